@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>Ta stack</source>
+        <translation>Your stack</translation>
+    </message>
+</context>
+</TS>

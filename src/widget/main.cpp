@@ -1,0 +1,8 @@
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("pelko-widget");
+    return 0;
+}

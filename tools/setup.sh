@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Shared by run.sh and test.sh: installs the Debian packages Pelko needs (only those missing),
+# then configures and builds into build/. Safe to run again: it does nothing that is already done.
+set -euo pipefail
+
+PELKO_PACKAGES=(
+  cmake ninja-build g++ pkg-config ccache
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qcoro-qt6-dev librlottie-dev libxml2-dev libxcb1-dev libgl-dev
+  libgtest-dev libgmock-dev
+  xvfb xauth dbus-x11 qt6-qpa-plugins
+)
+
+pelko_install_packages() {
+  local missing=()
+  for p in "${PELKO_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "pelko: installing ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+pelko_build() {
+  local root="$1"
+  local build="$root/build"
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$build" --parallel "$(nproc)"
+}
