@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+class QNetworkAccessManager;
+
+namespace pelko {
+
+// A GET request for a web link (see isWebLink): redirects are followed only when they keep to
+// http/https and never go from https down to http; `timeoutMs` (> 0) ends a transfer that
+// stalls that long. Nothing for a link that is not a web link, so no other scheme ever
+// reaches the network layer.
+std::optional<QNetworkRequest> webRequest(const QUrl &url, int timeoutMs);
+
+// What one GET gave.
+struct WebResponse {
+    // The reply's error (a transport failure, or the error of a status outside 2xx); NoError when
+    // the body was only cut at the cap.
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    int status = 0;          // HTTP status code, 0 when no response came
+    QByteArray body;         // at most the cap
+    bool truncated = false;  // the body went past the cap and the transfer was stopped there
+    QUrl finalUrl;           // the address after redirects
+    QByteArray contentType;  // the "Content-Type" header as sent
+
+    // A response arrived with a status in 200..299 and no transport error.
+    bool ok() const { return error == QNetworkReply::NoError && status >= 200 && status <= 299; }
+};
+
+// Reads the body of `reply` as it arrives and stops the transfer as soon as more than `cap`
+// bytes came (keeping the first `cap`). Takes ownership of the reply (deleted later).
+QCoro::Task<WebResponse> readCapped(QNetworkReply *reply, qint64 cap);
+
+// Sends `request` with `manager` and reads it with readCapped. A request whose link is not a web
+// link is refused without touching the network (error ProtocolUnknownError, status 0).
+QCoro::Task<WebResponse> webGet(QNetworkAccessManager *manager, QNetworkRequest request, qint64 cap);
+
+} // namespace pelko
