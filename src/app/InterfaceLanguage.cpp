@@ -1,0 +1,83 @@
+#include "app/InterfaceLanguage.h"
+
+#include "judging/AppLanguage.h"
+#include "platform/core/KeyValueStore.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QLocale>
+#include <QMetaObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTranslator>
+
+namespace pelko::app {
+
+QStringList shippedLanguages()
+{
+    QStringList out;
+    for (const auto &option : AppLanguage::options()) {
+        if (option.code == QString::fromUtf16(AppLanguage::defaultCode)
+            || QFile::exists(AppLanguage::tablePath(option.code)))
+            out << option.code;
+    }
+    return out;
+}
+
+QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValueStore &store,
+                                 const QStringList &systemLanguages)
+{
+    const QString french = QString::fromUtf16(AppLanguage::defaultCode);
+    QString code = AppLanguage::resolve(AppLanguage::chosen(store), systemLanguages, shippedLanguages());
+    if (code != french) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(AppLanguage::tablePath(code)) && QCoreApplication::installTranslator(translator)) {
+            qInfo().noquote() << "pelko: language: interface in" << code;
+        } else {
+            qWarning().noquote() << "pelko: language: cannot load the string table of" << code
+                                 << "- staying in French";
+            delete translator;
+            code = french;
+        }
+    }
+    AppLanguage::setCurrent(code);
+    return code;
+}
+
+QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValueStore &store)
+{
+    return installInterfaceLanguage(app, store, QLocale::system().uiLanguages());
+}
+
+Relaunch currentProcessRelaunch()
+{
+    return Relaunch{QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),
+                    [] { QCoreApplication::quit(); }};
+}
+
+bool relaunch(const Relaunch &how)
+{
+    QProcess process;
+    process.setProgram(how.program);
+    process.setArguments(how.arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PELKO_RELAUNCHED_FROM"), QString::number(QCoreApplication::applicationPid()));
+    process.setProcessEnvironment(environment);
+    qint64 pid = 0;
+    if (!process.startDetached(&pid)) {
+        qWarning().noquote() << "pelko: language: cannot start a new instance:" << process.errorString();
+        return false;
+    }
+    qInfo().noquote() << "pelko: language: new instance started (pid" << pid << "), quitting";
+    if (how.quit)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), how.quit, Qt::QueuedConnection);
+    return true;
+}
+
+bool relaunch()
+{
+    return relaunch(currentProcessRelaunch());
+}
+
+} // namespace pelko::app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QCoreApplication;
+class QTranslator;
+
+namespace pelko::platform {
+class KeyValueStore;
+}
+
+namespace pelko::app {
+
+// The languages whose string table ships with the application: French (the source language,
+// which needs none) and every offered language whose compiled table is in the resources.
+QStringList shippedLanguages();
+
+// Loads the interface's string table at start: the person's choice when it ships, else the
+// first of the system's languages that ships, else French. Installs the translator on `app`
+// (which owns it), records the language as the current one and returns its code. A table that
+// fails to load leaves the interface in French.
+QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValueStore &store,
+                                 const QStringList &systemLanguages);
+QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValueStore &store);
+
+// Starts a new instance of the application so that a new language choice takes effect, and
+// quits the running one only once the new process has started. The new process finds the id
+// of this one in PELKO_RELAUNCHED_FROM, so it can wait for it to go. Returns false, and quits
+// nothing, when the new process could not be started.
+struct Relaunch {
+    QString program;
+    QStringList arguments;
+    std::function<void()> quit; // called later on the main thread's event loop
+};
+Relaunch currentProcessRelaunch();
+bool relaunch(const Relaunch &how);
+bool relaunch();
+
+} // namespace pelko::app

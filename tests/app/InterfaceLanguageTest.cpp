@@ -1,0 +1,105 @@
+#include "app/InterfaceLanguage.h"
+#include "judging/AppLanguage.h"
+#include "platform/core/KeyValueStore.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+#include <QTranslator>
+
+namespace pelko {
+namespace {
+
+// Removes the translators a test installed and puts the current language back.
+class InterfaceLanguageTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (auto *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        AppLanguage::setCurrent("fr");
+    }
+};
+
+TEST_F(InterfaceLanguageTest, EnglishAndFrenchShip)
+{
+    const QStringList shipped = app::shippedLanguages();
+    EXPECT_TRUE(shipped.contains("fr"));
+    EXPECT_TRUE(shipped.contains("en"));
+    for (const auto &code : shipped)
+        EXPECT_TRUE(code == "fr" || QFile::exists(AppLanguage::tablePath(code))) << code.toStdString();
+}
+
+TEST_F(InterfaceLanguageTest, ChosenLanguageIsLoadedAtStart)
+{
+    platform::MemoryKeyValueStore store;
+    AppLanguage::choose(store, QStringLiteral("en"));
+    EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"de-DE"}), "en");
+    EXPECT_EQ(AppLanguage::current(), "en");
+    EXPECT_EQ(QCoreApplication::translate("Gallery", "Ta stack"), "Your stack");
+}
+
+TEST_F(InterfaceLanguageTest, WithoutChoiceTheSystemsShippedLanguageIsLoaded)
+{
+    platform::MemoryKeyValueStore store;
+    EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"ja-JP", "en-US"}), "en");
+    EXPECT_EQ(QCoreApplication::translate("Gallery", "Ta stack"), "Your stack");
+}
+
+TEST_F(InterfaceLanguageTest, NothingShippedMatchingMeansFrenchWithoutTranslator)
+{
+    platform::MemoryKeyValueStore store;
+    AppLanguage::choose(store, QStringLiteral("ko"));
+    EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"ja-JP"}), "fr");
+    EXPECT_EQ(AppLanguage::current(), "fr");
+    EXPECT_EQ(QCoreApplication::translate("Gallery", "Ta stack"), "Ta stack");
+    EXPECT_TRUE(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
+}
+
+TEST_F(InterfaceLanguageTest, RelaunchStartsTheNewProcessThenQuitsFromTheEventLoop)
+{
+    test::TempHome home;
+    const QString marker = home.filePath("started");
+    const QString script = home.write("fake-pelko",
+                                      "#!/bin/sh\nprintf '%s|' \"$@\" > \"$1.tmp\"\n"
+                                      "printf '%s' \"$PELKO_RELAUNCHED_FROM\" >> \"$1.tmp\"\n"
+                                      "mv \"$1.tmp\" \"$1\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    int quits = 0;
+    ASSERT_TRUE(app::relaunch({script, {marker, "--flag"}, [&] { ++quits; }}));
+    EXPECT_EQ(quits, 0) << "the quit waits for the event loop";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker) && quits > 0; }, 10000));
+    EXPECT_EQ(quits, 1);
+
+    QFile file(marker);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()),
+              marker + "|--flag|" + QString::number(QCoreApplication::applicationPid()));
+}
+
+TEST_F(InterfaceLanguageTest, RelaunchThatCannotStartDoesNotQuit)
+{
+    test::TempHome home;
+    int quits = 0;
+    EXPECT_FALSE(app::relaunch({home.filePath("missing-program"), {}, [&] { ++quits; }}));
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(InterfaceLanguageTest, CurrentProcessRelaunchUsesTheSameProgramAndArguments)
+{
+    const auto how = app::currentProcessRelaunch();
+    EXPECT_EQ(how.program, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(how.arguments, QCoreApplication::arguments().mid(1));
+    EXPECT_TRUE(bool(how.quit));
+}
+
+} // namespace
+} // namespace pelko
