@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+
+namespace pelko {
+
+// Short date and time texts shared by the labels, the schedule, the widget and the panels.
+// All follow the default QLocale; times are shown in the given zone (the system's by default).
+namespace dateText {
+
+// The time of day: "8:05", "17:30" (hour without a leading zero), or the locale's own
+// 12-hour form ("8:05 AM") where the locale writes a 12-hour clock.
+QString timeLabel(const QDateTime &at, const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+// Day of the month and abbreviated month name: "26 oct." in French.
+QString dayMonthShort(const QDateTime &at, const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+// Day of the month and full month name: "26 octobre" in French.
+QString dayMonthLong(const QDateTime &at, const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+// Noon UTC of a calendar date "YYYY-MM-DD"; none for any other text.
+std::optional<QDateTime> noonOfCalendarDate(const QString &date);
+
+} // namespace dateText
+} // namespace pelko

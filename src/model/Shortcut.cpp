@@ -1,0 +1,48 @@
+#include "model/Shortcut.h"
+
+#include <QCoreApplication>
+
+namespace pelko {
+
+QString Shortcut::spaceLabel()
+{
+    return QCoreApplication::translate("Shortcut", "Espace");
+}
+
+const Shortcut &Shortcut::defaultShortcut()
+{
+    static const Shortcut shortcut{SpaceKeysym, Control | Alt, spaceLabel()};
+    return shortcut;
+}
+
+QString Shortcut::display() const
+{
+    QStringList parts;
+    if (modifiers & Control)
+        parts << QCoreApplication::translate("Shortcut", "Ctrl");
+    if (modifiers & Alt)
+        parts << QCoreApplication::translate("Shortcut", "Alt");
+    if (modifiers & Shift)
+        parts << QCoreApplication::translate("Shortcut", "Maj");
+    if (modifiers & Super)
+        parts << QCoreApplication::translate("Shortcut", "Super");
+    parts << key;
+    return parts.join(QLatin1Char('+'));
+}
+
+Decoded<Shortcut> Shortcut::fromJson(const QJsonValue &value)
+{
+    JsonReader in(value);
+    Shortcut s;
+    s.keyCode = in.required<quint32>("keyCode");
+    s.modifiers = in.required<quint32>("modifiers");
+    s.key = in.required<QString>("key");
+    return in.finish(std::move(s));
+}
+
+QJsonObject Shortcut::toJson() const
+{
+    return JsonWriter().add("keyCode", keyCode).add("modifiers", modifiers).add("key", key).object();
+}
+
+} // namespace pelko

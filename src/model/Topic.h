@@ -1,0 +1,173 @@
+#pragma once
+
+#include "model/Gallery.h"
+#include "model/Judgment.h"
+#include "model/Tier.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QUrl>
+#include <QUuid>
+
+namespace pelko {
+
+// Where a topic stands in the triage.
+//   pending: a captured link waiting to be studied at the next search
+//   inbox: judged, waiting to be sorted ("À trier")
+//   program: kept for this week's program
+//   reserve: put off to the reserve
+//   done: finished, in the library, may be rated
+//   dismissed: set aside
+enum class TopicStatus { pending, inbox, program, reserve, done, dismissed };
+
+template <>
+struct EnumTable<TopicStatus> {
+    static constexpr std::array entries{
+        EnumEntry<TopicStatus>{TopicStatus::pending, "pending"},
+        EnumEntry<TopicStatus>{TopicStatus::inbox, "inbox"},
+        EnumEntry<TopicStatus>{TopicStatus::program, "program"},
+        EnumEntry<TopicStatus>{TopicStatus::reserve, "reserve"},
+        EnumEntry<TopicStatus>{TopicStatus::done, "done"},
+        EnumEntry<TopicStatus>{TopicStatus::dismissed, "dismissed"},
+    };
+};
+
+// The person's rating of a done topic.
+enum class Worth { meh, useful, gem };
+
+template <>
+struct EnumTable<Worth> {
+    static constexpr std::array entries{
+        EnumEntry<Worth>{Worth::meh, "meh"},
+        EnumEntry<Worth>{Worth::useful, "useful"},
+        EnumEntry<Worth>{Worth::gem, "gem"},
+    };
+};
+
+// "Bof", "Utile", "Pépite".
+QString worthLabel(Worth worth);
+
+// A link of a topic.
+struct TopicSource {
+    QString title;
+    QUrl url;
+
+    static Decoded<TopicSource> fromJson(const QJsonValue &value);
+    QJsonObject toJson() const;
+    bool operator==(const TopicSource &) const = default;
+};
+
+// The person's correction of the judge's score.
+struct Correction {
+    qint64 score = 0; // the person's own score, 0 to 10
+    QStringList tags; // reasons: see reasonTags(); may be empty
+    std::optional<QString> text; // the person's own words
+    QDateTime at = QDateTime::currentDateTimeUtc();
+
+    // "trop général", "déjà vu", "hors de mon domaine", "plus important que ça", "pas fiable".
+    static QStringList reasonTags();
+    // The shown text of a reason tag: one of the five is translated, any other text is kept.
+    static QString tagLabel(const QString &tag);
+
+    static Decoded<Correction> fromJson(const QJsonValue &value);
+    QJsonObject toJson() const;
+    bool operator==(const Correction &) const = default;
+};
+
+// The reading brief written for a topic.
+struct Brief {
+    struct Part {
+        QString title;
+        QString body;
+
+        static Decoded<Part> fromJson(const QJsonValue &value);
+        QJsonObject toJson() const;
+        bool operator==(const Part &) const = default;
+    };
+
+    struct Source {
+        QString title;
+        QUrl url;
+        QString adds; // what this source adds
+
+        static Decoded<Source> fromJson(const QJsonValue &value);
+        QJsonObject toJson() const;
+        bool operator==(const Source &) const = default;
+    };
+
+    QStringList essentials;
+    QList<Part> details;
+    std::optional<QString> code; // shown in a monospaced font
+    std::optional<QString> forProject;
+    std::optional<QString> unclear;
+    QList<Source> sources;
+    qint64 minutes = 0;
+    QDateTime writtenAt = QDateTime::currentDateTimeUtc();
+
+    static Decoded<Brief> fromJson(const QJsonValue &value);
+    QJsonObject toJson() const;
+    bool operator==(const Brief &) const = default;
+};
+
+// One thing found for the person, the judge's verdict on it, and what the person did with it.
+// A plain value: the topic store keeps the one list; everyone else copies and hands back.
+// Identified by `id`; equal when all 33 fields are equal.
+struct Topic {
+    QUuid id = QUuid::createUuid();
+    QString title;
+    qint64 score = 0; // 0 to 10 as the judge gave it; never clamped
+    Gallery gallery = Gallery::stack;
+    std::optional<QString> project;
+    std::optional<QString> interest;
+    qint64 minutes = 0;
+    std::optional<QString> kind; // free text: an ItemKind name or a French kind ("faille", "casse"...)
+    QString summary;
+    QString why;
+    QString firstStep;
+    std::optional<QStringList> changes;
+    std::optional<QString> risks;
+    std::optional<QString> tldr;
+    std::optional<ReadLevel> readLevel;
+    std::optional<Judgment::Urgency> urgency;
+    std::optional<Judgment::Criteria> criteria;
+    std::optional<Correction> correction;
+    std::optional<QString> dependency;
+    std::optional<QString> currentVersion;
+    std::optional<QString> newVersion;
+    std::optional<QString> publishedOn; // "YYYY-MM-DD"
+    QList<TopicSource> sources; // the first one is the main link
+    TopicStatus status = TopicStatus::inbox;
+    qint64 postponedCount = 0;
+    QDateTime foundAt = QDateTime::currentDateTimeUtc();
+    std::optional<QDateTime> triagedAt;
+    std::optional<QDateTime> doneAt;
+    std::optional<Worth> worth;
+    std::optional<QUrl> capturedURL;
+    std::optional<QString> note;
+    std::optional<QString> seenText; // the captured page's text as it came with the capture
+    std::optional<Brief> brief;
+
+    static Decoded<Topic> fromJson(const QJsonValue &value);
+    QJsonObject toJson() const;
+    bool operator==(const Topic &) const = default;
+
+    // ---- Derived for display (never stored) ----
+
+    // An urgency of level now; or a score of 9 or more with the kind exactly "faille" or "casse".
+    // The one rule for tiers, program order and urgent tags alike.
+    bool isUrgent() const;
+    // toDig when nothing could be read, then urgent, then by score (8+, 6-7, the rest).
+    Tier tier() const;
+    // The one-line provenance under the title: project, interest or gallery title.
+    QString contextLine() const;
+    // "Avant le 26 oct." for a dated urgency, else the capitalised reason, else "Urgent".
+    std::optional<QString> urgencyLabel() const;
+    // "Publié le 26 octobre" when publishedOn is a calendar date.
+    std::optional<QString> publishedLabel() const;
+    // The host of the first link without "www.", "GitHub · owner/repo", or "Source".
+    QString sourceLabel() const;
+    // The shown name of a kind text ("faille" → "Sécurité"...); unknown or absent kinds give none.
+    static std::optional<QString> kindLabel(const std::optional<QString> &kind);
+};
+
+} // namespace pelko
