@@ -1,3 +1,4 @@
+#include "judging/Judge.h"
 #include "search/Placeholders.h"
 
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+using namespace pelko;
 
 namespace {
 
@@ -79,6 +82,41 @@ TEST(Resources, TemplatesHoldExactlyTheirPlaceholders)
         EXPECT_EQ(placeholdersIn(filled), QStringList()) << c.name;
         EXPECT_FALSE(filled.contains(QLatin1Char('@'))) << c.name;
     }
+}
+
+// The judge step fills its template through the judging code: with a small profile (and with an
+// empty one) nothing is left unfilled, and the item and example lines land where they belong.
+TEST(Resources, JudgePromptFilledByTheJudgeLeavesNoPlaceholder)
+{
+    const QString text = readResource(QStringLiteral(":/prompts/judge-prompt.md"));
+    BenchProfile profile;
+    profile.job = QStringLiteral("mobile developer");
+    profile.language = QStringLiteral("fr");
+    profile.projects = {{QStringLiteral("kovalo"), QStringLiteral("a budgeting app")}};
+    profile.interests = {{QStringLiteral("Kotlin"), 5}};
+    profile.reflexes = {QStringLiteral("Score security advisories for their stack higher.")};
+    profile.tools = QStringList{QStringLiteral("Android Studio")};
+    BenchItem item;
+    item.id = QStringLiteral("0123456789ab");
+    item.title = QStringLiteral("Kotlin 2.3 is out, @TOOLS inside");
+    item.url = QUrl(QStringLiteral("https://example.org/kotlin"));
+    item.readLevel = ReadLevel::full;
+    item.content = QStringLiteral("Release notes.");
+    Judge::Example example{item, BenchLabel{8, {QStringLiteral("déjà vu")}, std::nullopt}};
+    const QDateTime now(QDate(2026, 10, 26), QTime(8, 0), Qt::UTC);
+
+    const QString filled = Judge::prompt(text, profile, {item}, {example}, now, 3000);
+    EXPECT_EQ(placeholdersIn(filled), QStringList{QStringLiteral("@TOOLS")}); // only the one in the item's title
+    EXPECT_TRUE(filled.contains(QStringLiteral("Today is 2026-10-26.")));
+    EXPECT_TRUE(filled.contains(QStringLiteral("Write \"tldr\", \"summary\", \"why\", \"changes\", \"first_step\" and the urgency \"reason\" in French.")));
+    EXPECT_TRUE(filled.contains(QStringLiteral("Match their taste, not an average reader's:\n  - [article] Kotlin 2.3")));
+    EXPECT_TRUE(filled.contains(QStringLiteral("## Items to judge\n\n### id: 0123456789ab\n")));
+
+    const QString empty = Judge::prompt(text, BenchProfile{}, {}, {}, now, 3000);
+    EXPECT_TRUE(placeholdersIn(empty).isEmpty());
+    EXPECT_TRUE(empty.contains(QStringLiteral("Their projects: nothing declared")));
+    EXPECT_TRUE(empty.contains(QStringLiteral("they win: none yet.")));
+    EXPECT_TRUE(empty.contains(QStringLiteral("reader's:\n  none yet.\n")));
 }
 
 // Strict form that structured output needs: every object lists all its properties as required and
