@@ -8,4 +8,166 @@
         <translation>Your stack</translation>
     </message>
 </context>
+<context>
+    <name>Calibration</name>
+    <message>
+        <source>Trop près</source>
+        <translation>Too close</translation>
+    </message>
+    <message>
+        <source>Justes</source>
+        <translation>Just right</translation>
+    </message>
+    <message>
+        <source>Trop loin</source>
+        <translation>Too far</translation>
+    </message>
+    <message>
+        <source>Je fouille plus loin que ta stack.</source>
+        <translation>I’ll dig further from your stack.</translation>
+    </message>
+    <message>
+        <source>Je garde ce rayon.</source>
+        <translation>I’ll keep this radius.</translation>
+    </message>
+    <message>
+        <source>Je me rapproche de tes projets.</source>
+        <translation>I’ll stay closer to your projects.</translation>
+    </message>
+    <message>
+        <source>tu écartes les sujets de plus d’une heure</source>
+        <translation>you set aside topics over an hour long</translation>
+    </message>
+    <message>
+        <source>moins de « %1 »</source>
+        <translation>less “%1”</translation>
+    </message>
+    <message>
+        <source>les sujets longs attendent un créneau</source>
+        <translation>long topics wait for a free slot</translation>
+    </message>
+    <message>
+        <source>« %1 » peut attendre</source>
+        <translation>“%1” can wait</translation>
+    </message>
+    <message>
+        <source>« %1 » t’intéresse</source>
+        <translation>“%1” interests you</translation>
+    </message>
+    <message>
+        <source>%1 passe devant</source>
+        <translation>%1 comes first</translation>
+    </message>
+    <message>
+        <source>tu as gardé ses %1 sujets</source>
+        <translation>you kept its %1 topics</translation>
+    </message>
+    <message>
+        <source>%1 passe derrière</source>
+        <translation>%1 comes later</translation>
+    </message>
+    <message>
+        <source>tu as écarté ou reporté ses %1 sujets</source>
+        <translation>you set aside or put off its %1 topics</translation>
+    </message>
+    <message>
+        <source>Moins de « %1 »</source>
+        <translation>Less “%1”</translation>
+    </message>
+    <message>
+        <source>tu les as tous écartés</source>
+        <translation>you set them all aside</translation>
+    </message>
+    <message>
+        <source>→ réserve</source>
+        <translation>→ reserve</translation>
+    </message>
+    <message>
+        <source>Les sujets longs attendent</source>
+        <translation>Long topics wait</translation>
+    </message>
+    <message>
+        <source>%1 sujets d’une heure ou plus mis de côté</source>
+        <translation>%1 topics of an hour or more put aside</translation>
+    </message>
+</context>
+<context>
+    <name>Reflex</name>
+    <message>
+        <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
+        <translation>Updates to your stack come before what’s new.</translation>
+    </message>
+    <message>
+        <source>tu en gardes %1 %, contre %2 % pour le reste</source>
+        <translation>you keep %1%, against %2% for the rest</translation>
+    </message>
+    <message>
+        <source>Les sujets « %1 » sont souvent écartés.</source>
+        <translation>“%1” topics are often set aside.</translation>
+    </message>
+    <message>
+        <source>%1 « Pas pour moi » sur %2</source>
+        <translation>%1 “Not for me” out of %2</translation>
+    </message>
+    <message>
+        <source>→ réserve</source>
+        <translation>→ reserve</translation>
+    </message>
+    <message>
+        <source>Les sujets longs attendent un créneau libre.</source>
+        <translation>Long topics wait for a free slot.</translation>
+    </message>
+    <message>
+        <source>%1 sujets d’une heure ou plus remis à plus tard sur %2</source>
+        <translation>%1 topics of an hour or more put off out of %2</translation>
+    </message>
+    <message>
+        <source>%1 t’intéresse peu en ce moment.</source>
+        <translation>%1 doesn’t interest you much right now.</translation>
+    </message>
+    <message>
+        <source>%1 sujets écartés sur %2</source>
+        <translation>%1 topics set aside out of %2</translation>
+    </message>
+    <message>
+        <source>Les sujets sur %1</source>
+        <translation>Topics about %1</translation>
+    </message>
+    <message>
+        <source>Les sujets de %1</source>
+        <translation>Topics from %1</translation>
+    </message>
+    <message>
+        <source>Les sujets de type « %1 »</source>
+        <translation>Topics of kind “%1”</translation>
+    </message>
+    <message>
+        <source>%1 valent plus pour toi que je ne le pensais.</source>
+        <translation>%1 matter more to you than I thought.</translation>
+    </message>
+    <message>
+        <source>%1 valent moins pour toi que je ne le pensais.</source>
+        <translation>%1 matter less to you than I thought.</translation>
+    </message>
+    <message>
+        <source>%1 corrections, +%2 en moyenne</source>
+        <translation>%1 corrections, +%2 on average</translation>
+    </message>
+    <message>
+        <source>%1 corrections, −%2 en moyenne</source>
+        <translation>%1 corrections, −%2 on average</translation>
+    </message>
+    <message>
+        <source>Ce qui remonte</source>
+        <translation>What rises</translation>
+    </message>
+    <message>
+        <source>Ce qui descend</source>
+        <translation>What falls</translation>
+    </message>
+    <message>
+        <source>Ce qui attend</source>
+        <translation>What waits</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "app/InterfaceLanguage.h"
 #include "judging/AppLanguage.h"
+#include "judging/Calibration.h"
+#include "judging/Reflex.h"
 #include "platform/core/KeyValueStore.h"
 #include "support/TempHome.h"
 
@@ -42,6 +44,38 @@ TEST_F(InterfaceLanguageTest, ChosenLanguageIsLoadedAtStart)
     EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"de-DE"}), "en");
     EXPECT_EQ(AppLanguage::current(), "en");
     EXPECT_EQ(QCoreApplication::translate("Gallery", "Ta stack"), "Your stack");
+}
+
+TEST_F(InterfaceLanguageTest, LearnedTextsFollowTheInterfaceLanguageButInstructionsStayEnglish)
+{
+    platform::MemoryKeyValueStore store;
+    AppLanguage::choose(store, QStringLiteral("en"));
+    ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {}), "en");
+
+    const QDateTime now = test::utc("2026-10-26T08:00:00Z");
+    QList<Topic> topics;
+    for (const int pelko : {7, 8, 6, 9}) {
+        Topic topic;
+        topic.title = QStringLiteral("t");
+        topic.score = pelko;
+        topic.project = QStringLiteral("Kovalo");
+        Correction correction;
+        correction.score = pelko - 3;
+        correction.at = now.addDays(-1);
+        topic.correction = correction;
+        topics << topic;
+    }
+    const QList<Reflex> reflexes = Reflex::derive(topics, std::nullopt, now);
+    ASSERT_FALSE(reflexes.isEmpty());
+    EXPECT_EQ(reflexes[0].title, "Topics about Kovalo matter less to you than I thought.");
+    EXPECT_EQ(reflexes[0].evidence, "4 corrections, \u22123 on average");
+    EXPECT_EQ(reflexes[0].instruction, "The person corrected the score of 4 items topics about kovalo by -3 on "
+                                       "average: score such items 3 points lower.");
+    EXPECT_EQ(Reflex::groupTitle(Reflex::Group::waits), "What waits");
+
+    Topic kept = topics[0];
+    EXPECT_EQ(Calibration::hint(kept, TopicStatus::program), "\u201cKovalo\u201d interests you");
+    EXPECT_EQ(Calibration::label(Calibration::Fit::right), "Just right");
 }
 
 TEST_F(InterfaceLanguageTest, WithoutChoiceTheSystemsShippedLanguageIsLoaded)
