@@ -259,6 +259,16 @@ QString Reflex::groupValue(Group group)
     return {};
 }
 
+QList<Reflex> Reflex::enabled(const QList<Reflex> &reflexes, const QSet<QString> &disabledIds)
+{
+    QList<Reflex> out;
+    for (const auto &reflex : reflexes) {
+        if (!disabledIds.contains(reflex.id))
+            out << reflex;
+    }
+    return out;
+}
+
 QStringList Reflex::instructions(const QList<Reflex> &reflexes)
 {
     QStringList out;

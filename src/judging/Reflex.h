@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,9 @@ struct Reflex {
     // the learned family only looks at the last 60 days.
     static QList<Reflex> derive(const QList<Topic> &topics, const std::optional<QDateTime> &since,
                                 const QDateTime &now);
+
+    // The reflexes the person did not switch off, in their order.
+    static QList<Reflex> enabled(const QList<Reflex> &reflexes, const QSet<QString> &disabledIds);
 
     // The instruction of each reflex, in order.
     static QStringList instructions(const QList<Reflex> &reflexes);

@@ -410,6 +410,12 @@ TEST(ReflexDerive, CorrectionsThenStackKindsLongAndProjectsInThatOrder)
                                           "long-later", "project-Brume"}));
     EXPECT_EQ(Reflex::instructions(reflexes).size(), 6);
     EXPECT_EQ(Reflex::instructions(reflexes).at(3), reflexes.at(3).instruction);
+
+    // Switched-off reflexes drop out; the others keep their order.
+    const auto on = Reflex::enabled(reflexes, {"stack-first", "corr-site-swift.org", "unknown"});
+    EXPECT_EQ(ids(on), QStringList({"corr-kind-article", "kind-video", "long-later", "project-Brume"}));
+    EXPECT_EQ(Reflex::instructions(on),
+              QStringList({on[0].instruction, on[1].instruction, on[2].instruction, on[3].instruction}));
 }
 
 TEST(ReflexGroup, EffectDecidesTheSection)
