@@ -1,0 +1,347 @@
+#include "design/SourceImage.h"
+
+#include "platform/core/Paths.h"
+#include "search/WebFetch.h"
+#include "search/WebLink.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoroFuture>
+
+namespace pelko::design {
+
+namespace {
+
+// The public code host, the host of its raw user content, and its social-preview service.
+constexpr QLatin1StringView codeHostDomain("github.com");
+constexpr QLatin1StringView codeHostRawDomain("githubusercontent.com");
+constexpr QLatin1StringView codeHostPreviewBase("https://opengraph.githubassets.com/1/");
+
+// Sent with page requests: some sites answer a plain client with an empty page.
+constexpr char pageUserAgent[] = "Mozilla/5.0 (X11; Linux) pelko";
+
+constexpr int cacheKeyLength = 24;
+
+bool isCancelled(const PictureCancelPtr &cancel)
+{
+    return cancel && cancel->isCancelled();
+}
+
+// No usable answer came: the transfer failed, was stopped or a redirect was refused. A response
+// with an error status still carries a body, which is used as it is.
+bool transferFailed(const WebResponse &response)
+{
+    if (response.status == 0)
+        return true;
+    const int error = response.error;
+    if (error == QNetworkReply::NoError)
+        return false;
+    const bool statusError = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    return !statusError;
+}
+
+QImage decodePicture(const QByteArray &bytes, int allocationLimitMegabytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(allocationLimitMegabytes);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return {};
+    return image;
+}
+
+// Reads and decodes a cached picture; marks it as just used (the cache drops the least recently
+// used pictures first). A missing, oversized or undecodable file counts as not cached.
+QImage readCached(const QString &path, qint64 maxBytes, int allocationLimitMegabytes)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > maxBytes)
+        return {};
+    QImage image = decodePicture(file.readAll(), allocationLimitMegabytes);
+    if (!image.isNull())
+        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    return image;
+}
+
+// Writes a downloaded picture into the cache (a failure is ignored), then trims the cache to
+// `cacheBytes`, oldest use first; the picture just written is kept.
+void storeAndTrim(const QString &folder, const QString &name, const QByteArray &bytes, qint64 cacheBytes)
+{
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    QSaveFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return;
+
+    const QFileInfoList entries = dir.entryInfoList({QStringLiteral("*.img")}, QDir::Files, QDir::Time);
+    qint64 total = 0;
+    for (const QFileInfo &entry : entries) {
+        total += entry.size();
+        if (total > cacheBytes && entry.fileName() != name)
+            QFile::remove(entry.filePath());
+    }
+}
+
+QRegularExpression metaPattern(const QString &key)
+{
+    return QRegularExpression(QStringLiteral("<meta[^>]+(?:property|name)=[\"']") + key
+                              + QStringLiteral("[\"'][^>]+content=[\"']([^\"']+)[\"']|<meta[^>]+content=[\"']([^\"']+)[\"'][^>]+(?:property|name)=[\"']")
+                              + key + QStringLiteral("[\"']"));
+}
+
+QRegularExpression linkPattern(const QString &word)
+{
+    return QRegularExpression(QStringLiteral("<link[^>]+rel=[\"'][^\"']*") + word
+                              + QStringLiteral("[^\"']*[\"'][^>]+href=[\"']([^\"']+)[\"']|<link[^>]+href=[\"']([^\"']+)[\"'][^>]+rel=[\"'][^\"']*")
+                              + word + QStringLiteral("[^\"']*[\"']"));
+}
+
+// The web link a matched tag names, resolved against the page; nothing when the pattern does not
+// match or its value is not a web link once resolved.
+std::optional<QUrl> candidate(const QRegularExpression &pattern, const QString &html, const QUrl &page)
+{
+    const QRegularExpressionMatch match = pattern.match(html);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString value = match.captured(1);
+    if (value.isEmpty())
+        value = match.captured(2);
+    if (value.isEmpty())
+        return std::nullopt;
+    value.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    const QUrl reference(value);
+    if (!reference.isValid())
+        return std::nullopt;
+    const QUrl resolved = page.resolved(reference);
+    if (!isWebLink(resolved))
+        return std::nullopt;
+    return resolved;
+}
+
+std::optional<QUrl> scanPage(const QByteArray &body, bool truncated, const QUrl &page)
+{
+    return SourceImage::pictureInPage(SourceImage::pageText(body, truncated), page);
+}
+
+} // namespace
+
+void PictureCancel::cancel()
+{
+    if (m_cancelled)
+        return;
+    m_cancelled = true;
+    emit cancelled();
+}
+
+SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, Limits limits, QObject *parent)
+    : QObject(parent)
+    , m_network(network)
+    , m_folder(std::move(folder))
+    , m_limits(limits)
+{
+    if (!m_folder.isEmpty() && !QDir().mkpath(m_folder))
+        qInfo().noquote() << "pelko: pictures: cache folder could not be made:" << m_folder;
+}
+
+SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, QObject *parent)
+    : SourceImage(network, std::move(folder), Limits{}, parent)
+{
+}
+
+SourceImage &SourceImage::shared()
+{
+    // Lives as long as the application object, which deletes it (and its network access).
+    static SourceImage *instance = [] {
+        auto *network = new QNetworkAccessManager;
+        auto *images = new SourceImage(network, platform::Paths::imagesDir(), QCoreApplication::instance());
+        network->setParent(images);
+        return images;
+    }();
+    return *instance;
+}
+
+QString SourceImage::cacheKey(const QUrl &page)
+{
+    const QByteArray digest = QCryptographicHash::hash(page.toEncoded(), QCryptographicHash::Sha256).toHex();
+    return QString::fromLatin1(digest.left(cacheKeyLength)) + QStringLiteral(".img");
+}
+
+namespace {
+
+QStringList pathParts(const QUrl &page)
+{
+    return page.path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+bool SourceImage::isCodeHostRepository(const QUrl &page)
+{
+    const QString host = page.host(QUrl::FullyEncoded);
+    const bool codeHost = host.endsWith(codeHostDomain) || host.endsWith(codeHostRawDomain);
+    return codeHost && pathParts(page).size() >= 2;
+}
+
+std::optional<QUrl> SourceImage::codeHostPreview(const QUrl &page)
+{
+    const QStringList parts = pathParts(page);
+    if (parts.size() < 2)
+        return std::nullopt;
+    const QUrl preview(codeHostPreviewBase + parts[0] + QLatin1Char('/') + parts[1], QUrl::StrictMode);
+    if (!isWebLink(preview))
+        return std::nullopt;
+    return preview;
+}
+
+std::optional<QUrl> SourceImage::pictureInPage(const QString &html, const QUrl &page)
+{
+    for (const QString &key : {QStringLiteral("og:image"), QStringLiteral("twitter:image")}) {
+        if (auto found = candidate(metaPattern(key), html, page))
+            return found;
+    }
+    for (const QString &word : {QStringLiteral("apple-touch-icon"), QStringLiteral("icon")}) {
+        if (auto found = candidate(linkPattern(word), html, page))
+            return found;
+    }
+    const QUrl favicon = page.resolved(QUrl(QStringLiteral("/favicon.ico")));
+    if (!isWebLink(favicon))
+        return std::nullopt;
+    return favicon;
+}
+
+QString SourceImage::pageText(QByteArray bytes, bool truncated)
+{
+    if (truncated) {
+        // The cap may have cut a character in two: drop its first bytes rather than giving up UTF-8.
+        for (int back = 1; back <= 3 && back <= bytes.size(); ++back) {
+            const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+            if ((byte & 0xC0) == 0x80)
+                continue; // a continuation byte: look further back for the lead byte
+            const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+            if (length > back)
+                bytes.chop(back);
+            break;
+        }
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+QNetworkReply *SourceImage::send(const QUrl &url, int timeoutMs, const QByteArray &userAgent,
+                                 const PictureCancelPtr &cancel)
+{
+    auto request = webRequest(url, timeoutMs);
+    if (!request || !m_network)
+        return nullptr;
+    if (!userAgent.isEmpty())
+        request->setRawHeader("User-Agent", userAgent);
+    QNetworkReply *reply = m_network->get(*request);
+    // The transfer time-out above ends a stalled transfer; this ends one that trickles on.
+    QTimer::singleShot(timeoutMs, reply, &QNetworkReply::abort);
+    if (cancel) {
+        // Queued: the asker's cancel() returns before the awaiting task carries on.
+        connect(cancel.get(), &PictureCancel::cancelled, reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    }
+    return reply;
+}
+
+void SourceImage::recordMiss(const QUrl &page, const PictureCancelPtr &cancel)
+{
+    if (isCancelled(cancel))
+        return; // asked again later
+    m_misses.insert(page);
+}
+
+QCoro::Task<std::optional<QUrl>> SourceImage::imageUrl(QUrl page, PictureCancelPtr cancel)
+{
+    if (!isWebLink(page))
+        co_return std::nullopt;
+    if (isCodeHostRepository(page))
+        co_return codeHostPreview(page);
+
+    QNetworkReply *reply = send(page, m_limits.pageTimeoutMs, QByteArray(pageUserAgent), cancel);
+    if (!reply)
+        co_return std::nullopt;
+    WebResponse response = co_await readCapped(reply, m_limits.pageBytes);
+    if (isCancelled(cancel) || transferFailed(response))
+        co_return std::nullopt;
+
+    // Named futures and results: GCC 12 mishandles temporaries that live across a co_await.
+    QFuture<std::optional<QUrl>> scan = QtConcurrent::run(scanPage, response.body, response.truncated, page);
+    std::optional<QUrl> found = co_await scan;
+    co_return found;
+}
+
+QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
+{
+    if (!isWebLink(page))
+        co_return QImage();
+    const QString name = cacheKey(page);
+    const QString path = m_folder.isEmpty() ? QString() : QDir(m_folder).filePath(name);
+
+    // The disk first, even for a page that failed before.
+    QFuture<QImage> reading = QtConcurrent::run(readCached, path, m_limits.pictureBytes, m_limits.decodeMegabytes);
+    QImage cached = co_await reading;
+    if (!cached.isNull())
+        co_return cached;
+    if (m_misses.contains(page) || isCancelled(cancel))
+        co_return QImage();
+
+    std::optional<QUrl> picture = co_await imageUrl(page, cancel);
+    if (!picture) {
+        recordMiss(page, cancel);
+        co_return QImage();
+    }
+    if (isCancelled(cancel))
+        co_return QImage();
+
+    QNetworkReply *reply = send(*picture, m_limits.pictureTimeoutMs, QByteArray(), cancel);
+    if (!reply) {
+        recordMiss(page, cancel);
+        co_return QImage();
+    }
+    WebResponse response = co_await readCapped(reply, m_limits.pictureBytes);
+    if (transferFailed(response) || response.truncated) {
+        recordMiss(page, cancel);
+        co_return QImage();
+    }
+
+    QFuture<QImage> decoding = QtConcurrent::run(decodePicture, response.body, m_limits.decodeMegabytes);
+    QImage image = co_await decoding;
+    if (image.isNull()) {
+        recordMiss(page, cancel);
+        co_return QImage();
+    }
+    QFuture<void> storing = QtConcurrent::run(storeAndTrim, m_folder, name, response.body, m_limits.cacheBytes);
+    co_await storing;
+    co_return image;
+}
+
+} // namespace pelko::design
