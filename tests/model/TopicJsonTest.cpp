@@ -1,0 +1,228 @@
+#include "model/Topic.h"
+#include "support/TempHome.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+
+namespace {
+
+const char *const minimalTopic = R"({
+    "id": "6F1C1B9E-0D7A-4D5E-9B1A-2C3D4E5F6A7B",
+    "title": "Qt 6.8 est sorti",
+    "score": 7,
+    "gallery": "stack",
+    "minutes": 15,
+    "summary": "Résumé",
+    "why": "Parce que",
+    "firstStep": "Lire la note de version",
+    "sources": [],
+    "status": "inbox",
+    "postponedCount": 0,
+    "foundAt": "2026-10-26T08:00:00Z"
+})";
+
+QJsonObject minimal()
+{
+    return QJsonDocument::fromJson(minimalTopic).object();
+}
+
+QJsonObject with(QJsonObject object, const char *key, const QJsonValue &value)
+{
+    object.insert(QLatin1String(key), value);
+    return object;
+}
+
+Topic fullTopic()
+{
+    Topic t;
+    t.title = QStringLiteral("Faille dans libxml2");
+    t.score = 9;
+    t.gallery = Gallery::suggestion;
+    t.project = QStringLiteral("Kovalo");
+    t.interest = QStringLiteral("Sécurité");
+    t.minutes = 20;
+    t.kind = QStringLiteral("faille");
+    t.summary = QStringLiteral("Un débordement.");
+    t.why = QStringLiteral("Kovalo lit du XML.");
+    t.firstStep = QStringLiteral("Mettre à jour.");
+    t.changes = QStringList{QStringLiteral("2.12.7"), QStringLiteral("API inchangée")};
+    t.risks = QStringLiteral("Aucun");
+    t.tldr = QStringLiteral("Mets à jour libxml2");
+    t.readLevel = ReadLevel::meta;
+    t.urgency = Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-11-02"), QStringLiteral("exploit public")};
+    t.criteria = Judgment::Criteria{5, 4, 3, 5, 20};
+    t.correction = Correction{6, {QStringLiteral("déjà vu")}, QStringLiteral("connu"), test::utc("2026-10-27T09:00:00Z")};
+    t.dependency = QStringLiteral("libxml2");
+    t.currentVersion = QStringLiteral("2.12.6");
+    t.newVersion = QStringLiteral("2.12.7");
+    t.publishedOn = QStringLiteral("2026-10-25");
+    t.sources = {{QStringLiteral("Avis"), QUrl(QStringLiteral("https://gitlab.gnome.org/GNOME/libxml2/-/issues/1"))}};
+    t.status = TopicStatus::done;
+    t.postponedCount = 2;
+    t.foundAt = test::utc("2026-10-26T08:00:00Z");
+    t.triagedAt = test::utc("2026-10-26T09:00:00Z");
+    t.doneAt = test::utc("2026-10-28T18:30:00Z");
+    t.worth = Worth::gem;
+    t.capturedURL = QUrl(QStringLiteral("https://example.org/page?x=1"));
+    t.note = QStringLiteral("à lire");
+    t.seenText = QStringLiteral("texte vu");
+    t.brief = Brief{{QStringLiteral("Point clé")},
+                    {{QStringLiteral("Contexte"), QStringLiteral("Corps")}},
+                    QStringLiteral("apt upgrade"),
+                    QStringLiteral("Pour Kovalo"),
+                    std::nullopt,
+                    {{QStringLiteral("Avis"), QUrl(QStringLiteral("https://example.org/a")), QStringLiteral("le détail")}},
+                    12,
+                    test::utc("2026-10-28T10:00:00Z")};
+    return t;
+}
+
+} // namespace
+
+TEST(TopicJson, MinimalTopicHasExactlyTheTwelveRequiredKeys)
+{
+    const Decoded<Topic> topic = Topic::fromJson(minimal());
+    ASSERT_TRUE(topic.ok()) << topic.errorText().toStdString();
+    EXPECT_TRUE(topic->sources.isEmpty());
+    EXPECT_FALSE(topic->note.has_value());
+    EXPECT_FALSE(topic->readLevel.has_value());
+    EXPECT_EQ(topic->id.toString(QUuid::WithoutBraces).toUpper(), QStringLiteral("6F1C1B9E-0D7A-4D5E-9B1A-2C3D4E5F6A7B"));
+    const QJsonObject written = topic->toJson();
+    EXPECT_EQ(written, minimal());
+    EXPECT_EQ(written.value(QLatin1String("sources")), QJsonValue(QJsonArray()));
+}
+
+TEST(TopicJson, EveryRequiredKeyIsRequired)
+{
+    for (const QString &key : minimal().keys()) {
+        SCOPED_TRACE(key.toStdString());
+        QJsonObject object = minimal();
+        object.remove(key);
+        const Decoded<Topic> topic = Topic::fromJson(object);
+        ASSERT_FALSE(topic.ok());
+        EXPECT_EQ(topic.error().path, key);
+        object.insert(key, QJsonValue::Null);
+        EXPECT_FALSE(Topic::fromJson(object).ok());
+    }
+}
+
+TEST(TopicJson, ValuesOfTheWrongFormFailTheTopic)
+{
+    struct Case {
+        const char *key;
+        QJsonValue value;
+    };
+    const Case cases[] = {
+        {"status", QStringLiteral("Inbox")},
+        {"status", QStringLiteral("archived")},
+        {"gallery", QStringLiteral("Suggestion")},
+        {"score", 7.5},
+        {"score", QStringLiteral("7")},
+        {"title", 3},
+        {"foundAt", QStringLiteral("2026-10-26T08:00:00.250Z")},
+        {"id", QStringLiteral("42")},
+        {"sources", QJsonArray{QJsonObject{{"title", "sans lien"}}}},
+        {"readLevel", QStringLiteral("Full")},
+        {"worth", QStringLiteral("pépite")},
+        {"note", 5},
+        {"changes", QJsonArray{QStringLiteral("a"), 2}},
+        {"urgency", QJsonObject{{"level", "soon"}}},
+        {"correction", QJsonObject{{"score", 3}, {"at", "2026-10-26T08:00:00Z"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_FALSE(Topic::fromJson(with(minimal(), c.key, c.value)).ok());
+    }
+}
+
+TEST(TopicJson, OneBadTopicFailsTheWholeList)
+{
+    const QJsonArray good{minimal(), minimal()};
+    EXPECT_TRUE(decodeJson<QList<Topic>>(good).ok());
+    const QJsonArray bad{minimal(), with(minimal(), "status", QStringLiteral("Inbox"))};
+    const Decoded<QList<Topic>> list = decodeJson<QList<Topic>>(bad);
+    ASSERT_FALSE(list.ok());
+    EXPECT_EQ(list.error().path, QStringLiteral("[1].status"));
+}
+
+TEST(TopicJson, NullOptionalsAreAbsentAndUnknownKeysDropped)
+{
+    QJsonObject object = with(minimal(), "note", QJsonValue::Null);
+    object = with(object, "brief", QJsonValue::Null);
+    object = with(object, "laterField", QStringLiteral("from a newer version"));
+    const Decoded<Topic> topic = Topic::fromJson(object);
+    ASSERT_TRUE(topic.ok()) << topic.errorText().toStdString();
+    EXPECT_FALSE(topic->note.has_value());
+    EXPECT_FALSE(topic->brief.has_value());
+    EXPECT_EQ(topic->toJson(), minimal());
+}
+
+TEST(TopicJson, ScoresAreNeverClamped)
+{
+    for (qint64 score : {12, -1}) {
+        const Decoded<Topic> topic = Topic::fromJson(with(minimal(), "score", score));
+        ASSERT_TRUE(topic.ok());
+        EXPECT_EQ(topic->score, score);
+    }
+}
+
+TEST(TopicJson, FullTopicRoundTripsWithWholeSeconds)
+{
+    const Topic topic = fullTopic();
+    const QJsonObject written = topic.toJson();
+    EXPECT_EQ(written.size(), 33);
+    EXPECT_FALSE(written.value(QLatin1String("brief")).toObject().contains(QLatin1String("unclear")));
+    const Decoded<Topic> back = decodeJsonBytes<Topic>(QJsonDocument(written).toJson());
+    ASSERT_TRUE(back.ok()) << back.errorText().toStdString();
+    EXPECT_EQ(*back, topic);
+    EXPECT_EQ(back->toJson(), written);
+
+    // The file keeps whole seconds: a fraction is lost on the way, so the copy differs.
+    Topic fractional = topic;
+    fractional.foundAt = fractional.foundAt.addMSecs(400);
+    const Decoded<Topic> rounded = Topic::fromJson(fractional.toJson());
+    ASSERT_TRUE(rounded.ok());
+    EXPECT_NE(*rounded, fractional);
+    EXPECT_EQ(rounded->foundAt, topic.foundAt);
+}
+
+TEST(TopicJson, EqualityCoversEveryField)
+{
+    const Topic topic = fullTopic();
+    Topic other = topic;
+    EXPECT_EQ(other, topic);
+    other.note = QStringLiteral("autre note");
+    EXPECT_NE(other, topic);
+    other = topic;
+    other.brief->details.first().body = QStringLiteral("autre");
+    EXPECT_NE(other, topic);
+    EXPECT_NE(Topic().id, Topic().id);
+}
+
+TEST(TopicJson, NestedRecordsFollowTheSameRules)
+{
+    EXPECT_TRUE(Correction::fromJson(QJsonDocument::fromJson(R"({"score": 4, "tags": [], "at": "2026-10-26T08:00:00Z"})").object()).ok());
+    EXPECT_FALSE(Correction::fromJson(QJsonDocument::fromJson(R"({"score": 4, "at": "2026-10-26T08:00:00Z"})").object()).ok());
+    const Decoded<Brief> brief = Brief::fromJson(QJsonDocument::fromJson(R"({"essentials": ["a"], "details": [],
+        "sources": [{"title": "t", "url": "https://a.fr/", "adds": "x"}], "minutes": 5,
+        "writtenAt": "2026-10-26T08:00:00Z"})").object());
+    ASSERT_TRUE(brief.ok()) << brief.errorText().toStdString();
+    EXPECT_FALSE(brief->code || brief->forProject || brief->unclear);
+    EXPECT_EQ(brief->toJson().size(), 5);
+    EXPECT_FALSE(Brief::fromJson(QJsonDocument::fromJson(R"({"essentials": ["a"], "details": [], "sources": [],
+        "minutes": 5})").object()).ok());
+}
+
+TEST(TopicJson, EnumerationTextsAreExact)
+{
+    EXPECT_EQ(allValues<TopicStatus>(), (QList<TopicStatus>{TopicStatus::pending, TopicStatus::inbox, TopicStatus::program,
+                                                            TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed}));
+    EXPECT_EQ(allValues<Worth>(), (QList<Worth>{Worth::meh, Worth::useful, Worth::gem}));
+    EXPECT_EQ(toText(TopicStatus::dismissed), QStringLiteral("dismissed"));
+    EXPECT_EQ(fromText<TopicStatus>(u"program"), TopicStatus::program);
+    EXPECT_EQ(fromText<TopicStatus>(u"Program"), std::nullopt);
+    EXPECT_EQ(fromText<Worth>(u"gem"), Worth::gem);
+    EXPECT_EQ(fromText<Worth>(u"GEM"), std::nullopt);
+}
