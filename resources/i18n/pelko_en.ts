@@ -7,6 +7,18 @@
         <source>Ta stack</source>
         <translation>Your stack</translation>
     </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>Ta liste</source>
+        <translation>Your list</translation>
+    </message>
+    <message>
+        <source>En surface</source>
+        <translation>On the surface</translation>
+    </message>
 </context>
 <context>
     <name>Calibration</name>
@@ -168,6 +180,184 @@
     <message>
         <source>Ce qui attend</source>
         <translation>What waits</translation>
+    </message>
+</context>
+<context>
+    <name>Tier</name>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>Très pertinent</source>
+        <translation>Very relevant</translation>
+    </message>
+    <message>
+        <source>Pertinent</source>
+        <translation>Relevant</translation>
+    </message>
+    <message>
+        <source>À connaître</source>
+        <translation>Worth knowing</translation>
+    </message>
+    <message>
+        <source>À creuser</source>
+        <translation>To dig into</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <comment>plural</comment>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>Très pertinents</source>
+        <translation>Very relevant</translation>
+    </message>
+    <message>
+        <source>Pertinents</source>
+        <translation>Relevant</translation>
+    </message>
+    <message>
+        <source>À connaître</source>
+        <comment>plural</comment>
+        <translation>Worth knowing</translation>
+    </message>
+    <message>
+        <source>À creuser</source>
+        <comment>plural</comment>
+        <translation>To dig into</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Sécurité</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>Changement cassant</source>
+        <translation>Breaking change</translation>
+    </message>
+    <message>
+        <source>À migrer</source>
+        <translation>To migrate</translation>
+    </message>
+    <message>
+        <source>Amélioration</source>
+        <translation>Improvement</translation>
+    </message>
+    <message>
+        <source>Nouvelle API</source>
+        <translation>New API</translation>
+    </message>
+    <message>
+        <source>Outillage</source>
+        <translation>Tooling</translation>
+    </message>
+    <message>
+        <source>Article</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Vidéo</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Outil</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Package</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>Produit</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Discussion</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Annonce</source>
+        <translation>Announcement</translation>
+    </message>
+    <message>
+        <source>Avant le %1</source>
+        <translation>Before %1</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>Publié le %1</source>
+        <translation>Published on %1</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+</context>
+<context>
+    <name>Worth</name>
+    <message>
+        <source>Bof</source>
+        <translation>Meh</translation>
+    </message>
+    <message>
+        <source>Utile</source>
+        <translation>Useful</translation>
+    </message>
+    <message>
+        <source>Pépite</source>
+        <translation>Gem</translation>
+    </message>
+</context>
+<context>
+    <name>Correction</name>
+    <message>
+        <source>trop général</source>
+        <translation>too general</translation>
+    </message>
+    <message>
+        <source>déjà vu</source>
+        <translation>already seen</translation>
+    </message>
+    <message>
+        <source>hors de mon domaine</source>
+        <translation>outside my field</translation>
+    </message>
+    <message>
+        <source>plus important que ça</source>
+        <translation>more important than that</translation>
+    </message>
+    <message>
+        <source>pas fiable</source>
+        <translation>not reliable</translation>
+    </message>
+</context>
+<context>
+    <name>Shortcut</name>
+    <message>
+        <source>Espace</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,9 @@
 #include "model/Topic.h"
 #include "support/TempHome.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -284,4 +286,21 @@ TEST(DateText, TimeOfDay)
     EXPECT_TRUE(twelveHour.startsWith(QStringLiteral("5:30"))) << twelveHour.toStdString();
     EXPECT_TRUE(twelveHour.endsWith(QStringLiteral("PM"))) << twelveHour.toStdString();
     EXPECT_EQ(shortDay, QStringLiteral("Oct 26"));
+}
+
+TEST(TopicLabels, EnglishStringTableCoversTheLabels)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/pelko_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    Topic t;
+    t.urgency = Judgment::Urgency{Level::now, std::nullopt, std::nullopt};
+    const QStringList shown{tierLabel(Tier::veryRelevant), tierPluralLabel(Tier::veryRelevant), tierPluralLabel(Tier::urgent),
+                            *Topic::kindLabel(QStringLiteral("faille")), *t.urgencyLabel(), worthLabel(Worth::gem),
+                            Correction::tagLabel(QStringLiteral("déjà vu")), galleryTitle(Gallery::list), Shortcut::spaceLabel()};
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Very relevant"), QStringLiteral("Very relevant"), QStringLiteral("Urgent"),
+                                  QStringLiteral("Security"), QStringLiteral("Urgent"), QStringLiteral("Gem"),
+                                  QStringLiteral("already seen"), QStringLiteral("Your list"), QStringLiteral("Space")}));
+    EXPECT_EQ(tierLabel(Tier::veryRelevant), QStringLiteral("Très pertinent"));
 }
