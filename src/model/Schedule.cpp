@@ -1,5 +1,9 @@
 #include "model/Schedule.h"
 
+#include "model/DateText.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,6 +115,13 @@ std::optional<QDateTime> Schedule::missedRun(const std::optional<QDateTime> &las
     if (due <= now)
         return due;
     return std::nullopt;
+}
+
+QString Schedule::label(const QDateTime &occurrence)
+{
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QString day = QLocale().dayName(occurrence.toTimeZone(zone).date().dayOfWeek(), QLocale::LongFormat);
+    return QCoreApplication::translate("Schedule", "%1 %2").arg(day, dateText::timeLabel(occurrence, zone));
 }
 
 QByteArray Schedule::toJson() const

@@ -32,6 +32,10 @@ struct Schedule {
     // search; otherwise nextDate(last) when it is not later than `now`.
     std::optional<QDateTime> missedRun(const std::optional<QDateTime> &last, const QDateTime &now) const;
 
+    // "lundi 8:00": the full weekday name of `occurrence` in the current locale and system time
+    // zone, one space, its time of day.
+    static QString label(const QDateTime &occurrence);
+
     // JSON form: {"weekdays": [..], "hour": h, "minute": m}, compact, all three required,
     // other members ignored, duplicate weekdays collapse.
     QByteArray toJson() const;

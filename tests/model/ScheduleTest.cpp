@@ -140,3 +140,12 @@ TEST(ScheduleJson, RoundTripAndEquality)
     EXPECT_EQ(Schedule::searchDefault(), (Schedule{{2}, 8, 0}));
     EXPECT_EQ(Schedule::reminderDefault(), (Schedule{{6}, 17, 0}));
 }
+
+TEST_F(ScheduleLabel, WeekdayNameAndTimeOfDay)
+{
+    // Monday 2026-10-26 08:05 in Paris (UTC+1), Friday 2026-10-30 17:00.
+    EXPECT_EQ(Schedule::label(utc("2026-10-26T07:05:00Z")), QStringLiteral("lundi 8:05"));
+    EXPECT_EQ(Schedule::label(utc("2026-10-30T16:00:00Z")), QStringLiteral("vendredi 17:00"));
+    // The weekday is the local one: 23:30 UTC on Sunday is already Monday in Paris.
+    EXPECT_TRUE(Schedule::label(utc("2026-10-25T23:30:00Z")).startsWith(QStringLiteral("lundi ")));
+}

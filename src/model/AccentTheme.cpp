@@ -1,0 +1,52 @@
+#include "model/AccentTheme.h"
+
+#include "platform/core/KeyValueStore.h"
+
+#include <QCoreApplication>
+
+namespace pelko {
+
+QString accentLabel(AccentTheme theme)
+{
+    switch (theme) {
+    case AccentTheme::braise:
+        return QCoreApplication::translate("AccentTheme", "Braise");
+    case AccentTheme::framboise:
+        return QCoreApplication::translate("AccentTheme", "Framboise");
+    case AccentTheme::lagune:
+        return QCoreApplication::translate("AccentTheme", "Lagune");
+    case AccentTheme::indigo:
+        return QCoreApplication::translate("AccentTheme", "Indigo");
+    }
+    return {};
+}
+
+AccentState::AccentState(AccentTheme initial, QObject *parent) : QObject(parent), m_value(initial) {}
+
+AccentState &AccentState::shared()
+{
+    // Lives as long as the process; never destroyed, so no view outlives it.
+    static AccentState *const instance = [] {
+        const platform::IniKeyValueStore settings;
+        return new AccentState(storedAccent(settings));
+    }();
+    return *instance;
+}
+
+AccentTheme AccentState::storedAccent(const platform::KeyValueStore &store)
+{
+    const auto text = store.string(QStringLiteral("accent"));
+    if (!text)
+        return AccentTheme::braise;
+    return fromText<AccentTheme>(*text).value_or(AccentTheme::braise);
+}
+
+void AccentState::setValue(AccentTheme value)
+{
+    if (m_value == value)
+        return;
+    m_value = value;
+    emit valueChanged(value);
+}
+
+} // namespace pelko
