@@ -1,0 +1,69 @@
+#include "design/ActionButton.h"
+
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "design/Tween.h"
+
+#include <QPainter>
+
+namespace pelko::design {
+
+QPainterPath ActionButton::Shape::path(const QRectF &rect) const
+{
+    return kind == Kind::Capsule ? design::capsule(rect) : continuousRoundedRect(rect, radius);
+}
+
+ActionButton::ActionButton(Shape shape, QWidget *parent)
+    : QAbstractButton(parent),
+      m_shape(shape),
+      m_wash(new Tween(0.0, [this] { update(); }, this)),
+      m_scale(new Tween(1.0, [this] { update(); }, this))
+{
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
+    connect(this, &QAbstractButton::pressed, this, &ActionButton::pressChanged);
+    connect(this, &QAbstractButton::released, this, &ActionButton::pressChanged);
+}
+
+void ActionButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    const qreal scale = m_scale->real();
+    if (scale != 1.0) {
+        painter.translate(bounds.center());
+        painter.scale(scale, scale);
+        painter.translate(-bounds.center());
+    }
+    paintContent(painter, bounds);
+    const qreal wash = m_wash->real();
+    if (wash > 0) {
+        painter.setOpacity(wash);
+        painter.fillPath(m_shape.path(bounds), Theme::hover().in(*this));
+    }
+}
+
+void ActionButton::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    m_wash->animateTo(washOpacity(true, isDown()), platform::Motion::system().control());
+    QAbstractButton::enterEvent(event);
+}
+
+void ActionButton::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    m_wash->animateTo(washOpacity(false, isDown()), platform::Motion::system().control());
+    QAbstractButton::leaveEvent(event);
+}
+
+void ActionButton::pressChanged()
+{
+    const platform::Motion &motion = platform::Motion::system();
+    m_wash->animateTo(washOpacity(m_hovered, isDown()), motion.control());
+    m_scale->animateTo(scaleFor(isDown()), motion.press());
+}
+
+} // namespace pelko::design

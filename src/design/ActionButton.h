@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPainterPath>
+
+namespace pelko::design {
+
+class Tween;
+
+// A button that draws its own content and background (a row of the source list, an icon
+// button, a tile): while the pointer is over it or it is pressed, its shape is washed with
+// Theme::hover; while pressed the whole button shrinks to 0.97 about its centre. The pointer is
+// the pointing hand. Subclasses paint their content in paintContent(); the wash never takes
+// clicks of its own.
+class ActionButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    // The wash's shape: a continuous rounded rectangle of a radius, or a capsule.
+    struct Shape {
+        enum class Kind { RoundedRect, Capsule } kind = Kind::RoundedRect;
+        qreal radius = 0;
+        static Shape rounded(qreal radius) { return {Kind::RoundedRect, radius}; }
+        static Shape capsule() { return {Kind::Capsule, 0}; }
+        QPainterPath path(const QRectF &rect) const;
+    };
+
+    static constexpr qreal pressedScale = 0.97;
+
+    explicit ActionButton(Shape shape, QWidget *parent = nullptr);
+
+    Shape shape() const { return m_shape; }
+    bool isHovered() const { return m_hovered; }
+    // The wash's opacity for a state: shown when hovered, pressed, or both.
+    static qreal washOpacity(bool hovered, bool pressed) { return hovered || pressed ? 1.0 : 0.0; }
+    // The scale for a state: the press alone decides.
+    static qreal scaleFor(bool pressed) { return pressed ? pressedScale : 1.0; }
+
+protected:
+    // Paints the button's content in its own coordinates (already scaled while pressed).
+    virtual void paintContent(QPainter &painter, const QRectF &rect) = 0;
+
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void pressChanged();
+
+    Shape m_shape;
+    bool m_hovered = false;
+    Tween *m_wash;
+    Tween *m_scale;
+};
+
+} // namespace pelko::design

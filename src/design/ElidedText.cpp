@@ -1,0 +1,45 @@
+#include "design/ElidedText.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+namespace pelko::design {
+
+ElidedText ElidedText::layout(const QString &text, const QFont &font, qreal width, int maxLines)
+{
+    ElidedText result;
+    if (text.isEmpty())
+        return result;
+    QString shown = text;
+    shown.replace(u'\n', QChar::LineSeparator);
+    const qreal lineWidth = std::max<qreal>(width, 1);
+
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QList<std::pair<int, int>> spans; // start and length of each line
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        spans.append({line.textStart(), line.textLength()});
+    }
+    layout.endLayout();
+
+    const bool cut = maxLines > 0 && spans.size() > maxLines;
+    const qsizetype kept = cut ? maxLines : spans.size();
+    for (qsizetype i = 0; i < kept; ++i) {
+        const bool last = cut && i == kept - 1;
+        QString piece = last ? shown.mid(spans[i].first) : shown.mid(spans[i].first, spans[i].second);
+        piece.replace(QChar::LineSeparator, u' ');
+        if (last)
+            piece = QFontMetricsF(font).elidedText(piece, Qt::ElideRight, lineWidth);
+        while (piece.endsWith(u' '))
+            piece.chop(1);
+        result.lines << piece;
+    }
+    result.elided = cut;
+    return result;
+}
+
+} // namespace pelko::design

@@ -1,0 +1,41 @@
+#include "design/Fonts.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFontDatabase>
+
+namespace pelko::design {
+
+namespace {
+
+const char *const kFontFolder = ":/fonts";
+
+bool registerShippedFonts()
+{
+    bool any = false;
+    const QDir folder(QString::fromLatin1(kFontFolder));
+    for (const QString &name : folder.entryList({QStringLiteral("*.woff2"), QStringLiteral("*.woff"),
+                                                 QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
+                                                QDir::Files, QDir::Name)) {
+        if (QFontDatabase::addApplicationFont(folder.filePath(name)) < 0)
+            qWarning().noquote() << "pelko: design: cannot load font" << name;
+        else
+            any = true;
+    }
+    return any && QFontDatabase::hasFamily(Fonts::displayFamily());
+}
+
+} // namespace
+
+bool Fonts::ensureLoaded()
+{
+    static const bool loaded = registerShippedFonts();
+    return loaded;
+}
+
+QString Fonts::displayFamily()
+{
+    return QStringLiteral("Bricolage Grotesque");
+}
+
+} // namespace pelko::design

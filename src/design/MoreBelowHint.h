@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QAbstractScrollArea;
+class QGraphicsOpacityEffect;
+
+namespace pelko::design {
+
+class Tween;
+class MoreBelowCapsule;
+
+// Tells that a scroll area holds more below what is visible: while more than 24 pixels of
+// content lie below, the bottom 40 pixels fade out and a small "Suite ⌄" capsule floats 6 pixels
+// above the bottom edge. Neither takes clicks. Attach it once; it lives as long as the area.
+class MoreBelowHint : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int threshold = 24;  // content below, beyond which the hint shows
+    static constexpr int fadeHeight = 40;
+    static constexpr int capsuleHeight = 24;
+    static constexpr int capsulePadding = 10;
+    static constexpr int bottomMargin = 6;
+
+    static MoreBelowHint *attach(QAbstractScrollArea *area);
+
+    // Whether content of that height, scrolled to that offset in a visible height, has more below.
+    static bool hasMoreBelow(int contentHeight, int offset, int visibleHeight)
+    {
+        return contentHeight - (offset + visibleHeight) > threshold;
+    }
+    bool moreBelow() const { return m_moreBelow; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit MoreBelowHint(QAbstractScrollArea *area);
+    void recompute();
+    void place();
+    void applyFade();
+
+    QPointer<QAbstractScrollArea> m_area;
+    QGraphicsOpacityEffect *m_fade;
+    MoreBelowCapsule *m_capsule;
+    Tween *m_shown; // 0 hidden, 1 shown
+    bool m_moreBelow = false;
+};
+
+} // namespace pelko::design

@@ -1,0 +1,145 @@
+#include "design/TextAction.h"
+
+#include "design/Icons.h"
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "design/Tween.h"
+
+#include <QEnterEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+namespace pelko::design {
+
+namespace {
+
+constexpr qreal kSymbolGap = 4;         // between the text and a trailing symbol
+constexpr qreal kSymbolScale = 0.85;    // a trailing symbol's side, relative to the font's height
+constexpr qreal kPlateBorderWidth = 1;
+
+} // namespace
+
+TextAction::TextAction(const QString &text, QWidget *parent)
+    : TextAction(text, Theme::systemFont(13, QFont::DemiBold), Theme::inkSecondary(), parent)
+{
+}
+
+TextAction::TextAction(const QString &text, const QFont &font, const DynamicColor &color, QWidget *parent)
+    : QAbstractButton(parent), m_color(color), m_hover(new Tween(0.0, [this] { update(); }, this))
+{
+    setText(text);
+    setFont(font);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(text);
+    connect(this, &QAbstractButton::pressed, this, qOverload<>(&QWidget::update));
+    connect(this, &QAbstractButton::released, this, qOverload<>(&QWidget::update));
+}
+
+void TextAction::setColor(const DynamicColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void TextAction::setPlate(std::optional<Plate> plate)
+{
+    m_plate = std::move(plate);
+    updateGeometry();
+    update();
+}
+
+void TextAction::setTrailingSymbol(const QString &symbol)
+{
+    m_symbol = symbol;
+    updateGeometry();
+    update();
+}
+
+qreal TextAction::labelOpacity(bool hovered, bool pressed)
+{
+    if (pressed)
+        return pressedOpacity;
+    return hovered ? hoverOpacity : restOpacity;
+}
+
+qreal TextAction::currentOpacity() const
+{
+    if (isDown())
+        return pressedOpacity;
+    // The hover tween runs from 0 (rest) to 1 (hovered).
+    return restOpacity + (hoverOpacity - restOpacity) * m_hover->real();
+}
+
+QSize TextAction::sizeHint() const
+{
+    const QFontMetricsF metrics(font());
+    qreal w = metrics.horizontalAdvance(text());
+    if (!m_symbol.isEmpty())
+        w += kSymbolGap + metrics.height() * kSymbolScale;
+    qreal h = metrics.height();
+    if (m_plate) {
+        w += 2 * m_plate->horizontalPadding;
+        h = std::max(h, m_plate->height);
+    }
+    return {int(std::ceil(w)), int(std::ceil(h))};
+}
+
+void TextAction::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    if (m_plate) {
+        const QPainterPath shape = capsule(insetForStroke(bounds, kPlateBorderWidth));
+        painter.fillPath(shape, m_plate->fill.in(*this));
+        painter.strokePath(shape, QPen(m_plate->border.in(*this), kPlateBorderWidth));
+    }
+    painter.setOpacity(currentOpacity());
+    const QColor color = m_color.in(*this);
+    painter.setPen(color);
+    painter.setFont(font());
+    const QFontMetricsF metrics(font());
+    const qreal symbolSide = m_symbol.isEmpty() ? 0 : metrics.height() * kSymbolScale;
+    const qreal contentWidth = metrics.horizontalAdvance(text()) + (m_symbol.isEmpty() ? 0 : kSymbolGap + symbolSide);
+    const qreal x = bounds.center().x() - contentWidth / 2;
+    const qreal baseline = bounds.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    painter.drawText(QPointF(x, baseline), text());
+    if (!m_symbol.isEmpty()) {
+        const QRectF symbolRect(x + contentWidth - symbolSide, bounds.center().y() - symbolSide / 2, symbolSide,
+                                symbolSide);
+        Icons::paint(painter, symbolRect, m_symbol, color);
+    }
+}
+
+void TextAction::enterEvent(QEnterEvent *event)
+{
+    setHovered(true);
+    QAbstractButton::enterEvent(event);
+}
+
+void TextAction::leaveEvent(QEvent *event)
+{
+    setHovered(false);
+    QAbstractButton::leaveEvent(event);
+}
+
+void TextAction::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QAbstractButton::changeEvent(event);
+}
+
+void TextAction::setHovered(bool hovered)
+{
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    m_hover->animateTo(hovered ? 1.0 : 0.0, platform::Motion::system().control());
+}
+
+} // namespace pelko::design

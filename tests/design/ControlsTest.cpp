@@ -1,0 +1,201 @@
+#include "Render.h"
+
+#include "design/ActionButton.h"
+#include "design/Banner.h"
+#include "design/ElidedLabel.h"
+#include "design/ElidedText.h"
+#include "design/Fonts.h"
+#include "design/Icons.h"
+#include "design/MoreBelowHint.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "platform/Motion.h"
+
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::design;
+
+namespace {
+
+TEST(Fonts, TheDisplayFaceShipsWithTheApplication)
+{
+    ASSERT_TRUE(Fonts::ensureLoaded());
+    const QFont title = Theme::titleFont();
+    EXPECT_EQ(QFontInfo(title).family(), Fonts::displayFamily());
+    EXPECT_EQ(title.pixelSize(), 30);
+    EXPECT_EQ(title.weight(), QFont::ExtraBold);
+    const QFont fractional = Theme::systemFont(12.5);
+    EXPECT_NEAR(QFontInfo(fractional).pixelSize(), 12.5, 0.6) << "fractional sizes are kept";
+}
+
+TEST(Icons, EverySymbolHasADrawing)
+{
+    EXPECT_GE(Icons::names().size(), 30);
+    for (const QString &name : Icons::names()) {
+        QSvgRenderer renderer(Icons::resourcePath(name));
+        EXPECT_TRUE(renderer.isValid()) << name.toStdString();
+        const QImage image = Icons::pixmap(name, 16, Qt::red).toImage();
+        bool inked = false;
+        for (int y = 0; y < image.height() && !inked; ++y)
+            for (int x = 0; x < image.width() && !inked; ++x)
+                inked = qAlpha(image.pixel(x, y)) > 0 && qRed(image.pixel(x, y)) > 0 && qGreen(image.pixel(x, y)) == 0;
+        EXPECT_TRUE(inked) << name.toStdString() << " is drawn in the colour asked";
+    }
+    EXPECT_FALSE(Icons::has(QStringLiteral("no.such.symbol")));
+    EXPECT_TRUE(Icons::pixmap(QStringLiteral("no.such.symbol"), 16, Qt::red).isNull());
+}
+
+TEST(ElidedText, CutsAfterTheLastAllowedLineWithAnEllipsis)
+{
+    const QFont font = Theme::systemFont(13);
+    const QString longText = QStringLiteral("Un titre très long qui ne tient pas sur une seule ligne et qui "
+                                            "continue encore bien après la deuxième ligne du rang");
+    const ElidedText two = ElidedText::layout(longText, font, 160, 2);
+    ASSERT_EQ(two.lines.size(), 2);
+    EXPECT_TRUE(two.elided);
+    EXPECT_TRUE(two.lines.last().endsWith(QChar(0x2026)));
+    const ElidedText all = ElidedText::layout(longText, font, 160, 0);
+    EXPECT_GT(all.lines.size(), 2);
+    EXPECT_FALSE(all.elided);
+    const ElidedText shortText = ElidedText::layout(QStringLiteral("Court"), font, 160, 2);
+    EXPECT_EQ(shortText.lines, QStringList{QStringLiteral("Court")});
+    EXPECT_FALSE(shortText.elided);
+    const ElidedText breaks = ElidedText::layout(QStringLiteral("un\ndeux\ntrois"), font, 400, 2);
+    ASSERT_EQ(breaks.lines.size(), 2);
+    EXPECT_EQ(breaks.lines.first(), QStringLiteral("un"));
+    EXPECT_TRUE(breaks.elided);
+    EXPECT_TRUE(ElidedText::layout(QString(), font, 100, 2).lines.isEmpty());
+}
+
+TEST(ElidedLabel, ShowsMarkupAsTypedAndGrowsWithItsLines)
+{
+    ElidedLabel label(QStringLiteral("<b>pas du gras</b>"), Theme::systemFont(13), Theme::ink(), 2);
+    label.resize(400, 40);
+    EXPECT_EQ(label.visibleLines(), QStringList{QStringLiteral("<b>pas du gras</b>")});
+    const int oneLine = label.heightForWidth(400);
+    label.setText(QString(60, QLatin1Char('m')) + QStringLiteral(" ") + QString(60, QLatin1Char('m')));
+    EXPECT_GT(label.heightForWidth(200), oneLine);
+    EXPECT_LE(label.heightForWidth(10), 2 * label.heightForWidth(10000) + 1) << "never more than two lines";
+}
+
+TEST(TextAction, PressWinsOverHover)
+{
+    const struct {
+        bool hovered, pressed;
+        double opacity;
+    } cases[] = {{false, false, 1.0}, {true, false, 0.72}, {false, true, 0.5}, {true, true, 0.5}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(TextAction::labelOpacity(c.hovered, c.pressed), c.opacity);
+
+    TextAction action(QStringLiteral("Réessayer"));
+    EXPECT_EQ(action.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_DOUBLE_EQ(action.currentOpacity(), 1.0);
+    action.setDown(true);
+    EXPECT_DOUBLE_EQ(action.currentOpacity(), 0.5);
+}
+
+TEST(ActionButton, WashOnHoverOrPressScaleOnPressAlone)
+{
+    const struct {
+        bool hovered, pressed;
+        double wash, scale;
+    } cases[] = {{false, false, 0, 1}, {true, false, 1, 1}, {false, true, 1, 0.97}, {true, true, 1, 0.97}};
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(ActionButton::washOpacity(c.hovered, c.pressed), c.wash);
+        EXPECT_DOUBLE_EQ(ActionButton::scaleFor(c.pressed), c.scale);
+    }
+}
+
+TEST(Banner, ActionsRunTheirClosuresAndTextsStayPlain)
+{
+    int linkRuns = 0, actionRuns = 0;
+    Banner banner(Banner::Kind::Error, QStringLiteral("<i>Titre</i>"), QStringLiteral("Message"),
+                  Banner::Action{QStringLiteral("Détails"), [&] { ++linkRuns; }},
+                  Banner::Action{QStringLiteral("Réessayer"), [&] { ++actionRuns; }});
+    banner.resize(600, banner.heightForWidth(600) > 0 ? banner.heightForWidth(600) : 60);
+    banner.show();
+    QTest::mouseClick(banner.actionButton(), Qt::LeftButton);
+    QTest::mouseClick(banner.linkButton(), Qt::LeftButton);
+    EXPECT_EQ(actionRuns, 1);
+    EXPECT_EQ(linkRuns, 1);
+    EXPECT_EQ(banner.titleLabel()->text(), QStringLiteral("<i>Titre</i>"));
+    EXPECT_EQ(banner.messageLabel()->maxLines(), 2);
+    EXPECT_EQ(banner.titleLabel()->maxLines(), 0) << "the title is never cut";
+    EXPECT_LT(banner.linkButton()->x(), banner.actionButton()->x()) << "the link comes first";
+    EXPECT_EQ(banner.actionButton()->height(), Banner::capsuleHeight);
+
+    Banner bare(Banner::Kind::Info, QStringLiteral("Titre"), QStringLiteral("Message"));
+    EXPECT_EQ(bare.linkButton(), nullptr);
+    EXPECT_EQ(bare.actionButton(), nullptr);
+    EXPECT_EQ(bare.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding) << "the card spans the width";
+}
+
+TEST(MoreBelowHint, ShowsOnlyBeyondTwentyFourPixels)
+{
+    EXPECT_FALSE(MoreBelowHint::hasMoreBelow(500, 0, 500));
+    EXPECT_FALSE(MoreBelowHint::hasMoreBelow(524, 0, 500)) << "exactly 24 below counts as nothing";
+    EXPECT_TRUE(MoreBelowHint::hasMoreBelow(525, 0, 500));
+    EXPECT_FALSE(MoreBelowHint::hasMoreBelow(1000, 480, 500));
+
+    QScrollArea area;
+    area.setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    content->setFixedSize(200, 1000);
+    area.setWidget(content);
+    area.resize(220, 300);
+    auto *hint = MoreBelowHint::attach(&area);
+    area.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(hint->moreBelow());
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    EXPECT_FALSE(hint->moreBelow());
+}
+
+TEST(DesignRender, BannersAndControls)
+{
+    const QStringList saved = test::saveScreenshots(QStringLiteral("banners"), 640, [](QWidget *stage) {
+        auto *column = new QWidget(stage);
+        auto *layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(12);
+        layout->addWidget(new Banner(Banner::Kind::Error, QStringLiteral("La fouille a échoué"),
+                                     QStringLiteral("Claude n’a pas répondu à temps. Vérifie ta connexion, puis "
+                                                    "relance la fouille depuis le panneau de la prochaine fouille : "
+                                                    "le message est long pour montrer la coupe après deux lignes."),
+                                     Banner::Action{QStringLiteral("Détails"), {}},
+                                     Banner::Action{QStringLiteral("Réessayer"), {}}, column));
+        layout->addWidget(new Banner(Banner::Kind::Info, QStringLiteral("Fouille manquée"),
+                                     QStringLiteral("La fouille de lundi n’a pas eu lieu."), std::nullopt,
+                                     Banner::Action{QStringLiteral("Fouiller maintenant"), {}}, column));
+        layout->addWidget(new Banner(Banner::Kind::Info, QStringLiteral("Sans action"),
+                                     QStringLiteral("Seulement le badge, les textes et l’espace."), std::nullopt,
+                                     std::nullopt, column));
+        auto *row = new QHBoxLayout();
+        row->setSpacing(16);
+        auto *link = new TextAction(QStringLiteral("Action texte"), Theme::systemFont(13, QFont::DemiBold),
+                                    Theme::inkSecondary(), column);
+        auto *hovered = new TextAction(QStringLiteral("Appuyée"), Theme::systemFont(13, QFont::DemiBold),
+                                       Theme::inkSecondary(), column);
+        hovered->setDown(true);
+        auto *suite = new TextAction(QStringLiteral("Suite"), Theme::systemFont(12, QFont::DemiBold),
+                                     Theme::inkSecondary(), column);
+        suite->setTrailingSymbol(QStringLiteral("chevron.down"));
+        row->addWidget(link);
+        row->addWidget(hovered);
+        row->addWidget(suite);
+        row->addStretch();
+        layout->addLayout(row);
+        return column;
+    });
+    EXPECT_EQ(saved.size(), 2);
+}
+
+} // namespace
