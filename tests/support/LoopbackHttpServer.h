@@ -33,6 +33,8 @@ public:
 
     // Listens on a free loopback port; false when that failed.
     bool start();
+    // Stops listening (the port then refuses connections).
+    void close() { m_server.close(); }
     quint16 port() const;
     // "http://127.0.0.1:<port>" + path.
     QUrl url(const QString &pathAndQuery = QStringLiteral("/")) const;
