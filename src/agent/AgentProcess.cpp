@@ -1,0 +1,179 @@
+#include "agent/AgentProcess.h"
+
+#include "agent/EngineAgent.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTextBoundaryFinder>
+#include <QTimer>
+
+#include <coroutine>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace pelko {
+
+namespace {
+
+// A one-shot event a coroutine can wait for. The waiting coroutine resumes from the event loop,
+// never from inside the signal that fired the latch.
+class Latch {
+public:
+    void fire()
+    {
+        if (m_fired)
+            return;
+        m_fired = true;
+        if (m_waiter) {
+            const std::coroutine_handle<> waiter = std::exchange(m_waiter, {});
+            QTimer::singleShot(0, [waiter] { waiter.resume(); });
+        }
+    }
+
+    // The awaiter only points at the latch: awaitables may be copied on their way to co_await.
+    struct Awaiter {
+        Latch *latch;
+        bool await_ready() const noexcept { return latch->m_fired; }
+        void await_suspend(std::coroutine_handle<> waiter) noexcept { latch->m_waiter = waiter; }
+        void await_resume() const noexcept {}
+    };
+    Awaiter wait() { return Awaiter{this}; }
+
+private:
+    bool m_fired = false;
+    std::coroutine_handle<> m_waiter;
+};
+
+// Sends a signal to the tool's whole process group (falling back to the process alone).
+void signalGroup(qint64 pid, int signal)
+{
+    if (pid <= 0)
+        return;
+    if (::kill(static_cast<pid_t>(-pid), signal) != 0)
+        ::kill(static_cast<pid_t>(pid), signal);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+QCoro::Task<ToolRun> runTool(ToolLaunch launch)
+{
+    // Empty files for the tool's output, so that reading them never fails for a tool that wrote nothing.
+    for (const QString &path : {launch.outputFile, launch.errorFile}) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw AgentSystemError(AgentSystemError::Kind::FileSystem, file.errorString());
+    }
+
+    Latch ended;
+    bool startFailed = false;
+    bool timedOut = false;
+    qint64 pid = 0;
+
+    QProcess process;
+    QTimer timeoutTimer;
+    QTimer graceTimer;
+
+    process.setProgram(launch.program);
+    process.setArguments(launch.arguments);
+    process.setWorkingDirectory(launch.workingDirectory);
+    process.setProcessEnvironment(launch.environment);
+    process.setStandardOutputFile(launch.outputFile);
+    process.setStandardErrorFile(launch.errorFile);
+    if (!launch.input)
+        process.setStandardInputFile(QProcess::nullDevice());
+    process.setChildProcessModifier([] {
+        // In the child, before exec: a process group of its own, so that the time-out reaches
+        // everything the tool starts; and an end when Pelko itself goes away.
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
+
+    QObject::connect(&process, &QProcess::started, [&] { pid = process.processId(); });
+    QObject::connect(&process, &QProcess::errorOccurred, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            startFailed = true;
+            ended.fire();
+        }
+    });
+    QObject::connect(&process, &QProcess::finished, [&] { ended.fire(); });
+
+    timeoutTimer.setSingleShot(true);
+    timeoutTimer.setTimerType(Qt::PreciseTimer);
+    graceTimer.setSingleShot(true);
+    graceTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timeoutTimer, &QTimer::timeout, [&] {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        timedOut = true;
+        signalGroup(pid, SIGTERM);
+        graceTimer.start(launch.grace);
+    });
+    QObject::connect(&graceTimer, &QTimer::timeout, [&] {
+        if (process.state() != QProcess::NotRunning)
+            signalGroup(pid, SIGKILL);
+    });
+
+    timeoutTimer.start(launch.timeout);
+    process.start(QIODevice::ReadWrite);
+    if (pid == 0)
+        pid = process.processId();
+    if (launch.input && !startFailed) {
+        process.write(*launch.input);
+        process.closeWriteChannel();
+    }
+
+    co_await ended.wait();
+
+    timeoutTimer.stop();
+    graceTimer.stop();
+    if (startFailed)
+        throw AgentSystemError(AgentSystemError::Kind::ProcessStart, process.errorString());
+    if (timedOut)
+        signalGroup(pid, SIGKILL); // whatever the tool left behind in its group
+
+    ToolRun run;
+    run.crashed = process.exitStatus() == QProcess::CrashExit;
+    run.exitCode = process.exitCode();
+    run.timedOut = timedOut;
+    run.output = readAll(launch.outputFile);
+    run.errorText = QString::fromUtf8(readAll(launch.errorFile));
+    QFile::remove(launch.outputFile);
+    QFile::remove(launch.errorFile);
+    co_return run;
+}
+
+QString textTail(const QString &text, int count)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    const QString trimmed = text.left(end);
+    if (count <= 0)
+        return {};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, trimmed);
+    finder.toEnd();
+    int taken = 0;
+    qsizetype start = trimmed.size();
+    while (taken < count) {
+        const qsizetype previous = finder.toPreviousBoundary();
+        if (previous < 0)
+            break;
+        if (previous == start)
+            continue;
+        start = previous;
+        ++taken;
+    }
+    return trimmed.mid(start);
+}
+
+} // namespace pelko

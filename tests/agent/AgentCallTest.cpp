@@ -1,0 +1,412 @@
+#include "agent/AgentEngine.h"
+#include "agent/FakeAgent.h"
+#include "support/Await.h"
+#include "support/TempHome.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+using namespace std::chrono_literals;
+
+namespace pelko {
+namespace {
+
+using test::FakeAgent;
+using test::TempHome;
+using Kind = EngineAgent::CallError::Kind;
+
+const QString kSchema = QStringLiteral(R"({"type":"object","properties":{"items":{"type":"array"}},"required":["items"]})");
+
+// An engine that finds only the given fake tool.
+AgentEngine engineFor(const FakeAgent &fake, std::chrono::milliseconds grace = 300ms)
+{
+    AgentEngineOptions options;
+    options.systemDirectories = {fake.folder()};
+    options.searchPath = false;
+    options.grace = grace;
+    return AgentEngine({}, options);
+}
+
+AgentRequest request(EngineAgent agent, bool search = false, std::optional<QString> model = std::nullopt)
+{
+    AgentRequest r;
+    r.prompt = QStringLiteral("Find news about Qt 6.");
+    r.schema = kSchema;
+    r.search = search;
+    r.model = std::move(model);
+    r.agent = agent;
+    r.timeout = 20s;
+    return r;
+}
+
+// What one call gave: an answer, or the kind and description of its error.
+struct Outcome {
+    bool answered = false;
+    AgentAnswer answer;
+    std::optional<Kind> callError;
+    std::optional<AgentSystemError::Kind> systemError;
+    int exitStatus = 0;
+    QString description;
+};
+
+Outcome call(const AgentEngine &engine, AgentRequest r)
+{
+    Outcome outcome;
+    try {
+        outcome.answer = test::await(engine.ask(std::move(r)));
+        outcome.answered = true;
+    } catch (const EngineAgent::CallError &error) {
+        outcome.callError = error.kind();
+        outcome.exitStatus = error.exitStatus();
+        outcome.description = error.description();
+    } catch (const AgentSystemError &error) {
+        outcome.systemError = error.kind();
+        outcome.description = error.description();
+    }
+    return outcome;
+}
+
+const QStringList kClosedTools{"Bash", "Edit", "Write", "Read", "Glob", "Grep", "NotebookEdit"};
+
+struct ArgumentCase {
+    const char *label;
+    EngineAgent agent;
+    bool search;
+    std::optional<QString> model;
+    QStringList expected; // SCHEMA_TEXT, SCHEMA_PATH, ANSWER_PATH stand for the call's own values
+};
+
+TEST(AgentCall, PassesTheExactArgumentsAndThePromptOnStandardInput)
+{
+    const QStringList claudeHead{"-p", "--output-format", "json", "--json-schema", "SCHEMA_TEXT", "--strict-mcp-config",
+                                 "--setting-sources", "project", "--disable-slash-commands"};
+    const QStringList withSearch = QStringList{"--allowedTools", "WebSearch", "WebFetch", "--disallowedTools"} + kClosedTools;
+    const QStringList withoutSearch = QStringList{"--disallowedTools", "WebSearch", "WebFetch"} + kClosedTools;
+    const QStringList codexBody{"exec", "--skip-git-repo-check", "--ephemeral", "--sandbox", "read-only", "--color", "never",
+                                "--output-schema", "SCHEMA_PATH", "--output-last-message", "ANSWER_PATH"};
+    const ArgumentCase cases[] = {
+        {"claude, no search, no model", EngineAgent::Claude, false, std::nullopt, claudeHead + withoutSearch},
+        {"claude, search, no model", EngineAgent::Claude, true, std::nullopt, claudeHead + withSearch},
+        {"claude, no search, model", EngineAgent::Claude, false, QStringLiteral("sonnet"),
+         claudeHead + QStringList{"--model", "sonnet"} + withoutSearch},
+        {"claude, search, model", EngineAgent::Claude, true, QStringLiteral("sonnet"),
+         claudeHead + QStringList{"--model", "sonnet"} + withSearch},
+        {"codex, no search, no model", EngineAgent::Codex, false, std::nullopt, codexBody + QStringList{"-"}},
+        {"codex, search, no model", EngineAgent::Codex, true, std::nullopt, QStringList{"--search"} + codexBody + QStringList{"-"}},
+        {"codex, no search, model", EngineAgent::Codex, false, QStringLiteral("gpt-5"),
+         codexBody + QStringList{"--model", "gpt-5", "-"}},
+        {"codex, search, model", EngineAgent::Codex, true, QStringLiteral("gpt-5"),
+         QStringList{"--search"} + codexBody + QStringList{"--model", "gpt-5", "-"}},
+    };
+    for (const ArgumentCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempHome home;
+        FakeAgent fake(c.agent.raw());
+        fake.printOut(R"({"structured_output":{"items":[]}})").answerFile(R"({"items":[]})");
+        const Outcome outcome = call(engineFor(fake), request(c.agent, c.search, c.model));
+        ASSERT_TRUE(outcome.answered) << outcome.description.toStdString();
+
+        QStringList expected = c.expected;
+        for (QString &arg : expected) {
+            if (arg == u"SCHEMA_TEXT")
+                arg = kSchema; // the caller's schema, unchanged
+            else if (arg == u"SCHEMA_PATH")
+                arg = QString::fromUtf8(fake.read("schema-path"));
+            else if (arg == u"ANSWER_PATH")
+                arg = QString::fromUtf8(fake.read("answer-path"));
+        }
+        EXPECT_EQ(fake.recordedArguments(), expected);
+        EXPECT_EQ(fake.recordedInput(), QByteArray("Find news about Qt 6."));
+        if (c.agent == EngineAgent::Codex) {
+            const QFileInfo schema(QString::fromUtf8(fake.read("schema-path")));
+            EXPECT_TRUE(schema.fileName().startsWith("pelko-schema-"));
+            EXPECT_TRUE(QFileInfo(QString::fromUtf8(fake.read("answer-path"))).fileName().startsWith("pelko-answer-"));
+            // The tool ran in the call's private folder, which held its files and is gone now.
+            EXPECT_EQ(schema.absolutePath(), fake.recordedWorkingFolder());
+        }
+        EXPECT_NE(QDir(fake.recordedWorkingFolder()).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
+        EXPECT_TRUE(QFileInfo(fake.recordedWorkingFolder()).fileName().startsWith("pelko-call-"));
+        EXPECT_FALSE(QFileInfo::exists(fake.recordedWorkingFolder()));
+    }
+}
+
+TEST(AgentCall, CodexReceivesTheStrictSchemaInItsFile)
+{
+    TempHome home;
+    FakeAgent fake("codex");
+    fake.answerFile(R"({"items":[]})");
+    AgentRequest r = request(EngineAgent::Codex);
+    r.schema = R"({"type":"object","properties":{"a":{"type":"string"},"b":{"type":"integer"}},"required":["a"]})";
+    ASSERT_TRUE(call(engineFor(fake), r).answered);
+    EXPECT_EQ(fake.recordedSchema(),
+              QByteArray(R"({"additionalProperties":false,"properties":{"a":{"type":"string"},"b":{"type":["integer","null"]}},"required":["a","b"],"type":"object"})"));
+}
+
+struct EnvelopeCase {
+    const char *label;
+    QByteArray out;
+    QByteArray err;
+    int exit;
+    // Expected: an answer (with its cost), or an error.
+    QByteArray answer;
+    std::optional<double> cost;
+    std::optional<Kind> callError;
+    std::optional<AgentSystemError::Kind> systemError;
+    int exitStatus;
+    QString description;
+};
+
+TEST(AgentCall, ReadsTheClaudeEnvelopeWhateverTheExitStatus)
+{
+    const EnvelopeCase cases[] = {
+        {"success with cost", R"({"type":"result","is_error":false,"structured_output":{"items":[1, 2]},"total_cost_usd":0.0123})",
+         "", 0, R"({"items":[1,2]})", 0.0123, {}, {}, 0, {}},
+        {"success without cost", R"({"structured_output":{"items":[]}})", "", 0, R"({"items":[]})", std::nullopt, {}, {}, 0, {}},
+        {"cost that is not a number", R"({"structured_output":{"items":[]},"total_cost_usd":"0.5"})", "", 0, R"({"items":[]})",
+         std::nullopt, {}, {}, 0, {}},
+        {"is_error with exit 1", R"({"is_error":true,"result":"API Error: 529 Overloaded"})", "", 1, {}, {}, Kind::Agent, {}, 0,
+         "API Error: 529 Overloaded"},
+        {"is_error with exit 0", R"({"is_error":true,"result":"Credit balance is too low"})", "", 0, {}, {}, Kind::Agent, {}, 0,
+         "Credit balance is too low"},
+        {"is_error without result", R"({"is_error":true})", "", 1, {}, {}, Kind::Agent, {}, 0, "erreur de l’agent"},
+        {"is_error with a result that is not text", R"({"is_error":true,"result":42})", "", 0, {}, {}, Kind::Agent, {}, 0,
+         "erreur de l’agent"},
+        {"signed out", R"({"type":"result","is_error":true,"result":"Invalid API key · Please run /login"})", "", 1, {}, {},
+         Kind::NotSignedIn, {}, 0, "Claude Code n’est plus connecté."},
+        {"no structured output", R"({"is_error":false,"result":"Here are the items."})", "", 0, {}, {}, Kind::Agent, {}, 0,
+         "réponse du moteur illisible"},
+        {"top level not an object", R"([{"structured_output":{}}])", "", 0, {}, {}, Kind::Agent, {}, 0,
+         "réponse du moteur illisible"},
+        {"plain text", "Sure! Here are the news.", "", 0, {}, {}, {}, AgentSystemError::Kind::Json, 0, {}},
+        {"plain text and a failure", "partial", "boom: no network\n", 3, {}, {}, Kind::Failed, {}, 3,
+         "L’IA s’est arrêtée (code 3). boom: no network"},
+        {"an envelope without error and a failure", R"({"structured_output":{}})", "crashed", 1, {}, {}, Kind::Failed, {}, 1,
+         "L’IA s’est arrêtée (code 1). crashed"},
+    };
+    for (const EnvelopeCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempHome home;
+        FakeAgent fake("claude");
+        fake.printOut(c.out).printErr(c.err).exitWith(c.exit);
+        const Outcome outcome = call(engineFor(fake), request(EngineAgent::Claude));
+        if (!c.callError && !c.systemError) {
+            ASSERT_TRUE(outcome.answered) << outcome.description.toStdString();
+            EXPECT_EQ(outcome.answer.answer, c.answer);
+            EXPECT_EQ(outcome.answer.cost, c.cost);
+            continue;
+        }
+        ASSERT_FALSE(outcome.answered);
+        EXPECT_EQ(outcome.callError, c.callError);
+        EXPECT_EQ(outcome.systemError, c.systemError);
+        EXPECT_EQ(outcome.exitStatus, c.exitStatus);
+        if (!c.description.isEmpty()) {
+            EXPECT_EQ(outcome.description, c.description);
+        }
+    }
+}
+
+TEST(AgentCall, ReadsTheCodexAnswerFile)
+{
+    const QByteArray error1000 = QByteArray("0123456789").repeated(99) + "END-OF-LOG";
+    struct Case {
+        const char *label;
+        std::optional<QByteArray> answer; // none: the tool writes no answer file
+        int exit;
+        QByteArray err;
+        std::optional<Kind> error;
+        QString description;
+    };
+    const Case cases[] = {
+        {"answer kept byte for byte", QByteArray("{ \"items\": [ 1, 2 ] }\n"), 0, "", {}, {}},
+        {"array answer", QByteArray("[]"), 0, "", {}, {}},
+        {"empty answer", QByteArray(""), 0, "", Kind::Agent, "réponse du moteur illisible"},
+        {"no answer file", std::nullopt, 0, "", Kind::Agent, "réponse du moteur illisible"},
+        {"answer not JSON", QByteArray("The items are…"), 0, "", Kind::Agent, "réponse du moteur illisible"},
+        {"answer a bare value", QByteArray("42"), 0, "", Kind::Agent, "réponse du moteur illisible"},
+        {"non-zero exit keeps the last 300 characters of standard error", QByteArray("{}"), 2, error1000, Kind::Failed,
+         "L’IA s’est arrêtée (code 2). " + QString::fromUtf8(error1000.right(300))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempHome home;
+        FakeAgent fake("codex");
+        if (c.answer)
+            fake.answerFile(*c.answer);
+        fake.printOut("codex progress lines are not the answer\n").printErr(c.err).exitWith(c.exit);
+        const Outcome outcome = call(engineFor(fake), request(EngineAgent::Codex));
+        if (!c.error) {
+            ASSERT_TRUE(outcome.answered) << outcome.description.toStdString();
+            EXPECT_EQ(outcome.answer.answer, *c.answer);
+            EXPECT_FALSE(outcome.answer.cost.has_value());
+        } else {
+            ASSERT_FALSE(outcome.answered);
+            EXPECT_EQ(outcome.callError, c.error);
+            EXPECT_EQ(outcome.description, c.description);
+        }
+        EXPECT_FALSE(QFileInfo::exists(fake.recordedWorkingFolder()));
+    }
+}
+
+TEST(AgentCall, StandardErrorTailCountsCharactersNotBytes)
+{
+    TempHome home;
+    FakeAgent fake("codex");
+    // 400 accented characters (two bytes each in UTF-8) then a newline.
+    fake.printErr(QString(400, QChar(0x00E9)).toUtf8() + "\n").exitWith(5);
+    const Outcome outcome = call(engineFor(fake), request(EngineAgent::Codex));
+    EXPECT_EQ(outcome.callError, Kind::Failed);
+    EXPECT_EQ(outcome.description, "L’IA s’est arrêtée (code 5). " + QString(300, QChar(0x00E9)));
+}
+
+bool processGone(qint64 pid)
+{
+    // A killed child may linger a moment as a zombie until it is reaped.
+    for (int i = 0; i < 50; ++i) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close > 0 && line.mid(close + 2, 1) == "Z")
+            return true;
+        stat.close();
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+TEST(AgentCall, EndsAsTimedOutWhenOurTimerFires)
+{
+    struct Case {
+        const char *label;
+        QByteArray script;
+    };
+    const Case cases[] = {
+        // Ignores the termination request: only the kill of its group ends it.
+        {"ignores SIGTERM", "trap '' TERM\nsleep 30 &\necho $! > \"$d/child\"\nwait\nwait\n"},
+        // Like `claude`: catches the request and exits with status 143.
+        {"exits 143 on SIGTERM", "trap 'exit 143' TERM\nsleep 30 &\necho $! > \"$d/child\"\nwait\n"},
+        // Exits cleanly once asked to stop, as if nothing happened.
+        {"exits 0 on SIGTERM", "trap 'exit 0' TERM\nsleep 30 &\necho $! > \"$d/child\"\nwait\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempHome home;
+        FakeAgent fake("claude");
+        fake.printOut(R"({"structured_output":{}})").run(c.script);
+        AgentRequest r = request(EngineAgent::Claude);
+        r.timeout = 300ms;
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome outcome = call(engineFor(fake, 400ms), r);
+        const qint64 elapsed = clock.elapsed();
+        EXPECT_EQ(outcome.callError, Kind::TimedOut);
+        EXPECT_EQ(outcome.description, "Claude Code n’a pas répondu à temps.");
+        EXPECT_GE(elapsed, 300);
+        EXPECT_LT(elapsed, 300 + 400 + 1500); // within the grace period, with room for a slow machine
+        // The tool's own children went with it.
+        const qint64 child = fake.read("child").trimmed().toLongLong();
+        ASSERT_GT(child, 0);
+        EXPECT_TRUE(processGone(child));
+        EXPECT_FALSE(QFileInfo::exists(fake.recordedWorkingFolder()));
+    }
+}
+
+TEST(AgentCall, ASignalBeforeTheTimeOutIsAFailureWithTheSignalNumber)
+{
+    TempHome home;
+    FakeAgent fake("claude");
+    fake.printErr("about to die\n").run("kill -KILL $$\n");
+    const Outcome outcome = call(engineFor(fake), request(EngineAgent::Claude));
+    EXPECT_EQ(outcome.callError, Kind::Failed);
+    EXPECT_EQ(outcome.exitStatus, SIGKILL);
+    EXPECT_EQ(outcome.description, "L’IA s’est arrêtée (code 9). about to die");
+}
+
+TEST(AgentCall, ALargePromptReachesTheToolIntact)
+{
+    // 200 KB of varied text: beyond what one command-line argument may hold on Linux.
+    QString prompt;
+    auto *random = QRandomGenerator::global();
+    const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz éàü—«»\n\"'$`\\{}");
+    while (prompt.toUtf8().size() < 200 * 1024) {
+        for (int i = 0; i < 1024; ++i)
+            prompt += alphabet.at(random->bounded(alphabet.size()));
+    }
+    for (const EngineAgent agent : EngineAgent::all()) {
+        SCOPED_TRACE(agent.raw().toStdString());
+        TempHome home;
+        FakeAgent fake(agent.raw());
+        fake.printOut(R"({"structured_output":{}})").answerFile("{}");
+        AgentRequest r = request(agent);
+        r.prompt = prompt;
+        const Outcome outcome = call(engineFor(fake), r);
+        ASSERT_TRUE(outcome.answered) << outcome.description.toStdString();
+        EXPECT_EQ(fake.recordedInput(), prompt.toUtf8());
+        for (const QString &arg : fake.recordedArguments())
+            EXPECT_LT(arg.size(), 4096);
+    }
+}
+
+TEST(AgentCall, AMissingToolIsNotInstalledAndRunsNothing)
+{
+    TempHome home;
+    FakeAgent fake("claude");
+    AgentEngineOptions options;
+    options.systemDirectories = {};
+    options.searchPath = false;
+    const Outcome outcome = call(AgentEngine({}, options), request(EngineAgent::Codex));
+    EXPECT_EQ(outcome.callError, Kind::NotInstalled);
+    EXPECT_EQ(outcome.description, "Codex est introuvable sur ton ordi.");
+}
+
+TEST(AgentCall, AToolThatCannotStartIsAStartError)
+{
+    TempHome home;
+    FakeAgent fake("codex");
+    // Executable, but not a program the system can run.
+    QFile script(fake.executable());
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write("#!/nonexistent/interpreter\n");
+    script.close();
+    const Outcome outcome = call(engineFor(fake), request(EngineAgent::Codex));
+    EXPECT_EQ(outcome.systemError, AgentSystemError::Kind::ProcessStart);
+}
+
+TEST(AgentCall, CallsSideBySideKeepTheirOwnFiles)
+{
+    TempHome home;
+    FakeAgent fake("codex");
+    // Each run answers with the prompt it read, after a short pause so that both run at once.
+    fake.run("sleep 0.2\n");
+    QFile script(fake.executable());
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    QByteArray body = script.readAll();
+    script.close();
+    body.replace("cat > \"$d/stdin\"\n", "prompt=$(cat)\nprintf '{\"echo\":\"%s\"}' \"$prompt\" > \"$answer\"\n");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write(body);
+    script.close();
+
+    const AgentEngine engine = engineFor(fake);
+    AgentRequest first = request(EngineAgent::Codex);
+    first.prompt = "one";
+    AgentRequest second = request(EngineAgent::Codex);
+    second.prompt = "two";
+    QCoro::Task<AgentAnswer> a = engine.ask(first);
+    QCoro::Task<AgentAnswer> b = engine.ask(second);
+    EXPECT_EQ(test::await(std::move(a)).answer, QByteArray(R"({"echo":"one"})"));
+    EXPECT_EQ(test::await(std::move(b)).answer, QByteArray(R"({"echo":"two"})"));
+}
+
+} // namespace
+} // namespace pelko
