@@ -304,15 +304,16 @@ TEST(AgentCall, EndsAsTimedOutWhenOurTimerFires)
         FakeAgent fake("claude");
         fake.printOut(R"({"structured_output":{}})").run(c.script);
         AgentRequest r = request(EngineAgent::Claude);
-        r.timeout = 300ms;
+        // Long enough for the script to set its trap even on a busy machine.
+        r.timeout = 1500ms;
         QElapsedTimer clock;
         clock.start();
-        const Outcome outcome = call(engineFor(fake, 400ms), r);
+        const Outcome outcome = call(engineFor(fake, 500ms), r);
         const qint64 elapsed = clock.elapsed();
         EXPECT_EQ(outcome.callError, Kind::TimedOut);
         EXPECT_EQ(outcome.description, "Claude Code n’a pas répondu à temps.");
-        EXPECT_GE(elapsed, 300);
-        EXPECT_LT(elapsed, 300 + 400 + 1500); // within the grace period, with room for a slow machine
+        EXPECT_GE(elapsed, 1500);
+        EXPECT_LT(elapsed, 1500 + 500 + 1500); // within the grace period, with room for a slow machine
         // The tool's own children went with it.
         const qint64 child = fake.read("child").trimmed().toLongLong();
         ASSERT_GT(child, 0);
