@@ -30,5 +30,14 @@ pelko_build() {
   if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
+  # Qt's automatic moc keeps its per-target list of headers from the last configure: when headers
+  # come or go (a pull, a rebase), start those lists afresh so no new Q_OBJECT class goes unmocked.
+  local headers stamp="$build/.pelko-headers"
+  headers=$(cd "$root" && find src tests -name '*.h' | sort | sha256sum | cut -d' ' -f1)
+  if [ "$(cat "$stamp" 2>/dev/null)" != "$headers" ]; then
+    rm -rf "$build"/*_autogen
+    cmake -S "$root" -B "$build" >/dev/null
+    echo "$headers" > "$stamp"
+  fi
   cmake --build "$build" --parallel "$(nproc)"
 }
