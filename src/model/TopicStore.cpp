@@ -1,0 +1,531 @@
+#include "model/TopicStore.h"
+
+#include "model/TopicFile.h"
+#include "platform/core/Paths.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
+
+namespace pelko {
+
+namespace {
+
+qint64 secondsOrDistantPast(const std::optional<QDateTime> &date)
+{
+    return date ? date->toSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
+} // namespace
+
+TopicStore::TopicStore(const Clock &clock, QObject *parent) : TopicStore(defaultFilePath(), clock, parent) {}
+
+TopicStore::TopicStore(const QString &filePath, const Clock &clock, QObject *parent, Fallback fallback)
+    : QObject(parent),
+      m_clock(clock),
+      m_fallback(std::move(fallback)),
+      m_filePath(filePath),
+      m_writer(std::make_unique<TopicFileWriter>(this, [this](const TopicFileWriter::Result &result) {
+          applyResult(result);
+      }))
+{
+    load();
+}
+
+TopicStore::~TopicStore()
+{
+    // The last write must reach the disk before the application goes.
+    m_writer->flush();
+    m_writer.reset();
+}
+
+QString TopicStore::defaultFilePath()
+{
+    return platform::Paths::topicsFile();
+}
+
+void TopicStore::setPreview(bool preview)
+{
+    if (m_isPreview == preview)
+        return;
+    m_isPreview = preview;
+    emit isPreviewChanged();
+}
+
+QDateTime TopicStore::now() const
+{
+    // Whole seconds, as the file keeps them: the list in memory reads back identical.
+    return QDateTime::fromSecsSinceEpoch(m_clock.now().toSecsSinceEpoch(), Qt::UTC);
+}
+
+// ---- Loading and saving ---------------------------------------------------------------------
+
+void TopicStore::load()
+{
+    const QFileInfo info(m_filePath);
+    if (!info.exists()) {
+        // No file yet: the first mutation makes it. This is where sample data may step in.
+        if (m_fallback) {
+            if (auto sample = m_fallback()) {
+                resetList(std::move(*sample));
+                save();
+            }
+        }
+        return;
+    }
+
+    QString problem;
+    QList<Topic> loaded;
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+    } else {
+        const QByteArray bytes = file.readAll();
+        file.close();
+        auto decoded = TopicFile::decode(bytes);
+        if (decoded)
+            loaded = std::move(decoded).value();
+        else
+            problem = decoded.errorText();
+    }
+
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << "pelko: store: cannot read" << m_filePath << ":" << problem;
+        resetList({});
+        // Keep the file as it is under another name, so that nothing ever writes over it.
+        const QString base = m_filePath + QStringLiteral(".broken-")
+                             + now().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        QString keptAs = base;
+        for (int n = 2; QFileInfo::exists(keptAs); ++n)
+            keptAs = base + QStringLiteral("-%1").arg(n);
+        if (QFile::rename(m_filePath, keptAs)) {
+            qWarning().noquote() << "pelko: store: kept the unreadable topic file as" << keptAs;
+            m_setAsidePath = keptAs;
+            emit topicFileSetAside(keptAs);
+        } else {
+            m_protectedFile = m_filePath;
+            const QString error = QStringLiteral("cannot keep %1 aside; it will not be written over").arg(m_filePath);
+            qWarning().noquote() << "pelko: store:" << error;
+            setSaveError(error);
+            emit saveFailed(error);
+        }
+        return;
+    }
+
+    for (Topic &topic : loaded)
+        TopicFile::cleanSummary(topic.summary);
+    // The file keeps the old summaries until the next save writes the list again.
+    resetList(std::move(loaded));
+}
+
+void TopicStore::save()
+{
+    if (!m_protectedFile.isEmpty() && m_protectedFile == m_filePath && QFileInfo::exists(m_filePath)) {
+        const QString error = QStringLiteral("%1 could not be kept aside; it is not written over").arg(m_filePath);
+        qWarning().noquote() << "pelko: store: not saved:" << error;
+        setSaveError(error);
+        emit saveFailed(error);
+        return;
+    }
+    TopicFileWriter::Job job;
+    job.path = m_filePath;
+    job.sequence = ++m_sequence;
+    job.fragments = m_encoded;
+    if (std::any_of(m_encoded.cbegin(), m_encoded.cend(), [](const QByteArray &b) { return b.isNull(); })) {
+        job.topics = m_topics;
+        job.keys = m_keys;
+    }
+    m_writer->submit(std::move(job));
+}
+
+bool TopicStore::flush()
+{
+    m_writer->flush();
+    return m_saveError.isEmpty();
+}
+
+void TopicStore::applyResult(const TopicFileWriter::Result &result)
+{
+    if (!result.encoded.isEmpty()) {
+        // Encodings made on the writer's thread: kept for the topics that still lack one (a
+        // topic changed since was encoded again here and keeps its newer form).
+        QHash<quint64, QByteArray> byKey;
+        byKey.reserve(result.encoded.size());
+        for (const auto &[key, bytes] : result.encoded)
+            byKey.insert(key, bytes);
+        for (qsizetype i = 0; i < m_keys.size(); ++i) {
+            if (m_encoded[i].isNull()) {
+                const auto it = byKey.constFind(m_keys[i]);
+                if (it != byKey.cend())
+                    m_encoded[i] = *it;
+            }
+        }
+    }
+    if (result.ok) {
+        if (result.path == m_filePath)
+            setSaveError({});
+        return;
+    }
+    qWarning().noquote() << "pelko: store: cannot save" << result.path << ":" << result.error;
+    setSaveError(result.error);
+    emit saveFailed(result.error);
+}
+
+void TopicStore::setSaveError(const QString &error)
+{
+    if (m_saveError == error)
+        return;
+    m_saveError = error;
+    emit saveErrorChanged();
+}
+
+// ---- The list and its encodings ---------------------------------------------------------------
+
+qsizetype TopicStore::indexOf(const QUuid &id) const
+{
+    for (qsizetype i = 0; i < m_topics.size(); ++i) {
+        if (m_topics[i].id == id)
+            return i;
+    }
+    return -1;
+}
+
+bool TopicStore::replaceAt(qsizetype index, const Topic &value)
+{
+    if (m_topics.at(index) == value)
+        return false;
+    m_topics[index] = value;
+    m_encoded[index] = TopicFile::encodeFragment(value);
+    return true;
+}
+
+void TopicStore::insertAt(qsizetype index, const Topic &topic)
+{
+    index = std::clamp<qsizetype>(index, 0, m_topics.size());
+    m_topics.insert(index, topic);
+    m_encoded.insert(index, QByteArray()); // encoded by the writer
+    m_keys.insert(index, m_nextKey++);
+}
+
+void TopicStore::resetList(QList<Topic> topics)
+{
+    const bool changed = m_topics != topics;
+    m_topics = std::move(topics);
+    m_encoded = QList<QByteArray>(m_topics.size());
+    m_keys.clear();
+    m_keys.reserve(m_topics.size());
+    for (qsizetype i = 0; i < m_topics.size(); ++i)
+        m_keys.append(m_nextKey++);
+    if (changed)
+        emit topicsChanged();
+}
+
+void TopicStore::pushHistory(UndoStep step)
+{
+    m_history.append(std::move(step));
+    emit historyChanged();
+}
+
+// ---- Mutations --------------------------------------------------------------------------------
+
+void TopicStore::add(const QList<Topic> &topics)
+{
+    for (const Topic &topic : topics)
+        insertAt(m_topics.size(), topic);
+    if (!topics.isEmpty())
+        emit topicsChanged();
+    save();
+}
+
+void TopicStore::update(const Topic &topic)
+{
+    const qsizetype i = indexOf(topic.id);
+    if (i < 0)
+        return;
+    if (replaceAt(i, topic))
+        emit topicsChanged();
+    save();
+}
+
+void TopicStore::move(const QUuid &id, TopicStatus status)
+{
+    const qsizetype i = indexOf(id);
+    if (i < 0)
+        return;
+    pushHistory({UndoStep::Kind::move, id, m_topics[i], {}});
+    Topic moved = m_topics[i];
+    const QDateTime at = now();
+    moved.status = status;
+    moved.triagedAt = at;
+    if (status == TopicStatus::reserve)
+        moved.postponedCount += 1;
+    if (status == TopicStatus::done)
+        moved.doneAt = at;
+    if (replaceAt(i, moved))
+        emit topicsChanged();
+    save();
+}
+
+void TopicStore::setCorrection(const QUuid &id, const std::optional<Correction> &correction)
+{
+    const qsizetype i = indexOf(id);
+    if (i < 0)
+        return;
+    pushHistory({UndoStep::Kind::correction, id, m_topics[i], {}});
+    Topic changed = m_topics[i];
+    changed.correction = correction;
+    if (replaceAt(i, changed))
+        emit topicsChanged();
+    save();
+}
+
+void TopicStore::setWorth(const QUuid &id, const std::optional<Worth> &worth)
+{
+    const qsizetype i = indexOf(id);
+    if (i < 0)
+        return;
+    pushHistory({UndoStep::Kind::worth, id, m_topics[i], {}});
+    Topic changed = m_topics[i];
+    changed.worth = worth;
+    if (replaceAt(i, changed))
+        emit topicsChanged();
+    save();
+}
+
+void TopicStore::remove(const QUuid &id)
+{
+    UndoStep step{UndoStep::Kind::remove, id, {}, {}};
+    for (qsizetype i = 0; i < m_topics.size(); ++i) {
+        if (m_topics[i].id == id)
+            step.removed.append({i, m_topics[i]});
+    }
+    for (auto it = step.removed.crbegin(); it != step.removed.crend(); ++it) {
+        m_topics.removeAt(it->first);
+        m_encoded.removeAt(it->first);
+        m_keys.removeAt(it->first);
+    }
+    const bool changed = !step.removed.isEmpty();
+    pushHistory(std::move(step));
+    if (changed)
+        emit topicsChanged();
+    save();
+}
+
+void TopicStore::resolvePending(const Topic &pending, const Topic &studied)
+{
+    const qsizetype i = indexOf(pending.id);
+    if (i < 0)
+        return;
+    Topic result = studied;
+    result.id = pending.id;
+    result.gallery = Gallery::list;
+    result.capturedURL = pending.capturedURL;
+    result.note = pending.note;
+    result.foundAt = pending.foundAt;
+    result.status = TopicStatus::inbox;
+    if (pending.capturedURL) {
+        const QUrl &captured = *pending.capturedURL;
+        const bool cited = std::any_of(result.sources.cbegin(), result.sources.cend(),
+                                       [&](const TopicSource &source) { return source.url == captured; });
+        if (!cited)
+            result.sources.prepend(TopicSource{pending.title, captured});
+    }
+    if (replaceAt(i, result))
+        emit topicsChanged();
+    save();
+}
+
+void TopicStore::undo()
+{
+    if (m_history.isEmpty())
+        return;
+    const UndoStep step = m_history.takeLast();
+    emit historyChanged();
+
+    bool changed = false;
+    if (step.kind == UndoStep::Kind::remove) {
+        // Back at their places, counted among the topics as they stand now.
+        for (const auto &[index, topic] : step.removed)
+            insertAt(index, topic);
+        changed = !step.removed.isEmpty();
+    } else if (const qsizetype i = indexOf(step.id); i >= 0) {
+        // Only what the decision changed goes back; anything written since (a brief, a note)
+        // stays.
+        Topic reverted = m_topics[i];
+        switch (step.kind) {
+        case UndoStep::Kind::move:
+            reverted.status = step.before.status;
+            reverted.triagedAt = step.before.triagedAt;
+            reverted.postponedCount = step.before.postponedCount;
+            reverted.doneAt = step.before.doneAt;
+            break;
+        case UndoStep::Kind::correction:
+            reverted.correction = step.before.correction;
+            break;
+        case UndoStep::Kind::worth:
+            reverted.worth = step.before.worth;
+            break;
+        case UndoStep::Kind::remove:
+            break;
+        }
+        changed = replaceAt(i, reverted);
+    }
+    if (changed)
+        emit topicsChanged();
+    save();
+}
+
+void TopicStore::modify(const QUuid &id, const std::function<void(Topic &)> &change)
+{
+    const qsizetype i = indexOf(id);
+    if (i < 0)
+        return;
+    Topic changed = m_topics[i];
+    change(changed);
+    if (replaceAt(i, changed))
+        emit topicsChanged();
+    save();
+}
+
+void TopicStore::setTitle(const QUuid &id, const QString &title)
+{
+    modify(id, [&](Topic &t) { t.title = title; });
+}
+
+void TopicStore::setNote(const QUuid &id, const std::optional<QString> &note)
+{
+    modify(id, [&](Topic &t) { t.note = note; });
+}
+
+void TopicStore::setProject(const QUuid &id, const std::optional<QString> &project)
+{
+    modify(id, [&](Topic &t) { t.project = project; });
+}
+
+void TopicStore::setInterest(const QUuid &id, const std::optional<QString> &interest)
+{
+    modify(id, [&](Topic &t) { t.interest = interest; });
+}
+
+void TopicStore::setBrief(const QUuid &id, const std::optional<Brief> &brief)
+{
+    modify(id, [&](Topic &t) { t.brief = brief; });
+}
+
+void TopicStore::setSeenText(const QUuid &id, const std::optional<QString> &seenText)
+{
+    modify(id, [&](Topic &t) { t.seenText = seenText; });
+}
+
+// ---- Queries ----------------------------------------------------------------------------------
+
+std::optional<Topic> TopicStore::topic(const QUuid &id) const
+{
+    const qsizetype i = indexOf(id);
+    if (i < 0)
+        return std::nullopt;
+    return m_topics[i];
+}
+
+QList<Topic> TopicStore::topicsIn(TopicStatus status) const
+{
+    QList<Topic> result;
+    for (const Topic &topic : m_topics) {
+        if (topic.status == status)
+            result.append(topic);
+    }
+    return result;
+}
+
+qsizetype TopicStore::programCount() const
+{
+    return std::count_if(m_topics.cbegin(), m_topics.cend(),
+                         [](const Topic &t) { return t.status == TopicStatus::program; });
+}
+
+QList<Topic> TopicStore::doneThisWeek(const QDateTime &date, Qt::DayOfWeek firstDay, const QTimeZone &zone) const
+{
+    const QDate day = date.toTimeZone(zone).date();
+    if (!day.isValid())
+        return {};
+    const QDate first = day.addDays(-((day.dayOfWeek() - int(firstDay) + 7) % 7));
+    const QDateTime start = first.startOfDay(zone);
+    const QDateTime end = first.addDays(7).startOfDay(zone);
+    QList<Topic> result;
+    for (const Topic &topic : m_topics) {
+        if (topic.status == TopicStatus::done && topic.doneAt && *topic.doneAt >= start && *topic.doneAt < end)
+            result.append(topic);
+    }
+    return result;
+}
+
+qint64 TopicStore::doneMinutes(const QDateTime &date, Qt::DayOfWeek firstDay, const QTimeZone &zone) const
+{
+    qint64 minutes = 0;
+    for (const Topic &topic : doneThisWeek(date, firstDay, zone))
+        minutes += topic.minutes;
+    return minutes;
+}
+
+bool TopicStore::inboxOrder(const Topic &a, const Topic &b)
+{
+    const int ta = int(a.tier());
+    const int tb = int(b.tier());
+    if (ta != tb)
+        return ta < tb;
+    return a.score > b.score;
+}
+
+bool TopicStore::programOrder(const Topic &a, const Topic &b)
+{
+    const bool ua = a.isUrgent();
+    const bool ub = b.isUrgent();
+    if (ua != ub)
+        return ua;
+    if (a.score != b.score)
+        return a.score > b.score;
+    return secondsOrDistantPast(a.triagedAt) < secondsOrDistantPast(b.triagedAt);
+}
+
+bool TopicStore::recentlyTriagedFirst(const Topic &a, const Topic &b)
+{
+    return secondsOrDistantPast(a.triagedAt) > secondsOrDistantPast(b.triagedAt);
+}
+
+bool TopicStore::recentlyDoneFirst(const Topic &a, const Topic &b)
+{
+    return secondsOrDistantPast(a.doneAt) > secondsOrDistantPast(b.doneAt);
+}
+
+QList<Topic> TopicStore::sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &)) const
+{
+    QList<Topic> list = topicsIn(status);
+    std::stable_sort(list.begin(), list.end(), order);
+    return list;
+}
+
+QList<Topic> TopicStore::inbox() const
+{
+    return sorted(TopicStatus::inbox, inboxOrder);
+}
+
+QList<Topic> TopicStore::program() const
+{
+    return sorted(TopicStatus::program, programOrder);
+}
+
+QList<Topic> TopicStore::reserve() const
+{
+    return sorted(TopicStatus::reserve, recentlyTriagedFirst);
+}
+
+QList<Topic> TopicStore::library() const
+{
+    return sorted(TopicStatus::done, recentlyDoneFirst);
+}
+
+} // namespace pelko

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "model/Clock.h"
+#include "model/Topic.h"
+#include "model/TopicFileWriter.h"
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QTimeZone>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pelko {
+
+// The one authoritative list of topics of the running application, the file that keeps it
+// ("topics.json"), and an undo history of triage decisions.
+//
+// Every mutation changes the list in memory, tells the readers (topicsChanged, only when the
+// list really changed), and writes the whole file: the changed topic is encoded at once, the
+// file is assembled and written on a writer thread, writes stay in order, and flush() (also
+// run on destruction) waits for the last one.
+//
+// The file is never lost: a file that cannot be read or decoded is kept aside as
+// "topics.json.broken-<UTC time>" (topicFileSetAside) and the store starts empty. A failed
+// write is logged and reported (saveFailed, saveError) and simply happens again at the next
+// mutation. Undo reverts what the undone decision changed and nothing else: topics added or
+// changed since by other work stay.
+//
+// Topics are found by identifier: an operation acts on the first topic with that id
+// (remove on all of them). Main thread only.
+class TopicStore final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+
+public:
+    // What a load that found no file may fill the store with (the sample data); its result is
+    // then saved as the store's file. Not called when a file exists but cannot be decoded.
+    using Fallback = std::function<std::optional<QList<Topic>>()>;
+
+    // A store on the default file, loaded at once.
+    explicit TopicStore(const Clock &clock, QObject *parent = nullptr);
+    // A store on `filePath`, loaded at once.
+    TopicStore(const QString &filePath, const Clock &clock, QObject *parent = nullptr, Fallback fallback = {});
+    ~TopicStore() override;
+
+    // PELKO_STORE when set, else "topics.json" in the data folder (created on the way).
+    static QString defaultFilePath();
+
+    // ---- State ---------------------------------------------------------------------------------
+
+    const QList<Topic> &topics() const { return m_topics; }
+    QString filePath() const { return m_filePath; }
+    bool isDemo() const { return m_isDemo; }
+    bool isPreview() const { return m_isPreview; }
+    void setPreview(bool preview);
+    // How many decisions can be undone.
+    qsizetype historySize() const { return m_history.size(); }
+    bool canUndo() const { return !m_history.isEmpty(); }
+    // Why the last write failed; empty once a later write succeeded.
+    QString saveError() const { return m_saveError; }
+    // Where an unreadable file was kept aside by the last load; empty when none was.
+    QString setAsidePath() const { return m_setAsidePath; }
+
+    // ---- Loading and saving -------------------------------------------------------------------
+
+    // Reads the file into the list (see the class comment for unreadable files).
+    void load();
+    // Writes the whole list (mutations do it themselves).
+    void save();
+    // Waits until every write has reached the disk or failed; true when the last one succeeded.
+    bool flush();
+
+    // ---- Mutations --------------------------------------------------------------------------
+
+    // Appends the topics; saves even for an empty list.
+    void add(const QList<Topic> &topics);
+    // Replaces the stored topic with the same id, all fields.
+    void update(const Topic &topic);
+    // Changes the status and its dates: triagedAt is now; reserve counts one more
+    // postponement; done sets doneAt. Undoable.
+    void move(const QUuid &id, TopicStatus status);
+    // Sets or clears the person's correction. Undoable.
+    void setCorrection(const QUuid &id, const std::optional<Correction> &correction);
+    // Sets or clears the rating. Undoable.
+    void setWorth(const QUuid &id, const std::optional<Worth> &worth);
+    // Deletes every topic with that id. Undoable, even when none matches.
+    void remove(const QUuid &id);
+    // Replaces a captured link by the topic a search made of it (keeps the capture's id,
+    // link, note and date; gallery list; status inbox; the captured link first among the
+    // sources when the study lacks it).
+    void resolvePending(const Topic &pending, const Topic &studied);
+    // Reverts the last undoable decision.
+    void undo();
+
+    // Field-level changes of the topic as it is stored now (a caller's older copy is not
+    // written back). Like update: nothing happens when no topic has the id; not undoable.
+    void setTitle(const QUuid &id, const QString &title);
+    void setNote(const QUuid &id, const std::optional<QString> &note);
+    void setProject(const QUuid &id, const std::optional<QString> &project);
+    void setInterest(const QUuid &id, const std::optional<QString> &interest);
+    void setBrief(const QUuid &id, const std::optional<Brief> &brief);
+    void setSeenText(const QUuid &id, const std::optional<QString> &seenText);
+    // Any change of one stored topic, under the same rules.
+    void modify(const QUuid &id, const std::function<void(Topic &)> &change);
+
+    // ---- Queries (computed at each call) -----------------------------------------------------
+
+    std::optional<Topic> topic(const QUuid &id) const;
+    // The topics with that status, in stored order.
+    QList<Topic> topicsIn(TopicStatus status) const;
+    qsizetype programCount() const;
+    // The done topics finished in the week that holds `date` (the week starts on `firstDay`,
+    // at midnight in `zone`).
+    QList<Topic> doneThisWeek(const QDateTime &date, Qt::DayOfWeek firstDay = QLocale().firstDayOfWeek(),
+                              const QTimeZone &zone = QTimeZone::systemTimeZone()) const;
+    qint64 doneMinutes(const QDateTime &date, Qt::DayOfWeek firstDay = QLocale().firstDayOfWeek(),
+                       const QTimeZone &zone = QTimeZone::systemTimeZone()) const;
+
+    // Inbox: tier first (urgent … toDig), then higher score.
+    QList<Topic> inbox() const;
+    // Program: urgent first, then higher score, then earlier triage (none counts as earliest).
+    QList<Topic> program() const;
+    // Reserve: latest triage first, none last.
+    QList<Topic> reserve() const;
+    // Library: latest finish first, none last.
+    QList<Topic> library() const;
+
+    static bool inboxOrder(const Topic &a, const Topic &b);
+    static bool programOrder(const Topic &a, const Topic &b);
+    static bool recentlyTriagedFirst(const Topic &a, const Topic &b);
+    static bool recentlyDoneFirst(const Topic &a, const Topic &b);
+
+signals:
+    void topicsChanged();
+    void historyChanged();
+    void filePathChanged();
+    void isDemoChanged();
+    void isPreviewChanged();
+    // A write failed: logged, reported here, tried again at the next mutation.
+    void saveFailed(const QString &error);
+    void saveErrorChanged();
+    // The file could not be read or decoded and was kept aside under `keptAs`; the store
+    // started empty.
+    void topicFileSetAside(const QString &keptAs);
+
+private:
+    // One undoable decision: what it changed, so that undo puts back exactly that.
+    struct UndoStep {
+        enum class Kind { move, correction, worth, remove } kind;
+        QUuid id;
+        Topic before;                                  // move, correction, worth
+        QList<std::pair<qsizetype, Topic>> removed;    // remove: positions and topics
+    };
+
+    qsizetype indexOf(const QUuid &id) const;
+    // Sets topic `index` to `value`: keeps its encoding up to date; returns whether it changed.
+    bool replaceAt(qsizetype index, const Topic &value);
+    void insertAt(qsizetype index, const Topic &topic);
+    void resetList(QList<Topic> topics);
+    void pushHistory(UndoStep step);
+    void setSaveError(const QString &error);
+    void applyResult(const TopicFileWriter::Result &result);
+    QList<Topic> sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &)) const;
+    QDateTime now() const;
+
+    const Clock &m_clock;
+    Fallback m_fallback;
+    QList<Topic> m_topics;
+    // Parallel to m_topics: each topic's encoded form in the file (null until encoded) and a
+    // key that stays with the topic while it is stored.
+    QList<QByteArray> m_encoded;
+    QList<quint64> m_keys;
+    quint64 m_nextKey = 1;
+    QList<UndoStep> m_history;
+    QString m_filePath;
+    bool m_isDemo = false;
+    bool m_isPreview = false;
+
+    std::unique_ptr<TopicFileWriter> m_writer;
+    quint64 m_sequence = 0;
+    QString m_saveError;
+    QString m_setAsidePath;
+    // Set when an unreadable file could not be kept aside: writing would destroy it.
+    QString m_protectedFile;
+};
+
+} // namespace pelko

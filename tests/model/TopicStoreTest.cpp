@@ -1,0 +1,549 @@
+#include "model/TopicFile.h"
+#include "model/TopicStore.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace pelko;
+using test::utc;
+
+namespace {
+
+const QDateTime kNow = utc("2026-10-28T09:15:00Z");
+
+Topic makeTopic(const QString &title, qint64 score = 5, TopicStatus status = TopicStatus::inbox)
+{
+    Topic t;
+    t.title = title;
+    t.score = score;
+    t.status = status;
+    t.summary = title + QStringLiteral(" en bref");
+    t.why = QStringLiteral("Parce que");
+    t.firstStep = QStringLiteral("Lire");
+    t.minutes = 10;
+    t.foundAt = utc("2026-10-20T10:00:00Z");
+    t.sources = {TopicSource{title, QUrl("https://example.org/" + title)}};
+    return t;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QList<Topic> fileTopics(const QString &path)
+{
+    auto decoded = TopicFile::decode(readFile(path));
+    EXPECT_TRUE(decoded.ok()) << decoded.errorText().toStdString();
+    return decoded.ok() ? decoded.value() : QList<Topic>();
+}
+
+// A temporary home with a topic file holding `initial`.
+struct StoreHome {
+    test::TempHome home;
+    QString path = home.filePath("topics.json");
+    FixedClock clock{kNow};
+
+    void seed(const QList<Topic> &initial) { writeFile(path, TopicFile::encode(initial)); }
+};
+
+} // namespace
+
+TEST(TopicStore, MutationTable)
+{
+    const Topic a = makeTopic("a", 7);
+    const Topic b = makeTopic("b", 3, TopicStatus::pending);
+    const QUuid unknown = QUuid::createUuid();
+    Topic aChanged = a;
+    aChanged.title = QStringLiteral("a, retitled");
+    Topic studied = makeTopic("studied", 8);
+
+    const struct {
+        const char *name;
+        std::function<void(TopicStore &)> op;
+        int historyDelta;
+        bool saves;
+        bool listChanges;
+    } cases[] = {
+        {"add nothing", [](TopicStore &s) { s.add({}); }, 0, true, false},
+        {"add one", [](TopicStore &s) { s.add({makeTopic("c")}); }, 0, true, true},
+        {"update", [&](TopicStore &s) { s.update(aChanged); }, 0, true, true},
+        {"update, equal value", [&](TopicStore &s) { s.update(a); }, 0, true, false},
+        {"update unknown", [&](TopicStore &s) { Topic t = a; t.id = unknown; s.update(t); }, 0, false, false},
+        {"move", [&](TopicStore &s) { s.move(a.id, TopicStatus::program); }, 1, true, true},
+        {"move unknown", [&](TopicStore &s) { s.move(unknown, TopicStatus::program); }, 0, false, false},
+        {"setCorrection", [&](TopicStore &s) { s.setCorrection(a.id, Correction{9, {}, std::nullopt, kNow}); }, 1, true, true},
+        {"setCorrection unknown", [&](TopicStore &s) { s.setCorrection(unknown, Correction{}); }, 0, false, false},
+        {"setWorth", [&](TopicStore &s) { s.setWorth(a.id, Worth::gem); }, 1, true, true},
+        {"setWorth unknown", [&](TopicStore &s) { s.setWorth(unknown, Worth::gem); }, 0, false, false},
+        {"remove", [&](TopicStore &s) { s.remove(a.id); }, 1, true, true},
+        {"remove unknown", [&](TopicStore &s) { s.remove(unknown); }, 1, true, false},
+        {"resolvePending", [&](TopicStore &s) { s.resolvePending(b, studied); }, 0, true, true},
+        {"resolvePending unknown", [&](TopicStore &s) { Topic p = b; p.id = unknown; s.resolvePending(p, studied); }, 0, false, false},
+        {"undo with no history", [](TopicStore &s) { s.undo(); }, 0, false, false},
+        {"setNote", [&](TopicStore &s) { s.setNote(a.id, QStringLiteral("à lire")); }, 0, true, true},
+        {"setNote unknown", [&](TopicStore &s) { s.setNote(unknown, QStringLiteral("x")); }, 0, false, false},
+        {"setProject", [&](TopicStore &s) { s.setProject(a.id, QStringLiteral("Kovalo")); }, 0, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreHome h;
+        h.seed({a, b});
+        TopicStore store(h.path, h.clock);
+        ASSERT_EQ(store.topics().size(), 2);
+        // With the file gone, a file after the operation means the operation saved.
+        ASSERT_TRUE(QFile::remove(h.path));
+        QSignalSpy changed(&store, &TopicStore::topicsChanged);
+        c.op(store);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(store.historySize(), c.historyDelta);
+        EXPECT_EQ(QFileInfo::exists(h.path), c.saves);
+        EXPECT_EQ(changed.count(), c.listChanges ? 1 : 0);
+        if (c.saves) {
+            EXPECT_EQ(fileTopics(h.path), store.topics());
+        }
+    }
+}
+
+TEST(TopicStore, MoveSetsStatusDatesAndPostponements)
+{
+    StoreHome h;
+    Topic t = makeTopic("t", 6, TopicStatus::program);
+    h.seed({t});
+    TopicStore store(h.path, h.clock);
+    store.move(t.id, TopicStatus::reserve);
+    h.clock.advance(60);
+    store.move(t.id, TopicStatus::reserve);
+    EXPECT_EQ(store.topics()[0].postponedCount, 2);
+    EXPECT_EQ(store.topics()[0].triagedAt, kNow.addSecs(60));
+    EXPECT_FALSE(store.topics()[0].doneAt);
+
+    h.clock.set(utc("2026-10-30T17:45:12Z"));
+    store.move(t.id, TopicStatus::done);
+    EXPECT_EQ(store.topics()[0].status, TopicStatus::done);
+    EXPECT_EQ(store.topics()[0].triagedAt, utc("2026-10-30T17:45:12Z"));
+    EXPECT_EQ(store.topics()[0].doneAt, utc("2026-10-30T17:45:12Z"));
+    EXPECT_EQ(store.topics()[0].postponedCount, 2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(fileTopics(h.path), store.topics());
+}
+
+TEST(TopicStore, UndoRevertsOnlyWhatTheDecisionChanged)
+{
+    StoreHome h;
+    const Topic a = makeTopic("a"), b = makeTopic("b"), c = makeTopic("c");
+
+    {   // A remove of nothing, undone, gives back an identical list.
+        h.seed({a, b, c});
+        TopicStore store(h.path, h.clock);
+        const QList<Topic> before = store.topics();
+        store.remove(QUuid::createUuid());
+        EXPECT_EQ(store.historySize(), 1);
+        store.undo();
+        EXPECT_EQ(store.topics(), before);
+        EXPECT_FALSE(store.canUndo());
+    }
+    {   // A search adds topics after a move: undoing the move keeps them.
+        h.seed({a, b, c});
+        TopicStore store(h.path, h.clock);
+        store.move(a.id, TopicStatus::program);
+        const Topic found = makeTopic("found later");
+        store.add({found});
+        store.undo();
+        ASSERT_EQ(store.topics().size(), 4);
+        EXPECT_EQ(store.topics()[0], a);
+        EXPECT_EQ(store.topics()[3], found);
+    }
+    {   // A brief written after a move stays when the move is undone.
+        h.seed({a, b, c});
+        TopicStore store(h.path, h.clock);
+        store.move(a.id, TopicStatus::done);
+        Brief brief;
+        brief.essentials = {QStringLiteral("L’essentiel")};
+        brief.writtenAt = kNow;
+        store.setBrief(a.id, brief);
+        store.undo();
+        EXPECT_EQ(store.topics()[0].status, TopicStatus::inbox);
+        EXPECT_FALSE(store.topics()[0].doneAt);
+        EXPECT_FALSE(store.topics()[0].triagedAt);
+        EXPECT_EQ(store.topics()[0].brief, brief);
+    }
+    {   // Removed topics come back at their places; undos go in reverse order.
+        h.seed({a, b, c});
+        TopicStore store(h.path, h.clock);
+        store.setWorth(c.id, Worth::useful);
+        store.setCorrection(c.id, Correction{2, {"déjà vu"}, std::nullopt, kNow});
+        store.remove(b.id);
+        EXPECT_EQ(store.topics().size(), 2);
+        store.undo();
+        EXPECT_EQ(store.topics()[1], b);
+        store.undo();
+        EXPECT_FALSE(store.topics()[2].correction);
+        EXPECT_EQ(store.topics()[2].worth, Worth::useful);
+        store.undo();
+        EXPECT_EQ(store.topics(), (QList<Topic>{a, b, c}));
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(fileTopics(h.path), store.topics());
+    }
+    {   // Undo of a move whose topic was removed since changes nothing, and still saves.
+        h.seed({a, b, c});
+        TopicStore store(h.path, h.clock);
+        store.move(a.id, TopicStatus::program);
+        store.update([&] { Topic x = a; x.id = QUuid::createUuid(); return x; }()); // unknown id: nothing
+        store.remove(a.id);
+        store.undo(); // the remove
+        store.undo(); // the move
+        EXPECT_EQ(store.topics()[0], a);
+    }
+}
+
+TEST(TopicStore, FieldSettersChangeTheStoredTopicNotTheCallersCopy)
+{
+    StoreHome h;
+    const Topic t = makeTopic("t");
+    h.seed({t});
+    TopicStore store(h.path, h.clock);
+    const Topic staleCopy = store.topics()[0];
+    Topic restudied = staleCopy;
+    restudied.summary = QStringLiteral("Nouvelle lecture");
+    store.update(restudied); // the search replaced it meanwhile
+    store.setNote(staleCopy.id, QStringLiteral("ma note"));
+    EXPECT_EQ(store.topics()[0].summary, QStringLiteral("Nouvelle lecture"));
+    EXPECT_EQ(store.topics()[0].note, QStringLiteral("ma note"));
+    store.setProject(t.id, QStringLiteral("Kovalo"));
+    store.setInterest(t.id, QStringLiteral("Rust"));
+    store.setTitle(t.id, QStringLiteral("Titre"));
+    store.setSeenText(t.id, QStringLiteral("vu"));
+    const Topic &now = store.topics()[0];
+    EXPECT_EQ(now.project, QStringLiteral("Kovalo"));
+    EXPECT_EQ(now.interest, QStringLiteral("Rust"));
+    EXPECT_EQ(now.title, QStringLiteral("Titre"));
+    EXPECT_EQ(now.seenText, QStringLiteral("vu"));
+    EXPECT_EQ(store.historySize(), 0);
+}
+
+TEST(TopicStore, ResolvePendingKeepsTheCaptureAndCitesItsLink)
+{
+    StoreHome h;
+    Topic pending = makeTopic("Lien capturé", 0, TopicStatus::pending);
+    pending.capturedURL = QUrl("https://blog.example.org/post");
+    pending.note = QStringLiteral("à voir");
+    pending.foundAt = utc("2026-10-01T08:00:00Z");
+    h.seed({makeTopic("other"), pending});
+    TopicStore store(h.path, h.clock);
+
+    Topic studied = makeTopic("Article étudié", 8, TopicStatus::pending);
+    studied.gallery = Gallery::suggestion;
+    studied.sources = {TopicSource{"Ailleurs", QUrl("https://elsewhere.org/")}};
+    store.resolvePending(pending, studied);
+    const Topic &r = store.topics()[1];
+    EXPECT_EQ(r.id, pending.id);
+    EXPECT_EQ(r.title, QStringLiteral("Article étudié"));
+    EXPECT_EQ(r.score, 8);
+    EXPECT_EQ(r.gallery, Gallery::list);
+    EXPECT_EQ(r.status, TopicStatus::inbox);
+    EXPECT_EQ(r.capturedURL, pending.capturedURL);
+    EXPECT_EQ(r.note, pending.note);
+    EXPECT_EQ(r.foundAt, pending.foundAt);
+    ASSERT_EQ(r.sources.size(), 2);
+    EXPECT_EQ(r.sources[0], (TopicSource{"Lien capturé", QUrl("https://blog.example.org/post")}));
+
+    // Already cited: not added twice.
+    studied.sources = {TopicSource{"Le billet", QUrl("https://blog.example.org/post")}};
+    store.resolvePending(pending, studied);
+    EXPECT_EQ(store.topics()[1].sources.size(), 1);
+    EXPECT_EQ(store.historySize(), 0);
+}
+
+TEST(TopicStore, LoadCleansOldSummaryLabelsWithoutSaving)
+{
+    const struct {
+        const char *stored;
+        const char *loaded;
+    } cases[] = {
+        {"Nouvelle version · Ta stack", "Nouvelle version"},
+        {"Projet · Bon à savoir", "Projet · Bon à savoir"},
+        {"A · B · Cd", "A · B"},
+        {" · Xy", ""},
+        {"Écrit · Élan", "Écrit"},
+        {"Sans étiquette", "Sans étiquette"},
+        {"Minuscule · ta stack", "Minuscule · ta stack"},
+    };
+    StoreHome h;
+    QList<Topic> topics;
+    for (const auto &c : cases) {
+        Topic t = makeTopic("t");
+        t.summary = QString::fromUtf8(c.stored);
+        topics.append(t);
+    }
+    h.seed(topics);
+    const QByteArray before = readFile(h.path);
+    TopicStore store(h.path, h.clock);
+    for (qsizetype i = 0; i < topics.size(); ++i)
+        EXPECT_EQ(store.topics()[i].summary, QString::fromUtf8(cases[i].loaded)) << cases[i].stored;
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(readFile(h.path), before); // the file keeps the old text until the next save
+    store.add({});
+    store.flush();
+    EXPECT_EQ(fileTopics(h.path)[0].summary, QStringLiteral("Nouvelle version"));
+}
+
+TEST(TopicStore, AnUndecodableFileIsKeptAsideAndNeverOverwritten)
+{
+    const Topic good = makeTopic("good");
+    QJsonObject missingTitle = good.toJson();
+    missingTitle.remove("title");
+    QJsonObject fractional = good.toJson();
+    fractional.insert("foundAt", "2026-10-20T10:00:00.500Z");
+    QJsonObject badStatus = good.toJson();
+    badStatus.insert("status", "Inbox");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"a topic lacks a required key", QJsonDocument(QJsonArray{good.toJson(), missingTitle}).toJson()},
+        {"a date with fractional seconds", QJsonDocument(QJsonArray{fractional}).toJson()},
+        {"a status in the wrong case", QJsonDocument(QJsonArray{badStatus, good.toJson()}).toJson()},
+        {"not JSON", QByteArray("[{\"id\": ")},
+        {"an object, not a list", QJsonDocument(good.toJson()).toJson()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreHome h;
+        writeFile(h.path, c.bytes);
+        int fallbackCalls = 0;
+        TopicStore::Fallback fallback = [&]() -> std::optional<QList<Topic>> {
+            ++fallbackCalls;
+            return QList<Topic>{makeTopic("sample")};
+        };
+        // The signal fires during construction: watch the outcome through the store's state.
+        TopicStore store(h.path, h.clock, nullptr, fallback);
+        EXPECT_TRUE(store.topics().isEmpty());
+        EXPECT_EQ(fallbackCalls, 0); // never replaced by the sample behind the person's back
+        const QString kept = store.setAsidePath();
+        EXPECT_EQ(kept, h.path + ".broken-20261028T091500Z");
+        EXPECT_EQ(readFile(kept), c.bytes);
+        EXPECT_FALSE(QFileInfo::exists(h.path));
+
+        store.add({makeTopic("new")});
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(fileTopics(h.path).size(), 1);
+        EXPECT_EQ(readFile(kept), c.bytes);
+    }
+}
+
+TEST(TopicStore, SetAsideIsReportedAndNamesDoNotCollide)
+{
+    StoreHome h;
+    writeFile(h.path, "garbage");
+    writeFile(h.path + ".broken-20261028T091500Z", "older garbage");
+    TopicStore second(h.path, h.clock);
+    EXPECT_EQ(second.setAsidePath(), h.path + ".broken-20261028T091500Z-2");
+    EXPECT_EQ(readFile(h.path + ".broken-20261028T091500Z"), QByteArray("older garbage"));
+
+    writeFile(h.path, "more garbage");
+    QSignalSpy spy(&second, &TopicStore::topicFileSetAside);
+    second.load();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].toString(), h.path + ".broken-20261028T091500Z-3");
+}
+
+TEST(TopicStore, AFailedSaveIsReportedAndTriedAgainAtTheNextMutation)
+{
+    StoreHome h;
+    const Topic a = makeTopic("a"), b = makeTopic("b");
+    h.seed({a, b});
+    ASSERT_TRUE(QFile::setPermissions(h.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    TopicStore store(h.path, h.clock);
+    ASSERT_EQ(store.topics().size(), 2);
+    const QByteArray before = readFile(h.path);
+
+    QSignalSpy failed(&store, &TopicStore::saveFailed);
+    QSignalSpy errorChanged(&store, &TopicStore::saveErrorChanged);
+    store.move(a.id, TopicStatus::program);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(store.saveError().isEmpty());
+    EXPECT_EQ(readFile(h.path), before);
+    EXPECT_EQ(store.topics()[0].status, TopicStatus::program); // the list in memory stays
+
+    ASSERT_TRUE(QFile::setPermissions(h.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    store.move(b.id, TopicStatus::reserve);
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.saveError().isEmpty());
+    EXPECT_EQ(errorChanged.count(), 2);
+    const QList<Topic> saved = fileTopics(h.path);
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0].status, TopicStatus::program); // the earlier change is in too
+    EXPECT_EQ(saved[1].status, TopicStatus::reserve);
+}
+
+TEST(TopicStore, MissingFileStaysMissingUntilTheFirstMutationAndMayUseTheFallback)
+{
+    StoreHome h;
+    {
+        TopicStore store(h.path, h.clock);
+        EXPECT_TRUE(store.topics().isEmpty());
+        store.flush();
+        EXPECT_FALSE(QFileInfo::exists(h.path));
+        EXPECT_TRUE(store.setAsidePath().isEmpty());
+    }
+    {
+        const Topic sample = makeTopic("sample");
+        TopicStore store(h.path, h.clock, nullptr, [&] { return std::optional<QList<Topic>>({sample}); });
+        EXPECT_EQ(store.topics(), QList<Topic>{sample});
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(fileTopics(h.path), QList<Topic>{sample});
+    }
+    {   // A valid file, even an empty list, is loaded as it is.
+        writeFile(h.path, "[]");
+        int calls = 0;
+        TopicStore store(h.path, h.clock, nullptr, [&] { ++calls; return std::optional<QList<Topic>>(); });
+        EXPECT_EQ(calls, 0);
+        EXPECT_TRUE(store.topics().isEmpty());
+    }
+}
+
+TEST(TopicStore, DefaultFileFollowsTheEnvironment)
+{
+    test::TempHome home;
+    EXPECT_EQ(TopicStore::defaultFilePath(), home.filePath(".local/share/pelko/topics.json"));
+    home.setEnv("PELKO_STORE", home.filePath("elsewhere.json").toUtf8());
+    EXPECT_EQ(TopicStore::defaultFilePath(), home.filePath("elsewhere.json"));
+    FixedClock clock(kNow);
+    TopicStore store(clock);
+    EXPECT_EQ(store.filePath(), home.filePath("elsewhere.json"));
+}
+
+TEST(TopicStore, FileFormatIsPrettySortedWithWholeSecondDates)
+{
+    StoreHome h;
+    QList<Topic> topics{makeTopic("one", 9), makeTopic("two")};
+    topics[0].foundAt = QDateTime::fromMSecsSinceEpoch(utc("2026-10-20T10:00:00Z").toMSecsSinceEpoch() + 750, Qt::UTC);
+    topics[1].correction = Correction{4, {"trop général"}, QStringLiteral("bof"), kNow};
+    {
+        TopicStore store(h.path, h.clock);
+        store.add(topics);
+    } // destruction flushes the last write
+    const QByteArray bytes = readFile(h.path);
+    QJsonArray array;
+    for (const Topic &t : topics)
+        array.append(t.toJson());
+    EXPECT_EQ(bytes, QJsonDocument(array).toJson(QJsonDocument::Indented));
+    EXPECT_EQ(TopicFile::encode(topics), bytes);
+    EXPECT_TRUE(bytes.contains("\"foundAt\": \"2026-10-20T10:00:00Z\""));
+    EXPECT_LT(bytes.indexOf("\"firstStep\""), bytes.indexOf("\"foundAt\""));
+    EXPECT_LT(bytes.indexOf("\"foundAt\""), bytes.indexOf("\"gallery\""));
+    EXPECT_EQ(TopicFile::encode({}), QJsonDocument(QJsonArray()).toJson(QJsonDocument::Indented));
+}
+
+TEST(TopicStore, WritesStayInOrderAndTheLastOneIsNeverLost)
+{
+    StoreHome h;
+    QList<Topic> topics;
+    for (int i = 0; i < 200; ++i)
+        topics.append(makeTopic(QStringLiteral("t%1").arg(i), i % 11));
+    h.seed(topics);
+    QList<Topic> expected;
+    {
+        TopicStore store(h.path, h.clock);
+        for (int i = 0; i < 200; i += 3) {
+            store.move(topics[i].id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
+            h.clock.advance(1);
+        }
+        store.remove(topics[5].id);
+        store.add({makeTopic("last")});
+        expected = store.topics();
+    }
+    EXPECT_EQ(fileTopics(h.path), expected);
+    FixedClock clock(kNow);
+    EXPECT_EQ(TopicStore(h.path, clock).topics(), expected);
+}
+
+TEST(TopicStore, SortedListsAndWeekQueries)
+{
+    StoreHome h;
+    auto topic = [](const char *title, qint64 score, TopicStatus status) { return makeTopic(title, score, status); };
+
+    Topic unread = topic("unread", 10, TopicStatus::inbox);
+    unread.readLevel = ReadLevel::none;
+    Topic urgentNow = topic("urgent", 4, TopicStatus::inbox);
+    urgentNow.urgency = Judgment::Urgency{Judgment::Urgency::Level::now, std::nullopt, std::nullopt};
+    Topic i8 = topic("i8", 8, TopicStatus::inbox), i9 = topic("i9", 9, TopicStatus::inbox);
+    Topic i6 = topic("i6", 6, TopicStatus::inbox), i2 = topic("i2", 2, TopicStatus::inbox);
+    Topic i8b = topic("i8b", 8, TopicStatus::inbox);
+
+    Topic p1 = topic("p1", 7, TopicStatus::program);
+    p1.triagedAt = utc("2026-10-27T10:00:00Z");
+    Topic p2 = topic("p2", 7, TopicStatus::program); // no triage date: the distant past
+    Topic p3 = topic("p3", 9, TopicStatus::program);
+    p3.kind = QStringLiteral("faille");
+    Topic p4 = topic("p4", 8, TopicStatus::program);
+
+    Topic r1 = topic("r1", 5, TopicStatus::reserve);
+    r1.triagedAt = utc("2026-10-20T10:00:00Z");
+    Topic r2 = topic("r2", 5, TopicStatus::reserve);
+    Topic r3 = topic("r3", 5, TopicStatus::reserve);
+    r3.triagedAt = utc("2026-10-25T10:00:00Z");
+
+    // Done topics around the week of Wednesday 2026-10-28 (Paris: UTC+1 from 2026-10-25).
+    auto done = [&](const char *title, std::optional<QDateTime> at, qint64 minutes) {
+        Topic t = topic(title, 5, TopicStatus::done);
+        t.doneAt = at;
+        t.minutes = minutes;
+        return t;
+    };
+    Topic mondayEarly = done("monday 00:30", utc("2026-10-25T23:30:00Z"), 10);
+    Topic sundayLate = done("sunday before", utc("2026-10-25T22:59:59Z"), 100);
+    Topic lastSunday = done("sunday 23:59", utc("2026-11-01T22:59:00Z"), 20);
+    Topic nextMonday = done("next monday", utc("2026-11-01T23:00:00Z"), 1000);
+    Topic undated = done("undated", std::nullopt, 1000);
+    Topic programInWeek = topic("program", 5, TopicStatus::program);
+    programInWeek.doneAt = utc("2026-10-27T10:00:00Z");
+    programInWeek.triagedAt = utc("2026-10-26T10:00:00Z");
+
+    h.seed({i2, unread, i8, urgentNow, i6, i9, i8b, p1, p2, p3, p4, r1, r2, r3, mondayEarly, sundayLate,
+            lastSunday, nextMonday, undated, programInWeek});
+    TopicStore store(h.path, h.clock);
+
+    auto titles = [](const QList<Topic> &list) {
+        QStringList out;
+        for (const Topic &t : list)
+            out << t.title;
+        return out;
+    };
+    EXPECT_EQ(titles(store.inbox()), (QStringList{"urgent", "i9", "i8", "i8b", "i6", "i2", "unread"}));
+    EXPECT_EQ(titles(store.program()), (QStringList{"p3", "p4", "p2", "p1", "program"}));
+    EXPECT_EQ(titles(store.reserve()), (QStringList{"r3", "r1", "r2"}));
+    EXPECT_EQ(titles(store.library()),
+              (QStringList{"next monday", "sunday 23:59", "monday 00:30", "sunday before", "undated"}));
+    EXPECT_EQ(store.programCount(), 5);
+    EXPECT_EQ(store.topicsIn(TopicStatus::reserve).size(), 3);
+
+    const QTimeZone paris("Europe/Paris");
+    const QDateTime wednesday = utc("2026-10-28T12:00:00Z");
+    EXPECT_EQ(titles(store.doneThisWeek(wednesday, Qt::Monday, paris)),
+              (QStringList{"monday 00:30", "sunday 23:59"}));
+    EXPECT_EQ(store.doneMinutes(wednesday, Qt::Monday, paris), 30);
+    // A week that starts on Sunday.
+    EXPECT_EQ(titles(store.doneThisWeek(wednesday, Qt::Sunday, paris)),
+              (QStringList{"monday 00:30", "sunday before"}));
+    EXPECT_EQ(store.doneMinutes(wednesday, Qt::Sunday, paris), 110);
+}
