@@ -2,6 +2,7 @@
 
 #include "agent/AgentProcess.h"
 #include "agent/StrictSchema.h"
+#include "platform/core/KeyValueStore.h"
 #include "platform/core/Paths.h"
 
 #include <QCoreApplication>
@@ -163,6 +164,12 @@ QString freshName(const QString &purpose, const QString &extension)
 AgentEngine::AgentEngine(StoredChoice storedChoice, AgentEngineOptions options)
     : m_storedChoice(std::move(storedChoice)), m_options(std::move(options))
 {
+}
+
+AgentEngine AgentEngine::fromSettings(const platform::KeyValueStore &settings, AgentEngineOptions options)
+{
+    return AgentEngine([&settings] { return settings.string(QStringLiteral("agent")).value_or(QString()); },
+                       std::move(options));
 }
 
 QString AgentEngine::home()

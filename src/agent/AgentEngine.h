@@ -16,6 +16,10 @@
 
 namespace pelko {
 
+namespace platform {
+class KeyValueStore;
+}
+
 // One structured question to an agent.
 struct AgentRequest {
     QString prompt;             // English prompt; reaches the tool on standard input
@@ -56,6 +60,8 @@ public:
     using StoredChoice = std::function<QString()>;
 
     explicit AgentEngine(StoredChoice storedChoice = {}, AgentEngineOptions options = {});
+    // Reads the choice under the "agent" key of the settings store, which must outlive the engine.
+    static AgentEngine fromSettings(const platform::KeyValueStore &settings, AgentEngineOptions options = {});
 
     // The home folder: PELKO_HOME when set, unchanged, else the user's own.
     static QString home();

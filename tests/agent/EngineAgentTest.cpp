@@ -1,4 +1,5 @@
 #include "agent/AgentEngine.h"
+#include "platform/core/KeyValueStore.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -228,6 +229,21 @@ TEST(AgentChoice, CurrentAgentPrecedence)
         const QString stored = c.stored;
         EXPECT_EQ(isolated({}, [stored] { return stored; }).current(), c.expected);
     }
+}
+
+TEST(AgentChoice, ReadsTheAgentSetting)
+{
+    TempHome home;
+    platform::MemoryKeyValueStore settings;
+    AgentEngineOptions options;
+    options.systemDirectories = {};
+    options.searchPath = false;
+    const AgentEngine engine = AgentEngine::fromSettings(settings, options);
+    EXPECT_EQ(engine.current(), EngineAgent(EngineAgent::Claude));
+    settings.setValue("agent", "codex");
+    EXPECT_EQ(engine.current(), EngineAgent(EngineAgent::Codex));
+    settings.setValue("agent", 1); // a value of another kind counts as absent
+    EXPECT_EQ(engine.current(), EngineAgent(EngineAgent::Claude));
 }
 
 TEST(AgentChoice, RequireReadyHonoursThePinnedAgent)
