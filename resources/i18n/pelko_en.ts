@@ -360,4 +360,51 @@
         <translation>Super</translation>
     </message>
 </context>
+<context>
+    <name>EngineAgent</name>
+    <message>
+        <source>Avec ton abonnement Claude</source>
+        <translation>With your Claude subscription</translation>
+    </message>
+    <message>
+        <source>Avec ton compte ChatGPT</source>
+        <translation>With your ChatGPT account</translation>
+    </message>
+    <message>
+        <source>%1 est introuvable sur ton ordi.</source>
+        <translation>%1 can’t be found on your computer.</translation>
+    </message>
+    <message>
+        <source>%1 n’est plus connecté.</source>
+        <translation>%1 is no longer signed in.</translation>
+    </message>
+    <message>
+        <source>L’IA s’est arrêtée (code %1).</source>
+        <translation>The AI stopped (code %1).</translation>
+    </message>
+    <message>
+        <source>%1 n’a pas répondu à temps.</source>
+        <translation>%1 didn’t answer in time.</translation>
+    </message>
+    <message>
+        <source>Fichier temporaire impossible à écrire : %1</source>
+        <translation>Couldn’t write a temporary file: %1</translation>
+    </message>
+    <message>
+        <source>Impossible de lancer l’IA : %1</source>
+        <translation>Couldn’t start the AI: %1</translation>
+    </message>
+    <message>
+        <source>Réponse du moteur illisible : %1</source>
+        <translation>Unreadable engine answer: %1</translation>
+    </message>
+    <message>
+        <source>réponse du moteur illisible</source>
+        <translation>unreadable engine answer</translation>
+    </message>
+    <message>
+        <source>erreur de l’agent</source>
+        <translation>agent error</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,5 @@
 #include "agent/AgentEngine.h"
-#include "agent/FakeAgent.h"
+#include "support/FakeAgent.h"
 #include "support/Await.h"
 #include "support/TempHome.h"
 

@@ -1,4 +1,4 @@
-#include "agent/FakeAgent.h"
+#include "support/FakeAgent.h"
 
 #include <QFile>
 
