@@ -339,7 +339,9 @@ QCoro::Task<AgentAnswer> AgentEngine::ask(AgentRequest request) const
     // The private folder, not the shared temporary folder: the tools read project settings and
     // instructions from their working folder, which nobody else must be able to write into.
     launch.workingDirectory = folder.path();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // With PELKO_HOME set, the tool reads its sign-in where the status was read and where the
+    // sign-in wrote it.
+    QProcessEnvironment environment = AgentEngine::environment(QProcessEnvironment::systemEnvironment());
     QStringList path{QFileInfo(*program).absolutePath(), QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin"),
                      QStringLiteral("/bin")};
     if (environment.contains(QStringLiteral("PATH")))

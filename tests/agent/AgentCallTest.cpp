@@ -358,16 +358,29 @@ TEST(AgentCall, ALargePromptReachesTheToolIntact)
     }
 }
 
+TEST(AgentCall, TheToolRunsWithTheHomeOverrideAndItsOwnFolderFirstOnPath)
+{
+    TempHome home;
+    QTemporaryDir realHome;
+    home.setEnv("HOME", realHome.path().toUtf8());
+    home.setEnv("PATH", "/somewhere/else");
+    FakeAgent fake("claude");
+    fake.printOut(R"({"structured_output":{}})")
+        .run("printf '%s\\n%s\\n%s\\n%s' \"$HOME\" \"$CLAUDE_CONFIG_DIR\" \"$CODEX_HOME\" \"$PATH\" > \"$d/env\"\n");
+    ASSERT_TRUE(call(engineFor(fake), request(EngineAgent::Claude)).answered);
+    EXPECT_EQ(QString::fromUtf8(fake.read("env")).split('\n'),
+              (QStringList{home.path(), home.path(), home.path() + "/.codex",
+                           fake.folder() + ":/usr/local/bin:/usr/bin:/bin:/somewhere/else"}));
+}
+
 TEST(AgentCall, AMissingToolIsNotInstalledAndRunsNothing)
 {
     TempHome home;
-    FakeAgent fake("claude");
-    AgentEngineOptions options;
-    options.systemDirectories = {};
-    options.searchPath = false;
-    const Outcome outcome = call(AgentEngine({}, options), request(EngineAgent::Codex));
+    FakeAgent fake("claude"); // only claude is there
+    const Outcome outcome = call(engineFor(fake), request(EngineAgent::Codex));
     EXPECT_EQ(outcome.callError, Kind::NotInstalled);
     EXPECT_EQ(outcome.description, "Codex est introuvable sur ton ordi.");
+    EXPECT_FALSE(fake.wasRun());
 }
 
 TEST(AgentCall, AToolThatCannotStartIsAStartError)
