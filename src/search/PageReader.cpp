@@ -53,6 +53,19 @@ qsizetype characterCount(const QString &text)
     return Graphemes(text).count();
 }
 
+// Whether the text holds at least `count` characters, without walking all of a long text.
+bool hasAtLeast(const QString &text, qsizetype count)
+{
+    if (text.size() < count)
+        return false; // never more characters than code units
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype seen = 0; seen < count; ++seen) {
+        if (finder.toNextBoundary() == -1)
+            return false;
+    }
+    return true;
+}
+
 bool hostEndsWithAny(const QString &host, std::initializer_list<const char *> hosts)
 {
     for (const char *candidate : hosts) {
@@ -146,7 +159,7 @@ QCoro::Task<Page> fetch(QNetworkAccessManager *manager, QUrl url, std::optional<
         const QString text = normalizeWhitespace(*decoded);
         Page page;
         page.title = lastPathComponent(url);
-        page.readLevel = characterCount(text) >= kFullLength ? ReadLevel::full : ReadLevel::meta;
+        page.readLevel = hasAtLeast(text, kFullLength) ? ReadLevel::full : ReadLevel::meta;
         page.text = excerpt(text, focus, kExcerptLength);
         page.kind = kind;
         co_return page;
@@ -251,7 +264,7 @@ Page extract(const QString &html, const QUrl &url, ItemKind kind)
     source.replace(tag, QStringLiteral(" "));
     const QString body = normalizeWhitespace(decodeEntities(source));
 
-    if (characterCount(body) >= kFullLength) {
+    if (hasAtLeast(body, kFullLength)) {
         page.readLevel = ReadLevel::full;
         page.text = description ? *description + QStringLiteral("\n\n") + body : body;
     } else if (description) {
@@ -328,12 +341,45 @@ QString decodeEntities(QString text)
 
 QString normalizeWhitespace(const QString &text)
 {
-    static const QRegularExpression blanks(QStringLiteral("[ \\t\\x{00A0}]+"));
-    static const QRegularExpression blankLines(QStringLiteral("\\s*\\n\\s*(\\n\\s*)+"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    QString result = text;
-    result.replace(blanks, QStringLiteral(" "));
-    result.replace(blankLines, QStringLiteral("\n\n"));
+    // One pass per rule, by hand: the equivalent regular expressions retry at every blank of a
+    // long page.
+    const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0x00A0); };
+    QString blanks;
+    blanks.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype j = i;
+        while (j < text.size() && !isBlank(text[j]))
+            ++j;
+        blanks += QStringView(text).mid(i, j - i);
+        if (j == text.size())
+            break;
+        blanks += QLatin1Char(' ');
+        while (j < text.size() && isBlank(text[j]))
+            ++j;
+        i = j;
+    }
+
+    // A stretch of white space holding two or more line breaks becomes one blank line.
+    QString result;
+    result.reserve(blanks.size());
+    for (qsizetype i = 0; i < blanks.size();) {
+        qsizetype j = i;
+        while (j < blanks.size() && !blanks[j].isSpace())
+            ++j;
+        result += QStringView(blanks).mid(i, j - i);
+        const qsizetype start = j;
+        int breaks = 0;
+        while (j < blanks.size() && blanks[j].isSpace()) {
+            if (blanks[j] == QLatin1Char('\n'))
+                ++breaks;
+            ++j;
+        }
+        if (breaks >= 2)
+            result += QLatin1String("\n\n");
+        else
+            result += QStringView(blanks).mid(start, j - start);
+        i = j;
+    }
     return result.trimmed();
 }
 
