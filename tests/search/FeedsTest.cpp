@@ -153,6 +153,31 @@ TEST(FeedReading, OddBytesInTheThirdItemDoNotLoseTheLaterItems)
     EXPECT_EQ(survivors.last().date, utc("2026-06-05T10:00:00Z"));
 }
 
+TEST(FeedReading, DeclaredEncodingsAreRespected)
+{
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rss><channel>"
+                              "<item><title>Caf\xE9 cr\xE8me</title><link>https://e.com/1</link></item></channel></rss>";
+    auto items = Feeds::parse(latin1);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].title, QString::fromUtf8("Café crème"));
+
+    const QString text = QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-16\"?><feed xmlns=\"http://www.w3.org/2005/Atom\">"
+                                           "<entry><title>Été</title><link href=\"https://e.com/2\"/></entry></feed>");
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    items = Feeds::parse(utf16);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].title, QString::fromUtf8("Été"));
+    EXPECT_EQ(items[0].url, QUrl("https://e.com/2"));
+
+    // A UTF-8 document with a byte-order mark, and an escaped ampersand in a link.
+    const QByteArray bom = "\xEF\xBB\xBF<rss><channel><item><title>A</title>"
+                           "<link>https://e.com/3?x=1&amp;y=2</link></item></channel></rss>";
+    items = Feeds::parse(bom);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].url.query(), "x=1&y=2");
+}
+
 TEST(FeedReading, DeclaredEntitiesAreNeverExpanded)
 {
     QTemporaryDir dir;
