@@ -138,10 +138,24 @@ AgentAnswer readClaude(const ToolRun &run, const EngineAgent &agent)
     return answer;
 }
 
-AgentAnswer readCodex(const ToolRun &run, const QString &answerPath)
+// `codex` reports a refused sign-in on standard error before it gives up.
+bool codexSaysSignedOut(const QString &errorText)
 {
-    if (run.crashed || run.exitCode != 0)
+    static const char *const signs[] = {"401 Unauthorized", "not logged in", "codex login"};
+    for (const char *sign : signs) {
+        if (errorText.contains(QLatin1String(sign), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+AgentAnswer readCodex(const ToolRun &run, const QString &answerPath, const EngineAgent &agent)
+{
+    if (run.crashed || run.exitCode != 0) {
+        if (!run.crashed && codexSaysSignedOut(run.errorText))
+            throw EngineAgent::CallError::notSignedIn(agent.name());
         throw EngineAgent::CallError::failed(run.exitCode, textTail(run.errorText, 300));
+    }
     QFile file(answerPath);
     if (!file.open(QIODevice::ReadOnly))
         throw EngineAgent::CallError::agent(unreadableAnswer());
@@ -359,7 +373,7 @@ QCoro::Task<AgentAnswer> AgentEngine::ask(AgentRequest request) const
         throw EngineAgent::CallError::timedOut(agent.name());
     if (agent == EngineAgent::Claude)
         co_return readClaude(run, agent);
-    co_return readCodex(run, answerPath);
+    co_return readCodex(run, answerPath, agent);
 }
 
 } // namespace pelko

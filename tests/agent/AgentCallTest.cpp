@@ -232,6 +232,8 @@ TEST(AgentCall, ReadsTheCodexAnswerFile)
         {"no answer file", std::nullopt, 0, "", Kind::Agent, "réponse du moteur illisible"},
         {"answer not JSON", QByteArray("The items are…"), 0, "", Kind::Agent, "réponse du moteur illisible"},
         {"answer a bare value", QByteArray("42"), 0, "", Kind::Agent, "réponse du moteur illisible"},
+        {"refused sign-in", std::nullopt, 1, "ERROR: unexpected status 401 Unauthorized: {\"detail\":\"token expired\"}\n",
+         Kind::NotSignedIn, "Codex n’est plus connecté."},
         {"non-zero exit keeps the last 300 characters of standard error", QByteArray("{}"), 2, error1000, Kind::Failed,
          "L’IA s’est arrêtée (code 2). " + QString::fromUtf8(error1000.right(300))},
     };
