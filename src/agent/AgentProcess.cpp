@@ -46,13 +46,22 @@ private:
     std::coroutine_handle<> m_waiter;
 };
 
-// Sends a signal to the tool's whole process group (falling back to the process alone).
+// Sends a signal to the tool's whole process group, or to the tool alone when it has no group
+// of its own. Only while the tool runs: once it has been reaped its number may be reused.
 void signalGroup(qint64 pid, int signal)
 {
     if (pid <= 0)
         return;
     if (::kill(static_cast<pid_t>(-pid), signal) != 0)
         ::kill(static_cast<pid_t>(pid), signal);
+}
+
+// Kills what the tool left behind in its group after it ended. A group number stays taken while
+// any member lives, so this reaches the tool's leftovers and nothing else.
+void killLeftovers(qint64 pid)
+{
+    if (pid > 0)
+        ::kill(static_cast<pid_t>(-pid), SIGKILL);
 }
 
 QByteArray readAll(const QString &path)
@@ -139,7 +148,7 @@ QCoro::Task<ToolRun> runTool(ToolLaunch launch)
     if (startFailed)
         throw AgentSystemError(AgentSystemError::Kind::ProcessStart, process.errorString());
     if (timedOut)
-        signalGroup(pid, SIGKILL); // whatever the tool left behind in its group
+        killLeftovers(pid);
 
     ToolRun run;
     run.crashed = process.exitStatus() == QProcess::CrashExit;
@@ -168,8 +177,6 @@ QString textTail(const QString &text, int count)
         const qsizetype previous = finder.toPreviousBoundary();
         if (previous < 0)
             break;
-        if (previous == start)
-            continue;
         start = previous;
         ++taken;
     }
