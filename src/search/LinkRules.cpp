@@ -1,0 +1,157 @@
+#include "search/LinkRules.h"
+
+namespace pelko {
+
+QString urlKey(const QUrl &url)
+{
+    QString host = QString::fromUtf8(url.host(QUrl::FullyEncoded).toUtf8()).toLower();
+    if (host.startsWith(QLatin1String("www.")))
+        host = host.mid(4);
+    QString path = url.path(QUrl::FullyEncoded);
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return host + path;
+}
+
+QSet<QString> knownAddressKeys(const QList<Topic> &topics)
+{
+    QSet<QString> keys;
+    for (const Topic &topic : topics) {
+        if (topic.capturedURL)
+            keys.insert(urlKey(*topic.capturedURL));
+        for (const TopicSource &source : topic.sources)
+            keys.insert(urlKey(source.url));
+    }
+    return keys;
+}
+
+bool isNewLink(const WorkItem &item, QSet<QString> &seen, const QList<Topic> &stored)
+{
+    if (item.replaces)
+        return true;
+    if (item.url) {
+        const QString key = urlKey(*item.url);
+        if (seen.contains(key))
+            return false;
+        seen.insert(key);
+    }
+    for (const Topic &topic : stored) {
+        if (topic.title.compare(item.title, Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return true;
+}
+
+QStringList closedSites(const QStringList &exclusions)
+{
+    QStringList sites;
+    for (const QString &entry : exclusions) {
+        if (entry.startsWith(QLatin1Char('/')) || entry.startsWith(QLatin1Char('~')))
+            continue;
+        QString site = entry.trimmed().toLower();
+        for (const QLatin1String scheme : {QLatin1String("https://"), QLatin1String("http://")}) {
+            if (site.startsWith(scheme))
+                site = site.mid(scheme.size());
+        }
+        if (site.startsWith(QLatin1String("www.")))
+            site = site.mid(4);
+        while (site.endsWith(QLatin1Char('/')))
+            site.chop(1);
+        if (!site.isEmpty())
+            sites.append(site);
+    }
+    return sites;
+}
+
+bool isOnClosedSite(const QUrl &url, const QStringList &closedSites)
+{
+    if (closedSites.isEmpty())
+        return false;
+    const QString key = urlKey(url).toLower();
+    const QString host = key.section(QLatin1Char('/'), 0, 0);
+    for (const QString &site : closedSites) {
+        if (site.contains(QLatin1Char('/'))) {
+            if (key == site || key.startsWith(site + QLatin1Char('/')))
+                return true;
+        } else if (host == site || host.endsWith(QLatin1Char('.') + site)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace Pipeline {
+
+QString foldForMatch(const QString &text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        folded.append(c);
+    }
+    folded = folded.toCaseFolded();
+    qsizetype start = 0;
+    qsizetype end = folded.size();
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (start < end && blank(folded.at(start)))
+        ++start;
+    while (end > start && blank(folded.at(end - 1)))
+        --end;
+    return folded.mid(start, end - start);
+}
+
+std::optional<QString> topicFor(const Candidate &candidate, const QStringList &topics)
+{
+    const QString about = foldForMatch(candidate.about);
+    if (about.isEmpty())
+        return std::nullopt;
+
+    std::optional<qsizetype> best;
+    qsizetype bestLength = 0;
+    for (qsizetype i = 0; i < topics.size(); ++i) {
+        const QString topic = foldForMatch(topics.at(i));
+        if (topic.isEmpty() || !about.contains(topic))
+            continue;
+        if (!best || topic.size() > bestLength) {
+            best = i;
+            bestLength = topic.size();
+        }
+    }
+    if (best)
+        return topics.at(*best);
+
+    for (qsizetype i = 0; i < topics.size(); ++i) {
+        const QString topic = foldForMatch(topics.at(i));
+        if (!topic.contains(about))
+            continue;
+        if (!best || topic.size() < bestLength) {
+            best = i;
+            bestLength = topic.size();
+        }
+    }
+    if (best)
+        return topics.at(*best);
+    return std::nullopt;
+}
+
+QStringList emptyTopics(const QStringList &topics, const QList<Candidate> &candidates)
+{
+    QSet<QString> named;
+    for (const Candidate &candidate : candidates) {
+        if (const std::optional<QString> topic = topicFor(candidate, topics))
+            named.insert(*topic);
+    }
+    QStringList empty;
+    for (const QString &topic : topics) {
+        if (!named.contains(topic))
+            empty.append(topic);
+    }
+    return empty;
+}
+
+} // namespace Pipeline
+
+} // namespace pelko
