@@ -2,7 +2,7 @@
 
 #include "model/Topic.h"
 #include "search/PipelineRecords.h"
-#include "search/TopicAssembly.h"
+#include "search/WorkItem.h"
 
 #include <QList>
 #include <QSet>

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -67,10 +68,27 @@ struct ScriptedJudge {
     }
 };
 
+// waitFor does not carry an exception out of the task: catch it inside.
+QCoro::Task<std::pair<Pipeline::JudgeResult, std::exception_ptr>> judgeCatching(QList<BenchItem> items,
+                                                                                 Pipeline::JudgeAgent agent,
+                                                                                 const Clock &clock)
+{
+    std::pair<Pipeline::JudgeResult, std::exception_ptr> outcome;
+    try {
+        outcome.first = co_await Pipeline::judge(items, BenchProfile{}, {}, {}, agent, clock);
+    } catch (...) {
+        outcome.second = std::current_exception();
+    }
+    co_return outcome;
+}
+
 Pipeline::JudgeResult runJudge(const QList<BenchItem> &items, ScriptedJudge &judge)
 {
     const FixedClock clock(test::utc("2026-10-26T08:00:00Z"));
-    return QCoro::waitFor(Pipeline::judge(items, BenchProfile{}, {}, {}, judge.agent(), clock));
+    auto [result, error] = QCoro::waitFor(judgeCatching(items, judge.agent(), clock));
+    if (error)
+        std::rethrow_exception(error);
+    return result;
 }
 
 } // namespace
