@@ -1,0 +1,168 @@
+#include "platform/core/AppGroup.h"
+
+#include "platform/core/KeyValueStore.h"
+#include "platform/core/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace pelko::platform {
+
+namespace {
+
+constexpr auto privateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+bool ensurePrivate(const QString &path)
+{
+    if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
+        return false;
+    return QFile::setPermissions(path, privateFolder);
+}
+
+} // namespace
+
+AppGroup::AppGroup() : AppGroup(Paths::groupDir(false)) {}
+
+AppGroup::AppGroup(QString folder) : m_folder(QDir::cleanPath(std::move(folder))) {}
+
+AppGroup::~AppGroup() = default;
+
+QString AppGroup::inboxFolder() const
+{
+    return QDir(m_folder).filePath(QStringLiteral("Inbox"));
+}
+
+QString AppGroup::rejectedFolder() const
+{
+    return QDir(inboxFolder()).filePath(QStringLiteral("rejected"));
+}
+
+QString AppGroup::widgetFile() const
+{
+    return QDir(m_folder).filePath(QStringLiteral("widget.json"));
+}
+
+QString AppGroup::configFile() const
+{
+    return QDir(m_folder).filePath(QStringLiteral("group.conf"));
+}
+
+bool AppGroup::ensure() const
+{
+    return ensurePrivate(m_folder) && ensurePrivate(inboxFolder());
+}
+
+KeyValueStore &AppGroup::settings() const
+{
+    if (!m_settings) {
+        ensure();
+        m_settings = std::make_unique<IniKeyValueStore>(configFile());
+    }
+    return *m_settings;
+}
+
+QStringList AppGroup::projects() const
+{
+    return settings().stringList(QStringLiteral("projects")).value_or(QStringList{});
+}
+
+void AppGroup::setProjects(const QStringList &names) const
+{
+    settings().setValue(QStringLiteral("projects"), names);
+    settings().sync();
+}
+
+std::optional<QString> AppGroup::accent() const
+{
+    return settings().string(QStringLiteral("accent"));
+}
+
+void AppGroup::setAccent(const QString &accent) const
+{
+    settings().setValue(QStringLiteral("accent"), accent);
+    settings().sync();
+}
+
+QStringList AppGroup::lastShareTypes() const
+{
+    return settings().stringList(QStringLiteral("lastShareTypes")).value_or(QStringList{});
+}
+
+void AppGroup::setLastShareTypes(const QStringList &types) const
+{
+    settings().setValue(QStringLiteral("lastShareTypes"), types);
+    settings().sync();
+}
+
+bool AppGroup::writeWidget(const QByteArray &json) const
+{
+    if (!ensure())
+        return false;
+    QSaveFile file(widgetFile());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(json);
+    return file.commit();
+}
+
+std::optional<QByteArray> AppGroup::readWidget() const
+{
+    QFile file(widgetFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// ---- Watcher ----------------------------------------------------------------------------------
+
+AppGroupWatcher::AppGroupWatcher(const AppGroup &group, QObject *parent)
+    : QObject(parent), m_inbox(group.inboxFolder()), m_widget(group.widgetFile()),
+      m_watcher(new QFileSystemWatcher(this))
+{
+    group.ensure();
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString &path) {
+        if (path == m_inbox)
+            hint();
+        else
+            rewatch(); // the group folder: widget.json may have been replaced
+    });
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &) {
+        rewatch();
+        emit widgetChanged();
+    });
+    rewatch();
+}
+
+void AppGroupWatcher::hint()
+{
+    if (m_inboxPending)
+        return;
+    m_inboxPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_inboxPending = false;
+        emit inboxChanged();
+    });
+}
+
+void AppGroupWatcher::rewatch()
+{
+    const QString group = QFileInfo(m_inbox).path();
+    const bool widgetWasWatched = m_watcher->files().contains(m_widget);
+    for (const QString &path : {m_inbox, group}) {
+        if (!m_watcher->directories().contains(path) && QFileInfo(path).isDir())
+            m_watcher->addPath(path);
+    }
+    // A replaced widget.json is a new file: watch it again.
+    if (QFileInfo::exists(m_widget)) {
+        m_watcher->removePath(m_widget);
+        m_watcher->addPath(m_widget);
+        if (!widgetWasWatched)
+            emit widgetChanged();
+    }
+}
+
+} // namespace pelko::platform
