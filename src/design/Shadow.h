@@ -16,7 +16,7 @@ struct Shadow {
     qreal radius = 0;  // blur radius in logical pixels
     QPointF offset;    // where the shadow falls, relative to the shape
 
-    bool visible() const { return color.alpha() > 0; }
+    bool visible() const { return color.isValid() && color.alpha() > 0 && radius >= 0; }
     // Paints the shadow of the shape (in the painter's current coordinates).
     void paint(QPainter &painter, const QPainterPath &shape) const;
 };

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -13,6 +14,7 @@ namespace pelko::test {
 namespace {
 
 constexpr int kStageMargin = 16;
+constexpr int kSettleMs = 500;
 
 } // namespace
 
@@ -37,7 +39,8 @@ QStringList saveScreenshots(const QString &name, int width, const std::function<
         stage.show();
         stage.adjustSize();
         stage.resize(width, stage.heightForWidth(width) > 0 ? stage.heightForWidth(width) : stage.sizeHint().height());
-        QApplication::processEvents();
+        // Let hover and selection animations settle before the picture is taken.
+        QTest::qWait(kSettleMs);
         const QString path = QStringLiteral("%1/%2-%3.png")
                                  .arg(screenshotFolder(), name,
                                       scheme == platform::ColorScheme::Dark ? QStringLiteral("dark")

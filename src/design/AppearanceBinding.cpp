@@ -1,0 +1,52 @@
+#include "design/AppearanceBinding.h"
+
+#include "design/AccentPalette.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+#include "platform/Appearance.h"
+
+#include <QApplication>
+
+namespace pelko::design {
+
+namespace {
+
+void install(ColorScheme scheme)
+{
+    QPalette palette = Theme::palette(scheme);
+    const AccentPalette accent = AccentPalette::current();
+    palette.setColor(QPalette::Highlight, accent.accent.in(scheme));
+    palette.setColor(QPalette::HighlightedText, Theme::onAccent());
+    palette.setColor(QPalette::Link, accent.deep.in(scheme));
+    palette.setColor(QPalette::LinkVisited, accent.deep.in(scheme));
+    QApplication::setPalette(palette);
+}
+
+} // namespace
+
+void followAppearance(platform::Appearance &appearance)
+{
+    install(appearance.scheme());
+    QObject::connect(&appearance, &platform::Appearance::schemeChanged, &appearance, &install);
+    QObject::connect(&AccentState::shared(), &AccentState::valueChanged, &appearance,
+                     [&appearance] { install(appearance.scheme()); });
+}
+
+platform::Appearance::Choice appearanceChoice(Preferences::Appearance setting)
+{
+    switch (setting) {
+    case Preferences::Appearance::light: return platform::Appearance::Choice::Light;
+    case Preferences::Appearance::dark: return platform::Appearance::Choice::Dark;
+    case Preferences::Appearance::automatic: break;
+    }
+    return platform::Appearance::Choice::System;
+}
+
+void followSetting(platform::Appearance &appearance, Preferences &preferences)
+{
+    appearance.setChoice(appearanceChoice(preferences.appearance()));
+    QObject::connect(&preferences, &Preferences::appearanceChanged, &appearance,
+                     [&appearance, &preferences] { appearance.setChoice(appearanceChoice(preferences.appearance())); });
+}
+
+} // namespace pelko::design

@@ -1,0 +1,90 @@
+#include "design/PanelField.h"
+
+#include "design/AccentPalette.h"
+#include "model/AccentTheme.h"
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "design/Tween.h"
+
+#include <QPainter>
+
+namespace pelko::design {
+
+namespace {
+
+QColor blend(const QColor &from, const QColor &to, qreal t)
+{
+    auto mix = [t](float a, float b) { return a + (b - a) * float(t); };
+    QColor color;
+    color.setRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()),
+                  mix(from.alphaF(), to.alphaF()));
+    return color;
+}
+
+} // namespace
+
+PanelField::PanelField(QWidget *parent) : QLineEdit(parent), m_focus(new Tween(0.0, [this] { update(); }, this))
+{
+    setFrame(false);
+    setFont(Theme::systemFont(13));
+    setTextMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    QPalette clear = palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    setPalette(clear);
+    setBackgroundRole(QPalette::NoRole);
+    connect(&AccentState::shared(), &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void PanelField::setFocusedLook(std::optional<bool> focused)
+{
+    m_focusedLook = focused;
+    focusLookChanged();
+}
+
+bool PanelField::showsFocused() const
+{
+    return m_focusedLook.value_or(hasFocus());
+}
+
+QColor PanelField::borderColor() const
+{
+    const QColor rest = Theme::line().in(*this);
+    const QColor focused = AccentPalette::of(AccentState::shared().value()).accent.in(*this);
+    return blend(rest, focused, m_focus->real());
+}
+
+void PanelField::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal t = m_focus->real();
+        const qreal width = restBorderWidth + (focusedBorderWidth - restBorderWidth) * t;
+        const QRectF bounds = rect();
+        painter.fillPath(continuousRoundedRect(bounds, cornerRadius), Theme::fill().in(*this));
+        painter.strokePath(continuousRoundedRect(insetForStroke(bounds, width), cornerRadius - width / 2),
+                           QPen(borderColor(), width));
+    }
+    QLineEdit::paintEvent(event);
+}
+
+void PanelField::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    focusLookChanged();
+}
+
+void PanelField::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    focusLookChanged();
+}
+
+void PanelField::focusLookChanged()
+{
+    const qreal target = showsFocused() ? 1.0 : 0.0;
+    m_focus->animateTo(target, isVisible() ? platform::Motion::system().control() : platform::MotionCurve{});
+}
+
+} // namespace pelko::design

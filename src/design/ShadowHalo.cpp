@@ -1,0 +1,78 @@
+#include "design/ShadowHalo.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace pelko::design {
+
+ShadowHalo::ShadowHalo(QWidget *target, ShapeFn shape)
+    : QWidget(target->parentWidget()), m_target(target), m_shape(std::move(shape))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    target->installEventFilter(this);
+    follow();
+}
+
+void ShadowHalo::setShadow(const Shadow &shadow)
+{
+    m_shadow = shadow;
+    follow();
+    update();
+}
+
+int ShadowHalo::margin() const
+{
+    return int(std::ceil(2 * m_shadow.radius + std::max(std::abs(m_shadow.offset.x()), std::abs(m_shadow.offset.y()))));
+}
+
+bool ShadowHalo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_target) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange:
+            follow();
+            break;
+        case QEvent::ParentChange:
+            setParent(m_target->parentWidget());
+            follow();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ShadowHalo::follow()
+{
+    if (!m_target || !parentWidget()) {
+        hide();
+        return;
+    }
+    const int m = margin();
+    setGeometry(m_target->geometry().adjusted(-m, -m, m, m));
+    const bool shown = m_target->isVisibleTo(parentWidget()) && m_shadow.visible();
+    setVisible(shown);
+    if (shown)
+        stackUnder(m_target);
+}
+
+void ShadowHalo::paintEvent(QPaintEvent *)
+{
+    if (!m_target || !m_shadow.visible())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int m = margin();
+    painter.translate(m, m);
+    m_shadow.paint(painter, m_shape(QRectF(QPointF(0, 0), QSizeF(m_target->size()))));
+}
+
+} // namespace pelko::design

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "design/Shadow.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+namespace pelko::design {
+
+// A widget's drop shadow, which falls outside the widget's own rectangle: a sibling placed just
+// under the widget, a little larger, that follows its geometry and visibility and never takes
+// clicks. The widget stays exactly its own size for the layouts.
+class ShadowHalo : public QWidget {
+    Q_OBJECT
+public:
+    using ShapeFn = std::function<QPainterPath(const QRectF &targetRect)>;
+
+    ShadowHalo(QWidget *target, ShapeFn shape);
+
+    void setShadow(const Shadow &shadow);
+    Shadow shadow() const { return m_shadow; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void follow();
+    int margin() const;
+
+    QPointer<QWidget> m_target;
+    ShapeFn m_shape;
+    Shadow m_shadow;
+};
+
+} // namespace pelko::design

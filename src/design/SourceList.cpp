@@ -1,0 +1,92 @@
+#include "design/SourceList.h"
+
+#include "design/AccentPalette.h"
+#include "design/ElidedLabel.h"
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+#include "search/WebLink.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace pelko::design {
+
+namespace {
+
+QFont numberFont()
+{
+    return Theme::systemFont(SourceRow::numberSize, QFont::Bold);
+}
+
+QFont titleFont()
+{
+    return Theme::systemFont(SourceRow::titleSize);
+}
+
+} // namespace
+
+SourceRow::SourceRow(int number, const TopicSource &source, QWidget *parent)
+    : ActionButton(Shape::rounded(numberRadius), parent), m_number(number), m_source(source)
+{
+    setToolTip(source.url.toDisplayString());
+    setAccessibleName(source.title);
+    setAccessibleDescription(toolTip());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(this, &QAbstractButton::clicked, this, &SourceRow::open);
+    connect(&AccentState::shared(), &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+QSize SourceRow::sizeHint() const
+{
+    const QFontMetricsF metrics(titleFont());
+    const qreal width = numberSide + spacing + metrics.horizontalAdvance(m_source.title);
+    return {int(std::ceil(width)), int(std::ceil(std::max(numberSide, metrics.height())))};
+}
+
+void SourceRow::paintContent(QPainter &painter, const QRectF &rect)
+{
+    const QRectF square(rect.left(), rect.center().y() - numberSide / 2, numberSide, numberSide);
+    painter.fillPath(continuousRoundedRect(square, numberRadius), Theme::fill().in(*this));
+    painter.setPen(Theme::inkSecondary().in(*this));
+    painter.setFont(numberFont());
+    painter.drawText(square, Qt::AlignCenter, QString::number(m_number));
+
+    const QFont font = titleFont();
+    const QFontMetricsF metrics(font);
+    const qreal x = square.right() + spacing;
+    const QString title = metrics.elidedText(m_source.title, Qt::ElideRight, std::max<qreal>(rect.right() - x, 0));
+    painter.setFont(font);
+    painter.setPen(AccentPalette::current().deep.in(*this));
+    painter.drawText(QPointF(x, rect.center().y() + (metrics.ascent() - metrics.descent()) / 2), title);
+}
+
+void SourceRow::open()
+{
+    if (!isWebLink(m_source.url))
+        return;
+    emit opened(m_source.url);
+    if (m_opensLinks)
+        QDesktopServices::openUrl(m_source.url);
+}
+
+SourceList::SourceList(const QList<TopicSource> &sources, QWidget *parent) : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    column->addWidget(new ElidedLabel(QCoreApplication::translate("SourceList", "Sources"),
+                                      Theme::systemFont(headingSize, QFont::DemiBold), Theme::inkSecondary(), 1, this));
+    int number = 1;
+    for (const TopicSource &source : sources) {
+        auto *row = new SourceRow(number++, source, this);
+        m_rows << row;
+        column->addWidget(row);
+    }
+}
+
+} // namespace pelko::design

@@ -1,0 +1,174 @@
+#include "Render.h"
+
+#include "design/Icons.h"
+#include "design/InlineMarkdown.h"
+#include "design/Inset.h"
+#include "design/MistBackground.h"
+#include "design/PanelField.h"
+#include "design/PileRow.h"
+#include "design/ScoreBadge.h"
+#include "design/SourceList.h"
+#include "design/Theme.h"
+#include "platform/Motion.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::design;
+
+namespace {
+
+QWidget *column(QWidget *parent, int spacing)
+{
+    auto *widget = new QWidget(parent);
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return widget;
+}
+
+void hover(QWidget *widget)
+{
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(widget, &enter);
+}
+
+// A square of the accent, to show badges drawn on colour.
+class AccentSwatch : public QWidget {
+public:
+    explicit AccentSwatch(QWidget *parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Theme::ember().darker(110));
+    }
+};
+
+TEST(DesignRender, ScoreBadges)
+{
+    const QStringList saved = test::saveScreenshots(QStringLiteral("badges"), 620, [](QWidget *stage) {
+        auto *grid = new QWidget(stage);
+        auto *layout = new QGridLayout(grid);
+        layout->setContentsMargins(8, 8, 8, 8);
+        layout->setHorizontalSpacing(14);
+        layout->setVerticalSpacing(18);
+        for (int score = 0; score <= 11; ++score)
+            layout->addWidget(new ScoreBadge(score, Gallery::stack, 34, false, false, grid), 0, score);
+        layout->addWidget(new ScoreBadge(9, Gallery::stack, 34, false, true, grid), 1, 0);
+        layout->addWidget(new ScoreBadge(3, Gallery::stack, 22, false, false, grid), 1, 1);
+        layout->addWidget(new ScoreBadge(10, Gallery::stack, 56, false, false, grid), 1, 2, 1, 2);
+        auto *swatch = new AccentSwatch(grid);
+        auto *onColor = new QHBoxLayout(swatch);
+        onColor->setContentsMargins(10, 10, 10, 10);
+        onColor->setSpacing(10);
+        for (int score : {2, 5, 8, 9, 10})
+            onColor->addWidget(new ScoreBadge(score, Gallery::stack, 34, true, false, swatch));
+        layout->addWidget(swatch, 1, 4, 1, 8);
+        return grid;
+    });
+    EXPECT_EQ(saved.size(), 2);
+}
+
+Topic topic(const QString &title, qint64 score, std::optional<QString> tldr, qint64 postponed, qint64 minutes)
+{
+    Topic t;
+    t.title = title;
+    t.score = score;
+    t.gallery = Gallery::stack;
+    t.project = QStringLiteral("pelko");
+    t.tldr = tldr;
+    t.postponedCount = postponed;
+    t.minutes = minutes;
+    return t;
+}
+
+TEST(DesignRender, TopicRows)
+{
+    platform::Motion::system().setReduceMotion(true);
+    const QStringList saved = test::saveScreenshots(QStringLiteral("rows"), 560, [](QWidget *stage) {
+        QApplication::setActiveWindow(stage);
+        auto *list = column(stage, 6);
+        auto *layout = static_cast<QVBoxLayout *>(list->layout());
+        layout->addWidget(new PileRow(topic(QStringLiteral("Au repos : Qt 6.8 change la gestion des polices"), 6,
+                                            QStringLiteral("Le moteur de rendu passe à HarfBuzz partout."), 0, 45),
+                                      false, false, list));
+        auto *hovered = new PileRow(topic(QStringLiteral("Survolé : une faille dans libxml2"), 9, std::nullopt, 2, 30),
+                                    false, false, list);
+        layout->addWidget(hovered);
+        layout->addWidget(new PileRow(topic(QStringLiteral("Sélectionné avec le clavier : un titre assez long pour "
+                                                           "passer sur deux lignes et se faire couper à la fin de "
+                                                           "la deuxième ligne sans déborder"),
+                                            8, QStringLiteral("Résumé en une ligne, qui peut lui aussi tenir sur deux "
+                                                              "lignes lorsqu’il est long, et se couper ensuite."),
+                                            3, 90),
+                                      true, true, list));
+        layout->addWidget(new PileRow(topic(QStringLiteral("Sélectionné sans le clavier : pépite"), 10,
+                                            QStringLiteral("Une pépite."), 0, 120),
+                                      true, false, list));
+        Topic unread = topic(QStringLiteral("Rien n’a pu être lu"), 8, std::nullopt, 1, 60);
+        unread.readLevel = ReadLevel::none;
+        unread.gallery = Gallery::surface;
+        unread.project.reset();
+        layout->addWidget(new PileRow(unread, true, true, list));
+        QMetaObject::invokeMethod(hovered, [hovered] { hover(hovered); }, Qt::QueuedConnection);
+        return list;
+    });
+    EXPECT_EQ(saved.size(), 2);
+}
+
+TEST(DesignRender, FieldsSourcesAndInsets)
+{
+    const QStringList saved = test::saveScreenshots(QStringLiteral("panels"), 560, [](QWidget *stage) {
+        auto *list = column(stage, 14);
+        auto *layout = static_cast<QVBoxLayout *>(list->layout());
+        auto *field = new PanelField(list);
+        field->setPlaceholderText(QStringLiteral("Un lien, une idée…"));
+        layout->addWidget(field);
+        auto *focused = new PanelField(list);
+        focused->setText(QStringLiteral("https://www.qt.io/blog"));
+        focused->setFocusedLook(true);
+        layout->addWidget(focused);
+        layout->addWidget(new Inset(QStringLiteral("Pourquoi pour toi"),
+                                    new InlineMarkdownLabel(QStringLiteral(
+                                        "Ton projet **pelko** utilise `QFontDatabase` : la *nouvelle* API "
+                                        "change ~~tout~~ le chargement des polices. Voir [l’annonce]"
+                                        "(https://www.qt.io/blog) ou [ce fichier](file:///etc/passwd).\n"
+                                        "# reste littéral")),
+                                    list));
+        layout->addWidget(new SourceList({{QStringLiteral("Annonce de Qt 6.8"), QUrl(QStringLiteral("https://www.qt.io/blog/qt-6.8"))},
+                                          {QStringLiteral("Un titre de source très long qui doit être coupé sur une seule "
+                                                          "ligne sans déborder de la liste"),
+                                           QUrl(QStringLiteral("https://example.org/a/very/long/path"))},
+                                          {QStringLiteral("Notes de version"), QUrl(QStringLiteral("https://example.org/notes"))}},
+                                         list));
+        auto *icons = new QWidget(list);
+        auto *iconRow = new QGridLayout(icons);
+        iconRow->setContentsMargins(0, 0, 0, 0);
+        int index = 0;
+        for (const QString &name : Icons::names()) {
+            auto *label = new QLabel(icons);
+            label->setPixmap(Icons::pixmap(name, 20, Theme::ink().in(*stage)));
+            label->setToolTip(name);
+            iconRow->addWidget(label, index / 18, index % 18);
+            ++index;
+        }
+        layout->addWidget(icons);
+        auto *mist = new MistBackground(list);
+        mist->setFixedHeight(90);
+        layout->addWidget(mist);
+        layout->addStretch(1);
+        return list;
+    });
+    EXPECT_EQ(saved.size(), 2);
+}
+
+} // namespace
