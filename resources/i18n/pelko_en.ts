@@ -407,4 +407,63 @@
         <translation>agent error</translation>
     </message>
 </context>
+<context>
+    <name>DurationText</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2</source>
+        <translation>%1 h %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreBadge</name>
+    <message>
+        <source>Pas de note : rien n’a pu être lu</source>
+        <translation>No score: nothing could be read</translation>
+    </message>
+    <message>
+        <source>Note 10 sur 10, pépite</source>
+        <translation>Score 10 out of 10, a gem</translation>
+    </message>
+    <message>
+        <source>Note %1 sur 10</source>
+        <translation>Score %1 out of 10</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>PileRow</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>REPORTÉ %1×</source>
+        <translation>POSTPONED %1×</translation>
+    </message>
+</context>
+<context>
+    <name>MoreBelowHint</name>
+    <message>
+        <source>Suite</source>
+        <translation>More</translation>
+    </message>
+</context>
+<context>
+    <name>SourceList</name>
+    <message>
+        <source>Sources</source>
+        <translation>Sources</translation>
+    </message>
+</context>
 </TS>
