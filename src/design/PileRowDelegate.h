@@ -1,0 +1,42 @@
+#pragma once
+
+#include "design/Color.h"
+#include "model/Topic.h"
+
+#include <QStyledItemDelegate>
+#include <functional>
+
+namespace pelko::design {
+
+// The topic row painted straight into a list view, for long lists: the same look as PileRow
+// (badge, title on two lines, summary, meta line, postponed tag, selection bar and the
+// selectable-row fill) without a widget per row. The view's selection, keyboard focus, window
+// activity and hovering decide the fill; changes are not animated.
+class PileRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // The topic an index shows (null: the row paints nothing).
+    using TopicLookup = std::function<const Topic *(const QModelIndex &)>;
+
+    struct RowState {
+        bool selected = false;
+        bool keyboardInActiveWindow = false;
+        bool hovered = false;
+    };
+
+    explicit PileRowDelegate(TopicLookup lookup, QObject *parent = nullptr);
+
+    // The height of a row for a topic at a width.
+    static qreal rowHeight(const Topic &topic, qreal width);
+    // Paints a whole row in a rectangle.
+    static void paintRow(QPainter &painter, const QRectF &rect, const Topic &topic, const RowState &state,
+                         ColorScheme scheme, const QColor &accent);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    TopicLookup m_lookup;
+};
+
+} // namespace pelko::design

@@ -1,0 +1,76 @@
+#include "Render.h"
+
+#include "design/PileRow.h"
+#include "design/PileRowDelegate.h"
+#include "design/Theme.h"
+
+#include <QListView>
+#include <QPainter>
+#include <QStringListModel>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::design;
+
+namespace {
+
+Topic listTopic(const QString &title, qint64 score, std::optional<QString> tldr, qint64 postponed)
+{
+    Topic t;
+    t.title = title;
+    t.score = score;
+    t.gallery = Gallery::suggestion;
+    t.interest = QStringLiteral("Rendu de polices");
+    t.tldr = tldr;
+    t.postponedCount = postponed;
+    t.minutes = 75;
+    return t;
+}
+
+TEST(PileRowDelegate, HeightFollowsTheTextsAndTheBarTheScore)
+{
+    const Topic shortTopic = listTopic(QStringLiteral("Court"), 9, std::nullopt, 0);
+    Topic longTopic = listTopic(QString(QStringLiteral("Un titre long ")).repeated(8), 9,
+                                QString(QStringLiteral("Un résumé long ")).repeated(8), 2);
+    const qreal plain = PileRowDelegate::rowHeight(shortTopic, 420);
+    EXPECT_GE(plain, PileRow::badgeSize + 2 * PileRow::verticalPadding);
+    const qreal full = PileRowDelegate::rowHeight(longTopic, 420);
+    EXPECT_GT(full, plain);
+    EXPECT_EQ(full, PileRowDelegate::rowHeight(longTopic, 200)) << "titles and summaries stop at two lines";
+
+    QImage image(420, int(plain), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Theme::windowColor(ColorScheme::Light));
+    {
+        QPainter painter(&image);
+        PileRowDelegate::paintRow(painter, QRectF(0, 0, 420, plain), shortTopic, {true, true, false},
+                                  ColorScheme::Light, QColor(0xE8, 0x54, 0x2F));
+    }
+    EXPECT_EQ(QColor(image.pixel(1, int(plain / 2))).rgb(), Theme::ember().rgb());
+}
+
+TEST(DesignRender, TopicList)
+{
+    static const QList<Topic> topics = {
+        listTopic(QStringLiteral("Une liste peinte par le délégué"), 7, QStringLiteral("Sans un widget par rang."), 0),
+        listTopic(QStringLiteral("Rang sélectionné"), 10, std::nullopt, 1),
+        listTopic(QStringLiteral("Un autre rang au titre bien plus long que la largeur disponible pour voir la coupe "
+                                 "après deux lignes de texte"),
+                  4, QStringLiteral("Résumé."), 4),
+    };
+    const QStringList saved = test::saveScreenshots(QStringLiteral("list"), 520, [](QWidget *stage) {
+        auto *view = new QListView(stage);
+        auto *model = new QStringListModel(QStringList(topics.size(), QString()), view);
+        view->setModel(model);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setSpacing(3);
+        view->viewport()->setAutoFillBackground(false);
+        view->setItemDelegate(new PileRowDelegate(
+            [](const QModelIndex &index) { return index.row() < topics.size() ? &topics[index.row()] : nullptr; }, view));
+        view->setCurrentIndex(model->index(1));
+        view->setFixedHeight(300);
+        return view;
+    });
+    EXPECT_EQ(saved.size(), 2);
+}
+
+} // namespace
