@@ -37,7 +37,9 @@ Banner::Banner(Kind kind, const QString &title, const QString &message, std::opt
     texts->addWidget(m_title);
     texts->addWidget(m_message);
     row->addLayout(texts, 1);
-    row->addSpacing(minimumGap - spacing > 0 ? minimumGap - spacing : 0);
+    // The flexible gap before the buttons: at least minimumGap, with the row's spacing on both
+    // of its sides (a layout adds no spacing next to a spacer, so it is counted in).
+    row->addSpacing(minimumGap + spacing);
 
     const QFont actionFont = Theme::systemFont(kActionFontSize, QFont::DemiBold);
     if (link) {

@@ -131,6 +131,9 @@ TEST(Banner, ActionsRunTheirClosuresAndTextsStayPlain)
     EXPECT_EQ(banner.titleLabel()->maxLines(), 0) << "the title is never cut";
     EXPECT_LT(banner.linkButton()->x(), banner.actionButton()->x()) << "the link comes first";
     EXPECT_EQ(banner.actionButton()->height(), Banner::capsuleHeight);
+    const int textRight = banner.messageLabel()->geometry().right() + 1;
+    EXPECT_EQ(banner.linkButton()->x() - textRight, Banner::spacing + Banner::minimumGap + Banner::spacing)
+        << "the flexible space keeps the row's spacing on both sides";
 
     Banner bare(Banner::Kind::Info, QStringLiteral("Titre"), QStringLiteral("Message"));
     EXPECT_EQ(bare.linkButton(), nullptr);

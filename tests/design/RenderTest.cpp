@@ -1,6 +1,8 @@
 #include "Render.h"
 
+#include "design/AccentPalette.h"
 #include "design/Icons.h"
+#include "model/AccentTheme.h"
 #include "design/InlineMarkdown.h"
 #include "design/Inset.h"
 #include "design/MistBackground.h"
@@ -123,6 +125,22 @@ TEST(DesignRender, TopicRows)
         return list;
     });
     EXPECT_EQ(saved.size(), 2);
+}
+
+TEST(PanelField, FocusedBorderFollowsTheAccentAtOnce)
+{
+    AccentState &accent = AccentState::shared();
+    const AccentTheme before = accent.value();
+    PanelField field;
+    field.setPalette(Theme::palette(ColorScheme::Light));
+    EXPECT_EQ(field.borderColor().rgba(), Theme::line().light().rgba());
+    field.setFocusedLook(true);
+    accent.setValue(AccentTheme::indigo);
+    EXPECT_EQ(field.borderColor().rgb(), AccentPalette::of(AccentTheme::indigo).accent.light().rgb());
+    accent.setValue(AccentTheme::lagune);
+    EXPECT_EQ(field.borderColor().rgb(), AccentPalette::of(AccentTheme::lagune).accent.light().rgb());
+    accent.setValue(before);
+    EXPECT_EQ(field.font().pixelSize(), 13);
 }
 
 TEST(DesignRender, FieldsSourcesAndInsets)
