@@ -36,6 +36,7 @@ constexpr QLatin1StringView codeHostPreviewBase("https://opengraph.githubassets.
 constexpr char pageUserAgent[] = "Mozilla/5.0 (X11; Linux) pelko";
 
 constexpr int cacheKeyLength = 24;
+constexpr int maxPictureSide = 2048;
 
 bool isCancelled(const PictureCancelPtr &cancel)
 {
@@ -67,6 +68,10 @@ QImage decodePicture(const QByteArray &bytes, int allocationLimitMegabytes)
     QImageReader reader(&buffer);
     reader.setAllocationLimit(allocationLimitMegabytes);
     reader.setAutoTransform(true);
+    // Pictures are shown a few hundred pixels wide: a huge one is kept at a sensible size.
+    const QSize size = reader.size();
+    if (size.width() > maxPictureSide || size.height() > maxPictureSide)
+        reader.setScaledSize(size.scaled(maxPictureSide, maxPictureSide, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return {};

@@ -330,6 +330,11 @@ TEST_F(PagePicture, BodiesAreCappedAndDecodingHasAnAllocationLimit)
 
     SourceImage roomy = make();
     EXPECT_EQ(image(roomy, "/wide.html").size(), QSize(1200, 1200)) << "the same picture within the limit decodes";
+
+    // A huge picture comes back at a sensible size, its proportions kept.
+    server.serve("/huge.html", html(QStringLiteral("<meta property=\"og:image\" content=\"/huge.png\">")).toUtf8());
+    server.serve("/huge.png", png(4096, 1024), "image/png");
+    EXPECT_EQ(image(roomy, "/huge.html").size(), QSize(2048, 512));
 }
 
 TEST_F(PagePicture, ACancelledRequestRecordsNoMiss)
