@@ -1,6 +1,7 @@
 #include "design/Mascot.h"
 
 #include "design/AnimationCache.h"
+#include "platform/Motion.h"
 
 #include <array>
 #include <utility>
@@ -64,6 +65,17 @@ Mascot::Mascot(Mood mood, int size, bool reduceMotion, AnimationCache &cache, QW
 
 Mascot::Mascot(Mood mood, int size, bool reduceMotion, QWidget *parent)
     : Mascot(mood, size, reduceMotion, AnimationCache::shared(), parent)
+{
+}
+
+Mascot::Mascot(Mood mood, int size, platform::Motion &motion, AnimationCache &cache, QWidget *parent)
+    : Mascot(mood, size, motion.reduceMotion(), cache, parent)
+{
+    connect(&motion, &platform::Motion::reduceMotionChanged, this, &Mascot::setReduceMotion);
+}
+
+Mascot::Mascot(Mood mood, int size, platform::Motion &motion, QWidget *parent)
+    : Mascot(mood, size, motion, AnimationCache::shared(), parent)
 {
 }
 

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace pelko::platform {
+class Motion;
+}
+
 namespace pelko::design {
 
 // The small animated character that speaks for Pelko on empty and waiting screens: one
@@ -32,6 +36,9 @@ public:
     Mascot(Mood mood, int size, bool reduceMotion, AnimationCache &cache, QWidget *parent = nullptr);
     // The same, with the application's shared animation cache.
     Mascot(Mood mood, int size, bool reduceMotion, QWidget *parent = nullptr);
+    // Follows the desktop's reduce-motion setting as `motion` reports it.
+    Mascot(Mood mood, int size, platform::Motion &motion, AnimationCache &cache, QWidget *parent = nullptr);
+    Mascot(Mood mood, int size, platform::Motion &motion, QWidget *parent = nullptr);
 
     Mood mood() const { return m_mood; }
     bool reduceMotion() const { return m_reduceMotion; }

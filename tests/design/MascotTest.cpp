@@ -1,5 +1,6 @@
 #include "design/AnimationCache.h"
 #include "design/Mascot.h"
+#include "platform/Motion.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -124,6 +125,15 @@ TEST(MascotMood, ReduceMotionShowsTheStillPosePausedForEveryMood)
     EXPECT_TRUE(mascot.isRunning());
     mascot.hide();
     EXPECT_FALSE(mascot.isRunning()) << "no clock runs for a hidden mascot";
+
+    // Following the desktop's setting.
+    pelko::platform::Motion motion;
+    motion.setReduceMotion(true);
+    Mascot following(Mood::Content, 64, motion, cache);
+    EXPECT_EQ(following.animationName(), QStringLiteral("pelko-fige"));
+    motion.setReduceMotion(false);
+    EXPECT_EQ(following.animationName(), QStringLiteral("pelko-content"));
+    EXPECT_EQ(following.playback(), Playback::Loop);
 }
 
 TEST(MascotPlayback, TrouvePlaysOnceAndStopsOnItsLastFrameWhileOtherMoodsLoop)
