@@ -1,6 +1,7 @@
 #include "design/SourcePicture.h"
 
 #include "design/Shadow.h"
+#include "design/Shapes.h"
 #include "design/Tween.h"
 #include "model/Topic.h"
 #include "platform/Motion.h"
@@ -203,8 +204,7 @@ void SourcePicture::paintEvent(QPaintEvent *)
     painter.translate(-rect.center());
 
     if (shown == Form::Icon) {
-        QPainterPath tile;
-        tile.addRoundedRect(rect, tileRadius, tileRadius);
+        const QPainterPath tile = continuousRoundedRect(rect, tileRadius);
         Shadow{black(tileShadowOpacity), shadowBlur, QPointF(0, shadowDrop)}.paint(painter, tile);
         painter.fillPath(tile, Qt::white);
         const qreal side = iconSide * m_height;
@@ -214,16 +214,14 @@ void SourcePicture::paintEvent(QPaintEvent *)
         return;
     }
 
-    QPainterPath banner;
-    banner.addRoundedRect(rect, bannerRadius, bannerRadius);
+    const QPainterPath banner = continuousRoundedRect(rect, bannerRadius);
     Shadow{black(bannerShadowOpacity), shadowBlur, QPointF(0, shadowDrop)}.paint(painter, banner);
     painter.save();
     painter.setClipPath(banner);
     painter.drawImage(rect, picture, coverSource(picture, rect.size()));
     painter.restore();
     // A hairline inside the edge keeps a pale picture apart from a pale background.
-    QPainterPath border;
-    border.addRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), bannerRadius - 0.5, bannerRadius - 0.5);
+    const QPainterPath border = continuousRoundedRect(insetForStroke(rect, 1), bannerRadius - 0.5);
     painter.setPen(QPen(white(bannerBorderOpacity), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(border);
