@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace pelko::Pipeline {
+
+// The text of one of the application's prompt templates or answer schemas, read as UTF-8:
+// ("candidates-prompt", "md") is ":/prompts/candidates-prompt.md", ("judge-schema", "json") is
+// ":/schemas/judge-schema.json". Nothing is cached: every call reads the resource again.
+// Throws EngineAgent::CallError (Agent, "Consigne du moteur absente de l’app.") when there is no
+// such resource, and AgentSystemError (FileSystem) when it cannot be read as UTF-8 text.
+QString resource(const QString &name, const QString &extension);
+
+} // namespace pelko::Pipeline

@@ -1,0 +1,29 @@
+#include "search/StepRunner.h"
+
+#include <QCoreApplication>
+
+namespace pelko::Pipeline {
+
+AnswerError::AnswerError(JsonError error) : m_error(std::move(error))
+{
+    setWhat(description());
+}
+
+QString AnswerError::description() const
+{
+    return QCoreApplication::translate("Pipeline", "réponse du moteur illisible (%1)").arg(m_error.text());
+}
+
+std::optional<QString> modelFor(EngineAgent agent)
+{
+    if (agent.kind() == EngineAgent::Claude)
+        return QStringLiteral("sonnet");
+    return std::nullopt;
+}
+
+void logRetry(const QString &schema, const QString &description)
+{
+    qInfo().noquote() << QStringLiteral("pelko: ") + schema + QStringLiteral(" failed, trying again: ") + description;
+}
+
+} // namespace pelko::Pipeline
