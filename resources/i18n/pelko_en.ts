@@ -466,4 +466,23 @@
         <translation>Sources</translation>
     </message>
 </context>
+<context>
+    <name>Pipeline</name>
+    <message>
+        <source>Consigne du moteur absente de l’app.</source>
+        <translation>The engine's instructions are missing from the app.</translation>
+    </message>
+    <message>
+        <source>réponse du moteur illisible (%1)</source>
+        <translation>unreadable engine answer (%1)</translation>
+    </message>
+    <message>
+        <source>Ouvrir le lien et décider s’il vaut une recherche de plus.</source>
+        <translation>Open the link and decide whether it is worth another search.</translation>
+    </message>
+    <message>
+        <source>Je n’ai rien pu lire sur ce sujet : à creuser.</source>
+        <translation>I couldn't read anything on this topic: worth digging into.</translation>
+    </message>
+</context>
 </TS>
