@@ -155,7 +155,7 @@ QPalette Theme::palette(ColorScheme scheme)
         palette.setColor(group, QPalette::Light, dark ? window.lighter(180) : QColor(Qt::white));
         palette.setColor(group, QPalette::Midlight, dark ? window.lighter(150) : window.darker(105));
         palette.setColor(group, QPalette::Mid, secondary);
-        palette.setColor(group, QPalette::Dark, dark ? window.darker(150) : window.darker(150));
+        palette.setColor(group, QPalette::Dark, window.darker(150));
         palette.setColor(group, QPalette::Shadow, QColor(Qt::black));
     }
     return palette;

@@ -57,6 +57,10 @@ protected:
 
 TEST(DesignRender, ScoreBadges)
 {
+    // A still picture: the sheen of the gold badges stays out of view.
+    platform::Motion &motion = platform::Motion::system();
+    const bool reduced = motion.reduceMotion();
+    motion.setReduceMotion(true);
     const QStringList saved = test::saveScreenshots(QStringLiteral("badges"), 620, [](QWidget *stage) {
         auto *grid = new QWidget(stage);
         auto *layout = new QGridLayout(grid);
@@ -77,6 +81,7 @@ TEST(DesignRender, ScoreBadges)
         layout->addWidget(swatch, 1, 4, 1, 8);
         return grid;
     });
+    motion.setReduceMotion(reduced);
     EXPECT_EQ(saved.size(), 2);
 }
 
@@ -95,7 +100,9 @@ Topic topic(const QString &title, qint64 score, std::optional<QString> tldr, qin
 
 TEST(DesignRender, TopicRows)
 {
-    platform::Motion::system().setReduceMotion(true);
+    platform::Motion &motion = platform::Motion::system();
+    const bool reduced = motion.reduceMotion();
+    motion.setReduceMotion(true);
     const QStringList saved = test::saveScreenshots(QStringLiteral("rows"), 560, [](QWidget *stage) {
         QApplication::setActiveWindow(stage);
         auto *list = column(stage, 6);
@@ -124,6 +131,7 @@ TEST(DesignRender, TopicRows)
         QMetaObject::invokeMethod(hovered, [hovered] { hover(hovered); }, Qt::QueuedConnection);
         return list;
     });
+    motion.setReduceMotion(reduced);
     EXPECT_EQ(saved.size(), 2);
 }
 
