@@ -1,7 +1,12 @@
 #include "model/TopicFile.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace pelko::TopicFile {
 
@@ -57,7 +62,59 @@ QByteArray encode(const QList<Topic> &topics)
 
 Decoded<QList<Topic>> decode(const QByteArray &bytes)
 {
-    return decodeJsonBytes<QList<Topic>>(bytes);
+    Decoded<QJsonValue> parsed = json::parse(bytes);
+    if (!parsed)
+        return parsed.error();
+    if (!parsed->isArray())
+        return jsonTypeError("a list", *parsed);
+    // Each topic's object is taken out here, so that the threads below never share a
+    // container.
+    const QJsonArray array = parsed->toArray();
+    const qsizetype count = array.size();
+    std::vector<QJsonValue> elements;
+    elements.reserve(count);
+    for (const QJsonValue &element : array)
+        elements.push_back(element);
+
+    // Topics decode independently: a large file is shared out among a few threads. The file
+    // still decodes all or nothing, and the error reported is the one of the first bad topic.
+    constexpr qsizetype perThread = 256;
+    const qsizetype threads = std::clamp<qsizetype>(
+        std::min<qsizetype>(count / perThread, qsizetype(std::thread::hardware_concurrency())), 1, 8);
+    std::vector<std::optional<Topic>> decoded(count);
+    std::vector<std::optional<JsonError>> errors(threads);
+    const auto decodeStretch = [&](qsizetype part) {
+        const qsizetype begin = count * part / threads;
+        const qsizetype end = count * (part + 1) / threads;
+        for (qsizetype i = begin; i < end; ++i) {
+            Decoded<Topic> topic = Topic::fromJson(elements[i]);
+            if (!topic) {
+                errors[part] = topic.error().underIndex(i);
+                return;
+            }
+            decoded[i] = std::move(topic).value();
+        }
+    };
+    if (threads == 1) {
+        decodeStretch(0);
+    } else {
+        std::vector<std::thread> workers;
+        workers.reserve(threads - 1);
+        for (qsizetype part = 1; part < threads; ++part)
+            workers.emplace_back(decodeStretch, part);
+        decodeStretch(0);
+        for (std::thread &worker : workers)
+            worker.join();
+    }
+    for (const auto &error : errors) {
+        if (error)
+            return *error;
+    }
+    QList<Topic> topics;
+    topics.reserve(count);
+    for (auto &topic : decoded)
+        topics.append(std::move(*topic));
+    return topics;
 }
 
 bool cleanSummary(QString &summary)

@@ -547,3 +547,25 @@ TEST(TopicStore, SortedListsAndWeekQueries)
               (QStringList{"monday 00:30", "sunday before"}));
     EXPECT_EQ(store.doneMinutes(wednesday, Qt::Sunday, paris), 110);
 }
+
+TEST(TopicFile, ALargeFileDecodesAllOrNothingAndNamesTheFirstBadTopic)
+{
+    QList<Topic> topics;
+    for (int i = 0; i < 1500; ++i)
+        topics.append(makeTopic(QStringLiteral("t%1").arg(i), i % 11));
+    const auto whole = TopicFile::decode(TopicFile::encode(topics));
+    ASSERT_TRUE(whole.ok()) << whole.errorText().toStdString();
+    EXPECT_EQ(whole.value(), topics);
+
+    QJsonArray array;
+    for (const Topic &t : topics)
+        array.append(t.toJson());
+    for (int bad : {1400, 700}) {
+        QJsonObject broken = array.at(bad).toObject();
+        broken.remove("status");
+        array.replace(bad, broken);
+    }
+    const auto failed = TopicFile::decode(QJsonDocument(array).toJson());
+    ASSERT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.errorText().startsWith("[700]")) << failed.errorText().toStdString();
+}

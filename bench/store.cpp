@@ -1,0 +1,207 @@
+// The topic store at the sizes a year of triage reaches: loading the file, one decision with
+// its save, and undo. The time measured for a mutation is what the interface thread spends;
+// the write itself happens on the writer thread (BM_MoveWritten includes it).
+#include "model/TopicFile.h"
+#include "model/TopicStore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace pelko;
+
+namespace {
+
+QString paragraph(int seed, int words)
+{
+    static const char *const vocabulary[] = {
+        "la", "version", "corrige", "une", "faille", "dans", "le", "module", "de", "connexion", "et",
+        "ajoute", "un", "mode", "hors-ligne", "pour", "les", "projets", "Kotlin", "qui", "dépendent",
+        "du", "client", "HTTP", "migration", "simple", "sauf", "si", "vous", "utilisez", "l’API",
+        "expérimentale", "annoncée", "cette", "semaine", "avec", "des", "gains", "mesurés", "à", "20 %"};
+    constexpr int count = sizeof(vocabulary) / sizeof(vocabulary[0]);
+    QStringList out;
+    for (int i = 0; i < words; ++i)
+        out << QString::fromUtf8(vocabulary[(seed * 7 + i * 13) % count]);
+    return out.join(QLatin1Char(' ')) + QLatin1Char('.');
+}
+
+// A topic as a search makes it: judged, with sources and criteria; a quarter is done with a
+// reading brief, as in a year-old file.
+Topic realisticTopic(int i)
+{
+    const QDateTime base = QDateTime::fromSecsSinceEpoch(1767225600 + qint64(i) * 3600, Qt::UTC);
+    Topic t;
+    t.title = QStringLiteral("Ktor %1.%2 : nouveautés et correctifs du client").arg(2 + i % 3).arg(i % 40);
+    t.score = i % 11;
+    t.gallery = Gallery(i % 4 == 0 ? Gallery::stack : Gallery::suggestion);
+    t.project = QStringLiteral("Kovalo");
+    t.interest = i % 3 ? std::optional<QString>(QStringLiteral("Sécurité mobile")) : std::nullopt;
+    t.minutes = 5 + i % 30;
+    t.kind = QStringLiteral("version");
+    t.summary = paragraph(i, 45);
+    t.why = paragraph(i + 1, 30);
+    t.firstStep = paragraph(i + 2, 12);
+    t.changes = QStringList{paragraph(i + 3, 10), paragraph(i + 4, 8), paragraph(i + 5, 9)};
+    t.tldr = paragraph(i + 6, 14);
+    t.readLevel = ReadLevel::full;
+    t.criteria = Judgment::Criteria{};
+    t.dependency = QStringLiteral("io.ktor:ktor-client-core");
+    t.currentVersion = QStringLiteral("2.3.%1").arg(i % 12);
+    t.newVersion = QStringLiteral("3.0.%1").arg(i % 7);
+    t.publishedOn = QStringLiteral("2026-10-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+    t.sources = {TopicSource{QStringLiteral("Notes de version"), QUrl(QStringLiteral("https://example.org/ktor/releases/%1").arg(i))},
+                 TopicSource{QStringLiteral("Discussion"), QUrl(QStringLiteral("https://forum.example.net/t/%1").arg(i))}};
+    t.foundAt = base;
+    static const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve,
+                                           TopicStatus::done, TopicStatus::dismissed};
+    t.status = statuses[i % 5];
+    if (t.status != TopicStatus::inbox)
+        t.triagedAt = base.addSecs(7200);
+    if (t.status == TopicStatus::done) {
+        t.doneAt = base.addSecs(86400);
+        t.worth = Worth::useful;
+        Brief brief;
+        brief.essentials = {paragraph(i + 7, 20), paragraph(i + 8, 18), paragraph(i + 9, 16)};
+        brief.details = {Brief::Part{QStringLiteral("Ce qui change"), paragraph(i + 10, 60)},
+                         Brief::Part{QStringLiteral("Pour ton projet"), paragraph(i + 11, 50)}};
+        brief.sources = {Brief::Source{QStringLiteral("Notes"), QUrl(QStringLiteral("https://example.org/n/%1").arg(i)),
+                                       paragraph(i + 12, 10)}};
+        brief.minutes = 12;
+        brief.writtenAt = base.addSecs(90000);
+        t.brief = brief;
+    }
+    return t;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString path;
+    QList<Topic> topics;
+    FixedClock clock{QDateTime::fromSecsSinceEpoch(1790000000, Qt::UTC)};
+
+    explicit Fixture(int count) : path(dir.filePath("topics.json"))
+    {
+        for (int i = 0; i < count; ++i)
+            topics.append(realisticTopic(i));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the fixture");
+        file.write(TopicFile::encode(topics));
+    }
+};
+
+// Drops the writer's queued hand-overs that an event loop would have run.
+void settle(TopicStore &store)
+{
+    store.flush();
+    QCoreApplication::processEvents();
+}
+
+void BM_Load(benchmark::State &state)
+{
+    Fixture f(int(state.range(0)));
+    state.counters["fileMiB"] = double(QFile(f.path).size()) / (1024.0 * 1024.0);
+    for (auto _ : state) {
+        auto store = std::make_unique<TopicStore>(f.path, f.clock);
+        benchmark::DoNotOptimize(store->topics().size());
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+
+// One decision and its save as the interface thread pays it, in the steady state (every
+// topic already encoded once).
+void BM_Move(benchmark::State &state)
+{
+    Fixture f(int(state.range(0)));
+    TopicStore store(f.path, f.clock);
+    store.add({});
+    settle(store);
+    int i = 0;
+    for (auto _ : state) {
+        const Topic &t = f.topics[(i * 37) % f.topics.size()];
+        store.move(t.id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
+        state.PauseTiming();
+        settle(store);
+        ++i;
+        state.ResumeTiming();
+    }
+}
+
+// The first decision after start-up: no topic is encoded yet, the writer encodes them all.
+void BM_FirstMoveAfterLoad(benchmark::State &state)
+{
+    Fixture f(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<TopicStore>(f.path, f.clock);
+        state.ResumeTiming();
+        store->move(f.topics[0].id, TopicStatus::program);
+        state.PauseTiming();
+        settle(*store);
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+
+// One decision until its file is on disk (writer thread included).
+void BM_MoveWritten(benchmark::State &state)
+{
+    Fixture f(int(state.range(0)));
+    TopicStore store(f.path, f.clock);
+    store.add({});
+    settle(store);
+    int i = 0;
+    for (auto _ : state) {
+        const Topic &t = f.topics[(i * 37) % f.topics.size()];
+        store.move(t.id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
+        settle(store);
+        ++i;
+    }
+}
+
+void BM_Undo(benchmark::State &state)
+{
+    Fixture f(int(state.range(0)));
+    TopicStore store(f.path, f.clock);
+    store.add({});
+    settle(store);
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.move(f.topics[(i * 37) % f.topics.size()].id, TopicStatus::done);
+        settle(store);
+        ++i;
+        state.ResumeTiming();
+        store.undo();
+        state.PauseTiming();
+        settle(store);
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+// Fixed iteration counts: each iteration waits for a whole-file write outside the timing, so
+// the library's time-based choice would run for minutes.
+BENCHMARK(BM_Load)->Arg(500)->Arg(5000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Move)->Arg(500)->Arg(5000)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstMoveAfterLoad)->Arg(500)->Arg(5000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveWritten)->Arg(500)->Arg(5000)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Undo)->Arg(500)->Arg(5000)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
