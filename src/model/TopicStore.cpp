@@ -66,6 +66,8 @@ QDateTime TopicStore::now() const
 
 void TopicStore::load()
 {
+    // A write still on its way would land after this read.
+    m_writer->flush();
     const QFileInfo info(m_filePath);
     if (!info.exists()) {
         // No file yet: the first mutation makes it. This is where sample data may step in.
