@@ -1,5 +1,6 @@
 #include "model/TopicStore.h"
 
+#include "model/DemoData.h"
 #include "model/TopicFile.h"
 #include "platform/core/Paths.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -22,7 +24,10 @@ qint64 secondsOrDistantPast(const std::optional<QDateTime> &date)
 
 } // namespace
 
-TopicStore::TopicStore(const Clock &clock, QObject *parent) : TopicStore(defaultFilePath(), clock, parent) {}
+TopicStore::TopicStore(const Clock &clock, QObject *parent)
+    : TopicStore(defaultFilePath(), clock, parent, DemoData::sampleFallback(clock))
+{
+}
 
 TopicStore::TopicStore(const QString &filePath, const Clock &clock, QObject *parent, Fallback fallback)
     : QObject(parent),
@@ -46,6 +51,41 @@ TopicStore::~TopicStore()
 QString TopicStore::defaultFilePath()
 {
     return platform::Paths::topicsFile();
+}
+
+void TopicStore::setDemo(bool on)
+{
+    if (on == m_isDemo)
+        return;
+    // Whatever was written for the list shown so far reaches its own file first.
+    m_writer->flush();
+    if (!m_history.isEmpty()) {
+        m_history.clear();
+        emit historyChanged();
+    }
+    if (on) {
+        const QString demoFile = platform::Paths::demoTopicsFile();
+        // The demo file is rebuilt from the history each time; without its folder (or the
+        // history) demo mode starts on whatever demo file is there.
+        if (const auto demo = DemoData::demoHistory(now()); demo && QFileInfo(QFileInfo(demoFile).path()).isDir()) {
+            QSaveFile file(demoFile);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(TopicFile::encode(*demo));
+                if (!file.commit())
+                    qWarning().noquote() << "pelko: store: cannot write the demo file:" << file.errorString();
+            }
+        }
+        m_filePath = demoFile;
+    } else {
+        m_filePath = defaultFilePath();
+    }
+    m_setAsidePath.clear();
+    emit filePathChanged();
+    m_isDemo = on;
+    emit isDemoChanged();
+    setPreview(false);
+    resetList({});
+    load();
 }
 
 void TopicStore::setPreview(bool preview)

@@ -41,7 +41,8 @@ public:
     // then saved as the store's file. Not called when a file exists but cannot be decoded.
     using Fallback = std::function<std::optional<QList<Topic>>()>;
 
-    // A store on the default file, loaded at once.
+    // A store on the default file, loaded at once; without a file, the sample topics fill it
+    // when PELKO_SAMPLE_DATA is set.
     explicit TopicStore(const Clock &clock, QObject *parent = nullptr);
     // A store on `filePath`, loaded at once.
     TopicStore(const QString &filePath, const Clock &clock, QObject *parent = nullptr, Fallback fallback = {});
@@ -57,6 +58,11 @@ public:
     bool isDemo() const { return m_isDemo; }
     bool isPreview() const { return m_isPreview; }
     void setPreview(bool preview);
+    // Demo mode: the store moves onto the demo file (Paths::demoTopicsFile()), first rebuilt
+    // from the demo history with its dates moved up to now, or back onto the person's own
+    // file, which demo mode never touches. Each switch clears the undo history and reloads.
+    // While it is on, the automatic search and the share drain wait (they read isDemo()).
+    void setDemo(bool on);
     // How many decisions can be undone.
     qsizetype historySize() const { return m_history.size(); }
     bool canUndo() const { return !m_history.isEmpty(); }
