@@ -485,4 +485,57 @@
         <translation>I couldn't read anything on this topic: worth digging into.</translation>
     </message>
 </context>
+<context>
+    <name>TerminalLauncher</name>
+    <message>
+        <source>le terminal choisi est introuvable.</source>
+        <translation>the chosen terminal cannot be found.</translation>
+    </message>
+    <message>
+        <source>Le Terminal n’a pas pu être ouvert : %1</source>
+        <translation>The terminal could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>le dossier du projet est introuvable.</source>
+        <translation>the project folder cannot be found.</translation>
+    </message>
+</context>
+<context>
+    <name>ClaudeLauncher</name>
+    <message>
+        <source>Sujet de veille repéré par pelko : %1.</source>
+        <translation>Topic spotted by pelko: %1.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ça me concerne : %1</source>
+        <translation>Why it matters to me: %1</translation>
+    </message>
+    <message>
+        <source>Premier pas proposé : %1</source>
+        <translation>Suggested first step: %1</translation>
+    </message>
+    <message>
+        <source>Mon projet : %1</source>
+        <translation>My project: %1</translation>
+    </message>
+    <message>
+        <source>Sources : </source>
+        <translation>Sources: </translation>
+    </message>
+    <message>
+        <source>Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans le code, puis propose un plan court avant de modifier quoi que ce soit.</source>
+        <translation>Help me take this first step in this project. Start by checking what really concerns me in the code, then suggest a short plan before changing anything.</translation>
+    </message>
+    <message>
+        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
+        <translation>Help me dig into this topic and take this first step: tell me what really matters for me, then suggest a short, concrete plan.</translation>
+    </message>
+</context>
+<context>
+    <name>AgentSetup</name>
+    <message>
+        <source>npm est introuvable sur ton ordi : rien n’a été téléchargé. Installe %1 toi-même dans un terminal : sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
+        <translation>npm cannot be found on your computer: nothing was downloaded. Install %1 yourself in a terminal: sudo apt install npm then npm install --global --prefix ~/.local %2</translation>
+    </message>
+</context>
 </TS>
