@@ -35,7 +35,7 @@ pelko_build() {
   local headers stamp="$build/.pelko-headers"
   headers=$(cd "$root" && find src tests -name '*.h' | sort | sha256sum | cut -d' ' -f1)
   if [ "$(cat "$stamp" 2>/dev/null)" != "$headers" ]; then
-    rm -rf "$build"/*_autogen
+    rm -rf "$build"/*_autogen "$build"/CMakeFiles/*_autogen.dir/ParseCache.txt
     cmake -S "$root" -B "$build" >/dev/null
     echo "$headers" > "$stamp"
   fi
