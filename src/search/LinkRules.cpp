@@ -42,6 +42,19 @@ bool isNewLink(const WorkItem &item, QSet<QString> &seen, const QList<Topic> &st
     return true;
 }
 
+QList<Pipeline::SiteItem> freshFeedItems(const QList<Pipeline::SiteItem> &items, QSet<QString> &seen)
+{
+    QList<Pipeline::SiteItem> fresh;
+    for (const Pipeline::SiteItem &pair : items) {
+        const QString key = urlKey(pair.second.url);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        fresh.append(pair);
+    }
+    return fresh;
+}
+
 QStringList closedSites(const QStringList &exclusions)
 {
     QStringList sites;

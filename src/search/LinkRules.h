@@ -2,6 +2,7 @@
 
 #include "model/Topic.h"
 #include "search/PipelineRecords.h"
+#include "search/SearchSteps.h"
 #include "search/WorkItem.h"
 
 #include <QList>
@@ -27,6 +28,10 @@ QSet<QString> knownAddressKeys(const QList<Topic> &topics);
 // topics: a capture always stays (its key is not recorded); a link seen before is dropped; a
 // link titled like a stored topic (letter case aside) is dropped.
 bool isNewLink(const WorkItem &item, QSet<QString> &seen, const QList<Topic> &stored);
+
+// The feed items to offer the agent: each kept only when its address key is not in `seen` yet
+// (`seen` is updated), so the first item of a page wins.
+QList<Pipeline::SiteItem> freshFeedItems(const QList<Pipeline::SiteItem> &items, QSet<QString> &seen);
 
 // The closed sites among the exclusions (entries that are not folders), in a normal form: lower
 // case, without scheme, "www." or trailing slashes ("example.com", "example.com/blog").

@@ -1,0 +1,95 @@
+#include "search/LiveSearchBackend.h"
+
+#include "agent/AgentEngine.h"
+#include "model/Clock.h"
+#include "search/Discovery.h"
+#include "search/ItemReading.h"
+#include "search/PipelineResource.h"
+#include "search/PipelineServices.h"
+#include "search/SearchSteps.h"
+#include "search/StepRunner.h"
+
+namespace pelko {
+
+LiveSearchBackend::LiveSearchBackend(const AgentEngine &engine, QNetworkAccessManager *network, const Clock &clock,
+                                     std::chrono::milliseconds retryPause)
+    : m_engine(engine), m_network(network), m_clock(clock), m_retryPause(retryPause)
+{
+}
+
+Pipeline::Services LiveSearchBackend::services(const RunContext &context) const
+{
+    Pipeline::Services services = Pipeline::Services::live(m_engine, context, m_network, m_clock);
+    services.retryPause = m_retryPause;
+    return services;
+}
+
+EngineAgent LiveSearchBackend::currentAgent() const
+{
+    return m_engine.current();
+}
+
+EngineAgent::Status LiveSearchBackend::agentStatus(EngineAgent agent) const
+{
+    return m_engine.status(agent);
+}
+
+QStringList LiveSearchBackend::visibleApps(const QSet<QString> &excluded, const QSet<QString> &kept) const
+{
+    return Discovery::visibleApps(excluded, kept);
+}
+
+QCoro::Task<Feeds::Lookup> LiveSearchBackend::findFeed(QString address)
+{
+    co_return co_await Feeds::findFeed(m_network, address);
+}
+
+QCoro::Task<QList<Feeds::Item>> LiveSearchBackend::feedItems(QUrl feed, QDateTime since, int limit)
+{
+    co_return co_await Feeds::items(m_network, feed, since, limit, m_clock);
+}
+
+QCoro::Task<std::optional<Manifest>> LiveSearchBackend::readManifest(QUrl folder)
+{
+    co_return Manifest::read(folder.isLocalFile() ? folder.toLocalFile() : folder.path());
+}
+
+QCoro::Task<QList<BenchItem>> LiveSearchBackend::read(QList<PageRequest> requests)
+{
+    co_return co_await Pipeline::readItems(services({}), requests);
+}
+
+QCoro::Task<CandidatesAnswer> LiveSearchBackend::candidates(Pipeline::Scope scope, QDateTime since,
+                                                            QStringList known, QString radius, int count,
+                                                            RunContext context)
+{
+    const auto [found, cost] = co_await Pipeline::candidates(services(context), scope, since, known, radius, count);
+    co_return CandidatesAnswer{found, cost};
+}
+
+QCoro::Task<CandidatesAnswer> LiveSearchBackend::sites(QList<Pipeline::SiteItem> items, BenchProfile profile,
+                                                       QStringList known, int count, RunContext context)
+{
+    const auto [found, cost] = co_await Pipeline::sites(services(context), items, profile, known, count);
+    co_return CandidatesAnswer{found, cost};
+}
+
+QCoro::Task<DigAnswer> LiveSearchBackend::dig(QList<BenchItem> unreadable, RunContext context)
+{
+    const auto [items, cost] = co_await Pipeline::dig(services(context), unreadable);
+    co_return DigAnswer{items, cost};
+}
+
+QString LiveSearchBackend::judgeTemplate()
+{
+    return Pipeline::resource(QStringLiteral("judge-prompt"), QStringLiteral("md"));
+}
+
+QCoro::Task<std::pair<QList<Judgment>, double>> LiveSearchBackend::judgeCall(QString prompt, RunContext context)
+{
+    const auto [output, cost] = co_await Pipeline::runStep<Pipeline::JudgeOutput>(
+        services(context), prompt, QStringLiteral("judge-schema"), false);
+    co_return std::pair{output.judgments, cost};
+}
+
+} // namespace pelko

@@ -1,0 +1,675 @@
+#include "search/SearchEngine.h"
+
+#include "judging/AppLanguage.h"
+#include "judging/Learning.h"
+#include "judging/Reflex.h"
+#include "model/Clock.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "platform/core/KeyValueStore.h"
+#include "platform/core/Paths.h"
+#include "search/JudgeStep.h"
+#include "search/LinkRules.h"
+#include "search/Profile.h"
+#include "search/SearchNotifier.h"
+#include "search/SearchPlan.h"
+#include "search/SearchBackend.h"
+#include "search/TopicAssembly.h"
+#include "search/WebLink.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+namespace pelko {
+
+namespace {
+
+const QString kLastSearchKey = QStringLiteral("lastSearch");
+const QString kLastReportKey = QStringLiteral("lastReport");
+
+// The most stored topics a search tells the agent the person already has.
+constexpr int kKnownLimit = 40;
+constexpr int kFeedItemLimit = 10;
+constexpr int kProjectCount = 10;
+constexpr int kSitesCount = 8;
+
+QString localized(const char *text)
+{
+    return QCoreApplication::translate("SearchEngine", text);
+}
+
+// The text an error shows the person.
+QString describe(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const AgentError &agentError) {
+        return agentError.description();
+    } catch (const std::exception &other) {
+        return QString::fromUtf8(other.what());
+    } catch (...) {
+        return localized("Erreur inattendue.");
+    }
+}
+
+// What the person already has, as a candidate search is told: the last 40 matching topics, each
+// as its title and the address key of its first source.
+QStringList knownList(const QList<Topic> &topics, const std::function<bool(const Topic &)> &counts)
+{
+    QList<const Topic *> matching;
+    for (const Topic &topic : topics) {
+        if (counts(topic))
+            matching.append(&topic);
+    }
+    if (matching.size() > kKnownLimit)
+        matching = matching.mid(matching.size() - kKnownLimit);
+    QStringList known;
+    for (const Topic *topic : matching) {
+        QString entry = topic->title;
+        if (!topic->sources.isEmpty())
+            entry += QStringLiteral(" (") + urlKey(topic->sources.first().url) + QLatin1Char(')');
+        known.append(entry);
+    }
+    return known;
+}
+
+// Resets a flag when the coroutine that raised it ends, however it ends.
+struct BusyGuard {
+    bool &flag;
+    explicit BusyGuard(bool &busy) : flag(busy) { flag = true; }
+    ~BusyGuard() { flag = false; }
+    BusyGuard(const BusyGuard &) = delete;
+    BusyGuard &operator=(const BusyGuard &) = delete;
+};
+
+} // namespace
+
+// ---- Phase -----------------------------------------------------------------------------------
+
+SearchPhase SearchPhase::running(QString label, int index, int total, QDateTime startedAt)
+{
+    SearchPhase phase;
+    phase.kind = Kind::running;
+    phase.label = std::move(label);
+    phase.index = index;
+    phase.total = total;
+    phase.startedAt = std::move(startedAt);
+    return phase;
+}
+
+SearchPhase SearchPhase::failed(QString message)
+{
+    SearchPhase phase;
+    phase.kind = Kind::failed;
+    phase.message = std::move(message);
+    return phase;
+}
+
+SearchPhase SearchPhase::agentNotReady(EngineAgent agent)
+{
+    SearchPhase phase;
+    phase.kind = Kind::agentNotReady;
+    phase.agent = agent;
+    return phase;
+}
+
+// ---- One run ---------------------------------------------------------------------------------
+
+struct SearchEngine::Run {
+    Run(TopicStore &s, Preferences &p, RunContext c, SearchPlan sp)
+        : store(s), preferences(p), context(std::move(c)), plan(std::move(sp)), closedSites(pelko::closedSites(p.exclusions()))
+    {
+    }
+
+    TopicStore &store;
+    Preferences &preferences;
+    RunContext context;
+    SearchPlan plan;
+    QStringList closedSites;
+    QDateTime start;
+    QDateTime since;
+
+    QHash<QString, QStringList> dependencies;
+    QHash<QString, QString> followedByKey;
+    QList<WorkItem> work;
+    QStringList errors;
+    QStringList uncovered;
+    double cost = 0;
+    bool searched = false;
+
+    QList<WorkItem> kept;
+    QList<BenchItem> items;
+    QList<Judgment> judgments;
+};
+
+// ---- The object ------------------------------------------------------------------------------
+
+SearchEngine::SearchEngine(platform::KeyValueStore &defaults, SearchBackend &steps, SearchNotifier &notifier,
+                           const Clock &clock, QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_steps(steps), m_notifier(notifier), m_clock(clock)
+{
+    if (const std::optional<QByteArray> data = m_defaults.data(kLastReportKey)) {
+        Decoded<SearchReport> report = decodeJsonBytes<SearchReport>(*data);
+        if (report)
+            m_lastReport = std::move(report).value();
+        else
+            qInfo().noquote() << "pelko: search: the last report does not read:" << report.errorText();
+    }
+}
+
+void SearchEngine::setPhase(const SearchPhase &phase)
+{
+    if (m_phase == phase)
+        return;
+    m_phase = phase;
+    emit phaseChanged();
+}
+
+void SearchEngine::setLastReport(const std::optional<SearchReport> &report)
+{
+    m_lastReport = report;
+    emit lastReportChanged();
+}
+
+std::optional<QDateTime> SearchEngine::lastSearch() const
+{
+    return m_defaults.date(kLastSearchKey);
+}
+
+void SearchEngine::setLastSearch(const std::optional<QDateTime> &date)
+{
+    if (date)
+        m_defaults.setValue(kLastSearchKey, *date);
+    else
+        m_defaults.remove(kLastSearchKey);
+}
+
+QString SearchEngine::progressLabel() const
+{
+    if (!m_phase.isRunning())
+        return {};
+    if (m_phase.total < 2)
+        return m_phase.label;
+    return m_phase.label + QStringLiteral(" (") + QString::number(m_phase.index + 1) + QLatin1Char('/')
+           + QString::number(m_phase.total) + QLatin1Char(')');
+}
+
+QString SearchEngine::agentNotReadyMessage(EngineAgent agent)
+{
+    return QCoreApplication::translate("SearchEngine", "%1 n’est plus connecté. Ouvre pelko pour te reconnecter.")
+        .arg(agent.name());
+}
+
+void SearchEngine::storeReport(const SearchReport &report)
+{
+    setLastReport(report);
+    if (std::isfinite(report.costUSD))
+        m_defaults.setValue(kLastReportKey, report.encoded());
+    else
+        m_defaults.remove(kLastReportKey);
+}
+
+// ---- Entry -----------------------------------------------------------------------------------
+
+QCoro::Task<void> SearchEngine::run(TopicStore &store, Preferences &preferences, std::optional<EngineAgent> agent)
+{
+    // Decided before the first suspension: a second call while this one runs returns here.
+    if (m_busy || m_phase.isRunning())
+        co_return;
+    BusyGuard busy(m_busy);
+
+    const EngineAgent chosen = agent.value_or(m_steps.currentAgent());
+    if (m_steps.agentStatus(chosen) != EngineAgent::Status::Ready) {
+        setPhase(SearchPhase::agentNotReady(chosen));
+        co_await m_notifier.notifyFailure(agentNotReadyMessage(chosen));
+        co_return;
+    }
+
+    QString unexpected;
+    try {
+        co_await search(store, preferences, RunContext{chosen});
+    } catch (...) {
+        unexpected = describe(std::current_exception());
+    }
+    if (!unexpected.isEmpty()) {
+        qWarning().noquote() << "pelko: search: the run stopped:" << unexpected;
+        setPhase(SearchPhase::failed(unexpected));
+    }
+}
+
+// ---- Territory to scopes ---------------------------------------------------------------------
+
+QCoro::Task<void> SearchEngine::lookUpFeeds(Preferences &preferences)
+{
+    const QList<PrioritySite> sites = preferences.prioritySites();
+    for (const PrioritySite &site : sites) {
+        if (!site.needsLookup())
+            continue;
+        const Feeds::Lookup lookup = co_await m_steps.findFeed(site.address);
+        if (!lookup.isFinal()) {
+            qInfo().noquote() << "pelko: search: the feed of" << site.address << "could not be looked up; next time";
+            continue;
+        }
+        if (!preferences.prioritySites().contains(site))
+            continue; // removed or changed meanwhile
+        const PrioritySite updated =
+            lookup.outcome == Feeds::Lookup::Outcome::Found && lookup.feed
+                ? site.afterLookup(PrioritySite::Lookup::found, *lookup.feed)
+                : site.afterLookup(PrioritySite::Lookup::noneFound);
+        preferences.editPrioritySites([&](QList<PrioritySite> &list) {
+            const qsizetype at = list.indexOf(site);
+            if (at >= 0)
+                list[at] = updated;
+        });
+    }
+}
+
+QCoro::Task<void> SearchEngine::search(TopicStore &store, Preferences &preferences, RunContext context)
+{
+    co_await lookUpFeeds(preferences);
+
+    const QStringList apps = m_steps.visibleApps(preferences.excludedApps(), preferences.keptApps());
+    SearchPlan plan = planSearch(preferences, preferences.prioritySites(), store.topicsIn(TopicStatus::pending), apps,
+                                 platform::Paths::home());
+    if (plan.nothingToSearch()) {
+        setPhase(SearchPhase::failed(nothingToSearchMessage()));
+        co_return;
+    }
+
+    Run run(store, preferences, context, std::move(plan));
+    run.start = m_clock.now();
+    const std::optional<QDateTime> last = lastSearch();
+    run.since = last ? *last : run.start.toLocalTime().addDays(-14).toUTC();
+    qInfo().noquote() << "pelko: search: started," << run.plan.stepTotal << "steps";
+
+    co_await searchScopes(run);
+    co_await readAndJudge(run);
+}
+
+// ---- Scope searches --------------------------------------------------------------------------
+
+QCoro::Task<void> SearchEngine::searchScopes(Run &run)
+{
+    const SearchPlan &plan = run.plan;
+    const int total = plan.stepTotal;
+    int index = 0;
+
+    for (const PlannedProject &project : plan.projects) {
+        setPhase(SearchPhase::running(project.name, index++, total, run.start));
+        std::optional<Manifest> manifest;
+        if (project.folder)
+            manifest = co_await m_steps.readManifest(*project.folder);
+        const QMap<QString, QString> &descriptions = run.preferences.projectDescriptions();
+        const std::optional<QString> description = descriptions.contains(project.name)
+                                                       ? std::optional<QString>(descriptions.value(project.name))
+                                                       : std::nullopt;
+        std::optional<Pipeline::Scope> scope;
+        if (manifest) {
+            run.dependencies.insert(project.name, manifest->dependencyNames());
+            scope = Pipeline::Scope{Pipeline::Scope::Project{project.name, *manifest, description}};
+        } else {
+            scope = Pipeline::Scope{Pipeline::Scope::Described{project.name, description.value_or(QStringLiteral("a project"))}};
+        }
+        const QString name = project.name;
+        const QStringList known =
+            knownList(run.store.topics(), [&](const Topic &topic) { return topic.project == name; });
+        std::optional<CandidatesAnswer> answer;
+        try {
+            answer = co_await m_steps.candidates(*scope, run.since, known, plan.radius, kProjectCount, run.context);
+        } catch (...) {
+            run.errors.append(name + QStringLiteral(" : ") + describe(std::current_exception()));
+        }
+        if (!answer)
+            continue;
+        run.cost += answer->cost;
+        run.searched = true;
+        for (const Pipeline::Candidate &candidate : answer->candidates) {
+            const std::optional<QUrl> url = webLink(candidate.url);
+            if (!url)
+                continue;
+            run.work.append(WorkItem{candidate.title, url, std::nullopt, QStringLiteral("project"), Gallery::stack,
+                                     name, std::nullopt});
+        }
+    }
+
+    if (plan.hasSubjects) {
+        setPhase(SearchPhase::running(localized("Tes sujets"), index++, total, run.start));
+        const QStringList known =
+            knownList(run.store.topics(), [](const Topic &topic) { return topic.gallery == Gallery::suggestion; });
+        const int count = std::max(10, int(2 * (plan.followed.size() + plan.tools.size())));
+        std::optional<CandidatesAnswer> first;
+        try {
+            first = co_await m_steps.candidates(Pipeline::Scope{Pipeline::Scope::Interests{plan.weighted, plan.tools, plan.apps}},
+                                                run.since, known, plan.radius, count, run.context);
+        } catch (...) {
+            run.errors.append(localized("Tes sujets : ") + describe(std::current_exception()));
+        }
+        if (first) {
+            QList<Pipeline::Candidate> candidates = first->candidates;
+            const QStringList empty = Pipeline::emptyTopics(plan.followed, candidates);
+            if (!empty.isEmpty()) {
+                const QDateTime earlier = std::min(run.since, run.start.addDays(-30));
+                const QString radius = QString(plan.radius).replace(radiusSentence(run.preferences.radiusZone().value),
+                                                                    QStringLiteral("Stay on the topic itself."));
+                try {
+                    const CandidatesAnswer second = co_await m_steps.candidates(
+                        Pipeline::Scope{Pipeline::Scope::EmptyTopics{empty}}, earlier, known, radius, int(2 * empty.size()), run.context);
+                    candidates += second.candidates;
+                    run.cost += second.cost;
+                } catch (...) {
+                    qInfo().noquote() << "pelko: search: the second pass on empty topics failed:"
+                                      << describe(std::current_exception());
+                }
+            }
+            run.uncovered = Pipeline::emptyTopics(plan.followed, candidates);
+            for (const Pipeline::Candidate &candidate : candidates) {
+                const std::optional<QUrl> url = webLink(candidate.url);
+                if (!url)
+                    continue;
+                const QString key = urlKey(*url);
+                if (const std::optional<QString> topic = Pipeline::topicFor(candidate, plan.followed))
+                    run.followedByKey.insert(key, *topic);
+                else
+                    run.followedByKey.remove(key);
+            }
+            run.work += interestWorkItems(candidates);
+            run.cost += first->cost;
+            run.searched = true;
+        }
+    }
+
+    if (!plan.feedSites.isEmpty()) {
+        setPhase(SearchPhase::running(localized("Tes sites"), index++, total, run.start));
+        std::vector<QCoro::Task<QList<Feeds::Item>>> reads;
+        reads.reserve(plan.feedSites.size());
+        for (const FeedSite &site : plan.feedSites)
+            reads.push_back(m_steps.feedItems(site.feed, run.since, kFeedItemLimit));
+        QList<Pipeline::SiteItem> pairs;
+        for (qsizetype i = 0; i < plan.feedSites.size(); ++i) {
+            const QList<Feeds::Item> items = co_await std::move(reads[size_t(i)]);
+            for (const Feeds::Item &item : items) {
+                if (!isOnClosedSite(item.url, run.closedSites))
+                    pairs.append({plan.feedSites.at(i).site, item});
+            }
+        }
+        QSet<QString> seen = knownAddressKeys(run.store.topics());
+        const QList<Pipeline::SiteItem> fresh = freshFeedItems(pairs, seen);
+        if (!fresh.isEmpty()) {
+            const BenchProfile profile =
+                Pipeline::profile(run.preferences, run.dependencies, {}, plan.apps, AppLanguage::current());
+            const QStringList known = knownList(run.store.topics(), [](const Topic &) { return true; });
+            std::optional<CandidatesAnswer> answer;
+            try {
+                answer = co_await m_steps.sites(fresh, profile, known, kSitesCount, run.context);
+            } catch (...) {
+                run.errors.append(localized("Tes sites : ") + describe(std::current_exception()));
+            }
+            if (answer) {
+                run.cost += answer->cost;
+                run.searched = true;
+                for (const Pipeline::Candidate &candidate : answer->candidates) {
+                    const std::optional<QUrl> url = webLink(candidate.url);
+                    if (!url)
+                        continue;
+                    std::optional<QString> project;
+                    for (const PlannedProject &planned : plan.projects) {
+                        if (planned.name == candidate.about) {
+                            project = planned.name;
+                            break;
+                        }
+                    }
+                    run.work.append(WorkItem{candidate.title, url, std::nullopt, QStringLiteral("site"),
+                                             project ? Gallery::stack : Gallery::suggestion, project, std::nullopt});
+                }
+            }
+        }
+    }
+}
+
+// ---- Merging, reading and judging ------------------------------------------------------------
+
+QCoro::Task<void> SearchEngine::readAndJudge(Run &run)
+{
+    for (const Topic &capture : run.plan.pending)
+        run.work.append(WorkItem{capture.title, capture.capturedURL, capture.note, QStringLiteral("capture"),
+                                 Gallery::list, capture.project, capture});
+
+    const int total = run.plan.stepTotal;
+    setPhase(SearchPhase::running(localized("Lecture et tri"), total - 1, total, run.start));
+
+    // Links on a closed site are never read, judged or cited; captures are the person's own.
+    QSet<QString> seen = knownAddressKeys(run.store.topics());
+    for (const WorkItem &item : run.work) {
+        if (!item.replaces && item.url && isOnClosedSite(*item.url, run.closedSites))
+            continue;
+        if (isNewLink(item, seen, run.store.topics()))
+            run.kept.append(item);
+    }
+
+    QList<PageRequest> requests;
+    for (const WorkItem &item : run.kept)
+        requests.append(pageRequest(item));
+    run.items = co_await m_steps.read(requests);
+
+    QList<BenchItem> unreadable;
+    for (const BenchItem &item : run.items) {
+        if (item.readLevel == ReadLevel::none)
+            unreadable.append(item);
+    }
+    if (!unreadable.isEmpty()) {
+        std::optional<DigAnswer> dug;
+        try {
+            dug = co_await m_steps.dig(unreadable, run.context);
+        } catch (...) {
+            run.errors.append(localized("Recherche des pages illisibles : ") + describe(std::current_exception()));
+        }
+        if (dug) {
+            run.cost += dug->cost;
+            QHash<QString, BenchItem> found;
+            for (const BenchItem &item : dug->items) {
+                if (item.url && isOnClosedSite(*item.url, run.closedSites))
+                    continue;
+                if (!found.contains(item.id))
+                    found.insert(item.id, item);
+            }
+            for (BenchItem &item : run.items) {
+                const auto replacement = found.constFind(item.id);
+                if (replacement != found.constEnd()) {
+                    item = *replacement;
+                    item.id = replacement.key();
+                }
+            }
+        }
+    }
+
+    const QList<Topic> stored = run.store.topics();
+    const QDateTime now = m_clock.now();
+    const QStringList reflexes = Reflex::instructions(
+        Reflex::enabled(Reflex::derive(stored, run.preferences.reflexesSince(), now), run.preferences.disabledReflexes()));
+    const BenchProfile profile =
+        Pipeline::profile(run.preferences, run.dependencies, reflexes, run.plan.apps, AppLanguage::current());
+    QList<BenchItem> readable;
+    for (const BenchItem &item : run.items) {
+        if (item.readLevel != ReadLevel::none)
+            readable.append(item);
+    }
+    const QList<Learning::Case> cases = Learning::cases(stored, true);
+    const QHash<QString, QString> projects = projectsByItem(itemProjectPairs(run.kept, run.items));
+
+    const RunContext context = run.context;
+    Pipeline::JudgeAgent agent{[this] { return m_steps.judgeTemplate(); },
+                               [this, context](QString prompt) { return m_steps.judgeCall(std::move(prompt), context); }};
+    std::optional<Pipeline::JudgeResult> judged;
+    QString judgeError;
+    try {
+        judged = co_await Pipeline::judge(readable, profile, cases, projects, agent, m_clock);
+    } catch (...) {
+        judgeError = describe(std::current_exception());
+    }
+    if (!judged) {
+        co_await finishAfterFailedJudge(run, judgeError);
+        co_return;
+    }
+    run.cost += judged->cost;
+    run.judgments = judged->judgments;
+    co_await finish(run);
+}
+
+// ---- Topics and end of run -------------------------------------------------------------------
+
+QCoro::Task<void> SearchEngine::finish(Run &run)
+{
+    const QHash<QString, Judgment> judgments = judgmentMap(run.judgments);
+    QList<Topic> created;
+    const qsizetype count = std::min(run.kept.size(), run.items.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const WorkItem &source = run.kept.at(i);
+        const BenchItem &item = run.items.at(i);
+        const auto found = judgments.constFind(item.id);
+        const std::optional<Judgment> judgment =
+            found == judgments.constEnd() ? std::nullopt : std::optional<Judgment>(*found);
+        if (!judgment && item.readLevel != ReadLevel::none)
+            continue; // read but not judged: a capture stays pending, a found link is left out
+        Topic topic = Pipeline::makeTopic(item, judgment, source.gallery, source.project, m_clock.now());
+        if (source.origin == QLatin1String("interests") && source.url) {
+            const auto followed = run.followedByKey.constFind(urlKey(*source.url));
+            topic.interest =
+                followed == run.followedByKey.constEnd() ? std::nullopt : std::optional<QString>(*followed);
+        }
+        if (source.replaces) {
+            topic.seenText = source.replaces->seenText;
+            run.store.resolvePending(*source.replaces, topic);
+        } else {
+            run.store.add({topic});
+        }
+        created.append(topic);
+    }
+
+    if (run.searched || run.plan.noScopeSearch())
+        setLastSearch(run.start);
+
+    const QDateTime end = m_clock.now();
+    SearchReport report{run.start, created.size(), run.cost, run.start.msecsTo(end) / 1000,
+                        run.uncovered.isEmpty() ? std::nullopt : std::optional<QStringList>(run.uncovered)};
+    storeReport(report);
+
+    const QString failure = run.errors.join(QLatin1Char('\n'));
+    setPhase(run.errors.isEmpty() ? SearchPhase::idle() : SearchPhase::failed(failure));
+    qInfo().noquote() << "pelko: search: ended," << created.size() << "topics," << run.errors.size() << "failed steps";
+    co_await m_notifier.notifyResults(created, run.preferences);
+    if (!run.errors.isEmpty())
+        co_await m_notifier.notifyFailure(failure);
+}
+
+QCoro::Task<void> SearchEngine::finishAfterFailedJudge(Run &run, QString error)
+{
+    run.errors.append(localized("Lecture et tri : ") + error);
+    const QDateTime end = m_clock.now();
+    storeReport(SearchReport{run.start, 0, run.cost, run.start.msecsTo(end) / 1000,
+                             run.uncovered.isEmpty() ? std::nullopt : std::optional<QStringList>(run.uncovered)});
+    const QString failure = run.errors.join(QLatin1Char('\n'));
+    setPhase(SearchPhase::failed(failure));
+    qInfo().noquote() << "pelko: search: the judging failed; nothing stored";
+    co_await m_notifier.notifyResults({}, run.preferences);
+    co_await m_notifier.notifyFailure(failure);
+}
+
+// ---- Studying pending captures ---------------------------------------------------------------
+
+QCoro::Task<void> SearchEngine::studyPending(QList<Topic> pending, TopicStore &store, Preferences &preferences)
+{
+    if (m_busy || m_phase.isRunning() || pending.isEmpty())
+        co_return;
+    BusyGuard busy(m_busy);
+    setPhase(SearchPhase::running(localized("Tes captures"), 0, 1, m_clock.now()));
+
+    std::optional<QList<Topic>> studied;
+    QString error;
+    try {
+        studied = co_await study(pending, store, preferences);
+    } catch (...) {
+        error = describe(std::current_exception());
+    }
+    if (!studied) {
+        setPhase(SearchPhase::failed(localized("Tes captures : ") + error));
+        co_return;
+    }
+    setPhase(SearchPhase::idle());
+    co_await m_notifier.notifyResults(*studied, preferences);
+}
+
+QCoro::Task<QList<Topic>> SearchEngine::study(QList<Topic> pending, TopicStore &store, Preferences &preferences)
+{
+    const RunContext context; // no agent pinned: each call takes the current one
+    QList<PageRequest> requests;
+    for (const Topic &topic : pending)
+        requests.append(PageRequest{topic.title, topic.capturedURL, topic.note, QStringLiteral("capture"),
+                                    topic.seenText});
+    QList<BenchItem> items = co_await m_steps.read(requests);
+
+    QList<BenchItem> unreadable;
+    for (const BenchItem &item : items) {
+        if (item.readLevel == ReadLevel::none)
+            unreadable.append(item);
+    }
+    if (!unreadable.isEmpty()) {
+        const DigAnswer dug = co_await m_steps.dig(unreadable, context);
+        QHash<QString, BenchItem> found;
+        for (const BenchItem &item : dug.items) {
+            if (!found.contains(item.id))
+                found.insert(item.id, item);
+        }
+        for (BenchItem &item : items) {
+            const auto replacement = found.constFind(item.id);
+            if (replacement != found.constEnd()) {
+                item = *replacement;
+                item.id = replacement.key();
+            }
+        }
+    }
+
+    const QList<Topic> stored = store.topics();
+    const QDateTime now = m_clock.now();
+    const QStringList reflexes = Reflex::instructions(
+        Reflex::enabled(Reflex::derive(stored, preferences.reflexesSince(), now), preferences.disabledReflexes()));
+    QList<BenchItem> readable;
+    for (const BenchItem &item : items) {
+        if (item.readLevel != ReadLevel::none)
+            readable.append(item);
+    }
+    const QStringList apps = m_steps.visibleApps(preferences.excludedApps(), preferences.keptApps());
+    const BenchProfile profile = Pipeline::profile(preferences, {}, reflexes, apps, AppLanguage::current());
+    const QList<Learning::Case> cases = Learning::cases(stored, true);
+    const QHash<QString, QString> projects = projectsByItem(itemProjectPairs(pending, items));
+    Pipeline::JudgeAgent agent{[this] { return m_steps.judgeTemplate(); },
+                               [this, context](QString prompt) { return m_steps.judgeCall(std::move(prompt), context); }};
+    const Pipeline::JudgeResult judged = co_await Pipeline::judge(readable, profile, cases, projects, agent, m_clock);
+
+    const QHash<QString, Judgment> judgments = judgmentMap(judged.judgments);
+    QList<Topic> studied;
+    const qsizetype count = std::min(pending.size(), items.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const Topic &capture = pending.at(i);
+        const BenchItem &item = items.at(i);
+        const auto found = judgments.constFind(item.id);
+        const std::optional<Judgment> judgment =
+            found == judgments.constEnd() ? std::nullopt : std::optional<Judgment>(*found);
+        // Read but left unjudged: it stays pending for the next search, as a search would keep it.
+        if (!judgment && item.readLevel != ReadLevel::none)
+            continue;
+        Topic topic = Pipeline::makeTopic(item, judgment, Gallery::list, capture.project, m_clock.now());
+        topic.seenText = capture.seenText;
+        store.resolvePending(capture, topic);
+        studied.append(topic);
+    }
+    co_return studied;
+}
+
+} // namespace pelko

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "agent/EngineAgent.h"
+#include "agent/RunContext.h"
+#include "model/Topic.h"
+#include "search/SearchReport.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace pelko {
+
+class Clock;
+class Preferences;
+class SearchNotifier;
+class SearchBackend;
+class TopicStore;
+struct SearchPlan;
+
+namespace platform {
+class KeyValueStore;
+}
+
+// Where the search engine stands: a search or a study under way (its step label, the step's
+// place and the number of steps, and when it started), the message of the last one that failed,
+// the agent that was not ready, or nothing under way.
+struct SearchPhase {
+    enum class Kind { running, failed, agentNotReady, idle };
+
+    Kind kind = Kind::idle;
+    QString label;      // running: a project name, "Tes sujets", "Tes sites", "Lecture et tri", "Tes captures"
+    int index = 0;      // running: zero-based
+    int total = 0;      // running
+    QDateTime startedAt; // running: the same for every step of one run
+    QString message;    // failed
+    std::optional<EngineAgent> agent; // agentNotReady
+
+    static SearchPhase running(QString label, int index, int total, QDateTime startedAt);
+    static SearchPhase failed(QString message);
+    static SearchPhase agentNotReady(EngineAgent agent);
+    static SearchPhase idle() { return {}; }
+
+    bool isRunning() const { return kind == Kind::running; }
+    bool operator==(const SearchPhase &) const = default;
+};
+
+// The one object through which the application runs a search ("fouille") and studies captured
+// links, and shows their progress. Main thread only; everything long is awaited, never blocking.
+//
+// One search or study at a time: `run` and `studyPending` decide at their entry, before their
+// first suspension, whether another is under way, and return at once when one is.
+class SearchEngine final : public QObject {
+    Q_OBJECT
+
+public:
+    // `defaults` keeps "lastSearch" and "lastReport"; the last report is loaded from it here.
+    SearchEngine(platform::KeyValueStore &defaults, SearchBackend &steps, SearchNotifier &notifier, const Clock &clock,
+                 QObject *parent = nullptr);
+
+    const SearchPhase &phase() const { return m_phase; }
+    // Views set it back to idle; observers hear of it only when it changes.
+    void setPhase(const SearchPhase &phase);
+
+    const std::optional<SearchReport> &lastReport() const { return m_lastReport; }
+    // Every write is announced.
+    void setLastReport(const std::optional<SearchReport> &report);
+
+    // The date of the last completed search, or nothing.
+    std::optional<QDateTime> lastSearch() const;
+    void setLastSearch(const std::optional<QDateTime> &date);
+
+    // The running step's label, with "(i/n)" when the run has two steps or more; empty otherwise.
+    QString progressLabel() const;
+
+    // Whether a search or a study is under way (including the feed look-ups before the first step).
+    bool isBusy() const { return m_busy; }
+
+    // Runs one search with `agent`, or the current agent, unless one is running. Never throws.
+    QCoro::Task<void> run(TopicStore &store, Preferences &preferences, std::optional<EngineAgent> agent = std::nullopt);
+    // Studies these pending captures at once, in order, unless a search or a study is running.
+    QCoro::Task<void> studyPending(QList<Topic> pending, TopicStore &store, Preferences &preferences);
+
+    // The message of a signed-out agent, naming it.
+    static QString agentNotReadyMessage(EngineAgent agent);
+
+signals:
+    void phaseChanged();
+    void lastReportChanged();
+
+private:
+    struct Run;
+
+    QCoro::Task<void> search(TopicStore &store, Preferences &preferences, RunContext context);
+    QCoro::Task<void> lookUpFeeds(Preferences &preferences);
+    QCoro::Task<void> searchScopes(Run &run);
+    QCoro::Task<void> readAndJudge(Run &run);
+    QCoro::Task<void> finish(Run &run);
+    QCoro::Task<void> finishAfterFailedJudge(Run &run, QString error);
+    void storeReport(const SearchReport &report);
+    QCoro::Task<QList<Topic>> study(QList<Topic> pending, TopicStore &store, Preferences &preferences);
+
+    platform::KeyValueStore &m_defaults;
+    SearchBackend &m_steps;
+    SearchNotifier &m_notifier;
+    const Clock &m_clock;
+    SearchPhase m_phase;
+    std::optional<SearchReport> m_lastReport;
+    bool m_busy = false;
+};
+
+} // namespace pelko

@@ -1,0 +1,379 @@
+#include "model/AccentTheme.h"
+#include "model/Clock.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "platform/core/KeyValueStore.h"
+#include "search/SearchEngine.h"
+#include "search/SearchNotifier.h"
+#include "search/SearchBackend.h"
+#include "support/TempHome.h"
+
+#include <QSignalSpy>
+#include <qcoro/qcorotimer.h>
+#include <qcoro/qcorotask.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+
+using namespace pelko;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct FakeNotifier final : SearchNotifier {
+    QStringList failures;
+    QList<QList<Topic>> results;
+    QCoro::Task<void> notifyFailure(QString message) override
+    {
+        failures.append(message);
+        co_return;
+    }
+    QCoro::Task<void> notifyResults(QList<Topic> topics, const Preferences &) override
+    {
+        results.append(topics);
+        co_return;
+    }
+};
+
+// Scripted world: every answer comes from a function the test sets; every call is recorded.
+struct FakeSteps final : SearchBackend {
+    EngineAgent::Status status = EngineAgent::Status::Ready;
+    std::chrono::milliseconds delay{0};
+    QStringList calls; // "candidates", "sites", "dig", "judge", "read", "feed", "lookup"
+    QList<QList<PageRequest>> reads;
+    QList<QStringList> judgedIds;
+    std::function<CandidatesAnswer(int call)> onCandidates = [](int) { return CandidatesAnswer{}; };
+    std::function<CandidatesAnswer()> onSites = [] { return CandidatesAnswer{}; };
+    std::function<DigAnswer(const QList<BenchItem> &)> onDig = [](const QList<BenchItem> &) { return DigAnswer{}; };
+    // Answers every item as judged unless set.
+    std::function<std::optional<QStringList>(const QStringList &ids)> onJudge = [](const QStringList &ids) {
+        return std::optional<QStringList>(ids);
+    };
+    // The level each read item gets, by title.
+    std::function<ReadLevel(const PageRequest &)> levelOf = [](const PageRequest &) { return ReadLevel::full; };
+    QList<Feeds::Item> feed;
+    Feeds::Lookup lookup;
+
+    EngineAgent currentAgent() const override { return EngineAgent::Claude; }
+    EngineAgent::Status agentStatus(EngineAgent) const override { return status; }
+    QStringList visibleApps(const QSet<QString> &, const QSet<QString> &) const override { return {}; }
+
+    QCoro::Task<Feeds::Lookup> findFeed(QString) override
+    {
+        calls.append("lookup");
+        co_return lookup;
+    }
+    QCoro::Task<QList<Feeds::Item>> feedItems(QUrl, QDateTime, int) override
+    {
+        calls.append("feed");
+        co_return feed;
+    }
+    QCoro::Task<std::optional<Manifest>> readManifest(QUrl) override { co_return std::nullopt; }
+    QCoro::Task<QList<BenchItem>> read(QList<PageRequest> requests) override
+    {
+        calls.append("read");
+        reads.append(requests);
+        QList<BenchItem> items;
+        int n = 0;
+        for (const PageRequest &request : requests) {
+            BenchItem item;
+            item.id = QStringLiteral("id-%1").arg(n++);
+            item.title = request.title;
+            item.url = request.url;
+            item.readLevel = levelOf(request);
+            item.content = item.readLevel == ReadLevel::none ? QString() : QStringLiteral("text");
+            item.origin = request.origin;
+            items.append(item);
+        }
+        co_return items;
+    }
+    QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope, QDateTime, QStringList, QString, int,
+                                             RunContext) override
+    {
+        const int call = int(calls.count("candidates"));
+        calls.append("candidates");
+        if (delay.count() > 0)
+            co_await QCoro::sleepFor(delay);
+        co_return onCandidates(call);
+    }
+    QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem>, BenchProfile, QStringList, int, RunContext) override
+    {
+        calls.append("sites");
+        co_return onSites();
+    }
+    QCoro::Task<DigAnswer> dig(QList<BenchItem> unreadable, RunContext) override
+    {
+        calls.append("dig");
+        co_return onDig(unreadable);
+    }
+    QString judgeTemplate() override { return QStringLiteral("@ITEMS"); }
+    QCoro::Task<std::pair<QList<Judgment>, double>> judgeCall(QString prompt, RunContext) override
+    {
+        calls.append("judge");
+        QStringList ids;
+        for (const QString &line : prompt.split('\n')) {
+            if (line.startsWith(QStringLiteral("### id: ")))
+                ids.append(line.mid(8));
+        }
+        judgedIds.append(ids);
+        const std::optional<QStringList> judged = onJudge(ids);
+        if (!judged)
+            throw std::runtime_error("le juge a échoué");
+        QList<Judgment> judgments;
+        for (const QString &id : *judged) {
+            Judgment judgment;
+            judgment.id = id;
+            judgment.relevance = 8;
+            judgment.summary = QStringLiteral("résumé");
+            judgments.append(judgment);
+        }
+        co_return std::pair{judgments, 0.5};
+    }
+};
+
+Pipeline::Candidate candidate(const QString &title, const QString &url, const QString &about = {})
+{
+    return {title, url, QStringLiteral("article"), about};
+}
+
+struct World {
+    test::TempHome home;
+    FixedClock clock{test::utc("2026-10-26T08:00:00Z")};
+    platform::MemoryKeyValueStore settingsStore;
+    AccentState accent;
+    Preferences prefs{settingsStore, accent};
+    platform::MemoryKeyValueStore defaults;
+    TopicStore store{home.filePath("topics.json"), clock};
+    FakeSteps steps;
+    FakeNotifier notifier;
+    SearchEngine engine{defaults, steps, notifier, clock};
+    QList<SearchPhase> phases;
+
+    World()
+    {
+        QObject::connect(&engine, &SearchEngine::phaseChanged, [this] { phases.append(engine.phase()); });
+    }
+    void run() { QCoro::waitFor(engine.run(store, prefs)); }
+};
+
+Topic capture(const QString &title, const QString &url, const QString &seen = {})
+{
+    Topic topic;
+    topic.id = QUuid::createUuid();
+    topic.title = title;
+    topic.status = TopicStatus::pending;
+    topic.gallery = Gallery::list;
+    topic.capturedURL = QUrl(url);
+    if (!seen.isEmpty())
+        topic.seenText = seen;
+    topic.foundAt = test::utc("2026-10-20T08:00:00Z");
+    return topic;
+}
+
+} // namespace
+
+TEST(SearchEngineRun, AnAgentThatIsNotReadyStopsTheRunWithOneNotice)
+{
+    World w;
+    w.prefs.setInterests({"Rust"});
+    w.steps.status = EngineAgent::Status::NotSignedIn;
+    w.run();
+    EXPECT_EQ(w.engine.phase(), SearchPhase::agentNotReady(EngineAgent::Claude));
+    EXPECT_EQ(w.notifier.failures,
+              QStringList({QStringLiteral("Claude Code n’est plus connecté. Ouvre pelko pour te reconnecter.")}));
+    EXPECT_TRUE(w.steps.calls.isEmpty());
+    EXPECT_FALSE(w.defaults.contains("lastSearch"));
+    EXPECT_FALSE(w.defaults.contains("lastReport"));
+}
+
+TEST(SearchEngineRun, ASecondRunOrStudyWhileOneRunsChangesNothing)
+{
+    World w;
+    w.prefs.setInterests({"Rust"});
+    w.steps.delay = 50ms;
+    w.steps.onCandidates = [](int) { return CandidatesAnswer{{candidate("A", "https://a.example/1", "Rust")}, 0.1}; };
+    QCoro::Task<void> first = w.engine.run(w.store, w.prefs);
+    ASSERT_TRUE(w.engine.isBusy());
+    QCoro::Task<void> second = w.engine.run(w.store, w.prefs);
+    EXPECT_TRUE(second.isReady());
+    QCoro::Task<void> study = w.engine.studyPending({capture("C", "https://c.example/")}, w.store, w.prefs);
+    EXPECT_TRUE(study.isReady());
+    QCoro::waitFor(std::move(first));
+    EXPECT_EQ(w.steps.calls.count("candidates"), 1);
+    EXPECT_EQ(w.store.topics().size(), 1);
+    EXPECT_EQ(w.notifier.results.size(), 1);
+    EXPECT_FALSE(w.engine.isBusy());
+}
+
+TEST(SearchEngineRun, NothingToSearchWritesNothing)
+{
+    for (bool sitesWithoutFeed : {false, true}) {
+        World w;
+        if (sitesWithoutFeed)
+            w.prefs.setPrioritySites({PrioritySite{"quiet.example", std::nullopt, true}});
+        const int writesBefore = w.settingsStore.totalWrites();
+        w.run();
+        EXPECT_EQ(w.engine.phase(),
+                  SearchPhase::failed("Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire."));
+        EXPECT_EQ(w.settingsStore.totalWrites(), writesBefore);
+        EXPECT_EQ(w.defaults.totalWrites(), 0);
+        EXPECT_TRUE(w.store.topics().isEmpty());
+        EXPECT_TRUE(w.notifier.failures.isEmpty());
+        EXPECT_TRUE(w.notifier.results.isEmpty());
+    }
+}
+
+TEST(SearchEngineRun, PhasesGoInOrderAndTheLabelCounts)
+{
+    World w;
+    w.prefs.setProjectDescriptions({{"Atlas", "maps"}, {"Blog", "writing"}});
+    w.prefs.setInterests({"Rust"});
+    w.prefs.setPrioritySites({PrioritySite{"news.example", QUrl("https://news.example/feed"), true}});
+    w.steps.feed = {Feeds::Item{"Nouvelle", QUrl("https://news.example/p/1"), std::nullopt}};
+    QStringList labels;
+    QObject::connect(&w.engine, &SearchEngine::phaseChanged, [&] { labels.append(w.engine.progressLabel()); });
+    w.run();
+    EXPECT_EQ(labels, QStringList({"Atlas (1/5)", "Blog (2/5)", "Tes sujets (3/5)", "Tes sites (4/5)",
+                                   "Lecture et tri (5/5)", ""}));
+    EXPECT_EQ(w.engine.phase(), SearchPhase::idle());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(w.phases[i].startedAt, test::utc("2026-10-26T08:00:00Z"));
+
+    w.engine.setPhase(SearchPhase::running("Tes captures", 0, 1, w.clock.now()));
+    EXPECT_EQ(w.engine.progressLabel(), QStringLiteral("Tes captures"));
+    QSignalSpy spy(&w.engine, &SearchEngine::phaseChanged);
+    w.engine.setPhase(SearchPhase::running("Tes captures", 0, 1, w.clock.now()));
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(SearchEngineRun, ALinkOnAClosedSiteIsNeitherReadNorJudged)
+{
+    World w;
+    w.prefs.setInterests({"Rust"});
+    w.prefs.setExclusions({"https://www.spam.example/", "/nowhere"});
+    w.steps.onCandidates = [](int) {
+        return CandidatesAnswer{{candidate("Spam", "https://blog.spam.example/rust", "Rust"),
+                                 candidate("Bon", "https://good.example/rust", "Rust")},
+                                0};
+    };
+    w.run();
+    ASSERT_EQ(w.steps.reads.size(), 1);
+    ASSERT_EQ(w.steps.reads[0].size(), 1);
+    EXPECT_EQ(w.steps.reads[0][0].title, QStringLiteral("Bon"));
+    ASSERT_EQ(w.store.topics().size(), 1);
+    EXPECT_EQ(w.store.topics()[0].title, QStringLiteral("Bon"));
+    EXPECT_EQ(w.store.topics()[0].interest, QStringLiteral("Rust"));
+}
+
+TEST(SearchEngineRun, EveryAgentCallFailing)
+{
+    World w;
+    w.prefs.setProjectDescriptions({{"Atlas", "maps"}});
+    w.prefs.setInterests({"Rust"});
+    w.defaults.setValue("lastSearch", test::utc("2026-10-20T08:00:00Z"));
+    w.store.add({capture("Capturé", "https://c.example/page")});
+    w.steps.onCandidates = [](int) -> CandidatesAnswer { throw std::runtime_error("hors ligne"); };
+    w.steps.levelOf = [](const PageRequest &) { return ReadLevel::none; };
+    w.steps.onDig = [](const QList<BenchItem> &) -> DigAnswer { throw std::runtime_error("hors ligne"); };
+    w.run();
+    // The judge had nothing readable: the unreadable capture still becomes its fallback topic.
+    EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Atlas : hors ligne\nTes sujets : hors ligne\n"
+                                                    "Recherche des pages illisibles : hors ligne"));
+    EXPECT_EQ(w.defaults.date("lastSearch"), test::utc("2026-10-20T08:00:00Z"));
+    ASSERT_TRUE(w.engine.lastReport());
+    EXPECT_EQ(w.engine.lastReport()->added, 1);
+    EXPECT_EQ(w.notifier.failures.size(), 1);
+    EXPECT_EQ(w.notifier.results.size(), 1);
+    ASSERT_EQ(w.store.topics().size(), 1);
+    EXPECT_EQ(w.store.topics()[0].status, TopicStatus::inbox);
+    EXPECT_EQ(w.store.topics()[0].score, 0);
+}
+
+TEST(SearchEngineRun, AFailedJudgeStoresNothing)
+{
+    World w;
+    w.prefs.setInterests({"Rust"});
+    w.steps.onCandidates = [](int) { return CandidatesAnswer{{candidate("A", "https://a.example/1", "Rust")}, 0.25}; };
+    w.steps.onJudge = [](const QStringList &) { return std::optional<QStringList>(); };
+    w.run();
+    EXPECT_TRUE(w.store.topics().isEmpty());
+    EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Lecture et tri : le juge a échoué"));
+    EXPECT_FALSE(w.defaults.contains("lastSearch"));
+    ASSERT_TRUE(w.engine.lastReport());
+    EXPECT_EQ(w.engine.lastReport()->added, 0);
+    EXPECT_DOUBLE_EQ(w.engine.lastReport()->costUSD, 0.25);
+    EXPECT_EQ(w.notifier.results, QList<QList<Topic>>({{}}));
+    EXPECT_EQ(w.notifier.failures.size(), 1);
+}
+
+TEST(SearchEngineRun, TheLastReportIsLoadedOnlyWhenItReads)
+{
+    struct Case {
+        QByteArray json;
+        bool loads;
+    } cases[] = {
+        {R"({"added": 3, "costUSD": 0.5, "date": "2026-10-26T08:00:00Z", "seconds": 95})", true},
+        {R"({"added": 3, "costUSD": 0.5, "date": "26/10/2026", "seconds": 95})", false},
+    };
+    for (const Case &c : cases) {
+        test::TempHome home;
+        FixedClock clock(test::utc("2026-10-26T09:00:00Z"));
+        platform::MemoryKeyValueStore defaults;
+        defaults.setValue("lastReport", c.json);
+        FakeSteps steps;
+        FakeNotifier notifier;
+        SearchEngine engine(defaults, steps, notifier, clock);
+        EXPECT_EQ(engine.lastReport().has_value(), c.loads);
+        if (c.loads) {
+            EXPECT_FALSE(engine.lastReport()->uncovered.has_value());
+        }
+    }
+}
+
+TEST(SearchEngineStudy, CapturesAreReplacedByTheirStudiedVersions)
+{
+    World w;
+    const Topic first = capture("Premier", "https://one.example/", "texte vu");
+    const Topic second = capture("Second", "https://two.example/");
+    const Topic third = capture("Troisième", "https://three.example/");
+    w.store.add({first, second, third});
+    // The second cannot be read and the re-search finds it; the third is read but never judged.
+    w.steps.levelOf = [](const PageRequest &r) {
+        return r.title == QLatin1String("Second") ? ReadLevel::none : ReadLevel::full;
+    };
+    w.steps.onDig = [](const QList<BenchItem> &items) {
+        BenchItem found = items.first();
+        found.readLevel = ReadLevel::full;
+        found.content = QStringLiteral("trouvé");
+        return DigAnswer{{found}, 0.1};
+    };
+    w.steps.onJudge = [](QStringList ids) {
+        ids.removeAll(QStringLiteral("id-2"));
+        return std::optional<QStringList>(ids);
+    };
+    QCoro::waitFor(w.engine.studyPending({first, second, third}, w.store, w.prefs));
+    EXPECT_EQ(w.phases.first(), SearchPhase::running("Tes captures", 0, 1, w.clock.now()));
+    EXPECT_EQ(w.engine.phase(), SearchPhase::idle());
+    ASSERT_EQ(w.store.topics().size(), 3);
+    EXPECT_EQ(w.store.topics()[0].id, first.id);
+    EXPECT_EQ(w.store.topics()[0].status, TopicStatus::inbox);
+    EXPECT_EQ(w.store.topics()[0].score, 8);
+    EXPECT_EQ(w.store.topics()[0].seenText, QStringLiteral("texte vu"));
+    EXPECT_EQ(w.store.topics()[1].id, second.id);
+    EXPECT_EQ(w.store.topics()[1].status, TopicStatus::inbox);
+    EXPECT_EQ(w.store.topics()[2], third); // read but not judged: still pending
+    ASSERT_EQ(w.notifier.results.size(), 1);
+    EXPECT_EQ(w.notifier.results[0].size(), 2);
+    EXPECT_EQ(w.defaults.totalWrites(), 0);
+
+    World failing;
+    failing.store.add({first});
+    failing.steps.onJudge = [](const QStringList &) { return std::optional<QStringList>(); };
+    QCoro::waitFor(failing.engine.studyPending({first}, failing.store, failing.prefs));
+    EXPECT_EQ(failing.engine.phase(), SearchPhase::failed("Tes captures : le juge a échoué"));
+    EXPECT_EQ(failing.store.topics(), QList<Topic>({first}));
+    EXPECT_TRUE(failing.notifier.results.isEmpty());
+}
