@@ -56,7 +56,8 @@ QCoro::Task<std::optional<Manifest>> LiveSearchBackend::readManifest(QUrl folder
 
 QCoro::Task<QList<BenchItem>> LiveSearchBackend::read(QList<PageRequest> requests)
 {
-    co_return co_await Pipeline::readItems(services({}), requests);
+    const Pipeline::Services reading = services(RunContext{});
+    co_return co_await Pipeline::readItems(reading, requests);
 }
 
 QCoro::Task<CandidatesAnswer> LiveSearchBackend::candidates(Pipeline::Scope scope, QDateTime since,

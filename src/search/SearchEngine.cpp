@@ -344,10 +344,12 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
         const QStringList known =
             knownList(run.store.topics(), [](const Topic &topic) { return topic.gallery == Gallery::suggestion; });
         const int count = std::max(10, int(2 * (plan.followed.size() + plan.tools.size())));
+        // Arguments of an awaited call are named first: temporaries built inside a co_await
+        // expression are not reliably destroyed once with this compiler.
+        const Pipeline::Scope interests{Pipeline::Scope::Interests{plan.weighted, plan.tools, plan.apps}};
         std::optional<CandidatesAnswer> first;
         try {
-            first = co_await m_steps.candidates(Pipeline::Scope{Pipeline::Scope::Interests{plan.weighted, plan.tools, plan.apps}},
-                                                run.since, known, plan.radius, count, run.context);
+            first = co_await m_steps.candidates(interests, run.since, known, plan.radius, count, run.context);
         } catch (...) {
             run.errors.append(localized("Tes sujets : ") + describe(std::current_exception()));
         }
@@ -358,9 +360,11 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
                 const QDateTime earlier = std::min(run.since, run.start.addDays(-30));
                 const QString radius = QString(plan.radius).replace(radiusSentence(run.preferences.radiusZone().value),
                                                                     QStringLiteral("Stay on the topic itself."));
+                const Pipeline::Scope emptyScope{Pipeline::Scope::EmptyTopics{empty}};
+                const int emptyCount = int(2 * empty.size());
                 try {
-                    const CandidatesAnswer second = co_await m_steps.candidates(
-                        Pipeline::Scope{Pipeline::Scope::EmptyTopics{empty}}, earlier, known, radius, int(2 * empty.size()), run.context);
+                    const CandidatesAnswer second =
+                        co_await m_steps.candidates(emptyScope, earlier, known, radius, emptyCount, run.context);
                     candidates += second.candidates;
                     run.cost += second.cost;
                 } catch (...) {
@@ -577,7 +581,8 @@ QCoro::Task<void> SearchEngine::finishAfterFailedJudge(Run &run, QString error)
     const QString failure = run.errors.join(QLatin1Char('\n'));
     setPhase(SearchPhase::failed(failure));
     qInfo().noquote() << "pelko: search: the judging failed; nothing stored";
-    co_await m_notifier.notifyResults({}, run.preferences);
+    const QList<Topic> none;
+    co_await m_notifier.notifyResults(none, run.preferences);
     co_await m_notifier.notifyFailure(failure);
 }
 
