@@ -1,6 +1,7 @@
 #include "agent/AgentProcess.h"
 
 #include "agent/EngineAgent.h"
+#include "agent/Latch.h"
 
 #include <QFile>
 #include <QProcess>
@@ -16,35 +17,6 @@
 namespace pelko {
 
 namespace {
-
-// A one-shot event a coroutine can wait for. The waiting coroutine resumes from the event loop,
-// never from inside the signal that fired the latch.
-class Latch {
-public:
-    void fire()
-    {
-        if (m_fired)
-            return;
-        m_fired = true;
-        if (m_waiter) {
-            const std::coroutine_handle<> waiter = std::exchange(m_waiter, {});
-            QTimer::singleShot(0, [waiter] { waiter.resume(); });
-        }
-    }
-
-    // The awaiter only points at the latch: awaitables may be copied on their way to co_await.
-    struct Awaiter {
-        Latch *latch;
-        bool await_ready() const noexcept { return latch->m_fired; }
-        void await_suspend(std::coroutine_handle<> waiter) noexcept { latch->m_waiter = waiter; }
-        void await_resume() const noexcept {}
-    };
-    Awaiter wait() { return Awaiter{this}; }
-
-private:
-    bool m_fired = false;
-    std::coroutine_handle<> m_waiter;
-};
 
 // Sends a signal to the tool's whole process group, or to the tool alone when it has no group
 // of its own. Only while the tool runs: once it has been reaped its number may be reused.

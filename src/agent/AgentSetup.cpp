@@ -1,6 +1,7 @@
 #include "agent/AgentSetup.h"
 
 #include "agent/AgentEngine.h"
+#include "agent/Latch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,32 +23,6 @@ namespace {
 struct SetupFailure {
     QString description;
     std::optional<QString> message;
-};
-
-// A one-shot event a coroutine waits for; the waiter resumes from the event loop.
-class Latch {
-public:
-    void fire()
-    {
-        if (m_fired)
-            return;
-        m_fired = true;
-        if (m_waiter) {
-            const std::coroutine_handle<> waiter = std::exchange(m_waiter, {});
-            QTimer::singleShot(0, [waiter] { waiter.resume(); });
-        }
-    }
-    struct Awaiter {
-        Latch *latch;
-        bool await_ready() const noexcept { return latch->m_fired; }
-        void await_suspend(std::coroutine_handle<> waiter) noexcept { latch->m_waiter = waiter; }
-        void await_resume() const noexcept {}
-    };
-    Awaiter wait() { return Awaiter{this}; }
-
-private:
-    bool m_fired = false;
-    std::coroutine_handle<> m_waiter;
 };
 
 // Waits until the process has ended (or failed to start, or is gone), at most `limit` when one

@@ -1,4 +1,5 @@
 #include "search/DesktopEntry.h"
+#include "search/TextFile.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -42,17 +43,10 @@ QString unescaped(const QString &raw, bool keepSemicolons)
 
 std::optional<DesktopEntry> DesktopEntry::read(const QString &path)
 {
-    QFile file(path);
-    if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly))
+    const std::optional<QString> text = readUtf8File(path, kMaxFileSize);
+    if (!text)
         return std::nullopt;
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize)
-        return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return std::nullopt;
-    return parse(text);
+    return parse(*text);
 }
 
 std::optional<DesktopEntry> DesktopEntry::parse(const QString &text)

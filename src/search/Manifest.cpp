@@ -1,4 +1,5 @@
 #include "search/Manifest.h"
+#include "search/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,18 +85,11 @@ std::optional<QString> Manifest::readText(const QString &folder, const QString &
         return std::nullopt;
     if (!isRegularFile(real))
         return std::nullopt;
-    QFile file(real);
-    if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly))
+    std::optional<QString> text = readUtf8File(real, kMaxFileSize);
+    if (!text)
         return std::nullopt;
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize)
-        return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return std::nullopt;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text->replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text->replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 
