@@ -5,6 +5,8 @@
 #include "model/Json.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "platform/core/Paths.h"
+#include "search/ClosedFolders.h"
 #include "search/Manifest.h"
 #include "search/PageReader.h"
 #include "search/Placeholders.h"
@@ -97,10 +99,17 @@ BriefWriter::BriefWriter(AgentEngine engine, const Clock &clock, FolderCheck may
     : QObject(parent)
     , m_engine(std::move(engine))
     , m_clock(clock)
-    , m_mayReadFolder(std::move(mayReadFolder))
+    , m_mayReadFolder(mayReadFolder ? std::move(mayReadFolder) : closedFolderCheck(platform::Paths::home()))
     , m_network(network ? network : new QNetworkAccessManager(this))
     , m_options(std::move(options))
 {
+}
+
+BriefWriter::FolderCheck BriefWriter::closedFolderCheck(const QString &home)
+{
+    return [home](const Preferences &prefs, const QString &folder) {
+        return !ClosedFolders(prefs.exclusions(), home).closes(folder);
+    };
 }
 
 BriefWriter::~BriefWriter()
@@ -234,7 +243,7 @@ QCoro::Task<Brief> BriefWriter::write(Topic topic, const Preferences &prefs)
 {
     // Everything read from the settings is read here, before the first suspension.
     Context context = BriefWriter::context(topic, prefs);
-    if (context.folder && m_mayReadFolder && m_mayReadFolder(prefs, *context.folder)) {
+    if (context.folder && m_mayReadFolder(prefs, *context.folder)) {
         if (const std::optional<Manifest> manifest = Manifest::read(*context.folder))
             context.profile += dependencySentence(manifest->dependencyNames());
     }

@@ -68,7 +68,12 @@ public:
     static constexpr int kContentLimit = 20'000; // characters of page text sent at most
     static constexpr const char *kModel = "sonnet"; // asked of `claude`; `codex` uses its default
 
-    // `network` is used for page reads (one of the writer's own when null).
+    // The person's closed folders, "~" standing for `home`: a folder that is closed or lies in a
+    // closed one is never read.
+    static FolderCheck closedFolderCheck(const QString &home);
+
+    // `network` is used for page reads (one of the writer's own when null). Without a folder
+    // check, the closed folders of the settings are honoured with the home of platform::Paths::home().
     BriefWriter(AgentEngine engine, const Clock &clock, FolderCheck mayReadFolder, QNetworkAccessManager *network = nullptr,
                 Options options = {}, QObject *parent = nullptr);
     ~BriefWriter() override;

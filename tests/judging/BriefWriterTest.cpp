@@ -50,7 +50,7 @@ QByteArray envelope(const QByteArray &structured)
 }
 
 // Everything a writer runs against: a home with a signed-in fake `claude`, a topic file, the
-// settings, and a writer that may read every folder unless told otherwise.
+// settings, and a writer that honours the closed folders of the settings.
 struct Bench {
     TempHome home;
     FakeAgent fake{QStringLiteral("claude")};
@@ -59,7 +59,6 @@ struct Bench {
     AccentState accent;
     std::unique_ptr<Preferences> prefs;
     std::unique_ptr<TopicStore> store;
-    bool foldersOpen = true;
     std::unique_ptr<BriefWriter> writer;
 
     explicit Bench(bool signedIn = true)
@@ -71,9 +70,7 @@ struct Bench {
         AgentEngineOptions options;
         options.systemDirectories = {fake.folder()};
         options.searchPath = false;
-        writer = std::make_unique<BriefWriter>(
-            AgentEngine({}, options), clock,
-            [this](const Preferences &, const QString &) { return foldersOpen; });
+        writer = std::make_unique<BriefWriter>(AgentEngine({}, options), clock, BriefWriter::FolderCheck{});
         // Every call answers with "good.json" unless its prompt names a title listed in a file
         // "<title>.json"; the titles of the prompts are logged in order.
         put(QStringLiteral("good.json"), envelope(goodAnswer()));
@@ -411,7 +408,8 @@ TEST(BriefWriterPrompt, ProfileTopicBlockAndProjectDependencies)
     for (const bool open : {true, false}) {
         SCOPED_TRACE(open ? "open folder" : "closed folder");
         Bench bench;
-        bench.foldersOpen = open;
+        if (!open)
+            bench.prefs->setExclusions({"https://closed.example", "~/work"});
         const QString folder = bench.home.write("work/kovalo/requirements.txt", "requests==2.32\nrich>=13\n");
         bench.prefs->setJob("data engineer");
         bench.prefs->setProjects({{"kovalo", QUrl::fromLocalFile(QFileInfo(folder).absolutePath())}});
