@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/WebFetch.h"
 #include "search/FeedReader.h"
 
 #include <QByteArray>
@@ -23,8 +24,7 @@ class Clock;
 namespace Feeds {
 
 // The request header every feed and home-page request carries.
-inline constexpr char kUserAgent[] =
-    "Mozilla/5.0 (Macintosh; Intel Mac OS X 15_0) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.0 Safari/605.1.15";
+inline constexpr const char *kUserAgent = kBrowserUserAgent;
 // How long one request may stall.
 inline constexpr int kTimeoutMs = 12'000;
 // The most of one response body that is kept.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/WebFetch.h"
 #include "model/Judgment.h"
 
 #include <QByteArray>
@@ -29,8 +30,7 @@ struct Page {
     friend bool operator==(const Page &, const Page &) = default;
 };
 
-inline constexpr char kUserAgent[] =
-    "Mozilla/5.0 (Macintosh; Intel Mac OS X 15_0) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.0 Safari/605.1.15";
+inline constexpr const char *kUserAgent = kBrowserUserAgent;
 inline constexpr char kAcceptLanguage[] = "en";
 inline constexpr qint64 kBodyCap = 3'000'000;  // bytes of a body that are read at most
 inline constexpr int kFullLength = 600;        // a text this long or longer is a full read

@@ -12,6 +12,11 @@ class QNetworkAccessManager;
 
 namespace pelko {
 
+// The browser Pelko introduces itself as when it reads pages and feeds, so that sites serve the
+// page a person would see.
+inline constexpr char kBrowserUserAgent[] =
+    "Mozilla/5.0 (X11; Linux x86_64; rv:133.0) Gecko/20100101 Firefox/133.0";
+
 // A GET request for a web link (see isWebLink): redirects are followed only when they keep to
 // http/https and never go from https down to http; `timeoutMs` (> 0) ends a transfer that
 // stalls that long. Nothing for a link that is not a web link, so no other scheme ever
