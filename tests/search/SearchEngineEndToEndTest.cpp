@@ -1,0 +1,221 @@
+#include "agent/AgentEngine.h"
+#include "model/AccentTheme.h"
+#include "model/Clock.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "platform/core/KeyValueStore.h"
+#include "search/LiveSearchBackend.h"
+#include "search/SearchEngine.h"
+#include "search/SearchNotifier.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TempHome.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <qcoro/qcorotask.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace pelko;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct RecordingNotifier final : SearchNotifier {
+    QStringList failures;
+    QList<QList<Topic>> results;
+    QCoro::Task<void> notifyFailure(QString message) override
+    {
+        failures.append(message);
+        co_return;
+    }
+    QCoro::Task<void> notifyResults(QList<Topic> topics, const Preferences &) override
+    {
+        results.append(topics);
+        co_return;
+    }
+};
+
+// A `claude` stand-in: it tells the steps apart by their prompt and answers each from a file of
+// its folder; the judge answer is made for the item identifiers of its prompt. With a file
+// "fail" in its folder, every call ends as an agent error.
+const char *kAgentScript = R"(#!/bin/sh
+dir=$(dirname "$0")
+input=$(cat)
+echo x >> "$dir/calls"
+if [ -f "$dir/fail" ]; then
+  printf '%s\n' '{"type":"result","is_error":true,"result":"Service indisponible"}'
+  exit 1
+fi
+case "$input" in
+  *"Find readable pages for items"*) step=dig ;;
+  *"Judge what deserves"*) step=judge ;;
+  *"Pick what is worth reading from the sites"*) step=sites ;;
+  *"came back empty on"*) step=empty ;;
+  *"Project watched: **"*) step=project ;;
+  *) step=subjects ;;
+esac
+echo "$step" >> "$dir/steps"
+if [ "$step" = judge ]; then
+  body=""
+  for id in $(printf '%s\n' "$input" | sed -n 's/^### id: //p'); do
+    j='{"id":"'"$id"'","kind":"article","criteria":{"impact":4,"actionability":4,"novelty":3,"reliability":5,"effort_minutes":20},"relevance":8,"urgency":{"level":"none"},"tldr":"En bref","summary":"Un resume","why":"Pour toi","changes":[],"first_step":"Lire"}'
+    body="$body${body:+,}$j"
+  done
+  answer='{"judgments":['"$body"']}'
+else
+  answer=$(cat "$dir/$step.json")
+fi
+printf '{"type":"result","is_error":false,"result":"ok","structured_output":%s,"total_cost_usd":0.25}\n' "$answer"
+)";
+
+QByteArray page(const QByteArray &title)
+{
+    QByteArray text;
+    for (int i = 0; i < 30; ++i)
+        text += "This release changes how the tool builds and ships its packages, with numbers and examples. ";
+    return "<html><head><title>" + title + "</title></head><body><article><h1>" + title + "</h1><p>" + text
+           + "</p></article></body></html>";
+}
+
+QByteArray candidates(const QList<std::pair<QString, QString>> &links, const QString &about)
+{
+    QJsonArray array;
+    for (const auto &[title, url] : links)
+        array.append(QJsonObject{{"title", title}, {"url", url}, {"kind", "article"}, {"about", about}});
+    return QJsonDocument(QJsonObject{{"candidates", array}}).toJson(QJsonDocument::Compact);
+}
+
+struct EndToEnd {
+    test::TempHome home;
+    test::LoopbackHttpServer server;
+    QString agentDir;
+    platform::MemoryKeyValueStore settingsStore;
+    AccentState accent;
+    std::unique_ptr<Preferences> prefs;
+    platform::MemoryKeyValueStore defaults;
+    FixedClock clock{QDateTime::currentDateTimeUtc()};
+    std::unique_ptr<TopicStore> store;
+    QNetworkAccessManager network;
+    std::unique_ptr<AgentEngine> agents;
+    std::unique_ptr<LiveSearchBackend> backend;
+    RecordingNotifier notifier;
+    std::unique_ptr<SearchEngine> engine;
+    QStringList labels;
+
+    EndToEnd()
+    {
+        EXPECT_TRUE(server.start());
+        agentDir = home.path() + "/agent";
+        const QString executable = home.write("agent/claude", kAgentScript);
+        QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        home.setEnv("PELKO_CLAUDE_BIN", executable.toUtf8());
+        home.setEnv("PELKO_AGENT", "claude");
+        home.write(".claude.json", R"({"oauthAccount": {"emailAddress": "me@example.org"}})");
+
+        home.write("projets/atlas/package.json", R"({"dependencies": {"react": "^18.3.0", "vite": "^5.0.0"}})");
+        prefs = std::make_unique<Preferences>(settingsStore, accent);
+        prefs->setProjects({{"Atlas", QUrl::fromLocalFile(home.path() + "/projets/atlas")}});
+        prefs->setInterests({"Rust", "Vélo cargo"});
+        prefs->setPrioritySites({PrioritySite{"127.0.0.1", server.url("/feed.xml"), true}});
+
+        for (const char *name : {"project", "rust", "velo", "site", "capture"})
+            server.serve(QString("/p/%1").arg(name), page(QByteArray("Page ") + name));
+        server.route("/p/gone", {404, {}, "not here"});
+        server.serve("/feed.xml",
+                     "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Site</title><item><title>Du site"
+                     "</title><link>" + server.url("/p/site").toString().toUtf8() + "</link></item></channel></rss>",
+                     "application/rss+xml");
+
+        home.write("agent/project.json", candidates({{"Atlas et Vite", server.url("/p/project").toString()}}, "Atlas"));
+        home.write("agent/subjects.json",
+                   "{\"candidates\":[" + candidates({{"Rust 2.0", server.url("/p/rust").toString()}}, "Rust").mid(15).chopped(2)
+                       + "," + candidates({{"Vélos cargo", server.url("/p/velo").toString()}}, "vélo cargo").mid(15).chopped(2)
+                       + "," + candidates({{"Disparu", server.url("/p/gone").toString()}}, "Rust").mid(15).chopped(2) + "]}");
+        home.write("agent/sites.json", candidates({{"Du site", server.url("/p/site").toString()}}, "Atlas"));
+        home.write("agent/empty.json", "{\"candidates\":[]}");
+        home.write("agent/dig.json", "{\"results\":[]}");
+
+        store = std::make_unique<TopicStore>(home.filePath("topics.json"), clock);
+        Topic capture;
+        capture.id = QUuid::createUuid();
+        capture.title = QStringLiteral("Ma capture");
+        capture.status = TopicStatus::pending;
+        capture.gallery = Gallery::list;
+        capture.capturedURL = server.url("/p/capture");
+        capture.foundAt = clock.now().addDays(-1);
+        store->add({capture});
+
+        agents = std::make_unique<AgentEngine>();
+        backend = std::make_unique<LiveSearchBackend>(*agents, &network, clock, 10ms);
+        engine = std::make_unique<SearchEngine>(defaults, *backend, notifier, clock);
+        QObject::connect(engine.get(), &SearchEngine::phaseChanged, [this] { labels.append(engine->progressLabel()); });
+    }
+
+    void run() { QCoro::waitFor(engine->run(*store, *prefs)); }
+};
+
+} // namespace
+
+TEST(SearchEngineEndToEnd, FromTheTerritoryToJudgedTopics)
+{
+    EndToEnd e;
+    e.run();
+    EXPECT_EQ(e.labels, QStringList({"Atlas (1/4)", "Tes sujets (2/4)", "Tes sites (3/4)", "Lecture et tri (4/4)", ""}));
+    EXPECT_EQ(e.engine->phase(), SearchPhase::idle());
+    ASSERT_TRUE(e.store->flush());
+
+    // The stored file holds every topic, all in the inbox: four judged links, the judged capture
+    // in place of the pending one, and the page that could not be read.
+    QFile file(e.home.filePath("topics.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray stored = QJsonDocument::fromJson(file.readAll()).array();
+    ASSERT_EQ(stored.size(), 6);
+    QMap<QString, QJsonObject> byTitle;
+    for (const QJsonValue &value : stored) {
+        EXPECT_EQ(value["status"].toString(), QStringLiteral("inbox"));
+        byTitle.insert(value["title"].toString(), value.toObject());
+    }
+    EXPECT_EQ(byTitle.value("Ma capture")["gallery"].toString(), QStringLiteral("list"));
+    EXPECT_EQ(byTitle.value("Ma capture")["score"].toInt(), 8);
+    EXPECT_EQ(byTitle.value("Atlas et Vite")["project"].toString(), QStringLiteral("Atlas"));
+    EXPECT_EQ(byTitle.value("Atlas et Vite")["gallery"].toString(), QStringLiteral("stack"));
+    EXPECT_EQ(byTitle.value("Vélos cargo")["interest"].toString(), QStringLiteral("Vélo cargo"));
+    EXPECT_EQ(byTitle.value("Du site")["gallery"].toString(), QStringLiteral("stack"));
+    const QJsonObject gone = byTitle.value("Disparu");
+    EXPECT_EQ(gone["score"].toInt(), 0);
+    EXPECT_EQ(gone["readLevel"].toString(), QStringLiteral("none"));
+
+    ASSERT_TRUE(e.defaults.date("lastSearch"));
+    EXPECT_EQ(*e.defaults.date("lastSearch"), e.clock.now());
+    ASSERT_TRUE(e.engine->lastReport());
+    EXPECT_EQ(e.engine->lastReport()->added, 6);
+    EXPECT_DOUBLE_EQ(e.engine->lastReport()->costUSD, 0.25 * 5); // project, subjects, sites, dig, judge
+    EXPECT_FALSE(e.engine->lastReport()->uncovered.has_value());
+    EXPECT_TRUE(e.defaults.contains("lastReport"));
+    EXPECT_EQ(e.notifier.results.size(), 1);
+    EXPECT_TRUE(e.notifier.failures.isEmpty());
+}
+
+TEST(SearchEngineEndToEnd, EveryAgentCallFailing)
+{
+    EndToEnd e;
+    e.home.write("agent/fail", "");
+    e.run();
+    ASSERT_EQ(e.engine->phase().kind, SearchPhase::Kind::failed);
+    const QStringList lines = e.engine->phase().message.split('\n');
+    ASSERT_EQ(lines.size(), 4) << e.engine->phase().message.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Atlas : "));
+    EXPECT_TRUE(lines[1].startsWith("Tes sujets : "));
+    EXPECT_TRUE(lines[2].startsWith("Tes sites : "));
+    EXPECT_TRUE(lines[3].startsWith("Lecture et tri : ")); // the judge of the capture failed too
+    EXPECT_FALSE(e.defaults.contains("lastSearch"));
+    ASSERT_EQ(e.store->topics().size(), 1);
+    EXPECT_EQ(e.store->topics()[0].status, TopicStatus::pending);
+    EXPECT_EQ(e.notifier.failures.size(), 1);
+}
