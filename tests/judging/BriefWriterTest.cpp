@@ -4,6 +4,7 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/Paths.h"
 #include "support/FakeAgent.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +68,7 @@ struct Bench {
         if (signedIn)
             home.write(QStringLiteral(".claude.json"), R"({"oauthAccount":{"emailAddress":"a@b.c"}})");
         prefs = std::make_unique<Preferences>(settings, accent);
-        store = std::make_unique<TopicStore>(home.filePath(QStringLiteral("topics.json")), clock);
+        store = std::make_unique<TopicStore>(TopicStore::defaultFilePath(), clock);
         AgentEngineOptions options;
         options.systemDirectories = {fake.folder()};
         options.searchPath = false;
@@ -332,6 +334,46 @@ TEST(BriefWriterQueue, TopicsChangingWhileWaiting)
     EXPECT_FALSE(bench.store->topic(removedDuring));
     EXPECT_TRUE(bench.briefOf(movedDuring));
     EXPECT_TRUE(bench.writer->failed().isEmpty());
+}
+
+// A brief that finishes while the demo shows waits for the person's own topics and is stored
+// there; it never lands in the demo file. While the demo shows, fill() queues nothing.
+TEST(BriefWriterQueue, DemoModeNeverTakesABrief)
+{
+    Bench bench;
+    const QUuid own = bench.addProgram("Own topic", 7);
+    QObject::connect(bench.writer.get(), &BriefWriter::writingChanged, [&] {
+        if (bench.writer->writing() == own)
+            bench.store->setDemo(true);
+    });
+    bench.fill();
+    ASSERT_TRUE(bench.store->isDemo());
+    // Let the agent answer while the demo shows.
+    QElapsedTimer timer;
+    timer.start();
+    while (bench.titlesAsked().isEmpty() && timer.elapsed() < 20'000)
+        QTest::qWait(50);
+    ASSERT_EQ(bench.titlesAsked(), QStringList{"Own topic"});
+    QTest::qWait(800);
+    EXPECT_TRUE(bench.writer->running()) << "the worker waits for the person's own topics";
+    for (const Topic &topic : bench.store->topics())
+        EXPECT_FALSE(topic.brief && topic.brief->essentials == QStringList{"It changed."}) << "a demo topic got the brief";
+
+    // Demonstration data gets no brief of its own.
+    const QList<QUuid> queued = bench.writer->queue();
+    bench.fill();
+    EXPECT_EQ(bench.writer->queue(), queued);
+
+    bench.store->setDemo(false);
+    bench.waitIdle();
+    ASSERT_TRUE(bench.briefOf(own));
+    EXPECT_EQ(bench.briefOf(own)->essentials, QStringList{"It changed."});
+    EXPECT_EQ(bench.titlesAsked(), QStringList{"Own topic"});
+    ASSERT_TRUE(bench.store->flush());
+    QFile demoFile(platform::Paths::demoTopicsFile());
+    if (demoFile.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(demoFile.readAll().contains("It changed.")) << "the demo file holds no brief of ours";
+    }
 }
 
 // ---- The prompt ------------------------------------------------------------------------------
