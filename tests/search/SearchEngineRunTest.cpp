@@ -377,3 +377,30 @@ TEST(SearchEngineStudy, CapturesAreReplacedByTheirStudiedVersions)
     EXPECT_EQ(failing.store.topics(), QList<Topic>({first}));
     EXPECT_TRUE(failing.notifier.results.isEmpty());
 }
+
+TEST(SearchEngineRun, FeedLookUpsAreWrittenBackOnlyWhenFinal)
+{
+    struct Case {
+        Feeds::Lookup::Outcome outcome;
+        PrioritySite expected;
+    };
+    const QUrl feed("https://news.example/feed");
+    const Case cases[] = {
+        {Feeds::Lookup::Outcome::Found, {"news.example", feed, true}},
+        {Feeds::Lookup::Outcome::NoneFound, {"news.example", std::nullopt, true}},
+        {Feeds::Lookup::Outcome::NetworkFailed, {"news.example", std::nullopt, false}}, // looked up again next time
+    };
+    for (const Case &c : cases) {
+        World w;
+        w.prefs.setInterests({"Rust"});
+        w.prefs.setPrioritySites({PrioritySite{"news.example", std::nullopt, false}});
+        w.steps.lookup.outcome = c.outcome;
+        if (c.outcome == Feeds::Lookup::Outcome::Found)
+            w.steps.lookup.feed = feed;
+        w.run();
+        EXPECT_EQ(w.prefs.prioritySites(), QList<PrioritySite>({c.expected}));
+        EXPECT_EQ(w.steps.calls.count("lookup"), 1);
+        w.run();
+        EXPECT_EQ(w.steps.calls.count("lookup"), c.expected.checked ? 1 : 2);
+    }
+}
