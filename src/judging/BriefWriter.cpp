@@ -9,6 +9,7 @@
 #include "search/ClosedFolders.h"
 #include "search/Manifest.h"
 #include "search/PageReader.h"
+#include "search/PipelineResource.h"
 #include "search/Placeholders.h"
 #include "search/WebLink.h"
 
@@ -72,11 +73,6 @@ struct Output {
     }
     QJsonObject toJson() const { return {}; }
 };
-
-QString missingResourceText()
-{
-    return QCoreApplication::translate("Pipeline", "Consigne du moteur absente de l’app.");
-}
 
 // The local path of a project folder as the settings hold it.
 QString folderPath(const QUrl &folder)
@@ -260,37 +256,22 @@ QCoro::Task<Brief> BriefWriter::write(Topic topic, const Preferences &prefs)
         content = page.text;
     }
 
-    const QString templateText = readResource(QStringLiteral("prompts/brief-prompt.md"));
     // Both resources must be there before anything is asked.
-    if (!QFile::exists(m_options.resourceRoot + QStringLiteral("/schemas/brief-schema.json")))
-        throw EngineAgent::CallError::agent(missingResourceText());
+    const QString templateText = Pipeline::resource(QStringLiteral("brief-prompt"), QStringLiteral("md"), m_options.resourceRoot);
+    const QString schema = Pipeline::resource(QStringLiteral("brief-schema"), QStringLiteral("json"), m_options.resourceRoot);
 
     const QDateTime now = m_clock.now();
     const QString text = prompt(templateText, now, context.language, context.profile, topicBlock(topic), content);
 
     AgentRequest request;
     request.agent = m_engine.requireReady();
-    request.schema = readResource(QStringLiteral("schemas/brief-schema.json"));
+    request.schema = schema;
     request.prompt = text;
     request.search = true;
     if (request.agent == EngineAgent::Claude)
         request.model = QString::fromLatin1(kModel);
     const AgentAnswer answer = co_await m_engine.ask(std::move(request));
     co_return decodeAnswer(answer.answer, m_clock.now());
-}
-
-QString BriefWriter::readResource(const QString &relativePath) const
-{
-    QFile file(m_options.resourceRoot + QLatin1Char('/') + relativePath);
-    if (!file.exists())
-        throw EngineAgent::CallError::agent(missingResourceText());
-    if (!file.open(QIODevice::ReadOnly))
-        throw AgentSystemError(AgentSystemError::Kind::FileSystem, file.errorString());
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(file.readAll());
-    if (decoder.hasError())
-        throw AgentSystemError(AgentSystemError::Kind::FileSystem, relativePath + QStringLiteral(" is not UTF-8 text"));
-    return text;
 }
 
 // ---- Prompt parts --------------------------------------------------------------------------------

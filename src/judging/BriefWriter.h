@@ -143,7 +143,6 @@ signals:
 
 private:
     QCoro::Task<> drain(QPointer<TopicStore> store, QPointer<Preferences> prefs);
-    QString readResource(const QString &relativePath) const;
     void setWriting(const std::optional<QUuid> &id);
     void setRunning(bool running);
     void markFailed(const QUuid &id);

@@ -13,21 +13,21 @@ namespace {
 QString folderFor(const QString &extension)
 {
     if (extension == QLatin1String("md"))
-        return QStringLiteral(":/prompts/");
+        return QStringLiteral("/prompts/");
     if (extension == QLatin1String("json"))
-        return QStringLiteral(":/schemas/");
-    return QStringLiteral(":/");
+        return QStringLiteral("/schemas/");
+    return QStringLiteral("/");
 }
 
 } // namespace
 
-QString resource(const QString &name, const QString &extension)
+QString resource(const QString &name, const QString &extension, const QString &root)
 {
     // A name that tries to leave its folder names no resource.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || extension.contains(QLatin1Char('/')))
         throw EngineAgent::CallError::agent(
             QCoreApplication::translate("Pipeline", "Consigne du moteur absente de l’app."));
-    QFile file(folderFor(extension) + name + QLatin1Char('.') + extension);
+    QFile file(root + folderFor(extension) + name + QLatin1Char('.') + extension);
     if (!file.exists())
         throw EngineAgent::CallError::agent(
             QCoreApplication::translate("Pipeline", "Consigne du moteur absente de l’app."));

@@ -9,6 +9,8 @@ namespace pelko::Pipeline {
 // ":/schemas/judge-schema.json". Nothing is cached: every call reads the resource again.
 // Throws EngineAgent::CallError (Agent, "Consigne du moteur absente de l’app.") when there is no
 // such resource, and AgentSystemError (FileSystem) when it cannot be read as UTF-8 text.
-QString resource(const QString &name, const QString &extension);
+// `root` is the folder that holds "prompts/" and "schemas/": the application's resources unless
+// a test points elsewhere.
+QString resource(const QString &name, const QString &extension, const QString &root = QStringLiteral(":"));
 
 } // namespace pelko::Pipeline
