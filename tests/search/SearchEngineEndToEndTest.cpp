@@ -7,6 +7,7 @@
 #include "search/LiveSearchBackend.h"
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
+#include "RecordingNotifier.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 
@@ -25,21 +26,6 @@ using namespace pelko;
 using namespace std::chrono_literals;
 
 namespace {
-
-struct RecordingNotifier final : SearchNotifier {
-    QStringList failures;
-    QList<QList<Topic>> results;
-    QCoro::Task<void> notifyFailure(QString message) override
-    {
-        failures.append(message);
-        co_return;
-    }
-    QCoro::Task<void> notifyResults(QList<Topic> topics, const Preferences &) override
-    {
-        results.append(topics);
-        co_return;
-    }
-};
 
 // A `claude` stand-in: it tells the steps apart by their prompt and answers each from a file of
 // its folder; the judge answer is made for the item identifiers of its prompt. With a file
@@ -104,7 +90,7 @@ struct EndToEnd {
     QNetworkAccessManager network;
     std::unique_ptr<AgentEngine> agents;
     std::unique_ptr<LiveSearchBackend> backend;
-    RecordingNotifier notifier;
+    test::RecordingNotifier notifier;
     std::unique_ptr<SearchEngine> engine;
     QStringList labels;
 

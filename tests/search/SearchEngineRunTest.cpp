@@ -5,6 +5,7 @@
 #include "platform/core/KeyValueStore.h"
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
+#include "RecordingNotifier.h"
 #include "search/SearchBackend.h"
 #include "support/TempHome.h"
 
@@ -22,21 +23,6 @@ using namespace pelko;
 using namespace std::chrono_literals;
 
 namespace {
-
-struct FakeNotifier final : SearchNotifier {
-    QStringList failures;
-    QList<QList<Topic>> results;
-    QCoro::Task<void> notifyFailure(QString message) override
-    {
-        failures.append(message);
-        co_return;
-    }
-    QCoro::Task<void> notifyResults(QList<Topic> topics, const Preferences &) override
-    {
-        results.append(topics);
-        co_return;
-    }
-};
 
 // Scripted world: every answer comes from a function the test sets; every call is recorded.
 struct FakeSteps final : SearchBackend {
@@ -148,7 +134,7 @@ struct World {
     platform::MemoryKeyValueStore defaults;
     TopicStore store{home.filePath("topics.json"), clock};
     FakeSteps steps;
-    FakeNotifier notifier;
+    test::RecordingNotifier notifier;
     SearchEngine engine{defaults, steps, notifier, clock};
     QList<SearchPhase> phases;
 
@@ -324,7 +310,7 @@ TEST(SearchEngineRun, TheLastReportIsLoadedOnlyWhenItReads)
         platform::MemoryKeyValueStore defaults;
         defaults.setValue("lastReport", c.json);
         FakeSteps steps;
-        FakeNotifier notifier;
+        test::RecordingNotifier notifier;
         SearchEngine engine(defaults, steps, notifier, clock);
         EXPECT_EQ(engine.lastReport().has_value(), c.loads);
         if (c.loads) {
