@@ -39,5 +39,5 @@ pelko_build() {
     cmake -S "$root" -B "$build" >/dev/null
     echo "$headers" > "$stamp"
   fi
-  cmake --build "$build" --parallel "$(nproc)"
+  cmake --build "$build" --parallel "${PELKO_JOBS:-$(nproc)}"
 }
