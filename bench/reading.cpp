@@ -1,7 +1,7 @@
 // Reading costs: extracting a page cut at the body cap, excerpting it, and parsing the largest
 // real feeds of the corpus.
 #include "search/Feeds.h"
-#include "search/PageReader.h"
+#include "reading/PageReader.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "model/Preferences.h"
 #include "model/Topic.h"
-#include "platform/core/TerminalLauncher.h"
+#include "agent/TerminalLauncher.h"
 
 #include <QString>
 #include <QUrl>

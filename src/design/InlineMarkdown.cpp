@@ -3,7 +3,7 @@
 #include "design/AccentPalette.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
-#include "search/WebLink.h"
+#include "model/WebLink.h"
 
 #include <QDesktopServices>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "design/SourceImage.h"
 
 #include "platform/core/Paths.h"
-#include "search/WebFetch.h"
-#include "search/WebLink.h"
+#include "reading/WebFetch.h"
+#include "model/WebLink.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
-#include "search/WebLink.h"
+#include "model/WebLink.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

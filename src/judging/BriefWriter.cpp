@@ -6,12 +6,12 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/core/Paths.h"
-#include "search/ClosedFolders.h"
-#include "search/Manifest.h"
-#include "search/PageReader.h"
-#include "search/PipelineResource.h"
-#include "search/Placeholders.h"
-#include "search/WebLink.h"
+#include "reading/ClosedFolders.h"
+#include "reading/Manifest.h"
+#include "reading/PageReader.h"
+#include "agent/PipelineResource.h"
+#include "agent/Placeholders.h"
+#include "model/WebLink.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "judging/Judge.h"
 
-#include "search/Placeholders.h"
+#include "agent/Placeholders.h"
 
 #include <QLocale>
 #include <QStringList>

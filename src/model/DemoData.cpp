@@ -1,6 +1,6 @@
 #include "model/DemoData.h"
 
-#include "agent/EngineImport.h"
+#include "model/EngineImport.h"
 #include "model/Clock.h"
 #include "model/TopicFile.h"
 

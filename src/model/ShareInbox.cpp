@@ -1,7 +1,7 @@
 #include "model/ShareInbox.h"
 
 #include "platform/core/AppGroup.h"
-#include "search/WebLink.h"
+#include "model/WebLink.h"
 
 #include <QDir>
 #include <QFile>

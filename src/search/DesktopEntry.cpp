@@ -1,5 +1,5 @@
 #include "search/DesktopEntry.h"
-#include "search/TextFile.h"
+#include "reading/TextFile.h"
 
 #include <QFile>
 #include <QStringDecoder>

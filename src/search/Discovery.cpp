@@ -1,7 +1,7 @@
 #include "search/Discovery.h"
 
 #include "search/DesktopEntry.h"
-#include "search/Manifest.h"
+#include "reading/Manifest.h"
 
 #include <QCollator>
 #include <QCoreApplication>

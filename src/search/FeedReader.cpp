@@ -1,7 +1,7 @@
 #include "search/FeedReader.h"
 
 #include "search/Feeds.h"
-#include "search/WebLink.h"
+#include "model/WebLink.h"
 
 #include <QRegularExpression>
 

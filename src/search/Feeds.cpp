@@ -1,8 +1,8 @@
 #include "search/Feeds.h"
 
 #include "model/Clock.h"
-#include "search/WebFetch.h"
-#include "search/WebLink.h"
+#include "reading/WebFetch.h"
+#include "model/WebLink.h"
 
 #include <QLocale>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/WebFetch.h"
+#include "reading/WebFetch.h"
 #include "search/FeedReader.h"
 
 #include <QByteArray>

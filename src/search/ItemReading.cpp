@@ -1,8 +1,8 @@
 #include "search/ItemReading.h"
 
-#include "search/Placeholders.h"
+#include "agent/Placeholders.h"
 #include "search/StepRunner.h"
-#include "search/WebLink.h"
+#include "model/WebLink.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "search/JudgeCall.h"
 
 #include "search/PipelineRecords.h"
-#include "search/PipelineResource.h"
+#include "agent/PipelineResource.h"
 #include "search/StepRunner.h"
 
 namespace pelko::Pipeline {

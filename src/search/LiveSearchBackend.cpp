@@ -4,7 +4,7 @@
 #include "model/Clock.h"
 #include "search/Discovery.h"
 #include "search/ItemReading.h"
-#include "search/PipelineResource.h"
+#include "agent/PipelineResource.h"
 #include "search/PipelineServices.h"
 #include "search/SearchSteps.h"
 #include "search/StepRunner.h"

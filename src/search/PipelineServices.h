@@ -3,7 +3,7 @@
 #include "agent/AgentEngine.h"
 #include "agent/RunContext.h"
 #include "model/Clock.h"
-#include "search/PageReader.h"
+#include "reading/PageReader.h"
 
 #include <QDateTime>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "search/SearchSteps.h"
 #include "search/FeedReader.h"
 #include "search/Feeds.h"
-#include "search/Manifest.h"
+#include "reading/Manifest.h"
 #include "search/PipelineRecords.h"
 #include "search/TopicAssembly.h"
 #include "search/WorkItem.h"

@@ -15,7 +15,7 @@
 #include "search/SearchPlan.h"
 #include "search/SearchBackend.h"
 #include "search/TopicAssembly.h"
-#include "search/WebLink.h"
+#include "model/WebLink.h"
 
 #include <QCoreApplication>
 #include <QDebug>

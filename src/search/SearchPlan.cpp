@@ -1,7 +1,7 @@
 #include "search/SearchPlan.h"
 
 #include "model/Preferences.h"
-#include "search/ClosedFolders.h"
+#include "reading/ClosedFolders.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "search/SearchSteps.h"
 
-#include "search/PipelineResource.h"
-#include "search/Placeholders.h"
+#include "agent/PipelineResource.h"
+#include "agent/Placeholders.h"
 #include "search/StepRunner.h"
 
 #include <QLocale>

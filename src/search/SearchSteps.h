@@ -2,7 +2,7 @@
 
 #include "model/Bench.h"
 #include "search/Feeds.h"
-#include "search/Manifest.h"
+#include "reading/Manifest.h"
 #include "search/PipelineRecords.h"
 #include "search/PipelineServices.h"
 

@@ -3,7 +3,7 @@
 #include "agent/EngineAgent.h"
 #include "model/Json.h"
 #include "search/PipelineRecords.h"
-#include "search/PipelineResource.h"
+#include "agent/PipelineResource.h"
 #include "search/PipelineServices.h"
 
 #include <QDebug>

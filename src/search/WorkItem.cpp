@@ -1,7 +1,7 @@
 #include "search/WorkItem.h"
 
 #include "search/TopicAssembly.h"
-#include "search/WebLink.h"
+#include "model/WebLink.h"
 
 #include <algorithm>
 

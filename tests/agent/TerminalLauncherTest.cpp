@@ -1,6 +1,6 @@
 #include "agent/AgentEngine.h"
 #include "agent/ClaudeLauncher.h"
-#include "platform/core/TerminalLauncher.h"
+#include "agent/TerminalLauncher.h"
 #include "support/TempHome.h"
 
 #include <QDir>

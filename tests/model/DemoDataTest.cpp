@@ -1,4 +1,4 @@
-#include "agent/EngineImport.h"
+#include "model/EngineImport.h"
 #include "model/Clock.h"
 #include "model/DemoData.h"
 #include "model/TopicFile.h"

@@ -1,6 +1,6 @@
 #include "model/Clock.h"
 #include "search/Feeds.h"
-#include "search/WebLink.h"
+#include "model/WebLink.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 

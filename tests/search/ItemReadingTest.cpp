@@ -1,7 +1,7 @@
 #include "FakeServices.h"
 
 #include "search/ItemReading.h"
-#include "search/PageReader.h"
+#include "reading/PageReader.h"
 
 #include "support/Await.h"
 

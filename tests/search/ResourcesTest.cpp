@@ -1,5 +1,5 @@
 #include "judging/Judge.h"
-#include "search/Placeholders.h"
+#include "agent/Placeholders.h"
 
 #include <QFile>
 #include <QJsonArray>

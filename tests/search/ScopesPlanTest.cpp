@@ -1,7 +1,7 @@
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "platform/core/KeyValueStore.h"
-#include "search/ClosedFolders.h"
+#include "reading/ClosedFolders.h"
 #include "search/SearchPlan.h"
 #include "support/TempHome.h"
 

@@ -1,6 +1,6 @@
 #include "FakeServices.h"
 
-#include "search/PipelineResource.h"
+#include "agent/PipelineResource.h"
 #include "search/StepRunner.h"
 
 #include "support/Await.h"

@@ -1,4 +1,4 @@
-#include "search/Placeholders.h"
+#include "agent/Placeholders.h"
 
 #include <gtest/gtest.h>
 

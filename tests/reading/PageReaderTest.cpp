@@ -1,4 +1,4 @@
-#include "search/PageReader.h"
+#include "reading/PageReader.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QNetworkAccessManager>

@@ -1,5 +1,5 @@
-#include "search/WebFetch.h"
-#include "search/WebLink.h"
+#include "reading/WebFetch.h"
+#include "model/WebLink.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QNetworkAccessManager>

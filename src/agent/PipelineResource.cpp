@@ -1,4 +1,4 @@
-#include "search/PipelineResource.h"
+#include "agent/PipelineResource.h"
 
 #include "agent/EngineAgent.h"
 

@@ -1,4 +1,4 @@
-#include "search/TextFile.h"
+#include "reading/TextFile.h"
 
 #include <QFile>
 #include <QStringDecoder>

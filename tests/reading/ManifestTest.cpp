@@ -1,4 +1,4 @@
-#include "search/Manifest.h"
+#include "reading/Manifest.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/core/TerminalLauncher.h"
+#include "agent/TerminalLauncher.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "search/Manifest.h"
-#include "search/TextFile.h"
+#include "reading/Manifest.h"
+#include "reading/TextFile.h"
 
 #include <QDir>
 #include <QFile>

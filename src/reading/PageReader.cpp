@@ -1,7 +1,7 @@
-#include "search/PageReader.h"
+#include "reading/PageReader.h"
 
-#include "search/WebFetch.h"
-#include "search/WebLink.h"
+#include "reading/WebFetch.h"
+#include "model/WebLink.h"
 
 #include <QCryptographicHash>
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "search/ClosedFolders.h"
+#include "reading/ClosedFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

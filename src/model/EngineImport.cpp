@@ -1,7 +1,7 @@
-#include "agent/EngineImport.h"
+#include "model/EngineImport.h"
 
 #include "model/Clock.h"
-#include "search/WebLink.h"
+#include "model/WebLink.h"
 
 namespace pelko::EngineImport {
 

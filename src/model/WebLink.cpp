@@ -1,4 +1,4 @@
-#include "search/WebLink.h"
+#include "model/WebLink.h"
 
 namespace pelko {
 

@@ -1,6 +1,6 @@
-#include "search/WebFetch.h"
+#include "reading/WebFetch.h"
 
-#include "search/WebLink.h"
+#include "model/WebLink.h"
 
 #include <QNetworkAccessManager>
 #include <QPointer>
