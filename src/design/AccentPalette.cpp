@@ -21,11 +21,6 @@ AccentPalette AccentPalette::of(AccentTheme theme)
             DynamicColor::of(u"#FFF0EA", u"rgba(255,122,85,0.14)")};
 }
 
-AccentPalette AccentPalette::current()
-{
-    return of(AccentState::shared().value());
-}
-
 QColor AccentPalette::fixedColor(AccentTheme theme)
 {
     return of(theme).accent.light();

@@ -15,7 +15,6 @@ struct AccentPalette {
 
     static AccentPalette of(AccentTheme theme);
     // The palette of the accent in force in the process.
-    static AccentPalette current();
     // The theme's accent as one colour for both appearances (its light accent).
     static QColor fixedColor(AccentTheme theme);
 };

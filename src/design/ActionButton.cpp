@@ -13,8 +13,9 @@ QPainterPath ActionButton::Shape::path(const QRectF &rect) const
     return kind == Kind::Capsule ? design::capsule(rect) : continuousRoundedRect(rect, radius);
 }
 
-ActionButton::ActionButton(Shape shape, QWidget *parent)
+ActionButton::ActionButton(const Environment &env, Shape shape, QWidget *parent)
     : QAbstractButton(parent),
+      m_env(env),
       m_shape(shape),
       m_wash(new Tween(0.0, [this] { update(); }, this)),
       m_scale(new Tween(1.0, [this] { update(); }, this))
@@ -48,20 +49,20 @@ void ActionButton::paintEvent(QPaintEvent *)
 void ActionButton::enterEvent(QEnterEvent *event)
 {
     m_hovered = true;
-    m_wash->animateTo(washOpacity(true, isDown()), platform::Motion::system().control());
+    m_wash->animateTo(washOpacity(true, isDown()), m_env.motion.control());
     QAbstractButton::enterEvent(event);
 }
 
 void ActionButton::leaveEvent(QEvent *event)
 {
     m_hovered = false;
-    m_wash->animateTo(washOpacity(false, isDown()), platform::Motion::system().control());
+    m_wash->animateTo(washOpacity(false, isDown()), m_env.motion.control());
     QAbstractButton::leaveEvent(event);
 }
 
 void ActionButton::pressChanged()
 {
-    const platform::Motion &motion = platform::Motion::system();
+    const platform::Motion &motion = m_env.motion;
     m_wash->animateTo(washOpacity(m_hovered, isDown()), motion.control());
     m_scale->animateTo(scaleFor(isDown()), motion.press());
 }

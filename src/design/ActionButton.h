@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Environment.h"
 #include <QAbstractButton>
 #include <QPainterPath>
 
@@ -26,9 +27,10 @@ public:
 
     static constexpr qreal pressedScale = 0.97;
 
-    explicit ActionButton(Shape shape, QWidget *parent = nullptr);
+    ActionButton(const Environment &env, Shape shape, QWidget *parent = nullptr);
 
     Shape shape() const { return m_shape; }
+    const Environment &environment() const { return m_env; }
     bool isHovered() const { return m_hovered; }
     // The wash's opacity for a state: shown when hovered, pressed, or both.
     static qreal washOpacity(bool hovered, bool pressed) { return hovered || pressed ? 1.0 : 0.0; }
@@ -46,6 +48,7 @@ protected:
 private:
     void pressChanged();
 
+    Environment m_env;
     Shape m_shape;
     bool m_hovered = false;
     Tween *m_wash;

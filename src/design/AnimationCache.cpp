@@ -22,12 +22,6 @@ AnimationCache::AnimationCache(QString folder, qint64 frameBudgetBytes)
 
 AnimationCache::~AnimationCache() = default;
 
-AnimationCache &AnimationCache::shared()
-{
-    static AnimationCache cache;
-    return cache;
-}
-
 rlottie::Animation *AnimationCache::load(const QString &name)
 {
     if (const auto found = m_animations.constFind(name); found != m_animations.cend())

@@ -33,8 +33,6 @@ public:
     AnimationCache(const AnimationCache &) = delete;
     AnimationCache &operator=(const AnimationCache &) = delete;
 
-    // The one cache of the application's own animations.
-    static AnimationCache &shared();
 
     // The animation's frame count and rate, loading it on first use; nothing when the file is
     // missing or is not an animation.

@@ -11,10 +11,10 @@ namespace pelko::design {
 
 namespace {
 
-void install(ColorScheme scheme)
+void install(ColorScheme scheme, AccentTheme theme)
 {
     QPalette palette = Theme::palette(scheme);
-    const AccentPalette accent = AccentPalette::current();
+    const AccentPalette accent = AccentPalette::of(theme);
     palette.setColor(QPalette::Highlight, accent.accent.in(scheme));
     palette.setColor(QPalette::HighlightedText, Theme::onAccent());
     palette.setColor(QPalette::Link, accent.deep.in(scheme));
@@ -24,12 +24,13 @@ void install(ColorScheme scheme)
 
 } // namespace
 
-void followAppearance(platform::Appearance &appearance)
+void followAppearance(platform::Appearance &appearance, AccentState &accent)
 {
-    install(appearance.scheme());
-    QObject::connect(&appearance, &platform::Appearance::schemeChanged, &appearance, &install);
-    QObject::connect(&AccentState::shared(), &AccentState::valueChanged, &appearance,
-                     [&appearance] { install(appearance.scheme()); });
+    install(appearance.scheme(), accent.value());
+    QObject::connect(&appearance, &platform::Appearance::schemeChanged, &appearance,
+                     [&accent](ColorScheme scheme) { install(scheme, accent.value()); });
+    QObject::connect(&accent, &AccentState::valueChanged, &appearance,
+                     [&appearance](AccentTheme theme) { install(appearance.scheme(), theme); });
 }
 
 platform::Appearance::Choice appearanceChoice(Preferences::Appearance setting)

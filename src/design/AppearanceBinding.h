@@ -8,7 +8,7 @@ namespace pelko::design {
 // Makes the application draw in the appearance in force: installs the theme's palette for it
 // now and again at every change (every widget then repaints in the new colours), with text
 // selections in the current accent.
-void followAppearance(platform::Appearance &appearance);
+void followAppearance(platform::Appearance &appearance, AccentState &accent);
 
 // The appearance choice a setting stands for ("Automatique" follows the desktop).
 platform::Appearance::Choice appearanceChoice(Preferences::Appearance setting);

@@ -19,7 +19,7 @@ constexpr qreal kActionFontSize = 12.5;
 
 } // namespace
 
-Banner::Banner(Kind kind, const QString &title, const QString &message, std::optional<Action> link,
+Banner::Banner(const Environment &env, Kind kind, const QString &title, const QString &message, std::optional<Action> link,
                std::optional<Action> action, QWidget *parent)
     : QWidget(parent), m_kind(kind)
 {
@@ -43,7 +43,7 @@ Banner::Banner(Kind kind, const QString &title, const QString &message, std::opt
 
     const QFont actionFont = Theme::systemFont(kActionFontSize, QFont::DemiBold);
     if (link) {
-        m_link = new TextAction(link->label, actionFont, Theme::inkSecondary(), this);
+        m_link = new TextAction(env, link->label, actionFont, Theme::inkSecondary(), this);
         connect(m_link, &QAbstractButton::clicked, this, [run = link->run] {
             if (run)
                 run();
@@ -51,7 +51,7 @@ Banner::Banner(Kind kind, const QString &title, const QString &message, std::opt
         row->addWidget(m_link, 0, Qt::AlignVCenter);
     }
     if (action) {
-        m_action = new TextAction(action->label, actionFont, Theme::ink(), this);
+        m_action = new TextAction(env, action->label, actionFont, Theme::ink(), this);
         m_action->setPlate(TextAction::Plate{Theme::surfaceRaised(), Theme::line(), capsulePadding, capsuleHeight});
         connect(m_action, &QAbstractButton::clicked, this, [run = action->run] {
             if (run)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Environment.h"
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -32,7 +33,7 @@ public:
     static constexpr int capsulePadding = 12;
     static constexpr int capsuleHeight = 28;
 
-    Banner(Kind kind, const QString &title, const QString &message, std::optional<Action> link = std::nullopt,
+    Banner(const Environment &env, Kind kind, const QString &title, const QString &message, std::optional<Action> link = std::nullopt,
            std::optional<Action> action = std::nullopt, QWidget *parent = nullptr);
 
     Kind kind() const { return m_kind; }

@@ -291,15 +291,15 @@ QString inlineMarkdownToHtml(const QString &text)
     return Converter(text).convert(0, text.size());
 }
 
-InlineMarkdownLabel::InlineMarkdownLabel(const QString &markdown, QWidget *parent)
-    : QLabel(parent), m_markdown(markdown), m_color(Theme::ink())
+InlineMarkdownLabel::InlineMarkdownLabel(const Environment &env, const QString &markdown, QWidget *parent)
+    : QLabel(parent), m_env(env), m_markdown(markdown), m_color(Theme::ink())
 {
     setTextFormat(Qt::RichText);
     setWordWrap(true);
     setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     setOpenExternalLinks(false);
     connect(this, &QLabel::linkActivated, this, &InlineMarkdownLabel::activate);
-    connect(&AccentState::shared(), &AccentState::valueChanged, this, &InlineMarkdownLabel::render);
+    connect(&m_env.accent, &AccentState::valueChanged, this, &InlineMarkdownLabel::render);
     render();
 }
 
@@ -326,7 +326,7 @@ void InlineMarkdownLabel::render()
 {
     m_rendering = true;
     const QString ink = m_color.in(*this).name(QColor::HexArgb);
-    const QString link = AccentPalette::current().deep.in(*this).name(QColor::HexArgb);
+    const QString link = AccentPalette::of(m_env.accent.value()).deep.in(*this).name(QColor::HexArgb);
     QString html = inlineMarkdownToHtml(m_markdown);
     html.replace(QStringLiteral("<a href="), QStringLiteral("<a style=\"color:%1; text-decoration:none\" href=").arg(link));
     setText(QStringLiteral("<span style=\"white-space:pre-wrap; color:%1\">%2</span>").arg(ink, html));

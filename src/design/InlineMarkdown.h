@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Environment.h"
 #include "design/Color.h"
 
 #include <QLabel>
@@ -18,7 +19,7 @@ QString inlineMarkdownToHtml(const QString &text);
 class InlineMarkdownLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit InlineMarkdownLabel(const QString &markdown = QString(), QWidget *parent = nullptr);
+    explicit InlineMarkdownLabel(const Environment &env, const QString &markdown = QString(), QWidget *parent = nullptr);
 
     void setMarkdown(const QString &markdown);
     QString markdown() const { return m_markdown; }
@@ -38,6 +39,7 @@ private:
     void render();
     void activate(const QString &link);
 
+    Environment m_env;
     QString m_markdown;
     DynamicColor m_color;
     bool m_openLinks = true;

@@ -63,19 +63,14 @@ Mascot::Mascot(Mood mood, int size, bool reduceMotion, AnimationCache &cache, QW
     refresh();
 }
 
-Mascot::Mascot(Mood mood, int size, bool reduceMotion, QWidget *parent)
-    : Mascot(mood, size, reduceMotion, AnimationCache::shared(), parent)
-{
-}
-
 Mascot::Mascot(Mood mood, int size, platform::Motion &motion, AnimationCache &cache, QWidget *parent)
     : Mascot(mood, size, motion.reduceMotion(), cache, parent)
 {
     connect(&motion, &platform::Motion::reduceMotionChanged, this, &Mascot::setReduceMotion);
 }
 
-Mascot::Mascot(Mood mood, int size, platform::Motion &motion, QWidget *parent)
-    : Mascot(mood, size, motion, AnimationCache::shared(), parent)
+Mascot::Mascot(const Environment &env, Mood mood, int size, QWidget *parent)
+    : Mascot(mood, size, env.motion, env.animations, parent)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/Environment.h"
+
 #include "design/AnimationView.h"
 
 #include <QString>
@@ -34,11 +36,10 @@ public:
     // A square of `size` logical pixels. `reduceMotion` is the desktop's setting at creation;
     // setReduceMotion() follows its changes.
     Mascot(Mood mood, int size, bool reduceMotion, AnimationCache &cache, QWidget *parent = nullptr);
-    // The same, with the application's shared animation cache.
-    Mascot(Mood mood, int size, bool reduceMotion, QWidget *parent = nullptr);
     // Follows the desktop's reduce-motion setting as `motion` reports it.
     Mascot(Mood mood, int size, platform::Motion &motion, AnimationCache &cache, QWidget *parent = nullptr);
-    Mascot(Mood mood, int size, platform::Motion &motion, QWidget *parent = nullptr);
+    // Follows the environment's motion setting, with its animations.
+    Mascot(const Environment &env, Mood mood, int size, QWidget *parent = nullptr);
 
     Mood mood() const { return m_mood; }
     bool reduceMotion() const { return m_reduceMotion; }

@@ -68,13 +68,14 @@ protected:
     }
 };
 
-MoreBelowHint *MoreBelowHint::attach(QAbstractScrollArea *area)
+MoreBelowHint *MoreBelowHint::attach(const Environment &env, QAbstractScrollArea *area)
 {
-    return new MoreBelowHint(area);
+    return new MoreBelowHint(env, area);
 }
 
-MoreBelowHint::MoreBelowHint(QAbstractScrollArea *area)
+MoreBelowHint::MoreBelowHint(const Environment &env, QAbstractScrollArea *area)
     : QObject(area),
+      m_env(env),
       m_area(area),
       m_fade(new QGraphicsOpacityEffect(area->viewport())),
       m_capsule(new MoreBelowCapsule(area))
@@ -118,7 +119,7 @@ void MoreBelowHint::recompute()
         return;
     m_moreBelow = more;
     m_shown->animateTo(more ? 1.0 : 0.0,
-                       m_area->isVisible() ? platform::Motion::system().control() : platform::MotionCurve{});
+                       m_area->isVisible() ? m_env.motion.control() : platform::MotionCurve{});
 }
 
 void MoreBelowHint::place()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Environment.h"
 #include <QObject>
 #include <QPointer>
 
@@ -23,7 +24,7 @@ public:
     static constexpr int capsulePadding = 10;
     static constexpr int bottomMargin = 6;
 
-    static MoreBelowHint *attach(QAbstractScrollArea *area);
+    static MoreBelowHint *attach(const Environment &env, QAbstractScrollArea *area);
 
     // Whether content of that height, scrolled to that offset in a visible height, has more below.
     static bool hasMoreBelow(int contentHeight, int offset, int visibleHeight)
@@ -36,11 +37,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit MoreBelowHint(QAbstractScrollArea *area);
+    MoreBelowHint(const Environment &env, QAbstractScrollArea *area);
     void recompute();
     void place();
     void applyFade();
 
+    Environment m_env;
     QPointer<QAbstractScrollArea> m_area;
     QGraphicsOpacityEffect *m_fade;
     MoreBelowCapsule *m_capsule;

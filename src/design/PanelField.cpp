@@ -23,7 +23,8 @@ QColor blend(const QColor &from, const QColor &to, qreal t)
 
 } // namespace
 
-PanelField::PanelField(QWidget *parent) : QLineEdit(parent), m_focus(new Tween(0.0, [this] { update(); }, this))
+PanelField::PanelField(const Environment &env, QWidget *parent)
+    : QLineEdit(parent), m_env(env), m_focus(new Tween(0.0, [this] { update(); }, this))
 {
     setFrame(false);
     setFont(Theme::systemFont(13));
@@ -33,7 +34,7 @@ PanelField::PanelField(QWidget *parent) : QLineEdit(parent), m_focus(new Tween(0
     clear.setColor(QPalette::Base, Qt::transparent);
     setPalette(clear);
     setBackgroundRole(QPalette::NoRole);
-    connect(&AccentState::shared(), &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
 void PanelField::setFocusedLook(std::optional<bool> focused)
@@ -50,7 +51,7 @@ bool PanelField::showsFocused() const
 QColor PanelField::borderColor() const
 {
     const QColor rest = Theme::line().in(*this);
-    const QColor focused = AccentPalette::of(AccentState::shared().value()).accent.in(*this);
+    const QColor focused = AccentPalette::of(m_env.accent.value()).accent.in(*this);
     return blend(rest, focused, m_focus->real());
 }
 
@@ -84,7 +85,7 @@ void PanelField::focusOutEvent(QFocusEvent *event)
 void PanelField::focusLookChanged()
 {
     const qreal target = showsFocused() ? 1.0 : 0.0;
-    m_focus->animateTo(target, isVisible() ? platform::Motion::system().control() : platform::MotionCurve{});
+    m_focus->animateTo(target, isVisible() ? m_env.motion.control() : platform::MotionCurve{});
 }
 
 } // namespace pelko::design

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Environment.h"
 #include <QLineEdit>
 
 namespace pelko::design {
@@ -18,7 +19,7 @@ public:
     static constexpr qreal restBorderWidth = 1;
     static constexpr qreal focusedBorderWidth = 1.5;
 
-    explicit PanelField(QWidget *parent = nullptr);
+    explicit PanelField(const Environment &env, QWidget *parent = nullptr);
 
     // Draws the focused look whatever the keyboard focus is (for a field whose owner tracks
     // focus itself); unset, the field's own focus decides.
@@ -35,6 +36,7 @@ protected:
 private:
     void focusLookChanged();
 
+    Environment m_env;
     std::optional<bool> m_focusedLook;
     Tween *m_focus; // 0 = rest, 1 = focused
 };

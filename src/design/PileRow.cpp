@@ -24,8 +24,8 @@ constexpr qreal kTagSize = 10;
 
 } // namespace
 
-PileRow::PileRow(const Topic &topic, bool isSelected, bool hasKeyboard, QWidget *parent)
-    : SelectableRow(parent), m_topic(topic)
+PileRow::PileRow(const Environment &env, const Topic &topic, bool isSelected, bool hasKeyboard, QWidget *parent)
+    : SelectableRow(env, parent), m_topic(topic)
 {
     setCornerRadius(radius);
     setLifted(true);
@@ -34,7 +34,7 @@ PileRow::PileRow(const Topic &topic, bool isSelected, bool hasKeyboard, QWidget 
     row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
     row->setSpacing(spacing);
 
-    m_badge = new ScoreBadge(topic.score, topic.gallery, badgeSize, false, isUnread(topic), this);
+    m_badge = new ScoreBadge(env, topic.score, topic.gallery, badgeSize, false, isUnread(topic), this);
     row->addWidget(m_badge, 0, Qt::AlignVCenter);
 
     auto *texts = new QVBoxLayout();

@@ -28,7 +28,7 @@ public:
     static constexpr int titleLines = 2;
     static constexpr int summaryLines = 2;
 
-    PileRow(const Topic &topic, bool isSelected, bool hasKeyboard, QWidget *parent = nullptr);
+    PileRow(const Environment &env, const Topic &topic, bool isSelected, bool hasKeyboard, QWidget *parent = nullptr);
 
     const Topic &topic() const { return m_topic; }
     void setTopic(const Topic &topic);

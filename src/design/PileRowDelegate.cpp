@@ -93,8 +93,8 @@ qreal drawLines(QPainter &painter, const QStringList &lines, const QFont &font, 
 
 } // namespace
 
-PileRowDelegate::PileRowDelegate(TopicLookup lookup, QObject *parent)
-    : QStyledItemDelegate(parent), m_lookup(std::move(lookup))
+PileRowDelegate::PileRowDelegate(const Environment &env, TopicLookup lookup, QObject *parent)
+    : QStyledItemDelegate(parent), m_env(env), m_lookup(std::move(lookup))
 {
 }
 
@@ -169,7 +169,7 @@ void PileRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
                          viewHasKeyboard && bool(option.state & QStyle::State_Active),
                          bool(option.state & QStyle::State_MouseOver)};
     const ColorScheme scheme = schemeOf(option.palette);
-    paintRow(*painter, option.rect, *topic, state, scheme, AccentPalette::current().accent.in(scheme));
+    paintRow(*painter, option.rect, *topic, state, scheme, AccentPalette::of(m_env.accent.value()).accent.in(scheme));
 }
 
 QSize PileRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Environment.h"
 #include "design/Color.h"
 #include "model/Topic.h"
 
@@ -24,7 +25,7 @@ public:
         bool hovered = false;
     };
 
-    explicit PileRowDelegate(TopicLookup lookup, QObject *parent = nullptr);
+    PileRowDelegate(const Environment &env, TopicLookup lookup, QObject *parent = nullptr);
 
     // The height of a row for a topic at a width.
     static qreal rowHeight(const Topic &topic, qreal width);
@@ -36,6 +37,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    Environment m_env;
     TopicLookup m_lookup;
 };
 

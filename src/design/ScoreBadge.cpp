@@ -72,8 +72,10 @@ void paintSheen(QPainter &painter, const QRectF &frame, const QPainterPath &shap
 
 } // namespace
 
-ScoreBadge::ScoreBadge(qint64 score, Gallery gallery, qreal size, bool onColor, bool unread, QWidget *parent)
+ScoreBadge::ScoreBadge(const Environment &env, qint64 score, Gallery gallery, qreal size, bool onColor, bool unread,
+                       QWidget *parent)
     : QWidget(parent),
+      m_env(env),
       m_look{score, unread, onColor},
       m_gallery(gallery),
       m_side(size),
@@ -96,11 +98,16 @@ qreal ScoreBadge::sheen() const
     return m_sheen->real();
 }
 
+bool ScoreBadge::isSheenRunning() const
+{
+    return m_sheen->running();
+}
+
 void ScoreBadge::playSheen()
 {
     if (!heatOf(m_look).gold)
         return;
-    const platform::MotionCurve curve = platform::Motion::system().sheen();
+    const platform::MotionCurve curve = m_env.motion.sheen();
     if (!curve.animates())
         return; // reduced motion: the stripe stays out of view
     m_sheen->setNow(kSheenStart);

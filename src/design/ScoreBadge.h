@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Environment.h"
 #include "design/Color.h"
 #include "model/Gallery.h"
 
@@ -30,7 +31,7 @@ public:
     static constexpr qreal fontFactor = 0.47;   // number size / side
     static constexpr qreal defaultSize = 34;
 
-    ScoreBadge(qint64 score, Gallery gallery, qreal size = defaultSize, bool onColor = false, bool unread = false,
+    ScoreBadge(const Environment &env, qint64 score, Gallery gallery, qreal size = defaultSize, bool onColor = false, bool unread = false,
                QWidget *parent = nullptr);
 
     Look look() const { return m_look; }
@@ -41,6 +42,8 @@ public:
     qreal sheen() const;
     // Sweeps the sheen once across a gold badge (not with reduced motion).
     void playSheen();
+    // Whether a sweep is under way.
+    bool isSheenRunning() const;
 
     // What a person hears: "Pas de note : rien n’a pu être lu", "Note 10 sur 10, pépite",
     // "Note 7 sur 10".
@@ -63,6 +66,7 @@ protected:
 private:
     void lookChanged();
 
+    Environment m_env;
     Look m_look;
     Gallery m_gallery;
     qreal m_side;

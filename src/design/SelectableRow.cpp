@@ -42,12 +42,12 @@ std::optional<QColor> SelectableRow::fill(const State &state, ColorScheme scheme
     return std::nullopt;
 }
 
-SelectableRow::SelectableRow(QWidget *parent)
-    : QWidget(parent), m_fill(new Tween(QColor(Qt::transparent), [this] { update(); }, this))
+SelectableRow::SelectableRow(const Environment &env, QWidget *parent)
+    : QWidget(parent), m_env(env), m_fill(new Tween(QColor(Qt::transparent), [this] { update(); }, this))
 {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
-    connect(&AccentState::shared(), &AccentState::valueChanged, this, [this] { refresh(); });
+    connect(&m_env.accent, &AccentState::valueChanged, this, [this] { refresh(); });
 }
 
 void SelectableRow::setSelected(bool selected)
@@ -92,7 +92,7 @@ SelectableRow::State SelectableRow::state() const
 
 std::optional<QColor> SelectableRow::targetFill() const
 {
-    return fill(state(), schemeOf(*this), AccentPalette::current().accent.in(*this));
+    return fill(state(), schemeOf(*this), AccentPalette::of(m_env.accent.value()).accent.in(*this));
 }
 
 void SelectableRow::refresh(bool animated)
@@ -102,7 +102,7 @@ void SelectableRow::refresh(bool animated)
     QColor to = target.value_or(m_fill->color());
     if (!target)
         to.setAlpha(0);
-    m_fill->animateTo(to, animated && isVisible() ? platform::Motion::system().control() : platform::MotionCurve{});
+    m_fill->animateTo(to, animated && isVisible() ? m_env.motion.control() : platform::MotionCurve{});
 
     const bool castsShadow = m_selected && m_lifted && target.has_value();
     if (castsShadow && !m_halo && parentWidget())

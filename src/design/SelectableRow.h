@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Environment.h"
 #include "design/Color.h"
 
 #include <QWidget>
@@ -33,7 +34,9 @@ public:
     static constexpr qreal selectedAccentOpacityDark = 0.24;
     static constexpr qreal hoverWithoutRestFactor = 0.5;
 
-    explicit SelectableRow(QWidget *parent = nullptr);
+    explicit SelectableRow(const Environment &env, QWidget *parent = nullptr);
+
+    const Environment &environment() const { return m_env; }
 
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
@@ -70,6 +73,7 @@ private:
     bool m_selected = false;
     bool m_keyboard = false;
     qreal m_cornerRadius = 0;
+    Environment m_env;
     std::optional<DynamicColor> m_rest;
     bool m_lifted = false;
     bool m_hovered = false;

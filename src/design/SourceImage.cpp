@@ -177,17 +177,6 @@ SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, QObject
 {
 }
 
-SourceImage &SourceImage::shared()
-{
-    // Lives as long as the application object, which deletes it (and its network access).
-    static SourceImage *instance = [] {
-        auto *network = new QNetworkAccessManager;
-        auto *images = new SourceImage(network, platform::Paths::imagesDir(), QCoreApplication::instance());
-        network->setParent(images);
-        return images;
-    }();
-    return *instance;
-}
 
 QString SourceImage::cacheKey(const QUrl &page)
 {

@@ -61,8 +61,6 @@ public:
     SourceImage(QNetworkAccessManager *network, QString folder, Limits limits, QObject *parent = nullptr);
     SourceImage(QNetworkAccessManager *network, QString folder, QObject *parent = nullptr);
 
-    // The application's one instance, with its cache under Paths::imagesDir(), made on first use.
-    static SourceImage &shared();
 
     // The cache file name of a page: the first 24 hexadecimal digits of the SHA-256 of the
     // page address's text, then ".img".

@@ -30,15 +30,15 @@ QFont titleFont()
 
 } // namespace
 
-SourceRow::SourceRow(int number, const TopicSource &source, QWidget *parent)
-    : ActionButton(Shape::rounded(numberRadius), parent), m_number(number), m_source(source)
+SourceRow::SourceRow(const Environment &env, int number, const TopicSource &source, QWidget *parent)
+    : ActionButton(env, Shape::rounded(numberRadius), parent), m_number(number), m_source(source)
 {
     setToolTip(source.url.toDisplayString());
     setAccessibleName(source.title);
     setAccessibleDescription(toolTip());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, &SourceRow::open);
-    connect(&AccentState::shared(), &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&environment().accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
 QSize SourceRow::sizeHint() const
@@ -61,7 +61,7 @@ void SourceRow::paintContent(QPainter &painter, const QRectF &rect)
     const qreal x = square.right() + spacing;
     const QString title = metrics.elidedText(m_source.title, Qt::ElideRight, std::max<qreal>(rect.right() - x, 0));
     painter.setFont(font);
-    painter.setPen(AccentPalette::current().deep.in(*this));
+    painter.setPen(AccentPalette::of(environment().accent.value()).deep.in(*this));
     painter.drawText(QPointF(x, rect.center().y() + (metrics.ascent() - metrics.descent()) / 2), title);
 }
 
@@ -74,7 +74,7 @@ void SourceRow::open()
         QDesktopServices::openUrl(m_source.url);
 }
 
-SourceList::SourceList(const QList<TopicSource> &sources, QWidget *parent) : QWidget(parent)
+SourceList::SourceList(const Environment &env, const QList<TopicSource> &sources, QWidget *parent) : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -83,7 +83,7 @@ SourceList::SourceList(const QList<TopicSource> &sources, QWidget *parent) : QWi
                                       Theme::systemFont(headingSize, QFont::DemiBold), Theme::inkSecondary(), 1, this));
     int number = 1;
     for (const TopicSource &source : sources) {
-        auto *row = new SourceRow(number++, source, this);
+        auto *row = new SourceRow(env, number++, source, this);
         m_rows << row;
         column->addWidget(row);
     }

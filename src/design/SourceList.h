@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Environment.h"
 #include "design/ActionButton.h"
 #include "model/Topic.h"
 
@@ -21,7 +22,7 @@ public:
     static constexpr qreal numberSize = 10.5;
     static constexpr qreal titleSize = 12.5;
 
-    SourceRow(int number, const TopicSource &source, QWidget *parent = nullptr);
+    SourceRow(const Environment &env, int number, const TopicSource &source, QWidget *parent = nullptr);
 
     const TopicSource &source() const { return m_source; }
     // Whether a click opens the page (tests turn it off).
@@ -50,7 +51,7 @@ public:
     static constexpr int spacing = 10;
     static constexpr qreal headingSize = 15;
 
-    explicit SourceList(const QList<TopicSource> &sources, QWidget *parent = nullptr);
+    SourceList(const Environment &env, const QList<TopicSource> &sources, QWidget *parent = nullptr);
 
     QList<SourceRow *> rows() const { return m_rows; }
 

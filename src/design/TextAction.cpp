@@ -20,13 +20,14 @@ constexpr qreal kPlateBorderWidth = 1;
 
 } // namespace
 
-TextAction::TextAction(const QString &text, QWidget *parent)
-    : TextAction(text, Theme::systemFont(13, QFont::DemiBold), Theme::inkSecondary(), parent)
+TextAction::TextAction(const Environment &env, const QString &text, QWidget *parent)
+    : TextAction(env, text, Theme::systemFont(13, QFont::DemiBold), Theme::inkSecondary(), parent)
 {
 }
 
-TextAction::TextAction(const QString &text, const QFont &font, const DynamicColor &color, QWidget *parent)
-    : QAbstractButton(parent), m_color(color), m_hover(new Tween(0.0, [this] { update(); }, this))
+TextAction::TextAction(const Environment &env, const QString &text, const QFont &font, const DynamicColor &color,
+                       QWidget *parent)
+    : QAbstractButton(parent), m_env(env), m_color(color), m_hover(new Tween(0.0, [this] { update(); }, this))
 {
     setText(text);
     setFont(font);
@@ -139,7 +140,7 @@ void TextAction::setHovered(bool hovered)
     if (hovered == m_hovered)
         return;
     m_hovered = hovered;
-    m_hover->animateTo(hovered ? 1.0 : 0.0, platform::Motion::system().control());
+    m_hover->animateTo(hovered ? 1.0 : 0.0, m_env.motion.control());
 }
 
 } // namespace pelko::design

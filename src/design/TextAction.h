@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Environment.h"
 #include "design/Color.h"
 
 #include <QAbstractButton>
@@ -26,8 +27,9 @@ public:
     static constexpr qreal hoverOpacity = 0.72;
     static constexpr qreal pressedOpacity = 0.5;
 
-    explicit TextAction(const QString &text, QWidget *parent = nullptr);
-    TextAction(const QString &text, const QFont &font, const DynamicColor &color, QWidget *parent = nullptr);
+    TextAction(const Environment &env, const QString &text, QWidget *parent = nullptr);
+    TextAction(const Environment &env, const QString &text, const QFont &font, const DynamicColor &color,
+               QWidget *parent = nullptr);
 
     void setColor(const DynamicColor &color);
     void setPlate(std::optional<Plate> plate);
@@ -50,6 +52,7 @@ protected:
 private:
     void setHovered(bool hovered);
 
+    Environment m_env;
     DynamicColor m_color;
     std::optional<Plate> m_plate;
     QString m_symbol;

@@ -23,16 +23,6 @@ QString accentLabel(AccentTheme theme)
 
 AccentState::AccentState(AccentTheme initial, QObject *parent) : QObject(parent), m_value(initial) {}
 
-AccentState &AccentState::shared()
-{
-    // Lives as long as the process; never destroyed, so no view outlives it.
-    static AccentState *const instance = [] {
-        const platform::IniKeyValueStore settings;
-        return new AccentState(storedAccent(settings));
-    }();
-    return *instance;
-}
-
 AccentTheme AccentState::storedAccent(const platform::KeyValueStore &store)
 {
     const auto text = store.string(QStringLiteral("accent"));

@@ -36,8 +36,6 @@ class AccentState final : public QObject {
 public:
     explicit AccentState(AccentTheme initial = AccentTheme::braise, QObject *parent = nullptr);
 
-    // The process-wide instance; its first value is read from the settings file.
-    static AccentState &shared();
     // What "accent" holds in a store: braise when absent or when the text names no accent.
     static AccentTheme storedAccent(const platform::KeyValueStore &store);
 

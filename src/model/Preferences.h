@@ -62,7 +62,7 @@ public:
     static QString terminalProgram(TerminalApp app);
 
     // Reads every setting from `store` (which must outlive the object). `accent` receives the
-    // accent after each assignment of it: the application passes AccentState::shared().
+    // accent after each assignment of it: the application passes the one AccentState its windows draw with.
     Preferences(platform::KeyValueStore &store, AccentState &accent, QObject *parent = nullptr);
 
     // ---- Settings, in their stored order ------------------------------------------------------

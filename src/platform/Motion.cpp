@@ -38,15 +38,6 @@ void MotionCurve::applyTo(QVariantAnimation &animation) const
     animation.setDuration(durationMs);
 }
 
-Motion &Motion::system()
-{
-    static Motion *const instance = [] {
-        auto *motion = new Motion();
-        motion->watchDesktop();
-        return motion;
-    }();
-    return *instance;
-}
 
 Motion::Motion(QObject *parent) : QObject(parent)
 {

@@ -31,10 +31,6 @@ struct MotionCurve {
 class Motion : public QObject {
     Q_OBJECT
 public:
-    // The desktop's setting, one reader for the process (it follows the desktop when a session
-    // bus is there). Tests may set its value.
-    static Motion &system();
-
     // Reads PELKO_REDUCE_MOTION; without it motion is on until the desktop says otherwise.
     explicit Motion(QObject *parent = nullptr);
     // Asks the desktop and follows its changes (not when the environment decides).

@@ -1,3 +1,4 @@
+#include "support/DesignEnvironment.h"
 #include "Render.h"
 
 #include "design/ActionButton.h"
@@ -95,7 +96,8 @@ TEST(TextAction, PressWinsOverHover)
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(TextAction::labelOpacity(c.hovered, c.pressed), c.opacity);
 
-    TextAction action(QStringLiteral("Réessayer"));
+    const test::DesignEnvironment design;
+    TextAction action(design, QStringLiteral("Réessayer"));
     EXPECT_EQ(action.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_DOUBLE_EQ(action.currentOpacity(), 1.0);
     action.setDown(true);
@@ -116,8 +118,9 @@ TEST(ActionButton, WashOnHoverOrPressScaleOnPressAlone)
 
 TEST(Banner, ActionsRunTheirClosuresAndTextsStayPlain)
 {
+    const test::DesignEnvironment design;
     int linkRuns = 0, actionRuns = 0;
-    Banner banner(Banner::Kind::Error, QStringLiteral("<i>Titre</i>"), QStringLiteral("Message"),
+    Banner banner(design, Banner::Kind::Error, QStringLiteral("<i>Titre</i>"), QStringLiteral("Message"),
                   Banner::Action{QStringLiteral("Détails"), [&] { ++linkRuns; }},
                   Banner::Action{QStringLiteral("Réessayer"), [&] { ++actionRuns; }});
     banner.resize(600, banner.heightForWidth(600) > 0 ? banner.heightForWidth(600) : 60);
@@ -135,7 +138,7 @@ TEST(Banner, ActionsRunTheirClosuresAndTextsStayPlain)
     EXPECT_EQ(banner.linkButton()->x() - textRight, Banner::spacing + Banner::minimumGap + Banner::spacing)
         << "the flexible space keeps the row's spacing on both sides";
 
-    Banner bare(Banner::Kind::Info, QStringLiteral("Titre"), QStringLiteral("Message"));
+    Banner bare(design, Banner::Kind::Info, QStringLiteral("Titre"), QStringLiteral("Message"));
     EXPECT_EQ(bare.linkButton(), nullptr);
     EXPECT_EQ(bare.actionButton(), nullptr);
     EXPECT_EQ(bare.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding) << "the card spans the width";
@@ -148,13 +151,14 @@ TEST(MoreBelowHint, ShowsOnlyBeyondTwentyFourPixels)
     EXPECT_TRUE(MoreBelowHint::hasMoreBelow(525, 0, 500));
     EXPECT_FALSE(MoreBelowHint::hasMoreBelow(1000, 480, 500));
 
+    const test::DesignEnvironment design;
     QScrollArea area;
     area.setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget;
     content->setFixedSize(200, 1000);
     area.setWidget(content);
     area.resize(220, 300);
-    auto *hint = MoreBelowHint::attach(&area);
+    auto *hint = MoreBelowHint::attach(design, &area);
     area.show();
     QApplication::processEvents();
     EXPECT_TRUE(hint->moreBelow());
@@ -164,31 +168,32 @@ TEST(MoreBelowHint, ShowsOnlyBeyondTwentyFourPixels)
 
 TEST(DesignRender, BannersAndControls)
 {
-    const QStringList saved = test::saveScreenshots(QStringLiteral("banners"), 640, [](QWidget *stage) {
+    const test::DesignEnvironment design;
+    const QStringList saved = test::saveScreenshots(QStringLiteral("banners"), 640, [&design](QWidget *stage) {
         auto *column = new QWidget(stage);
         auto *layout = new QVBoxLayout(column);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(12);
-        layout->addWidget(new Banner(Banner::Kind::Error, QStringLiteral("La fouille a échoué"),
+        layout->addWidget(new Banner(design, Banner::Kind::Error, QStringLiteral("La fouille a échoué"),
                                      QStringLiteral("Claude n’a pas répondu à temps. Vérifie ta connexion, puis "
                                                     "relance la fouille depuis le panneau de la prochaine fouille : "
                                                     "le message est long pour montrer la coupe après deux lignes."),
                                      Banner::Action{QStringLiteral("Détails"), {}},
                                      Banner::Action{QStringLiteral("Réessayer"), {}}, column));
-        layout->addWidget(new Banner(Banner::Kind::Info, QStringLiteral("Fouille manquée"),
+        layout->addWidget(new Banner(design, Banner::Kind::Info, QStringLiteral("Fouille manquée"),
                                      QStringLiteral("La fouille de lundi n’a pas eu lieu."), std::nullopt,
                                      Banner::Action{QStringLiteral("Fouiller maintenant"), {}}, column));
-        layout->addWidget(new Banner(Banner::Kind::Info, QStringLiteral("Sans action"),
+        layout->addWidget(new Banner(design, Banner::Kind::Info, QStringLiteral("Sans action"),
                                      QStringLiteral("Seulement le badge, les textes et l’espace."), std::nullopt,
                                      std::nullopt, column));
         auto *row = new QHBoxLayout();
         row->setSpacing(16);
-        auto *link = new TextAction(QStringLiteral("Action texte"), Theme::systemFont(13, QFont::DemiBold),
+        auto *link = new TextAction(design, QStringLiteral("Action texte"), Theme::systemFont(13, QFont::DemiBold),
                                     Theme::inkSecondary(), column);
-        auto *hovered = new TextAction(QStringLiteral("Appuyée"), Theme::systemFont(13, QFont::DemiBold),
+        auto *hovered = new TextAction(design, QStringLiteral("Appuyée"), Theme::systemFont(13, QFont::DemiBold),
                                        Theme::inkSecondary(), column);
         hovered->setDown(true);
-        auto *suite = new TextAction(QStringLiteral("Suite"), Theme::systemFont(12, QFont::DemiBold),
+        auto *suite = new TextAction(design, QStringLiteral("Suite"), Theme::systemFont(12, QFont::DemiBold),
                                      Theme::inkSecondary(), column);
         suite->setTrailingSymbol(QStringLiteral("chevron.down"));
         row->addWidget(link);

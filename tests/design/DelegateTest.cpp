@@ -1,3 +1,4 @@
+#include "support/DesignEnvironment.h"
 #include "Render.h"
 
 #include "design/PileRow.h"
@@ -57,7 +58,8 @@ TEST(DesignRender, TopicList)
                                  "après deux lignes de texte"),
                   4, QStringLiteral("Résumé."), 4),
     };
-    const QStringList saved = test::saveScreenshots(QStringLiteral("list"), 520, [](QWidget *stage) {
+    const test::DesignEnvironment design;
+    const QStringList saved = test::saveScreenshots(QStringLiteral("list"), 520, [&design](QWidget *stage) {
         auto *view = new QListView(stage);
         auto *model = new QStringListModel(QStringList(topics.size(), QString()), view);
         view->setModel(model);
@@ -65,6 +67,7 @@ TEST(DesignRender, TopicList)
         view->setSpacing(3);
         view->viewport()->setAutoFillBackground(false);
         view->setItemDelegate(new PileRowDelegate(
+            design,
             [](const QModelIndex &index) { return index.row() < topics.size() ? &topics[index.row()] : nullptr; }, view));
         view->setCurrentIndex(model->index(1));
         view->setFixedHeight(300);

@@ -1,3 +1,4 @@
+#include "support/DesignEnvironment.h"
 #include "design/InlineMarkdown.h"
 #include "design/Inset.h"
 #include "design/SourceList.h"
@@ -46,7 +47,8 @@ TEST(InlineMarkdown, Cases)
 
 TEST(InlineMarkdown, OnlyWebLinksAreActivated)
 {
-    InlineMarkdownLabel label(QStringLiteral("voir [ici](https://qt.io)"));
+    const test::DesignEnvironment design;
+    InlineMarkdownLabel label(design, QStringLiteral("voir [ici](https://qt.io)"));
     label.setOpenLinks(false);
     QSignalSpy spy(&label, &InlineMarkdownLabel::webLinkActivated);
     emit label.linkActivated(QStringLiteral("file:///etc/passwd"));
@@ -64,7 +66,8 @@ TEST(SourceList, NumberedInOrderWithAddressTooltips)
         {QStringLiteral("Même adresse"), QUrl(QStringLiteral("https://qt.io/blog/annonce"))},
         {QStringLiteral("Fichier"), QUrl(QStringLiteral("file:///tmp/x"))},
     };
-    SourceList list(sources);
+    const test::DesignEnvironment design;
+    SourceList list(design, sources);
     ASSERT_EQ(list.rows().size(), 3);
     EXPECT_EQ(list.rows()[1]->toolTip(), QStringLiteral("https://qt.io/blog/annonce"));
     list.resize(300, 200);
@@ -80,7 +83,8 @@ TEST(SourceList, NumberedInOrderWithAddressTooltips)
 
 TEST(Inset, GrowsToShowAllOfItsContent)
 {
-    auto *content = new InlineMarkdownLabel(QString(40, QLatin1Char('x')).repeated(1) + QStringLiteral(" ")
+    const test::DesignEnvironment design;
+    auto *content = new InlineMarkdownLabel(design, QString(40, QLatin1Char('x')).repeated(1) + QStringLiteral(" ")
                                             + QStringLiteral("mot ").repeated(80));
     Inset inset(QStringLiteral("Pourquoi pour toi"), content);
     const int narrow = inset.heightForWidth(200);

@@ -118,7 +118,7 @@ TEST(MascotMood, ReduceMotionShowsTheStillPosePausedForEveryMood)
     mascot.setReduceMotion(true);
     EXPECT_EQ(mascot.animationName(), QStringLiteral("pelko-fige"));
     EXPECT_FALSE(mascot.isRunning());
-    QTest::qWait(60);
+    QCoreApplication::processEvents();
     EXPECT_EQ(mascot.currentFrame(), 0);
     mascot.setReduceMotion(false);
     EXPECT_EQ(mascot.animationName(), QStringLiteral("pelko-loader"));
@@ -152,13 +152,22 @@ TEST(MascotPlayback, TrouvePlaysOnceAndStopsOnItsLastFrameWhileOtherMoodsLoop)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !found.isRunning(); }, 6000));
     EXPECT_EQ(found.currentFrame(), found.frameCount() - 1);
     EXPECT_EQ(finished.count(), 1);
-    QTest::qWait(100);
-    EXPECT_EQ(found.currentFrame(), found.frameCount() - 1) << "it stays on its last frame";
 
-    // The loader's two-second loop outlives trouve's play and keeps going.
-    QTest::qWait(static_cast<int>(1000.0 * loaderInfo->frameCount / loaderInfo->frameRate) - 1400);
+    // The loader outlives trouve's play and loops: its frame comes back to the start, it never
+    // reports an end, and trouve stays on its last frame all the while.
+    int previous = loading.currentFrame();
+    bool wrapped = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int frame = loading.currentFrame();
+            wrapped = wrapped || frame < previous;
+            previous = frame;
+            return wrapped;
+        },
+        10000));
     EXPECT_TRUE(loading.isRunning());
     EXPECT_EQ(loopFinished.count(), 0);
+    EXPECT_EQ(found.currentFrame(), found.frameCount() - 1) << "it stays on its last frame";
 
     // Showing the same mood again does not restart it; a new mood starts from its first frame.
     found.setMood(Mood::Trouve);

@@ -1,4 +1,5 @@
 #include "Render.h"
+#include "support/DesignEnvironment.h"
 
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
@@ -58,30 +59,28 @@ protected:
 TEST(DesignRender, ScoreBadges)
 {
     // A still picture: the sheen of the gold badges stays out of view.
-    platform::Motion &motion = platform::Motion::system();
-    const bool reduced = motion.reduceMotion();
-    motion.setReduceMotion(true);
-    const QStringList saved = test::saveScreenshots(QStringLiteral("badges"), 620, [](QWidget *stage) {
+    // A still picture: reduced motion keeps the sheen of the gold badges out of view.
+    const test::DesignEnvironment design;
+    const QStringList saved = test::saveScreenshots(QStringLiteral("badges"), 620, [&design](QWidget *stage) {
         auto *grid = new QWidget(stage);
         auto *layout = new QGridLayout(grid);
         layout->setContentsMargins(8, 8, 8, 8);
         layout->setHorizontalSpacing(14);
         layout->setVerticalSpacing(18);
         for (int score = 0; score <= 11; ++score)
-            layout->addWidget(new ScoreBadge(score, Gallery::stack, 34, false, false, grid), 0, score);
-        layout->addWidget(new ScoreBadge(9, Gallery::stack, 34, false, true, grid), 1, 0);
-        layout->addWidget(new ScoreBadge(3, Gallery::stack, 22, false, false, grid), 1, 1);
-        layout->addWidget(new ScoreBadge(10, Gallery::stack, 56, false, false, grid), 1, 2, 1, 2);
+            layout->addWidget(new ScoreBadge(design, score, Gallery::stack, 34, false, false, grid), 0, score);
+        layout->addWidget(new ScoreBadge(design, 9, Gallery::stack, 34, false, true, grid), 1, 0);
+        layout->addWidget(new ScoreBadge(design, 3, Gallery::stack, 22, false, false, grid), 1, 1);
+        layout->addWidget(new ScoreBadge(design, 10, Gallery::stack, 56, false, false, grid), 1, 2, 1, 2);
         auto *swatch = new AccentSwatch(grid);
         auto *onColor = new QHBoxLayout(swatch);
         onColor->setContentsMargins(10, 10, 10, 10);
         onColor->setSpacing(10);
         for (int score : {2, 5, 8, 9, 10})
-            onColor->addWidget(new ScoreBadge(score, Gallery::stack, 34, true, false, swatch));
+            onColor->addWidget(new ScoreBadge(design, score, Gallery::stack, 34, true, false, swatch));
         layout->addWidget(swatch, 1, 4, 1, 8);
         return grid;
     });
-    motion.setReduceMotion(reduced);
     EXPECT_EQ(saved.size(), 2);
 }
 
@@ -100,46 +99,43 @@ Topic topic(const QString &title, qint64 score, std::optional<QString> tldr, qin
 
 TEST(DesignRender, TopicRows)
 {
-    platform::Motion &motion = platform::Motion::system();
-    const bool reduced = motion.reduceMotion();
-    motion.setReduceMotion(true);
-    const QStringList saved = test::saveScreenshots(QStringLiteral("rows"), 560, [](QWidget *stage) {
+    const test::DesignEnvironment design;
+    const QStringList saved = test::saveScreenshots(QStringLiteral("rows"), 560, [&design](QWidget *stage) {
         QApplication::setActiveWindow(stage);
         auto *list = column(stage, 6);
         auto *layout = static_cast<QVBoxLayout *>(list->layout());
-        layout->addWidget(new PileRow(topic(QStringLiteral("Au repos : Qt 6.8 change la gestion des polices"), 6,
+        layout->addWidget(new PileRow(design, topic(QStringLiteral("Au repos : Qt 6.8 change la gestion des polices"), 6,
                                             QStringLiteral("Le moteur de rendu passe à HarfBuzz partout."), 0, 45),
                                       false, false, list));
-        auto *hovered = new PileRow(topic(QStringLiteral("Survolé : une faille dans libxml2"), 9, std::nullopt, 2, 30),
+        auto *hovered = new PileRow(design, topic(QStringLiteral("Survolé : une faille dans libxml2"), 9, std::nullopt, 2, 30),
                                     false, false, list);
         layout->addWidget(hovered);
-        layout->addWidget(new PileRow(topic(QStringLiteral("Sélectionné avec le clavier : un titre assez long pour "
+        layout->addWidget(new PileRow(design, topic(QStringLiteral("Sélectionné avec le clavier : un titre assez long pour "
                                                            "passer sur deux lignes et se faire couper à la fin de "
                                                            "la deuxième ligne sans déborder"),
                                             8, QStringLiteral("Résumé en une ligne, qui peut lui aussi tenir sur deux "
                                                               "lignes lorsqu’il est long, et se couper ensuite."),
                                             3, 90),
                                       true, true, list));
-        layout->addWidget(new PileRow(topic(QStringLiteral("Sélectionné sans le clavier : pépite"), 10,
+        layout->addWidget(new PileRow(design, topic(QStringLiteral("Sélectionné sans le clavier : pépite"), 10,
                                             QStringLiteral("Une pépite."), 0, 120),
                                       true, false, list));
         Topic unread = topic(QStringLiteral("Rien n’a pu être lu"), 8, std::nullopt, 1, 60);
         unread.readLevel = ReadLevel::none;
         unread.gallery = Gallery::surface;
         unread.project.reset();
-        layout->addWidget(new PileRow(unread, true, true, list));
+        layout->addWidget(new PileRow(design, unread, true, true, list));
         QMetaObject::invokeMethod(hovered, [hovered] { hover(hovered); }, Qt::QueuedConnection);
         return list;
     });
-    motion.setReduceMotion(reduced);
     EXPECT_EQ(saved.size(), 2);
 }
 
 TEST(PanelField, FocusedBorderFollowsTheAccentAtOnce)
 {
-    AccentState &accent = AccentState::shared();
-    const AccentTheme before = accent.value();
-    PanelField field;
+    test::DesignEnvironment design;
+    AccentState &accent = design.accent;
+    PanelField field(design);
     field.setPalette(Theme::palette(ColorScheme::Light));
     EXPECT_EQ(field.borderColor().rgba(), Theme::line().light().rgba());
     field.setFocusedLook(true);
@@ -147,30 +143,30 @@ TEST(PanelField, FocusedBorderFollowsTheAccentAtOnce)
     EXPECT_EQ(field.borderColor().rgb(), AccentPalette::of(AccentTheme::indigo).accent.light().rgb());
     accent.setValue(AccentTheme::lagune);
     EXPECT_EQ(field.borderColor().rgb(), AccentPalette::of(AccentTheme::lagune).accent.light().rgb());
-    accent.setValue(before);
     EXPECT_EQ(field.font().pixelSize(), 13);
 }
 
 TEST(DesignRender, FieldsSourcesAndInsets)
 {
-    const QStringList saved = test::saveScreenshots(QStringLiteral("panels"), 560, [](QWidget *stage) {
+    const test::DesignEnvironment design;
+    const QStringList saved = test::saveScreenshots(QStringLiteral("panels"), 560, [&design](QWidget *stage) {
         auto *list = column(stage, 14);
         auto *layout = static_cast<QVBoxLayout *>(list->layout());
-        auto *field = new PanelField(list);
+        auto *field = new PanelField(design, list);
         field->setPlaceholderText(QStringLiteral("Un lien, une idée…"));
         layout->addWidget(field);
-        auto *focused = new PanelField(list);
+        auto *focused = new PanelField(design, list);
         focused->setText(QStringLiteral("https://www.qt.io/blog"));
         focused->setFocusedLook(true);
         layout->addWidget(focused);
         layout->addWidget(new Inset(QStringLiteral("Pourquoi pour toi"),
-                                    new InlineMarkdownLabel(QStringLiteral(
+                                    new InlineMarkdownLabel(design, QStringLiteral(
                                         "Ton projet **pelko** utilise `QFontDatabase` : la *nouvelle* API "
                                         "change ~~tout~~ le chargement des polices. Voir [l’annonce]"
                                         "(https://www.qt.io/blog) ou [ce fichier](file:///etc/passwd).\n"
                                         "# reste littéral")),
                                     list));
-        layout->addWidget(new SourceList({{QStringLiteral("Annonce de Qt 6.8"), QUrl(QStringLiteral("https://www.qt.io/blog/qt-6.8"))},
+        layout->addWidget(new SourceList(design, {{QStringLiteral("Annonce de Qt 6.8"), QUrl(QStringLiteral("https://www.qt.io/blog/qt-6.8"))},
                                           {QStringLiteral("Un titre de source très long qui doit être coupé sur une seule "
                                                           "ligne sans déborder de la liste"),
                                            QUrl(QStringLiteral("https://example.org/a/very/long/path"))},

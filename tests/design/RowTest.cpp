@@ -1,3 +1,4 @@
+#include "support/DesignEnvironment.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/PileRow.h"
@@ -54,7 +55,8 @@ TEST(SelectableRow, FillStates)
 
 TEST(SelectableRow, AnInactiveWindowTurnsTheAccentWhite)
 {
-    SelectableRow row;
+    const test::DesignEnvironment design;
+    SelectableRow row(design);
     row.resize(200, 40);
     row.setSelected(true);
     row.setKeyboard(true);
@@ -81,9 +83,10 @@ Topic sampleTopic()
 
 TEST(PileRow, TextsTagAndBadge)
 {
+    const test::DesignEnvironment design;
     Topic topic = sampleTopic();
     topic.tldr = QString();
-    PileRow plain(topic, false, false);
+    PileRow plain(design, topic, false, false);
     EXPECT_FALSE(plain.summaryLabel()->isVisibleTo(&plain)) << "an empty summary shows no line";
     EXPECT_FALSE(plain.postponedTag()->isVisibleTo(&plain));
     EXPECT_EQ(plain.metaLabel()->text(), QStringLiteral("pelko · 1 h 30"));
@@ -93,7 +96,7 @@ TEST(PileRow, TextsTagAndBadge)
     topic.postponedCount = 3;
     topic.tldr = QStringLiteral("Résumé en une ligne");
     topic.readLevel = ReadLevel::none;
-    PileRow full(topic, true, true);
+    PileRow full(design, topic, true, true);
     EXPECT_TRUE(full.postponedTag()->isVisibleTo(&full));
     EXPECT_EQ(full.postponedTag()->text(), QStringLiteral("REPORTÉ 3×"));
     EXPECT_TRUE(full.summaryLabel()->isVisibleTo(&full));
@@ -109,9 +112,10 @@ TEST(PileRow, TextsTagAndBadge)
 
 TEST(PileRow, TheSelectionBarTakesTheScoreColourEvenWhenUnread)
 {
+    const test::DesignEnvironment design;
     Topic topic = sampleTopic();
     topic.readLevel = ReadLevel::none;
-    PileRow row(topic, true, false);
+    PileRow row(design, topic, true, false);
     row.setPalette(Theme::palette(ColorScheme::Light));
     row.resize(420, row.heightForWidth(420) > 0 ? row.heightForWidth(420) : 70);
     const QImage selected = row.grab().toImage();

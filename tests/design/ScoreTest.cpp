@@ -1,3 +1,4 @@
+#include "support/DesignEnvironment.h"
 #include "design/AccentPalette.h"
 #include "design/GalleryColors.h"
 #include "design/ScoreBadge.h"
@@ -92,36 +93,33 @@ TEST(ScoreBadge, GeometryFollowsTheSide)
 {
     EXPECT_NEAR(34 * ScoreBadge::cornerFactor, 10.88, 1e-9);
     EXPECT_NEAR(34 * ScoreBadge::fontFactor, 15.98, 1e-9);
-    ScoreBadge badge(7, Gallery::stack, 34);
+    const test::DesignEnvironment design;
+    ScoreBadge badge(design, 7, Gallery::stack, 34);
     EXPECT_EQ(badge.size(), QSize(34, 34));
     EXPECT_EQ(badge.accessibleName(), QStringLiteral("Note 7 sur 10"));
 }
 
 TEST(ScoreBadge, SheenSweepsOnlyTheGoldBadgeAndNeverWithReducedMotion)
 {
-    platform::Motion &motion = platform::Motion::system();
-    const bool before = motion.reduceMotion();
-
-    motion.setReduceMotion(false);
-    ScoreBadge gold(10, Gallery::stack);
+    const test::DesignEnvironment moving(false);
+    ScoreBadge gold(moving, 10, Gallery::stack);
     gold.playSheen();
     EXPECT_DOUBLE_EQ(gold.sheen(), -1.0) << "the sweep starts from the left after a short pause";
-    QTest::qWait(1200);
-    EXPECT_DOUBLE_EQ(gold.sheen(), 1.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gold.sheen() == 1.0; }, 10000)) << "the sweep ends on the right";
     gold.playSheen();
     EXPECT_DOUBLE_EQ(gold.sheen(), -1.0) << "a replay starts again from the left";
 
-    ScoreBadge ember(9, Gallery::stack);
+    // The ember badge and a gold badge under reduced motion never start a sweep at all.
+    ScoreBadge ember(moving, 9, Gallery::stack);
     ember.playSheen();
-    QTest::qWait(300);
+    EXPECT_FALSE(ember.isSheenRunning());
     EXPECT_DOUBLE_EQ(ember.sheen(), -1.0);
 
-    motion.setReduceMotion(true);
-    ScoreBadge still(10, Gallery::stack);
-    still.playSheen();
-    QTest::qWait(300);
-    EXPECT_DOUBLE_EQ(still.sheen(), -1.0);
-    motion.setReduceMotion(before);
+    const test::DesignEnvironment still;
+    ScoreBadge reduced(still, 10, Gallery::stack);
+    reduced.playSheen();
+    EXPECT_FALSE(reduced.isSheenRunning());
+    EXPECT_DOUBLE_EQ(reduced.sheen(), -1.0);
 }
 
 TEST(AccentPalette, EveryThemeAndTheFallback)
