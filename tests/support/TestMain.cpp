@@ -1,13 +1,46 @@
-// The one main of every test executable: a QApplication on the offscreen platform,
-// in a fixed time zone and a neutral locale, then GoogleTest.
+// The one main of every test executable: a private home for the whole process (HOME and every
+// XDG folder point into a temporary folder, so no test can read or write the person's own files),
+// a QApplication on the offscreen platform, a fixed time zone and a neutral locale, then GoogleTest.
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <ctime>
 
+namespace {
+
+void pointHomeAt(const QString &home)
+{
+    const QDir dir(home);
+    // Kept so a test can prove the real home is never used.
+    qputenv("PELKO_TEST_REAL_HOME", qgetenv("HOME"));
+    qputenv("HOME", home.toUtf8());
+    const std::pair<const char *, const char *> folders[] = {
+        {"XDG_CONFIG_HOME", ".config"}, {"XDG_DATA_HOME", ".local/share"}, {"XDG_CACHE_HOME", ".cache"},
+        {"XDG_STATE_HOME", ".local/state"}, {"XDG_RUNTIME_DIR", "run"}, {"XDG_DATA_DIRS", "usr/share"},
+        {"XDG_CONFIG_DIRS", "etc/xdg"},
+    };
+    for (const auto &[name, relative] : folders) {
+        dir.mkpath(QString::fromUtf8(relative));
+        qputenv(name, dir.filePath(QString::fromUtf8(relative)).toUtf8());
+    }
+    QFile::setPermissions(dir.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const char *name : {"PELKO_HOME", "PELKO_STORE", "PELKO_AGENT", "PELKO_CLAUDE_BIN", "PELKO_SAMPLE_DATA",
+                             "PELKO_UPDATE_FEED", "PELKO_RELAUNCHED_FROM", "DBUS_SESSION_BUS_ADDRESS", "DISPLAY",
+                             "WAYLAND_DISPLAY"})
+        qunsetenv(name);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/pelko-test-home-XXXXXX"));
+    if (!home.isValid())
+        return 2;
+    pointHomeAt(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("TZ"))
         qputenv("TZ", "Europe/Paris");
