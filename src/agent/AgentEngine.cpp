@@ -285,6 +285,25 @@ QProcessEnvironment AgentEngine::environment(QProcessEnvironment environment)
     return environment;
 }
 
+QProcessEnvironment AgentEngine::callEnvironment(EngineAgent agent, const QString &program, QProcessEnvironment base)
+{
+    // With PELKO_HOME set, the tool reads its sign-in where the status was read and where the
+    // sign-in wrote it.
+    QProcessEnvironment environment = AgentEngine::environment(std::move(base));
+    QStringList path{QFileInfo(program).absolutePath(), QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin"),
+                     QStringLiteral("/bin")};
+    if (environment.contains(QStringLiteral("PATH")))
+        path << environment.value(QStringLiteral("PATH"));
+    environment.insert(QStringLiteral("PATH"), path.join(u':'));
+    // `claude` retries a refused sign-in or a refused connection for about three minutes before
+    // it says so; a few retries keep a lost sign-in a matter of seconds. A value the person set
+    // is theirs.
+    const QString retries = QStringLiteral("CLAUDE_CODE_MAX_RETRIES");
+    if (agent == EngineAgent::Claude && environment.value(retries).isEmpty())
+        environment.insert(retries, QString::number(kClaudeRetries));
+    return environment;
+}
+
 std::chrono::milliseconds AgentEngine::timeoutFor(bool search)
 {
     return search ? 600s : 300s;
@@ -295,8 +314,11 @@ QStringList AgentEngine::arguments(EngineAgent agent, bool search, const std::op
 {
     QStringList args;
     if (agent == EngineAgent::Codex) {
+        // `--search` alone changes nothing: the configuration override decides whether the model
+        // gets a web tool at all, so a call without search must close it explicitly.
         if (search)
             args << QStringLiteral("--search");
+        args << QStringLiteral("-c") << (search ? QStringLiteral("web_search=live") : QStringLiteral("web_search=disabled"));
         args << QStringLiteral("exec") << QStringLiteral("--skip-git-repo-check") << QStringLiteral("--ephemeral")
              << QStringLiteral("--sandbox") << QStringLiteral("read-only") << QStringLiteral("--color")
              << QStringLiteral("never") << QStringLiteral("--output-schema") << schemaPath
@@ -308,7 +330,9 @@ QStringList AgentEngine::arguments(EngineAgent agent, bool search, const std::op
     }
     args << QStringLiteral("-p") << QStringLiteral("--output-format") << QStringLiteral("json")
          << QStringLiteral("--json-schema") << schemaText << QStringLiteral("--strict-mcp-config")
-         << QStringLiteral("--setting-sources") << QStringLiteral("project") << QStringLiteral("--disable-slash-commands");
+         << QStringLiteral("--setting-sources") << QStringLiteral("project") << QStringLiteral("--disable-slash-commands")
+         // Otherwise every call leaves a transcript of the whole prompt under ~/.claude/projects.
+         << QStringLiteral("--no-session-persistence");
     if (model)
         args << QStringLiteral("--model") << *model;
     const QStringList closedTools{QStringLiteral("Bash"), QStringLiteral("Edit"),  QStringLiteral("Write"),
@@ -353,18 +377,10 @@ QCoro::Task<AgentAnswer> AgentEngine::ask(AgentRequest request) const
     // The private folder, not the shared temporary folder: the tools read project settings and
     // instructions from their working folder, which nobody else must be able to write into.
     launch.workingDirectory = folder.path();
-    // With PELKO_HOME set, the tool reads its sign-in where the status was read and where the
-    // sign-in wrote it.
-    QProcessEnvironment environment = AgentEngine::environment(QProcessEnvironment::systemEnvironment());
-    QStringList path{QFileInfo(*program).absolutePath(), QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin"),
-                     QStringLiteral("/bin")};
-    if (environment.contains(QStringLiteral("PATH")))
-        path << environment.value(QStringLiteral("PATH"));
-    environment.insert(QStringLiteral("PATH"), path.join(u':'));
-    launch.environment = environment;
+    launch.environment = callEnvironment(agent, *program, QProcessEnvironment::systemEnvironment());
     launch.outputFile = folder.filePath(runName + QStringLiteral(".out"));
     launch.errorFile = folder.filePath(runName + QStringLiteral(".err"));
-    launch.timeout = request.timeout.value_or(timeoutFor(request.search));
+    launch.timeout = request.timeout.value_or(m_options.timeout.value_or(timeoutFor(request.search)));
     launch.grace = m_options.grace;
 
     // From here on the engine itself is no longer used.

@@ -45,6 +45,8 @@ struct AgentEngineOptions {
     bool searchPath = true;
     // Between the termination request at the time-out and the kill of the tool's process group.
     std::chrono::milliseconds grace{5'000};
+    // The time-out of every call that names none, in place of the usual one.
+    std::optional<std::chrono::milliseconds> timeout;
 };
 
 // Finds the agent tools, tells whether they can be used, and runs agent calls. It keeps no state
@@ -90,6 +92,12 @@ public:
     // JSON. Every temporary file of the call is removed when it ends, whatever the outcome.
     // The engine only needs to live until the call has started its tool.
     QCoro::Task<AgentAnswer> ask(AgentRequest request) const;
+
+    // The environment of one call of `program`: `base` with the home override, the tool's own
+    // folder first on PATH, and for `claude` a short retry count unless `base` sets one.
+    static QProcessEnvironment callEnvironment(EngineAgent agent, const QString &program, QProcessEnvironment base);
+    // How often `claude` retries a failed request within one call when the person set nothing.
+    static constexpr int kClaudeRetries = 2;
 
     // The usual time-out of a call.
     static std::chrono::milliseconds timeoutFor(bool search);

@@ -35,8 +35,9 @@ void logRetry(const QString &schema, const QString &description);
 // The agent call of every pipeline step. Takes the agent for the run (its error is thrown at
 // once), loads the answer schema by name (its error is thrown at once), calls the agent and
 // decodes its answer into the step's Output record. A failed call or an answer that does not
-// decode is tried once more after the pause, with one log line; an agent that is not installed
-// or not signed in is never retried. The second failure is thrown unchanged. Returns the output
+// decode is tried once more after the pause, with one log line. Never retried: an agent that is
+// not installed or not signed in, and a call that timed out (a service that does not answer
+// would only make the person wait out a second time-out). The second failure is thrown unchanged. Returns the output
 // and the cost the agent reported for every attempt, the failed one included (0 when none).
 template <typename Output>
 QCoro::Task<std::pair<Output, double>> runStep(Services services, QString prompt, QString schema, bool search)
@@ -63,7 +64,8 @@ QCoro::Task<std::pair<Output, double>> runStep(Services services, QString prompt
             co_return std::pair<Output, double>(std::move(decoded).value(), cost);
         } catch (const EngineAgent::CallError &error) {
             if (error.kind() == EngineAgent::CallError::Kind::NotInstalled
-                || error.kind() == EngineAgent::CallError::Kind::NotSignedIn)
+                || error.kind() == EngineAgent::CallError::Kind::NotSignedIn
+                || error.kind() == EngineAgent::CallError::Kind::TimedOut)
                 throw;
             failure = std::current_exception();
             description = error.description();

@@ -88,11 +88,14 @@ struct ArgumentCase {
 TEST(AgentCall, PassesTheExactArgumentsAndThePromptOnStandardInput)
 {
     const QStringList claudeHead{"-p", "--output-format", "json", "--json-schema", "SCHEMA_TEXT", "--strict-mcp-config",
-                                 "--setting-sources", "project", "--disable-slash-commands"};
+                                 "--setting-sources", "project", "--disable-slash-commands", "--no-session-persistence"};
     const QStringList withSearch = QStringList{"--allowedTools", "WebSearch", "WebFetch", "--disallowedTools"} + kClosedTools;
     const QStringList withoutSearch = QStringList{"--disallowedTools", "WebSearch", "WebFetch"} + kClosedTools;
     const QStringList codexBody{"exec", "--skip-git-repo-check", "--ephemeral", "--sandbox", "read-only", "--color", "never",
                                 "--output-schema", "SCHEMA_PATH", "--output-last-message", "ANSWER_PATH"};
+    // codex's web tool follows the configuration override, whatever --search says.
+    const QStringList codexSearch{"--search", "-c", "web_search=live"};
+    const QStringList codexNoSearch{"-c", "web_search=disabled"};
     const ArgumentCase cases[] = {
         {"claude, no search, no model", EngineAgent::Claude, false, std::nullopt, claudeHead + withoutSearch},
         {"claude, search, no model", EngineAgent::Claude, true, std::nullopt, claudeHead + withSearch},
@@ -100,12 +103,13 @@ TEST(AgentCall, PassesTheExactArgumentsAndThePromptOnStandardInput)
          claudeHead + QStringList{"--model", "sonnet"} + withoutSearch},
         {"claude, search, model", EngineAgent::Claude, true, QStringLiteral("sonnet"),
          claudeHead + QStringList{"--model", "sonnet"} + withSearch},
-        {"codex, no search, no model", EngineAgent::Codex, false, std::nullopt, codexBody + QStringList{"-"}},
-        {"codex, search, no model", EngineAgent::Codex, true, std::nullopt, QStringList{"--search"} + codexBody + QStringList{"-"}},
+        {"codex, no search, no model", EngineAgent::Codex, false, std::nullopt,
+         codexNoSearch + codexBody + QStringList{"-"}},
+        {"codex, search, no model", EngineAgent::Codex, true, std::nullopt, codexSearch + codexBody + QStringList{"-"}},
         {"codex, no search, model", EngineAgent::Codex, false, QStringLiteral("gpt-5"),
-         codexBody + QStringList{"--model", "gpt-5", "-"}},
+         codexNoSearch + codexBody + QStringList{"--model", "gpt-5", "-"}},
         {"codex, search, model", EngineAgent::Codex, true, QStringLiteral("gpt-5"),
-         QStringList{"--search"} + codexBody + QStringList{"--model", "gpt-5", "-"}},
+         codexSearch + codexBody + QStringList{"--model", "gpt-5", "-"}},
     };
     for (const ArgumentCase &c : cases) {
         SCOPED_TRACE(c.label);
@@ -373,6 +377,41 @@ TEST(AgentCall, TheToolRunsWithTheHomeOverrideAndItsOwnFolderFirstOnPath)
     EXPECT_EQ(QString::fromUtf8(fake.read("env")).split('\n'),
               (QStringList{home.path(), home.path(), home.path() + "/.codex",
                            fake.folder() + ":/usr/local/bin:/usr/bin:/bin:/somewhere/else"}));
+}
+
+// `claude` gets a short retry count so that a refused sign-in comes back in seconds, unless the
+// person set one; `codex` gets the person's environment as it is.
+TEST(AgentCall, ClaudeRetriesAreFewUnlessThePersonSetThem)
+{
+    struct Case {
+        const char *label;
+        EngineAgent agent;
+        std::optional<QByteArray> personal; // none: the person's environment does not name it
+        QByteArray seen;                    // what the tool finds, "unset" when nothing
+    };
+    const Case cases[] = {
+        {"claude, nothing set", EngineAgent::Claude, std::nullopt, "2"},
+        {"claude, set by the person", EngineAgent::Claude, QByteArray("7"), "7"},
+        {"claude, set to nothing", EngineAgent::Claude, QByteArray(""), "2"},
+        {"codex, nothing set", EngineAgent::Codex, std::nullopt, "unset"},
+        {"codex, set by the person", EngineAgent::Codex, QByteArray("7"), "7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempHome home;
+        std::optional<test::ScopedEnv> personal;
+        if (c.personal)
+            personal.emplace("CLAUDE_CODE_MAX_RETRIES", *c.personal);
+        else
+            personal.emplace(test::ScopedEnv::unset("CLAUDE_CODE_MAX_RETRIES"));
+        FakeAgent fake(c.agent.raw());
+        fake.printOut(R"({"structured_output":{}})")
+            .answerFile("{}")
+            .run("printf '%s' \"${CLAUDE_CODE_MAX_RETRIES-unset}\" > \"$d/retries\"\n");
+        const Outcome outcome = call(engineFor(fake), request(c.agent));
+        ASSERT_TRUE(outcome.answered) << outcome.description.toStdString();
+        EXPECT_EQ(fake.read("retries"), c.seen);
+    }
 }
 
 TEST(AgentCall, AMissingToolIsNotInstalledAndRunsNothing)

@@ -241,7 +241,7 @@ TEST(Dig, StepFailureIsThrown)
 {
     auto world = std::make_shared<FakeWorld>();
     const auto fail = [](const AgentRequest &) -> AgentAnswer {
-        throw EngineAgent::CallError::timedOut(QStringLiteral("Claude Code"));
+        throw EngineAgent::CallError::failed(1, QStringLiteral("no network"));
     };
     world->answers = {fail, fail};
     test::LogCapture log;

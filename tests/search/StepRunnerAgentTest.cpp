@@ -1,3 +1,4 @@
+#include "FakeServices.h"
 #include "support/TempHome.h"
 
 #include "search/PipelineRecords.h"
@@ -16,7 +17,7 @@ using namespace pelko;
 namespace {
 
 // A stand-in `claude`: run N writes its arguments to "args.N" (NUL-separated) and plays the
-// envelope and exit status of its turn ("out.N", "exit.N").
+// envelope and exit status of its turn ("out.N", "exit.N"), or never answers ("hang.N").
 const char *fakeClaude = R"(#!/bin/sh
 dir=$(dirname "$0")
 n=$(cat "$dir/count" 2>/dev/null || echo 0)
@@ -24,6 +25,7 @@ n=$((n + 1))
 echo "$n" > "$dir/count"
 for a in "$@"; do printf '%s\0' "$a" >> "$dir/args.$n"; done
 cat > /dev/null
+if [ -f "$dir/hang.$n" ]; then sleep 60; fi
 cat "$dir/out.$n"
 exit $(cat "$dir/exit.$n")
 )";
@@ -40,6 +42,7 @@ struct FakeClaude {
         home.setEnv("PELKO_AGENT", "claude");
     }
     void signIn() { home.write(QStringLiteral(".claude.json"), R"({"oauthAccount":{}})"); }
+    void hang(int n) { home.write(QStringLiteral("tool/hang.%1").arg(n), ""); }
     void turn(int n, const QByteArray &out, int exit)
     {
         home.write(QStringLiteral("tool/out.%1").arg(n), out);
@@ -108,6 +111,32 @@ TEST(StepRunnerWithAgentTool, NotSignedInMakesNoCall)
         EXPECT_EQ(error.description(), QStringLiteral("Claude Code n’est plus connecté."));
     }
     EXPECT_TRUE(fake.calls().isEmpty());
+}
+
+// A call that ran out of time is not made again: a service that does not answer costs one
+// time-out per step, not two.
+TEST(StepRunnerWithAgentTool, ATimedOutCallIsNotTriedAgain)
+{
+    FakeClaude fake;
+    fake.signIn();
+    fake.hang(1);
+    fake.turn(2, R"({"structured_output":{"results":[]}})", 0);
+    AgentEngineOptions options;
+    options.timeout = std::chrono::milliseconds(700);
+    options.grace = std::chrono::milliseconds(200);
+    AgentEngine engine({}, options);
+    QNetworkAccessManager network;
+    test::LogCapture log;
+    try {
+        test::await(Pipeline::runStep<Pipeline::DigOutput>(liveServices(engine, &network), QStringLiteral("p"),
+                                                              QStringLiteral("dig-schema"), true));
+        FAIL() << "no error";
+    } catch (const EngineAgent::CallError &error) {
+        EXPECT_EQ(error.kind(), EngineAgent::CallError::Kind::TimedOut);
+        EXPECT_EQ(error.description(), QStringLiteral("Claude Code n’a pas répondu à temps."));
+    }
+    EXPECT_EQ(fake.calls().size(), 1);
+    EXPECT_TRUE(log.lines().isEmpty());
 }
 
 } // namespace

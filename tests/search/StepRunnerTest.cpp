@@ -94,8 +94,6 @@ TEST(StepRunner, RetriesOnceAfterThePause)
         double cost;
     };
     const Case cases[] = {
-        {"timed out", throwing(EngineAgent::CallError::timedOut(QStringLiteral("Claude Code"))),
-         QStringLiteral("Claude Code n’a pas répondu à temps."), 0.5},
         {"agent error", throwing(EngineAgent::CallError::agent(QStringLiteral("erreur de l’agent"))),
          QStringLiteral("erreur de l’agent"), 0.5},
         {"process failed", throwing(EngineAgent::CallError::failed(2, QStringLiteral("boom"))),
@@ -128,7 +126,7 @@ TEST(StepRunner, RetriesOnceAfterThePause)
 TEST(StepRunner, SecondFailureIsThrownUnchanged)
 {
     auto world = std::make_shared<FakeWorld>();
-    world->answers = {throwing(EngineAgent::CallError::timedOut(QStringLiteral("Claude Code"))),
+    world->answers = {throwing(EngineAgent::CallError::agent(QStringLiteral("API Error: 529 Overloaded"))),
                       throwing(EngineAgent::CallError::failed(3, QStringLiteral("second")))};
     test::LogCapture log;
     try {
@@ -154,13 +152,16 @@ TEST(StepRunner, SecondFailureIsThrownUnchanged)
 }
 
 // No retry, no pause and no log line when the agent is not installed or not signed in, whether
-// the readiness check or the call itself says so.
-TEST(StepRunner, NoRetryWhenTheAgentIsNotReady)
+// the readiness check or the call itself says so, nor when the call timed out.
+TEST(StepRunner, NoRetryWhenTheAgentIsNotReadyOrTimedOut)
 {
     const EngineAgent::CallError errors[] = {EngineAgent::CallError::notInstalled(QStringLiteral("Claude Code")),
-                                             EngineAgent::CallError::notSignedIn(QStringLiteral("Claude Code"))};
+                                             EngineAgent::CallError::notSignedIn(QStringLiteral("Claude Code")),
+                                             EngineAgent::CallError::timedOut(QStringLiteral("Claude Code"))};
     for (const EngineAgent::CallError &error : errors) {
         for (const bool fromCall : {false, true}) {
+            if (!fromCall && error.kind() == EngineAgent::CallError::Kind::TimedOut)
+                continue; // only a call can time out
             auto world = std::make_shared<FakeWorld>();
             if (fromCall)
                 world->answers = {throwing(error), giving(oneCandidate)};
