@@ -5,4 +5,5 @@ root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/tools/setup.sh"
 pelko_install_packages
 pelko_build "$root"
+pelko_install_desktop_entry "$root/build/pelko"
 exec "$root/build/pelko" "$@"

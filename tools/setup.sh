@@ -8,7 +8,7 @@ PELKO_PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qcoro-qt6-dev librlottie-dev libxml2-dev libxcb1-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth dbus-x11 qt6-qpa-plugins fonts-dejavu-core
+  xvfb xauth dbus-x11 qt6-qpa-plugins fonts-dejavu-core xdotool
 )
 
 pelko_install_packages() {
@@ -40,4 +40,44 @@ pelko_build() {
     echo "$headers" > "$stamp"
   fi
   cmake --build "$build" --parallel "${PELKO_JOBS:-$(nproc)}"
+}
+
+# Makes this build the person's Pelko: a desktop entry under their own data folder (no root
+# needed) that starts it and takes "pelko://" links, set as the handler of that scheme.
+pelko_install_desktop_entry() {
+  local program="$1"
+  local data="${XDG_DATA_HOME:-$HOME/.local/share}"
+  local config="${XDG_CONFIG_HOME:-$HOME/.config}"
+  local entry="$data/applications/pelko.desktop"
+  mkdir -p "$data/applications" "$config"
+  # Exec quoting of the desktop entry spec: the path inside double quotes, with \, " ` $ escaped.
+  local quoted
+  quoted=$(printf '%s' "$program" | sed -e 's/[\\"`$]/\\&/g')
+  cat > "$entry.tmp" <<ENTRY
+[Desktop Entry]
+Type=Application
+Name=Pelko
+Comment=Ta veille techno, triée pour toi
+Exec="$quoted" %u
+Terminal=false
+Categories=Utility;
+MimeType=x-scheme-handler/pelko;
+StartupNotify=true
+ENTRY
+  mv "$entry.tmp" "$entry"
+  if command -v xdg-mime >/dev/null 2>&1; then
+    xdg-mime default pelko.desktop x-scheme-handler/pelko >/dev/null 2>&1 || true
+  fi
+  # Written directly as well, for desktops without xdg-utils.
+  local list="$config/mimeapps.list"
+  if ! grep -qs '^x-scheme-handler/pelko=pelko.desktop' "$list"; then
+    if grep -qs '^\[Default Applications\]' "$list"; then
+      sed -i -e '/^x-scheme-handler\/pelko=/d' -e '/^\[Default Applications\]/a x-scheme-handler/pelko=pelko.desktop' "$list"
+    else
+      printf '[Default Applications]\nx-scheme-handler/pelko=pelko.desktop\n' >> "$list"
+    fi
+  fi
+  if command -v update-desktop-database >/dev/null 2>&1; then
+    update-desktop-database "$data/applications" >/dev/null 2>&1 || true
+  fi
 }

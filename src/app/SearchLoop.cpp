@@ -1,0 +1,54 @@
+#include "app/SearchLoop.h"
+
+namespace pelko::app {
+
+SearchLoop::SearchLoop(std::function<Inputs()> read, std::function<QCoro::Task<void>()> search, QObject *parent)
+    : QObject(parent), m_read(std::move(read)), m_search(std::move(search))
+{
+    m_timer.setInterval(kPeriodMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (!m_inTick)
+            tick();
+    });
+}
+
+SearchLoop::Decision SearchLoop::decide(const Inputs &in)
+{
+    if (in.running)
+        return Decision::running;
+    if (in.demo)
+        return Decision::demo;
+    if (!in.lastSearch)
+        return Decision::noLastSearch;
+    const QDateTime due = in.schedule.nextDate(*in.lastSearch);
+    const qint64 elapsedMs = due.msecsTo(in.now);
+    if (elapsedMs < 0)
+        return Decision::notDue;
+    if (elapsedMs < kWindowSeconds * 1000)
+        return Decision::start;
+    return Decision::missed;
+}
+
+void SearchLoop::start()
+{
+    m_timer.start();
+}
+
+void SearchLoop::stop()
+{
+    m_timer.stop();
+}
+
+QCoro::Task<SearchLoop::Decision> SearchLoop::tick()
+{
+    const Decision decision = decide(m_read());
+    if (decision != Decision::start)
+        co_return decision;
+    m_inTick = true;
+    emit searchStarted();
+    co_await m_search();
+    m_inTick = false;
+    co_return decision;
+}
+
+} // namespace pelko::app

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QTimer>
+
+class QSystemTrayIcon;
+
+namespace pelko::platform {
+class Motion;
+}
+
+namespace pelko::app {
+
+// Pelko's icon in the desktop's tray, alive as long as the process: the resting glyph, with the
+// accent dot while topics wait to be sorted; the dig animation while a search runs (one frame
+// every 0.14 s, always from the first; a still frame when the desktop asks for less motion);
+// the checkmark for 1.2 s after something was added, over everything else.
+class TrayIcon final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kFrameMs = 140;
+    static constexpr int kFlashMs = 1200;
+
+    explicit TrayIcon(const platform::Motion &motion, QObject *parent = nullptr);
+    ~TrayIcon() override;
+
+    // Whether the desktop shows tray icons at all.
+    static bool desktopHasTray();
+
+    void show();
+    bool isVisible() const;
+
+    void setSearching(bool searching);
+    void setInboxWaiting(bool waiting);
+    void setAccent(const QColor &accent);
+    // Shows the checkmark now and hides it 1.2 s later; flashes are not merged, each hides on
+    // its own schedule.
+    void flash();
+    void setFlashing(bool shown);
+
+    // What the icon shows now.
+    bool isFlashing() const { return m_flashing; }
+    bool isAnimating() const { return m_frames.isActive(); }
+    int frame() const { return m_frame; }
+    QImage image() const { return m_image; }
+    // Where the icon is on screen; empty when the desktop does not say.
+    QRect geometry() const;
+
+signals:
+    // The icon was clicked (left button).
+    void clicked();
+
+private:
+    void refresh();
+    void step();
+
+    const platform::Motion &m_motion;
+    QSystemTrayIcon *m_tray = nullptr;
+    QTimer m_frames;
+    bool m_searching = false;
+    bool m_inboxWaiting = false;
+    bool m_flashing = false;
+    int m_frame = 0;
+    QColor m_accent;
+    QImage m_image;
+};
+
+} // namespace pelko::app

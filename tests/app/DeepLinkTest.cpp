@@ -1,0 +1,111 @@
+#include "app/DeepLinks.h"
+
+#include "model/TopicStore.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::app;
+
+namespace {
+
+struct LinkCase {
+    const char *link;
+    // Expected: nothing (ignored), or a section with or without a topic and a search.
+    std::optional<QString> section;
+    int topicIndex; // -1: no topic selected
+    bool search;
+};
+
+class DeepLinkTable : public ::testing::TestWithParam<LinkCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        home = new test::TempHome;
+        clock = new FixedClock(test::utc("2026-12-07T10:00:00Z"));
+        store = new TopicStore(home->filePath("topics.json"), *clock);
+        QList<Topic> topics;
+        for (TopicStatus status : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program,
+                                   TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed}) {
+            Topic topic;
+            topic.title = "Sujet";
+            topic.status = status;
+            topics << topic;
+        }
+        store->add(topics);
+    }
+    static void TearDownTestSuite()
+    {
+        delete store;
+        delete clock;
+        delete home;
+    }
+    static QUuid id(int index) { return store->topics().at(index).id; }
+
+    static inline test::TempHome *home = nullptr;
+    static inline FixedClock *clock = nullptr;
+    static inline TopicStore *store = nullptr;
+};
+
+// Placeholders in the links: {0}…{5} stand for the ids of the pending, inbox, program,
+// reserve, done and dismissed topics, {L} for the reserve topic's id in lower case.
+QString expand(QString link, const TopicStore &store)
+{
+    for (int i = 0; i < 6; ++i)
+        link.replace(QStringLiteral("{%1}").arg(i), store.topics().at(i).id.toString(QUuid::WithoutBraces).toUpper());
+    link.replace("{L}", store.topics().at(3).id.toString(QUuid::WithoutBraces).toLower());
+    return link;
+}
+
+} // namespace
+
+TEST_P(DeepLinkTable, ReadsTheLinkAsWritten)
+{
+    const LinkCase &c = GetParam();
+    const QString link = expand(c.link, *store);
+    SCOPED_TRACE(link.toStdString());
+    const std::optional<DeepLink> got = DeepLink::interpret(link, *store);
+    if (!c.section) {
+        EXPECT_FALSE(got.has_value());
+        return;
+    }
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->section, *c.section);
+    EXPECT_EQ(got->search, c.search);
+    if (c.topicIndex < 0)
+        EXPECT_FALSE(got->topic.has_value());
+    else
+        EXPECT_EQ(got->topic, std::optional<QUuid>(id(c.topicIndex)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, DeepLinkTable,
+    ::testing::Values(
+        LinkCase{"pelko://inbox", QString("À trier"), -1, false},
+        LinkCase{"pelko://program", QString("Programme"), -1, false},
+        LinkCase{"pelko://complete-week", QString("Programme"), -1, true},
+        LinkCase{"pelko://inbox?from=widget#top", QString("À trier"), -1, false},
+        LinkCase{"pelko://inbox/more/parts", QString("À trier"), -1, false},
+        LinkCase{"PELKO://inbox", std::nullopt, -1, false},
+        LinkCase{"Pelko://inbox", std::nullopt, -1, false},
+        LinkCase{"pelko://INBOX", std::nullopt, -1, false},
+        LinkCase{"pelko:inbox", std::nullopt, -1, false},
+        LinkCase{"pelko://settings", std::nullopt, -1, false},
+        LinkCase{"pelko://", std::nullopt, -1, false},
+        LinkCase{"https://inbox", std::nullopt, -1, false},
+        LinkCase{"inbox", std::nullopt, -1, false},
+        LinkCase{"", std::nullopt, -1, false},
+        LinkCase{"pelko://topic/{0}", QString("À trier"), 0, false},
+        LinkCase{"pelko://topic/{1}", QString("À trier"), 1, false},
+        LinkCase{"pelko://topic/{2}", QString("Programme"), 2, false},
+        LinkCase{"pelko://topic/{3}", QString("Réserve"), 3, false},
+        LinkCase{"pelko://topic/{L}", QString("Réserve"), 3, false},
+        LinkCase{"pelko://topic/{4}", QString("Bibliothèque"), 4, false},
+        LinkCase{"pelko://topic/{5}", QString("À trier"), 5, false},
+        LinkCase{"pelko://topic/{4}?x=1", QString("Bibliothèque"), 4, false},
+        LinkCase{"pelko://topic/other/{2}", QString("Programme"), 2, false},
+        LinkCase{"pelko://topic/{{2}}", QString("À trier"), -1, false},
+        LinkCase{"pelko://topic/not-a-uuid", QString("À trier"), -1, false},
+        LinkCase{"pelko://topic/6f1c1a52-7a41-4bd7-9c39-3f1d2a9e0c11", QString("À trier"), -1, false},
+        LinkCase{"pelko://topic", QString("À trier"), -1, false}));

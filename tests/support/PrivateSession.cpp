@@ -1,0 +1,131 @@
+#include "support/PrivateSession.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QStandardPaths>
+
+namespace pelko::test {
+
+PrivateBus::PrivateBus()
+{
+    if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
+        return;
+    m_daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+    if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(10000))
+        return;
+    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+}
+
+PrivateBus::~PrivateBus()
+{
+    for (const QString &name : std::as_const(m_connections))
+        QDBusConnection::disconnectFromBus(name);
+    if (m_daemon.state() != QProcess::NotRunning) {
+        m_daemon.terminate();
+        m_daemon.waitForFinished(5000);
+    }
+}
+
+QDBusConnection PrivateBus::connect(const QString &name)
+{
+    m_connections << name;
+    return QDBusConnection::connectToBus(m_address, name);
+}
+
+PrivateDisplay::PrivateDisplay()
+{
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+        return;
+    // -displayfd 1: the server picks a free display number and writes it on its standard output.
+    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+    if (!m_server.waitForStarted(5000))
+        return;
+    QByteArray out;
+    while (!out.contains('\n') && m_server.waitForReadyRead(15000))
+        out += m_server.readAllStandardOutput();
+    bool ok = false;
+    const int number = out.trimmed().toInt(&ok);
+    if (ok)
+        m_name = QStringLiteral(":%1").arg(number);
+}
+
+PrivateDisplay::~PrivateDisplay()
+{
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+}
+
+FakeNotificationServer::FakeNotificationServer(QDBusConnection bus, bool markup)
+    : m_bus(std::move(bus)), m_markup(markup)
+{
+    m_registered = m_bus.registerObject("/org/freedesktop/Notifications", this,
+                                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)
+                   && m_bus.registerService("org.freedesktop.Notifications");
+}
+
+FakeNotificationServer::~FakeNotificationServer()
+{
+    m_bus.unregisterService("org.freedesktop.Notifications");
+    m_bus.unregisterObject("/org/freedesktop/Notifications");
+}
+
+void FakeNotificationServer::invoke(quint32 id, const QString &action)
+{
+    emit ActionInvoked(id, action);
+}
+
+QStringList FakeNotificationServer::GetCapabilities()
+{
+    QStringList caps{"actions", "body"};
+    if (m_markup)
+        caps << "body-markup";
+    return caps;
+}
+
+QString FakeNotificationServer::GetServerInformation(QString &vendor, QString &version, QString &specVersion)
+{
+    vendor = "pelko-tests";
+    version = "1";
+    specVersion = "1.2";
+    return "fake";
+}
+
+uint FakeNotificationServer::Notify(const QString &, uint replacesId, const QString &, const QString &summary,
+                                    const QString &body, const QStringList &actions, const QVariantMap &hints, int)
+{
+    Received r;
+    r.id = replacesId ? replacesId : m_next++;
+    r.replaces = replacesId;
+    r.summary = summary;
+    r.body = body;
+    r.actions = actions;
+    r.hints = hints;
+    const QVariant image = hints.value("image-data");
+    if (image.canConvert<QDBusArgument>()) {
+        const QDBusArgument arg = image.value<QDBusArgument>();
+        int width = 0, height = 0, stride = 0, bits = 0, channels = 0;
+        bool alpha = false;
+        QByteArray data;
+        arg.beginStructure();
+        arg >> width >> height >> stride >> alpha >> bits >> channels >> data;
+        arg.endStructure();
+        if (width > 0 && height > 0 && data.size() >= stride * height)
+            r.image = QImage(reinterpret_cast<const uchar *>(data.constData()), width, height, stride,
+                             alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888)
+                          .copy();
+    }
+    m_received << r;
+    emit notified();
+    return r.id;
+}
+
+void FakeNotificationServer::CloseNotification(uint id)
+{
+    m_closed << id;
+    emit NotificationClosed(id, 3);
+}
+
+} // namespace pelko::test

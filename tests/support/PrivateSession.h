@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace pelko::test {
+
+// A session bus of the test's own (dbus-daemon --session), never the desktop's.
+class PrivateBus {
+public:
+    PrivateBus();
+    ~PrivateBus();
+    PrivateBus(const PrivateBus &) = delete;
+    PrivateBus &operator=(const PrivateBus &) = delete;
+
+    // False when dbus-daemon is missing or did not start (the test then skips).
+    bool isRunning() const { return !m_address.isEmpty(); }
+    QString address() const { return m_address; }
+    // A new named connection to the bus (closed when the bus object dies).
+    QDBusConnection connect(const QString &name);
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+    QStringList m_connections;
+};
+
+// An X server of the test's own (Xvfb -displayfd), on the first free display number.
+class PrivateDisplay {
+public:
+    PrivateDisplay();
+    ~PrivateDisplay();
+    PrivateDisplay(const PrivateDisplay &) = delete;
+    PrivateDisplay &operator=(const PrivateDisplay &) = delete;
+
+    bool isRunning() const { return !m_name.isEmpty(); }
+    // ":<n>"
+    QString name() const { return m_name; }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
+// A notification server (org.freedesktop.Notifications) on a test bus that keeps what it is
+// sent and can play a click on a notification.
+class FakeNotificationServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Received {
+        quint32 id = 0;
+        quint32 replaces = 0;
+        QString summary;
+        QString body;
+        QStringList actions;
+        QVariantMap hints;
+        QImage image; // decoded from "image-data"
+    };
+
+    // Registers itself on `bus` under the service name; `markup`: announces body markup.
+    explicit FakeNotificationServer(QDBusConnection bus, bool markup = true);
+    ~FakeNotificationServer() override;
+
+    bool isRegistered() const { return m_registered; }
+    const QList<Received> &received() const { return m_received; }
+    QList<quint32> closedIds() const { return m_closed; }
+    // Plays the person clicking `action` of notification `id`.
+    void invoke(quint32 id, const QString &action);
+
+public slots:
+    QStringList GetCapabilities();
+    QString GetServerInformation(QString &vendor, QString &version, QString &specVersion);
+    uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
+                const QString &body, const QStringList &actions, const QVariantMap &hints, int timeout);
+    void CloseNotification(uint id);
+
+signals:
+    void ActionInvoked(uint id, const QString &actionKey);
+    void NotificationClosed(uint id, uint reason);
+    // For the tests: a notification arrived.
+    void notified();
+
+private:
+    QDBusConnection m_bus;
+    bool m_markup;
+    bool m_registered = false;
+    quint32 m_next = 1;
+    QList<Received> m_received;
+    QList<quint32> m_closed;
+};
+
+} // namespace pelko::test
