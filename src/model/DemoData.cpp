@@ -36,6 +36,8 @@ QList<Topic> shiftedToNow(QList<Topic> topics, const QDateTime &now)
             topic.triagedAt = topic.triagedAt->addSecs(shift);
         if (topic.doneAt)
             topic.doneAt = topic.doneAt->addSecs(shift);
+        if (topic.keptAt)
+            topic.keptAt = topic.keptAt->addSecs(shift);
     }
     return topics;
 }

@@ -23,7 +23,7 @@ namespace DemoData {
 // resource is missing or does not decode.
 std::optional<QList<Topic>> demoHistory(const QDateTime &now);
 
-// Moves every topic's foundAt, triagedAt and doneAt by the same amount, so that the latest
+// Moves every topic's foundAt, triagedAt, doneAt and keptAt by the same amount, so that the latest
 // foundAt becomes `now` (no move for an empty list). Other dates (publication, brief,
 // correction) keep their values.
 QList<Topic> shiftedToNow(QList<Topic> topics, const QDateTime &now);

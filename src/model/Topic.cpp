@@ -122,6 +122,7 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     t.foundAt = in.required<QDateTime>("foundAt");
     t.triagedAt = in.optional<QDateTime>("triagedAt");
     t.doneAt = in.optional<QDateTime>("doneAt");
+    t.keptAt = in.optional<QDateTime>("keptAt");
     t.worth = in.optional<Worth>("worth");
     t.capturedURL = in.optional<QUrl>("capturedURL");
     t.note = in.optional<QString>("note");
@@ -161,6 +162,7 @@ QJsonObject Topic::toJson() const
         .add("foundAt", foundAt)
         .add("triagedAt", triagedAt)
         .add("doneAt", doneAt)
+        .add("keptAt", keptAt)
         .add("worth", worth)
         .add("capturedURL", capturedURL)
         .add("note", note)

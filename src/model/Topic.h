@@ -111,7 +111,7 @@ struct Brief {
 
 // One thing found for the person, the judge's verdict on it, and what the person did with it.
 // A plain value: the topic store keeps the one list; everyone else copies and hands back.
-// Identified by `id`; equal when all 33 fields are equal.
+// Identified by `id`; equal when all 34 fields are equal.
 struct Topic {
     QUuid id = QUuid::createUuid();
     QString title;
@@ -141,6 +141,10 @@ struct Topic {
     QDateTime foundAt = QDateTime::currentDateTimeUtc();
     std::optional<QDateTime> triagedAt;
     std::optional<QDateTime> doneAt;
+    // When the person decided to keep it (moved into the program or done from elsewhere);
+    // unlike triagedAt, marking it done later leaves this date alone. Absent in files written
+    // before it was recorded, and while the topic is neither in the program nor done.
+    std::optional<QDateTime> keptAt;
     std::optional<Worth> worth;
     std::optional<QUrl> capturedURL;
     std::optional<QString> note;

@@ -307,6 +307,15 @@ void TopicStore::move(const QUuid &id, TopicStatus status)
         moved.postponedCount += 1;
     if (status == TopicStatus::done)
         moved.doneAt = at;
+    // The day of the decision to keep survives the move from the program to done (files
+    // written before it was recorded give the old triage date); leaving both clears it.
+    const auto kept = [](TopicStatus s) { return s == TopicStatus::program || s == TopicStatus::done; };
+    if (!kept(status))
+        moved.keptAt.reset();
+    else if (!kept(m_topics[i].status))
+        moved.keptAt = at;
+    else if (!moved.keptAt)
+        moved.keptAt = m_topics[i].triagedAt ? m_topics[i].triagedAt : at;
     if (replaceAt(i, moved))
         emit topicsChanged();
     save();
@@ -404,6 +413,7 @@ void TopicStore::undo()
             reverted.triagedAt = step.before.triagedAt;
             reverted.postponedCount = step.before.postponedCount;
             reverted.doneAt = step.before.doneAt;
+            reverted.keptAt = step.before.keptAt;
             break;
         case UndoStep::Kind::correction:
             reverted.correction = step.before.correction;

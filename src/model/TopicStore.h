@@ -87,7 +87,7 @@ public:
     // Replaces the stored topic with the same id, all fields.
     void update(const Topic &topic);
     // Changes the status and its dates: triagedAt is now; reserve counts one more
-    // postponement; done sets doneAt. Undoable.
+    // postponement; done sets doneAt; keptAt records the decision to keep (see Topic). Undoable.
     void move(const QUuid &id, TopicStatus status);
     // Sets or clears the person's correction. Undoable.
     void setCorrection(const QUuid &id, const std::optional<Correction> &correction);

@@ -64,6 +64,7 @@ Topic fullTopic()
     t.foundAt = test::utc("2026-10-26T08:00:00Z");
     t.triagedAt = test::utc("2026-10-26T09:00:00Z");
     t.doneAt = test::utc("2026-10-28T18:30:00Z");
+    t.keptAt = test::utc("2026-10-27T09:00:00Z");
     t.worth = Worth::gem;
     t.capturedURL = QUrl(QStringLiteral("https://example.org/page?x=1"));
     t.note = QStringLiteral("à lire");
@@ -172,7 +173,7 @@ TEST(TopicJson, FullTopicRoundTripsWithWholeSeconds)
 {
     const Topic topic = fullTopic();
     const QJsonObject written = topic.toJson();
-    EXPECT_EQ(written.size(), 33);
+    EXPECT_EQ(written.size(), 34);
     EXPECT_FALSE(written.value(QLatin1String("brief")).toObject().contains(QLatin1String("unclear")));
     const Decoded<Topic> back = decodeJsonBytes<Topic>(QJsonDocument(written).toJson());
     ASSERT_TRUE(back.ok()) << back.errorText().toStdString();

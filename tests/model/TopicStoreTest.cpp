@@ -145,6 +145,39 @@ TEST(TopicStore, MoveSetsStatusDatesAndPostponements)
     EXPECT_EQ(fileTopics(h.path), store.topics());
 }
 
+TEST(TopicStore, KeepingDateSurvivesDoneAndLeavesWithTheProgram)
+{
+    StoreHome h;
+    Topic fresh = makeTopic("fresh");
+    Topic old = makeTopic("old", 6, TopicStatus::program); // written before keptAt existed
+    old.triagedAt = utc("2026-10-21T08:00:00Z");
+    h.seed({fresh, old});
+    TopicStore store(h.path, h.clock);
+
+    store.move(fresh.id, TopicStatus::program);
+    EXPECT_EQ(store.topics()[0].keptAt, kNow);
+    h.clock.advance(3 * 24 * 3600);
+    store.move(fresh.id, TopicStatus::done);
+    EXPECT_EQ(store.topics()[0].keptAt, kNow);
+    EXPECT_EQ(store.topics()[0].doneAt, kNow.addSecs(3 * 24 * 3600));
+    store.undo();
+    EXPECT_EQ(store.topics()[0].status, TopicStatus::program);
+    EXPECT_EQ(store.topics()[0].keptAt, kNow);
+
+    store.move(fresh.id, TopicStatus::reserve);
+    EXPECT_FALSE(store.topics()[0].keptAt);
+    store.undo(); // back in the program, kept on the first day
+    EXPECT_EQ(store.topics()[0].keptAt, kNow);
+    store.move(fresh.id, TopicStatus::reserve);
+    store.move(fresh.id, TopicStatus::done); // kept again, straight to done: a new decision
+    EXPECT_EQ(store.topics()[0].keptAt, kNow.addSecs(3 * 24 * 3600));
+
+    store.move(old.id, TopicStatus::done); // the program date is the best known keeping date
+    EXPECT_EQ(store.topics()[1].keptAt, utc("2026-10-21T08:00:00Z"));
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(fileTopics(h.path), store.topics());
+}
+
 TEST(TopicStore, UndoRevertsOnlyWhatTheDecisionChanged)
 {
     StoreHome h;
