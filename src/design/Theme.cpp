@@ -36,6 +36,7 @@ PELKO_DYNAMIC(surfaceLow, "rgba(255,255,255,0.45)", "rgba(255,255,255,0.035)")
 PELKO_DYNAMIC(surface, "rgba(255,255,255,0.72)", "rgba(255,255,255,0.055)")
 PELKO_DYNAMIC(surfaceStrong, "rgba(255,255,255,0.88)", "rgba(255,255,255,0.085)")
 PELKO_DYNAMIC(surfaceRaised, "rgba(255,255,255,0.95)", "rgba(255,255,255,0.10)")
+PELKO_DYNAMIC(canvas, "#F6F4F3", "#221E27")
 PELKO_DYNAMIC(goldDeep, "#8F5F00", "#F5C451")
 PELKO_DYNAMIC(goldSoft, "#FBF0D3", "rgba(245,196,81,0.16)")
 

@@ -1,0 +1,233 @@
+#include "ui/report/DomainsCard.h"
+
+#include "design/ElidedText.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+#include "model/DurationText.h"
+#include "ui/report/ReportGeometry.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace pelko::report {
+
+using design::Theme;
+
+namespace {
+
+constexpr qreal kSpacing = 12;
+constexpr qreal kNameWidth = 108;
+constexpr qreal kTimeWidth = 52;
+constexpr qreal kCellsHeight = 14;
+constexpr qreal kMarkHeight = 22;
+constexpr int kDefaultWeight = 3;
+
+QFont titleFont() { return Theme::systemFont(15, QFont::Bold); }
+QFont emptyFont() { return Theme::systemFont(12.5); }
+QFont nameFont() { return Theme::systemFont(13, QFont::DemiBold); }
+QFont timeFont()
+{
+    QFont font = Theme::systemFont(12.5, QFont::Bold);
+    return font;
+}
+QFont idleFont(bool bold) { return Theme::systemFont(12.5, bold ? QFont::Bold : QFont::Normal); }
+
+} // namespace
+
+DomainsCard::DomainsCard(const design::Environment &env, QWidget *parent)
+    : ReportCard(env, parent),
+      m_replace(new design::TextAction(env, tr("Le remplacer ›"), Theme::systemFont(12.5, QFont::DemiBold), palette().deep, this))
+{
+    setAccessibleName(tr("Tes domaines : prévu et réel"));
+    m_replace->hide();
+    connect(m_replace, &QAbstractButton::clicked, this, &DomainsCard::territoryRequested);
+    connect(&accentState(), &AccentState::valueChanged, this, [this] { m_replace->setColor(palette().deep); });
+}
+
+void DomainsCard::setInterests(const QStringList &interests, const QMap<QString, int> &weights)
+{
+    m_interests = interests;
+    m_weights = weights;
+    insightsChanged();
+    setAccessibleDescription(describe());
+    update();
+}
+
+std::optional<QString> DomainsCard::idleInterest(const QStringList &interests, const QList<Insights::DomainLine> &lines)
+{
+    for (const QString &interest : interests) {
+        const bool named = std::any_of(lines.begin(), lines.end(), [&](const auto &line) { return line.name == interest; });
+        if (!named)
+            return interest;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> DomainsCard::idleInterest() const
+{
+    return idleInterest(m_interests, insights().domains);
+}
+
+QString DomainsCard::idleText() const
+{
+    const auto name = idleInterest();
+    return tr(" réglé à %1, aucun sujet traité sur la période.").arg(name ? m_weights.value(*name, kDefaultWeight) : kDefaultWeight);
+}
+
+QList<Insights::DomainLine> DomainsCard::shown() const
+{
+    return insights().domains.mid(0, shownLines);
+}
+
+qreal DomainsCard::idleBoxHeight(qreal width) const
+{
+    if (!idleInterest())
+        return 0;
+    const qreal textW = std::max<qreal>(width - 24 - 8 - m_replace->sizeHint().width(), 40);
+    const QString text = *idleInterest() + idleText();
+    return std::max(wrappedHeight(text, idleFont(false), textW), qreal(m_replace->sizeHint().height())) + 24;
+}
+
+qreal DomainsCard::rowsTop() const
+{
+    return padding + lineHeight(titleFont()) + kSpacing;
+}
+
+qreal DomainsCard::naturalHeight(qreal width) const
+{
+    const qreal inner = width - 2 * padding;
+    qreal h = lineHeight(titleFont());
+    const qsizetype rows = shown().size();
+    if (rows == 0)
+        h += kSpacing + lineHeight(emptyFont());
+    h += rows * (kSpacing + rowHeight);
+    if (idleInterest())
+        h += kSpacing + idleBoxHeight(inner);
+    return std::ceil(h + 2 * padding);
+}
+
+QRectF DomainsCard::cellsRect(int row) const
+{
+    const QRectF content = contentRect();
+    const qreal left = content.left() + kNameWidth + kSpacing;
+    const qreal right = content.right() - kTimeWidth - kSpacing;
+    const qreal top = rowsTop() + row * (rowHeight + kSpacing);
+    return {left, top + (rowHeight - kCellsHeight) / 2, std::max<qreal>(right - left, 0), kCellsHeight};
+}
+
+void DomainsCard::placeReplace()
+{
+    if (!idleInterest()) {
+        m_replace->hide();
+        m_idleBox = {};
+        return;
+    }
+    const QRectF content = contentRect();
+    qreal top = rowsTop();
+    const qsizetype rows = shown().size();
+    top += rows == 0 ? lineHeight(emptyFont()) + kSpacing : rows * (rowHeight + kSpacing);
+    m_idleBox = QRectF(content.left(), top, content.width(), idleBoxHeight(content.width()));
+    const QSize size = m_replace->sizeHint();
+    m_replace->setGeometry(int(m_idleBox.right() - 12 - size.width()), int(m_idleBox.center().y() - size.height() / 2.0),
+                           size.width(), size.height());
+    m_replace->show();
+}
+
+void DomainsCard::resizeEvent(QResizeEvent *event)
+{
+    ReportCard::resizeEvent(event);
+    placeReplace();
+}
+
+void DomainsCard::insightsChanged()
+{
+    placeReplace();
+}
+
+void DomainsCard::paintContent(QPainter &painter, const QRectF &content)
+{
+    const AccentPalette accent = palette();
+    const QString legend = tr("1 case = 1 h · trait : prévu");
+    const QList<Insights::DomainLine> lines = shown();
+    qint64 longest = 0;
+    for (const auto &line : lines)
+        longest = std::max({longest, line.plannedMinutes, line.doneMinutes});
+    const HourCells scale = HourCells::of(longest, cellsRect(0).width());
+    const QString shownLegend = scale.hoursPerCell == 1 ? legend : tr("1 case = %1 h · trait : prévu").arg(scale.hoursPerCell);
+
+    // The title keeps its words; the legend gives way first when the card is narrow.
+    const QString title = tr("Tes domaines : prévu et réel");
+    const qreal titleW = std::min(textWidth(title, titleFont()) + 1, content.width() - 48);
+    drawLine(painter, {content.left(), content.top()}, title, titleFont(), color(Theme::ink()), titleW);
+    const qreal legendW = std::min(textWidth(shownLegend, Theme::captionFont()) + 1, content.width() - titleW - 8);
+    drawLine(painter, {content.right() - legendW, content.top() + (lineHeight(titleFont()) - lineHeight(Theme::captionFont())) / 2},
+             shownLegend, Theme::captionFont(), color(Theme::inkTertiary()), std::max<qreal>(legendW, 1), Qt::AlignRight);
+
+    if (lines.isEmpty())
+        drawLine(painter, {content.left(), rowsTop()}, tr("Rien de gardé sur la période."), emptyFont(),
+                 color(Theme::inkTertiary()), content.width());
+
+    for (int i = 0; i < lines.size(); ++i) {
+        const Insights::DomainLine &line = lines[i];
+        const QRectF cells = cellsRect(i);
+        const qreal mid = cells.center().y();
+        drawLine(painter, {content.left(), mid - lineHeight(nameFont()) / 2}, line.name, nameFont(), color(Theme::ink()),
+                 kNameWidth);
+        drawLine(painter, {content.right() - kTimeWidth, mid - lineHeight(timeFont()) / 2}, durationText(line.doneMinutes),
+                 timeFont(), color(Theme::ink()), kTimeWidth, Qt::AlignRight);
+
+        const bool onPlan = line.doneMinutes >= line.plannedMinutes && line.doneMinutes >= 1;
+        const QColor fill = color(onPlan ? green().accent : accent.accent);
+        const HourCells row = HourCells::of(longest, cells.width());
+        for (int c = 0; c < row.cells; ++c) {
+            const QRectF cell(cells.left() + c * (row.cellWidth + HourCells::gap), cells.top(), row.cellWidth, kCellsHeight);
+            painter.fillPath(design::continuousRoundedRect(cell, 4), color(Theme::lineStrong()));
+            const qreal f = row.fill(line.doneMinutes, c);
+            if (f > 0)
+                painter.fillPath(design::continuousRoundedRect(QRectF(cell.left(), cell.top(), cell.width() * f, kCellsHeight), 4),
+                                 fill);
+        }
+        const QRectF mark(cells.left() + row.markX(line.plannedMinutes), mid - kMarkHeight / 2, 2, kMarkHeight);
+        painter.fillPath(design::capsule(mark), color(Theme::ink()));
+    }
+
+    if (const auto name = idleInterest()) {
+        painter.fillPath(design::continuousRoundedRect(m_idleBox, 12), color(Theme::fill()));
+        const qreal textW = std::max<qreal>(m_idleBox.width() - 24 - 8 - m_replace->width(), 40);
+        const QString text = *name + idleText();
+        const qreal textH = wrappedHeight(text, idleFont(false), textW);
+        // The name in bold, then the sentence: laid out as one paragraph, the name's words bold.
+        const design::ElidedText layout = design::ElidedText::layout(text, idleFont(false), textW, 0);
+        qreal y = m_idleBox.center().y() - textH / 2;
+        qsizetype consumed = 0;
+        for (const QString &row : layout.lines) {
+            const qsizetype start = text.indexOf(row, consumed);
+            const qsizetype boldChars = std::clamp<qsizetype>(name->size() - (start < 0 ? consumed : start), 0, row.size());
+            const QString bold = row.left(boldChars);
+            const qreal boldW = bold.isEmpty() ? 0 : drawLine(painter, {m_idleBox.left() + 12, y}, bold, idleFont(true),
+                                                              color(Theme::inkSecondary()));
+            drawLine(painter, {m_idleBox.left() + 12 + boldW, y}, row.mid(boldChars), idleFont(false),
+                     color(Theme::inkSecondary()));
+            consumed = (start < 0 ? consumed : start) + row.size();
+            y += lineHeight(idleFont(false));
+        }
+    }
+}
+
+QString DomainsCard::describe() const
+{
+    QStringList parts{tr("Tes domaines : prévu et réel")};
+    const QList<Insights::DomainLine> lines = shown();
+    if (lines.isEmpty())
+        parts << tr("Rien de gardé sur la période.");
+    for (const auto &line : lines)
+        parts << tr("%1 : %2 sur %3").arg(line.name, durationText(line.doneMinutes), durationText(line.plannedMinutes));
+    if (const auto name = idleInterest())
+        parts << *name + idleText();
+    return parts.join(QLatin1Char('\n'));
+}
+
+} // namespace pelko::report

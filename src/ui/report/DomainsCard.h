@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/report/ReportCard.h"
+
+#include <QMap>
+#include <QStringList>
+
+namespace pelko::design {
+class TextAction;
+}
+
+namespace pelko::report {
+
+// Planned against done time per domain of the period, as rows of hour cells with a mark at
+// the planned time, and the first followed interest on which nothing happened, with the way
+// to the territory to replace it.
+class DomainsCard final : public ReportCard {
+    Q_OBJECT
+public:
+    static constexpr int shownLines = 6;
+    static constexpr qreal rowHeight = 22;
+
+    DomainsCard(const design::Environment &env, QWidget *parent = nullptr);
+
+    // The followed interests in their order and their weights.
+    void setInterests(const QStringList &interests, const QMap<QString, int> &weights);
+
+    qreal naturalHeight(qreal width) const override;
+
+    // The first followed interest that names no line of the period; none when every one does.
+    static std::optional<QString> idleInterest(const QStringList &interests, const QList<Insights::DomainLine> &lines);
+    std::optional<QString> idleInterest() const;
+    QString idleText() const; // " réglé à 4, aucun sujet traité sur la période." after the name
+    QRectF cellsRect(int row) const;
+
+    design::TextAction *replaceLink() const { return m_replace; }
+
+signals:
+    void territoryRequested();
+
+protected:
+    void paintContent(QPainter &painter, const QRectF &content) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void insightsChanged() override;
+    QString describe() const override;
+
+private:
+    QList<Insights::DomainLine> shown() const;
+    qreal idleBoxHeight(qreal width) const;
+    qreal rowsTop() const;
+    void placeReplace();
+
+    QStringList m_interests;
+    QMap<QString, int> m_weights;
+    design::TextAction *m_replace;
+    QRectF m_idleBox;
+};
+
+} // namespace pelko::report

@@ -1,0 +1,153 @@
+#include "ui/report/GemsCard.h"
+
+#include "design/Color.h"
+#include "design/ScoreBadge.h"
+#include "model/AccentTheme.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/DateText.h"
+#include "ui/report/ReportGeometry.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace pelko::report {
+
+using design::Theme;
+
+namespace {
+
+constexpr qreal kSpacing = 4;
+constexpr qreal kBadge = 34;
+
+QFont titleFont() { return Theme::systemFont(15, QFont::Bold); }
+QFont hintFont() { return Theme::systemFont(12.5); }
+QFont rowTitleFont() { return Theme::systemFont(13.5, QFont::DemiBold); }
+QFont gemFont() { return Theme::systemFont(12.5, QFont::DemiBold); }
+
+QString hint()
+{
+    return ReportCard::tr("Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.");
+}
+
+} // namespace
+
+GemsCard::GemsCard(const design::Environment &env, QWidget *parent)
+    : ReportCard(env, parent),
+      m_link(new design::TextAction(env, tr("Tout voir dans la Bibliothèque ›"), Theme::systemFont(12.5, QFont::DemiBold),
+                                    palette().deep, this))
+{
+    setAccessibleName(tr("Tes pépites"));
+    connect(m_link, &QAbstractButton::clicked, this, &GemsCard::libraryRequested);
+    connect(&accentState(), &AccentState::valueChanged, this, [this] { m_link->setColor(palette().deep); });
+}
+
+QString GemsCard::detailLine(const Topic &topic)
+{
+    QString line = tr("adopté dans %1").arg(topic.project ? *topic.project : galleryTitle(topic.gallery));
+    if (topic.doneAt)
+        line += QStringLiteral(" · ") + dateText::dayMonthShort(*topic.doneAt);
+    return line;
+}
+
+qreal GemsCard::listTop() const
+{
+    qreal y = padding + std::max(lineHeight(titleFont()), qreal(m_link->sizeHint().height()));
+    if (insights().gems.isEmpty())
+        y += kSpacing + 6 + wrappedHeight(hint(), hintFont(), width() - 2 * padding);
+    return y + kSpacing + 4;
+}
+
+qreal GemsCard::naturalHeight(qreal width) const
+{
+    qreal h = padding + std::max(lineHeight(titleFont()), qreal(m_link->sizeHint().height()));
+    if (insights().gems.isEmpty())
+        h += kSpacing + 6 + wrappedHeight(hint(), hintFont(), width - 2 * padding);
+    return std::ceil(h + kSpacing + 4 + padding);
+}
+
+int GemsCard::shownRows() const
+{
+    const int fit = gemRowsThatFit(height() - padding - listTop());
+    return std::min<int>(fit, int(insights().gems.size()));
+}
+
+void GemsCard::resizeEvent(QResizeEvent *event)
+{
+    ReportCard::resizeEvent(event);
+    const QSize link = m_link->sizeHint();
+    const qreal header = std::max(lineHeight(titleFont()), qreal(link.height()));
+    m_link->setGeometry(int(width() - padding - link.width()), int(padding + (header - link.height()) / 2), link.width(),
+                        link.height());
+}
+
+void GemsCard::insightsChanged()
+{
+    update();
+}
+
+void GemsCard::paintContent(QPainter &painter, const QRectF &content)
+{
+    const Insights &in = insights();
+    const qreal header = std::max(lineHeight(titleFont()), qreal(m_link->sizeHint().height()));
+    const qreal titleY = content.top() + (header - lineHeight(titleFont())) / 2;
+    const qreal room = content.width() - m_link->sizeHint().width() - 8;
+    const QString count = tr("%1 sur la période").arg(in.gems.size());
+    const qreal countW = textWidth(count, Theme::captionFont());
+    const qreal titleW = drawLine(painter, {content.left(), titleY}, tr("Tes pépites · %1").arg(in.label), titleFont(),
+                                  color(Theme::ink()), std::max<qreal>(room - countW - 8, 40));
+    // The count sits on the title's baseline.
+    const qreal baseline = titleY + QFontMetricsF(titleFont()).ascent();
+    painter.setFont(Theme::captionFont());
+    painter.setPen(color(Theme::inkTertiary()));
+    painter.drawText(QPointF(content.left() + titleW + 8, baseline), count);
+
+    qreal y = content.top() + header;
+    if (in.gems.isEmpty()) {
+        y += kSpacing + 6;
+        drawWrapped(painter, {content.left(), y}, hint(), hintFont(), color(Theme::inkSecondary()), content.width());
+        return;
+    }
+    y = listTop();
+    const int rows = shownRows();
+    const platform::ColorScheme scheme = design::schemeOf(*this);
+    const QFontMetricsF gemMetrics(gemFont());
+    const QString gem = tr("★ Pépite");
+    for (int i = 0; i < rows; ++i) {
+        const Topic &topic = in.gems[i];
+        if (i > 0) {
+            painter.fillRect(QRectF(content.left(), y, content.width(), 1), color(Theme::line()));
+            y += 1;
+        }
+        const QRectF row(content.left(), y, content.width(), gemRowHeight);
+        const QRectF badge(row.left(), row.center().y() - kBadge / 2, kBadge, kBadge);
+        design::ScoreBadge::paint(painter, badge,
+                                  design::ScoreBadge::Look{topic.score, topic.readLevel == ReadLevel::none, false}, scheme);
+        const qreal gemW = gemMetrics.horizontalAdvance(gem);
+        const qreal textX = badge.right() + 12;
+        const qreal textW = std::max<qreal>(row.right() - gemW - 12 - textX, 20);
+        const qreal textH = lineHeight(rowTitleFont()) + 2 + lineHeight(Theme::captionFont());
+        const qreal ty = row.center().y() - textH / 2;
+        drawLine(painter, {textX, ty}, topic.title, rowTitleFont(), color(Theme::ink()), textW);
+        drawLine(painter, {textX, ty + lineHeight(rowTitleFont()) + 2}, detailLine(topic), Theme::captionFont(),
+                 color(Theme::inkTertiary()), textW);
+        drawLine(painter, {row.right() - gemW, row.center().y() - lineHeight(gemFont()) / 2}, gem, gemFont(),
+                 color(Theme::goldDeep()));
+        y += gemRowHeight;
+    }
+}
+
+QString GemsCard::describe() const
+{
+    const Insights &in = insights();
+    QStringList parts{tr("Tes pépites · %1").arg(in.label), tr("%1 sur la période").arg(in.gems.size())};
+    if (in.gems.isEmpty())
+        parts << hint();
+    for (const Topic &topic : in.gems)
+        parts << topic.title + QStringLiteral(", ") + detailLine(topic);
+    return parts.join(QLatin1Char('\n'));
+}
+
+} // namespace pelko::report

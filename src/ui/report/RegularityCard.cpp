@@ -1,0 +1,191 @@
+#include "ui/report/RegularityCard.h"
+
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "model/DurationText.h"
+#include "ui/report/ReportGeometry.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelko::report {
+
+using design::Theme;
+
+namespace {
+
+constexpr qreal kColumns = 8;
+constexpr qreal kLegendSpacing = 6;
+constexpr qreal kLegendRow = 16;
+
+QFont titleFont() { return Theme::systemFont(15, QFont::Bold); }
+QFont streakFont() { return Theme::displayFont(28); }
+QFont bodyFont() { return Theme::systemFont(12); }
+QFont legendFont() { return Theme::systemFont(12.5); }
+QFont legendValueFont()
+{
+    QFont font = Theme::systemFont(12.5, QFont::Bold);
+    return font;
+}
+QFont dayFont() { return Theme::systemFont(11, QFont::DemiBold); }
+QFont dayValueFont() { return Theme::systemFont(10.5); }
+QFont centreFont(qreal size = 13) { return Theme::displayFont(size, QFont::Bold); }
+QFont centreCaptionFont() { return Theme::systemFont(9.5); }
+
+QString explanation()
+{
+    return ReportCard::tr("d’affilée. Un pétale par jour : sa longueur = ton temps moyen ce jour-là, sur 4 semaines.");
+}
+
+// A ring sector between two radii, angles in degrees growing clockwise on screen.
+QPainterPath wedge(const QPointF &c, qreal start, qreal end, qreal inner, qreal outer)
+{
+    QPainterPath path;
+    const QRectF outerRect(c.x() - outer, c.y() - outer, 2 * outer, 2 * outer);
+    const QRectF innerRect(c.x() - inner, c.y() - inner, 2 * inner, 2 * inner);
+    // Qt's angles grow counter-clockwise on screen: negate.
+    path.arcMoveTo(outerRect, -start);
+    path.arcTo(outerRect, -start, -(end - start));
+    path.arcTo(innerRect, -end, end - start);
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+RegularityCard::RegularityCard(const design::Environment &env, const QLocale &locale, QWidget *parent)
+    : ReportCard(env, parent), m_locale(locale)
+{
+    setAccessibleName(tr("Régularité"));
+}
+
+QString RegularityCard::dayName(int weekday, bool full) const
+{
+    // The calendar numbers Sunday 1; Qt numbers Monday 1 … Sunday 7.
+    const int qtDay = weekday == 1 ? 7 : weekday - 1;
+    return m_locale.standaloneDayName(qtDay, full ? QLocale::LongFormat : QLocale::ShortFormat);
+}
+
+qreal RegularityCard::legendHeight() const
+{
+    const DayRanking ranking = rankDays(insights().weekdayAverage);
+    qreal h = lineHeight(titleFont()) + kLegendSpacing + lineHeight(streakFont()) + kLegendSpacing
+              + wrappedHeight(explanation(), bodyFont(), legendWidth) + kLegendSpacing + 5;
+    h += (ranking.top.size() + 1) * (kLegendSpacing + kLegendRow);
+    return h;
+}
+
+qreal RegularityCard::naturalHeight(qreal) const
+{
+    return std::ceil(std::max(rosetteHeight, legendHeight()) + 2 * padding);
+}
+
+QRectF RegularityCard::rosetteRect() const
+{
+    const QRectF content = contentRect();
+    return {content.left() + legendWidth + kColumns, content.top(),
+            std::max<qreal>(content.width() - legendWidth - kColumns, 0), rosetteHeight};
+}
+
+void RegularityCard::paintContent(QPainter &painter, const QRectF &content)
+{
+    const Insights &in = insights();
+    const AccentPalette accent = palette();
+    const DayRanking ranking = rankDays(in.weekdayAverage);
+
+    // Legend.
+    qreal y = content.top();
+    const qreal x = content.left();
+    drawLine(painter, {x, y}, tr("Régularité"), titleFont(), color(Theme::ink()), legendWidth);
+    y += lineHeight(titleFont()) + kLegendSpacing;
+    drawLine(painter, {x, y}, tr("%1 semaines").arg(in.streakWeeks), streakFont(), color(Theme::ink()), legendWidth);
+    y += lineHeight(streakFont()) + kLegendSpacing;
+    y += drawWrapped(painter, {x, y}, explanation(), bodyFont(), color(Theme::inkSecondary()), legendWidth);
+    y += kLegendSpacing + 2;
+    painter.fillRect(QRectF(x, y, legendWidth, 1), color(Theme::line()));
+    y += 3;
+    const auto legendRow = [&](const QColor &swatch, const QString &label, qint64 minutes) {
+        y += kLegendSpacing;
+        const QRectF row(x, y, legendWidth, kLegendRow);
+        painter.fillPath(design::continuousRoundedRect(QRectF(row.left(), row.center().y() - 4.5, 9, 9), 2), swatch);
+        const QString value = durationText(minutes);
+        const qreal valueW = textWidth(value, legendValueFont());
+        drawLine(painter, {row.left() + 17, row.center().y() - lineHeight(legendFont()) / 2}, label, legendFont(),
+                 color(Theme::ink()), std::max<qreal>(legendWidth - 17 - valueW - 4, 10));
+        drawLine(painter, {row.right() - valueW, row.center().y() - lineHeight(legendValueFont()) / 2}, value,
+                 legendValueFont(), color(Theme::ink()));
+        y += kLegendRow;
+    };
+    for (int day : ranking.top)
+        legendRow(color(accent.accent), dayName(day, true), in.weekdayAverage.value(day));
+    QColor faint = color(accent.accent);
+    faint.setAlphaF(faint.alphaF() * 0.4);
+    legendRow(faint, tr("autres jours"), ranking.othersMean);
+
+    // Rosette.
+    const QRectF frame = rosetteRect();
+    const Rosette rosette = Rosette::of(in.weekdayAverage, frame.width(), frame.height());
+    const QPointF c = frame.center();
+    const qreal r = Rosette::innerRadius;
+
+    QPen guide(color(Theme::lineStrong()), 1, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    guide.setDashPattern({2, 3});
+    painter.setPen(guide);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(c, rosette.guideRadius - 0.5, rosette.guideRadius - 0.5);
+
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 7; ++i) {
+        const Rosette::Petal &p = rosette.petals[i];
+        QColor fill = color(accent.accent);
+        fill.setAlphaF(fill.alphaF() * p.alpha);
+        painter.fillPath(wedge(c, p.startAngle, p.endAngle, p.inner, p.outer), fill);
+        const qreal angle = qDegreesToRadians(p.centreAngle);
+        const QPointF label(c.x() + std::cos(angle) * (rosette.outer + 20), c.y() + std::sin(angle) * (rosette.outer + 20));
+        const QString name = dayName(mondayFirst[i], false);
+        const QString value = durationText(p.minutes);
+        const qreal w = std::max(textWidth(name, dayFont()), textWidth(value, dayValueFont())) + 2;
+        const qreal h = lineHeight(dayFont()) + lineHeight(dayValueFont());
+        drawLine(painter, {label.x() - w / 2, label.y() - h / 2}, name, dayFont(),
+                 color(p.highlighted ? Theme::ink() : Theme::inkSecondary()), w, Qt::AlignHCenter);
+        drawLine(painter, {label.x() - w / 2, label.y() - h / 2 + lineHeight(dayFont())}, value, dayValueFont(),
+                 color(p.highlighted ? accent.deep : Theme::inkTertiary()), w, Qt::AlignHCenter);
+    }
+
+    const qreal disk = r - 2;
+    painter.setBrush(color(Theme::canvas()));
+    painter.drawEllipse(c, disk, disk);
+    QColor ring = color(accent.accent);
+    ring.setAlphaF(ring.alphaF() * 0.5);
+    painter.setPen(QPen(ring, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(c, disk - 1.5, disk - 1.5);
+
+    const QString weekly = durationText(in.weeklyAverage);
+    const qreal maxW = 2 * r - 14;
+    QFont font = centreFont();
+    const qreal natural = textWidth(weekly, font);
+    if (natural > maxW)
+        font = centreFont(std::max(13 * 0.6, 13 * maxW / natural));
+    const qreal h = lineHeight(font) + lineHeight(centreCaptionFont());
+    drawLine(painter, {c.x() - maxW / 2, c.y() - h / 2}, weekly, font, color(Theme::ink()), maxW, Qt::AlignHCenter);
+    drawLine(painter, {c.x() - maxW / 2, c.y() - h / 2 + lineHeight(font)}, tr("/ sem."), centreCaptionFont(),
+             color(Theme::inkTertiary()), maxW, Qt::AlignHCenter);
+}
+
+QString RegularityCard::describe() const
+{
+    const Insights &in = insights();
+    const DayRanking ranking = rankDays(in.weekdayAverage);
+    QStringList parts{tr("Régularité"), tr("%1 semaines").arg(in.streakWeeks) + QLatin1Char(' ') + explanation()};
+    for (int day : ranking.top)
+        parts << dayName(day, true) + QLatin1Char(' ') + durationText(in.weekdayAverage.value(day));
+    parts << tr("autres jours") + QLatin1Char(' ') + durationText(ranking.othersMean);
+    parts << durationText(in.weeklyAverage) + QLatin1Char(' ') + tr("/ sem.");
+    return parts.join(QLatin1Char('\n'));
+}
+
+} // namespace pelko::report
