@@ -162,21 +162,27 @@ void PictureCancel::cancel()
     emit cancelled();
 }
 
-SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, Limits limits, QObject *parent)
+SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, AccessGateSource gate, Limits limits,
+                         QObject *parent)
     : QObject(parent)
     , m_network(network)
     , m_folder(std::move(folder))
+    , m_gate(std::move(gate))
     , m_limits(limits)
 {
     if (!m_folder.isEmpty() && !QDir().mkpath(m_folder))
         qInfo().noquote() << "pelko: pictures: cache folder could not be made:" << m_folder;
 }
 
-SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, QObject *parent)
-    : SourceImage(network, std::move(folder), Limits{}, parent)
+SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, AccessGateSource gate, QObject *parent)
+    : SourceImage(network, std::move(folder), std::move(gate), Limits{}, parent)
 {
 }
 
+AccessGate SourceImage::gate() const
+{
+    return m_gate ? m_gate() : AccessGate();
+}
 
 QString SourceImage::cacheKey(const QUrl &page)
 {
@@ -248,15 +254,17 @@ QString SourceImage::pageText(QByteArray bytes, bool truncated)
     return QString::fromLatin1(bytes);
 }
 
-QNetworkReply *SourceImage::send(const QUrl &url, int timeoutMs, const QByteArray &userAgent,
+QNetworkReply *SourceImage::send(const QUrl &url, const AccessGate &gate, int timeoutMs, const QByteArray &userAgent,
                                  const PictureCancelPtr &cancel)
 {
     auto request = webRequest(url, timeoutMs);
-    if (!request || !m_network)
+    if (!request)
         return nullptr;
     if (!userAgent.isEmpty())
         request->setRawHeader("User-Agent", userAgent);
-    QNetworkReply *reply = m_network->get(*request);
+    QNetworkReply *reply = sendThroughGate(m_network, *request, gate);
+    if (!reply)
+        return nullptr;
     // The transfer time-out above ends a stalled transfer; this ends one that trickles on.
     QTimer::singleShot(timeoutMs, reply, &QNetworkReply::abort);
     if (cancel) {
@@ -275,12 +283,13 @@ void SourceImage::recordMiss(const QUrl &page, const PictureCancelPtr &cancel)
 
 QCoro::Task<std::optional<QUrl>> SourceImage::imageUrl(QUrl page, PictureCancelPtr cancel)
 {
-    if (!isWebLink(page))
+    const AccessGate access = gate();
+    if (!access.mayFetch(page))
         co_return std::nullopt;
     if (isCodeHostRepository(page))
         co_return codeHostPreview(page);
 
-    QNetworkReply *reply = send(page, m_limits.pageTimeoutMs, QByteArray(pageUserAgent), cancel);
+    QNetworkReply *reply = send(page, access, m_limits.pageTimeoutMs, QByteArray(pageUserAgent), cancel);
     if (!reply)
         co_return std::nullopt;
     WebResponse response = co_await readCapped(reply, m_limits.pageBytes);
@@ -295,7 +304,7 @@ QCoro::Task<std::optional<QUrl>> SourceImage::imageUrl(QUrl page, PictureCancelP
 
 QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
 {
-    if (!isWebLink(page))
+    if (!gate().mayFetch(page))
         co_return QImage();
     const QString name = cacheKey(page);
     const QString path = m_folder.isEmpty() ? QString() : QDir(m_folder).filePath(name);
@@ -316,7 +325,7 @@ QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
     if (isCancelled(cancel))
         co_return QImage();
 
-    QNetworkReply *reply = send(*picture, m_limits.pictureTimeoutMs, QByteArray(), cancel);
+    QNetworkReply *reply = send(*picture, gate(), m_limits.pictureTimeoutMs, QByteArray(), cancel);
     if (!reply) {
         recordMiss(page, cancel);
         co_return QImage();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/AccessGate.h"
+
 #include <QImage>
 #include <QObject>
 #include <QSet>
@@ -39,7 +41,8 @@ using PictureCancelPtr = std::shared_ptr<PictureCancel>;
 // request), downloads it and keeps the bytes in a disk cache. Pages for which nothing could be
 // found are remembered for the rest of the run.
 //
-// Only web links are fetched (http/https with a host, redirects never leaving them); page and
+// Only what the access gate lets through is fetched (web links off the closed sites, redirects
+// asked of it too); a page on a closed site has no picture, even one cached before. Page and
 // picture bodies are capped while they arrive; decoding has an allocation limit; reading,
 // decoding and writing the cache run on worker threads, so the interface never waits. The disk
 // cache keeps at most `cacheBytes`, dropping the least recently used pictures first.
@@ -57,9 +60,11 @@ public:
     };
 
     // `network` is used for every request (not owned); `folder` is the cache folder, created
-    // with its parents (a failure is ignored: lookups then miss the disk and writes fail).
-    SourceImage(QNetworkAccessManager *network, QString folder, Limits limits, QObject *parent = nullptr);
-    SourceImage(QNetworkAccessManager *network, QString folder, QObject *parent = nullptr);
+    // with its parents (a failure is ignored: lookups then miss the disk and writes fail);
+    // `gate` gives the access gate of the settings at each look-up.
+    SourceImage(QNetworkAccessManager *network, QString folder, AccessGateSource gate, Limits limits,
+                QObject *parent = nullptr);
+    SourceImage(QNetworkAccessManager *network, QString folder, AccessGateSource gate, QObject *parent = nullptr);
 
 
     // The cache file name of a page: the first 24 hexadecimal digits of the SHA-256 of the
@@ -94,11 +99,14 @@ public:
     const Limits &limits() const { return m_limits; }
 
 private:
-    QNetworkReply *send(const QUrl &url, int timeoutMs, const QByteArray &userAgent, const PictureCancelPtr &cancel);
+    AccessGate gate() const;
+    QNetworkReply *send(const QUrl &url, const AccessGate &gate, int timeoutMs, const QByteArray &userAgent,
+                        const PictureCancelPtr &cancel);
     void recordMiss(const QUrl &page, const PictureCancelPtr &cancel);
 
     QNetworkAccessManager *m_network;
     QString m_folder;
+    AccessGateSource m_gate;
     Limits m_limits;
     QSet<QUrl> m_misses;
 };

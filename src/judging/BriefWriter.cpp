@@ -1,12 +1,11 @@
 #include "judging/BriefWriter.h"
 
-#include "judging/AppLanguage.h"
 #include "judging/Judge.h"
 #include "model/Json.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/core/Paths.h"
-#include "reading/ClosedFolders.h"
+#include "reading/AccessGate.h"
 #include "reading/Manifest.h"
 #include "reading/PageReader.h"
 #include "agent/PipelineResource.h"
@@ -19,6 +18,10 @@
 #include <QStringDecoder>
 #include <QTimeZone>
 
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 
 #include <algorithm>
@@ -26,8 +29,6 @@
 namespace pelko {
 
 namespace {
-
-BriefWriter *g_shared = nullptr;
 
 // The agent's answer as the schema describes it. Every key is required; others are ignored.
 struct Output {
@@ -90,39 +91,19 @@ QCoro::Task<bool> waitOutDemo(QPointer<TopicStore> store)
 
 } // namespace
 
-BriefWriter::BriefWriter(AgentEngine engine, const Clock &clock, FolderCheck mayReadFolder, QNetworkAccessManager *network,
-                         Options options, QObject *parent)
+BriefWriter::BriefWriter(AgentEngine engine, const Clock &clock, QNetworkAccessManager *network, Options options,
+                         QObject *parent)
     : QObject(parent)
     , m_engine(std::move(engine))
     , m_clock(clock)
-    , m_mayReadFolder(mayReadFolder ? std::move(mayReadFolder) : closedFolderCheck(platform::Paths::home()))
     , m_network(network ? network : new QNetworkAccessManager(this))
     , m_options(std::move(options))
 {
+    if (m_options.home.isEmpty())
+        m_options.home = platform::Paths::home();
 }
 
-BriefWriter::FolderCheck BriefWriter::closedFolderCheck(const QString &home)
-{
-    return [home](const Preferences &prefs, const QString &folder) {
-        return !ClosedFolders(prefs.exclusions(), home).closes(folder);
-    };
-}
-
-BriefWriter::~BriefWriter()
-{
-    if (g_shared == this)
-        g_shared = nullptr;
-}
-
-BriefWriter *BriefWriter::shared()
-{
-    return g_shared;
-}
-
-void BriefWriter::setShared(BriefWriter *writer)
-{
-    g_shared = writer;
-}
+BriefWriter::~BriefWriter() = default;
 
 // ---- Queue and worker -------------------------------------------------------------------------
 
@@ -238,19 +219,25 @@ void BriefWriter::markFailed(const QUuid &id)
 QCoro::Task<Brief> BriefWriter::write(Topic topic, const Preferences &prefs)
 {
     // Everything read from the settings is read here, before the first suspension.
-    Context context = BriefWriter::context(topic, prefs);
-    if (context.folder && m_mayReadFolder(prefs, *context.folder)) {
-        if (const std::optional<Manifest> manifest = Manifest::read(*context.folder))
+    Context context = BriefWriter::context(topic, prefs, m_options.language);
+    const AccessGate gate(prefs.exclusions(), m_options.home);
+    const QPointer<BriefWriter> self(this);
+    if (context.folder) {
+        const QString folder = *context.folder;
+        QFuture<std::optional<Manifest>> reading = QtConcurrent::run([folder, gate] { return Manifest::read(folder, gate); });
+        const std::optional<Manifest> manifest = co_await reading;
+        if (!self)
+            throw EngineAgent::CallError::agent(QStringLiteral("brief writer gone"));
+        if (manifest)
             context.profile += dependencySentence(manifest->dependencyNames());
     }
 
     QString content;
     if (topic.seenText && !topic.seenText->isEmpty()) {
         content = *topic.seenText;
-    } else if (!topic.sources.isEmpty() && isWebLink(topic.sources.first().url)) {
-        const QPointer<BriefWriter> self(this);
+    } else if (!topic.sources.isEmpty() && gate.mayFetch(topic.sources.first().url)) {
         const PageReader::Page page = co_await PageReader::fetch(m_network, topic.sources.first().url, topic.title,
-                                                                 m_options.pageTimeoutSeconds);
+                                                                 m_options.pageTimeoutSeconds, gate);
         if (!self)
             throw EngineAgent::CallError::agent(QStringLiteral("brief writer gone"));
         content = page.text;
@@ -276,10 +263,10 @@ QCoro::Task<Brief> BriefWriter::write(Topic topic, const Preferences &prefs)
 
 // ---- Prompt parts --------------------------------------------------------------------------------
 
-BriefWriter::Context BriefWriter::context(const Topic &topic, const Preferences &prefs)
+BriefWriter::Context BriefWriter::context(const Topic &topic, const Preferences &prefs, const QString &languageCode)
 {
     Context context;
-    context.language = Judge::languageName(AppLanguage::current());
+    context.language = Judge::languageName(languageCode);
     context.profile = QStringLiteral("Job: ") + (prefs.job().isEmpty() ? QStringLiteral("not given") : prefs.job())
         + QStringLiteral(". ");
     if (topic.project) {

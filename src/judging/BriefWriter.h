@@ -29,11 +29,19 @@ struct BriefWriterOptions {
     QString resourceRoot = QStringLiteral(":");
     // Request time-out of the page read, in seconds.
     int pageTimeoutSeconds = 15;
+    // The code of the interface language ("fr"): the brief is written in it.
+    QString language = QStringLiteral("fr");
+    // What "~" stands for in the closed folders (the person's home folder when empty).
+    QString home;
 };
 
 // Writes the reading briefs of the week's program: every topic kept for the program gets a short
 // structured digest (essentials, titled sections, code to look at, what it means for the project,
 // what stays unclear, the sources read) that the agent writes with web search allowed.
+//
+// Nothing is read that the access gate of the settings refuses: the topic's first source is
+// not fetched when it lies on a closed site, and the project's dependency file is not read when
+// the project's folder is closed (it is read off the interface thread otherwise).
 //
 // One writer for the process, on the main thread. It keeps a first-in, first-out queue of topic
 // identifiers and writes one brief at a time; the page read and the agent call are awaited, so
@@ -52,10 +60,6 @@ class BriefWriter final : public QObject {
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 
 public:
-    // Whether a project folder may be read (the person's closed folders); asked before the
-    // project's dependency file is read.
-    using FolderCheck = std::function<bool(const Preferences &prefs, const QString &folder)>;
-
     using Options = BriefWriterOptions;
 
     // What a brief is written from, built on the main thread from the topic and the settings.
@@ -68,20 +72,10 @@ public:
     static constexpr int kContentLimit = 20'000; // characters of page text sent at most
     static constexpr const char *kModel = "sonnet"; // asked of `claude`; `codex` uses its default
 
-    // The person's closed folders, "~" standing for `home`: a folder that is closed or lies in a
-    // closed one is never read.
-    static FolderCheck closedFolderCheck(const QString &home);
-
-    // `network` is used for page reads (one of the writer's own when null). Without a folder
-    // check, the closed folders of the settings are honoured with the home of platform::Paths::home().
-    BriefWriter(AgentEngine engine, const Clock &clock, FolderCheck mayReadFolder, QNetworkAccessManager *network = nullptr,
-                Options options = {}, QObject *parent = nullptr);
+    // `network` is used for page reads (one of the writer's own when null).
+    BriefWriter(AgentEngine engine, const Clock &clock, QNetworkAccessManager *network = nullptr, Options options = {},
+                QObject *parent = nullptr);
     ~BriefWriter() override;
-
-    // The process's writer: the one installed by the application at start (none before).
-    static BriefWriter *shared();
-    // Installs the process's writer (the application object does it once; tests may reset it).
-    static void setShared(BriefWriter *writer);
 
     // ---- State (main thread) -------------------------------------------------------------------
 
@@ -111,8 +105,9 @@ public:
 
     // ---- The parts of a brief's prompt ------------------------------------------------------------
 
-    // The language, the profile (job and project line, without dependencies) and the folder.
-    static Context context(const Topic &topic, const Preferences &prefs);
+    // The language (from its code, "fr"), the profile (job and project line, without
+    // dependencies) and the folder.
+    static Context context(const Topic &topic, const Preferences &prefs, const QString &languageCode);
     // "Their project **name**: description." ("a project they work on" without a description).
     static QString projectLine(const QString &project, const Preferences &prefs);
     // " It uses: a, b, c." or nothing when there is no name.
@@ -149,7 +144,6 @@ private:
 
     AgentEngine m_engine;
     const Clock &m_clock;
-    FolderCheck m_mayReadFolder;
     QNetworkAccessManager *m_network = nullptr;
     Options m_options;
 

@@ -33,9 +33,7 @@ ClosedFolders::ClosedFolders(const QStringList &exclusions, const QString &home)
     for (const QString &entry : exclusions) {
         if (!entry.startsWith(QLatin1Char('/')) && !entry.startsWith(QLatin1Char('~')))
             continue;
-        const QString folder = expandTilde(entry, home);
-        m_folders.append(folder);
-        m_canonical.append(canonical(folder));
+        m_folders.append(expandTilde(entry, home));
     }
 }
 
@@ -58,8 +56,8 @@ bool ClosedFolders::isInside(const QString &path, const QString &folder)
 bool ClosedFolders::closes(const QString &path) const
 {
     const QString target = canonical(path);
-    for (const QString &folder : m_canonical) {
-        if (insideCanonical(target, folder))
+    for (const QString &folder : m_folders) {
+        if (insideCanonical(target, canonical(folder)))
             return true;
     }
     return false;

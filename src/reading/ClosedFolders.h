@@ -10,7 +10,9 @@ namespace pelko {
 //
 // Paths are compared canonically and component by component: "/home/me/work" closes
 // "/home/me/work" and "/home/me/work/app", never "/home/me/workshop". Symbolic links are
-// resolved when the path exists, so a link into a closed folder is closed too.
+// resolved when the path exists, so a link into a closed folder is closed too. Nothing is read
+// from the disk until closes() is asked, and then the folders are resolved as they are at that
+// moment.
 class ClosedFolders {
 public:
     ClosedFolders() = default;
@@ -31,7 +33,6 @@ public:
 
 private:
     QStringList m_folders;
-    QStringList m_canonical;
 };
 
 } // namespace pelko

@@ -75,13 +75,15 @@ const QStringList &Manifest::fileNames()
     return names;
 }
 
-std::optional<QString> Manifest::readText(const QString &folder, const QString &name)
+std::optional<QString> Manifest::readText(const QString &folder, const QString &name, const AccessGate &gate)
 {
     const QString root = QFileInfo(folder).canonicalFilePath();
-    if (root.isEmpty())
+    if (root.isEmpty() || !gate.mayRead(root))
         return std::nullopt;
     const QString real = QFileInfo(QDir(folder).filePath(name)).canonicalFilePath();
     if (real.isEmpty() || !real.startsWith(root == QLatin1String("/") ? root : root + QLatin1Char('/')))
+        return std::nullopt;
+    if (!gate.mayRead(real))
         return std::nullopt;
     if (!isRegularFile(real))
         return std::nullopt;
@@ -93,18 +95,18 @@ std::optional<QString> Manifest::readText(const QString &folder, const QString &
     return text;
 }
 
-std::optional<Manifest::Found> Manifest::find(const QString &folder)
+std::optional<Manifest::Found> Manifest::find(const QString &folder, const AccessGate &gate)
 {
     for (const QString &name : fileNames()) {
-        if (auto text = readText(folder, name))
+        if (auto text = readText(folder, name, gate))
             return Found{name, *text};
     }
     return std::nullopt;
 }
 
-std::optional<Manifest> Manifest::read(const QString &folder)
+std::optional<Manifest> Manifest::read(const QString &folder, const AccessGate &gate)
 {
-    auto found = find(folder);
+    auto found = find(folder, gate);
     if (!found)
         return std::nullopt;
     QString text = found->text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/AccessGate.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -10,8 +12,9 @@ namespace pelko {
 // its text, possibly narrowed to its [versions] section, cut to 12,000 characters.
 //
 // Files are read only when they are regular files whose real path stays inside the project
-// folder (a link out of the folder is refused) and that are no bigger than kMaxFileSize; the
-// text must be valid UTF-8. CR LF and lone CR line ends read as LF.
+// folder (a link out of the folder is refused), that the access gate lets be read (neither the
+// folder nor the file's real path is a closed folder or inside one) and that are no bigger than
+// kMaxFileSize; the text must be valid UTF-8. CR LF and lone CR line ends read as LF.
 struct Manifest {
     QString name;
     QString content;
@@ -26,7 +29,7 @@ struct Manifest {
     static const QStringList &fileNames();
 
     // The first manifest found in `folder`, or nothing. Never writes anything.
-    static std::optional<Manifest> read(const QString &folder);
+    static std::optional<Manifest> read(const QString &folder, const AccessGate &gate = {});
 
     // The first manifest file of `folder` with its whole text (not narrowed, not cut), or
     // nothing; the same file read() would take.
@@ -34,10 +37,10 @@ struct Manifest {
         QString name;
         QString text;
     };
-    static std::optional<Found> find(const QString &folder);
+    static std::optional<Found> find(const QString &folder, const AccessGate &gate = {});
 
     // The text of the file `name` inside `folder`, under the reading rules above, or nothing.
-    static std::optional<QString> readText(const QString &folder, const QString &name);
+    static std::optional<QString> readText(const QString &folder, const QString &name, const AccessGate &gate = {});
 
     // The dependency names the manifest declares: at most 80, first seen first, no repeats.
     QStringList dependencyNames() const;

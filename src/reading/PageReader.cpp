@@ -1,7 +1,6 @@
 #include "reading/PageReader.h"
 
 #include "reading/WebFetch.h"
-#include "model/WebLink.h"
 
 #include <QCryptographicHash>
 #include <QNetworkAccessManager>
@@ -136,10 +135,11 @@ std::optional<QString> decodeBody(const QByteArray &body)
 
 } // namespace
 
-QCoro::Task<Page> fetch(QNetworkAccessManager *manager, QUrl url, std::optional<QString> focus, int timeoutSeconds)
+QCoro::Task<Page> fetch(QNetworkAccessManager *manager, QUrl url, std::optional<QString> focus, int timeoutSeconds,
+                        AccessGate gate)
 {
     const ItemKind kind = linkKind(url);
-    if (!isWebLink(url) || !manager)
+    if (!gate.mayFetch(url) || !manager)
         co_return failurePage(url, kind);
     const QUrl target = rawFileURL(url).value_or(url);
     auto request = webRequest(target, timeoutSeconds * 1000);
@@ -148,7 +148,7 @@ QCoro::Task<Page> fetch(QNetworkAccessManager *manager, QUrl url, std::optional<
     request->setRawHeader("User-Agent", kUserAgent);
     request->setRawHeader("Accept-Language", kAcceptLanguage);
 
-    const WebResponse response = co_await webGet(manager, *request, kBodyCap);
+    const WebResponse response = co_await webGet(manager, *request, kBodyCap, gate);
     if (!response.ok())
         co_return failurePage(url, kind);
     const auto decoded = decodeBody(response.truncated ? withoutCutSequence(response.body) : response.body);

@@ -39,10 +39,11 @@ inline constexpr int kLeadIn = 300;            // how far before the first focus
 inline constexpr int kShortestTerm = 6;        // shortest focus word used as a search term
 inline constexpr int kItemIdLength = 12;
 
-// Reads `url` (its time-out in seconds; every caller passes 15). `focus` names what the caller
-// is after (the item's title). A link that is not a web link gives the failure page without
-// any read.
-QCoro::Task<Page> fetch(QNetworkAccessManager *manager, QUrl url, std::optional<QString> focus, int timeoutSeconds);
+// Reads `url` (its time-out in seconds; every caller passes 15) through `gate`. `focus` names
+// what the caller is after (the item's title). A link the gate refuses (not a web link, or on a
+// closed site) gives the failure page without any read; so does a redirect it refuses.
+QCoro::Task<Page> fetch(QNetworkAccessManager *manager, QUrl url, std::optional<QString> focus, int timeoutSeconds,
+                        AccessGate gate);
 
 // The kind of item a link points to, from its host and path.
 ItemKind linkKind(const QUrl &url);

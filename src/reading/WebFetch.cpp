@@ -2,6 +2,7 @@
 
 #include "model/WebLink.h"
 
+#include <QDebug>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <memory>
@@ -70,16 +71,34 @@ QCoro::Task<WebResponse> readCapped(QNetworkReply *replyPtr, qint64 cap)
     co_return response;
 }
 
-QCoro::Task<WebResponse> webGet(QNetworkAccessManager *manager, QNetworkRequest request, qint64 cap)
+QNetworkReply *sendThroughGate(QNetworkAccessManager *manager, QNetworkRequest request, const AccessGate &gate)
 {
-    if (!manager || !isWebLink(request.url())) {
+    if (!manager || !gate.mayFetch(request.url()))
+        return nullptr;
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkReply *reply = manager->get(request);
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, gate](const QUrl &target) {
+        const bool downgrade = reply->url().scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
+        if (!downgrade && gate.mayFetch(target)) {
+            emit reply->redirectAllowed();
+            return;
+        }
+        qInfo().noquote() << "pelko: web: a redirect was not followed:" << target.toString(QUrl::RemoveUserInfo);
+        // Queued: the reply is in the middle of its redirect handling here.
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    });
+    return reply;
+}
+
+QCoro::Task<WebResponse> webGet(QNetworkAccessManager *manager, QNetworkRequest request, qint64 cap, AccessGate gate)
+{
+    QNetworkReply *reply = sendThroughGate(manager, request, gate);
+    if (!reply) {
         WebResponse refused;
         refused.error = QNetworkReply::ProtocolUnknownError;
         refused.finalUrl = request.url();
         co_return refused;
     }
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = manager->get(request);
     co_return co_await readCapped(reply, cap);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/AccessGate.h"
+
 #include <QByteArray>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -42,8 +44,15 @@ struct WebResponse {
 // bytes came (keeping the first `cap`). Takes ownership of the reply (deleted later).
 QCoro::Task<WebResponse> readCapped(QNetworkReply *reply, qint64 cap);
 
-// Sends `request` with `manager` and reads it with readCapped. A request whose link is not a web
-// link is refused without touching the network (error ProtocolUnknownError, status 0).
-QCoro::Task<WebResponse> webGet(QNetworkAccessManager *manager, QNetworkRequest request, qint64 cap);
+// Sends a GET of `request` with `manager` when `gate` lets its link through; every redirect is
+// asked of the gate too and is followed only to a link it lets through, never from https down to
+// http (a refused redirect ends the transfer with OperationCanceledError). Nothing when the
+// gate refuses the link itself or there is no manager: the network layer never sees it.
+QNetworkReply *sendThroughGate(QNetworkAccessManager *manager, QNetworkRequest request, const AccessGate &gate);
+
+// Sends `request` through `gate` (sendThroughGate) and reads it with readCapped. A request that
+// the gate refuses never reaches the network (error ProtocolUnknownError, status 0).
+QCoro::Task<WebResponse> webGet(QNetworkAccessManager *manager, QNetworkRequest request, qint64 cap,
+                                AccessGate gate = {});
 
 } // namespace pelko

@@ -169,7 +169,7 @@ QStringList visibleApps(const QList<App> &apps, const QSet<QString> &excluded, c
     return names;
 }
 
-Project project(const QString &folder)
+Project project(const QString &folder, const AccessGate &gate)
 {
     Project result;
     result.folder = folder;
@@ -177,7 +177,7 @@ Project project(const QString &folder)
     while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
         trimmed.chop(1);
     result.name = QFileInfo(trimmed).fileName();
-    if (const auto found = Manifest::find(folder)) {
+    if (const auto found = Manifest::find(folder, gate)) {
         result.stack = stackNames(found->text, found->name);
         result.dependencyCount = dependencyCount(found->text, found->name);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reading/AccessGate.h"
+
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -64,8 +66,8 @@ QList<App> installedApps(const QStringList &folders);
 QStringList visibleApps(const QSet<QString> &excluded, const QSet<QString> &kept);
 QStringList visibleApps(const QList<App> &apps, const QSet<QString> &excluded, const QSet<QString> &kept);
 
-// A project with the stack and dependency count of its dependency file.
-Project project(const QString &folder);
+// A project with the stack and dependency count of its dependency file (read through `gate`).
+Project project(const QString &folder, const AccessGate &gate = {});
 
 // At most three technology labels from a dependency file's whole text and its relative name.
 QStringList stackNames(const QString &text, const QString &fileName);

@@ -43,8 +43,8 @@ QCoro::Task<BenchItem> readOne(const Services &services, RawItem raw)
     } else if (raw.url) {
         item.kind = PageReader::linkKind(*raw.url);
         item.readLevel = ReadLevel::none;
-        if (isWebLink(*raw.url)) {
-            const PageReader::Page page = co_await services.fetch(*raw.url, raw.title, pageTimeoutSeconds);
+        if (services.gate.mayFetch(*raw.url)) {
+            const PageReader::Page page = co_await services.fetch(*raw.url, raw.title, pageTimeoutSeconds, services.gate);
             item.content = page.text;
             item.readLevel = page.readLevel;
             item.kind = page.kind;
@@ -129,10 +129,10 @@ QCoro::Task<std::pair<QList<BenchItem>, double>> dig(Services services, QList<Be
         if (answer == answers.constEnd() || !answer->found || !answer->url)
             continue;
         const std::optional<QUrl> found = webLink(*answer->url);
-        if (!found)
-            continue;
+        if (!found || !services.gate.mayFetch(*found))
+            continue; // a page on a closed site is neither read nor cited
 
-        const PageReader::Page page = co_await services.fetch(*found, std::nullopt, pageTimeoutSeconds);
+        const PageReader::Page page = co_await services.fetch(*found, std::nullopt, pageTimeoutSeconds, services.gate);
         const QString what = answer->what.value_or(QString());
         QStringList parts;
         if (!what.isEmpty())

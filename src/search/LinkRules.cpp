@@ -55,44 +55,6 @@ QList<Pipeline::SiteItem> freshFeedItems(const QList<Pipeline::SiteItem> &items,
     return fresh;
 }
 
-QStringList closedSites(const QStringList &exclusions)
-{
-    QStringList sites;
-    for (const QString &entry : exclusions) {
-        if (entry.startsWith(QLatin1Char('/')) || entry.startsWith(QLatin1Char('~')))
-            continue;
-        QString site = entry.trimmed().toLower();
-        for (const QLatin1String scheme : {QLatin1String("https://"), QLatin1String("http://")}) {
-            if (site.startsWith(scheme))
-                site = site.mid(scheme.size());
-        }
-        if (site.startsWith(QLatin1String("www.")))
-            site = site.mid(4);
-        while (site.endsWith(QLatin1Char('/')))
-            site.chop(1);
-        if (!site.isEmpty())
-            sites.append(site);
-    }
-    return sites;
-}
-
-bool isOnClosedSite(const QUrl &url, const QStringList &closedSites)
-{
-    if (closedSites.isEmpty())
-        return false;
-    const QString key = urlKey(url).toLower();
-    const QString host = key.section(QLatin1Char('/'), 0, 0);
-    for (const QString &site : closedSites) {
-        if (site.contains(QLatin1Char('/'))) {
-            if (key == site || key.startsWith(site + QLatin1Char('/')))
-                return true;
-        } else if (host == site || host.endsWith(QLatin1Char('.') + site)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 namespace Pipeline {
 
 QString foldForMatch(const QString &text)

@@ -33,14 +33,6 @@ bool isNewLink(const WorkItem &item, QSet<QString> &seen, const QList<Topic> &st
 // (`seen` is updated), so the first item of a page wins.
 QList<Pipeline::SiteItem> freshFeedItems(const QList<Pipeline::SiteItem> &items, QSet<QString> &seen);
 
-// The closed sites among the exclusions (entries that are not folders), in a normal form: lower
-// case, without scheme, "www." or trailing slashes ("example.com", "example.com/blog").
-QStringList closedSites(const QStringList &exclusions);
-
-// Whether a link lies on one of the closed sites: the same host or one of its subdomains, or for
-// a site given with a path, that path or below it.
-bool isOnClosedSite(const QUrl &url, const QStringList &closedSites);
-
 namespace Pipeline {
 
 // The followed topic a candidate is about, matched without regard to case and accents: the

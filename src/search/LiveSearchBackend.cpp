@@ -9,6 +9,11 @@
 #include "search/SearchSteps.h"
 #include "search/StepRunner.h"
 
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+
 namespace pelko {
 
 LiveSearchBackend::LiveSearchBackend(const AgentEngine &engine, QNetworkAccessManager *network, const Clock &clock,
@@ -17,9 +22,9 @@ LiveSearchBackend::LiveSearchBackend(const AgentEngine &engine, QNetworkAccessMa
 {
 }
 
-Pipeline::Services LiveSearchBackend::services(const RunContext &context) const
+Pipeline::Services LiveSearchBackend::services(const RunContext &context, AccessGate gate) const
 {
-    Pipeline::Services services = Pipeline::Services::live(m_engine, context, m_network, m_clock);
+    Pipeline::Services services = Pipeline::Services::live(m_engine, context, m_network, m_clock, std::move(gate));
     services.retryPause = m_retryPause;
     return services;
 }
@@ -34,9 +39,12 @@ EngineAgent::Status LiveSearchBackend::agentStatus(EngineAgent agent) const
     return m_engine.status(agent);
 }
 
-QStringList LiveSearchBackend::visibleApps(const QSet<QString> &excluded, const QSet<QString> &kept) const
+QCoro::Task<QStringList> LiveSearchBackend::visibleApps(QSet<QString> excluded, QSet<QString> kept)
 {
-    return Discovery::visibleApps(excluded, kept);
+    // The desktop files are many small reads: a worker thread does them.
+    QFuture<QStringList> scan = QtConcurrent::run([excluded, kept] { return Discovery::visibleApps(excluded, kept); });
+    QStringList apps = co_await scan;
+    co_return apps;
 }
 
 QCoro::Task<Feeds::Lookup> LiveSearchBackend::findFeed(QString address)
@@ -49,14 +57,17 @@ QCoro::Task<QList<Feeds::Item>> LiveSearchBackend::feedItems(QUrl feed, QDateTim
     co_return co_await Feeds::items(m_network, feed, since, limit, m_clock);
 }
 
-QCoro::Task<std::optional<Manifest>> LiveSearchBackend::readManifest(QUrl folder)
+QCoro::Task<std::optional<Manifest>> LiveSearchBackend::readManifest(QUrl folder, AccessGate gate)
 {
-    co_return Manifest::read(folder.isLocalFile() ? folder.toLocalFile() : folder.path());
+    const QString path = folder.isLocalFile() ? folder.toLocalFile() : folder.path();
+    QFuture<std::optional<Manifest>> reading = QtConcurrent::run([path, gate] { return Manifest::read(path, gate); });
+    std::optional<Manifest> manifest = co_await reading;
+    co_return manifest;
 }
 
-QCoro::Task<QList<BenchItem>> LiveSearchBackend::read(QList<PageRequest> requests)
+QCoro::Task<QList<BenchItem>> LiveSearchBackend::read(QList<PageRequest> requests, AccessGate gate)
 {
-    const Pipeline::Services reading = services(RunContext{});
+    const Pipeline::Services reading = services(RunContext{}, std::move(gate));
     co_return co_await Pipeline::readItems(reading, requests);
 }
 
@@ -75,9 +86,10 @@ QCoro::Task<CandidatesAnswer> LiveSearchBackend::sites(QList<Pipeline::SiteItem>
     co_return CandidatesAnswer{found, cost};
 }
 
-QCoro::Task<DigAnswer> LiveSearchBackend::dig(QList<BenchItem> unreadable, RunContext context)
+QCoro::Task<DigAnswer> LiveSearchBackend::dig(QList<BenchItem> unreadable, AccessGate gate, RunContext context)
 {
-    const auto [items, cost] = co_await Pipeline::dig(services(context), unreadable);
+    const Pipeline::Services digging = services(context, std::move(gate));
+    const auto [items, cost] = co_await Pipeline::dig(digging, unreadable);
     co_return DigAnswer{items, cost};
 }
 

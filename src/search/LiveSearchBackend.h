@@ -26,21 +26,21 @@ public:
 
     EngineAgent currentAgent() const override;
     EngineAgent::Status agentStatus(EngineAgent agent) const override;
-    QStringList visibleApps(const QSet<QString> &excluded, const QSet<QString> &kept) const override;
+    QCoro::Task<QStringList> visibleApps(QSet<QString> excluded, QSet<QString> kept) override;
     QCoro::Task<Feeds::Lookup> findFeed(QString address) override;
     QCoro::Task<QList<Feeds::Item>> feedItems(QUrl feed, QDateTime since, int limit) override;
-    QCoro::Task<std::optional<Manifest>> readManifest(QUrl folder) override;
-    QCoro::Task<QList<BenchItem>> read(QList<PageRequest> requests) override;
+    QCoro::Task<std::optional<Manifest>> readManifest(QUrl folder, AccessGate gate) override;
+    QCoro::Task<QList<BenchItem>> read(QList<PageRequest> requests, AccessGate gate) override;
     QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope scope, QDateTime since, QStringList known, QString radius,
                                              int count, RunContext context) override;
     QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem> items, BenchProfile profile, QStringList known, int count,
                                         RunContext context) override;
-    QCoro::Task<DigAnswer> dig(QList<BenchItem> unreadable, RunContext context) override;
+    QCoro::Task<DigAnswer> dig(QList<BenchItem> unreadable, AccessGate gate, RunContext context) override;
     QString judgeTemplate() override;
     QCoro::Task<std::pair<QList<Judgment>, double>> judgeCall(QString prompt, RunContext context) override;
 
 private:
-    Pipeline::Services services(const RunContext &context) const;
+    Pipeline::Services services(const RunContext &context, AccessGate gate = {}) const;
 
     const AgentEngine &m_engine;
     QNetworkAccessManager *m_network;

@@ -3,6 +3,7 @@
 #include "agent/AgentEngine.h"
 #include "agent/RunContext.h"
 #include "model/Clock.h"
+#include "reading/AccessGate.h"
 #include "reading/PageReader.h"
 
 #include <QDateTime>
@@ -28,8 +29,12 @@ struct Services {
     std::function<EngineAgent(const RunContext &)> requireReady;
     // One agent call.
     std::function<QCoro::Task<AgentAnswer>(AgentRequest)> ask;
-    // Reads one page: the link, what to look for in it (if anything) and the time-out in seconds.
-    std::function<QCoro::Task<PageReader::Page>(QUrl, std::optional<QString>, int)> fetch;
+    // What may be read: the web-link rule and the person's closed sites as they were when the run
+    // started. Every page of the run is asked of it, the pages the agent dug up included.
+    AccessGate gate;
+    // Reads one page: the link, what to look for in it (if anything), the time-out in seconds and
+    // the gate the page and its redirects must pass.
+    std::function<QCoro::Task<PageReader::Page>(QUrl, std::optional<QString>, int, AccessGate)> fetch;
     // Waits between a failed agent call and its retry.
     std::function<QCoro::Task<void>(std::chrono::milliseconds)> pause;
     // "Now", for item collection dates, topic dates and the prompts' dates.
@@ -43,7 +48,7 @@ struct Services {
     // The engine, the network access manager and the clock must outlive every step run with
     // these services.
     static Services live(const AgentEngine &engine, RunContext context, QNetworkAccessManager *network,
-                         const Clock &clock = SystemClock::instance());
+                         const Clock &clock = SystemClock::instance(), AccessGate gate = {});
 };
 
 } // namespace pelko::Pipeline

@@ -4,6 +4,7 @@
 #include "agent/RunContext.h"
 #include "model/Bench.h"
 #include "model/Judgment.h"
+#include "reading/AccessGate.h"
 #include "search/SearchSteps.h"
 #include "search/FeedReader.h"
 #include "search/Feeds.h"
@@ -51,23 +52,25 @@ public:
     virtual EngineAgent currentAgent() const = 0;
     virtual EngineAgent::Status agentStatus(EngineAgent agent) const = 0;
 
-    // The installed applications the territory shows.
-    virtual QStringList visibleApps(const QSet<QString> &excluded, const QSet<QString> &kept) const = 0;
+    // The installed applications the territory shows; never throws. Read off the interface thread.
+    virtual QCoro::Task<QStringList> visibleApps(QSet<QString> excluded, QSet<QString> kept) = 0;
     // The feed of a trusted site (normal-form address); never throws.
     virtual QCoro::Task<Feeds::Lookup> findFeed(QString address) = 0;
     // A feed's items published since a date, at most `limit`; never throws.
     virtual QCoro::Task<QList<Feeds::Item>> feedItems(QUrl feed, QDateTime since, int limit) = 0;
-    // The dependency file of a project folder, or nothing; never throws.
-    virtual QCoro::Task<std::optional<Manifest>> readManifest(QUrl folder) = 0;
-    // One read item per request, in order; never throws.
-    virtual QCoro::Task<QList<BenchItem>> read(QList<PageRequest> requests) = 0;
+    // The dependency file of a project folder, or nothing, read through `gate` off the interface
+    // thread; never throws.
+    virtual QCoro::Task<std::optional<Manifest>> readManifest(QUrl folder, AccessGate gate) = 0;
+    // One read item per request, in order, every page read through `gate`; never throws.
+    virtual QCoro::Task<QList<BenchItem>> read(QList<PageRequest> requests, AccessGate gate) = 0;
 
     // The agent steps.
     virtual QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope scope, QDateTime since, QStringList known,
                                                      QString radius, int count, RunContext context) = 0;
     virtual QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem> items, BenchProfile profile, QStringList known,
                                                 int count, RunContext context) = 0;
-    virtual QCoro::Task<DigAnswer> dig(QList<BenchItem> unreadable, RunContext context) = 0;
+    // The re-search of unreadable items; the pages it finds are read through `gate`.
+    virtual QCoro::Task<DigAnswer> dig(QList<BenchItem> unreadable, AccessGate gate, RunContext context) = 0;
     // The judge prompt template (throws when it is missing), and one judge call.
     virtual QString judgeTemplate() = 0;
     virtual QCoro::Task<std::pair<QList<Judgment>, double>> judgeCall(QString prompt, RunContext context) = 0;

@@ -1,11 +1,11 @@
 #include "search/SearchEngine.h"
 
-#include "judging/AppLanguage.h"
 #include "judging/Learning.h"
 #include "judging/Reflex.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "model/WebLink.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Paths.h"
 #include "search/JudgeStep.h"
@@ -15,7 +15,6 @@
 #include "search/SearchPlan.h"
 #include "search/SearchBackend.h"
 #include "search/TopicAssembly.h"
-#include "model/WebLink.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -80,14 +79,12 @@ QStringList knownList(const QList<Topic> &topics, const std::function<bool(const
     return known;
 }
 
-// Resets a flag when the coroutine that raised it ends, however it ends.
-struct BusyGuard {
-    bool &flag;
-    explicit BusyGuard(bool &busy) : flag(busy) { flag = true; }
-    ~BusyGuard() { flag = false; }
-    BusyGuard(const BusyGuard &) = delete;
-    BusyGuard &operator=(const BusyGuard &) = delete;
-};
+// The work item of a pending capture: judged into the list, replacing the capture.
+WorkItem captureWork(const Topic &capture)
+{
+    return WorkItem{capture.title, capture.capturedURL, capture.note, QStringLiteral("capture"), Gallery::list,
+                    capture.project, capture};
+}
 
 } // namespace
 
@@ -122,17 +119,26 @@ SearchPhase SearchPhase::agentNotReady(EngineAgent agent)
 
 // ---- One run ---------------------------------------------------------------------------------
 
-struct SearchEngine::Run {
-    Run(TopicStore &s, Preferences &p, RunContext c, SearchPlan sp)
-        : store(s), preferences(p), context(std::move(c)), plan(std::move(sp)), closedSites(pelko::closedSites(p.exclusions()))
-    {
-    }
+// Raises the engine's busy flag for as long as the coroutine that made it runs, however it ends.
+class SearchEngine::Busy {
+public:
+    explicit Busy(SearchEngine &engine) : m_engine(engine) { m_engine.setBusy(true); }
+    ~Busy() { m_engine.setBusy(false); }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
 
-    TopicStore &store;
-    Preferences &preferences;
+private:
+    SearchEngine &m_engine;
+};
+
+// One search, or one study of captures (a run whose work is the captures alone).
+struct SearchEngine::Run {
+    Run(RunContext c, SearchPlan sp, AccessGate g) : context(std::move(c)), plan(std::move(sp)), gate(std::move(g)) {}
+
     RunContext context;
     SearchPlan plan;
-    QStringList closedSites;
+    // What may be read, as the settings said when the run started.
+    AccessGate gate;
     QDateTime start;
     QDateTime since;
 
@@ -151,9 +157,17 @@ struct SearchEngine::Run {
 
 // ---- The object ------------------------------------------------------------------------------
 
-SearchEngine::SearchEngine(platform::KeyValueStore &defaults, SearchBackend &steps, SearchNotifier &notifier,
-                           const Clock &clock, QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_steps(steps), m_notifier(notifier), m_clock(clock)
+SearchEngine::SearchEngine(TopicStore &store, Preferences &preferences, platform::KeyValueStore &defaults,
+                           SearchBackend &steps, SearchNotifier &notifier, const Clock &clock, QString language,
+                           QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_preferences(preferences)
+    , m_defaults(defaults)
+    , m_steps(steps)
+    , m_notifier(notifier)
+    , m_clock(clock)
+    , m_language(std::move(language))
 {
     if (const std::optional<QByteArray> data = m_defaults.data(kLastReportKey)) {
         Decoded<SearchReport> report = decodeJsonBytes<SearchReport>(*data);
@@ -185,10 +199,21 @@ std::optional<QDateTime> SearchEngine::lastSearch() const
 
 void SearchEngine::setLastSearch(const std::optional<QDateTime> &date)
 {
+    const std::optional<QDateTime> before = lastSearch();
     if (date)
         m_defaults.setValue(kLastSearchKey, *date);
     else
         m_defaults.remove(kLastSearchKey);
+    if (lastSearch() != before)
+        emit lastSearchChanged();
+}
+
+void SearchEngine::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
 }
 
 QString SearchEngine::progressLabel() const
@@ -218,12 +243,19 @@ void SearchEngine::storeReport(const SearchReport &report)
 
 // ---- Entry -----------------------------------------------------------------------------------
 
-QCoro::Task<void> SearchEngine::run(TopicStore &store, Preferences &preferences, std::optional<EngineAgent> agent)
+QCoro::Task<void> SearchEngine::run(Start start, std::optional<EngineAgent> agent)
 {
     // Decided before the first suspension: a second call while this one runs returns here.
     if (m_busy || m_phase.isRunning())
         co_return;
-    BusyGuard busy(m_busy);
+    if (m_store.isDemo()) {
+        // The demonstration data is no place for found topics: the schedule waits for the
+        // person's own file, the person's own request brings it back.
+        if (start == Start::automatic)
+            co_return;
+        m_store.setDemo(false);
+    }
+    Busy busy(*this);
 
     const EngineAgent chosen = agent.value_or(m_steps.currentAgent());
     if (m_steps.agentStatus(chosen) != EngineAgent::Status::Ready) {
@@ -234,7 +266,7 @@ QCoro::Task<void> SearchEngine::run(TopicStore &store, Preferences &preferences,
 
     QString unexpected;
     try {
-        co_await search(store, preferences, RunContext{chosen});
+        co_await search(RunContext{chosen});
     } catch (...) {
         unexpected = describe(std::current_exception());
     }
@@ -246,8 +278,9 @@ QCoro::Task<void> SearchEngine::run(TopicStore &store, Preferences &preferences,
 
 // ---- Territory to scopes ---------------------------------------------------------------------
 
-QCoro::Task<void> SearchEngine::lookUpFeeds(Preferences &preferences)
+QCoro::Task<void> SearchEngine::lookUpFeeds()
 {
+    Preferences &preferences = m_preferences;
     const QList<PrioritySite> sites = preferences.prioritySites();
     for (const PrioritySite &site : sites) {
         if (!site.needsLookup())
@@ -271,19 +304,19 @@ QCoro::Task<void> SearchEngine::lookUpFeeds(Preferences &preferences)
     }
 }
 
-QCoro::Task<void> SearchEngine::search(TopicStore &store, Preferences &preferences, RunContext context)
+QCoro::Task<void> SearchEngine::search(RunContext context)
 {
-    co_await lookUpFeeds(preferences);
+    co_await lookUpFeeds();
 
-    const QStringList apps = m_steps.visibleApps(preferences.excludedApps(), preferences.keptApps());
-    SearchPlan plan = planSearch(preferences, preferences.prioritySites(), store.topicsIn(TopicStatus::pending), apps,
-                                 platform::Paths::home());
+    const QStringList apps = co_await m_steps.visibleApps(m_preferences.excludedApps(), m_preferences.keptApps());
+    SearchPlan plan = planSearch(m_preferences, m_preferences.prioritySites(), m_store.topicsIn(TopicStatus::pending),
+                                 apps, platform::Paths::home());
     if (plan.nothingToSearch()) {
         setPhase(SearchPhase::failed(nothingToSearchMessage()));
         co_return;
     }
 
-    Run run(store, preferences, context, std::move(plan));
+    Run run(context, std::move(plan), AccessGate::of(m_preferences));
     run.start = m_clock.now();
     const std::optional<QDateTime> last = lastSearch();
     run.since = last ? *last : run.start.toLocalTime().addDays(-14).toUTC();
@@ -305,8 +338,8 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
         setPhase(SearchPhase::running(project.name, index++, total, run.start));
         std::optional<Manifest> manifest;
         if (project.folder)
-            manifest = co_await m_steps.readManifest(*project.folder);
-        const QMap<QString, QString> &descriptions = run.preferences.projectDescriptions();
+            manifest = co_await m_steps.readManifest(*project.folder, run.gate);
+        const QMap<QString, QString> descriptions = m_preferences.projectDescriptions();
         const std::optional<QString> description = descriptions.contains(project.name)
                                                        ? std::optional<QString>(descriptions.value(project.name))
                                                        : std::nullopt;
@@ -319,7 +352,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
         }
         const QString name = project.name;
         const QStringList known =
-            knownList(run.store.topics(), [&](const Topic &topic) { return topic.project == name; });
+            knownList(m_store.topics(), [&](const Topic &topic) { return topic.project == name; });
         std::optional<CandidatesAnswer> answer;
         try {
             answer = co_await m_steps.candidates(*scope, run.since, known, plan.radius, kProjectCount, run.context);
@@ -342,7 +375,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
     if (plan.hasSubjects) {
         setPhase(SearchPhase::running(localized("Tes sujets"), index++, total, run.start));
         const QStringList known =
-            knownList(run.store.topics(), [](const Topic &topic) { return topic.gallery == Gallery::suggestion; });
+            knownList(m_store.topics(), [](const Topic &topic) { return topic.gallery == Gallery::suggestion; });
         const int count = std::max(10, int(2 * (plan.followed.size() + plan.tools.size())));
         // Arguments of an awaited call are named first: temporaries built inside a co_await
         // expression are not reliably destroyed once with this compiler.
@@ -358,7 +391,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
             const QStringList empty = Pipeline::emptyTopics(plan.followed, candidates);
             if (!empty.isEmpty()) {
                 const QDateTime earlier = std::min(run.since, run.start.addDays(-30));
-                const QString radius = QString(plan.radius).replace(radiusSentence(run.preferences.radiusZone().value),
+                const QString radius = QString(plan.radius).replace(radiusSentence(m_preferences.radiusZone().value),
                                                                     QStringLiteral("Stay on the topic itself."));
                 const Pipeline::Scope emptyScope{Pipeline::Scope::EmptyTopics{empty}};
                 const int emptyCount = int(2 * empty.size());
@@ -399,16 +432,16 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
         for (qsizetype i = 0; i < plan.feedSites.size(); ++i) {
             const QList<Feeds::Item> items = co_await std::move(reads[size_t(i)]);
             for (const Feeds::Item &item : items) {
-                if (!isOnClosedSite(item.url, run.closedSites))
+                if (run.gate.mayFetch(item.url))
                     pairs.append({plan.feedSites.at(i).site, item});
             }
         }
-        QSet<QString> seen = knownAddressKeys(run.store.topics());
+        QSet<QString> seen = knownAddressKeys(m_store.topics());
         const QList<Pipeline::SiteItem> fresh = freshFeedItems(pairs, seen);
         if (!fresh.isEmpty()) {
             const BenchProfile profile =
-                Pipeline::profile(run.preferences, run.dependencies, {}, plan.apps, AppLanguage::current());
-            const QStringList known = knownList(run.store.topics(), [](const Topic &) { return true; });
+                Pipeline::profile(m_preferences, run.dependencies, {}, plan.apps, m_language);
+            const QStringList known = knownList(m_store.topics(), [](const Topic &) { return true; });
             std::optional<CandidatesAnswer> answer;
             try {
                 answer = co_await m_steps.sites(fresh, profile, known, kSitesCount, run.context);
@@ -442,26 +475,37 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
 QCoro::Task<void> SearchEngine::readAndJudge(Run &run)
 {
     for (const Topic &capture : run.plan.pending)
-        run.work.append(WorkItem{capture.title, capture.capturedURL, capture.note, QStringLiteral("capture"),
-                                 Gallery::list, capture.project, capture});
+        run.work.append(captureWork(capture));
 
     const int total = run.plan.stepTotal;
     setPhase(SearchPhase::running(localized("Lecture et tri"), total - 1, total, run.start));
 
-    // Links on a closed site are never read, judged or cited; captures are the person's own.
-    QSet<QString> seen = knownAddressKeys(run.store.topics());
+    // Links on a closed site are dropped here; a capture stays (it must be resolved), but its
+    // page is not read either: the reading passes the same gate.
+    QSet<QString> seen = knownAddressKeys(m_store.topics());
     for (const WorkItem &item : run.work) {
-        if (!item.replaces && item.url && isOnClosedSite(*item.url, run.closedSites))
+        if (!item.replaces && item.url && run.gate.closesSite(*item.url))
             continue;
-        if (isNewLink(item, seen, run.store.topics()))
+        if (isNewLink(item, seen, m_store.topics()))
             run.kept.append(item);
     }
 
+    if (const std::optional<QString> judgeError = co_await readDigAndJudge(run)) {
+        co_await finishAfterFailedJudge(run, *judgeError);
+        co_return;
+    }
+    co_await finish(run);
+}
+
+QCoro::Task<std::optional<QString>> SearchEngine::readDigAndJudge(Run &run)
+{
     QList<PageRequest> requests;
     for (const WorkItem &item : run.kept)
         requests.append(pageRequest(item));
-    run.items = co_await m_steps.read(requests);
+    run.items = co_await m_steps.read(requests, run.gate);
 
+    // Pages that could not be read are searched again through the agent; what it finds on a
+    // closed site is neither read nor kept.
     QList<BenchItem> unreadable;
     for (const BenchItem &item : run.items) {
         if (item.readLevel == ReadLevel::none)
@@ -470,7 +514,7 @@ QCoro::Task<void> SearchEngine::readAndJudge(Run &run)
     if (!unreadable.isEmpty()) {
         std::optional<DigAnswer> dug;
         try {
-            dug = co_await m_steps.dig(unreadable, run.context);
+            dug = co_await m_steps.dig(unreadable, run.gate, run.context);
         } catch (...) {
             run.errors.append(localized("Recherche des pages illisibles : ") + describe(std::current_exception()));
         }
@@ -478,7 +522,7 @@ QCoro::Task<void> SearchEngine::readAndJudge(Run &run)
             run.cost += dug->cost;
             QHash<QString, BenchItem> found;
             for (const BenchItem &item : dug->items) {
-                if (item.url && isOnClosedSite(*item.url, run.closedSites))
+                if (item.url && run.gate.closesSite(*item.url))
                     continue;
                 if (!found.contains(item.id))
                     found.insert(item.id, item);
@@ -493,12 +537,11 @@ QCoro::Task<void> SearchEngine::readAndJudge(Run &run)
         }
     }
 
-    const QList<Topic> stored = run.store.topics();
+    const QList<Topic> stored = m_store.topics();
     const QDateTime now = m_clock.now();
-    const QStringList reflexes = Reflex::instructions(
-        Reflex::enabled(Reflex::derive(stored, run.preferences.reflexesSince(), now), run.preferences.disabledReflexes()));
-    const BenchProfile profile =
-        Pipeline::profile(run.preferences, run.dependencies, reflexes, run.plan.apps, AppLanguage::current());
+    const QStringList reflexes = Reflex::instructions(Reflex::enabled(
+        Reflex::derive(stored, m_preferences.reflexesSince(), now), m_preferences.disabledReflexes()));
+    const BenchProfile profile = Pipeline::profile(m_preferences, run.dependencies, reflexes, run.plan.apps, m_language);
     QList<BenchItem> readable;
     for (const BenchItem &item : run.items) {
         if (item.readLevel != ReadLevel::none)
@@ -517,18 +560,16 @@ QCoro::Task<void> SearchEngine::readAndJudge(Run &run)
     } catch (...) {
         judgeError = describe(std::current_exception());
     }
-    if (!judged) {
-        co_await finishAfterFailedJudge(run, judgeError);
-        co_return;
-    }
+    if (!judged)
+        co_return judgeError;
     run.cost += judged->cost;
     run.judgments = judged->judgments;
-    co_await finish(run);
+    co_return std::nullopt;
 }
 
 // ---- Topics and end of run -------------------------------------------------------------------
 
-QCoro::Task<void> SearchEngine::finish(Run &run)
+QList<Topic> SearchEngine::storeTopics(Run &run)
 {
     const QHash<QString, Judgment> judgments = judgmentMap(run.judgments);
     QList<Topic> created;
@@ -549,12 +590,18 @@ QCoro::Task<void> SearchEngine::finish(Run &run)
         }
         if (source.replaces) {
             topic.seenText = source.replaces->seenText;
-            run.store.resolvePending(*source.replaces, topic);
+            m_store.resolvePending(*source.replaces, topic);
         } else {
-            run.store.add({topic});
+            m_store.add({topic});
         }
         created.append(topic);
     }
+    return created;
+}
+
+QCoro::Task<void> SearchEngine::finish(Run &run)
+{
+    const QList<Topic> created = storeTopics(run);
 
     if (run.searched || run.plan.noScopeSearch())
         setLastSearch(run.start);
@@ -567,7 +614,7 @@ QCoro::Task<void> SearchEngine::finish(Run &run)
     const QString failure = run.errors.join(QLatin1Char('\n'));
     setPhase(run.errors.isEmpty() ? SearchPhase::idle() : SearchPhase::failed(failure));
     qInfo().noquote() << "pelko: search: ended," << created.size() << "topics," << run.errors.size() << "failed steps";
-    co_await m_notifier.notifyResults(created, run.preferences);
+    co_await m_notifier.notifyResults(created, m_preferences);
     if (!run.errors.isEmpty())
         co_await m_notifier.notifyFailure(failure);
 }
@@ -582,99 +629,46 @@ QCoro::Task<void> SearchEngine::finishAfterFailedJudge(Run &run, QString error)
     setPhase(SearchPhase::failed(failure));
     qInfo().noquote() << "pelko: search: the judging failed; nothing stored";
     const QList<Topic> none;
-    co_await m_notifier.notifyResults(none, run.preferences);
+    co_await m_notifier.notifyResults(none, m_preferences);
     co_await m_notifier.notifyFailure(failure);
 }
 
 // ---- Studying pending captures ---------------------------------------------------------------
 
-QCoro::Task<void> SearchEngine::studyPending(QList<Topic> pending, TopicStore &store, Preferences &preferences)
+QCoro::Task<void> SearchEngine::studyPending(QList<Topic> pending)
 {
     if (m_busy || m_phase.isRunning() || pending.isEmpty())
         co_return;
-    BusyGuard busy(m_busy);
-    setPhase(SearchPhase::running(localized("Tes captures"), 0, 1, m_clock.now()));
+    Busy busy(*this);
+    const QString label = localized("Tes captures");
+    setPhase(SearchPhase::running(label, 0, 1, m_clock.now()));
 
-    std::optional<QList<Topic>> studied;
-    QString error;
+    // A study is a run whose work is the captures alone: no agent pinned (each call takes the
+    // current one), no dependency list, no report and no new last-search date.
+    SearchPlan plan;
+    plan.pending = pending;
+    plan.apps = co_await m_steps.visibleApps(m_preferences.excludedApps(), m_preferences.keptApps());
+    Run run(RunContext{}, std::move(plan), AccessGate::of(m_preferences));
+    run.start = m_clock.now();
+    for (const Topic &capture : pending)
+        run.kept.append(captureWork(capture));
+
+    std::optional<QString> judgeError;
     try {
-        studied = co_await study(pending, store, preferences);
+        judgeError = co_await readDigAndJudge(run);
     } catch (...) {
-        error = describe(std::current_exception());
+        judgeError = describe(std::current_exception());
     }
-    if (!studied) {
-        setPhase(SearchPhase::failed(localized("Tes captures : ") + error));
+    if (judgeError) {
+        setPhase(SearchPhase::failed(label + QStringLiteral(" : ") + *judgeError));
         co_return;
     }
-    setPhase(SearchPhase::idle());
-    co_await m_notifier.notifyResults(*studied, preferences);
-}
-
-QCoro::Task<QList<Topic>> SearchEngine::study(QList<Topic> pending, TopicStore &store, Preferences &preferences)
-{
-    const RunContext context; // no agent pinned: each call takes the current one
-    QList<PageRequest> requests;
-    for (const Topic &topic : pending)
-        requests.append(PageRequest{topic.title, topic.capturedURL, topic.note, QStringLiteral("capture"),
-                                    topic.seenText});
-    QList<BenchItem> items = co_await m_steps.read(requests);
-
-    QList<BenchItem> unreadable;
-    for (const BenchItem &item : items) {
-        if (item.readLevel == ReadLevel::none)
-            unreadable.append(item);
-    }
-    if (!unreadable.isEmpty()) {
-        const DigAnswer dug = co_await m_steps.dig(unreadable, context);
-        QHash<QString, BenchItem> found;
-        for (const BenchItem &item : dug.items) {
-            if (!found.contains(item.id))
-                found.insert(item.id, item);
-        }
-        for (BenchItem &item : items) {
-            const auto replacement = found.constFind(item.id);
-            if (replacement != found.constEnd()) {
-                item = *replacement;
-                item.id = replacement.key();
-            }
-        }
-    }
-
-    const QList<Topic> stored = store.topics();
-    const QDateTime now = m_clock.now();
-    const QStringList reflexes = Reflex::instructions(
-        Reflex::enabled(Reflex::derive(stored, preferences.reflexesSince(), now), preferences.disabledReflexes()));
-    QList<BenchItem> readable;
-    for (const BenchItem &item : items) {
-        if (item.readLevel != ReadLevel::none)
-            readable.append(item);
-    }
-    const QStringList apps = m_steps.visibleApps(preferences.excludedApps(), preferences.keptApps());
-    const BenchProfile profile = Pipeline::profile(preferences, {}, reflexes, apps, AppLanguage::current());
-    const QList<Learning::Case> cases = Learning::cases(stored, true);
-    const QHash<QString, QString> projects = projectsByItem(itemProjectPairs(pending, items));
-    Pipeline::JudgeAgent agent{[this] { return m_steps.judgeTemplate(); },
-                               [this, context](QString prompt) { return m_steps.judgeCall(std::move(prompt), context); }};
-    const Pipeline::JudgeResult judged = co_await Pipeline::judge(readable, profile, cases, projects, agent, m_clock);
-
-    const QHash<QString, Judgment> judgments = judgmentMap(judged.judgments);
-    QList<Topic> studied;
-    const qsizetype count = std::min(pending.size(), items.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        const Topic &capture = pending.at(i);
-        const BenchItem &item = items.at(i);
-        const auto found = judgments.constFind(item.id);
-        const std::optional<Judgment> judgment =
-            found == judgments.constEnd() ? std::nullopt : std::optional<Judgment>(*found);
-        // Read but left unjudged: it stays pending for the next search, as a search would keep it.
-        if (!judgment && item.readLevel != ReadLevel::none)
-            continue;
-        Topic topic = Pipeline::makeTopic(item, judgment, Gallery::list, capture.project, m_clock.now());
-        topic.seenText = capture.seenText;
-        store.resolvePending(capture, topic);
-        studied.append(topic);
-    }
-    co_return studied;
+    const QList<Topic> studied = storeTopics(run);
+    QStringList failures;
+    for (const QString &error : std::as_const(run.errors))
+        failures.append(label + QStringLiteral(" : ") + error);
+    setPhase(failures.isEmpty() ? SearchPhase::idle() : SearchPhase::failed(failures.join(QLatin1Char('\n'))));
+    co_await m_notifier.notifyResults(studied, m_preferences);
 }
 
 } // namespace pelko

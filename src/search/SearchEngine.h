@@ -55,13 +55,25 @@ struct SearchPhase {
 //
 // One search or study at a time: `run` and `studyPending` decide at their entry, before their
 // first suspension, whether another is under way, and return at once when one is.
+//
+// Every page a run reads passes one access gate, taken from the settings when the run starts:
+// links on a closed site are never read, judged or cited, whether a search step, a feed or the
+// re-search of unreadable pages brought them.
 class SearchEngine final : public QObject {
     Q_OBJECT
 
 public:
-    // `defaults` keeps "lastSearch" and "lastReport"; the last report is loaded from it here.
-    SearchEngine(platform::KeyValueStore &defaults, SearchBackend &steps, SearchNotifier &notifier, const Clock &clock,
-                 QObject *parent = nullptr);
+    // Who started a search.
+    enum class Start {
+        automatic, // the schedule: nothing happens while the store shows the demonstration data
+        byHand,    // the person: demo mode is turned off first
+    };
+
+    // The store and the settings are the application's own (they outlive the engine); `defaults`
+    // keeps "lastSearch" and "lastReport", and the last report is loaded from it here.
+    // `language` is the code of the interface language ("fr"), handed to the judge's profile.
+    SearchEngine(TopicStore &store, Preferences &preferences, platform::KeyValueStore &defaults, SearchBackend &steps,
+                 SearchNotifier &notifier, const Clock &clock, QString language, QObject *parent = nullptr);
 
     const SearchPhase &phase() const { return m_phase; }
     // Views set it back to idle; observers hear of it only when it changes.
@@ -73,18 +85,20 @@ public:
 
     // The date of the last completed search, or nothing.
     std::optional<QDateTime> lastSearch() const;
+    // Announced by lastSearchChanged() when the date changes.
     void setLastSearch(const std::optional<QDateTime> &date);
 
     // The running step's label, with "(i/n)" when the run has two steps or more; empty otherwise.
     QString progressLabel() const;
 
-    // Whether a search or a study is under way (including the feed look-ups before the first step).
+    // Whether a search or a study is under way (including the feed look-ups before the first
+    // step); announced by busyChanged() when it changes.
     bool isBusy() const { return m_busy; }
 
     // Runs one search with `agent`, or the current agent, unless one is running. Never throws.
-    QCoro::Task<void> run(TopicStore &store, Preferences &preferences, std::optional<EngineAgent> agent = std::nullopt);
+    QCoro::Task<void> run(Start start, std::optional<EngineAgent> agent = std::nullopt);
     // Studies these pending captures at once, in order, unless a search or a study is running.
-    QCoro::Task<void> studyPending(QList<Topic> pending, TopicStore &store, Preferences &preferences);
+    QCoro::Task<void> studyPending(QList<Topic> pending);
 
     // The message of a signed-out agent, naming it.
     static QString agentNotReadyMessage(EngineAgent agent);
@@ -92,23 +106,31 @@ public:
 signals:
     void phaseChanged();
     void lastReportChanged();
+    void lastSearchChanged();
+    void busyChanged();
 
 private:
     struct Run;
+    class Busy;
 
-    QCoro::Task<void> search(TopicStore &store, Preferences &preferences, RunContext context);
-    QCoro::Task<void> lookUpFeeds(Preferences &preferences);
+    QCoro::Task<void> search(RunContext context);
+    QCoro::Task<void> lookUpFeeds();
     QCoro::Task<void> searchScopes(Run &run);
     QCoro::Task<void> readAndJudge(Run &run);
+    QCoro::Task<std::optional<QString>> readDigAndJudge(Run &run);
+    QList<Topic> storeTopics(Run &run);
     QCoro::Task<void> finish(Run &run);
     QCoro::Task<void> finishAfterFailedJudge(Run &run, QString error);
     void storeReport(const SearchReport &report);
-    QCoro::Task<QList<Topic>> study(QList<Topic> pending, TopicStore &store, Preferences &preferences);
+    void setBusy(bool busy);
 
+    TopicStore &m_store;
+    Preferences &m_preferences;
     platform::KeyValueStore &m_defaults;
     SearchBackend &m_steps;
     SearchNotifier &m_notifier;
     const Clock &m_clock;
+    QString m_language;
     SearchPhase m_phase;
     std::optional<SearchReport> m_lastReport;
     bool m_busy = false;

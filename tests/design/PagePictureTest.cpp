@@ -15,6 +15,7 @@
 
 #include <qcoro/qcorotask.h>
 
+using pelko::AccessGate;
 using pelko::design::PictureCancel;
 using pelko::design::SourceImage;
 using pelko::test::LoopbackHttpServer;
@@ -147,7 +148,7 @@ TEST(PagePictureScan, CodeHostPagesMapToThePreviewServiceWithoutARequest)
     };
     // No network access at all: only the code-host mapping can answer.
     pelko::test::TempHome home;
-    SourceImage images(nullptr, home.filePath("images"));
+    SourceImage images(nullptr, home.filePath("images"), {});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);
         const QUrl page(QString::fromLatin1(c.page));
@@ -174,12 +175,16 @@ protected:
         folder = home.filePath("pelko/images");
     }
 
-    SourceImage make(SourceImage::Limits limits = {}) { return SourceImage(&network, folder, limits); }
+    SourceImage make(SourceImage::Limits limits = {})
+    {
+        return SourceImage(&network, folder, [this] { return AccessGate(exclusions, home.path()); }, limits);
+    }
     QImage image(SourceImage &images, const QString &path) { return QCoro::waitFor(images.image(server.url(path))); }
     QString cacheFile(const QString &path) const { return QDir(folder).filePath(SourceImage::cacheKey(server.url(path))); }
 
     pelko::test::TempHome home;
     QString folder;
+    QStringList exclusions; // the person's closed sites and folders, read at each look-up
     LoopbackHttpServer server;
     QNetworkAccessManager network;
 };
@@ -399,8 +404,44 @@ TEST_F(PagePicture, TheDiskCacheDropsTheLeastRecentlyUsedPictures)
 TEST_F(PagePicture, AFolderThatCannotBeMadeStillGivesPictures)
 {
     home.write("blocked", "a file where the folder should be");
-    SourceImage images(&network, home.filePath("blocked/images"));
+    SourceImage images(&network, home.filePath("blocked/images"), {});
     server.serve("/a.html", html(QStringLiteral("<meta property=\"og:image\" content=\"/a.png\">")).toUtf8());
     server.serve("/a.png", png(30, 20), "image/png");
     EXPECT_EQ(image(images, "/a.html").size(), QSize(30, 20));
+}
+
+TEST_F(PagePicture, NothingIsFetchedFromAClosedSite)
+{
+    const QByteArray cover = png(120, 63);
+    server.serve("/closed/post.html",
+                 html(QStringLiteral("<meta property=\"og:image\" content=\"/img/cover.png\">")).toUtf8());
+    server.serve("/open/post.html",
+                 html(QStringLiteral("<meta property=\"og:image\" content=\"/closed/cover.png\">")).toUtf8());
+    server.serve("/open/moved.html",
+                 html(QStringLiteral("<meta property=\"og:image\" content=\"/img/moved.png\">")).toUtf8());
+    server.redirect("/img/moved.png", server.url("/closed/cover.png").toEncoded());
+    server.serve("/img/cover.png", cover, "image/png");
+    server.serve("/closed/cover.png", cover, "image/png");
+
+    // The whole host is closed: not even the page is asked for.
+    exclusions = {QStringLiteral("https://127.0.0.1/")};
+    SourceImage images = make();
+    EXPECT_TRUE(image(images, "/closed/post.html").isNull());
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    // A part of the site is closed: the page is read, the picture on the closed part is not,
+    // whether the page names it or a redirect leads there.
+    exclusions = {QStringLiteral("127.0.0.1/closed"), QStringLiteral("~/elsewhere")};
+    EXPECT_TRUE(image(images, "/closed/post.html").isNull());
+    EXPECT_TRUE(image(images, "/open/post.html").isNull());
+    EXPECT_TRUE(image(images, "/open/moved.html").isNull());
+    EXPECT_EQ(server.hits("/closed/post.html"), 0);
+    EXPECT_EQ(server.hits("/open/post.html"), 1);
+    EXPECT_EQ(server.hits("/closed/cover.png"), 0);
+    EXPECT_EQ(server.hits("/img/moved.png"), 1);
+
+    // Once the site opens again, the same page gives its picture.
+    exclusions.clear();
+    SourceImage reopened = make();
+    EXPECT_EQ(image(reopened, "/closed/post.html").size(), QSize(120, 63));
 }

@@ -91,7 +91,7 @@ protected:
     pelko::test::TempHome home;
     LoopbackHttpServer server;
     QNetworkAccessManager network;
-    SourceImage images{&network, home.filePath("images")};
+    SourceImage images{&network, home.filePath("images"), {}};
     pelko::platform::Motion motion;
 };
 

@@ -72,7 +72,7 @@ struct Bench {
         AgentEngineOptions options;
         options.systemDirectories = {fake.folder()};
         options.searchPath = false;
-        writer = std::make_unique<BriefWriter>(AgentEngine({}, options), clock, BriefWriter::FolderCheck{});
+        writer = std::make_unique<BriefWriter>(AgentEngine({}, options), clock);
         // Every call answers with "good.json" unless its prompt names a title listed in a file
         // "<title>.json"; the titles of the prompts are logged in order.
         put(QStringLiteral("good.json"), envelope(goodAnswer()));
@@ -421,6 +421,43 @@ TEST(BriefWriterPrompt, SeenTextAvoidsThePageRead)
     EXPECT_TRUE(bench.promptFor("Local").contains("(nothing could be read: search the web for it)"));
 }
 
+// A first source on a closed site is never read, nor is a redirect into one: the agent is asked
+// to search instead.
+TEST(BriefWriterPrompt, AClosedSiteIsNeverRead)
+{
+    test::LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray body = "<html><head><title>Closed</title></head><body><p>Fetched words of the closed page. "
+                            + QByteArray("More words follow here. ").repeated(40) + "</p></body></html>";
+    server.serve("/closed/page", body);
+    server.redirect("/open/moved", server.url("/closed/page").toEncoded());
+
+    Bench bench;
+    bench.prefs->setExclusions({"127.0.0.1/closed"});
+    Topic direct;
+    direct.title = "Direct";
+    direct.status = TopicStatus::program;
+    direct.score = 9;
+    direct.sources = {{"Closed", server.url("/closed/page")}};
+    Topic moved = direct;
+    moved.id = QUuid::createUuid();
+    moved.title = "Moved";
+    moved.score = 8;
+    moved.sources = {{"Moved", server.url("/open/moved")}};
+    bench.store->add({direct, moved});
+
+    bench.fill();
+    bench.waitIdle();
+    EXPECT_EQ(server.hits("/closed/page"), 0);
+    EXPECT_LE(server.hits("/open/moved"), 1);
+    for (const QString title : {"Direct", "Moved"}) {
+        const QString prompt = bench.promptFor(title);
+        EXPECT_FALSE(prompt.contains("Fetched words")) << title.toStdString();
+        EXPECT_TRUE(prompt.contains("(nothing could be read: search the web for it)")) << title.toStdString();
+    }
+    ASSERT_TRUE(bench.store->topic(direct.id)->brief) << "the brief is still written";
+}
+
 TEST(BriefWriterPrompt, ContextIsCutAtTwentyThousandCharacters)
 {
     Bench bench;
@@ -492,7 +529,7 @@ TEST(BriefWriterPrompt, PartsWithoutProjectOrSource)
     topic.title = "Alone";
     topic.summary = "S.";
     topic.why = "W.";
-    const BriefWriter::Context context = BriefWriter::context(topic, prefs);
+    const BriefWriter::Context context = BriefWriter::context(topic, prefs, QStringLiteral("fr"));
     EXPECT_EQ(context.profile, "Job: not given. ");
     EXPECT_EQ(context.language, "French");
     EXPECT_FALSE(context.folder);
@@ -501,7 +538,7 @@ TEST(BriefWriterPrompt, PartsWithoutProjectOrSource)
     prefs.setProjectDescriptions({{"kovalo", "a budgeting app"}});
     EXPECT_EQ(BriefWriter::projectLine("kovalo", prefs), "Their project **kovalo**: a budgeting app.");
     topic.project = "kovalo";
-    EXPECT_FALSE(BriefWriter::context(topic, prefs).folder) << "a project without a folder has none";
+    EXPECT_FALSE(BriefWriter::context(topic, prefs, QStringLiteral("fr")).folder) << "a project without a folder has none";
     EXPECT_EQ(BriefWriter::dependencySentence({}), "");
 
     // A value holding a placeholder is inserted as it stands.
@@ -632,7 +669,7 @@ TEST(BriefWriterResources, MissingTemplateFailsTheTopic)
     AgentEngineOptions agentOptions;
     agentOptions.systemDirectories = {bench.fake.folder()};
     agentOptions.searchPath = false;
-    BriefWriter writer(AgentEngine({}, agentOptions), bench.clock, {}, nullptr, options);
+    BriefWriter writer(AgentEngine({}, agentOptions), bench.clock, nullptr, options);
     const Topic topic = *bench.store->topic(id);
     bool done = false;
     auto runner = [&]() -> QCoro::Task<> {

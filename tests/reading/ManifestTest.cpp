@@ -210,3 +210,29 @@ TEST(ManifestCount, DeclaringLines)
     EXPECT_EQ(manifest->dependencyCount(), 3);
     EXPECT_EQ(manifest->dependencyNames(), QStringList({"requests", "django", "fastapi"}));
 }
+
+TEST(ManifestRead, AClosedFolderIsNeverRead)
+{
+    Folder home;
+    const QString project = QFileInfo(home.write("work/app/package.json", "{\"dependencies\": {\"open\": \"1\"}}")).absolutePath();
+    home.write("work/app/secret/Cargo.toml", "[dependencies]\nsecret = \"1\"\n");
+    const QString base = QDir(home.path()).canonicalPath();
+
+    // The project itself closed, or a folder it lies in.
+    for (const QString &closed : {QStringLiteral("~/work/app"), QStringLiteral("~/work"), base + "/work/app/"}) {
+        const pelko::AccessGate gate({closed}, base);
+        EXPECT_FALSE(Manifest::read(project, gate)) << closed.toStdString();
+        EXPECT_FALSE(Manifest::find(project, gate)) << closed.toStdString();
+    }
+    // A dependency file that leads into a closed folder inside the project is refused; the next
+    // name is tried.
+    const pelko::AccessGate secretClosed({QStringLiteral("~/work/app/secret")}, base);
+    QFile::remove(project + "/package.json");
+    ASSERT_TRUE(QFile::link(project + "/secret/Cargo.toml", project + "/Cargo.toml"));
+    EXPECT_FALSE(Manifest::read(project, secretClosed));
+    EXPECT_TRUE(Manifest::read(project)) << "an open gate reads it";
+    home.write("work/app/go.mod", "module example.com/app\n");
+    EXPECT_EQ(Manifest::read(project, secretClosed)->name, "go.mod");
+    // Closed sites say nothing about folders.
+    EXPECT_EQ(Manifest::read(project, pelko::AccessGate({QStringLiteral("example.com")}, base))->name, "Cargo.toml");
+}

@@ -225,11 +225,12 @@ protected:
     void SetUp() override { ASSERT_TRUE(server.start()); }
     PR::Page read(const QUrl &url, std::optional<QString> focus = std::nullopt)
     {
-        return QCoro::waitFor(PR::fetch(&manager, url, focus, 5));
+        return QCoro::waitFor(PR::fetch(&manager, url, focus, 5, gate));
     }
 
     LoopbackHttpServer server;
     QNetworkAccessManager manager;
+    AccessGate gate;
 };
 
 TEST_F(PageFetch, PlainTextAtTheBoundary)
@@ -288,7 +289,7 @@ TEST_F(PageFetch, FailuresGiveTheFailurePage)
     LoopbackHttpServer::Response hang;
     hang.hang = true;
     server.route("/slow", hang);
-    const PR::Page slow = QCoro::waitFor(PR::fetch(&manager, server.url("/slow"), std::nullopt, 1));
+    const PR::Page slow = QCoro::waitFor(PR::fetch(&manager, server.url("/slow"), std::nullopt, 1, gate));
     EXPECT_EQ(slow.readLevel, ReadLevel::none);
     EXPECT_EQ(slow.title, "127.0.0.1");
 }
@@ -324,4 +325,39 @@ TEST_F(PageFetch, BodiesAreCutAtTheCapAndDecoded)
     // Bytes that are not UTF-8 are read as Latin-1.
     server.serve("/latin1", "<title>Caf\xE9</title>", "text/html");
     EXPECT_EQ(read(server.url("/latin1")).title, QString::fromUtf8("Café"));
+}
+
+TEST_F(PageFetch, AClosedSiteIsNeverRead)
+{
+    const QByteArray body = "<html><head><title>Fermé</title></head><body><p>" + QByteArray(700, 'x') + "</p></body></html>";
+    server.serve("/closed/page", body);
+    server.serve("/open/page", body);
+    server.redirect("/open/moved", server.url("/closed/page").toEncoded());
+    server.redirect("/open/elsewhere", server.url("/open/page").toEncoded());
+    const struct {
+        const char *name;
+        QStringList exclusions;
+        const char *path;
+        ReadLevel level;
+    } cases[] = {
+        {"the whole host", {"127.0.0.1"}, "/open/page", ReadLevel::none},
+        {"the host typed with its scheme and www", {"http://www.127.0.0.1/"}, "/open/page", ReadLevel::none},
+        {"a closed path", {"127.0.0.1/closed"}, "/closed/page", ReadLevel::none},
+        {"a redirect into the closed path", {"127.0.0.1/closed"}, "/open/moved", ReadLevel::none},
+        {"a redirect that stays open", {"127.0.0.1/closed"}, "/open/elsewhere", ReadLevel::full},
+        {"another site closed", {"example.com", "~/notes"}, "/open/page", ReadLevel::full},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        gate = AccessGate(c.exclusions, QStringLiteral("/home/me"));
+        const int before = int(server.requests().size());
+        const PR::Page page = read(server.url(QString::fromLatin1(c.path)));
+        EXPECT_EQ(page.readLevel, c.level);
+        if (c.level == ReadLevel::none) {
+            EXPECT_TRUE(page.text.isEmpty());
+            for (const auto &request : server.requests().mid(before))
+                EXPECT_FALSE(request.target.startsWith("/closed")) << request.target.constData();
+        }
+    }
+    EXPECT_EQ(server.hits("/closed/page"), 0);
 }

@@ -253,3 +253,45 @@ TEST(Dig, StepFailureIsThrown)
 }
 
 } // namespace
+
+TEST(Dig, APageFoundOnAClosedSiteIsNeitherReadNorKept)
+{
+    auto world = std::make_shared<FakeWorld>();
+    const QUrl closed(QStringLiteral("https://mirror.spam.example/copy"));
+    const QUrl open(QStringLiteral("https://dig.example/copy"));
+    world->pages.insert(closed, {page(ReadLevel::full, QStringLiteral("CLOSED"), ItemKind::article), 1});
+    world->pages.insert(open, {page(ReadLevel::full, QStringLiteral("OPEN"), ItemKind::article), 1});
+    const QUrl old(QStringLiteral("https://old.example/dead"));
+    const QList<BenchItem> items = {unreadable(QStringLiteral("i1"), old), unreadable(QStringLiteral("i2"), old)};
+    const QByteArray json = R"({"results":[
+        {"id":"i1","found":true,"url":"https://mirror.spam.example/copy","title":"Copie","what":"What the copy says"},
+        {"id":"i2","found":true,"url":"https://dig.example/copy","title":"Copie","what":"What it says"}]})";
+    world->answers = {[json](const AgentRequest &) { return test::answer(json, 0.1); }};
+
+    Pipeline::Services services = test::fakeServices(world);
+    services.gate = AccessGate({QStringLiteral("spam.example")}, QStringLiteral("/home/me"));
+    const auto [dug, cost] = test::await(Pipeline::dig(services, items));
+    ASSERT_EQ(dug.size(), 2);
+    EXPECT_EQ(world->fetched, QList<QUrl>({open}));
+    EXPECT_EQ(dug[0], items[0]) << "the closed page is not cited, not even its summary";
+    EXPECT_EQ(dug[1].url, open);
+    EXPECT_EQ(dug[1].readLevel, ReadLevel::full);
+}
+
+TEST(ReadItems, AClosedSiteIsNeverFetched)
+{
+    auto world = std::make_shared<FakeWorld>();
+    const QUrl closed(QStringLiteral("https://www.spam.example/post"));
+    const QUrl open(QStringLiteral("https://open.example/post"));
+    world->pages.insert(closed, {page(ReadLevel::full, QStringLiteral("CLOSED"), ItemKind::article), 1});
+    world->pages.insert(open, {page(ReadLevel::full, QStringLiteral("OPEN"), ItemKind::article), 1});
+    Pipeline::Services services = test::fakeServices(world);
+    services.gate = AccessGate({QStringLiteral("spam.example")}, QStringLiteral("/home/me"));
+    const QList<Pipeline::RawItem> items = {raw(QStringLiteral("Closed"), closed), raw(QStringLiteral("Open"), open)};
+    const QList<BenchItem> read = test::await(Pipeline::readItems(services, items));
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(world->fetched, QList<QUrl>({open}));
+    EXPECT_EQ(read[0].readLevel, ReadLevel::none);
+    EXPECT_TRUE(read[0].content.isEmpty());
+    EXPECT_EQ(read[1].content, QStringLiteral("OPEN"));
+}

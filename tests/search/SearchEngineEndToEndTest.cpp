@@ -139,11 +139,11 @@ struct EndToEnd {
 
         agents = std::make_unique<AgentEngine>();
         backend = std::make_unique<LiveSearchBackend>(*agents, &network, clock, 10ms);
-        engine = std::make_unique<SearchEngine>(defaults, *backend, notifier, clock);
+        engine = std::make_unique<SearchEngine>(*store, *prefs, defaults, *backend, notifier, clock, QStringLiteral("fr"));
         QObject::connect(engine.get(), &SearchEngine::phaseChanged, [this] { labels.append(engine->progressLabel()); });
     }
 
-    void run() { QCoro::waitFor(engine->run(*store, *prefs)); }
+    void run() { QCoro::waitFor(engine->run(SearchEngine::Start::byHand)); }
 };
 
 } // namespace

@@ -45,7 +45,7 @@ struct FakeSteps final : SearchBackend {
 
     EngineAgent currentAgent() const override { return EngineAgent::Claude; }
     EngineAgent::Status agentStatus(EngineAgent) const override { return status; }
-    QStringList visibleApps(const QSet<QString> &, const QSet<QString> &) const override { return {}; }
+    QCoro::Task<QStringList> visibleApps(QSet<QString>, QSet<QString>) override { co_return QStringList(); }
 
     QCoro::Task<Feeds::Lookup> findFeed(QString) override
     {
@@ -57,8 +57,8 @@ struct FakeSteps final : SearchBackend {
         calls.append("feed");
         co_return feed;
     }
-    QCoro::Task<std::optional<Manifest>> readManifest(QUrl) override { co_return std::nullopt; }
-    QCoro::Task<QList<BenchItem>> read(QList<PageRequest> requests) override
+    QCoro::Task<std::optional<Manifest>> readManifest(QUrl, AccessGate) override { co_return std::nullopt; }
+    QCoro::Task<QList<BenchItem>> read(QList<PageRequest> requests, AccessGate) override
     {
         calls.append("read");
         reads.append(requests);
@@ -90,7 +90,7 @@ struct FakeSteps final : SearchBackend {
         calls.append("sites");
         co_return onSites();
     }
-    QCoro::Task<DigAnswer> dig(QList<BenchItem> unreadable, RunContext) override
+    QCoro::Task<DigAnswer> dig(QList<BenchItem> unreadable, AccessGate, RunContext) override
     {
         calls.append("dig");
         co_return onDig(unreadable);
@@ -135,14 +135,14 @@ struct World {
     TopicStore store{home.filePath("topics.json"), clock};
     FakeSteps steps;
     test::RecordingNotifier notifier;
-    SearchEngine engine{defaults, steps, notifier, clock};
+    SearchEngine engine{store, prefs, defaults, steps, notifier, clock, QStringLiteral("fr")};
     QList<SearchPhase> phases;
 
     World()
     {
         QObject::connect(&engine, &SearchEngine::phaseChanged, [this] { phases.append(engine.phase()); });
     }
-    void run() { QCoro::waitFor(engine.run(store, prefs)); }
+    void run() { QCoro::waitFor(engine.run(SearchEngine::Start::byHand)); }
 };
 
 Topic capture(const QString &title, const QString &url, const QString &seen = {})
@@ -181,11 +181,11 @@ TEST(SearchEngineRun, ASecondRunOrStudyWhileOneRunsChangesNothing)
     w.prefs.setInterests({"Rust"});
     w.steps.delay = 50ms;
     w.steps.onCandidates = [](int) { return CandidatesAnswer{{candidate("A", "https://a.example/1", "Rust")}, 0.1}; };
-    QCoro::Task<void> first = w.engine.run(w.store, w.prefs);
+    QCoro::Task<void> first = w.engine.run(SearchEngine::Start::byHand);
     ASSERT_TRUE(w.engine.isBusy());
-    QCoro::Task<void> second = w.engine.run(w.store, w.prefs);
+    QCoro::Task<void> second = w.engine.run(SearchEngine::Start::byHand);
     EXPECT_TRUE(second.isReady());
-    QCoro::Task<void> study = w.engine.studyPending({capture("C", "https://c.example/")}, w.store, w.prefs);
+    QCoro::Task<void> study = w.engine.studyPending({capture("C", "https://c.example/")});
     EXPECT_TRUE(study.isReady());
     QCoro::waitFor(std::move(first));
     EXPECT_EQ(w.steps.calls.count("candidates"), 1);
@@ -307,11 +307,15 @@ TEST(SearchEngineRun, TheLastReportIsLoadedOnlyWhenItReads)
     for (const Case &c : cases) {
         test::TempHome home;
         FixedClock clock(test::utc("2026-10-26T09:00:00Z"));
+        platform::MemoryKeyValueStore settingsStore;
+        AccentState accent;
+        Preferences prefs(settingsStore, accent);
+        TopicStore store(home.filePath("topics.json"), clock);
         platform::MemoryKeyValueStore defaults;
         defaults.setValue("lastReport", c.json);
         FakeSteps steps;
         test::RecordingNotifier notifier;
-        SearchEngine engine(defaults, steps, notifier, clock);
+        SearchEngine engine(store, prefs, defaults, steps, notifier, clock, QStringLiteral("fr"));
         EXPECT_EQ(engine.lastReport().has_value(), c.loads);
         if (c.loads) {
             EXPECT_FALSE(engine.lastReport()->uncovered.has_value());
@@ -340,7 +344,7 @@ TEST(SearchEngineStudy, CapturesAreReplacedByTheirStudiedVersions)
         ids.removeAll(QStringLiteral("id-2"));
         return std::optional<QStringList>(ids);
     };
-    QCoro::waitFor(w.engine.studyPending({first, second, third}, w.store, w.prefs));
+    QCoro::waitFor(w.engine.studyPending({first, second, third}));
     EXPECT_EQ(w.phases.first(), SearchPhase::running("Tes captures", 0, 1, w.clock.now()));
     EXPECT_EQ(w.engine.phase(), SearchPhase::idle());
     ASSERT_EQ(w.store.topics().size(), 3);
@@ -358,10 +362,109 @@ TEST(SearchEngineStudy, CapturesAreReplacedByTheirStudiedVersions)
     World failing;
     failing.store.add({first});
     failing.steps.onJudge = [](const QStringList &) { return std::optional<QStringList>(); };
-    QCoro::waitFor(failing.engine.studyPending({first}, failing.store, failing.prefs));
+    QCoro::waitFor(failing.engine.studyPending({first}));
     EXPECT_EQ(failing.engine.phase(), SearchPhase::failed("Tes captures : le juge a échoué"));
     EXPECT_EQ(failing.store.topics(), QList<Topic>({first}));
     EXPECT_TRUE(failing.notifier.results.isEmpty());
+}
+
+TEST(SearchEngineStudy, APageDugUpOnAClosedSiteIsNeitherJudgedNorStored)
+{
+    World w;
+    w.prefs.setExclusions({"spam.example"});
+    const Topic lost = capture("Perdu", "https://gone.example/page");
+    w.store.add({lost});
+    w.steps.levelOf = [](const PageRequest &) { return ReadLevel::none; };
+    w.steps.onDig = [](const QList<BenchItem> &items) {
+        BenchItem copy = items.first();
+        copy.url = QUrl("https://copy.spam.example/perdu");
+        copy.readLevel = ReadLevel::full;
+        copy.content = QStringLiteral("copie");
+        return DigAnswer{{copy}, 0.1};
+    };
+    QCoro::waitFor(w.engine.studyPending({lost}));
+    EXPECT_TRUE(w.steps.judgedIds.isEmpty()) << "nothing readable was left to judge";
+    ASSERT_EQ(w.store.topics().size(), 1);
+    const Topic studied = w.store.topics()[0];
+    EXPECT_EQ(studied.id, lost.id);
+    for (const TopicSource &source : studied.sources)
+        EXPECT_NE(source.url.host(), QStringLiteral("copy.spam.example"));
+    EXPECT_EQ(w.engine.phase(), SearchPhase::idle());
+
+    // The search does the same with the same code: its captures and found links alike.
+    World search;
+    search.prefs.setExclusions({"spam.example"});
+    search.store.add({lost});
+    search.steps.levelOf = w.steps.levelOf;
+    search.steps.onDig = w.steps.onDig;
+    search.run();
+    EXPECT_TRUE(search.steps.judgedIds.isEmpty());
+    ASSERT_EQ(search.store.topics().size(), 1);
+    for (const TopicSource &source : search.store.topics()[0].sources)
+        EXPECT_NE(source.url.host(), QStringLiteral("copy.spam.example"));
+}
+
+TEST(SearchEngineStudy, AFailedReSearchIsReportedAndTheRestIsStudied)
+{
+    World w;
+    const Topic readable = capture("Lisible", "https://one.example/");
+    const Topic unreadable = capture("Illisible", "https://two.example/");
+    w.store.add({readable, unreadable});
+    w.steps.levelOf = [](const PageRequest &r) {
+        return r.title == QLatin1String("Illisible") ? ReadLevel::none : ReadLevel::full;
+    };
+    w.steps.onDig = [](const QList<BenchItem> &) -> DigAnswer { throw std::runtime_error("hors ligne"); };
+    QCoro::waitFor(w.engine.studyPending({readable, unreadable}));
+    EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Tes captures : Recherche des pages illisibles : hors ligne"));
+    ASSERT_EQ(w.store.topics().size(), 2);
+    EXPECT_EQ(w.store.topics()[0].status, TopicStatus::inbox);
+    EXPECT_EQ(w.store.topics()[0].score, 8);
+    ASSERT_EQ(w.notifier.results.size(), 1);
+    EXPECT_EQ(w.notifier.results[0].size(), 2);
+}
+
+TEST(SearchEngineRun, BusyAndLastSearchAreAnnouncedWhenTheyChange)
+{
+    World w;
+    w.prefs.setInterests({"Rust"});
+    w.steps.onCandidates = [](int) { return CandidatesAnswer{{candidate("A", "https://a.example/1", "Rust")}, 0.1}; };
+    QList<bool> busy;
+    QObject::connect(&w.engine, &SearchEngine::busyChanged, [&] { busy.append(w.engine.isBusy()); });
+    QSignalSpy lastSearch(&w.engine, &SearchEngine::lastSearchChanged);
+    w.run();
+    EXPECT_EQ(busy, QList<bool>({true, false}));
+    EXPECT_EQ(lastSearch.count(), 1);
+    EXPECT_EQ(w.engine.lastSearch(), w.clock.now());
+    // The same date again is no change; another one, or none, is.
+    w.engine.setLastSearch(w.clock.now());
+    EXPECT_EQ(lastSearch.count(), 1);
+    w.engine.setLastSearch(std::nullopt);
+    w.engine.setLastSearch(std::nullopt);
+    EXPECT_EQ(lastSearch.count(), 2);
+    // A run that returns at once (one is running) changes neither.
+    w.engine.setPhase(SearchPhase::running("Tes sujets", 0, 1, w.clock.now()));
+    w.run();
+    EXPECT_EQ(busy.size(), 2);
+    EXPECT_EQ(lastSearch.count(), 2);
+}
+
+TEST(SearchEngineRun, DemoModeHoldsTheScheduleAndGivesWayToThePerson)
+{
+    World w;
+    w.prefs.setInterests({"Rust"});
+    w.steps.onCandidates = [](int) { return CandidatesAnswer{{candidate("A", "https://a.example/1", "Rust")}, 0.1}; };
+    w.store.setDemo(true);
+    ASSERT_TRUE(w.store.isDemo());
+    QCoro::waitFor(w.engine.run(SearchEngine::Start::automatic));
+    EXPECT_TRUE(w.steps.calls.isEmpty());
+    EXPECT_TRUE(w.store.isDemo());
+    EXPECT_FALSE(w.engine.lastSearch());
+
+    QCoro::waitFor(w.engine.run(SearchEngine::Start::byHand));
+    EXPECT_FALSE(w.store.isDemo()) << "a search started by hand turns demo mode off first";
+    EXPECT_EQ(w.steps.calls.count("candidates"), 1);
+    ASSERT_EQ(w.store.topics().size(), 1);
+    EXPECT_EQ(w.store.topics()[0].title, QStringLiteral("A"));
 }
 
 TEST(SearchEngineRun, FeedLookUpsAreWrittenBackOnlyWhenFinal)
