@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -92,6 +93,12 @@ TEST(AppGroup, WatcherTellsOfNewInboxFilesAndWidgetChanges)
 
     ASSERT_TRUE(group.writeWidget("{}"));
     EXPECT_TRUE(widget.wait(5000));
+    // Every later replacement is told too, not only the first file.
+    for (const QByteArray &next : {QByteArray("{\"a\":1}"), QByteArray("{\"a\":2}")}) {
+        widget.clear();
+        ASSERT_TRUE(group.writeWidget(next));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return widget.count() > 0; }, 5000));
+    }
 
     // A hint from the bus is coalesced with the folder's own change.
     inbox.clear();

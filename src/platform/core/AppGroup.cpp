@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace pelko::platform {
 
 namespace {
@@ -21,6 +23,17 @@ bool ensurePrivate(const QString &path)
     if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
         return false;
     return QFile::setPermissions(path, privateFolder);
+}
+
+// What tells one widget.json from the next: its inode (a replacement is a new file), its
+// modification time and its size; empty when there is no file.
+QByteArray identityOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return QByteArray::number(qulonglong(info.st_ino)) + ':' + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) +
+           '.' + QByteArray::number(qlonglong(info.st_mtim.tv_nsec)) + ':' + QByteArray::number(qlonglong(info.st_size));
 }
 
 } // namespace
@@ -130,10 +143,7 @@ AppGroupWatcher::AppGroupWatcher(const AppGroup &group, QObject *parent)
         else
             rewatch(); // the group folder: widget.json may have been replaced
     });
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &) {
-        rewatch();
-        emit widgetChanged();
-    });
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this](const QString &) { rewatch(); });
     rewatch();
 }
 
@@ -151,17 +161,20 @@ void AppGroupWatcher::hint()
 void AppGroupWatcher::rewatch()
 {
     const QString group = QFileInfo(m_inbox).path();
-    const bool widgetWasWatched = m_watcher->files().contains(m_widget);
     for (const QString &path : {m_inbox, group}) {
         if (!m_watcher->directories().contains(path) && QFileInfo(path).isDir())
             m_watcher->addPath(path);
     }
-    // A replaced widget.json is a new file: watch it again.
-    if (QFileInfo::exists(m_widget)) {
+    // A replaced widget.json is a new file: watch it again. The folder's event may come before
+    // the old file's own (which then never comes), so a change is told by the file's identity.
+    const QByteArray identity = identityOf(m_widget);
+    if (!identity.isEmpty()) {
         m_watcher->removePath(m_widget);
         m_watcher->addPath(m_widget);
-        if (!widgetWasWatched)
-            emit widgetChanged();
+    }
+    if (identity != m_widgetIdentity) {
+        m_widgetIdentity = identity;
+        emit widgetChanged();
     }
 }
 

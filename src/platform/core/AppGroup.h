@@ -90,7 +90,7 @@ public:
 signals:
     // Something appeared in or left the inbox: time to drain it.
     void inboxChanged();
-    // widget.json was replaced.
+    // widget.json was written, replaced or removed.
     void widgetChanged();
 
 private:
@@ -98,6 +98,7 @@ private:
 
     QString m_inbox;
     QString m_widget;
+    QByteArray m_widgetIdentity;
     QFileSystemWatcher *m_watcher;
     bool m_inboxPending = false;
 };
