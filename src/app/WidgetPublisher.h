@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include <optional>
+
+namespace pelko {
+
+class Clock;
+class Preferences;
+class TopicStore;
+
+namespace platform {
+class AppGroup;
+}
+
+namespace app {
+
+// Keeps the desktop widget's file ("widget.json" in the group folder) in step with the store
+// and the settings. publish() builds the snapshot at the clock's now and replaces the file in
+// one step, only when its bytes differ from the last bytes written; those bytes are remembered
+// only once the write succeeded, so a failed write is tried again at the next publish.
+// The widget watches the file: writing it is the reload request. Main thread only.
+class WidgetPublisher {
+public:
+    WidgetPublisher(const platform::AppGroup &group, const Clock &clock);
+
+    // Returns whether the file was written now (false when nothing changed or the write failed).
+    bool publish(const TopicStore &store, const Preferences &preferences, bool searching);
+
+    // The bytes of the last successful write; nothing before the first one.
+    const std::optional<QByteArray> &lastWritten() const { return m_lastWritten; }
+
+private:
+    const platform::AppGroup &m_group;
+    const Clock &m_clock;
+    std::optional<QByteArray> m_lastWritten;
+};
+
+} // namespace app
+} // namespace pelko
