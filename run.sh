@@ -6,4 +6,5 @@ source "$root/tools/setup.sh"
 pelko_install_packages
 pelko_build "$root"
 pelko_install_desktop_entry "$root/build/pelko"
+pelko_install_widget_entry "$root"
 exec "$root/build/pelko" "$@"

@@ -42,6 +42,11 @@ pelko_build() {
   cmake --build "$build" --parallel "${PELKO_JOBS:-$(nproc)}"
 }
 
+# Exec quoting of the desktop entry spec: the text goes inside double quotes, with \, " ` $ escaped.
+pelko_exec_quote() {
+  printf '%s' "$1" | sed -e 's/[\\"`$]/\\&/g'
+}
+
 # Makes this build the person's Pelko: a desktop entry under their own data folder (no root
 # needed) that starts it and takes "pelko://" links, set as the handler of that scheme.
 pelko_install_desktop_entry() {
@@ -50,9 +55,8 @@ pelko_install_desktop_entry() {
   local config="${XDG_CONFIG_HOME:-$HOME/.config}"
   local entry="$data/applications/pelko.desktop"
   mkdir -p "$data/applications" "$config"
-  # Exec quoting of the desktop entry spec: the path inside double quotes, with \, " ` $ escaped.
   local quoted
-  quoted=$(printf '%s' "$program" | sed -e 's/[\\"`$]/\\&/g')
+  quoted=$(pelko_exec_quote "$program")
   cat > "$entry.tmp" <<ENTRY
 [Desktop Entry]
 Type=Application
@@ -80,4 +84,29 @@ ENTRY
   if command -v update-desktop-database >/dev/null 2>&1; then
     update-desktop-database "$data/applications" >/dev/null 2>&1 || true
   fi
+}
+
+# Installs the user's desktop entry of the widget (pelko-widget), so that it starts from the
+# application menu. Only the user's own applications folder is written, never a system one.
+pelko_install_widget_entry() {
+  local root="$1"
+  local quoted
+  quoted=$(pelko_exec_quote "$root/build/pelko-widget")
+  local apps="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
+  mkdir -p "$apps"
+  local tmp
+  tmp=$(mktemp "$apps/.pelko-widget.XXXXXX")
+  cat > "$tmp" <<ENTRY
+[Desktop Entry]
+Type=Application
+Name=Widget pelko
+Comment=Ce qui attend d’être trié, ta semaine et la prochaine fouille.
+Comment[en]=What waits to be sorted, your week and the next search.
+Exec="$quoted"
+Terminal=false
+Categories=Utility;
+StartupNotify=false
+ENTRY
+  chmod 0644 "$tmp"
+  mv -f "$tmp" "$apps/pelko-widget.desktop"
 }

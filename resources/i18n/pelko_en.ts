@@ -538,4 +538,123 @@
         <translation>npm cannot be found on your computer: nothing was downloaded. Install %1 yourself in a terminal: sudo apt install npm then npm install --global --prefix ~/.local %2</translation>
     </message>
 </context>
+<context>
+    <name>PelkoWidget</name>
+    <message>
+        <source>à trier</source>
+        <translation>to sort</translation>
+    </message>
+    <message>
+        <source>à lire</source>
+        <translation>to read</translation>
+    </message>
+    <message>
+        <source>à remplir</source>
+        <translation>to fill</translation>
+    </message>
+    <message>
+        <source>Semaine remplie</source>
+        <translation>Week full</translation>
+    </message>
+    <message>
+        <source>Tout est trié</source>
+        <translation>All sorted</translation>
+    </message>
+    <message>
+        <source>%1 à trier</source>
+        <translation>%1 to sort</translation>
+    </message>
+    <message>
+        <source>%1 au programme</source>
+        <translation>%1 planned</translation>
+    </message>
+    <message>
+        <source>Programme fini</source>
+        <translation>Program done</translation>
+    </message>
+    <message>
+        <source>Semaine remplie ✓</source>
+        <translation>Week full ✓</translation>
+    </message>
+    <message>
+        <source>Tes %1 sont faites. Je dors jusqu’à la prochaine fouille.</source>
+        <translation>Your %1 are done. I’m sleeping until the next search.</translation>
+    </message>
+    <message>
+        <source>Il te reste %1 cette semaine. </source>
+        <translation>You have %1 left this week. </translation>
+    </message>
+    <message>
+        <source>Compléter ma semaine ›</source>
+        <translation>Fill my week ›</translation>
+    </message>
+    <message>
+        <source>Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille.</source>
+        <translation>Nothing waiting, nothing planned. I’m sleeping until the next search.</translation>
+    </message>
+    <message>
+        <source>sujet fait</source>
+        <translation>topic done</translation>
+    </message>
+    <message>
+        <source>sujets faits</source>
+        <translation>topics done</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>de ta semaine</source>
+        <translation>of your week</translation>
+    </message>
+    <message>
+        <source>aujourd’hui %1</source>
+        <translation>today %1</translation>
+    </message>
+    <message>
+        <source>demain %1</source>
+        <translation>tomorrow %1</translation>
+    </message>
+    <message>
+        <source>Fouille en cours</source>
+        <translation>Searching</translation>
+    </message>
+    <message>
+        <source>Fouille %1</source>
+        <translation>Search %1</translation>
+    </message>
+    <message>
+        <source>Ta semaine</source>
+        <translation>Your week</translation>
+    </message>
+    <message>
+        <source>Programme fini.</source>
+        <translation>Program done.</translation>
+    </message>
+    <message>
+        <source>Compléter ›</source>
+        <translation>Fill ›</translation>
+    </message>
+    <message>
+        <source>Je dors jusqu’à la prochaine fouille.</source>
+        <translation>I’m sleeping until the next search.</translation>
+    </message>
+    <message>
+        <source>À lire ensuite</source>
+        <translation>Read next</translation>
+    </message>
+    <message>
+        <source>Petit</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Fermer le widget</source>
+        <translation>Close the widget</translation>
+    </message>
+</context>
 </TS>

@@ -1,8 +1,62 @@
+// pelko-widget: Pelko's desktop widget. Shows what the application last published in the
+// group folder and opens the application through its pelko:// links.
+//   pelko-widget [--family small|medium]
+#include "app/InterfaceLanguage.h"
+#include "design/AnimationCache.h"
+#include "design/AppearanceBinding.h"
+#include "model/Clock.h"
+#include "platform/Appearance.h"
+#include "platform/core/AppGroup.h"
+#include "platform/core/KeyValueStore.h"
+#include "platform/core/Paths.h"
+#include "widget/SnapshotSource.h"
+#include "widget/WidgetWindow.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDesktopServices>
+#include <QDir>
+
+#include <cstdio>
+
+using namespace pelko;
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("pelko-widget");
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("pelko-widget"));
+    QApplication::setQuitOnLastWindowClosed(true);
+    {
+        // The application's language choice is the widget's too.
+        const platform::IniKeyValueStore appSettings;
+        pelko::app::installInterfaceLanguage(app, appSettings);
+    }
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("small or medium"),
+                                          QStringLiteral("family"));
+    parser.addOption(familyOption);
+    parser.process(app);
+    std::optional<widget::Family> family;
+    if (parser.isSet(familyOption)) {
+        family = widget::familyFromText(parser.value(familyOption));
+        if (!family) {
+            std::fprintf(stderr, "pelko-widget: --family takes small or medium\n");
+            return 2;
+        }
+    }
+
+    platform::Appearance appearance;
+    appearance.watchDesktop();
+    design::followAppearance(appearance);
+
+    const platform::AppGroup group;
+    platform::IniKeyValueStore settings(QDir(platform::Paths::configDir()).filePath(QStringLiteral("widget.conf")));
+    design::AnimationCache animations;
+    widget::SnapshotSource source(group, SystemClock::instance());
+    widget::WidgetWindow window(source, settings, SystemClock::instance(), animations,
+                                [](const QUrl &url) { QDesktopServices::openUrl(url); }, family);
+    window.show();
+    return app.exec();
 }

@@ -1,0 +1,147 @@
+#include "widget/WidgetContent.h"
+
+#include "widget/WidgetLinks.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace pelko::widget {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("PelkoWidget", text);
+}
+
+qint64 budgetOf(const WidgetSnapshot &snapshot)
+{
+    return std::max<qint64>(snapshot.weekBudget, 1);
+}
+
+} // namespace
+
+std::optional<Family> familyFromText(QStringView text)
+{
+    if (text == QLatin1String("small"))
+        return Family::small;
+    if (text == QLatin1String("medium"))
+        return Family::medium;
+    return std::nullopt;
+}
+
+QString familyText(Family family)
+{
+    return family == Family::small ? QStringLiteral("small") : QStringLiteral("medium");
+}
+
+QSize familySize(Family family)
+{
+    return family == Family::small ? QSize(170, 170) : QSize(364, 170);
+}
+
+Mode modeOf(const WidgetSnapshot &snapshot)
+{
+    if (snapshot.toSortCount > 0)
+        return Mode::waiting;
+    if (snapshot.programCount > 0)
+        return Mode::planned;
+    if (snapshot.weekDone >= snapshot.weekBudget)
+        return Mode::weekFull;
+    if (snapshot.weekDone < 1 || snapshot.searching)
+        return Mode::asleep;
+    return Mode::weekOpen;
+}
+
+bool sleeping(Mode mode)
+{
+    return mode == Mode::weekFull || mode == Mode::asleep;
+}
+
+QUrl widgetUrl(Mode mode)
+{
+    switch (mode) {
+    case Mode::waiting: return links::inbox();
+    case Mode::weekOpen: return links::completeWeek();
+    case Mode::planned:
+    case Mode::weekFull:
+    case Mode::asleep: return links::program();
+    }
+    return links::program();
+}
+
+AccentTheme accentOf(const WidgetSnapshot &snapshot)
+{
+    return fromText<AccentTheme>(snapshot.accent).value_or(AccentTheme::braise);
+}
+
+RingFractions ringFractions(const WidgetSnapshot &snapshot)
+{
+    const qreal budget = qreal(budgetOf(snapshot));
+    return {std::min(qreal(snapshot.weekDone) / budget, 1.0),
+            std::min(qreal(snapshot.weekDone + snapshot.weekPlanned) / budget, 1.0)};
+}
+
+QList<WidgetSnapshot::Item> listedItems(const WidgetSnapshot &snapshot)
+{
+    if (snapshot.toSortCount >= 1)
+        return snapshot.toSort.mid(0, WidgetSnapshot::listed);
+    if (snapshot.programCount >= 1)
+        return snapshot.program.mid(0, WidgetSnapshot::listed);
+    return {};
+}
+
+StatusText statusText(const WidgetSnapshot &snapshot, Mode mode)
+{
+    switch (mode) {
+    case Mode::waiting: return {QString::number(snapshot.toSortCount), translated("à trier"), false};
+    case Mode::planned: return {QString::number(snapshot.programCount), translated("à lire"), false};
+    case Mode::weekOpen: return {snapshot.weekLeftLabel.value_or(QString()), translated("à remplir"), false};
+    case Mode::weekFull: return {{}, translated("Semaine remplie"), true};
+    case Mode::asleep: return {{}, translated("Tout est trié"), true};
+    }
+    return {};
+}
+
+QString heading(const WidgetSnapshot &snapshot, Mode mode)
+{
+    switch (mode) {
+    case Mode::waiting: return translated("%1 à trier").arg(snapshot.toSortCount);
+    case Mode::planned: return translated("%1 au programme").arg(snapshot.programCount);
+    case Mode::weekOpen: return translated("Programme fini");
+    case Mode::weekFull: return translated("Semaine remplie ✓");
+    case Mode::asleep: return translated("Tout est trié");
+    }
+    return {};
+}
+
+EmptyStateText emptyState(const WidgetSnapshot &snapshot, Mode mode)
+{
+    switch (mode) {
+    case Mode::weekFull:
+        return {translated("Tes %1 sont faites. Je dors jusqu’à la prochaine fouille.")
+                    .arg(snapshot.weekBudgetLabel.value_or(QString())),
+                {}};
+    case Mode::weekOpen:
+        return {translated("Il te reste %1 cette semaine. ").arg(snapshot.weekLeftLabel.value_or(QString())),
+                translated("Compléter ma semaine ›")};
+    case Mode::asleep:
+        return {translated("Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille."), {}};
+    case Mode::waiting:
+    case Mode::planned: return {};
+    }
+    return {};
+}
+
+QList<TileText> weekTiles(const WidgetSnapshot &snapshot)
+{
+    const qint64 count = snapshot.weekDoneCount.value_or(0);
+    const qint64 percent = std::min<qint64>(snapshot.weekDone * 100 / budgetOf(snapshot), 100);
+    return {
+        {QString::number(count), count < 2 ? translated("sujet fait") : translated("sujets faits")},
+        {translated("%1 %").arg(percent), translated("de ta semaine")},
+    };
+}
+
+} // namespace pelko::widget

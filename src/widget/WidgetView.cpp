@@ -1,0 +1,388 @@
+#include "widget/WidgetView.h"
+
+#include "design/AccentPalette.h"
+#include "design/Icons.h"
+#include "design/MistBackground.h"
+#include "design/ScoreBadge.h"
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "model/Clock.h"
+#include "widget/FitText.h"
+#include "widget/NextSearchLine.h"
+#include "widget/NextSearchText.h"
+#include "widget/WeekRing.h"
+#include "widget/WidgetLinks.h"
+#include "widget/WidgetRow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+
+namespace pelko::widget {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("PelkoWidget", text);
+}
+
+constexpr int kSmallRing = 62;
+constexpr int kMediumRing = 76;
+constexpr int kWeekColumnWidth = 100;
+constexpr int kMediumColumnsSpacing = 14;
+constexpr int kListSpacing = 8;
+constexpr qreal kSmallBadge = 16;
+
+// A symbol drawn in one colour, fitted into a square (the check mark of a finished week).
+class SymbolView : public QWidget {
+public:
+    SymbolView(const QString &symbol, int side, const design::DynamicColor &color, QWidget *parent = nullptr)
+        : QWidget(parent), m_symbol(symbol), m_color(color)
+    {
+        setFixedSize(side, side);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        design::Icons::paint(painter, QRectF(rect()), m_symbol, m_color.in(*this));
+    }
+
+private:
+    QString m_symbol;
+    design::DynamicColor m_color;
+};
+
+// A small score badge without shadow or sheen (the small widget's first topic).
+class BadgeView : public QWidget {
+public:
+    BadgeView(const WidgetSnapshot::Item &item, qreal side, QWidget *parent = nullptr)
+        : QWidget(parent), m_look{item.score, item.unread, false}
+    {
+        setFixedSize(int(side), int(side));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAccessibleName(design::ScoreBadge::accessibleLabel(m_look));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        design::ScoreBadge::paint(painter, QRectF(rect()), m_look, design::schemeOf(*this), -1, false);
+    }
+
+private:
+    design::ScoreBadge::Look m_look;
+};
+
+FitText *text(const QString &content, const QFont &font, const design::DynamicColor &color, int maxLines = 1,
+              qreal minScale = 1.0)
+{
+    return new FitText(content, font, color, maxLines, minScale);
+}
+
+QVBoxLayout *column(QWidget *owner, int spacing)
+{
+    auto *layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QHBoxLayout *row(int spacing)
+{
+    auto *layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+} // namespace
+
+WidgetView::WidgetView(Family family, const Clock &clock, design::AnimationCache &animations, QWidget *parent)
+    : QWidget(parent), m_family(family), m_clock(clock), m_animations(animations),
+      m_shown(WidgetSnapshot::empty(clock.now()))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(familySize(family));
+    rebuild();
+}
+
+void WidgetView::setSnapshot(const std::optional<WidgetSnapshot> &snapshot)
+{
+    m_hasSnapshot = snapshot.has_value();
+    m_shown = snapshot.value_or(WidgetSnapshot::empty(m_clock.now()));
+    rebuild();
+}
+
+void WidgetView::setFamily(Family family)
+{
+    if (family == m_family)
+        return;
+    m_family = family;
+    setFixedSize(familySize(family));
+    rebuild();
+}
+
+QSize WidgetView::sizeHint() const
+{
+    return familySize(m_family);
+}
+
+void WidgetView::rebuild()
+{
+    delete m_content;
+    m_content = m_family == Family::small ? buildSmall() : buildMedium();
+    m_content->setParent(this);
+    m_content->setGeometry(rect().adjusted(contentMargin, contentMargin, -contentMargin, -contentMargin));
+    m_content->show();
+    setAccessibleName(QStringLiteral("pelko"));
+    setAccessibleDescription(texts().join(QStringLiteral(", ")));
+    update();
+}
+
+QWidget *WidgetView::buildNextSearchLine(bool shortForm, bool centred)
+{
+    if (!m_hasSnapshot)
+        return nullptr;
+    return new NextSearchLine(nextSearchText::line(m_shown, shortForm, m_clock.now()),
+                              nextSearchText::symbol(m_shown), centred);
+}
+
+QWidget *WidgetView::buildStatusColumn(const design::DynamicColor &deep)
+{
+    using design::Theme;
+    const Mode mode = this->mode();
+    const StatusText status = statusText(m_shown, mode);
+    auto *box = new QWidget;
+    auto *layout = column(box, 2);
+    layout->setContentsMargins(0, 2, 0, 0);
+    if (status.checkmark) {
+        layout->addWidget(new SymbolView(QStringLiteral("checkmark"), 26, deep), 0, Qt::AlignRight);
+        FitText *caption = text(status.caption, Theme::displayFont(16), deep, 2, 0.8);
+        caption->setHorizontalAlignment(Qt::AlignRight);
+        layout->addWidget(caption);
+    } else {
+        const bool count = mode != Mode::weekOpen;
+        FitText *figure = text(status.figure, Theme::displayFont(count ? 44 : 30), deep, 1, 0.6);
+        figure->setHorizontalAlignment(Qt::AlignRight);
+        layout->addWidget(figure);
+        if (count)
+            layout->setSpacing(0); // the caption sits close under the big figure
+        FitText *caption = text(status.caption, Theme::systemFont(14, QFont::Bold), Theme::ink(), 1, 0.7);
+        caption->setHorizontalAlignment(Qt::AlignRight);
+        layout->addWidget(caption);
+    }
+    layout->addStretch();
+    return box;
+}
+
+QWidget *WidgetView::buildSmall()
+{
+    using design::Theme;
+    const Mode mode = this->mode();
+    const design::AccentPalette palette = design::AccentPalette::of(accentOf(m_shown));
+    auto *content = new QWidget;
+    auto *layout = column(content, 0);
+
+    auto *top = row(8);
+    top->setAlignment(Qt::AlignTop);
+    top->addWidget(new WeekRing(m_shown, sleeping(mode), kSmallRing, palette.accent, m_animations), 0, Qt::AlignTop);
+    top->addSpacing(6);
+    top->addWidget(buildStatusColumn(palette.deep), 1);
+    layout->addLayout(top);
+    layout->addSpacing(6);
+    layout->addStretch(1);
+
+    if (mode == Mode::weekOpen) {
+        layout->addWidget(text(translated("Programme fini."), Theme::systemFont(12.5, QFont::DemiBold), Theme::ink()));
+        layout->addSpacing(2);
+        layout->addWidget(text(translated("Compléter ›"), Theme::systemFont(12.5, QFont::Bold), palette.deep));
+    } else if (m_shown.toSortCount < 1 && m_shown.programCount < 1) {
+        layout->addWidget(text(translated("Je dors jusqu’à la prochaine fouille."), Theme::systemFont(12.5, QFont::DemiBold),
+                               Theme::ink(), 2));
+        if (QWidget *line = buildNextSearchLine(false, false)) {
+            layout->addSpacing(4);
+            layout->addWidget(line);
+        }
+    } else {
+        const QList<WidgetSnapshot::Item> items = m_shown.toSortCount >= 1 ? m_shown.toSort : m_shown.program;
+        if (!items.isEmpty()) {
+            const WidgetSnapshot::Item &first = items.first();
+            if (mode == Mode::planned) {
+                QFont header = Theme::systemFont(10.5, QFont::DemiBold);
+                header.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+                layout->addWidget(text(translated("À lire ensuite").toUpper(), header, Theme::inkSecondary()));
+                layout->addSpacing(2);
+            }
+            layout->addWidget(text(first.title, Theme::systemFont(12.5, QFont::Bold), Theme::ink(), 2));
+            layout->addSpacing(4);
+            auto *detail = row(5);
+            detail->addWidget(new BadgeView(first, kSmallBadge), 0, Qt::AlignVCenter);
+            detail->addWidget(text(first.detail, Theme::systemFont(10.5), Theme::inkTertiary()), 1, Qt::AlignVCenter);
+            layout->addLayout(detail);
+        }
+    }
+    return content;
+}
+
+QWidget *WidgetView::buildWeekColumn()
+{
+    using design::Theme;
+    const design::AccentPalette palette = design::AccentPalette::of(accentOf(m_shown));
+    auto *box = new QWidget;
+    box->setFixedWidth(kWeekColumnWidth);
+    auto *layout = column(box, 0);
+    layout->addStretch(1);
+    layout->addWidget(new WeekRing(m_shown, sleeping(mode()), kMediumRing, palette.accent, m_animations), 0,
+                      Qt::AlignHCenter);
+    layout->addSpacing(4);
+    FitText *caption = text(translated("Ta semaine"), Theme::systemFont(10.5), Theme::inkSecondary(), 0);
+    caption->setHorizontalAlignment(Qt::AlignHCenter);
+    layout->addWidget(caption);
+    FitText *week = text(m_shown.weekLabel, Theme::systemFont(13, QFont::Bold), Theme::ink(), 1, 0.8);
+    week->setHorizontalAlignment(Qt::AlignHCenter);
+    layout->addWidget(week);
+    if (QWidget *line = buildNextSearchLine(true, true)) {
+        layout->addSpacing(4);
+        layout->addWidget(line);
+    }
+    layout->addStretch(1);
+    return box;
+}
+
+QWidget *WidgetView::buildListColumn(const design::DynamicColor &deep)
+{
+    using design::Theme;
+    const Mode mode = this->mode();
+    auto *box = new QWidget;
+    auto *layout = column(box, kListSpacing);
+    layout->addWidget(text(heading(m_shown, mode), Theme::displayFont(16), deep));
+    const QList<WidgetSnapshot::Item> items = listedItems(m_shown);
+    if (mode != Mode::weekOpen && !items.isEmpty()) {
+        for (const WidgetSnapshot::Item &item : items)
+            layout->addWidget(new WidgetRow(item));
+        layout->addStretch(1);
+    } else {
+        const EmptyStateText empty = emptyState(m_shown, mode);
+        FitText *message = text(empty.text, Theme::systemFont(12.5), Theme::inkSecondary(), 0);
+        message->setLineGap(2);
+        if (!empty.callToAction.isEmpty())
+            message->setEmphasis(empty.callToAction, deep);
+        layout->addWidget(message);
+        layout->addStretch(1);
+        auto *tiles = row(8);
+        for (const TileText &tile : weekTiles(m_shown))
+            tiles->addWidget(new WidgetTile(tile.value, tile.caption), 1);
+        layout->addLayout(tiles);
+    }
+    return box;
+}
+
+QWidget *WidgetView::buildMedium()
+{
+    const design::AccentPalette palette = design::AccentPalette::of(accentOf(m_shown));
+    auto *content = new QWidget;
+    auto *layout = new QHBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kMediumColumnsSpacing);
+    layout->addWidget(buildWeekColumn());
+    layout->addWidget(buildListColumn(palette.deep), 1);
+    return content;
+}
+
+QList<WidgetRow *> WidgetView::rows() const
+{
+    return m_content ? m_content->findChildren<WidgetRow *>() : QList<WidgetRow *>();
+}
+
+NextSearchLine *WidgetView::nextSearchLine() const
+{
+    return m_content ? m_content->findChild<NextSearchLine *>() : nullptr;
+}
+
+QStringList WidgetView::texts() const
+{
+    // Every text piece in the order of the layout: top to bottom, the week column before the list.
+    QStringList all;
+    if (!m_content)
+        return all;
+    for (QWidget *child : m_content->findChildren<QWidget *>()) {
+        if (auto *fit = qobject_cast<FitText *>(child))
+            all << fit->text();
+        else if (auto *line = qobject_cast<NextSearchLine *>(child))
+            all << line->text();
+        else if (auto *row = qobject_cast<WidgetRow *>(child))
+            all << row->item().title << row->item().detail;
+        else if (auto *tile = qobject_cast<WidgetTile *>(child))
+            all << tile->value() << tile->caption();
+    }
+    return all;
+}
+
+QUrl WidgetView::urlAt(const QPoint &pos) const
+{
+    for (WidgetRow *row : rows()) {
+        if (QRect(row->mapTo(this, QPoint(0, 0)), row->size()).contains(pos))
+            return links::topic(row->item().id);
+    }
+    return url();
+}
+
+void WidgetView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPainterPath shape = design::continuousRoundedRect(frame, cornerRadius);
+    painter.save();
+    painter.setClipPath(shape);
+    design::MistBackground::paint(painter, QRectF(rect()), design::schemeOf(*this) == design::ColorScheme::Dark);
+    painter.restore();
+    painter.strokePath(shape, QPen(design::Theme::line().in(*this), 1));
+}
+
+void WidgetView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressAt = event->position().toPoint();
+    m_dragging = false;
+    event->accept();
+}
+
+void WidgetView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressAt || m_dragging)
+        return;
+    if ((event->position().toPoint() - *m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+        m_dragging = true;
+        emit dragStarted();
+    }
+}
+
+void WidgetView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressAt) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const bool click = !m_dragging && rect().contains(event->position().toPoint());
+    m_pressAt.reset();
+    m_dragging = false;
+    if (click)
+        emit linkActivated(urlAt(event->position().toPoint()));
+}
+
+} // namespace pelko::widget

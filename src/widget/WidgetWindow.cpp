@@ -1,0 +1,144 @@
+#include "widget/WidgetWindow.h"
+
+#include "platform/core/KeyValueStore.h"
+#include "widget/SnapshotSource.h"
+#include "widget/WidgetView.h"
+
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace pelko::widget {
+
+namespace {
+
+const QString kFamilyKey = QStringLiteral("family");
+const QString kXKey = QStringLiteral("x");
+const QString kYKey = QStringLiteral("y");
+constexpr int kScreenMargin = 24;
+constexpr int kSaveDelayMs = 400;
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("PelkoWidget", text);
+}
+
+} // namespace
+
+Qt::WindowFlags WidgetWindow::flags()
+{
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus;
+}
+
+WidgetWindow::WidgetWindow(SnapshotSource &source, platform::KeyValueStore &settings, const Clock &clock,
+                           design::AnimationCache &animations, OpenLink openLink, std::optional<Family> family,
+                           QWidget *parent)
+    : QWidget(parent, flags()), m_source(source), m_settings(settings)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowTitle(QStringLiteral("pelko"));
+    if (!family) {
+        if (const auto stored = settings.string(kFamilyKey))
+            family = familyFromText(*stored);
+    }
+    m_view = new WidgetView(family.value_or(Family::small), clock, animations, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    setFixedSize(m_view->size());
+    m_settings.setValue(kFamilyKey, familyText(m_view->family()));
+
+    m_view->setSnapshot(source.snapshot());
+    connect(&source, &SnapshotSource::reloaded, this, [this] { m_view->setSnapshot(m_source.snapshot()); });
+    connect(m_view, &WidgetView::linkActivated, this, [openLink = std::move(openLink)](const QUrl &url) {
+        if (openLink)
+            openLink(url);
+    });
+    connect(m_view, &WidgetView::dragStarted, this, [this] {
+        if (windowHandle())
+            windowHandle()->startSystemMove();
+    });
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(kSaveDelayMs);
+    connect(&m_saveTimer, &QTimer::timeout, this, &WidgetWindow::savePosition);
+    placeAtStart();
+}
+
+Family WidgetWindow::family() const
+{
+    return m_view->family();
+}
+
+void WidgetWindow::setFamily(Family family)
+{
+    m_view->setFamily(family);
+    setFixedSize(m_view->size());
+    m_settings.setValue(kFamilyKey, familyText(family));
+    m_settings.sync();
+}
+
+QMenu *WidgetWindow::buildMenu()
+{
+    auto *menu = new QMenu(this);
+    auto *group = new QActionGroup(menu);
+    const std::pair<Family, QString> choices[] = {{Family::small, translated("Petit")}, {Family::medium, translated("Moyen")}};
+    for (const auto &[choice, label] : choices) {
+        QAction *action = menu->addAction(label);
+        action->setCheckable(true);
+        action->setChecked(family() == choice);
+        action->setData(familyText(choice));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, choice] { setFamily(choice); });
+    }
+    menu->addSeparator();
+    connect(menu->addAction(translated("Fermer le widget")), &QAction::triggered, this, &QWidget::close);
+    return menu;
+}
+
+void WidgetWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = buildMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void WidgetWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (isVisible())
+        m_saveTimer.start();
+}
+
+void WidgetWindow::placeAtStart()
+{
+    const auto x = m_settings.integer(kXKey);
+    const auto y = m_settings.integer(kYKey);
+    if (x && y) {
+        const QRect wanted(QPoint(int(*x), int(*y)), size());
+        // A remembered place on a screen that is gone is forgotten.
+        for (const QScreen *screen : QGuiApplication::screens()) {
+            if (screen->availableGeometry().contains(wanted.center())) {
+                move(wanted.topLeft());
+                return;
+            }
+        }
+    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.right() - width() - kScreenMargin, area.top() + kScreenMargin);
+    }
+}
+
+void WidgetWindow::savePosition()
+{
+    m_settings.setValue(kXKey, qint64(pos().x()));
+    m_settings.setValue(kYKey, qint64(pos().y()));
+    m_settings.sync();
+}
+
+} // namespace pelko::widget

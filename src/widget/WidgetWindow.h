@@ -1,0 +1,66 @@
+#pragma once
+
+#include "widget/WidgetContent.h"
+
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+
+namespace pelko {
+class Clock;
+namespace design {
+class AnimationCache;
+}
+namespace platform {
+class KeyValueStore;
+}
+} // namespace pelko
+
+namespace pelko::widget {
+
+class SnapshotSource;
+class WidgetView;
+
+// The desktop widget's window: small, frameless, below every other window, out of the task
+// bar, where the person last left it. It shows the source's snapshot and follows its reloads;
+// a click opens the widget's link through `openLink`; its context menu chooses the family.
+// The family and the position are kept in `settings` ("family", "x", "y").
+class WidgetWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    using OpenLink = std::function<void(const QUrl &)>;
+
+    // `family`: the one asked on the command line; else the remembered one, else small.
+    WidgetWindow(SnapshotSource &source, platform::KeyValueStore &settings, const Clock &clock,
+                 design::AnimationCache &animations, OpenLink openLink, std::optional<Family> family = std::nullopt,
+                 QWidget *parent = nullptr);
+
+    static Qt::WindowFlags flags();
+
+    WidgetView *view() const { return m_view; }
+    Family family() const;
+    void setFamily(Family family);
+    // The context menu as it opens (built anew each time).
+    QMenu *buildMenu();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void placeAtStart();
+    void savePosition();
+
+    SnapshotSource &m_source;
+    platform::KeyValueStore &m_settings;
+    WidgetView *m_view;
+    QTimer m_saveTimer;
+};
+
+} // namespace pelko::widget

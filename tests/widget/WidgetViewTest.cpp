@@ -1,0 +1,368 @@
+#include "design/AnimationCache.h"
+#include "design/Theme.h"
+#include "model/Clock.h"
+#include "model/WidgetSnapshot.h"
+#include "platform/core/AppGroup.h"
+#include "platform/core/KeyValueStore.h"
+#include "support/TempHome.h"
+#include "widget/NextSearchLine.h"
+#include "widget/SnapshotSource.h"
+#include "widget/WidgetLinks.h"
+#include "widget/WidgetRow.h"
+#include "widget/WidgetView.h"
+#include "widget/WidgetWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::widget;
+using test::utc;
+
+namespace {
+
+// Sunday 1 November 2026, 10:00 in Paris.
+const QDateTime kNow = utc("2026-11-01T09:00:00Z");
+
+WidgetSnapshot::Item item(int n, const QString &title, qint64 score, Gallery gallery, const QString &detail,
+                          bool unread = false)
+{
+    return {QUuid(QStringLiteral("{7e0c1d2a-0000-4000-8000-%1}").arg(n, 12, 10, QLatin1Char('0'))), title, score, gallery,
+            detail, unread};
+}
+
+// What the application publishes on a busy Sunday morning.
+WidgetSnapshot busy()
+{
+    WidgetSnapshot s;
+    s.toSort = {item(1, QStringLiteral("AGP 9.5 : mapping.txt corrigé"), 9, Gallery::stack, QStringLiteral("Kovalo · 30 min")),
+                item(2, QStringLiteral("Blender 4.5 : support des GPU Apple"), 8, Gallery::stack,
+                     QStringLiteral("brisk-anvil · 30 min")),
+                item(3, QStringLiteral("Swift 6.2 rend la concurrence stricte par défaut"), 7, Gallery::suggestion,
+                     QStringLiteral("Suggestion · 30 min"), true)};
+    s.toSortCount = 5;
+    s.program = {item(11, QStringLiteral("Gradle 9 : le cache de configuration"), 7, Gallery::stack,
+                      QStringLiteral("Kovalo · 45 min"))};
+    s.programCount = 1;
+    s.weekDone = 135;
+    s.weekPlanned = 75;
+    s.weekBudget = 300;
+    s.weekDoneCount = 3;
+    s.weekLabel = QStringLiteral("2 h 15 / 5 h");
+    s.weekLeftLabel = QStringLiteral("2 h 45");
+    s.weekBudgetLabel = QStringLiteral("5 h");
+    s.nextSearch = utc("2026-11-02T07:00:00Z");
+    s.searching = false;
+    s.accent = QStringLiteral("Braise");
+    return s;
+}
+
+WidgetSnapshot planned()
+{
+    WidgetSnapshot s = busy();
+    s.toSort.clear();
+    s.toSortCount = 0;
+    s.program.append(item(12, QStringLiteral("Room 3.0 en bêta"), 6, Gallery::stack, QStringLiteral("Kovalo · 1 h 30")));
+    s.programCount = 2;
+    return s;
+}
+
+WidgetSnapshot weekOpen()
+{
+    WidgetSnapshot s = busy();
+    s.toSort.clear();
+    s.toSortCount = 0;
+    s.program.clear();
+    s.programCount = 0;
+    s.weekDone = 120;
+    s.weekPlanned = 0;
+    s.weekLabel = QStringLiteral("2 h / 5 h");
+    s.weekLeftLabel = QStringLiteral("3 h");
+    s.weekDoneCount = 2;
+    s.accent = QStringLiteral("Lagune");
+    return s;
+}
+
+WidgetSnapshot weekFull()
+{
+    WidgetSnapshot s = weekOpen();
+    s.weekDone = 300;
+    s.weekLabel = QStringLiteral("5 h / 5 h");
+    s.weekLeftLabel = QStringLiteral("0 min");
+    s.weekDoneCount = 6;
+    s.accent = QStringLiteral("Indigo");
+    return s;
+}
+
+struct ViewFixture {
+    FixedClock clock{kNow};
+    design::AnimationCache animations;
+    WidgetView view;
+
+    explicit ViewFixture(Family family, const std::optional<WidgetSnapshot> &snapshot = busy())
+        : view(family, clock, animations)
+    {
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.setSnapshot(snapshot);
+        view.show();
+    }
+};
+
+QStringList strings(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *t : texts)
+        list << QString::fromUtf8(t);
+    return list;
+}
+
+} // namespace
+
+TEST(WidgetView, SmallFamilyByMode)
+{
+    struct Case {
+        const char *name;
+        WidgetSnapshot snapshot;
+        QStringList texts;
+    };
+    WidgetSnapshot searching = weekOpen();
+    searching.searching = true;
+    const Case cases[] = {
+        {"waiting", busy(),
+         strings({"5", "à trier", "AGP 9.5 : mapping.txt corrigé", "Kovalo · 30 min"})},
+        {"planned", planned(),
+         strings({"2", "à lire", "À LIRE ENSUITE", "Gradle 9 : le cache de configuration", "Kovalo · 45 min"})},
+        {"week open", weekOpen(), strings({"3 h", "à remplir", "Programme fini.", "Compléter ›"})},
+        {"week full", weekFull(),
+         strings({"Semaine remplie", "Je dors jusqu’à la prochaine fouille.", "Fouille demain 8:00"})},
+        {"searching", searching,
+         strings({"Tout est trié", "Je dors jusqu’à la prochaine fouille.", "Fouille en cours"})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewFixture f(Family::small, c.snapshot);
+        EXPECT_EQ(f.view.texts().join(u'|').toStdString(), c.texts.join(u'|').toStdString());
+        EXPECT_TRUE(f.view.rows().isEmpty()); // the small widget lists no row of its own
+        EXPECT_EQ(f.view.size(), QSize(170, 170));
+    }
+}
+
+TEST(WidgetView, MediumFamilyByMode)
+{
+    struct Case {
+        const char *name;
+        WidgetSnapshot snapshot;
+        QStringList texts;
+        int rows;
+    };
+    const Case cases[] = {
+        {"waiting", busy(),
+         strings({"Ta semaine", "2 h 15 / 5 h", "demain 8:00", "5 à trier", "AGP 9.5 : mapping.txt corrigé",
+                  "Kovalo · 30 min", "Blender 4.5 : support des GPU Apple", "brisk-anvil · 30 min",
+                  "Swift 6.2 rend la concurrence stricte par défaut", "Suggestion · 30 min"}),
+         3},
+        {"planned", planned(),
+         strings({"Ta semaine", "2 h 15 / 5 h", "demain 8:00", "2 au programme", "Gradle 9 : le cache de configuration",
+                  "Kovalo · 45 min", "Room 3.0 en bêta", "Kovalo · 1 h 30"}),
+         2},
+        {"week open", weekOpen(),
+         strings({"Ta semaine", "2 h / 5 h", "demain 8:00", "Programme fini",
+                  "Il te reste 3 h cette semaine. Compléter ma semaine ›", "2", "sujets faits", "40 %", "de ta semaine"}),
+         0},
+        {"week full", weekFull(),
+         strings({"Ta semaine", "5 h / 5 h", "demain 8:00", "Semaine remplie ✓",
+                  "Tes 5 h sont faites. Je dors jusqu’à la prochaine fouille.", "6", "sujets faits", "100 %",
+                  "de ta semaine"}),
+         0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewFixture f(Family::medium, c.snapshot);
+        EXPECT_EQ(f.view.texts().join(u'|').toStdString(), c.texts.join(u'|').toStdString());
+        EXPECT_EQ(f.view.rows().size(), c.rows);
+        EXPECT_EQ(f.view.size(), QSize(364, 170));
+        // Everything fits inside the widget.
+        for (QWidget *child : f.view.findChildren<QWidget *>()) {
+            const QRect placed(child->mapTo(&f.view, QPoint(0, 0)), child->size());
+            EXPECT_TRUE(f.view.rect().contains(placed)) << child->metaObject()->className();
+        }
+    }
+}
+
+TEST(WidgetView, ClicksOpenTheRowsTopicOrTheWidgetsLink)
+{
+    ViewFixture f(Family::medium);
+    QList<QUrl> opened;
+    QObject::connect(&f.view, &WidgetView::linkActivated, [&](const QUrl &url) { opened << url; });
+
+    const QList<WidgetRow *> rows = f.view.rows();
+    ASSERT_EQ(rows.size(), 3);
+    const QPoint onSecondRow = rows.at(1)->mapTo(&f.view, rows.at(1)->rect().center());
+    QTest::mouseClick(&f.view, Qt::LeftButton, {}, onSecondRow);
+    QTest::mouseClick(&f.view, Qt::LeftButton, {}, QPoint(50, 20)); // the week column
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.at(0), links::topic(busy().toSort.at(1).id));
+    EXPECT_EQ(opened.at(1), links::inbox());
+
+    // A press that moves is a drag of the window, not a click.
+    QSignalSpy drags(&f.view, &WidgetView::dragStarted);
+    QTest::mousePress(&f.view, Qt::LeftButton, {}, QPoint(50, 20));
+    QTest::mouseMove(&f.view, QPoint(90, 60));
+    QTest::mouseRelease(&f.view, Qt::LeftButton, {}, QPoint(90, 60));
+    EXPECT_EQ(drags.count(), 1);
+    EXPECT_EQ(opened.size(), 2);
+
+    // The same place opens the link of each mode.
+    const struct {
+        WidgetSnapshot snapshot;
+        QUrl link;
+    } modes[] = {{planned(), links::program()}, {weekOpen(), links::completeWeek()}, {weekFull(), links::program()}};
+    for (const auto &m : modes) {
+        f.view.setSnapshot(m.snapshot);
+        QTest::mouseClick(&f.view, Qt::LeftButton, {}, QPoint(50, 20));
+        EXPECT_EQ(opened.last(), m.link);
+    }
+    // In the small family, the first topic's text is no link of its own.
+    ViewFixture small(Family::small);
+    EXPECT_EQ(small.view.urlAt(QPoint(60, 130)), links::inbox());
+}
+
+TEST(WidgetView, WithoutSnapshotTheNextSearchLineIsHidden)
+{
+    for (Family family : {Family::small, Family::medium}) {
+        ViewFixture none(family, std::nullopt);
+        EXPECT_EQ(none.view.nextSearchLine(), nullptr);
+        EXPECT_EQ(none.view.mode(), Mode::asleep);
+        for (const QString &text : none.view.texts())
+            EXPECT_FALSE(text.contains(QStringLiteral("Fouille"))) << text.toStdString();
+
+        ViewFixture read(family, weekFull());
+        ASSERT_NE(read.view.nextSearchLine(), nullptr);
+    }
+}
+
+// ---- The window on the group's file ---------------------------------------------------------------
+
+namespace {
+
+struct WindowFixture {
+    test::TempHome home;
+    FixedClock clock{kNow};
+    design::AnimationCache animations;
+    platform::AppGroup group{home.filePath(QStringLiteral("group"))};
+    platform::MemoryKeyValueStore settings;
+    QList<QUrl> opened;
+
+    std::unique_ptr<SnapshotSource> source;
+    std::unique_ptr<WidgetWindow> window;
+
+    void open(std::optional<Family> family = std::nullopt)
+    {
+        window.reset();
+        source = std::make_unique<SnapshotSource>(group, clock);
+        window = std::make_unique<WidgetWindow>(*source, settings, clock, animations,
+                                                [this](const QUrl &url) { opened << url; }, family);
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->show();
+    }
+};
+
+} // namespace
+
+TEST(WidgetWindow, ARewrittenFileShowsItsNewFigures)
+{
+    WindowFixture f;
+    ASSERT_TRUE(f.group.writeWidget(busy().toBytes()));
+    f.open(Family::medium);
+    EXPECT_TRUE(f.window->view()->texts().contains(QStringLiteral("5 à trier")));
+
+    WidgetSnapshot next = busy();
+    next.toSortCount = 7;
+    next.weekLabel = QStringLiteral("3 h / 5 h");
+    next.searching = true;
+    ASSERT_TRUE(f.group.writeWidget(next.toBytes()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->view()->texts().contains(QStringLiteral("7 à trier")); }, 10000));
+    const QStringList texts = f.window->view()->texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("3 h / 5 h")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Fouille en cours")));
+
+    // A file that no longer decodes: nothing read, the empty widget without its next search.
+    ASSERT_TRUE(f.group.writeWidget("{\"toSort\": []}"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.source->snapshot().has_value(); }, 10000));
+    EXPECT_EQ(f.window->view()->nextSearchLine(), nullptr);
+    EXPECT_TRUE(f.window->view()->texts().contains(QStringLiteral("Tout est trié")));
+
+    // And a click opens the widget's link through the desktop's opener.
+    QTest::mouseClick(f.window->view(), Qt::LeftButton, {}, QPoint(50, 20));
+    ASSERT_EQ(f.opened.size(), 1);
+    EXPECT_EQ(f.opened.first(), links::program());
+}
+
+TEST(WidgetWindow, ReloadsEveryQuarterHourAndAtMidnight)
+{
+    WindowFixture f;
+    f.clock.set(utc("2026-11-04T09:00:00Z"));
+    f.open();
+    EXPECT_EQ(f.source->nextReload(), utc("2026-11-04T09:15:00Z"));
+    const int readsBefore = f.source->reads();
+
+    f.clock.set(utc("2026-11-04T22:50:00Z")); // 23:50 in Paris
+    f.source->reload();
+    EXPECT_EQ(f.source->reads(), readsBefore + 1);
+    EXPECT_EQ(f.source->nextReload(), utc("2026-11-04T23:00:00Z"));
+
+    EXPECT_GT(f.source->msUntilReload(), 590 * 1000);
+    EXPECT_LE(f.source->msUntilReload(), 600 * 1000);
+
+    // The timer does fire: half a second before midnight, the file is read again at midnight.
+    f.clock.set(utc("2026-11-04T22:59:59Z").addMSecs(500));
+    f.source->reload();
+    const int armed = f.source->reads();
+    EXPECT_LE(f.source->msUntilReload(), 550); // coarse timers may round a little
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.source->reads() > armed; }, 10000));
+}
+
+TEST(WidgetWindow, FamilyAndPositionAreRemembered)
+{
+    WindowFixture f;
+    EXPECT_EQ(WidgetWindow::flags() & (Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint),
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    f.open();
+    EXPECT_EQ(f.window->family(), Family::small);
+    EXPECT_EQ(f.window->size(), QSize(170, 170));
+    EXPECT_TRUE(f.window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+
+    // The context menu offers both families; choosing "Moyen" resizes and is kept.
+    QMenu *menu = f.window->buildMenu();
+    QAction *medium = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QStringLiteral("Moyen"))
+            medium = action;
+    }
+    ASSERT_NE(medium, nullptr);
+    EXPECT_FALSE(medium->isChecked());
+    medium->trigger();
+    EXPECT_EQ(f.window->size(), QSize(364, 170));
+    EXPECT_EQ(f.settings.string(QStringLiteral("family")), QStringLiteral("medium"));
+
+    f.window->move(40, 60);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return f.settings.integer(QStringLiteral("x")) == 40 && f.settings.integer(QStringLiteral("y")) == 60; }, 5000));
+
+    // Started again: same family and place; a family asked on the command line wins.
+    f.open();
+    EXPECT_EQ(f.window->family(), Family::medium);
+    EXPECT_EQ(f.window->pos(), QPoint(40, 60));
+    f.open(Family::small);
+    EXPECT_EQ(f.window->family(), Family::small);
+    EXPECT_EQ(f.settings.string(QStringLiteral("family")), QStringLiteral("small"));
+
+    // A remembered place on no screen is forgotten.
+    f.settings.setValue(QStringLiteral("x"), qint64(-50000));
+    f.open();
+    EXPECT_NE(f.window->pos(), QPoint(-50000, 60));
+}
