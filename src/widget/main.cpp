@@ -4,6 +4,7 @@
 #include "app/InterfaceLanguage.h"
 #include "design/AnimationCache.h"
 #include "design/AppearanceBinding.h"
+#include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "platform/Appearance.h"
 #include "platform/core/AppGroup.h"
@@ -47,14 +48,21 @@ int main(int argc, char **argv)
         }
     }
 
+    const platform::AppGroup group;
+    // The accent is the one the application last published.
+    AccentState accent;
     platform::Appearance appearance;
     appearance.watchDesktop();
-    design::followAppearance(appearance);
+    design::followAppearance(appearance, accent);
 
-    const platform::AppGroup group;
     platform::IniKeyValueStore settings(QDir(platform::Paths::configDir()).filePath(QStringLiteral("widget.conf")));
     design::AnimationCache animations;
     widget::SnapshotSource source(group, SystemClock::instance());
+    const auto followAccent = [&] {
+        accent.setValue(widget::accentOf(source.snapshot().value_or(WidgetSnapshot::empty(SystemClock::instance().now()))));
+    };
+    followAccent();
+    QObject::connect(&source, &widget::SnapshotSource::reloaded, &accent, followAccent);
     widget::WidgetWindow window(source, settings, SystemClock::instance(), animations,
                                 [](const QUrl &url) { QDesktopServices::openUrl(url); }, family);
     window.show();
