@@ -12,7 +12,7 @@ SnapshotSource::SnapshotSource(const platform::AppGroup &group, const Clock &clo
     : QObject(parent), m_group(group), m_clock(clock), m_watcher(new platform::AppGroupWatcher(group, this))
 {
     m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::CoarseTimer);
+    m_timer.setTimerType(Qt::PreciseTimer); // midnight is midnight, not a few seconds after
     connect(&m_timer, &QTimer::timeout, this, &SnapshotSource::reload);
     connect(m_watcher, &platform::AppGroupWatcher::widgetChanged, this, &SnapshotSource::reload);
     reload();

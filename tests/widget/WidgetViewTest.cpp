@@ -322,7 +322,7 @@ TEST(WidgetWindow, ReloadsEveryQuarterHourAndAtMidnight)
     f.clock.set(utc("2026-11-04T22:59:59Z").addMSecs(500));
     f.source->reload();
     const int armed = f.source->reads();
-    EXPECT_LE(f.source->msUntilReload(), 550); // coarse timers may round a little
+    EXPECT_LE(f.source->msUntilReload(), 500);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.source->reads() > armed; }, 10000));
 }
 
