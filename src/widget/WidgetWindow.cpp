@@ -1,5 +1,6 @@
 #include "widget/WidgetWindow.h"
 
+#include "platform/DesktopWindow.h"
 #include "platform/core/KeyValueStore.h"
 #include "widget/SnapshotSource.h"
 #include "widget/WidgetView.h"
@@ -67,6 +68,7 @@ WidgetWindow::WidgetWindow(SnapshotSource &source, platform::KeyValueStore &sett
     m_saveTimer.setInterval(kSaveDelayMs);
     connect(&m_saveTimer, &QTimer::timeout, this, &WidgetWindow::savePosition);
     placeAtStart();
+    platform::keepOffTaskbar(*this);
 }
 
 Family WidgetWindow::family() const

@@ -1,0 +1,61 @@
+#include "platform/DesktopWindow.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+#include <xcb/xproto.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace pelko::platform {
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return value;
+}
+
+} // namespace
+
+bool keepOffTaskbar(QWidget &window)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || window.isVisible())
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    if (!connection) // another platform (offscreen, Wayland) answers without a connection
+        return false;
+    const auto id = xcb_window_t(window.winId());
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    if (!id || state == XCB_ATOM_NONE)
+        return false;
+
+    std::vector<xcb_atom_t> states;
+    xcb_get_property_reply_t *current = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    if (current && current->type == XCB_ATOM_ATOM && current->format == 32) {
+        const auto *values = static_cast<const xcb_atom_t *>(xcb_get_property_value(current));
+        states.assign(values, values + xcb_get_property_value_length(current) / int(sizeof(xcb_atom_t)));
+    }
+    std::free(current);
+    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t wanted = atom(connection, name);
+        if (wanted != XCB_ATOM_NONE && std::find(states.begin(), states.end(), wanted) == states.end())
+            states.push_back(wanted);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
+                        states.data());
+    xcb_flush(connection);
+    return true;
+}
+
+} // namespace pelko::platform

@@ -1,0 +1,112 @@
+#include "platform/core/KeyValueStore.h"
+#include "support/PrivateSession.h"
+#include "support/TempHome.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+
+namespace {
+
+// Runs a small X tool on the display and gives what it printed.
+QString run(const QString &display, const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    process.setProcessEnvironment(environment);
+    process.start(tool, arguments);
+    if (!process.waitForFinished(10000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The real widget program on a private X server, session bus and home.
+class RunningWidget {
+public:
+    RunningWidget(const test::PrivateDisplay &display, const test::PrivateBus &bus, const test::TempHome &home)
+        : m_display(display.name())
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display.name());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.remove(QStringLiteral("PELKO_HOME"));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(PELKO_WIDGET_BINARY), {QStringLiteral("--family"), QStringLiteral("medium")});
+    }
+    ~RunningWidget()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+
+    // The widget's X window, once it is shown.
+    QString window()
+    {
+        QString id;
+        (void)QTest::qWaitFor([&] {
+            id = run(m_display, QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                            QStringLiteral("^pelko$")})
+                     .section(u'\n', 0, 0);
+            return !id.isEmpty();
+        }, 15000);
+        return id;
+    }
+
+private:
+    QString m_display;
+    QProcess m_process;
+};
+
+} // namespace
+
+TEST(WidgetOnX11, BelowOtherWindowsOutOfTheTaskBarWhereItWasLeft)
+{
+    for (const char *tool : {"xdotool", "xprop", "xwininfo"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    }
+    test::PrivateDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << "Xvfb is not installed or did not start";
+    test::PrivateBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "dbus-daemon is not installed or did not start";
+    test::TempHome home;
+    const QString settingsFile = home.filePath(QStringLiteral("config/pelko/widget.conf"));
+
+    {
+        RunningWidget widget(display, bus, home);
+        const QString id = widget.window();
+        ASSERT_FALSE(id.isEmpty()) << "the widget's window never appeared";
+        const QString states = run(display.name(), QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
+        EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_BELOW"))) << states.toStdString();
+        EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))) << states.toStdString();
+        EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER"))) << states.toStdString();
+        const QString geometry = run(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        EXPECT_TRUE(geometry.contains(QStringLiteral("Width: 364"))) << geometry.toStdString();
+
+        // Moved by the person: the place is kept.
+        run(display.name(), QStringLiteral("xdotool"),
+            {QStringLiteral("windowmove"), id, QStringLiteral("120"), QStringLiteral("240")});
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const platform::IniKeyValueStore settings(settingsFile);
+            return settings.integer(QStringLiteral("x")) == 120 && settings.integer(QStringLiteral("y")) == 240;
+        }, 15000));
+    }
+
+    RunningWidget again(display, bus, home);
+    const QString id = again.window();
+    ASSERT_FALSE(id.isEmpty());
+    const QString geometry = run(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    EXPECT_TRUE(geometry.contains(QStringLiteral("Absolute upper-left X:  120"))) << geometry.toStdString();
+    EXPECT_TRUE(geometry.contains(QStringLiteral("Absolute upper-left Y:  240"))) << geometry.toStdString();
+}
