@@ -1,5 +1,7 @@
 #include "app/SearchLoop.h"
 
+#include "model/NextSearch.h"
+
 namespace pelko::app {
 
 SearchLoop::SearchLoop(std::function<Inputs()> read, std::function<QCoro::Task<void>()> search, QObject *parent)
@@ -18,15 +20,18 @@ SearchLoop::Decision SearchLoop::decide(const Inputs &in)
         return Decision::running;
     if (in.demo)
         return Decision::demo;
-    if (!in.lastSearch)
+    // The same answer every display of the next search shows.
+    switch (nextSearch(in.schedule, in.lastSearch, in.now).state) {
+    case NextSearch::State::none:
         return Decision::noLastSearch;
-    const QDateTime due = in.schedule.nextDate(*in.lastSearch);
-    const qint64 elapsedMs = due.msecsTo(in.now);
-    if (elapsedMs < 0)
+    case NextSearch::State::upcoming:
         return Decision::notDue;
-    if (elapsedMs < kWindowSeconds * 1000)
+    case NextSearch::State::dueNow:
         return Decision::start;
-    return Decision::missed;
+    case NextSearch::State::missed:
+        return Decision::missed;
+    }
+    return Decision::notDue;
 }
 
 void SearchLoop::start()

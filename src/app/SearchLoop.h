@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Clock.h"
+#include "model/NextSearch.h"
 #include "model/Schedule.h"
 
 #include <QDateTime>
@@ -35,7 +36,7 @@ public:
     };
 
     static constexpr int kPeriodMs = 60'000;
-    static constexpr qint64 kWindowSeconds = 120;
+    static constexpr qint64 kWindowSeconds = NextSearch::kWindowMs / 1000;
 
     // `read` gives the current inputs; `search` starts a search and ends with it.
     SearchLoop(std::function<Inputs()> read, std::function<QCoro::Task<void>()> search, QObject *parent = nullptr);
