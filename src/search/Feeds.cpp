@@ -52,6 +52,27 @@ const char *const kCommonPaths[] = {"/feed", "/feed/", "/rss", "/rss.xml", "/fee
 
 } // namespace
 
+std::optional<QString> siteURL(const QString &typed)
+{
+    QString text = typed.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (!text.contains(QLatin1String("://")))
+        text.prepend(QLatin1String("https://"));
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!url.isValid())
+        return std::nullopt;
+    QString host = url.host(QUrl::FullyEncoded).toLower();
+    if (host.isEmpty() || !host.contains(QLatin1Char('.')) || host.contains(QLatin1Char(' ')))
+        return std::nullopt;
+    if (host.startsWith(QLatin1String("www.")))
+        host = host.mid(4);
+    QString path = url.path(QUrl::FullyEncoded);
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return host + path;
+}
+
 QCoro::Task<std::optional<Fetched>> fetch(QNetworkAccessManager *manager, QUrl url)
 {
     const WebResponse response = co_await get(manager, url);

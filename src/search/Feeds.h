@@ -30,6 +30,13 @@ inline constexpr int kTimeoutMs = 12'000;
 // The most of one response body that is kept.
 inline constexpr qint64 kBodyCap = 8'000'000;
 
+// The normal form of a site address typed by the person ("  https://www.Example.com/Blog/ "
+// gives "example.com/Blog"): the host in lower case without a leading "www." (removed once,
+// only at the start), then the path without trailing slashes, kept in its case; scheme, port,
+// user, query and fragment are dropped. Nothing when the text names no host, or a host without
+// a dot. Pure; callable from any thread.
+std::optional<QString> siteURL(const QString &typed);
+
 // What one fetch gave: the body and the address after redirects.
 struct Fetched {
     QByteArray body;
