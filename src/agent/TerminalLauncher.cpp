@@ -54,8 +54,13 @@ QString TerminalLauncher::helperScript()
 {
     // $1: the program, $2: the request file. Reads the request, removes it and its private
     // folder, runs the program on it, then hands the window over to the person's shell.
+    // A program given by its path finds the tools of its own folder first: an agent installed
+    // with a version manager (~/.nvm/versions/node/<v>/bin, volta, ~/.local/bin) is a script run
+    // by the `node` beside it. Only the program's search path changes, not the shell's after it;
+    // a bare name changes nothing (the working folder never joins the search path).
     return QStringLiteral("request=$(cat -- \"$2\"); rm -f -- \"$2\"; rmdir -- \"${2%/*}\" 2>/dev/null; "
-                          "\"$1\" \"$request\"; exec \"${SHELL:-/bin/sh}\" -l");
+                          "case $1 in ?*/*) PATH=\"${1%/*}:$PATH\" \"$1\" \"$request\" ;; *) \"$1\" \"$request\" ;; esac; "
+                          "exec \"${SHELL:-/bin/sh}\" -l");
 }
 
 TerminalLauncher::Command TerminalLauncher::command(Preferences::TerminalApp terminal, const QString &program,

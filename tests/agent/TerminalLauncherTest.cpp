@@ -246,3 +246,58 @@ TEST(TerminalLauncher, AgentToolAndWebChatFollowTheCurrentAgent)
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[1], EngineAgent(EngineAgent::Claude).webChatUrl());
 }
+
+namespace {
+
+// Runs the window's script for `program` on a request, as a terminal would, with the person's
+// own search path `path` and login shell `shell`; the window's exit status.
+int runWindow(const QString &program, const QString &requestFile, const QString &home, const QString &path,
+              const QString &shell)
+{
+    const TerminalLauncher::Command command = TerminalLauncher::command(Terminal::xterm, program, requestFile, std::nullopt);
+    const qsizetype at = command.arguments.indexOf("/bin/sh");
+    QProcess window;
+    window.setProgram(command.arguments.value(at));
+    window.setArguments(command.arguments.mid(at + 1));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("PATH", path);
+    env.insert("SHELL", shell);
+    window.setProcessEnvironment(env);
+    window.setStandardInputFile(QProcess::nullDevice());
+    window.start();
+    if (!window.waitForFinished(20000))
+        return -1;
+    return window.exitCode();
+}
+
+} // namespace
+
+TEST(TerminalLauncher, TheAgentFindsTheToolsOfItsOwnFolderFirst)
+{
+    // An agent installed with a version manager (nvm here; volta and ~/.local are alike) is a
+    // script run by the `node` beside it, which is on no standard search path.
+    test::TempHome home;
+    const QString bin = home.filePath(".nvm/versions/node/v22.11.0/bin");
+    const QString record = home.filePath("record.txt");
+    writeExecutable(bin + "/node",
+                    "#!/bin/sh\n{ echo \"node from $(dirname \"$0\")\"; printf '%s' \"$2\"; } > \"" + record.toUtf8() + "\"\n");
+    const QString agent = writeExecutable(bin + "/claude", "#!/usr/bin/env node\nconsole.log(process.argv)\n");
+    // Another `node` on the person's own search path is not the one taken.
+    writeExecutable(home.filePath("other/node"), "#!/bin/sh\necho wrong > \"" + record.toUtf8() + "\"\n");
+    // The person's shell, left in the window afterwards, records the search path it got.
+    const QString shellRecord = home.filePath("shell-path.txt");
+    const QString shell =
+        writeExecutable(home.filePath("other/login-shell"), "#!/bin/sh\nprintf '%s' \"$PATH\" > \"" + shellRecord.toUtf8() + "\"\n");
+    const QString personsPath = home.filePath("other") + ":/usr/bin:/bin";
+
+    EXPECT_EQ(runWindow(agent, home.write("request.txt", "Bonjour l'agent"), home.path(), personsPath, shell), 0);
+    EXPECT_EQ(readFile(record), "node from " + bin.toUtf8() + "\nBonjour l'agent");
+    EXPECT_EQ(readFile(shellRecord), personsPath.toUtf8()) << "the shell keeps the person's own search path";
+
+    // A bare name is looked up on the person's search path, unchanged.
+    QFile::remove(record);
+    writeExecutable(home.filePath("other/fake-agent"), "#!/bin/sh\nprintf '%s' \"$PATH\" > \"" + record.toUtf8() + "\"\n");
+    EXPECT_EQ(runWindow("fake-agent", home.write("request2.txt", "Encore"), home.path(), personsPath, shell), 0);
+    EXPECT_EQ(readFile(record), personsPath.toUtf8());
+}
