@@ -395,8 +395,8 @@
         <translation>Couldn’t start the AI: %1</translation>
     </message>
     <message>
-        <source>Réponse du moteur illisible : %1</source>
-        <translation>Unreadable engine answer: %1</translation>
+        <source>Réponse du moteur illisible</source>
+        <translation>Unreadable engine answer</translation>
     </message>
     <message>
         <source>réponse du moteur illisible</source>
@@ -473,8 +473,8 @@
         <translation>The engine's instructions are missing from the app.</translation>
     </message>
     <message>
-        <source>réponse du moteur illisible (%1)</source>
-        <translation>unreadable engine answer (%1)</translation>
+        <source>réponse du moteur illisible</source>
+        <translation>unreadable engine answer</translation>
     </message>
     <message>
         <source>Ouvrir le lien et décider s’il vaut une recherche de plus.</source>

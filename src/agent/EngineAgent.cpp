@@ -111,9 +111,16 @@ QString AgentSystemError::description() const
     case Kind::ProcessStart:
         return QCoreApplication::translate("EngineAgent", "Impossible de lancer l’IA : %1").arg(m_detail);
     case Kind::Json:
-        return QCoreApplication::translate("EngineAgent", "Réponse du moteur illisible : %1").arg(m_detail);
+        return QCoreApplication::translate("EngineAgent", "Réponse du moteur illisible");
     }
     return m_detail;
+}
+
+QString AgentSystemError::logDetail() const
+{
+    if (m_kind == Kind::Json)
+        return description() + QStringLiteral(" (") + m_detail + QLatin1Char(')');
+    return description();
 }
 
 } // namespace pelko

@@ -60,7 +60,11 @@ inline size_t qHash(EngineAgent agent, size_t seed = 0) noexcept
 // (phase line, banner, notification); `what()` is the same text in UTF-8.
 class AgentError : public std::exception {
 public:
+    // What the person is shown, in their language.
     virtual QString description() const = 0;
+    // What the log keeps: the description and any technical detail behind it (a JSON path, a
+    // parser message), which the person is never shown.
+    virtual QString logDetail() const { return description(); }
     const char *what() const noexcept override { return m_what.constData(); }
 
 protected:
@@ -113,7 +117,10 @@ public:
 
     Kind kind() const { return m_kind; }
     QString detail() const { return m_detail; }
+    // For an answer that does not decode, only "Réponse du moteur illisible": the detail goes
+    // to the log (logDetail()).
     QString description() const override;
+    QString logDetail() const override;
 
 private:
     Kind m_kind;

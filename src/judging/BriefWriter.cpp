@@ -13,6 +13,7 @@
 #include "model/WebLink.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QStringDecoder>
@@ -160,8 +161,11 @@ QCoro::Task<> BriefWriter::drain(QPointer<TopicStore> store, QPointer<Preference
         std::optional<Brief> brief;
         try {
             brief = co_await write(*topic, *prefs);
+        } catch (const AgentError &error) {
+            // The failed state is what the person sees; the error goes to the log only.
+            qInfo().noquote() << "pelko: brief:" << error.logDetail();
         } catch (...) {
-            // The failed state is what the person sees; the error itself is not kept.
+            qInfo().noquote() << "pelko: brief: the brief could not be written";
         }
         if (!self)
             co_return;

@@ -44,13 +44,16 @@ QString localized(const char *text)
     return QCoreApplication::translate("SearchEngine", text);
 }
 
-// The text an error shows the person.
+// The text an error shows the person; a technical detail behind it goes to the log.
 QString describe(const std::exception_ptr &error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const AgentError &agentError) {
-        return agentError.description();
+        const QString shown = agentError.description();
+        if (const QString detail = agentError.logDetail(); detail != shown)
+            qInfo().noquote() << "pelko: search:" << detail;
+        return shown;
     } catch (const std::exception &other) {
         return QString::fromUtf8(other.what());
     } catch (...) {

@@ -11,7 +11,12 @@ AnswerError::AnswerError(JsonError error) : m_error(std::move(error))
 
 QString AnswerError::description() const
 {
-    return QCoreApplication::translate("Pipeline", "réponse du moteur illisible (%1)").arg(m_error.text());
+    return QCoreApplication::translate("Pipeline", "réponse du moteur illisible");
+}
+
+QString AnswerError::logDetail() const
+{
+    return description() + QStringLiteral(" (") + m_error.text() + QLatin1Char(')');
 }
 
 std::optional<QString> modelFor(EngineAgent agent)

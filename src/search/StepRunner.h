@@ -20,7 +20,9 @@ class AnswerError : public AgentError {
 public:
     explicit AnswerError(JsonError error);
     const JsonError &error() const { return m_error; }
+    // "réponse du moteur illisible"; where the answer went wrong is for the log only.
     QString description() const override;
+    QString logDetail() const override;
 
 private:
     JsonError m_error;
@@ -68,10 +70,10 @@ QCoro::Task<std::pair<Output, double>> runStep(Services services, QString prompt
                 || error.kind() == EngineAgent::CallError::Kind::TimedOut)
                 throw;
             failure = std::current_exception();
-            description = error.description();
+            description = error.logDetail();
         } catch (const AgentError &error) {
             failure = std::current_exception();
-            description = error.description();
+            description = error.logDetail();
         } catch (const std::exception &error) {
             failure = std::current_exception();
             description = QString::fromUtf8(error.what());

@@ -147,8 +147,18 @@ TEST(StepRunner, SecondFailureIsThrownUnchanged)
         FAIL() << "no error";
     } catch (const Pipeline::AnswerError &error) {
         EXPECT_TRUE(error.error().path.contains(QStringLiteral("url"))) << qPrintable(error.error().path);
+        // The person reads French only; where the answer went wrong is kept for the log.
+        EXPECT_EQ(error.description(), QStringLiteral("réponse du moteur illisible"));
+        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("réponse du moteur illisible"));
+        EXPECT_TRUE(error.logDetail().startsWith(QStringLiteral("réponse du moteur illisible (")));
+        EXPECT_TRUE(error.logDetail().contains(QStringLiteral("url"))) << qPrintable(error.logDetail());
     }
     EXPECT_EQ(world->requests.size(), 2);
+
+    // The same for an answer that is no JSON at all.
+    const AgentSystemError notJson(AgentSystemError::Kind::Json, QStringLiteral("illegal value at offset 0"));
+    EXPECT_EQ(notJson.description(), QStringLiteral("Réponse du moteur illisible"));
+    EXPECT_TRUE(notJson.logDetail().contains(QStringLiteral("illegal value at offset 0")));
 }
 
 // No retry, no pause and no log line when the agent is not installed or not signed in, whether
