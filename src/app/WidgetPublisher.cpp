@@ -1,6 +1,7 @@
 #include "app/WidgetPublisher.h"
 
 #include "model/Clock.h"
+#include "model/NextSearch.h"
 #include "model/Preferences.h"
 #include "model/Schedule.h"
 #include "model/TopicStore.h"
@@ -11,28 +12,18 @@
 
 namespace pelko::app {
 
-namespace {
-
-// NEXT-DUE SWITCH-OVER: the next search shown by the widget must come from the core's one
-// next-due-time function (shared with the automatic-search loop and every display). Until it is
-// on main, the schedule's own next occurrence after now stands here; replace this call with it.
-QDateTime nextSearchAt(const Preferences &preferences, const QDateTime &now)
-{
-    return preferences.schedule().nextDate(now);
-}
-
-} // namespace
-
 WidgetPublisher::WidgetPublisher(const platform::AppGroup &group, const Clock &clock)
     : m_group(group), m_clock(clock)
 {
 }
 
-bool WidgetPublisher::publish(const TopicStore &store, const Preferences &preferences, bool searching)
+bool WidgetPublisher::publish(const TopicStore &store, const Preferences &preferences, bool searching,
+                              const std::optional<QDateTime> &lastSearch)
 {
     const QDateTime now = m_clock.now();
-    const QByteArray bytes =
-        WidgetSnapshot::compose(store, preferences, searching, now, nextSearchAt(preferences, now)).toBytes();
+    // The same next search as the automatic loop and every other display.
+    const QDateTime next = nextSearch(preferences.schedule(), lastSearch, now).shown;
+    const QByteArray bytes = WidgetSnapshot::compose(store, preferences, searching, now, next).toBytes();
     if (m_lastWritten == bytes)
         return false;
     if (!m_group.writeWidget(bytes)) {

@@ -27,7 +27,10 @@ public:
     WidgetPublisher(const platform::AppGroup &group, const Clock &clock);
 
     // Returns whether the file was written now (false when nothing changed or the write failed).
-    bool publish(const TopicStore &store, const Preferences &preferences, bool searching);
+    // `lastSearch` is the search engine's last-search date: the next search shown is the one
+    // the automatic loop will run (nextSearch()).
+    bool publish(const TopicStore &store, const Preferences &preferences, bool searching,
+                 const std::optional<QDateTime> &lastSearch = std::nullopt);
 
     // The bytes of the last successful write; nothing before the first one.
     const std::optional<QByteArray> &lastWritten() const { return m_lastWritten; }

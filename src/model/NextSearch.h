@@ -29,6 +29,10 @@ struct NextSearch {
 
     State state = State::none;
     std::optional<QDateTime> due; // in UTC; empty exactly when state is none
+    // The date for displays that always show one (the widget, the week tile): the due time
+    // while the loop will still run it, else the schedule's next time after now, which becomes
+    // the due time as soon as a search is made (by hand, or from the missed-search banner).
+    QDateTime shown;
 
     // The due time when the loop will still start it (upcoming or due now); nothing when no
     // search will run by itself (none, missed).

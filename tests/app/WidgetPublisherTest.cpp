@@ -211,6 +211,27 @@ TEST(WidgetSnapshot, EdgeCases)
     EXPECT_EQ(read->accent, QStringLiteral("Braise"));
 }
 
+TEST(WidgetPublisher, TheNextSearchIsTheOneTheLoopWillRun)
+{
+    // Searched on Wednesday 2026-10-21 at 10:15 (Paris); the schedule says Wednesday 10:15, and it
+    // is now 30 seconds past it: the loop is starting that search, so the widget shows it, not
+    // next week's.
+    Fixture f;
+    f.preferences.setSchedule(Schedule{{4}, 10, 15});
+    const QDateTime due = kNow;
+    f.clock.set(due.addSecs(30));
+    app::WidgetPublisher publisher(f.group, f.clock);
+    ASSERT_TRUE(publisher.publish(*f.store, f.preferences, false, due.addDays(-7)));
+    auto read = WidgetSnapshot::fromBytes(readFile(f.group.widgetFile()));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->nextSearch, due);
+    // Without a last search nothing runs by itself: the schedule's next time is shown.
+    ASSERT_TRUE(publisher.publish(*f.store, f.preferences, false, std::nullopt));
+    read = WidgetSnapshot::fromBytes(readFile(f.group.widgetFile()));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->nextSearch, due.addDays(7));
+}
+
 TEST(WidgetSnapshot, DecodingRequiresEveryKeyButTheOptionalOnes)
 {
     const WidgetSnapshot full = [] {

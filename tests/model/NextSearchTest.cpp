@@ -62,7 +62,25 @@ TEST_F(NextSearchTable, TheLoopAndTheDisplaysShareOneAnswer)
         // What the displays show is what the loop will still run: nothing once missed.
         const bool ahead = c.state == State::upcoming || c.state == State::dueNow;
         EXPECT_EQ(next.ahead(), ahead ? c.due : std::nullopt);
+        // Displays that always show a date show the due time, or else the schedule's next time.
+        EXPECT_EQ(next.shown, ahead ? *c.due : c.schedule.nextDate(c.now));
     }
+}
+
+TEST_F(NextSearchTable, WhatTheDisplaysShow)
+{
+    const Schedule monday{{2}, 8, 0};
+    // Searched last Monday; this Monday 08:00 (07:00 UTC) was missed by an hour: the next
+    // Monday is shown, and the loop will not run on its own until a search is made.
+    const NextSearch missed = nextSearch(monday, utc("2026-10-19T06:00:00Z"), utc("2026-10-26T08:00:00Z"));
+    EXPECT_EQ(missed.state, NextSearch::State::missed);
+    EXPECT_EQ(missed.shown, utc("2026-11-02T07:00:00Z"));
+    // Never searched, no weekday: one day from now.
+    const NextSearch never = nextSearch(Schedule{{}, 8, 0}, std::nullopt, utc("2026-10-26T08:00:00Z"));
+    EXPECT_EQ(never.shown, utc("2026-10-27T08:00:00Z"));
+    // Due 30 s ago, the loop starting it: the due time itself.
+    const NextSearch now = nextSearch(monday, utc("2026-10-19T06:00:00Z"), utc("2026-10-26T07:00:30Z"));
+    EXPECT_EQ(now.shown, utc("2026-10-26T07:00:00Z"));
 }
 
 TEST_F(NextSearchTable, AgreesWithTheMissedRunOfTheSchedule)
