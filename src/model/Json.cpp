@@ -59,8 +59,13 @@ std::optional<QDateTime> parseDate(QStringView text)
             return std::nullopt;
         offsetSeconds = (hours * 3600 + minutes * 60) * (match.capturedView(8) == u"-" ? -1 : 1);
     }
-    const QDateTime local(date, time, Qt::UTC);
-    return local.addSecs(-offsetSeconds);
+    const QDateTime utc = QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    // Only what formatDate writes back in this same form may come in: an offset that carries
+    // the instant out of years 1 to 9999 would be written as a year this reader refuses.
+    const int year = utc.date().year();
+    if (year < 1 || year > 9999)
+        return std::nullopt;
+    return utc;
 }
 
 QString formatDate(const QDateTime &date)

@@ -124,7 +124,8 @@ QList<E> allValues()
 namespace json {
 
 // "2026-10-26T08:00:00Z" (a numeric offset such as "+02:00" is also read). A fractional
-// part, a missing zone, or an impossible date or time gives no value.
+// part, a missing zone, an impossible date or time (a leap second included), or an instant
+// whose UTC year falls outside 1 to 9999 gives no value.
 std::optional<QDateTime> parseDate(QStringView text);
 // Whole seconds in UTC: "2026-10-26T08:00:00Z". An invalid date is written as the epoch so
 // that the file stays readable.
