@@ -1,5 +1,7 @@
 #include "judging/Learning.h"
 
+#include "model/Bounds.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -47,7 +49,7 @@ std::optional<Case> caseOf(const Topic &topic, bool includeTriage)
     Case learned;
     if (topic.correction) {
         learned.origin = Origin::correction;
-        learned.score = int(topic.correction->score);
+        learned.score = boundedScore(topic.correction->score);
         learned.tags = topic.correction->tags;
         learned.text = topic.correction->text;
         learned.at = topic.correction->at;
@@ -76,7 +78,7 @@ std::optional<Case> caseOf(const Topic &topic, bool includeTriage)
         learned.url = topic.sources.first().url;
     learned.kind = kindOf(topic);
     learned.project = topic.project;
-    learned.pelkoScore = int(topic.score);
+    learned.pelkoScore = boundedScore(topic.score);
     return learned;
 }
 

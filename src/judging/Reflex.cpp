@@ -204,7 +204,7 @@ std::optional<Reflex> correctionReflex(Dimension dimension, const QString &key,
     const double mean = double(sum) / double(n);
     if (std::fabs(mean) < 2.0)
         return std::nullopt;
-    const int step = std::min(3, int(std::round(std::fabs(mean))));
+    const int step = int(std::min(3.0, std::round(std::fabs(mean))));
     const bool higher = mean > 0;
     const QString leadText = lead(dimension, key);
     const QString stepText = num(step);

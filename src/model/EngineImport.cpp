@@ -1,5 +1,6 @@
 #include "model/EngineImport.h"
 
+#include "model/Bounds.h"
 #include "model/Clock.h"
 #include "model/WebLink.h"
 
@@ -110,7 +111,7 @@ Topic topicOf(const Item &item, const QString &project, Gallery gallery, const Q
     topic.gallery = gallery;
     topic.project = project;
     const bool pressing = item.nature == QLatin1String("faille") || item.nature == QLatin1String("casse");
-    topic.minutes = item.minutes.value_or(pressing ? 15 : 30);
+    topic.minutes = boundedMinutes(item.minutes.value_or(pressing ? 15 : 30));
     topic.kind = item.nature;
     const QString dependency = item.dependency + u' ' + versionText(item);
     topic.summary = item.summary ? *item.summary + QStringLiteral(" (") + dependency + u')' : dependency;

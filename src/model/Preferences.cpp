@@ -226,11 +226,12 @@ void Preferences::read()
 
     // The radius had nine steps once ("radiusLevel"); it has six now ("radiusLevel2"). An old
     // level is scaled, rounding halves away from zero, and written under the new key only
-    // when the level is next assigned.
+    // when the level is next assigned. Whatever a damaged file holds, the old level lands
+    // within the six steps.
     if (const auto level = storedInt(s, "radiusLevel2"))
         m_radiusLevel = *level;
     else if (const auto old = s.integer("radiusLevel"))
-        m_radiusLevel = int(std::round(double(*old) * 6.0 / 9.0));
+        m_radiusLevel = int(std::clamp(std::round(double(*old) * 6.0 / 9.0), 0.0, 6.0));
     else
         m_radiusLevel = 2;
 

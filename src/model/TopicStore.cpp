@@ -1,5 +1,6 @@
 #include "model/TopicStore.h"
 
+#include "model/Bounds.h"
 #include "model/DemoData.h"
 #include "model/TopicFile.h"
 #include "platform/core/Paths.h"
@@ -519,7 +520,7 @@ qint64 TopicStore::doneMinutes(const QDateTime &date, Qt::DayOfWeek firstDay, co
 {
     qint64 minutes = 0;
     for (const Topic &topic : doneThisWeek(date, firstDay, zone))
-        minutes += topic.minutes;
+        minutes = saturatingAdd(minutes, boundedMinutes(topic.minutes));
     return minutes;
 }
 

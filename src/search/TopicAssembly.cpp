@@ -1,5 +1,7 @@
 #include "search/TopicAssembly.h"
 
+#include "model/Bounds.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -24,7 +26,7 @@ Topic makeTopic(const BenchItem &item, const std::optional<Judgment> &judgment, 
     if (judgment) {
         const bool readable = item.readLevel == ReadLevel::full || item.readLevel == ReadLevel::seen;
         topic.score = std::min<qint64>(std::max<qint64>(judgment->relevance, 0), readable ? 10 : 6);
-        topic.minutes = judgment->criteria.effortMinutes;
+        topic.minutes = boundedMinutes(judgment->criteria.effortMinutes);
         topic.kind = toText(judgment->kind);
         topic.summary = judgment->summary;
         topic.why = judgment->why;
