@@ -1,5 +1,6 @@
 #include "reading/PageReader.h"
 
+#include "reading/HtmlEntities.h"
 #include "reading/WebFetch.h"
 
 #include <QCryptographicHash>
@@ -296,10 +297,41 @@ std::optional<QString> metaContent(const QString &html, const QString &name)
     return value;
 }
 
+namespace {
+
+void appendScalar(QString &out, char32_t scalar)
+{
+    if (QChar::requiresSurrogates(scalar)) {
+        out += QChar(QChar::highSurrogate(scalar));
+        out += QChar(QChar::lowSurrogate(scalar));
+    } else {
+        out += QChar(char16_t(scalar));
+    }
+}
+
+// The length of the reference name after text[at] == '&' when "&name;" stands there
+// (letters then letters or digits, as HTML names them), else 0.
+qsizetype referenceNameLength(const QString &text, qsizetype at)
+{
+    qsizetype j = at + 1;
+    const qsizetype limit = std::min<qsizetype>(text.size(), at + 1 + qsizetype(HtmlEntities::kLongestName) + 1);
+    while (j < limit && text[j].unicode() < 0x80 && (text[j].isLetter() || (j > at + 1 && text[j].isDigit())))
+        ++j;
+    if (j == at + 1 || j >= text.size() || text[j] != QLatin1Char(';'))
+        return 0;
+    return j - at - 1;
+}
+
+} // namespace
+
 QString decodeEntities(QString text)
 {
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+
+    // Numeric references: the scalar value they name, or nothing when they name none.
     static const QRegularExpression numeric(QStringLiteral("&#(x[0-9a-fA-F]+|[0-9]+);"));
-    if (text.contains(QLatin1Char('&'))) {
+    {
         QString out;
         out.reserve(text.size());
         qsizetype last = 0;
@@ -311,32 +343,52 @@ QString decodeEntities(QString text)
             const QString digits = match.captured(1);
             bool ok = false;
             const uint value = digits.startsWith(QLatin1Char('x')) ? digits.mid(1).toUInt(&ok, 16) : digits.toUInt(&ok, 10);
-            if (ok && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF)) {
-                const char32_t scalar = value;
-                out += QString::fromUcs4(&scalar, 1);
-            }
+            if (ok && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF))
+                appendScalar(out, char32_t(value));
         }
         out += QStringView(text).mid(last);
         text = out;
     }
-    static const std::pair<QString, QString> named[] = {
-        {QStringLiteral("&amp;"), QStringLiteral("&")},
-        {QStringLiteral("&lt;"), QStringLiteral("<")},
-        {QStringLiteral("&gt;"), QStringLiteral(">")},
-        {QStringLiteral("&quot;"), QStringLiteral("\"")},
-        {QStringLiteral("&#39;"), QStringLiteral("'")},
-        {QStringLiteral("&#x27;"), QStringLiteral("'")},
-        {QStringLiteral("&apos;"), QStringLiteral("'")},
-        {QStringLiteral("&nbsp;"), QStringLiteral(" ")},
-        {QStringLiteral("&rsquo;"), QString(QChar(0x2019))},
-        {QStringLiteral("&lsquo;"), QString(QChar(0x2018))},
-        {QStringLiteral("&hellip;"), QString(QChar(0x2026))},
-        {QStringLiteral("&mdash;"), QString(QChar(0x2014))},
-        {QStringLiteral("&ndash;"), QString(QChar(0x2013))},
-    };
-    for (const auto &[reference, replacement] : named)
-        text.replace(reference, replacement, Qt::CaseSensitive);
-    return text;
+
+    // Then "&amp;", so that a doubly escaped reference ("&amp;lt;") ends decoded, then in one
+    // pass every other named reference of HTML5 ("&nbsp;" as a plain space) and the two
+    // apostrophes the first "&amp;" may have uncovered.
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype last = 0;
+    for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0; i = text.indexOf(QLatin1Char('&'), i)) {
+        if (QStringView(text).mid(i).startsWith(u"&#39;") || QStringView(text).mid(i).startsWith(u"&#x27;")) {
+            out += QStringView(text).mid(last, i - last);
+            out += QLatin1Char('\'');
+            i += text[i + 2] == QLatin1Char('x') ? 6 : 5;
+            last = i;
+            continue;
+        }
+        const qsizetype length = referenceNameLength(text, i);
+        const QByteArray name = length > 0 ? QStringView(text).mid(i + 1, length).toLatin1() : QByteArray();
+        const HtmlEntities::Entry *entry = name.isEmpty() || name == "amp"
+            ? nullptr
+            : HtmlEntities::find(std::string_view(name.constData(), size_t(name.size())));
+        if (!entry) {
+            ++i;
+            continue;
+        }
+        out += QStringView(text).mid(last, i - last);
+        if (name == "nbsp") {
+            out += QLatin1Char(' ');
+        } else {
+            appendScalar(out, entry->first);
+            if (entry->second)
+                appendScalar(out, entry->second);
+        }
+        i += length + 2;
+        last = i;
+    }
+    out += QStringView(text).mid(last);
+    return out;
 }
 
 QString normalizeWhitespace(const QString &text)

@@ -67,7 +67,7 @@ Page extract(const QString &html, const QUrl &url, ItemKind kind);
 // The decoded content of the first <meta> whose property or name is `name`, or nothing.
 std::optional<QString> metaContent(const QString &html, const QString &name);
 
-// Numeric references and a few named ones decoded.
+// Numeric references and every named reference of HTML5 decoded ("&nbsp;" as a plain space).
 QString decodeEntities(QString text);
 
 // Runs of blanks made one space, runs of blank lines one blank line, ends trimmed.

@@ -2,13 +2,19 @@
 
 #include "search/Feeds.h"
 #include "model/WebLink.h"
+#include "reading/HtmlEntities.h"
 
 #include <QRegularExpression>
 
-#include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace pelko {
 
@@ -39,6 +45,13 @@ void appendUtf8(QByteArray &out, char32_t c)
         out += char(0x80 | ((c >> 6) & 0x3F));
         out += char(0x80 | (c & 0x3F));
     }
+}
+
+void appendCharacterReference(QByteArray &out, char32_t c)
+{
+    out += "&#";
+    out += QByteArray::number(uint(c));
+    out += ';';
 }
 
 // Length of the valid UTF-8 sequence starting at data[i] (a byte >= 0x80), or 0.
@@ -76,32 +89,48 @@ int utf8SequenceLength(const unsigned char *data, qsizetype i, qsizetype size)
     return length;
 }
 
-bool startsWith(const QByteArray &data, qsizetype i, const char *text)
+bool isBlank(unsigned char b)
 {
-    const qsizetype n = qsizetype(std::strlen(text));
-    return i + n <= data.size() && std::memcmp(data.constData() + i, text, size_t(n)) == 0;
+    return b == ' ' || b == '\n' || b == '\r' || b == '\t';
 }
 
-// Whether the document is UTF-8 as far as its declaration goes (none, or UTF-8 / ASCII).
-// Nothing is cleaned in a UTF-16 or UTF-32 document.
+bool isAsciiLetter(unsigned char b)
+{
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+}
+
+bool isDigit(unsigned char b)
+{
+    return b >= '0' && b <= '9';
+}
+
+bool isNameStart(unsigned char b)
+{
+    return isAsciiLetter(b) || b == '_' || b == ':' || b >= 0x80;
+}
+
+bool isNameChar(unsigned char b)
+{
+    return isNameStart(b) || isDigit(b) || b == '-' || b == '.';
+}
+
+// How the document's bytes are written, as far as its start and declaration tell. Nothing is
+// cleaned in a UTF-16 or UTF-32 document.
 enum class Encoding { Utf8, OtherSingleByteSafe, Wide };
 
-Encoding encodingOf(const QByteArray &data)
+Encoding encodingOf(const QByteArray &data, qsizetype declarationAt)
 {
     const QByteArray head = data.left(4);
     if (head.startsWith("\xFE\xFF") || head.startsWith("\xFF\xFE") || head.startsWith(QByteArray("\0\0", 2))
         || (head.size() >= 2 && (head[0] == '\0' || head[1] == '\0')))
         return Encoding::Wide;
-    qsizetype start = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (start < data.size() && (data[start] == ' ' || data[start] == '\n' || data[start] == '\r' || data[start] == '\t'))
-        ++start;
-    if (!startsWith(data, start, "<?xml"))
+    if (declarationAt < 0)
         return Encoding::Utf8;
-    const qsizetype end = data.indexOf("?>", start);
+    const qsizetype end = data.indexOf("?>", declarationAt);
     if (end < 0)
         return Encoding::Utf8;
     static const QRegularExpression declared(QStringLiteral("encoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
-    const auto match = declared.match(QString::fromLatin1(data.mid(start, end - start)));
+    const auto match = declared.match(QString::fromLatin1(data.mid(declarationAt, end - declarationAt)));
     if (!match.hasMatch())
         return Encoding::Utf8;
     const QString name = match.captured(1).toLower();
@@ -115,61 +144,469 @@ Encoding encodingOf(const QByteArray &data)
 
 // HTML elements that never have content; feeds that embed HTML unescaped often leave them open
 // ("<br>"), which would unbalance every element after them.
-bool isVoidHtmlElement(const QByteArray &name)
+bool isVoidHtmlElement(std::string_view name)
 {
-    static const char *const names[] = {"br", "hr", "img", "wbr", "input", "area", "col", "embed", "param", "source", "track"};
-    const QByteArray lower = name.toLower();
-    for (const char *n : names) {
-        if (lower == n)
+    if (name.size() < 2 || name.size() > 6)
+        return false;
+    static constexpr std::string_view names[] = {"br", "hr", "img", "wbr", "input", "area", "col", "embed", "param", "source", "track"};
+    for (std::string_view candidate : names) {
+        if (candidate.size() != name.size())
+            continue;
+        bool same = true;
+        for (std::size_t k = 0; k < name.size() && same; ++k)
+            same = (name[k] | 0x20) == candidate[k];
+        if (same)
             return true;
     }
     return false;
 }
 
-// At data[i] == '<': when a void HTML element starts or ends here, appends its balanced form to
-// `out` ("<br>" becomes "<br/>", "</br>" goes) and returns how many bytes it covers; else 0.
-qsizetype voidElement(const QByteArray &data, qsizetype i, QByteArray &out)
+// Bytes at which the cleaning pass stops to look; every other byte is copied as it stands.
+struct StopTable {
+    std::array<bool, 256> inText{};   // outside markup
+    std::array<bool, 256> inMarkup{}; // inside comments, CDATA sections, declarations
+};
+
+StopTable makeStops(bool utf8)
 {
-    const qsizetype size = data.size();
-    const bool closing = i + 1 < size && data[i + 1] == '/';
-    qsizetype j = i + (closing ? 2 : 1);
-    const qsizetype nameStart = j;
-    while (j < size && ((data[j] >= 'a' && data[j] <= 'z') || (data[j] >= 'A' && data[j] <= 'Z')))
-        ++j;
-    if (j == nameStart || j >= size || !isVoidHtmlElement(data.mid(nameStart, j - nameStart)))
-        return 0;
-    if (data[j] != '>' && data[j] != '/' && data[j] != ' ' && data[j] != '\t' && data[j] != '\n' && data[j] != '\r')
-        return 0;
-    // Find the end of the tag, stepping over quoted attribute values.
-    char quote = 0;
-    qsizetype end = j;
-    for (; end < size; ++end) {
-        const char c = data[end];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '<') {
-            return 0;
-        } else if (c == '>') {
-            break;
-        }
+    StopTable t;
+    for (int b = 0; b < 0x20; ++b) {
+        if (b != '\t' && b != '\n' && b != '\r')
+            t.inText[b] = t.inMarkup[b] = true;
     }
-    if (end >= size)
-        return 0;
-    if (closing)
-        return end + 1 - i;
-    if (data[end - 1] == '/')
-        return 0; // already closed
-    out.append(data.constData() + i, end - i);
-    out += "/>";
-    return end + 1 - i;
+    if (utf8) {
+        for (int b = 0x80; b < 0x100; ++b)
+            t.inText[b] = t.inMarkup[b] = true;
+    }
+    t.inText['<'] = t.inText['&'] = true;
+    return t;
 }
 
-bool isXmlEntity(const QByteArray &name)
+// The cleaning pass over one document. It copies runs of bytes that need no care as they
+// stand and writes a replacement only where one is needed; a document that needs none comes
+// back as the same bytes without a copy.
+class Cleaner {
+public:
+    Cleaner(const QByteArray &data, bool utf8)
+        : m_source(data), m_data(reinterpret_cast<const unsigned char *>(data.constData())), m_size(data.size()),
+          m_stops(utf8 ? utf8Stops() : singleByteStops())
+    {
+    }
+
+    // Bytes [from, to) are dropped (blank lines before the declaration).
+    void skip(qsizetype from, qsizetype to) { replace(from, to, {}); }
+
+    QByteArray run(qsizetype from)
+    {
+        qsizetype i = from;
+        while (i < m_size) {
+            if (!keepingText()) {
+                // Text that gives an item nothing (descriptions, contents, white space between
+                // elements) is left out up to the next markup: it needs no care and costs the
+                // parser nothing.
+                const void *next = std::memchr(m_data + i, '<', size_t(m_size - i));
+                const qsizetype at = next ? static_cast<const unsigned char *>(next) - m_data : m_size;
+                if (at > i)
+                    replace(i, at, {});
+                if (at < m_size)
+                    i = markup(at);
+                else
+                    i = at;
+                continue;
+            }
+            const unsigned char b = m_data[i];
+            if (!m_stops.inText[b]) {
+                ++i;
+                continue;
+            }
+            if (b == '<')
+                i = markup(i);
+            else if (b == '&')
+                i = reference(i);
+            else
+                i = oddByte(i);
+        }
+        if (m_copyFrom == 0 && m_out.isEmpty())
+            return m_source;
+        flushTo(m_size);
+        return m_out;
+    }
+
+private:
+    // Elements are never left open deeper than this (the XML parser stops the whole document
+    // past 256).
+    static constexpr qsizetype kMaxDepth = 200;
+
+    static const StopTable &utf8Stops()
+    {
+        static const StopTable t = makeStops(true);
+        return t;
+    }
+    static const StopTable &singleByteStops()
+    {
+        static const StopTable t = makeStops(false);
+        return t;
+    }
+
+    void flushTo(qsizetype end)
+    {
+        if (m_out.isEmpty() && m_copyFrom == 0)
+            m_out.reserve(m_size + m_size / 32 + 16);
+        if (end > m_copyFrom)
+            m_out.append(reinterpret_cast<const char *>(m_data) + m_copyFrom, end - m_copyFrom);
+        m_copyFrom = end;
+    }
+
+    // Bytes [from, to) are written as `text` instead.
+    void replace(qsizetype from, qsizetype to, std::string_view text)
+    {
+        flushTo(from);
+        m_out.append(text.data(), qsizetype(text.size()));
+        m_copyFrom = to;
+    }
+
+    bool startsWith(qsizetype i, std::string_view text) const
+    {
+        return i + qsizetype(text.size()) <= m_size && std::memcmp(m_data + i, text.data(), text.size()) == 0;
+    }
+
+    qsizetype find(qsizetype from, std::string_view text) const
+    {
+        if (from >= m_size)
+            return -1;
+        const void *at = memmem(m_data + from, size_t(m_size - from), text.data(), text.size());
+        return at ? static_cast<const unsigned char *>(at) - m_data : -1;
+    }
+
+    // A control character (dropped) or a byte of invalid UTF-8 (read as Windows-1252).
+    qsizetype oddByte(qsizetype i)
+    {
+        const unsigned char b = m_data[i];
+        if (b < 0x80) {
+            replace(i, i + 1, {});
+            return i + 1;
+        }
+        if (const int length = utf8SequenceLength(m_data, i, m_size); length > 0)
+            return i + length;
+        flushTo(i);
+        const char16_t mapped = b <= 0x9F ? kCp1252High[b - 0x80] : 0;
+        appendUtf8(m_out, mapped ? char32_t(mapped) : char32_t(b));
+        m_copyFrom = i + 1;
+        return i + 1;
+    }
+
+    // Bytes [from, to) of a comment, CDATA section or declaration: only odd bytes need care.
+    void markupBytes(qsizetype from, qsizetype to)
+    {
+        for (qsizetype i = from; i < to;) {
+            if (!m_stops.inMarkup[m_data[i]]) {
+                ++i;
+                continue;
+            }
+            i = oddByte(i);
+        }
+    }
+
+    // A '<' that begins no markup: a character of the text (left out with text that is).
+    qsizetype strayLessThan(qsizetype i)
+    {
+        replace(i, i + 1, keepingText() ? std::string_view("&#60;") : std::string_view());
+        return i + 1;
+    }
+
+    // Whether the text here belongs to an element an item takes a field from.
+    bool keepingText() const { return !m_open.empty() && m_open.back().keep; }
+
+    // Local names of the elements whose text makes an item's title, link or date.
+    static bool givesAField(std::string_view name)
+    {
+        if (const auto colon = name.rfind(':'); colon != std::string_view::npos)
+            name.remove_prefix(colon + 1);
+        static constexpr std::string_view names[] = {"title", "link", "guid", "pubDate", "published", "updated", "date"};
+        for (std::string_view candidate : names) {
+            if (name == candidate)
+                return true;
+        }
+        return false;
+    }
+
+    // At '&': a well-formed reference becomes a numeric one the XML parser reads the same way
+    // whatever happened before it; anything else is a plain "&".
+    qsizetype reference(qsizetype i)
+    {
+        qsizetype j = i + 1;
+        if (j < m_size && m_data[j] == '#')
+            return numericReference(i);
+        while (j < m_size && j - i <= qsizetype(HtmlEntities::kLongestName)
+               && (isAsciiLetter(m_data[j]) || (j > i + 1 && isDigit(m_data[j]))))
+            ++j;
+        if (j == i + 1 || j >= m_size || m_data[j] != ';') {
+            replace(i, i + 1, "&#38;");
+            return i + 1;
+        }
+        const std::string_view name(reinterpret_cast<const char *>(m_data) + i + 1, size_t(j - i - 1));
+        static constexpr std::pair<std::string_view, std::string_view> xml[] = {
+            {"amp", "&#38;"}, {"lt", "&#60;"}, {"gt", "&#62;"}, {"quot", "&#34;"}, {"apos", "&#39;"},
+        };
+        for (const auto &[known, numeric] : xml) {
+            if (name == known) {
+                replace(i, j + 1, numeric);
+                return j + 1;
+            }
+        }
+        if (const HtmlEntities::Entry *entry = HtmlEntities::find(name)) {
+            flushTo(i);
+            appendCharacterReference(m_out, entry->first);
+            if (entry->second)
+                appendCharacterReference(m_out, entry->second);
+            m_copyFrom = j + 1;
+            return j + 1;
+        }
+        // An entity the document may declare: never expanded, kept as text.
+        replace(i, i + 1, "&#38;");
+        return i + 1;
+    }
+
+    // At "&#".
+    qsizetype numericReference(qsizetype i)
+    {
+        qsizetype j = i + 2;
+        const bool hex = j < m_size && (m_data[j] == 'x' || m_data[j] == 'X');
+        if (hex)
+            ++j;
+        const qsizetype digitsStart = j;
+        char32_t value = 0;
+        for (; j < m_size; ++j) {
+            const unsigned char d = m_data[j];
+            int digit = -1;
+            if (isDigit(d))
+                digit = d - '0';
+            else if (hex && (d | 0x20) >= 'a' && (d | 0x20) <= 'f')
+                digit = (d | 0x20) - 'a' + 10;
+            if (digit < 0)
+                break;
+            value = std::min<char32_t>(value * (hex ? 16 : 10) + char32_t(digit), 0x110000); // past any character
+        }
+        if (j == digitsStart || j >= m_size || m_data[j] != ';') {
+            replace(i, i + 1, "&#38;");
+            return i + 1;
+        }
+        // A reference to a byte of Windows-1252 means the character of that byte, as browsers
+        // read it; one to no character at all is dropped.
+        const char32_t written = value;
+        if (value >= 0x80 && value <= 0x9F && kCp1252High[value - 0x80])
+            value = kCp1252High[value - 0x80];
+        const bool character = value == 0x9 || value == 0xA || value == 0xD || (value >= 0x20 && value <= 0xD7FF)
+            || (value >= 0xE000 && value <= 0xFFFD) || (value >= 0x10000 && value <= 0x10FFFF);
+        if (!character) {
+            replace(i, j + 1, {});
+        } else if (value != written || m_data[i + 2] == 'X') {
+            flushTo(i);
+            appendCharacterReference(m_out, value);
+            m_copyFrom = j + 1;
+        }
+        return j + 1;
+    }
+
+    // At '<'.
+    qsizetype markup(qsizetype i)
+    {
+        if (startsWith(i, "<!--"))
+            return enclosed(i, 4, "-->", false);
+        if (startsWith(i, "<![CDATA["))
+            return enclosed(i, 9, "]]>", keepingText());
+        if (startsWith(i, "<?"))
+            return enclosed(i, 2, "?>", true);
+        if (startsWith(i, "<!DOCTYPE"))
+            return doctype(i);
+        if (i + 1 >= m_size)
+            return strayLessThan(i);
+        const unsigned char next = m_data[i + 1];
+        if (next == '/')
+            return endTag(i);
+        if (isNameStart(next))
+            return startTag(i);
+        return strayLessThan(i);
+    }
+
+    // A comment, CDATA section or processing instruction: kept whole up to its end, or left
+    // out; never ended, its "<" is taken as text.
+    qsizetype enclosed(qsizetype i, qsizetype opening, std::string_view closing, bool keep)
+    {
+        const qsizetype end = find(i + opening, closing);
+        if (end < 0)
+            return strayLessThan(i);
+        const qsizetype after = end + qsizetype(closing.size());
+        if (keep)
+            markupBytes(i + opening, end);
+        else
+            replace(i, after, {});
+        return after;
+    }
+
+    qsizetype doctype(qsizetype i)
+    {
+        char quote = 0;
+        bool inSubset = false;
+        for (qsizetype j = i + 9; j < m_size; ++j) {
+            const char c = char(m_data[j]);
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '[') {
+                inSubset = true;
+            } else if (c == ']') {
+                inSubset = false;
+            } else if (c == '>' && !inSubset) {
+                markupBytes(i + 9, j);
+                return j + 1;
+            }
+        }
+        return strayLessThan(i);
+    }
+
+    std::string_view nameAt(qsizetype from, qsizetype to) const
+    {
+        return std::string_view(reinterpret_cast<const char *>(m_data) + from, size_t(to - from));
+    }
+
+    qsizetype startTag(qsizetype i)
+    {
+        qsizetype nameEnd = i + 1;
+        while (nameEnd < m_size && isNameChar(m_data[nameEnd]))
+            ++nameEnd;
+        // The tag runs to the first '>' outside quotes; a '<' before it means this was no tag.
+        char quote = 0;
+        qsizetype end = nameEnd;
+        for (; end < m_size; ++end) {
+            const char c = char(m_data[end]);
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                break;
+            } else if (c == '<') {
+                return strayLessThan(i);
+            }
+        }
+        if (end >= m_size)
+            return strayLessThan(i);
+        const bool selfClosing = m_data[end - 1] == '/';
+        const std::string_view name = nameAt(i + 1, nameEnd);
+        const bool isVoid = !selfClosing && isVoidHtmlElement(name);
+        if (!selfClosing && !isVoid && qsizetype(m_open.size()) >= kMaxDepth)
+            return strayLessThan(i);
+
+        attributeValues(nameEnd, end);
+        if (isVoid) {
+            flushTo(end);
+            m_out += '/';
+        } else if (!selfClosing) {
+            m_open.push_back({i + 1, nameEnd - i - 1, keepingText() || givesAField(name)});
+        }
+        return end + 1;
+    }
+
+    // The quoted values between a tag's name and its end: references and odd bytes as in text,
+    // a '<' as a character reference.
+    void attributeValues(qsizetype from, qsizetype to)
+    {
+        char quote = 0;
+        for (qsizetype k = from; k < to;) {
+            const unsigned char c = m_data[k];
+            if (!quote) {
+                if (c == '"' || c == '\'')
+                    quote = char(c);
+                ++k;
+                continue;
+            }
+            if (c == quote) {
+                quote = 0;
+                ++k;
+            } else if (c == '&') {
+                k = reference(k);
+            } else if (c == '<') {
+                replace(k, k + 1, "&#60;");
+                ++k;
+            } else if (m_stops.inMarkup[c]) {
+                k = oddByte(k);
+            } else {
+                ++k;
+            }
+        }
+    }
+
+    qsizetype endTag(qsizetype i)
+    {
+        qsizetype nameEnd = i + 2;
+        while (nameEnd < m_size && isNameChar(m_data[nameEnd]))
+            ++nameEnd;
+        qsizetype end = nameEnd;
+        while (end < m_size && isBlank(m_data[end]))
+            ++end;
+        if (nameEnd == i + 2 || end >= m_size || m_data[end] != '>')
+            return strayLessThan(i);
+        const std::string_view name = nameAt(i + 2, nameEnd);
+        qsizetype match = qsizetype(m_open.size()) - 1;
+        while (match >= 0 && nameAt(m_open[match].offset, m_open[match].offset + m_open[match].length) != name)
+            --match;
+        if (match < 0) {
+            replace(i, end + 1, {}); // closes nothing that is open
+            return end + 1;
+        }
+        if (match + 1 < qsizetype(m_open.size())) {
+            flushTo(i);
+            for (qsizetype k = qsizetype(m_open.size()) - 1; k > match; --k) {
+                m_out += "</";
+                m_out.append(reinterpret_cast<const char *>(m_data) + m_open[k].offset, m_open[k].length);
+                m_out += '>';
+            }
+        }
+        m_open.resize(size_t(match));
+        return end + 1;
+    }
+
+    const QByteArray &m_source;
+    const unsigned char *m_data;
+    qsizetype m_size;
+    const StopTable &m_stops;
+    QByteArray m_out;
+    qsizetype m_copyFrom = 0;
+    struct OpenElement {
+        qsizetype offset; // of its name in the document
+        qsizetype length;
+        bool keep;        // its text may give an item a field
+    };
+    std::vector<OpenElement> m_open;
+};
+
+// Namespaces whose elements name an item's title, link and dates.
+enum class Vocabulary { feed, dublinCore, other };
+
+Vocabulary vocabularyOf(const xmlChar *uri)
 {
-    return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
+    if (!uri)
+        return Vocabulary::feed; // RSS 0.9x and 2.0
+    static constexpr std::string_view feeds[] = {
+        "http://www.w3.org/2005/Atom",
+        "http://purl.org/atom/ns#",
+        "http://purl.org/rss/1.0/",
+        "http://my.netscape.com/rdf/simple/0.9/",
+        "http://backend.userland.com/rss2",
+        "http://blogs.law.harvard.edu/tech/rss",
+    };
+    const std::string_view text(reinterpret_cast<const char *>(uri));
+    for (std::string_view candidate : feeds) {
+        if (text == candidate)
+            return Vocabulary::feed;
+    }
+    if (text == "http://purl.org/dc/elements/1.1/" || text == "http://purl.org/dc/terms/")
+        return Vocabulary::dublinCore;
+    return Vocabulary::other;
 }
 
 // Text of an attribute value as libxml2 hands it over: with entities left unexpanded it writes
@@ -181,134 +618,78 @@ QByteArray attributeValue(const xmlChar *begin, const xmlChar *end)
     return value;
 }
 
-void onStartElement(void *context, const xmlChar *localname, const xmlChar *, const xmlChar *, int, const xmlChar **,
-                    int attributeCount, int, const xmlChar **attributes)
-{
-    auto *reader = static_cast<FeedReader *>(context);
-    std::optional<QByteArray> href;
-    QByteArray rel;
-    std::optional<QByteArray> xmlBase;
-    for (int i = 0; i < attributeCount; ++i) {
-        const xmlChar *name = attributes[i * 5];
-        const xmlChar *prefix = attributes[i * 5 + 1];
-        const QByteArray value = attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]);
-        if (!prefix && xmlStrEqual(name, BAD_CAST "href")) {
-            href = value;
-        } else if (!prefix && xmlStrEqual(name, BAD_CAST "rel")) {
-            rel = value;
-        } else if (prefix && xmlStrEqual(prefix, BAD_CAST "xml") && xmlStrEqual(name, BAD_CAST "base")) {
-            xmlBase = value;
-        }
-    }
-    reader->startElement(QByteArray(reinterpret_cast<const char *>(localname)),
-                         href, rel, xmlBase);
-}
-
-void onEndElement(void *context, const xmlChar *localname, const xmlChar *, const xmlChar *)
-{
-    static_cast<FeedReader *>(context)->endElement(QByteArray(reinterpret_cast<const char *>(localname)));
-}
-
-void onCharacters(void *context, const xmlChar *text, int length)
-{
-    static_cast<FeedReader *>(context)->characters(reinterpret_cast<const char *>(text), length);
-}
-
-void onStructuredError(void *, xmlErrorPtr) {}
-
 } // namespace
+
+// The XML parser's callbacks.
+struct FeedSax {
+    FeedReader *reader;
+    // The namespace last looked up: the parser hands the same interned text back each time.
+    const xmlChar *lastUri = nullptr;
+    Vocabulary lastVocabulary = Vocabulary::feed;
+
+    static void startElement(void *context, const xmlChar *localname, const xmlChar *, const xmlChar *uri, int,
+                             const xmlChar **, int attributeCount, int, const xmlChar **attributes)
+    {
+        auto *sax = static_cast<FeedSax *>(context);
+        if (uri != sax->lastUri) {
+            sax->lastUri = uri;
+            sax->lastVocabulary = vocabularyOf(uri);
+        }
+        std::optional<QByteArray> href;
+        std::optional<QByteArray> rel;
+        std::optional<QByteArray> xmlBase;
+        bool permalink = true;
+        for (int i = 0; i < attributeCount; ++i) {
+            const xmlChar *name = attributes[i * 5];
+            const xmlChar *prefix = attributes[i * 5 + 1];
+            if (!prefix) {
+                if (xmlStrEqual(name, BAD_CAST "href"))
+                    href = attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]);
+                else if (xmlStrEqual(name, BAD_CAST "rel"))
+                    rel = attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]);
+                else if (xmlStrEqual(name, BAD_CAST "isPermaLink"))
+                    permalink = attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]).trimmed().toLower() == "true";
+            } else if (xmlStrEqual(prefix, BAD_CAST "xml") && xmlStrEqual(name, BAD_CAST "base")) {
+                xmlBase = attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]);
+            }
+        }
+        sax->reader->startElement(reinterpret_cast<const char *>(localname), sax->lastVocabulary == Vocabulary::feed,
+                                  sax->lastVocabulary == Vocabulary::dublinCore, href ? &*href : nullptr,
+                                  rel ? &*rel : nullptr, xmlBase ? &*xmlBase : nullptr, permalink);
+    }
+
+    static void endElement(void *context, const xmlChar *, const xmlChar *, const xmlChar *)
+    {
+        static_cast<FeedSax *>(context)->reader->endElement();
+    }
+
+    static void characters(void *context, const xmlChar *text, int length)
+    {
+        static_cast<FeedSax *>(context)->reader->characters(reinterpret_cast<const char *>(text), length);
+    }
+
+    static void error(void *, xmlErrorPtr) {}
+};
 
 FeedReader::FeedReader(QUrl base) : m_base(std::move(base)) {}
 
 QByteArray FeedReader::cleaned(const QByteArray &data)
 {
-    const Encoding encoding = encodingOf(data);
+    // Blank lines before the XML declaration would make the parser ignore the declaration,
+    // and with it the encoding it names.
+    const qsizetype bom = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype start = bom;
+    while (start < data.size() && isBlank(static_cast<unsigned char>(data[start])))
+        ++start;
+    const bool declared = data.mid(start, 5) == "<?xml";
+
+    const Encoding encoding = encodingOf(data, declared ? start : -1);
     if (encoding == Encoding::Wide)
         return data;
-    const bool utf8 = encoding == Encoding::Utf8;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
-    const qsizetype size = data.size();
-    QByteArray out;
-    out.reserve(size + size / 32);
-
-    enum class State { Markup, CData, Comment } state = State::Markup;
-    qsizetype i = 0;
-    while (i < size) {
-        const unsigned char b = bytes[i];
-        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') {
-            ++i; // never allowed in XML 1.0
-            continue;
-        }
-        if (b >= 0x80 && utf8) {
-            const int length = utf8SequenceLength(bytes, i, size);
-            if (length > 0) {
-                out.append(data.constData() + i, length);
-                i += length;
-            } else {
-                const char16_t mapped = b <= 0x9F ? kCp1252High[b - 0x80] : 0;
-                appendUtf8(out, mapped ? char32_t(mapped) : char32_t(b));
-                ++i;
-            }
-            continue;
-        }
-        switch (state) {
-        case State::CData:
-            if (startsWith(data, i, "]]>")) {
-                out += "]]>";
-                i += 3;
-                state = State::Markup;
-                continue;
-            }
-            break;
-        case State::Comment:
-            if (startsWith(data, i, "-->")) {
-                out += "-->";
-                i += 3;
-                state = State::Markup;
-                continue;
-            }
-            break;
-        case State::Markup:
-            if (b == '<' && startsWith(data, i, "<![CDATA[")) {
-                out += "<![CDATA[";
-                i += 9;
-                state = State::CData;
-                continue;
-            }
-            if (b == '<') {
-                if (const qsizetype skip = voidElement(data, i, out); skip > 0) {
-                    i += skip;
-                    continue;
-                }
-            }
-            if (b == '<' && startsWith(data, i, "<!--")) {
-                out += "<!--";
-                i += 4;
-                state = State::Comment;
-                continue;
-            }
-            if (b == '&') {
-                qsizetype j = i + 1;
-                while (j < size && j - i <= 32 && ((bytes[j] >= 'a' && bytes[j] <= 'z') || (bytes[j] >= 'A' && bytes[j] <= 'Z')
-                                                  || (j > i + 1 && bytes[j] >= '0' && bytes[j] <= '9')))
-                    ++j;
-                if (j > i + 1 && j < size && bytes[j] == ';') {
-                    const QByteArray name = data.mid(i + 1, j - i - 1);
-                    if (!isXmlEntity(name)) {
-                        if (const htmlEntityDesc *entity = htmlEntityLookup(BAD_CAST name.constData())) {
-                            out += "&#" + QByteArray::number(entity->value) + ';';
-                            i = j + 1;
-                            continue;
-                        }
-                    }
-                }
-            }
-            break;
-        }
-        out += char(b);
-        ++i;
-    }
-    return out;
+    Cleaner cleaner(data, encoding == Encoding::Utf8);
+    if (declared && start > bom)
+        cleaner.skip(bom, start);
+    return cleaner.run(declared ? start : bom);
 }
 
 void FeedReader::read(const QByteArray &raw)
@@ -318,115 +699,189 @@ void FeedReader::read(const QByteArray &raw)
         return;
     xmlInitParser();
 
-    xmlSAXHandler handler;
-    std::memset(&handler, 0, sizeof handler);
-    handler.initialized = XML_SAX2_MAGIC;
-    handler.startElementNs = onStartElement;
-    handler.endElementNs = onEndElement;
-    handler.characters = onCharacters;
-    handler.cdataBlock = onCharacters;
-    handler.serror = onStructuredError;
-
-    const int head = int(qMin<qsizetype>(4, data.size()));
-    xmlParserCtxtPtr context = xmlCreatePushParserCtxt(&handler, this, data.constData(), head, nullptr);
+    xmlParserCtxtPtr context = xmlCreateMemoryParserCtxt(data.constData(), int(data.size()));
     if (!context)
         return;
-    xmlCtxtUseOptions(context, XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    // Feed the document in pieces so that no single call holds an oversized buffer.
-    constexpr qsizetype kChunk = 1 << 16;
-    for (qsizetype offset = head; offset < data.size(); offset += kChunk) {
-        const qsizetype length = qMin(kChunk, data.size() - offset);
-        xmlParseChunk(context, data.constData() + offset, int(length), 0);
+    // The context owns its handler and frees it with itself.
+    auto *handler = static_cast<xmlSAXHandler *>(xmlMalloc(sizeof(xmlSAXHandler)));
+    if (!handler) {
+        xmlFreeParserCtxt(context);
+        return;
     }
-    xmlParseChunk(context, nullptr, 0, 1);
+    std::memset(handler, 0, sizeof *handler);
+    handler->initialized = XML_SAX2_MAGIC;
+    handler->startElementNs = FeedSax::startElement;
+    handler->endElementNs = FeedSax::endElement;
+    handler->characters = FeedSax::characters;
+    handler->ignorableWhitespace = FeedSax::characters;
+    handler->cdataBlock = FeedSax::characters;
+    handler->serror = FeedSax::error;
+    xmlFree(context->sax);
+    context->sax = handler;
+    FeedSax sax{this};
+    context->userData = &sax;
+    xmlCtxtUseOptions(context, XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+
+    xmlParseDocument(context);
+
+    // A document that declares anything (an entity, an element) gets a tree of its own to
+    // hold the declarations, even when parsing for events only; the context does not free it.
+    if (context->myDoc) {
+        xmlFreeDoc(context->myDoc);
+        context->myDoc = nullptr;
+    }
     xmlFreeParserCtxt(context);
 }
 
-void FeedReader::startElement(const QByteArray &name, const std::optional<QByteArray> &href, const QByteArray &rel,
-                              const std::optional<QByteArray> &xmlBase)
+QUrl FeedReader::currentBase() const
 {
-    QUrl base = m_bases.isEmpty() ? m_base : m_bases.constLast();
-    if (xmlBase) {
-        const QUrl declared(QString::fromUtf8(*xmlBase));
-        base = base.isValid() ? base.resolved(declared) : declared;
-    }
-    m_bases.append(base);
+    return m_bases.isEmpty() ? m_base : m_bases.constLast().second;
+}
 
-    if (name == "rss" || name == "feed" || name == "RDF")
+void FeedReader::startElement(const char *name, bool feedVocabulary, bool dublinCore, const QByteArray *href,
+                              const QByteArray *rel, const QByteArray *xmlBase, bool permalink)
+{
+    ++m_depth;
+    if (xmlBase) {
+        const QUrl base = currentBase();
+        const QUrl declared(QString::fromUtf8(*xmlBase));
+        m_bases.append({m_depth, base.isValid() ? base.resolved(declared) : declared});
+    }
+
+    if (m_field != Field::none) {
+        // Markup inside a title ("Before <b>bold</b> after"): its text counts, a line break
+        // as a space.
+        m_fieldHadMarkup = true;
+        if (std::strcmp(name, "br") == 0)
+            m_text += ' ';
+        return;
+    }
+
+    const std::string_view local(name);
+    if (local == "rss" || local == "feed" || local == "RDF")
         m_isFeed = true;
-    if (name == "item" || name == "entry") {
+    if (feedVocabulary && (local == "item" || local == "entry")) {
         m_inItem = true;
-        m_itemDepth = m_bases.size();
+        m_itemDepth = m_depth;
         m_title.clear();
         m_link.clear();
+        m_guid.clear();
         m_date.clear();
-    } else if (name == "link" && m_inItem && href && m_bases.size() == m_itemDepth + 1) {
-        if (m_link.isEmpty() || rel == "alternate") {
-            m_link = QString::fromUtf8(*href).trimmed();
-            m_linkBase = base;
-        }
+        m_updated.clear();
+        return;
     }
-    m_text.clear();
+    if (!m_inItem || m_depth != m_itemDepth + 1)
+        return;
+
+    Field field = Field::none;
+    if (feedVocabulary) {
+        if (local == "title") {
+            field = Field::title;
+        } else if (local == "link") {
+            if (href) {
+                // An Atom link: the page itself, not the feed, a file or the comments.
+                const bool alternate = rel && *rel == "alternate";
+                if ((!rel || rel->isEmpty() || alternate) && (m_link.isEmpty() || alternate)) {
+                    m_link = QString::fromUtf8(*href).trimmed();
+                    m_linkBase = currentBase();
+                }
+            } else {
+                field = Field::link;
+            }
+        } else if (local == "pubDate" || local == "published") {
+            field = Field::date;
+        } else if (local == "updated") {
+            field = Field::updated;
+        } else if (local == "guid" && permalink) {
+            field = Field::guid;
+        }
+    } else if (dublinCore && local == "date") {
+        field = Field::date;
+    }
+    if (field != Field::none) {
+        m_field = field;
+        m_fieldDepth = m_depth;
+        m_fieldHadMarkup = false;
+        m_text.clear();
+    }
 }
 
 void FeedReader::characters(const char *data, int length)
 {
-    m_text.append(data, length);
+    if (m_field != Field::none)
+        m_text.append(data, length);
 }
 
-void FeedReader::endElement(const QByteArray &name)
+void FeedReader::endElement()
 {
-    const qsizetype depth = m_bases.size();
-    const QUrl base = m_bases.isEmpty() ? m_base : m_bases.takeLast();
-    if (!m_inItem)
-        return;
-    // Only the item's own children count: a <title> inside an author or a source is not the
-    // item's title.
-    if (depth == m_itemDepth + 1)
-        takeChild(name, base);
-    else if (depth == m_itemDepth && (name == "item" || name == "entry"))
+    if (m_field != Field::none && m_depth == m_fieldDepth)
+        finishField();
+    else if (m_inItem && m_depth == m_itemDepth)
         endItem();
+    if (!m_bases.isEmpty() && m_bases.constLast().first == m_depth)
+        m_bases.removeLast();
+    --m_depth;
 }
 
-void FeedReader::takeChild(const QByteArray &name, const QUrl &base)
+void FeedReader::finishField()
 {
-    const QString value = QString::fromUtf8(m_text).trimmed();
-    if (name == "title") {
-        m_title = value;
-    } else if (name == "link") {
+    QString value = QString::fromUtf8(m_text).trimmed();
+    switch (m_field) {
+    case Field::title:
+        m_title = m_fieldHadMarkup ? value.simplified() : value;
+        break;
+    case Field::link:
         if (m_link.isEmpty()) {
             m_link = value;
-            m_linkBase = base;
+            m_linkBase = currentBase();
         }
-    } else if (name == "pubDate" || name == "published" || name == "date") {
+        break;
+    case Field::guid:
+        if (m_guid.isEmpty()) {
+            m_guid = value;
+            m_guidBase = currentBase();
+        }
+        break;
+    case Field::date:
         m_date = value;
-    } else if (name == "updated") {
-        if (m_date.isEmpty())
-            m_date = value;
+        break;
+    case Field::updated:
+        m_updated = value;
+        break;
+    case Field::none:
+        break;
     }
+    m_field = Field::none;
+    m_text.clear();
 }
 
-void FeedReader::endItem()
-{
-    m_inItem = false;
-    if (m_title.isEmpty())
-        return;
-    const QUrl url = resolved(m_link);
-    if (!isWebLink(url))
-        return;
-    m_items.append(Feeds::Item{m_title, url, Feeds::parseDate(m_date)});
-}
+namespace {
 
-QUrl FeedReader::resolved(const QString &link) const
+QUrl resolvedLink(const QString &link, const QUrl &base)
 {
     if (link.isEmpty())
         return {};
     const QUrl url(link);
     if (!url.isValid())
         return {};
-    if (url.isRelative() && m_linkBase.isValid())
-        return m_linkBase.resolved(url);
+    if (url.isRelative() && base.isValid())
+        return base.resolved(url);
     return url;
+}
+
+} // namespace
+
+void FeedReader::endItem()
+{
+    m_inItem = false;
+    if (m_title.isEmpty())
+        return;
+    QUrl url = resolvedLink(m_link, m_linkBase);
+    if (!isWebLink(url))
+        url = resolvedLink(m_guid, m_guidBase); // the permalink guid of an item without a link
+    if (!isWebLink(url))
+        return;
+    m_items.append(Feeds::Item{m_title, url, Feeds::parseDate(m_date.isEmpty() ? m_updated : m_date)});
 }
 
 } // namespace pelko

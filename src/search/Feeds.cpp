@@ -260,10 +260,11 @@ std::optional<QDateTime> parseDate(const QString &raw)
                      m.captured(5).toInt(), m.captured(6).toInt(), millisecond, offset);
     }
 
-    // Mail form: "Tue, 03 Jun 2008 11:05:30 GMT", "3 Jun 2008 11:05:30 +0200", "Tue, 03 Jun 2008 11:05 -0700".
+    // Mail form: "Tue, 03 Jun 2008 11:05:30 GMT", "3 Jun 2008 11:05:30 +0200", "Tue, 03 Jun 2008 11:05 -0700";
+    // without a zone, the time is local.
     static const QRegularExpression mail(QStringLiteral(
-        "^(?:(Mon|Tue|Wed|Thu|Fri|Sat|Sun), )?(\\d{1,2}) ([A-Za-z]{3}) (\\d{4}) (\\d{2}):(\\d{2})(?::(\\d{2}))? "
-        "([+-]\\d{4}|[A-Za-z]{1,4})$"));
+        "^(?:(Mon|Tue|Wed|Thu|Fri|Sat|Sun), )?(\\d{1,2}) ([A-Za-z]{3}) (\\d{4}) (\\d{1,2}):(\\d{2})(?::(\\d{2}))?"
+        "(?: ([+-]\\d{4}|[A-Za-z]{1,4}))?$"));
     if (const auto m = mail.match(text); m.hasMatch()) {
         const int month = monthNumber(m.captured(3));
         const bool weekday = !m.captured(1).isEmpty();
@@ -274,19 +275,40 @@ std::optional<QDateTime> parseDate(const QString &raw)
         // and zone names come with a weekday.
         if (!weekday && (!seconds || m.captured(2).size() != 2))
             return std::nullopt;
-        if (!seconds && !numericZone)
+        if (!seconds && !zone.isEmpty() && !numericZone)
             return std::nullopt;
-        const auto offset = zoneOffset(zone);
-        if (month == 0 || !offset)
+        const auto offset = zone.isEmpty() ? std::nullopt : zoneOffset(zone);
+        if (month == 0 || (!zone.isEmpty() && !offset))
             return std::nullopt;
         return build(m.captured(4).toInt(), month, m.captured(2).toInt(), m.captured(5).toInt(), m.captured(6).toInt(),
                      seconds ? m.captured(7).toInt() : 0, 0, offset);
     }
 
-    // A bare day: midnight in the local time zone.
-    static const QRegularExpression day(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
-    if (const auto m = day.match(text); m.hasMatch())
-        return build(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), 0, 0, 0, 0, std::nullopt);
+    // Numeric forms of other writers: "2020/1/10 14:33:00", "2020-01-10 14:33", "2020-01-10T14:33:00"
+    // and a bare day; the zone ("Z", "UTC", "GMT", "+hh", "+hhmm", "+hh:mm") is optional, the
+    // time local without one (a bare day is local midnight).
+    static const QRegularExpression numeric(QStringLiteral(
+        "^(\\d{4})([-/])(\\d{1,2})\\2(\\d{1,2})"
+        "(?:[T ](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d+))?)?)?"
+        " ?(Z|UTC|GMT|[+-]\\d{2}(?::?\\d{2})?)?$"));
+    if (const auto m = numeric.match(text); m.hasMatch()) {
+        const bool timed = !m.captured(5).isEmpty();
+        const QString zone = m.captured(9);
+        if (!timed && !zone.isEmpty())
+            return std::nullopt;
+        std::optional<int> offset;
+        if (!zone.isEmpty()) {
+            offset = zoneOffset(zone.size() == 3 && (zone[0] == QLatin1Char('+') || zone[0] == QLatin1Char('-'))
+                                    ? zone + QStringLiteral("00")
+                                    : zone);
+            if (!offset)
+                return std::nullopt;
+        }
+        const QString fraction = m.captured(8);
+        const int millisecond = fraction.isEmpty() ? 0 : (fraction + QStringLiteral("00")).left(3).toInt();
+        return build(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt(),
+                     m.captured(6).toInt(), m.captured(7).toInt(), millisecond, offset);
+    }
     return std::nullopt;
 }
 

@@ -120,7 +120,7 @@ TEST(PageReaderText, EntityDecoding)
         {"Tom &amp; Jerry &quot;q&quot; &#39;a&#x27; &apos;", "Tom & Jerry \"q\" 'a' '"},
         {"a&nbsp;b", "a b"},
         {"&lsquo;x&rsquo; &hellip; &mdash; &ndash;", QString::fromUtf8("‘x’ … — –")},
-        {"&AMP; &eacute;", "&AMP; &eacute;"},
+        {"&AMP; &eacute; &bull;", QString::fromUtf8("& é •")}, // every named reference of HTML5
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.in.toStdString());
