@@ -115,31 +115,63 @@ bool isNameChar(unsigned char b)
 }
 
 // How the document's bytes are written, as far as its start and declaration tell. Nothing is
-// cleaned in a UTF-16 or UTF-32 document.
-enum class Encoding { Utf8, OtherSingleByteSafe, Wide };
+// cleaned in a UTF-16 or UTF-32 document. A document declared in Windows-1252 or one of the
+// names browsers read as it (Latin-1, ASCII) is turned into UTF-8 by the cleaning pass: the
+// converter behind the parser stops the whole document at the first byte the code page leaves
+// undefined.
+enum class Encoding { Utf8, Windows1252, OtherSingleByteSafe, Wide };
 
-Encoding encodingOf(const QByteArray &data, qsizetype declarationAt)
+struct Declared {
+    Encoding encoding = Encoding::Utf8;
+    qsizetype nameStart = -1; // where the declaration names it
+    qsizetype nameEnd = -1;
+    qsizetype declarationEnd = -1;
+};
+
+bool isWindows1252Label(const QString &name)
 {
+    static const char *const labels[] = {"windows-1252", "cp1252", "x-cp1252", "iso-8859-1", "iso8859-1", "iso88591",
+                                         "iso_8859-1", "latin1", "latin-1", "l1", "cp819", "ibm819", "us-ascii",
+                                         "ascii", "ansi_x3.4-1968"};
+    for (const char *label : labels) {
+        if (name == QLatin1String(label))
+            return true;
+    }
+    return false;
+}
+
+Declared encodingOf(const QByteArray &data, qsizetype declarationAt)
+{
+    Declared result;
     const QByteArray head = data.left(4);
     if (head.startsWith("\xFE\xFF") || head.startsWith("\xFF\xFE") || head.startsWith(QByteArray("\0\0", 2))
-        || (head.size() >= 2 && (head[0] == '\0' || head[1] == '\0')))
-        return Encoding::Wide;
+        || (head.size() >= 2 && (head[0] == '\0' || head[1] == '\0'))) {
+        result.encoding = Encoding::Wide;
+        return result;
+    }
     if (declarationAt < 0)
-        return Encoding::Utf8;
+        return result;
     const qsizetype end = data.indexOf("?>", declarationAt);
     if (end < 0)
-        return Encoding::Utf8;
-    static const QRegularExpression declared(QStringLiteral("encoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
+        return result;
+    result.declarationEnd = end + 2;
+    static const QRegularExpression declared(QStringLiteral("encoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"));
     const auto match = declared.match(QString::fromLatin1(data.mid(declarationAt, end - declarationAt)));
     if (!match.hasMatch())
-        return Encoding::Utf8;
+        return result;
+    result.nameStart = declarationAt + match.capturedStart(1);
+    result.nameEnd = declarationAt + match.capturedEnd(1);
     const QString name = match.captured(1).toLower();
     if (name == QLatin1String("utf-8") || name == QLatin1String("utf8"))
-        return Encoding::Utf8;
-    if (name.startsWith(QLatin1String("utf-16")) || name.startsWith(QLatin1String("utf-32"))
-        || name.startsWith(QLatin1String("ucs")))
-        return Encoding::Wide;
-    return Encoding::OtherSingleByteSafe;
+        result.encoding = Encoding::Utf8;
+    else if (isWindows1252Label(name))
+        result.encoding = Encoding::Windows1252;
+    else if (name.startsWith(QLatin1String("utf-16")) || name.startsWith(QLatin1String("utf-32"))
+             || name.startsWith(QLatin1String("ucs")))
+        result.encoding = Encoding::Wide;
+    else
+        result.encoding = Encoding::OtherSingleByteSafe;
+    return result;
 }
 
 // HTML elements that never have content; feeds that embed HTML unescaped often leave them open
@@ -167,14 +199,14 @@ struct StopTable {
     std::array<bool, 256> inMarkup{}; // inside comments, CDATA sections, declarations
 };
 
-StopTable makeStops(bool utf8)
+StopTable makeStops(bool highBytes)
 {
     StopTable t;
     for (int b = 0; b < 0x20; ++b) {
         if (b != '\t' && b != '\n' && b != '\r')
             t.inText[b] = t.inMarkup[b] = true;
     }
-    if (utf8) {
+    if (highBytes) {
         for (int b = 0x80; b < 0x100; ++b)
             t.inText[b] = t.inMarkup[b] = true;
     }
@@ -187,10 +219,22 @@ StopTable makeStops(bool utf8)
 // back as the same bytes without a copy.
 class Cleaner {
 public:
-    Cleaner(const QByteArray &data, bool utf8)
+    // `encoding`: how bytes from 0x80 up are read. In UTF-8, each one outside a valid sequence
+    // is taken as Windows-1252; in Windows-1252, every one is written as UTF-8; otherwise they
+    // are left to the parser.
+    Cleaner(const QByteArray &data, Encoding encoding)
         : m_source(data), m_data(reinterpret_cast<const unsigned char *>(data.constData())), m_size(data.size()),
-          m_stops(utf8 ? utf8Stops() : singleByteStops())
+          m_windows1252(encoding == Encoding::Windows1252),
+          m_stops(encoding == Encoding::Utf8 || m_windows1252 ? highByteStops() : singleByteStops())
     {
+    }
+
+    // Bytes [from, to) are written as `text` instead; call in the order of the document.
+    void replace(qsizetype from, qsizetype to, std::string_view text)
+    {
+        flushTo(from);
+        m_out.append(text.data(), qsizetype(text.size()));
+        m_copyFrom = to;
     }
 
     // Bytes [from, to) are dropped (blank lines before the declaration).
@@ -237,7 +281,7 @@ private:
     // past 256).
     static constexpr qsizetype kMaxDepth = 200;
 
-    static const StopTable &utf8Stops()
+    static const StopTable &highByteStops()
     {
         static const StopTable t = makeStops(true);
         return t;
@@ -255,14 +299,6 @@ private:
         if (end > m_copyFrom)
             m_out.append(reinterpret_cast<const char *>(m_data) + m_copyFrom, end - m_copyFrom);
         m_copyFrom = end;
-    }
-
-    // Bytes [from, to) are written as `text` instead.
-    void replace(qsizetype from, qsizetype to, std::string_view text)
-    {
-        flushTo(from);
-        m_out.append(text.data(), qsizetype(text.size()));
-        m_copyFrom = to;
     }
 
     bool startsWith(qsizetype i, std::string_view text) const
@@ -286,8 +322,10 @@ private:
             replace(i, i + 1, {});
             return i + 1;
         }
-        if (const int length = utf8SequenceLength(m_data, i, m_size); length > 0)
-            return i + length;
+        if (!m_windows1252) {
+            if (const int length = utf8SequenceLength(m_data, i, m_size); length > 0)
+                return i + length;
+        }
         flushTo(i);
         const char16_t mapped = b <= 0x9F ? kCp1252High[b - 0x80] : 0;
         appendUtf8(m_out, mapped ? char32_t(mapped) : char32_t(b));
@@ -573,6 +611,7 @@ private:
     const QByteArray &m_source;
     const unsigned char *m_data;
     qsizetype m_size;
+    bool m_windows1252;
     const StopTable &m_stops;
     QByteArray m_out;
     qsizetype m_copyFrom = 0;
@@ -683,12 +722,17 @@ QByteArray FeedReader::cleaned(const QByteArray &data)
         ++start;
     const bool declared = data.mid(start, 5) == "<?xml";
 
-    const Encoding encoding = encodingOf(data, declared ? start : -1);
-    if (encoding == Encoding::Wide)
+    const Declared encoding = encodingOf(data, declared ? start : -1);
+    if (encoding.encoding == Encoding::Wide)
         return data;
-    Cleaner cleaner(data, encoding == Encoding::Utf8);
+    Cleaner cleaner(data, encoding.encoding);
     if (declared && start > bom)
         cleaner.skip(bom, start);
+    if (encoding.encoding == Encoding::Windows1252) {
+        // The declaration, which comes first, now names what the bytes will be.
+        cleaner.replace(encoding.nameStart, encoding.nameEnd, "UTF-8");
+        return cleaner.run(encoding.declarationEnd);
+    }
     return cleaner.run(declared ? start : bom);
 }
 

@@ -49,13 +49,16 @@ public:
     // The bytes as the XML parser gets them. Nothing changes in a UTF-16 or UTF-32 document.
     // Otherwise: blank lines before the XML declaration dropped; C0 control characters (other
     // than tab, line feed and carriage return) removed; in a UTF-8 document, each byte that is
-    // not part of valid UTF-8 taken as a Windows-1252 character. Outside CDATA sections,
+    // not part of valid UTF-8 taken as a Windows-1252 character; a document declared in
+    // Windows-1252 or a name browsers read as it (Latin-1, ASCII) written in UTF-8, its
+    // declaration saying so. Outside CDATA sections,
     // comments and declarations: every reference written as a numeric one (the five of XML and
     // every named reference of HTML5; a numeric reference to a Windows-1252 byte as the
     // character it means), and every "&" that begins no such reference, and every "<" that
     // begins no markup, written as a character reference; a void HTML element left open
     // ("<br>") closed on the spot; an end tag that closes no open element dropped, and the
-    // elements left open inside the one it closes closed with it.
+    // elements left open inside the one it closes closed with it. Text that no item field reads
+    // (descriptions, contents, comments) is left out.
     static QByteArray cleaned(const QByteArray &data);
 
 private:

@@ -94,6 +94,11 @@ QList<Fixture> fixtures()
          "\n\n  <?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<rss><channel>"
          "<item><title>Caf\xE9 \x93noir\x94</title><link>https://e.com/cafe</link></item></channel></rss>",
          {expected("Café “noir”", "https://e.com/cafe")}},
+        {"a byte Windows-1252 leaves undefined",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<rss><channel>"
+         "<item><title>Odd \x81 byte, caf\xE9</title><link>https://e.com/odd</link></item>"
+         "<item><title>Later \x80 5</title><link>https://e.com/later</link></item></channel></rss>",
+         {expected("Odd \u0081 byte, café", "https://e.com/odd"), expected("Later € 5", "https://e.com/later")}},
         {"an item whose only address is its permalink guid",
          rss("<item><title>Guid only</title><guid>https://e.com/g1</guid></item>"
              "<item><title>Guid said permalink</title><guid isPermaLink=\"true\">https://e.com/g2</guid></item>"
