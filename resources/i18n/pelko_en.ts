@@ -657,4 +657,39 @@
         <translation>Close the widget</translation>
     </message>
 </context>
+<context>
+    <name>DateText</name>
+    <message>
+        <source>dans %1 min</source>
+        <translation>in %1 min</translation>
+    </message>
+    <message>
+        <source>aujourd’hui, dans %1 h</source>
+        <translation>today, in %1 h</translation>
+    </message>
+    <message>
+        <source>demain</source>
+        <translation>tomorrow</translation>
+    </message>
+    <message>
+        <source>après-demain</source>
+        <translation>the day after tomorrow</translation>
+    </message>
+    <message>
+        <source>dans %1 jours</source>
+        <translation>in %1 days</translation>
+    </message>
+    <message>
+        <source>à %1</source>
+        <translation>at %1</translation>
+    </message>
+    <message>
+        <source>hier</source>
+        <translation>yesterday</translation>
+    </message>
+    <message>
+        <source>le %1</source>
+        <translation>on %1</translation>
+    </message>
+</context>
 </TS>

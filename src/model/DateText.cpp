@@ -2,7 +2,10 @@
 
 #include "model/Json.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace pelko::dateText {
 
@@ -19,6 +22,17 @@ bool hasDayPeriod(const QString &format)
             return true;
     }
     return false;
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("DateText", text);
+}
+
+// Calendar days from the day of `from` to the day of `to`, in `zone`.
+qint64 daysBetween(const QDateTime &from, const QDateTime &to, const QTimeZone &zone)
+{
+    return from.toTimeZone(zone).date().daysTo(to.toTimeZone(zone).date());
 }
 
 // Month-first languages write "Oct 26"; the others "26 oct.".
@@ -50,6 +64,34 @@ QString dayMonthLong(const QDateTime &at, const QTimeZone &zone)
 {
     const QLocale locale;
     return locale.toString(at.toTimeZone(zone).date(), monthFirst(locale) ? QStringLiteral("MMMM d") : QStringLiteral("d MMMM"));
+}
+
+QString relativeLabel(const QDateTime &target, const QDateTime &now, const QTimeZone &zone)
+{
+    const qint64 days = daysBetween(now, target, zone);
+    if (days <= 0) {
+        const qint64 minutes = std::max<qint64>(now.secsTo(target) / 60, 0);
+        if (minutes < 60)
+            return translated("dans %1 min").arg(minutes);
+        return translated("aujourd’hui, dans %1 h").arg(minutes / 60);
+    }
+    if (days == 1)
+        return translated("demain");
+    if (days == 2)
+        return translated("après-demain");
+    return translated("dans %1 jours").arg(days);
+}
+
+QString dayTimeLabel(const QDateTime &date, const QDateTime &now, const QTimeZone &zone)
+{
+    const qint64 days = daysBetween(date, now, zone);
+    if (days <= 0)
+        return translated("à %1").arg(timeLabel(date, zone));
+    if (days == 1)
+        return translated("hier");
+    if (days < 7)
+        return QLocale().toString(date.toTimeZone(zone).date(), QStringLiteral("dddd"));
+    return translated("le %1").arg(dayMonthShort(date, zone));
 }
 
 std::optional<QDateTime> noonOfCalendarDate(const QString &date)

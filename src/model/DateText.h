@@ -20,6 +20,15 @@ QString dayMonthShort(const QDateTime &at, const QTimeZone &zone = QTimeZone::sy
 // Day of the month and full month name: "26 octobre" in French.
 QString dayMonthLong(const QDateTime &at, const QTimeZone &zone = QTimeZone::systemTimeZone());
 
+// How far a coming date is, seen at `now`: "dans 45 min" and "aujourd’hui, dans 2 h" on the same
+// day (never below 0 minutes), "demain", "après-demain", then "dans 3 jours".
+QString relativeLabel(const QDateTime &target, const QDateTime &now,
+                      const QTimeZone &zone = QTimeZone::systemTimeZone());
+
+// When a past date was, seen at `now`: "à 9:05" the same day, "hier", the weekday name ("jeudi")
+// within the week, then "le 26 oct.".
+QString dayTimeLabel(const QDateTime &date, const QDateTime &now, const QTimeZone &zone = QTimeZone::systemTimeZone());
+
 // Noon UTC of a calendar date "YYYY-MM-DD"; none for any other text.
 std::optional<QDateTime> noonOfCalendarDate(const QString &date);
 
