@@ -3,7 +3,6 @@
 #include "model/Clock.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
-#include "model/Schedule.h"
 #include "model/TopicStore.h"
 #include "model/WidgetSnapshot.h"
 #include "platform/core/AppGroup.h"
@@ -21,8 +20,7 @@ bool WidgetPublisher::publish(const TopicStore &store, const Preferences &prefer
                               const std::optional<QDateTime> &lastSearch)
 {
     const QDateTime now = m_clock.now();
-    // The same next search as the automatic loop and every other display.
-    const QDateTime next = nextSearch(preferences.schedule(), lastSearch, now).shown;
+    const NextSearch next = nextSearch(preferences.schedule(), lastSearch, now);
     const QByteArray bytes = WidgetSnapshot::compose(store, preferences, searching, now, next).toBytes();
     if (m_lastWritten == bytes)
         return false;

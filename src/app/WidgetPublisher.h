@@ -18,19 +18,18 @@ class AppGroup;
 namespace app {
 
 // Keeps the desktop widget's file ("widget.json" in the group folder) in step with the store
-// and the settings. publish() builds the snapshot at the clock's now and replaces the file in
-// one step, only when its bytes differ from the last bytes written; those bytes are remembered
+// and the settings. publish() builds the snapshot at the clock's now (the next search from the
+// date of the last one, by the loop's own rule) and replaces the file in one step, only when its bytes differ from the last bytes written; those bytes are remembered
 // only once the write succeeded, so a failed write is tried again at the next publish.
 // The widget watches the file: writing it is the reload request. Main thread only.
 class WidgetPublisher {
 public:
     WidgetPublisher(const platform::AppGroup &group, const Clock &clock);
 
+    // `lastSearch`: when the last search ran (SearchEngine::lastSearch()), nothing before the first.
     // Returns whether the file was written now (false when nothing changed or the write failed).
-    // `lastSearch` is the search engine's last-search date: the next search shown is the one
-    // the automatic loop will run (nextSearch()).
     bool publish(const TopicStore &store, const Preferences &preferences, bool searching,
-                 const std::optional<QDateTime> &lastSearch = std::nullopt);
+                 const std::optional<QDateTime> &lastSearch);
 
     // The bytes of the last successful write; nothing before the first one.
     const std::optional<QByteArray> &lastWritten() const { return m_lastWritten; }

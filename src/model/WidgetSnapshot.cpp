@@ -2,6 +2,7 @@
 
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
+#include "model/NextSearch.h"
 #include "model/Plan.h"
 #include "model/Preferences.h"
 #include "model/Topic.h"
@@ -75,7 +76,7 @@ WidgetSnapshot WidgetSnapshot::empty(const QDateTime &now)
 }
 
 WidgetSnapshot WidgetSnapshot::compose(const TopicStore &store, const Preferences &preferences, bool searching,
-                                       const QDateTime &now, const QDateTime &nextSearch)
+                                       const QDateTime &now, const NextSearch &next)
 {
     WidgetSnapshot snapshot;
     const qint64 budget = std::max<qint64>(preferences.weeklyMinutes(), 1);
@@ -95,7 +96,8 @@ WidgetSnapshot WidgetSnapshot::compose(const TopicStore &store, const Preference
     snapshot.weekLabel = durationText(done) + QStringLiteral(" / ") + durationText(budget);
     snapshot.weekLeftLabel = durationText(left);
     snapshot.weekBudgetLabel = durationText(budget);
-    snapshot.nextSearch = nextSearch;
+    snapshot.nextSearch = next.shown;
+    snapshot.nextSearchScheduled = next.ahead().has_value();
     snapshot.searching = searching;
     snapshot.accent = toText(preferences.accent());
     return snapshot;
@@ -117,6 +119,7 @@ Decoded<WidgetSnapshot> WidgetSnapshot::fromJson(const QJsonValue &value)
     s.weekLeftLabel = in.optional<QString>("weekLeftLabel");
     s.weekBudgetLabel = in.optional<QString>("weekBudgetLabel");
     s.nextSearch = in.required<QDateTime>("nextSearch");
+    s.nextSearchScheduled = in.optional<bool>("nextSearchScheduled");
     s.searching = in.required<bool>("searching");
     s.accent = in.required<QString>("accent");
     return in.finish(std::move(s));
@@ -137,6 +140,7 @@ QJsonObject WidgetSnapshot::toJson() const
         .add("weekLeftLabel", weekLeftLabel)
         .add("weekBudgetLabel", weekBudgetLabel)
         .add("nextSearch", nextSearch)
+        .add("nextSearchScheduled", nextSearchScheduled)
         .add("searching", searching)
         .add("accent", accent)
         .object();

@@ -15,15 +15,16 @@ namespace pelko {
 
 class Preferences;
 class TopicStore;
+struct NextSearch;
 struct Topic;
 
 // What the desktop widget (pelko-widget, its own process) shows: the application writes it as
 // "widget.json" in the group folder and the widget only ever reads that file.
 //
 // File form: one compact JSON object, keys equal to the field names, dates as ISO-8601 UTC with
-// whole seconds. "weekDoneCount", "weekLeftLabel" and "weekBudgetLabel" are optional (always
-// written by the application, accepted missing by the widget); every other key is required,
-// and a file missing one of them does not decode at all.
+// whole seconds. "weekDoneCount", "weekLeftLabel", "weekBudgetLabel" and "nextSearchScheduled" are
+// optional (always written by the application, accepted missing by the widget); every other key
+// is required, and a file missing one of them does not decode at all.
 struct WidgetSnapshot {
     // One listed topic.
     struct Item {
@@ -56,7 +57,10 @@ struct WidgetSnapshot {
     QString weekLabel;         // "2 h 15 / 5 h"
     std::optional<QString> weekLeftLabel;
     std::optional<QString> weekBudgetLabel;
-    QDateTime nextSearch;      // when the next search is due
+    QDateTime nextSearch;      // when the next search is due (NextSearch::shown)
+    // Whether a search will start by itself at `nextSearch`: false before the first search and
+    // after a missed one (the main window offers it); absent counts as true.
+    std::optional<bool> nextSearchScheduled;
     bool searching = false;    // a search runs at publishing time
     QString accent;            // the accent's name: "Braise", "Framboise", "Lagune" or "Indigo"
 
@@ -65,10 +69,13 @@ struct WidgetSnapshot {
     static WidgetSnapshot empty(const QDateTime &now);
 
     // The snapshot of the store and the settings at `now` (its week is the calendar week that
-    // holds `now`, in the system time zone and the locale's first day of the week).
-    // `nextSearch` is given: the one next-due rule of the search schedule decides it.
+    // holds `now`, in the system time zone and the locale's first day of the week), with the
+    // next search as the loop sees it.
     static WidgetSnapshot compose(const TopicStore &store, const Preferences &preferences, bool searching,
-                                  const QDateTime &now, const QDateTime &nextSearch);
+                                  const QDateTime &now, const NextSearch &next);
+
+    // Whether the widget shows a time for the next search: a search is due by itself.
+    bool showsNextSearch() const { return nextSearchScheduled.value_or(true); }
 
     static Decoded<WidgetSnapshot> fromJson(const QJsonValue &value);
     QJsonObject toJson() const;

@@ -152,7 +152,8 @@ void WidgetView::rebuild()
 
 QWidget *WidgetView::buildNextSearchLine(bool shortForm, bool centred)
 {
-    if (!m_hasSnapshot)
+    // No time for a search nobody scheduled: none read yet, none due by itself.
+    if (!m_hasSnapshot || (!m_shown.searching && !m_shown.showsNextSearch()))
         return nullptr;
     return new NextSearchLine(nextSearchText::line(m_shown, shortForm, m_clock.now()),
                               nextSearchText::symbol(m_shown), centred);

@@ -1,5 +1,6 @@
 #include "app/WidgetPublisher.h"
 #include "model/AccentTheme.h"
+#include "model/NextSearch.h"
 #include "model/Preferences.h"
 #include "model/TopicFile.h"
 #include "model/TopicStore.h"
@@ -20,6 +21,8 @@ namespace {
 
 // A Wednesday morning; its week (French locale: Monday first) starts on 26 October.
 const QDateTime kNow = utc("2026-10-28T09:15:00Z");
+// The last search: that Monday at 08:00 in Paris, as scheduled.
+const QDateTime kLastSearch = utc("2026-10-26T07:00:00Z");
 
 QUuid uuid(int n)
 {
@@ -108,9 +111,10 @@ struct Fixture {
         store = std::make_unique<TopicStore>(path, clock);
     }
 
-    WidgetSnapshot compose(bool searching = false)
+    WidgetSnapshot compose(bool searching = false, const std::optional<QDateTime> &lastSearch = kLastSearch)
     {
-        return WidgetSnapshot::compose(*store, preferences, searching, clock.now(), preferences.schedule().nextDate(clock.now()));
+        return WidgetSnapshot::compose(*store, preferences, searching, clock.now(),
+                                       nextSearch(preferences.schedule(), lastSearch, clock.now()));
     }
 };
 
@@ -123,7 +127,7 @@ TEST(WidgetSnapshot, GoldenFileOfTheFixtureStore)
     f.preferences.setAccent(AccentTheme::lagune);
     app::WidgetPublisher publisher(f.group, f.clock);
 
-    ASSERT_TRUE(publisher.publish(*f.store, f.preferences, false));
+    ASSERT_TRUE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
 
     const QByteArray written = readFile(f.group.widgetFile());
     const QByteArray golden = readFile(test::fixture(QStringLiteral("widget/widget.json"))).trimmed();
@@ -147,6 +151,7 @@ TEST(WidgetSnapshot, GoldenFileOfTheFixtureStore)
     EXPECT_EQ(read->weekLabel, QStringLiteral("1 h 15 / 3 h"));
     EXPECT_EQ(read->weekLeftLabel, QStringLiteral("1 h 45"));
     EXPECT_EQ(read->nextSearch, utc("2026-11-02T07:00:00Z")); // Monday 08:00 in Paris (winter time)
+    EXPECT_EQ(read->nextSearchScheduled, true);
     EXPECT_EQ(read->accent, QStringLiteral("Lagune"));
     EXPECT_EQ(*read, f.compose());
 }
@@ -198,17 +203,49 @@ TEST(WidgetSnapshot, EdgeCases)
         EXPECT_EQ(s.weekLeftLabel, QString::fromUtf8(c.leftLabel));
     }
 
-    // A schedule with no weekday: exactly one day after publishing.
+    // A schedule with no weekday: exactly one day after the last search.
     Fixture f;
     f.preferences.setSchedule(Schedule{{}, 8, 0});
     app::WidgetPublisher publisher(f.group, f.clock);
-    ASSERT_TRUE(publisher.publish(*f.store, f.preferences, true));
+    const QDateTime yesterdayNoon = utc("2026-10-27T11:00:00Z");
+    ASSERT_TRUE(publisher.publish(*f.store, f.preferences, true, yesterdayNoon));
     const auto read = WidgetSnapshot::fromBytes(readFile(f.group.widgetFile()));
     ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read->nextSearch, kNow.addSecs(86400));
+    EXPECT_EQ(read->nextSearch, yesterdayNoon.addSecs(86400));
+    EXPECT_EQ(read->nextSearchScheduled, true);
     EXPECT_TRUE(read->searching);
     EXPECT_TRUE(read->toSort.isEmpty());
     EXPECT_EQ(read->accent, QStringLiteral("Braise"));
+}
+
+TEST(WidgetSnapshot, NextSearchByTheLoopsRule)
+{
+    const struct {
+        const char *name;
+        std::optional<QDateTime> lastSearch;
+        QDateTime shown;
+        bool scheduled;
+    } cases[] = {
+        {"upcoming", kLastSearch, utc("2026-11-02T07:00:00Z"), true},
+        // Nothing will run by itself: the schedule's next time is the date, but not shown as due.
+        {"missed on Monday: offered, not run", utc("2026-10-21T09:14:00Z"), utc("2026-11-02T07:00:00Z"), false},
+        {"never searched: the first search is started by hand", std::nullopt, utc("2026-11-02T07:00:00Z"), false},
+        {"missed two weeks ago: offered, not run", utc("2026-10-12T06:00:00Z"), utc("2026-11-02T07:00:00Z"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        const WidgetSnapshot s = f.compose(false, c.lastSearch);
+        EXPECT_EQ(s.nextSearch, c.shown);
+        EXPECT_EQ(s.nextSearchScheduled, c.scheduled);
+        EXPECT_EQ(s.showsNextSearch(), c.scheduled);
+    }
+    // Due now (a minute ago, within the loop's two minutes): still shown, the loop starts it.
+    Fixture f;
+    f.preferences.setSchedule(Schedule{{4}, 10, 14}); // Wednesday 10:14 in Paris = 09:14 UTC
+    const WidgetSnapshot dueNow = f.compose(false, utc("2026-10-21T09:14:00Z"));
+    EXPECT_EQ(dueNow.nextSearch, utc("2026-10-28T09:14:00Z"));
+    EXPECT_EQ(dueNow.nextSearchScheduled, true);
 }
 
 TEST(WidgetPublisher, TheNextSearchIsTheOneTheLoopWillRun)
@@ -225,11 +262,13 @@ TEST(WidgetPublisher, TheNextSearchIsTheOneTheLoopWillRun)
     auto read = WidgetSnapshot::fromBytes(readFile(f.group.widgetFile()));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read->nextSearch, due);
-    // Without a last search nothing runs by itself: the schedule's next time is shown.
+    EXPECT_TRUE(read->showsNextSearch());
+    // Without a last search nothing runs by itself: the schedule's next time, not shown as due.
     ASSERT_TRUE(publisher.publish(*f.store, f.preferences, false, std::nullopt));
     read = WidgetSnapshot::fromBytes(readFile(f.group.widgetFile()));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read->nextSearch, due.addDays(7));
+    EXPECT_FALSE(read->showsNextSearch());
 }
 
 TEST(WidgetSnapshot, DecodingRequiresEveryKeyButTheOptionalOnes)
@@ -245,7 +284,7 @@ TEST(WidgetSnapshot, DecodingRequiresEveryKeyButTheOptionalOnes)
         without.remove(key);
         const auto decoded = WidgetSnapshot::fromJson(without);
         const bool optional = key == QStringLiteral("weekDoneCount") || key == QStringLiteral("weekLeftLabel") ||
-                              key == QStringLiteral("weekBudgetLabel");
+                              key == QStringLiteral("weekBudgetLabel") || key == QStringLiteral("nextSearchScheduled");
         EXPECT_EQ(decoded.ok(), optional);
     }
     QJsonObject wrongType = object;
@@ -262,7 +301,7 @@ TEST(WidgetPublisher, WritesOnlyWhenTheBytesChange)
     Fixture f(fixtureTopics());
     app::WidgetPublisher publisher(f.group, f.clock);
 
-    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, false));
+    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
     const QByteArray first = readFile(f.group.widgetFile());
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(publisher.lastWritten(), first);
@@ -270,22 +309,22 @@ TEST(WidgetPublisher, WritesOnlyWhenTheBytesChange)
     // Nothing changed: no write at all (a removed file stays removed).
     ASSERT_TRUE(QFile::remove(f.group.widgetFile()));
     f.clock.advance(60); // a tick of the loop that moves nothing the widget shows
-    EXPECT_FALSE(publisher.publish(*f.store, f.preferences, false));
+    EXPECT_FALSE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
     EXPECT_FALSE(QFile::exists(f.group.widgetFile()));
 
     // A triage changes the figures: written again.
     f.store->move(uuid(1), TopicStatus::program);
-    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, false));
+    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
     const auto read = WidgetSnapshot::fromBytes(readFile(f.group.widgetFile()));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read->toSortCount, 4);
     EXPECT_EQ(read->programCount, 3);
 
     // The running state and the accent are part of what the widget shows.
-    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, true));
+    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, true, kLastSearch));
     f.preferences.setAccent(AccentTheme::indigo);
-    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, true));
-    EXPECT_FALSE(publisher.publish(*f.store, f.preferences, true));
+    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, true, kLastSearch));
+    EXPECT_FALSE(publisher.publish(*f.store, f.preferences, true, kLastSearch));
 }
 
 TEST(WidgetPublisher, AFailedWriteIsTriedAgainAtTheNextPublish)
@@ -299,12 +338,12 @@ TEST(WidgetPublisher, AFailedWriteIsTriedAgainAtTheNextPublish)
     }
     app::WidgetPublisher publisher(f.group, f.clock);
 
-    EXPECT_FALSE(publisher.publish(*f.store, f.preferences, false));
+    EXPECT_FALSE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
     EXPECT_FALSE(publisher.lastWritten().has_value());
 
     // The same snapshot is published again once the folder can be made: it is written.
     ASSERT_TRUE(QFile::remove(blocker));
-    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, false));
+    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
     EXPECT_EQ(readFile(f.group.widgetFile()), f.compose().toBytes());
-    EXPECT_FALSE(publisher.publish(*f.store, f.preferences, false));
+    EXPECT_FALSE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
 }

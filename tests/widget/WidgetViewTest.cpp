@@ -231,7 +231,7 @@ TEST(WidgetView, ClicksOpenTheRowsTopicOrTheWidgetsLink)
     EXPECT_EQ(small.view.urlAt(QPoint(60, 130)), links::inbox());
 }
 
-TEST(WidgetView, WithoutSnapshotTheNextSearchLineIsHidden)
+TEST(WidgetView, WithoutAScheduledSearchTheNextSearchLineIsHidden)
 {
     for (Family family : {Family::small, Family::medium}) {
         ViewFixture none(family, std::nullopt);
@@ -242,6 +242,17 @@ TEST(WidgetView, WithoutSnapshotTheNextSearchLineIsHidden)
 
         ViewFixture read(family, weekFull());
         ASSERT_NE(read.view.nextSearchLine(), nullptr);
+
+        // No search due by itself (never searched, or the last one missed): no time shown,
+        // unless a search runs.
+        WidgetSnapshot unscheduled = weekFull();
+        unscheduled.nextSearchScheduled = false;
+        read.view.setSnapshot(unscheduled);
+        EXPECT_EQ(read.view.nextSearchLine(), nullptr);
+        unscheduled.searching = true;
+        read.view.setSnapshot(unscheduled);
+        ASSERT_NE(read.view.nextSearchLine(), nullptr);
+        EXPECT_EQ(read.view.nextSearchLine()->text(), QStringLiteral("Fouille en cours"));
     }
 }
 
