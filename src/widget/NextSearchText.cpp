@@ -1,20 +1,12 @@
 #include "widget/NextSearchText.h"
 
 #include "model/DateText.h"
+#include "widget/WidgetContent.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
 namespace pelko::widget::nextSearchText {
-
-namespace {
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("PelkoWidget", text);
-}
-
-} // namespace
 
 QString label(const QDateTime &date, const QDateTime &now, const QTimeZone &zone)
 {

@@ -4,7 +4,6 @@
 #include "design/Theme.h"
 #include "widget/WidgetContent.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -36,7 +35,7 @@ WeekRing::WeekRing(const WidgetSnapshot &snapshot, bool sleeping, int size, cons
 {
     setFixedSize(size, size);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QCoreApplication::translate("PelkoWidget", "Ta semaine"));
+    setAccessibleName(translated("Ta semaine"));
     setAccessibleDescription(snapshot.weekLabel);
 }
 

@@ -10,17 +10,17 @@ namespace pelko::widget {
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("PelkoWidget", text);
-}
-
 qint64 budgetOf(const WidgetSnapshot &snapshot)
 {
     return std::max<qint64>(snapshot.weekBudget, 1);
 }
 
 } // namespace
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("PelkoWidget", text);
+}
 
 std::optional<Family> familyFromText(QStringView text)
 {

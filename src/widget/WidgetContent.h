@@ -12,6 +12,9 @@
 
 namespace pelko::widget {
 
+// A text of the widget in the interface language (the "PelkoWidget" string table).
+QString translated(const char *text);
+
 // What the widget says about one snapshot: its mode, its link, its figures and its texts.
 // Pure functions of the snapshot; the views only lay them out.
 

@@ -26,11 +26,6 @@ namespace pelko::widget {
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("PelkoWidget", text);
-}
-
 constexpr int kSmallRing = 62;
 constexpr int kMediumRing = 76;
 constexpr int kWeekColumnWidth = 100;

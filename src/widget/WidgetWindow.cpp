@@ -24,11 +24,6 @@ const QString kYKey = QStringLiteral("y");
 constexpr int kScreenMargin = 24;
 constexpr int kSaveDelayMs = 400;
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("PelkoWidget", text);
-}
-
 } // namespace
 
 Qt::WindowFlags WidgetWindow::flags()

@@ -1,9 +1,8 @@
 #include "model/DateText.h"
+#include "support/EnglishInterface.h"
 #include "support/TempHome.h"
 
-#include <QCoreApplication>
 #include <QLocale>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -30,19 +29,14 @@ void check(const Case *begin, const Case *end, QString (*label)(const QDateTime 
         SCOPED_TRACE(c->what);
         EXPECT_EQ(label(c->date, c->now, zone).toStdString(), c->french);
     }
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/pelko_en.qm")));
-    QCoreApplication::installTranslator(&english);
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    test::EnglishInterface english;
+    ASSERT_TRUE(english.loaded());
     for (const Case *c = begin; c != end; ++c) {
         SCOPED_TRACE(c->what);
         // The 12-hour time as this Qt writes it (the space before AM differs between versions).
         const QString time = QLocale().toString(c->date.toTimeZone(zone).time(), QLocale::ShortFormat);
         EXPECT_EQ(label(c->date, c->now, zone).toStdString(), QString::fromUtf8(c->english).arg(time).toStdString());
     }
-    QLocale::setDefault(previous);
-    QCoreApplication::removeTranslator(&english);
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "model/WidgetSnapshot.h"
+#include "support/EnglishInterface.h"
 #include "support/TempHome.h"
 #include "widget/NextSearchText.h"
 #include "widget/ReloadTimes.h"
 
-#include <QCoreApplication>
 #include <QLocale>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -22,26 +21,6 @@ struct Case {
     QDateTime date;
     const char *french;
     const char *english;
-};
-
-// The interface in English (string table and US locale) for the life of the object.
-class English {
-public:
-    English()
-    {
-        EXPECT_TRUE(m_translator.load(QStringLiteral(":/i18n/pelko_en.qm")));
-        QCoreApplication::installTranslator(&m_translator);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    ~English()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        QLocale::setDefault(m_previous);
-    }
-
-private:
-    QLocale m_previous;
-    QTranslator m_translator;
 };
 
 // The locale's 12-hour time as Qt writes it (the space before AM/PM differs between CLDR versions).
@@ -67,7 +46,8 @@ TEST(NextSearchText, LabelsInFrenchAndEnglish)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(nextSearchText::label(c.date, kSunday), QString::fromUtf8(c.french));
     }
-    English english;
+    test::EnglishInterface english;
+    ASSERT_TRUE(english.loaded());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QTime local = c.date.toLocalTime().time();
@@ -88,7 +68,8 @@ TEST(NextSearchText, Line)
     EXPECT_EQ(nextSearchText::line(s, true, kSunday), QStringLiteral("Fouille en cours"));
     EXPECT_EQ(nextSearchText::symbol(s), QStringLiteral("magnifyingglass"));
 
-    English english;
+    test::EnglishInterface english;
+    ASSERT_TRUE(english.loaded());
     EXPECT_EQ(nextSearchText::line(s, true, kSunday), QStringLiteral("Searching"));
     s.searching = false;
     EXPECT_EQ(nextSearchText::line(s, false, kSunday), QStringLiteral("Search tomorrow ") + englishTime(8, 5));

@@ -3,6 +3,7 @@
 #include "model/Clock.h"
 #include "model/WidgetSnapshot.h"
 #include "support/TempHome.h"
+#include "Snapshots.h"
 #include "widget/WeekRing.h"
 #include "widget/WidgetView.h"
 
@@ -20,34 +21,12 @@ using test::utc;
 
 namespace {
 
-const QDateTime kNow = utc("2026-11-01T09:00:00Z");
-
-WidgetSnapshot::Item item(int n, const char *title, qint64 score, Gallery gallery, const char *detail, bool unread = false)
-{
-    return {QUuid(QStringLiteral("{3c2b1a00-0000-4000-8000-%1}").arg(n, 12, 10, QLatin1Char('0'))),
-            QString::fromUtf8(title), score, gallery, QString::fromUtf8(detail), unread};
-}
+const QDateTime kNow = test::widgetNow;
 
 // The fixture snapshot: five topics waiting, the week under way.
 WidgetSnapshot fixture()
 {
-    WidgetSnapshot s;
-    s.toSort = {item(1, "AGP 9.5 : mapping.txt corrigé", 9, Gallery::stack, "Kovalo · 30 min"),
-                item(2, "Blender 4.5 : support des GPU Apple", 10, Gallery::stack, "brisk-anvil · 30 min"),
-                item(3, "Swift 6.2 rend la concurrence stricte par défaut", 7, Gallery::suggestion, "Suggestion · 30 min", true)};
-    s.toSortCount = 5;
-    s.programCount = 2;
-    s.program = {item(11, "Gradle 9 : le cache de configuration", 7, Gallery::stack, "Kovalo · 45 min")};
-    s.weekDone = 135;
-    s.weekPlanned = 75;
-    s.weekBudget = 300;
-    s.weekDoneCount = 3;
-    s.weekLabel = QStringLiteral("2 h 15 / 5 h");
-    s.weekLeftLabel = QStringLiteral("2 h 45");
-    s.weekBudgetLabel = QStringLiteral("5 h");
-    s.nextSearch = utc("2026-11-02T07:00:00Z");
-    s.accent = QStringLiteral("Braise");
-    return s;
+    return test::busy();
 }
 
 WidgetSnapshot withoutWaiting(WidgetSnapshot s, qint64 done, const char *accent)

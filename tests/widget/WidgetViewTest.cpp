@@ -5,6 +5,7 @@
 #include "platform/core/AppGroup.h"
 #include "platform/core/KeyValueStore.h"
 #include "support/TempHome.h"
+#include "Snapshots.h"
 #include "widget/NextSearchLine.h"
 #include "widget/SnapshotSource.h"
 #include "widget/WidgetLinks.h"
@@ -25,41 +26,9 @@ using test::utc;
 
 namespace {
 
-// Sunday 1 November 2026, 10:00 in Paris.
-const QDateTime kNow = utc("2026-11-01T09:00:00Z");
-
-WidgetSnapshot::Item item(int n, const QString &title, qint64 score, Gallery gallery, const QString &detail,
-                          bool unread = false)
-{
-    return {QUuid(QStringLiteral("{7e0c1d2a-0000-4000-8000-%1}").arg(n, 12, 10, QLatin1Char('0'))), title, score, gallery,
-            detail, unread};
-}
-
-// What the application publishes on a busy Sunday morning.
-WidgetSnapshot busy()
-{
-    WidgetSnapshot s;
-    s.toSort = {item(1, QStringLiteral("AGP 9.5 : mapping.txt corrigé"), 9, Gallery::stack, QStringLiteral("Kovalo · 30 min")),
-                item(2, QStringLiteral("Blender 4.5 : support des GPU Apple"), 8, Gallery::stack,
-                     QStringLiteral("brisk-anvil · 30 min")),
-                item(3, QStringLiteral("Swift 6.2 rend la concurrence stricte par défaut"), 7, Gallery::suggestion,
-                     QStringLiteral("Suggestion · 30 min"), true)};
-    s.toSortCount = 5;
-    s.program = {item(11, QStringLiteral("Gradle 9 : le cache de configuration"), 7, Gallery::stack,
-                      QStringLiteral("Kovalo · 45 min"))};
-    s.programCount = 1;
-    s.weekDone = 135;
-    s.weekPlanned = 75;
-    s.weekBudget = 300;
-    s.weekDoneCount = 3;
-    s.weekLabel = QStringLiteral("2 h 15 / 5 h");
-    s.weekLeftLabel = QStringLiteral("2 h 45");
-    s.weekBudgetLabel = QStringLiteral("5 h");
-    s.nextSearch = utc("2026-11-02T07:00:00Z");
-    s.searching = false;
-    s.accent = QStringLiteral("Braise");
-    return s;
-}
+const QDateTime kNow = test::widgetNow;
+using test::busy;
+using test::item;
 
 WidgetSnapshot planned()
 {
