@@ -41,6 +41,7 @@ struct FakeSteps final : SearchBackend {
     // The level each read item gets, by title.
     std::function<ReadLevel(const PageRequest &)> levelOf = [](const PageRequest &) { return ReadLevel::full; };
     QList<Feeds::Item> feed;
+    QList<QList<Pipeline::SiteItem>> offered; // the feed items given to each sites step
     Feeds::Lookup lookup;
 
     EngineAgent currentAgent() const override { return EngineAgent::Claude; }
@@ -85,9 +86,10 @@ struct FakeSteps final : SearchBackend {
             co_await QCoro::sleepFor(delay);
         co_return onCandidates(call);
     }
-    QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem>, BenchProfile, QStringList, int, RunContext) override
+    QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem> items, BenchProfile, QStringList, int, RunContext) override
     {
         calls.append("sites");
+        offered.append(items);
         co_return onSites();
     }
     QCoro::Task<DigAnswer> dig(QList<BenchItem> unreadable, AccessGate, RunContext) override
@@ -252,6 +254,29 @@ TEST(SearchEngineRun, ALinkOnAClosedSiteIsNeitherReadNorJudged)
     ASSERT_EQ(w.store.topics().size(), 1);
     EXPECT_EQ(w.store.topics()[0].title, QStringLiteral("Bon"));
     EXPECT_EQ(w.store.topics()[0].interest, QStringLiteral("Rust"));
+}
+
+TEST(SearchEngineRun, AFeedItemOnAClosedSiteIsNeverOffered)
+{
+    World w;
+    w.prefs.setPrioritySites({PrioritySite{"news.example", QUrl("https://news.example/feed"), true}});
+    w.prefs.setExclusions({"news.example/Sponsored/", "~/private"});
+    w.steps.feed = {Feeds::Item{"Article", QUrl("https://news.example/2026/article"), std::nullopt},
+                    Feeds::Item{"Publicité", QUrl("https://news.example/sponsored/offer"), std::nullopt},
+                    Feeds::Item{"Ailleurs", QUrl("https://www.news.example/sponsored"), std::nullopt}};
+    w.steps.onSites = [] {
+        return CandidatesAnswer{{candidate("Publicité", "https://news.example/sponsored/offer"),
+                                 candidate("Article", "https://news.example/2026/article")},
+                                0};
+    };
+    w.run();
+    ASSERT_EQ(w.steps.offered.size(), 1);
+    ASSERT_EQ(w.steps.offered[0].size(), 1);
+    EXPECT_EQ(w.steps.offered[0][0].second.title, QStringLiteral("Article"));
+    // Even when the agent names the closed page again, it is not read.
+    ASSERT_EQ(w.steps.reads.size(), 1);
+    ASSERT_EQ(w.steps.reads[0].size(), 1);
+    EXPECT_EQ(w.steps.reads[0][0].title, QStringLiteral("Article"));
 }
 
 TEST(SearchEngineRun, EveryAgentCallFailing)
