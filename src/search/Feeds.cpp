@@ -3,6 +3,7 @@
 #include "model/Clock.h"
 #include "reading/WebFetch.h"
 #include "model/WebLink.h"
+#include "search/LinkRules.h"
 
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -62,15 +63,11 @@ std::optional<QString> siteURL(const QString &typed)
     const QUrl url(text, QUrl::TolerantMode);
     if (!url.isValid())
         return std::nullopt;
-    QString host = url.host(QUrl::FullyEncoded).toLower();
+    const QString host = url.host(QUrl::FullyEncoded);
     if (host.isEmpty() || !host.contains(QLatin1Char('.')) || host.contains(QLatin1Char(' ')))
         return std::nullopt;
-    if (host.startsWith(QLatin1String("www.")))
-        host = host.mid(4);
-    QString path = url.path(QUrl::FullyEncoded);
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return host + path;
+    // The address key of the link: lower-case host without "www.", path without trailing slashes.
+    return urlKey(url);
 }
 
 QCoro::Task<std::optional<Fetched>> fetch(QNetworkAccessManager *manager, QUrl url)
