@@ -209,8 +209,10 @@ void TopicStore::applyResult(const TopicFileWriter::Result &result)
         }
     }
     if (result.ok) {
-        if (result.path == m_filePath)
+        if (result.path == m_filePath) {
             setSaveError({});
+            emit saved(result.sequence);
+        }
         return;
     }
     qWarning().noquote() << "pelko: store: cannot save" << result.path << ":" << result.error;
@@ -264,7 +266,13 @@ void TopicStore::resetList(QList<Topic> topics)
     for (qsizetype i = 0; i < m_topics.size(); ++i)
         m_keys.append(m_nextKey++);
     if (changed)
-        emit topicsChanged();
+        notify(TopicChange{{}, {}, {}, true});
+}
+
+void TopicStore::notify(const TopicChange &change)
+{
+    emit topicsUpdated(change);
+    emit topicsChanged();
 }
 
 void TopicStore::pushHistory(UndoStep step)
@@ -277,10 +285,13 @@ void TopicStore::pushHistory(UndoStep step)
 
 void TopicStore::add(const QList<Topic> &topics)
 {
-    for (const Topic &topic : topics)
+    TopicChange change;
+    for (const Topic &topic : topics) {
         insertAt(m_topics.size(), topic);
+        change.added.append(topic.id);
+    }
     if (!topics.isEmpty())
-        emit topicsChanged();
+        notify(change);
     save();
 }
 
@@ -290,7 +301,7 @@ void TopicStore::update(const Topic &topic)
     if (i < 0)
         return;
     if (replaceAt(i, topic))
-        emit topicsChanged();
+        notify(TopicChange::of(topic.id));
     save();
 }
 
@@ -318,7 +329,7 @@ void TopicStore::move(const QUuid &id, TopicStatus status)
     else if (!moved.keptAt)
         moved.keptAt = m_topics[i].triagedAt ? m_topics[i].triagedAt : at;
     if (replaceAt(i, moved))
-        emit topicsChanged();
+        notify(TopicChange::of(id));
     save();
 }
 
@@ -331,7 +342,7 @@ void TopicStore::setCorrection(const QUuid &id, const std::optional<Correction> 
     Topic changed = m_topics[i];
     changed.correction = correction;
     if (replaceAt(i, changed))
-        emit topicsChanged();
+        notify(TopicChange::of(id));
     save();
 }
 
@@ -344,7 +355,7 @@ void TopicStore::setWorth(const QUuid &id, const std::optional<Worth> &worth)
     Topic changed = m_topics[i];
     changed.worth = worth;
     if (replaceAt(i, changed))
-        emit topicsChanged();
+        notify(TopicChange::of(id));
     save();
 }
 
@@ -363,7 +374,7 @@ void TopicStore::remove(const QUuid &id)
     const bool changed = !step.removed.isEmpty();
     pushHistory(std::move(step));
     if (changed)
-        emit topicsChanged();
+        notify(TopicChange{{}, {id}, {}, false});
     save();
 }
 
@@ -387,7 +398,7 @@ void TopicStore::resolvePending(const Topic &pending, const Topic &studied)
             result.sources.prepend(TopicSource{pending.title, captured});
     }
     if (replaceAt(i, result))
-        emit topicsChanged();
+        notify(TopicChange::of(pending.id));
     save();
 }
 
@@ -399,11 +410,13 @@ void TopicStore::undo()
     emit historyChanged();
 
     bool changed = false;
+    TopicChange change;
     if (step.kind == UndoStep::Kind::remove) {
         // Back at their places, counted among the topics as they stand now.
         for (const auto &[index, topic] : step.removed)
             insertAt(index, topic);
         changed = !step.removed.isEmpty();
+        change.added.append(step.id);
     } else if (const qsizetype i = indexOf(step.id); i >= 0) {
         // Only what the decision changed goes back; anything written since (a brief, a note)
         // stays.
@@ -426,9 +439,10 @@ void TopicStore::undo()
             break;
         }
         changed = replaceAt(i, reverted);
+        change.changed.append(step.id);
     }
     if (changed)
-        emit topicsChanged();
+        notify(change);
     save();
 }
 
@@ -440,7 +454,7 @@ void TopicStore::modify(const QUuid &id, const std::function<void(Topic &)> &cha
     Topic changed = m_topics[i];
     change(changed);
     if (replaceAt(i, changed))
-        emit topicsChanged();
+        notify(TopicChange::of(id));
     save();
 }
 

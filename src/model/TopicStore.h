@@ -16,6 +16,17 @@
 
 namespace pelko {
 
+// What one change of the store's list did, by topic id: topics that came in, went out, or
+// changed in place; `reloaded` when the whole list was replaced (a load, a demo switch).
+struct TopicChange {
+    QList<QUuid> added;
+    QList<QUuid> removed;
+    QList<QUuid> changed;
+    bool reloaded = false;
+
+    static TopicChange of(const QUuid &id) { return {{}, {}, {id}, false}; }
+};
+
 // The one authoritative list of topics of the running application, the file that keeps it
 // ("topics.json"), and an undo history of triage decisions.
 //
@@ -79,6 +90,9 @@ public:
     void save();
     // Waits until every write has reached the disk or failed; true when the last one succeeded.
     bool flush();
+    // The number of the latest write asked for: once saved() reports this number or a higher
+    // one, everything changed until now is on disk.
+    quint64 lastSaveRequest() const { return m_sequence; }
 
     // ---- Mutations --------------------------------------------------------------------------
 
@@ -141,7 +155,11 @@ public:
     static bool recentlyDoneFirst(const Topic &a, const Topic &b);
 
 signals:
+    // Every change of the list: first what changed, by id, then the plain notice.
+    void topicsUpdated(const pelko::TopicChange &change);
     void topicsChanged();
+    // The write numbered `sequence` (see lastSaveRequest) reached the disk; writes land in order.
+    void saved(quint64 sequence);
     void historyChanged();
     void filePathChanged();
     void isDemoChanged();
@@ -167,6 +185,7 @@ private:
     bool replaceAt(qsizetype index, const Topic &value);
     void insertAt(qsizetype index, const Topic &topic);
     void resetList(QList<Topic> topics);
+    void notify(const TopicChange &change);
     void pushHistory(UndoStep step);
     void setSaveError(const QString &error);
     void applyResult(const TopicFileWriter::Result &result);
