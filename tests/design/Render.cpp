@@ -1,9 +1,7 @@
 #include "Render.h"
 
 #include "design/Theme.h"
-#include "design/Tween.h"
-
-#include <algorithm>
+#include "support/Screens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +15,6 @@ namespace pelko::test {
 namespace {
 
 constexpr int kStageMargin = 16;
-constexpr int kSettleLimitMs = 5000;
 
 } // namespace
 
@@ -42,14 +39,7 @@ QStringList saveScreenshots(const QString &name, int width, const std::function<
         stage.show();
         stage.adjustSize();
         stage.resize(width, stage.heightForWidth(width) > 0 ? stage.heightForWidth(width) : stage.sizeHint().height());
-        // Let queued hovers run and every hover or selection animation end before the picture.
-        QCoreApplication::processEvents();
-        QTest::qWaitFor(
-            [&stage] {
-                const auto tweens = stage.findChildren<design::Tween *>();
-                return std::none_of(tweens.begin(), tweens.end(), [](const design::Tween *t) { return t->running(); });
-            },
-            kSettleLimitMs);
+        settle(stage);
         const QString path = QStringLiteral("%1/%2-%3.png")
                                  .arg(screenshotFolder(), name,
                                       scheme == platform::ColorScheme::Dark ? QStringLiteral("dark")

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "design/Environment.h"
+
+namespace pelko {
+class AgentEngine;
+class BriefWriter;
+class Clock;
+class Preferences;
+class SearchEngine;
+class TopicStore;
+}
+
+namespace pelko::platform {
+class AppGroup;
+class Appearance;
+class KeyValueStore;
+}
+
+namespace pelko::design {
+class SourceImage;
+}
+
+namespace pelko::app {
+
+class Commands;
+class UiState;
+
+// Everything a window or a screen reads or acts on, made once by the application (AppServices)
+// and, in tests, by a TestContext. Screens receive it through their constructor and keep the
+// reference: every object it names outlives every window.
+struct AppContext {
+    TopicStore &store;
+    Preferences &preferences;
+    SearchEngine &engine;
+    BriefWriter &briefs;
+    AgentEngine &agent;
+    platform::KeyValueStore &defaults;  // the settings file itself ("requestedSection"…)
+    platform::AppGroup &group;          // shared with pelko-share and pelko-widget
+    platform::Appearance &appearance;
+    design::Environment design;         // motion, accent, animations
+    design::SourceImage &pictures;
+    const Clock &clock;
+    UiState &ui;
+    Commands &commands;
+};
+
+} // namespace pelko::app

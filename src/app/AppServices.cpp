@@ -1,0 +1,73 @@
+#include "app/AppServices.h"
+
+#include "agent/AgentEngine.h"
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "design/AnimationCache.h"
+#include "design/SourceImage.h"
+#include "judging/BriefWriter.h"
+#include "model/AccentTheme.h"
+#include "model/Clock.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "platform/Appearance.h"
+#include "platform/Motion.h"
+#include "platform/core/AppGroup.h"
+#include "platform/core/KeyValueStore.h"
+#include "platform/core/Paths.h"
+#include "search/LiveSearchBackend.h"
+#include "search/SearchEngine.h"
+#include "search/SearchNotifier.h"
+
+#include <QNetworkAccessManager>
+
+namespace pelko::app {
+
+namespace {
+
+// Tells nobody: for an application made without a desktop notifier.
+class SilentNotifier final : public SearchNotifier {
+public:
+    QCoro::Task<void> notifyFailure(QString) override { co_return; }
+    QCoro::Task<void> notifyResults(QList<Topic>, const Preferences &) override { co_return; }
+};
+
+} // namespace
+
+AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
+{
+    const Clock &clock = SystemClock::instance();
+    m_defaults = std::make_unique<platform::IniKeyValueStore>();
+    m_store = std::make_unique<TopicStore>(clock);
+    m_accent = std::make_unique<AccentState>(AccentState::storedAccent(*m_defaults));
+    m_preferences = std::make_unique<Preferences>(*m_defaults, *m_accent);
+    m_agent = std::make_unique<AgentEngine>(AgentEngine::fromSettings(*m_defaults));
+    m_network = std::make_unique<QNetworkAccessManager>();
+    m_notifier = notifier ? std::move(notifier) : std::make_unique<SilentNotifier>();
+    m_backend = std::make_unique<LiveSearchBackend>(*m_agent, m_network.get(), clock);
+    m_engine = std::make_unique<SearchEngine>(*m_defaults, *m_backend, *m_notifier, clock);
+    m_briefs = std::make_unique<BriefWriter>(*m_agent, clock, BriefWriter::closedFolderCheck(platform::Paths::home()),
+                                             m_network.get());
+    m_ui = std::make_unique<UiState>();
+    m_group = std::make_unique<platform::AppGroup>();
+    m_appearance = std::make_unique<platform::Appearance>();
+    m_appearance->watchDesktop();
+    m_motion = std::make_unique<platform::Motion>();
+    m_motion->watchDesktop();
+    m_animations = std::make_unique<design::AnimationCache>();
+    m_pictures = std::make_unique<design::SourceImage>(m_network.get(), platform::Paths::imagesDir());
+    m_commands = std::make_unique<Commands>();
+    m_context.reset(new AppContext{*m_store, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_defaults, *m_group,
+                                   *m_appearance, design::Environment{*m_motion, *m_accent, *m_animations},
+                                   *m_pictures, clock, *m_ui, *m_commands});
+    m_commands->attach(*m_context);
+}
+
+AppServices::~AppServices()
+{
+    // Windows are gone by now; the store flushes its last write when it goes.
+    m_commands.reset();
+    m_pictures.reset();
+}
+
+} // namespace pelko::app

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/AppContext.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace pelko {
+class AccentState;
+class SearchBackend;
+class SearchNotifier;
+}
+
+namespace pelko::platform {
+class Motion;
+}
+
+namespace pelko::design {
+class AnimationCache;
+}
+
+namespace pelko::app {
+
+// The objects the application makes once and keeps for its whole life, in this order: the topic
+// store (loaded from its file), the settings, the search engine, the reading-brief writer, the
+// interface state, then what the windows draw with. `context()` hands them to every window.
+class AppServices final {
+public:
+    // `notifier` tells the person how a search ended (the desktop's notifications in the
+    // application); without one, nothing is shown.
+    explicit AppServices(std::unique_ptr<SearchNotifier> notifier = {});
+    ~AppServices();
+    AppServices(const AppServices &) = delete;
+    AppServices &operator=(const AppServices &) = delete;
+
+    const AppContext &context() const { return *m_context; }
+
+private:
+    std::unique_ptr<platform::KeyValueStore> m_defaults;
+    std::unique_ptr<TopicStore> m_store;
+    std::unique_ptr<AccentState> m_accent;
+    std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<AgentEngine> m_agent;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<SearchNotifier> m_notifier;
+    std::unique_ptr<SearchBackend> m_backend;
+    std::unique_ptr<SearchEngine> m_engine;
+    std::unique_ptr<BriefWriter> m_briefs;
+    std::unique_ptr<UiState> m_ui;
+    std::unique_ptr<platform::AppGroup> m_group;
+    std::unique_ptr<platform::Appearance> m_appearance;
+    std::unique_ptr<platform::Motion> m_motion;
+    std::unique_ptr<design::AnimationCache> m_animations;
+    std::unique_ptr<design::SourceImage> m_pictures;
+    std::unique_ptr<Commands> m_commands;
+    std::unique_ptr<AppContext> m_context;
+};
+
+} // namespace pelko::app

@@ -1,0 +1,69 @@
+#include "app/Commands.h"
+
+#include "app/AppContext.h"
+#include "app/UiState.h"
+#include "model/TopicStore.h"
+#include "search/SearchEngine.h"
+
+namespace pelko::app {
+
+Commands::Commands(QObject *parent) : QObject(parent) {}
+
+void Commands::triage(const QUuid &id, TopicStatus status)
+{
+    context().store.move(id, status);
+}
+
+void Commands::undo()
+{
+    if (context().store.canUndo())
+        context().store.undo();
+}
+
+bool Commands::canUndo() const
+{
+    return context().store.canUndo();
+}
+
+bool Commands::canSearchNow() const
+{
+    return !context().engine.isBusy();
+}
+
+void Commands::searchNow()
+{
+    if (!canSearchNow())
+        return;
+    // Started now; the task object may go, the search runs to its end.
+    [[maybe_unused]] auto running = search();
+}
+
+QCoro::Task<void> Commands::search()
+{
+    const AppContext &ctx = context();
+    if (ctx.engine.isBusy())
+        co_return;
+    if (ctx.store.isDemo())
+        ctx.store.setDemo(false);
+    co_await ctx.engine.run(ctx.store, ctx.preferences);
+}
+
+void Commands::openSection(AppSection section)
+{
+    context().ui.setRequestedSection(section);
+}
+
+bool Commands::openTopic(const QUuid &id)
+{
+    const auto topic = context().store.topic(id);
+    if (!topic)
+        return false;
+    const auto section = Sections::of(topic->status);
+    if (!section)
+        return false;
+    context().ui.setRequestedSection(*section);
+    context().ui.setRequestedTopic(id);
+    return true;
+}
+
+} // namespace pelko::app

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/AppSection.h"
+
+#include <QObject>
+#include <QUuid>
+
+#include <qcoro/qcorotask.h>
+
+namespace pelko {
+enum class TopicStatus;
+}
+
+namespace pelko::app {
+
+struct AppContext;
+
+// The one road for actions that change data or navigate, shared by menus, keys, links, buttons
+// and the tray: a menu command and a key press that mean the same thing run the same code.
+// Main thread only.
+class Commands final : public QObject {
+    Q_OBJECT
+
+public:
+    // `context` must outlive the object (it is set once the context is complete).
+    explicit Commands(QObject *parent = nullptr);
+    void attach(const AppContext &context) { m_context = &context; }
+
+    // A triage decision: the topic moves to `status` (one undo step).
+    void triage(const QUuid &id, TopicStatus status);
+    // Reverts the last decision, when there is one.
+    void undo();
+    bool canUndo() const;
+
+    // Starts a search with the current agent, unless one runs; demo mode is turned off first
+    // (a search asked for by hand is about the person's own topics). Returns at once; the search
+    // goes on in the background.
+    void searchNow();
+    // Whether "Fouiller maintenant" can be used now.
+    bool canSearchNow() const;
+    // The running search, awaited (tests and the automatic loop).
+    QCoro::Task<void> search();
+
+    // Asks the main window to show `section`.
+    void openSection(AppSection section);
+    // Asks the main window to show the topic's section and select it; false when no topic has
+    // that id or its status belongs to no section.
+    bool openTopic(const QUuid &id);
+
+private:
+    const AppContext &context() const { return *m_context; }
+
+    const AppContext *m_context = nullptr;
+};
+
+} // namespace pelko::app

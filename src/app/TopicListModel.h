@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/Topic.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QUuid>
+
+#include <functional>
+
+namespace pelko {
+class TopicStore;
+struct TopicChange;
+}
+
+namespace pelko::app {
+
+// The rows of one store query (the inbox, the program…), kept up to date with the store change by
+// change, by topic id: topics that leave are removed, new ones inserted, moved ones moved and
+// changed ones refreshed, never a reset, so the selection and the scroll position of a view
+// survive a triage, an undo or a search adding topics.
+class TopicListModel final : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    using Query = std::function<QList<Topic>(const TopicStore &)>;
+
+    enum Role { TopicIdRole = Qt::UserRole + 1, ScoreRole, StatusRole };
+
+    // `store` must outlive the model.
+    TopicListModel(const TopicStore &store, Query query, QObject *parent = nullptr);
+
+    // The query's topics as the store holds them (for example the inbox, in its order).
+    static Query inbox();
+    static Query program();
+    static Query reserve();
+    static Query library();
+    static Query withStatus(TopicStatus status);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The topic of a row; null outside the rows.
+    const Topic *topicAt(int row) const;
+    // The row of a topic, or -1.
+    int rowOf(const QUuid &id) const;
+    QModelIndex indexOf(const QUuid &id) const { return index(rowOf(id)); }
+    const QList<Topic> &topics() const { return m_topics; }
+
+    // Runs the query again and applies the difference (the store's changes do it themselves).
+    void refresh(const QList<QUuid> &changed = {}, bool allChanged = false);
+
+    // Above this many rows out of place, a change is applied as one layout change (persistent
+    // indexes, and so the selection, still follow their topics).
+    static constexpr int maxSingleMoves = 64;
+
+private:
+    void onStoreChange(const TopicChange &change);
+    void rebuildIndex();
+
+    const TopicStore &m_store;
+    Query m_query;
+    QList<Topic> m_topics;
+    QHash<QUuid, int> m_rows;
+};
+
+} // namespace pelko::app

@@ -1,0 +1,211 @@
+#include "app/UiState.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+#include <qcoro/qcorotimer.h>
+
+namespace pelko::app {
+
+namespace SettingsPanes {
+
+QString rawValue(SettingsPane pane)
+{
+    switch (pane) {
+    case SettingsPane::appearance: return QStringLiteral("Apparence");
+    case SettingsPane::watch: return QStringLiteral("Veille");
+    case SettingsPane::launch: return QStringLiteral("Lancement");
+    case SettingsPane::capture: return QStringLiteral("Capture");
+    case SettingsPane::notifications: return QStringLiteral("Notifications");
+    }
+    return {};
+}
+
+const QList<SettingsPane> &all()
+{
+    static const QList<SettingsPane> panes{SettingsPane::appearance, SettingsPane::watch, SettingsPane::launch,
+                                           SettingsPane::capture, SettingsPane::notifications};
+    return panes;
+}
+
+} // namespace SettingsPanes
+
+namespace {
+
+// Stores `value` in `field` and tells the listeners, only when it differs.
+template<typename T, typename Signal>
+void assign(UiState *state, T &field, const T &value, Signal changed)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit(state->*changed)();
+}
+
+bool isTrimmedSpace(QChar c)
+{
+    // Spaces, the other Unicode space separators and tabs; line breaks are text here.
+    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
+}
+
+std::optional<QByteArray> grabPng(QWidget &window)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!window.grab().save(&buffer, "PNG"))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+UiState::UiState(QObject *parent) : QObject(parent), m_capture(grabPng) {}
+
+void UiState::setExpanded(bool expanded) { assign(this, m_expanded, expanded, &UiState::expandedChanged); }
+
+void UiState::toggleExpanded()
+{
+    m_expanded = !m_expanded;
+    emit expandedChanged();
+}
+
+void UiState::setRequestedTopic(const std::optional<QUuid> &topic)
+{
+    assign(this, m_requestedTopic, topic, &UiState::requestedTopicChanged);
+}
+
+void UiState::setRequestedSection(const std::optional<AppSection> &section)
+{
+    assign(this, m_requestedSection, section, &UiState::requestedSectionChanged);
+}
+
+void UiState::setSidebarShown(bool shown) { assign(this, m_sidebarShown, shown, &UiState::sidebarShownChanged); }
+
+void UiState::setSidebarToggleRequested(bool requested)
+{
+    assign(this, m_sidebarToggleRequested, requested, &UiState::sidebarToggleRequestedChanged);
+}
+
+void UiState::setPulsing(const std::optional<AppSection> &section)
+{
+    assign(this, m_pulsing, section, &UiState::pulsingChanged);
+}
+
+void UiState::pulse(AppSection section)
+{
+    setPulsing(section);
+    QTimer::singleShot(pulseMs, this, [this, section] {
+        if (m_pulsing == section)
+            setPulsing(std::nullopt);
+    });
+}
+
+void UiState::setQuery(const QString &query) { assign(this, m_query, query, &UiState::queryChanged); }
+
+bool UiState::hasQuery() const { return hasQuery(m_query); }
+
+bool UiState::hasQuery(const QString &query)
+{
+    return std::any_of(query.cbegin(), query.cend(), [](QChar c) { return !isTrimmedSpace(c); });
+}
+
+void UiState::submitSearch()
+{
+    ++m_searchSubmits;
+    emit searchSubmitsChanged();
+}
+
+void UiState::setSearchFocused(bool focused)
+{
+    assign(this, m_searchFocused, focused, &UiState::searchFocusedChanged);
+}
+
+void UiState::setShowShortcuts(bool show) { assign(this, m_showShortcuts, show, &UiState::showShortcutsChanged); }
+
+void UiState::setShowFeedback(bool show) { assign(this, m_showFeedback, show, &UiState::showFeedbackChanged); }
+
+void UiState::setFeedbackSnapshot(const std::optional<QByteArray> &png)
+{
+    assign(this, m_feedbackSnapshot, png, &UiState::feedbackSnapshotChanged);
+}
+
+void UiState::setShowSettings(bool show) { assign(this, m_showSettings, show, &UiState::showSettingsChanged); }
+
+void UiState::setShowNextSearch(bool show)
+{
+    assign(this, m_showNextSearch, show, &UiState::showNextSearchChanged);
+}
+
+void UiState::setShowCalibration(bool show)
+{
+    assign(this, m_showCalibration, show, &UiState::showCalibrationChanged);
+}
+
+void UiState::setCalibrationNote(const std::optional<QString> &note)
+{
+    assign(this, m_calibrationNote, note, &UiState::calibrationNoteChanged);
+}
+
+void UiState::setReportPeriod(ReportPeriod period)
+{
+    assign(this, m_reportPeriod, period, &UiState::reportPeriodChanged);
+    setReportOffset(0);
+}
+
+void UiState::setReportOffset(qint64 offset)
+{
+    assign(this, m_reportOffset, offset, &UiState::reportOffsetChanged);
+}
+
+void UiState::moveReport(qint64 delta)
+{
+    m_reportOffset += delta;
+    emit reportOffsetChanged();
+}
+
+void UiState::requestContentFocus()
+{
+    ++m_contentFocusRequests;
+    emit contentFocusRequestsChanged();
+}
+
+void UiState::setSettingsPane(SettingsPane pane)
+{
+    assign(this, m_settingsPane, pane, &UiState::settingsPaneChanged);
+}
+
+QCoro::Task<void> UiState::presentFeedback(bool delayed)
+{
+    QPointer<UiState> self(this);
+    if (delayed) {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(feedbackDelayMs);
+        co_await timer;
+        if (!self)
+            co_return;
+    }
+    // The application's windows in the order they were made.
+    QWidget *window = nullptr;
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWindow *handle : QGuiApplication::topLevelWindows()) {
+        const auto it = std::find_if(widgets.cbegin(), widgets.cend(),
+                                     [handle](QWidget *widget) { return widget->windowHandle() == handle; });
+        if (it != widgets.cend() && (*it)->isVisible() && (*it)->objectName().startsWith(QLatin1String("main"))) {
+            window = *it;
+            break;
+        }
+    }
+    setFeedbackSnapshot(window ? m_capture(*window) : std::nullopt);
+    setShowFeedback(true);
+}
+
+} // namespace pelko::app

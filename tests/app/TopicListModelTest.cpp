@@ -1,0 +1,121 @@
+#include "app/TopicListModel.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
+
+#include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using app::TopicListModel;
+
+namespace {
+
+QList<QUuid> rowIds(const TopicListModel &model)
+{
+    QList<QUuid> ids;
+    for (int row = 0; row < model.rowCount(); ++row)
+        ids.append(model.index(row).data(TopicListModel::TopicIdRole).toUuid());
+    return ids;
+}
+
+QList<QUuid> ids(const QList<Topic> &topics)
+{
+    QList<QUuid> result;
+    for (const Topic &topic : topics)
+        result.append(topic.id);
+    return result;
+}
+
+} // namespace
+
+// A person triaging at the keyboard keeps their place: the selected topic stays selected and the
+// view is never reset, whatever the store does around it.
+TEST(TopicListModel, TriageUndoAndNewTopicsKeepTheCurrentRowWithoutAReset)
+{
+    test::TestContext ctx;
+    QList<Topic> topics;
+    for (int i = 0; i < 5; ++i)
+        topics.append(test::topic(QStringLiteral("Sujet %1").arg(i), 9 - i));
+    ctx.addTopics(topics);
+
+    TopicListModel model(ctx.store, TopicListModel::inbox());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QListView view;
+    view.setModel(&model);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+
+    view.setCurrentIndex(model.indexOf(topics[2].id));
+    ctx.commands.triage(topics[1].id, TopicStatus::program); // the row above leaves
+    EXPECT_EQ(view.currentIndex().data(TopicListModel::TopicIdRole).toUuid(), topics[2].id);
+    EXPECT_EQ(model.rowCount(), 4);
+
+    ctx.commands.undo(); // it comes back above
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(model.rowOf(topics[1].id), 1);
+    EXPECT_EQ(view.currentIndex().data(TopicListModel::TopicIdRole).toUuid(), topics[2].id);
+
+    // A search lands a better topic at the top and a weaker one at the end.
+    const Topic best = test::topic(QStringLiteral("Meilleur"), 10), weak = test::topic(QStringLiteral("Faible"), 1);
+    ctx.addTopics({weak, best});
+    EXPECT_EQ(model.rowOf(best.id), 0);
+    EXPECT_EQ(model.rowOf(weak.id), 6);
+    EXPECT_EQ(view.currentIndex().data(TopicListModel::TopicIdRole).toUuid(), topics[2].id);
+
+    // A correction changes a score: the row moves and shows its new fields.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    ctx.store.modify(topics[4].id, [](Topic &t) { t.score = 10; });
+    const int moved = model.rowOf(topics[4].id);
+    EXPECT_LT(moved, 2) << "it rises among the tens";
+    EXPECT_EQ(model.topicAt(moved)->score, 10);
+    EXPECT_FALSE(changed.isEmpty());
+
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(layouts.count(), 0) << "small changes are single moves";
+    EXPECT_EQ(rowIds(model), ids(ctx.store.inbox()));
+}
+
+// Whatever the store does, the rows end up exactly the query's, in its order, and the model's
+// signals stay consistent (the item-model tester checks each of them).
+TEST(TopicListModel, RowsFollowTheQueryThroughRandomChanges)
+{
+    test::TestContext ctx;
+    QList<Topic> topics;
+    for (int i = 0; i < 120; ++i)
+        topics.append(test::topic(QStringLiteral("T%1").arg(i), i % 11));
+    ctx.addTopics(topics);
+    TopicListModel model(ctx.store, TopicListModel::inbox());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QItemSelectionModel selection(&model);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+    QRandomGenerator random(42);
+    const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve, TopicStatus::done};
+    for (int step = 0; step < 300; ++step) {
+        const Topic &pick = topics[random.bounded(topics.size())];
+        switch (random.bounded(5)) {
+        case 0: ctx.store.move(pick.id, statuses[random.bounded(4)]); break;
+        case 1: ctx.store.undo(); break;
+        case 2: ctx.store.modify(pick.id, [&](Topic &t) { t.score = random.bounded(11); }); break;
+        case 3: ctx.store.remove(pick.id); break;
+        case 4: {
+            const Topic extra = test::topic(QStringLiteral("N%1").arg(step), random.bounded(11));
+            topics.append(extra);
+            ctx.store.add({extra});
+            break;
+        }
+        }
+        if (model.rowCount() > 0 && !selection.currentIndex().isValid())
+            selection.setCurrentIndex(model.index(random.bounded(model.rowCount())), QItemSelectionModel::Select);
+        ASSERT_EQ(rowIds(model), ids(ctx.store.inbox())) << "after step " << step;
+    }
+    // Many topics changing order at once go through one layout change, never a reset.
+    for (const Topic &topic : ctx.store.inbox())
+        ctx.store.modify(topic.id, [](Topic &t) { t.score = 10 - t.score; });
+    EXPECT_EQ(rowIds(model), ids(ctx.store.inbox()));
+    EXPECT_EQ(resets.count(), 0);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "search/SearchBackend.h"
+
+namespace pelko::test {
+
+// A search world where the agent is ready and nothing is ever found: every step answers at once
+// with nothing. Screen tests use it when they only need a search engine that behaves; tests of the
+// search itself script their own world.
+class QuietSearchBackend final : public SearchBackend {
+public:
+    EngineAgent agent = EngineAgent::Claude;
+    EngineAgent::Status status = EngineAgent::Status::Ready;
+    int agentCalls = 0;
+
+    EngineAgent currentAgent() const override { return agent; }
+    EngineAgent::Status agentStatus(EngineAgent) const override { return status; }
+    QStringList visibleApps(const QSet<QString> &, const QSet<QString> &) const override { return {}; }
+    QCoro::Task<Feeds::Lookup> findFeed(QString) override { co_return Feeds::Lookup{}; }
+    QCoro::Task<QList<Feeds::Item>> feedItems(QUrl, QDateTime, int) override { co_return QList<Feeds::Item>{}; }
+    QCoro::Task<std::optional<Manifest>> readManifest(QUrl) override { co_return std::nullopt; }
+    QCoro::Task<QList<BenchItem>> read(QList<PageRequest>) override { co_return QList<BenchItem>{}; }
+    QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope, QDateTime, QStringList, QString, int, RunContext) override
+    {
+        ++agentCalls;
+        co_return CandidatesAnswer{};
+    }
+    QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem>, BenchProfile, QStringList, int, RunContext) override
+    {
+        ++agentCalls;
+        co_return CandidatesAnswer{};
+    }
+    QCoro::Task<DigAnswer> dig(QList<BenchItem>, RunContext) override
+    {
+        ++agentCalls;
+        co_return DigAnswer{};
+    }
+    QString judgeTemplate() override { return {}; }
+    QCoro::Task<std::pair<QList<Judgment>, double>> judgeCall(QString, RunContext) override
+    {
+        ++agentCalls;
+        co_return std::pair<QList<Judgment>, double>{};
+    }
+};
+
+} // namespace pelko::test

@@ -1,0 +1,59 @@
+#include "support/Screens.h"
+
+#include "design/Theme.h"
+#include "design/Tween.h"
+#include "support/TestContext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace pelko::test {
+
+void settle(QWidget &widget)
+{
+    QCoreApplication::processEvents();
+    [[maybe_unused]] const bool ended = QTest::qWaitFor(
+        [&widget] {
+            const auto tweens = widget.findChildren<design::Tween *>();
+            return std::none_of(tweens.begin(), tweens.end(), [](const design::Tween *t) { return t->running(); });
+        },
+        5000);
+    QCoreApplication::processEvents();
+}
+
+QStringList saveScreens(TestContext &context, const QString &area, const QString &name, QSize size,
+                        const std::function<QWidget *(QWidget *stage)> &build)
+{
+    const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/") + area;
+    QDir().mkpath(folder);
+    QStringList saved;
+    const QPalette before = QApplication::palette();
+    for (const bool dark : {false, true}) {
+        context.setDark(dark);
+        const auto scheme = dark ? platform::ColorScheme::Dark : platform::ColorScheme::Light;
+        QApplication::setPalette(design::Theme::palette(scheme));
+        QWidget stage;
+        stage.setAttribute(Qt::WA_DontShowOnScreen);
+        stage.setPalette(design::Theme::palette(scheme));
+        stage.setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(&stage);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(build(&stage));
+        stage.resize(size);
+        stage.show();
+        settle(stage);
+        const QString path = QStringLiteral("%1/%2-%3.png").arg(folder, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        if (stage.grab().save(path))
+            saved << path;
+    }
+    context.setDark(false);
+    QApplication::setPalette(before);
+    return saved;
+}
+
+} // namespace pelko::test

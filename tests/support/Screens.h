@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace pelko::test {
+
+class TestContext;
+
+// Lets queued events run and waits until every animation of the widget's design pieces ended.
+void settle(QWidget &widget);
+
+// Offscreen pictures of a screen, light then dark: `build` makes the screen inside the stage it
+// is given (a widget of `size`, drawn with the theme's palette for the appearance); the pictures go
+// to <build>/screenshots/<area>/<name>-light.png and -dark.png. Returns the paths written.
+QStringList saveScreens(TestContext &context, const QString &area, const QString &name, QSize size,
+                        const std::function<QWidget *(QWidget *stage)> &build);
+
+} // namespace pelko::test

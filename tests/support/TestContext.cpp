@@ -1,0 +1,33 @@
+#include "support/TestContext.h"
+
+#include "design/Theme.h"
+
+#include <QApplication>
+
+namespace pelko::test {
+
+TestContext::TestContext()
+    : clock(utc("2026-10-28T09:15:00Z")),
+      store(folder.filePath(QStringLiteral("topics.json")), clock),
+      preferences(defaults, accent),
+      agent(AgentEngine::fromSettings(defaults)),
+      engine(defaults, backend, notifier, clock),
+      briefs(agent, clock, BriefWriter::closedFolderCheck(folder.path()), &network),
+      group(folder.filePath(QStringLiteral("group"))),
+      pictures(&network, folder.filePath(QStringLiteral("images"))),
+      context{store,   preferences, engine, briefs, agent, defaults, group, appearance,
+              design::Environment{motion, accent, animations}, pictures, clock, ui, commands}
+{
+    motion.setReduceMotion(true);
+    appearance.setChoice(platform::Appearance::Choice::Light);
+    commands.attach(context);
+}
+
+TestContext::~TestContext() = default;
+
+void TestContext::setDark(bool dark)
+{
+    appearance.setChoice(dark ? platform::Appearance::Choice::Dark : platform::Appearance::Choice::Light);
+}
+
+} // namespace pelko::test

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "agent/AgentEngine.h"
+#include "app/AppContext.h"
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "design/AnimationCache.h"
+#include "design/SourceImage.h"
+#include "judging/BriefWriter.h"
+#include "model/AccentTheme.h"
+#include "model/Clock.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "platform/Appearance.h"
+#include "platform/Motion.h"
+#include "platform/core/AppGroup.h"
+#include "platform/core/KeyValueStore.h"
+#include "search/SearchEngine.h"
+#include "support/QuietSearchBackend.h"
+#include "support/RecordingNotifier.h"
+#include "support/TempHome.h"
+
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+
+namespace pelko::test {
+
+// Everything a screen needs, made for one test: settings in memory, a fixed clock (Wednesday
+// 28 October 2026, 09:15 UTC), a topic store on a file of its own, a search engine over a quiet
+// search world with a recording notifier, reduced motion, the default accent, a light appearance
+// and fresh interface state. Nothing reaches the desktop, the network or the person's files.
+class TestContext {
+public:
+    TestContext();
+    ~TestContext();
+    TestContext(const TestContext &) = delete;
+    TestContext &operator=(const TestContext &) = delete;
+
+    operator const app::AppContext &() const { return context; }
+
+    // Puts the topics in the store (one change), replacing nothing.
+    void addTopics(const QList<Topic> &topics) { store.add(topics); }
+    // Draws in dark or light from now on.
+    void setDark(bool dark);
+
+    QTemporaryDir folder;
+    FixedClock clock;
+    platform::MemoryKeyValueStore defaults;
+    TopicStore store;
+    AccentState accent;
+    Preferences preferences;
+    AgentEngine agent;
+    QNetworkAccessManager network;
+    RecordingNotifier notifier;
+    QuietSearchBackend backend;
+    SearchEngine engine;
+    BriefWriter briefs;
+    app::UiState ui;
+    platform::AppGroup group;
+    platform::Appearance appearance;
+    platform::Motion motion;
+    design::AnimationCache animations;
+    design::SourceImage pictures;
+    app::Commands commands;
+    const app::AppContext context;
+};
+
+} // namespace pelko::test
