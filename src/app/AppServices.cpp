@@ -5,7 +5,9 @@
 #include "app/UiState.h"
 #include "design/AnimationCache.h"
 #include "design/SourceImage.h"
+#include "judging/AppLanguage.h"
 #include "judging/BriefWriter.h"
+#include "reading/AccessGate.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
@@ -45,9 +47,12 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_network = std::make_unique<QNetworkAccessManager>();
     m_notifier = notifier ? std::move(notifier) : std::make_unique<SilentNotifier>();
     m_backend = std::make_unique<LiveSearchBackend>(*m_agent, m_network.get(), clock);
-    m_engine = std::make_unique<SearchEngine>(*m_defaults, *m_backend, *m_notifier, clock);
-    m_briefs = std::make_unique<BriefWriter>(*m_agent, clock, BriefWriter::closedFolderCheck(platform::Paths::home()),
-                                             m_network.get());
+    const QString language = AppLanguage::current();
+    m_engine = std::make_unique<SearchEngine>(*m_store, *m_preferences, *m_defaults, *m_backend, *m_notifier, clock,
+                                              language);
+    BriefWriterOptions briefOptions;
+    briefOptions.language = language;
+    m_briefs = std::make_unique<BriefWriter>(*m_agent, clock, m_network.get(), briefOptions);
     m_ui = std::make_unique<UiState>();
     m_group = std::make_unique<platform::AppGroup>();
     m_appearance = std::make_unique<platform::Appearance>();
@@ -55,7 +60,8 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_motion = std::make_unique<platform::Motion>();
     m_motion->watchDesktop();
     m_animations = std::make_unique<design::AnimationCache>();
-    m_pictures = std::make_unique<design::SourceImage>(m_network.get(), platform::Paths::imagesDir());
+    m_pictures = std::make_unique<design::SourceImage>(m_network.get(), platform::Paths::imagesDir(),
+                                                       [prefs = m_preferences.get()] { return AccessGate::of(*prefs); });
     m_commands = std::make_unique<Commands>();
     m_context.reset(new AppContext{*m_store, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_defaults, *m_group,
                                    *m_appearance, design::Environment{*m_motion, *m_accent, *m_animations},

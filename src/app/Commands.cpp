@@ -40,12 +40,8 @@ void Commands::searchNow()
 
 QCoro::Task<void> Commands::search()
 {
-    const AppContext &ctx = context();
-    if (ctx.engine.isBusy())
-        co_return;
-    if (ctx.store.isDemo())
-        ctx.store.setDemo(false);
-    co_await ctx.engine.run(ctx.store, ctx.preferences);
+    // A search asked for by hand turns demo mode off first (the engine does it).
+    co_await context().engine.run(SearchEngine::Start::byHand);
 }
 
 void Commands::openSection(AppSection section)

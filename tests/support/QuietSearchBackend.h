@@ -15,11 +15,11 @@ public:
 
     EngineAgent currentAgent() const override { return agent; }
     EngineAgent::Status agentStatus(EngineAgent) const override { return status; }
-    QStringList visibleApps(const QSet<QString> &, const QSet<QString> &) const override { return {}; }
+    QCoro::Task<QStringList> visibleApps(QSet<QString>, QSet<QString>) override { co_return QStringList{}; }
     QCoro::Task<Feeds::Lookup> findFeed(QString) override { co_return Feeds::Lookup{}; }
     QCoro::Task<QList<Feeds::Item>> feedItems(QUrl, QDateTime, int) override { co_return QList<Feeds::Item>{}; }
-    QCoro::Task<std::optional<Manifest>> readManifest(QUrl) override { co_return std::nullopt; }
-    QCoro::Task<QList<BenchItem>> read(QList<PageRequest>) override { co_return QList<BenchItem>{}; }
+    QCoro::Task<std::optional<Manifest>> readManifest(QUrl, AccessGate) override { co_return std::nullopt; }
+    QCoro::Task<QList<BenchItem>> read(QList<PageRequest>, AccessGate) override { co_return QList<BenchItem>{}; }
     QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope, QDateTime, QStringList, QString, int, RunContext) override
     {
         ++agentCalls;
@@ -30,7 +30,7 @@ public:
         ++agentCalls;
         co_return CandidatesAnswer{};
     }
-    QCoro::Task<DigAnswer> dig(QList<BenchItem>, RunContext) override
+    QCoro::Task<DigAnswer> dig(QList<BenchItem>, AccessGate, RunContext) override
     {
         ++agentCalls;
         co_return DigAnswer{};

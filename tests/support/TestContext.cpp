@@ -1,6 +1,7 @@
 #include "support/TestContext.h"
 
 #include "design/Theme.h"
+#include "reading/AccessGate.h"
 
 #include <QApplication>
 
@@ -11,10 +12,10 @@ TestContext::TestContext()
       store(folder.filePath(QStringLiteral("topics.json")), clock),
       preferences(defaults, accent),
       agent(AgentEngine::fromSettings(defaults)),
-      engine(defaults, backend, notifier, clock),
-      briefs(agent, clock, BriefWriter::closedFolderCheck(folder.path()), &network),
+      engine(store, preferences, defaults, backend, notifier, clock, QStringLiteral("fr")),
+      briefs(agent, clock, &network, BriefWriterOptions{QStringLiteral(":"), 15, QStringLiteral("fr"), folder.path()}),
       group(folder.filePath(QStringLiteral("group"))),
-      pictures(&network, folder.filePath(QStringLiteral("images"))),
+      pictures(&network, folder.filePath(QStringLiteral("images")), [this] { return AccessGate::of(preferences); }),
       context{store,   preferences, engine, briefs, agent, defaults, group, appearance,
               design::Environment{motion, accent, animations}, pictures, clock, ui, commands}
 {
