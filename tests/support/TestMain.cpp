@@ -28,8 +28,8 @@ void pointHomeAt(const QString &home)
     }
     QFile::setPermissions(dir.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     for (const char *name : {"PELKO_HOME", "PELKO_STORE", "PELKO_AGENT", "PELKO_CLAUDE_BIN", "PELKO_SAMPLE_DATA",
-                             "PELKO_UPDATE_FEED", "PELKO_RELAUNCHED_FROM", "DBUS_SESSION_BUS_ADDRESS", "DISPLAY",
-                             "WAYLAND_DISPLAY"})
+                             "PELKO_UPDATE_FEED", "PELKO_RELAUNCHED_FROM", "DBUS_SESSION_BUS_ADDRESS",
+                             })
         qunsetenv(name);
 }
 
