@@ -7,4 +7,5 @@ pelko_install_packages
 pelko_build "$root"
 pelko_install_desktop_entry "$root/build/pelko"
 pelko_install_widget_entry "$root"
+pelko_install_share_entry "$root/build"
 exec "$root/build/pelko" "$@"

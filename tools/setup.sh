@@ -42,9 +42,11 @@ pelko_build() {
   cmake --build "$build" --parallel "${PELKO_JOBS:-$(nproc)}"
 }
 
-# Exec quoting of the desktop entry spec: the text goes inside double quotes, with \, " ` $ escaped.
+# Exec quoting of the desktop entry spec: the text goes inside double quotes.
 pelko_exec_quote() {
-  printf '%s' "$1" | sed -e 's/[\\"`$]/\\&/g'
+  # Inside the quotes \ " ` $ take a backslash, which the string escapes of the file double;
+  # a % is doubled so that it is no field code.
+  printf '%s' "$1" | sed -e 's/[\\]/\\\\\\\\/g' -e 's/["`$]/\\\\&/g' -e 's/%/%%/g'
 }
 
 # Makes this build the person's Pelko: a desktop entry under their own data folder (no root
@@ -109,4 +111,32 @@ StartupNotify=false
 ENTRY
   chmod 0644 "$tmp"
   mv -f "$tmp" "$apps/pelko-widget.desktop"
+}
+
+# Offers pelko-share in the desktop's "Open with" for web links, HTML and text files: a desktop
+# entry for this user only (no root), pointing at the build given. Rewritten only when it changes.
+pelko_install_share_entry() {
+  local build="$1"
+  local apps="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
+  local entry="$apps/pelko-share.desktop"
+  local program
+  program=$(pelko_exec_quote "$build/pelko-share")
+  local content
+  content="[Desktop Entry]
+Type=Application
+Name=Ajouter à Pelko
+GenericName=Garder pour la prochaine fouille
+Comment=Garde une page, un lien, un fichier ou un texte pour la prochaine fouille de Pelko
+Exec=\"$program\" %U
+Terminal=false
+NoDisplay=false
+StartupNotify=true
+Categories=Network;Utility;
+MimeType=x-scheme-handler/http;x-scheme-handler/https;text/html;text/plain;"
+  [ "$(cat "$entry" 2>/dev/null)" = "$content" ] && return 0
+  mkdir -p "$apps"
+  printf '%s\n' "$content" > "$entry.new" && mv -f "$entry.new" "$entry"
+  if command -v update-desktop-database >/dev/null 2>&1; then
+    update-desktop-database -q "$apps" 2>/dev/null || true
+  fi
 }

@@ -50,22 +50,33 @@ bool PanelField::showsFocused() const
 
 QColor PanelField::borderColor() const
 {
-    const QColor rest = Theme::line().in(*this);
-    const QColor focused = AccentPalette::of(m_env.accent.value()).accent.in(*this);
-    return blend(rest, focused, m_focus->real());
+    return borderColor(m_focus->real(), m_env.accent.value(), *this);
+}
+
+QColor PanelField::borderColor(qreal focus, AccentTheme accent, const QWidget &widget)
+{
+    const QColor rest = Theme::line().in(widget);
+    const QColor focused = AccentPalette::of(accent).accent.in(widget);
+    return blend(rest, focused, focus);
+}
+
+void PanelField::paintFrame(QPainter &painter, const QRectF &rect, qreal focus, AccentTheme accent,
+                            const QWidget &widget)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal width = restBorderWidth + (focusedBorderWidth - restBorderWidth) * focus;
+    painter.fillPath(continuousRoundedRect(rect, cornerRadius), Theme::fill().in(widget));
+    painter.strokePath(continuousRoundedRect(insetForStroke(rect, width), cornerRadius - width / 2),
+                       QPen(borderColor(focus, accent, widget), width));
+    painter.restore();
 }
 
 void PanelField::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal t = m_focus->real();
-        const qreal width = restBorderWidth + (focusedBorderWidth - restBorderWidth) * t;
-        const QRectF bounds = rect();
-        painter.fillPath(continuousRoundedRect(bounds, cornerRadius), Theme::fill().in(*this));
-        painter.strokePath(continuousRoundedRect(insetForStroke(bounds, width), cornerRadius - width / 2),
-                           QPen(borderColor(), width));
+        paintFrame(painter, rect(), m_focus->real(), m_env.accent.value(), *this);
     }
     QLineEdit::paintEvent(event);
 }

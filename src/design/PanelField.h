@@ -1,7 +1,10 @@
 #pragma once
 
 #include "design/Environment.h"
+#include "model/AccentTheme.h"
 #include <QLineEdit>
+
+class QPainter;
 
 namespace pelko::design {
 
@@ -27,6 +30,12 @@ public:
     bool showsFocused() const;
     // The border colour drawn now (the accent while focused, the hairline otherwise).
     QColor borderColor() const;
+
+    // The field's look in `rect`, for other text fields that share it: the quiet fill and a
+    // border from the hairline (focus 0) to the accent (focus 1), resolved for `widget`.
+    static QColor borderColor(qreal focus, AccentTheme accent, const QWidget &widget);
+    static void paintFrame(QPainter &painter, const QRectF &rect, qreal focus, AccentTheme accent,
+                           const QWidget &widget);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

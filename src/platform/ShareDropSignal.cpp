@@ -18,7 +18,14 @@ void DBusDropNotifier::notifyDropped()
 {
     if (!m_connection.isConnected())
         return;
-    m_connection.send(QDBusMessage::createSignal(path, interface, member));
+    if (!m_connection.send(QDBusMessage::createSignal(path, interface, member)))
+        return;
+    // The sender often quits right after: one round trip to the bus makes sure the signal left
+    // the process (messages on a connection go out in order).
+    m_connection.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                     QStringLiteral("/org/freedesktop/DBus"),
+                                                     QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
+                      QDBus::Block, 2000);
 }
 
 DBusDropListener::DBusDropListener(QDBusConnection connection, QObject *parent) : QObject(parent)

@@ -107,24 +107,6 @@ QString lastPathComponent(const QUrl &url)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// A body cut at the cap may end inside a UTF-8 sequence: leave that piece out rather than
-// reading the whole page as Latin-1.
-QByteArray withoutCutSequence(QByteArray body)
-{
-    for (int back = 1; back <= 3 && back <= body.size(); ++back) {
-        const auto byte = static_cast<unsigned char>(body[body.size() - back]);
-        if ((byte & 0xC0) == 0x80)
-            continue; // continuation byte: keep looking for the lead
-        if (byte >= 0xC0) {
-            const int needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-            if (needed > back)
-                body.chop(back);
-        }
-        break;
-    }
-    return body;
-}
-
 std::optional<QString> decodeBody(const QByteArray &body)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

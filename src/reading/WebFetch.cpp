@@ -71,6 +71,22 @@ QCoro::Task<WebResponse> readCapped(QNetworkReply *replyPtr, qint64 cap)
     co_return response;
 }
 
+QByteArray withoutCutSequence(QByteArray body)
+{
+    for (int back = 1; back <= 3 && back <= body.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(body[body.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // continuation byte: keep looking for the lead
+        if (byte >= 0xC0) {
+            const int needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            if (needed > back)
+                body.chop(back);
+        }
+        break;
+    }
+    return body;
+}
+
 QNetworkReply *sendThroughGate(QNetworkAccessManager *manager, QNetworkRequest request, const AccessGate &gate)
 {
     if (!manager || !gate.mayFetch(request.url()))

@@ -44,6 +44,10 @@ struct WebResponse {
 // bytes came (keeping the first `cap`). Takes ownership of the reply (deleted later).
 QCoro::Task<WebResponse> readCapped(QNetworkReply *reply, qint64 cap);
 
+// A body cut at a byte cap may end inside a UTF-8 sequence: the bytes without that broken end,
+// so the cut never makes the whole text undecodable.
+QByteArray withoutCutSequence(QByteArray body);
+
 // Sends a GET of `request` with `manager` when `gate` lets its link through; every redirect is
 // asked of the gate too and is followed only to a link it lets through, never from https down to
 // http (a refused redirect ends the transfer with OperationCanceledError). Nothing when the

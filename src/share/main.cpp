@@ -1,8 +1,87 @@
+#include "app/InterfaceLanguage.h"
+#include "design/AnimationCache.h"
+#include "design/AppearanceBinding.h"
+#include "design/Environment.h"
+#include "design/Fonts.h"
+#include "model/AccentTheme.h"
+#include "model/Clock.h"
+#include "model/Preferences.h"
+#include "platform/Appearance.h"
+#include "platform/Motion.h"
+#include "platform/ShareDropSignal.h"
+#include "platform/core/AppGroup.h"
+#include "platform/core/KeyValueStore.h"
+#include "share/PageTitle.h"
+#include "share/ShareController.h"
+#include "share/ShareRequest.h"
+#include "share/StandardInput.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QNetworkAccessManager>
+
+#include <cstdio>
+
+using namespace pelko;
+
+namespace {
+
+QCoro::Task<> readShared(share::ShareController &controller, share::ShareCommandLine line)
+{
+    std::optional<QString> piped;
+    if (share::StandardInput::isRedirected())
+        piped = co_await share::StandardInput::readAll();
+    controller.add({share::ShareIntake::fromCommandLine(line, QDir::currentPath(), piped)});
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    // Read before Qt sees them: Qt takes options such as "-title" for itself.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const share::ShareCommandLine line = share::ShareCommandLine::parse(arguments);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName("pelko-share");
-    return 0;
+    QApplication::setOrganizationName("pelko");
+    platform::IniKeyValueStore settings;
+    app::installInterfaceLanguage(app, settings);
+
+    if (line.help || line.error) {
+        const QString text = (line.error ? *line.error + QStringLiteral("\n\n") : QString()) + share::ShareCommandLine::usage();
+        std::fputs(text.toLocal8Bit().constData(), line.error ? stderr : stdout);
+        return line.error ? 2 : 0;
+    }
+
+    design::Fonts::ensureLoaded();
+    AccentState accent(AccentState::storedAccent(settings));
+    platform::Motion motion;
+    motion.watchDesktop();
+    design::AnimationCache animations;
+    const design::Environment env{motion, accent, animations};
+    platform::Appearance appearance;
+    appearance.watchDesktop();
+    Preferences preferences(settings, accent);
+    design::followSetting(appearance, preferences);
+    design::followAppearance(appearance, accent);
+
+    const platform::AppGroup group;
+    // The application's accent, as it last published it.
+    if (const auto published = group.accent())
+        accent.setValue(fromText<AccentTheme>(*published).value_or(accent.value()));
+
+    QNetworkAccessManager network;
+    platform::DBusDropNotifier notifier;
+    share::ShareController controller(
+        env, group, [&network, &preferences](QUrl url) {
+            return share::PageTitle::fetch(&network, std::move(url), AccessGate::of(preferences));
+        }, &notifier,
+        SystemClock::instance());
+    QObject::connect(&controller, &share::ShareController::finished, &app, [](int status) { QApplication::exit(status); });
+    controller.show();
+    QCoro::Task<> reading = readShared(controller, line);
+    return app.exec();
 }

@@ -1,0 +1,80 @@
+#include "share/PageTitle.h"
+
+#include "reading/WebFetch.h"
+#include "model/WebLink.h"
+
+#include <QNetworkAccessManager>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <memory>
+
+namespace pelko::share::PageTitle {
+
+QCoro::Task<std::optional<QString>> fetch(QNetworkAccessManager *manager, QUrl url, AccessGate gate, int timeoutMs)
+{
+    if (!manager || !gate.mayFetch(url))
+        co_return std::nullopt;
+    auto request = webRequest(url, timeoutMs);
+    if (!request)
+        co_return std::nullopt;
+    // Servers that honour it send less; the cap below holds for those that do not.
+    request->setRawHeader("Range", "bytes=0-" + QByteArray::number(kReadCap - 1));
+    QNetworkReply *reply = sendThroughGate(manager, *request, gate);
+    if (!reply)
+        co_return std::nullopt;
+    auto timedOut = std::make_shared<bool>(false);
+    QTimer::singleShot(timeoutMs, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
+    });
+    const WebResponse response = co_await readCapped(reply, kReadCap);
+    if (*timedOut || response.status == 0)
+        co_return std::nullopt;
+    // A redirect that was not followed (to another scheme, down to http, too many) is no page.
+    if (response.status >= 300 && response.status <= 399)
+        co_return std::nullopt;
+    co_return fromBytes(response.body);
+}
+
+std::optional<QString> fromBytes(const QByteArray &bytes)
+{
+    const QByteArray kept = withoutCutSequence(bytes.left(kReadCap));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(kept);
+    if (utf8.hasError())
+        text = QString::fromLatin1(kept);
+    return find(text);
+}
+
+std::optional<QString> find(const QString &text)
+{
+    static const QRegularExpression patterns[] = {
+        QRegularExpression(QStringLiteral(R"re(<meta[^>]+property=["']og:title["'][^>]+content=(?:"([^"]+)"|'([^']+)'))re"),
+                           QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(QStringLiteral("<title[^>]*>([^<]+)</title>"), QRegularExpression::CaseInsensitiveOption),
+    };
+    for (const QRegularExpression &pattern : patterns) {
+        const QRegularExpressionMatch match = pattern.match(text);
+        if (!match.hasMatch())
+            continue;
+        QString captured;
+        for (int group = 1; group <= match.lastCapturedIndex() && captured.isEmpty(); ++group)
+            captured = match.captured(group);
+        const QString title = clean(captured);
+        if (!title.isEmpty())
+            return title;
+    }
+    return std::nullopt;
+}
+
+QString clean(QString title)
+{
+    title.replace(QLatin1String("&#39;"), QStringLiteral("\u2019"));
+    title.replace(QLatin1String("&quot;"), QStringLiteral("\""));
+    title.replace(QLatin1String("&amp;"), QStringLiteral("&"));
+    return title.trimmed();
+}
+
+} // namespace pelko::share::PageTitle

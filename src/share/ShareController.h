@@ -1,0 +1,50 @@
+#pragma once
+
+#include "design/Environment.h"
+#include "share/ShareModel.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace pelko {
+
+namespace share {
+
+class ShareSheet;
+
+// Runs one share: the model and its sheet, the reading of what was shared (and of what is
+// dropped on the sheet later), then the end: "Ajouter" writes the item and tells the
+// application, "Annuler" (or closing the window) writes nothing. `finished` comes once, with
+// the process's exit status: 0 added, 1 cancelled.
+class ShareController final : public QObject {
+    Q_OBJECT
+
+public:
+    ShareController(const design::Environment &env, const platform::AppGroup &group,
+                    ShareModel::PageTitleSource pageTitle, platform::DropNotifier *notifier, const Clock &clock,
+                    QObject *parent = nullptr);
+    ~ShareController() override;
+
+    ShareModel &model() { return *m_model; }
+    ShareSheet &sheet() { return *m_sheet; }
+
+    // Shows the sheet; it reads "…" until the first items come.
+    void show();
+    // Reads shared items into the sheet.
+    void add(QList<ShareItem> items);
+
+signals:
+    void finished(int exitStatus);
+
+private:
+    void done();
+    void finish(int exitStatus);
+
+    std::unique_ptr<ShareModel> m_model;
+    std::unique_ptr<ShareSheet> m_sheet;
+    bool m_finished = false;
+};
+
+} // namespace share
+} // namespace pelko

@@ -1,0 +1,45 @@
+#include "support/TempHome.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+
+namespace {
+
+// Runs the set-up function that run.sh calls, with the home of the test.
+bool installEntry(const QString &build)
+{
+    QProcess shell;
+    shell.start("bash", {"-c", "source \"$0/tools/setup.sh\" && pelko_install_share_entry \"$1\"", PELKO_SOURCE_DIR,
+                         build});
+    return shell.waitForFinished(30'000) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+}
+
+TEST(ShareDesktopEntry, IsInstalledForThePersonAndOfferedForLinksAndTextFiles)
+{
+    test::TempHome home;
+    home.setEnv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    ASSERT_TRUE(installEntry("/opt/pelko build/$1"));
+    QFile entry(home.filePath("data/applications/pelko-share.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+    EXPECT_EQ(lines.first(), "[Desktop Entry]");
+    EXPECT_TRUE(lines.contains("Type=Application"));
+    EXPECT_TRUE(lines.contains(R"(Exec="/opt/pelko build/\\$1/pelko-share" %U)"));
+    EXPECT_TRUE(lines.contains("MimeType=x-scheme-handler/http;x-scheme-handler/https;text/html;text/plain;"));
+    EXPECT_FALSE(QFile::exists(home.filePath(".local/share/applications/pelko-share.desktop")))
+        << "XDG_DATA_HOME decides where it goes";
+
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (!validator.isEmpty()) {
+        QProcess validate;
+        validate.start(validator, {entry.fileName()});
+        ASSERT_TRUE(validate.waitForFinished(30'000));
+        EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+    }
+}
+
+} // namespace
