@@ -78,4 +78,13 @@ ColorScheme schemeOf(const QWidget &widget)
     return schemeOf(widget.palette());
 }
 
+QColor mixed(const QColor &from, const QColor &to, qreal t)
+{
+    auto mix = [t](float a, float b) { return a + (b - a) * float(t); };
+    QColor color;
+    color.setRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()),
+                  mix(from.alphaF(), to.alphaF()));
+    return color;
+}
+
 } // namespace pelko::design

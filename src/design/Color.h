@@ -45,6 +45,10 @@ private:
     QColor m_dark;
 };
 
+// The colour at `t` (0 to 1) on the way from `from` to `to`, opacity included (a focus ring
+// coming in, a chip turning green).
+QColor mixed(const QColor &from, const QColor &to, qreal t);
+
 // The appearance a palette stands for: dark when its window colour is dark. The application
 // palette follows the desktop (see Theme::palette); a subtree that must draw in one appearance
 // (a badge on a coloured fill) carries a palette of that appearance.

@@ -139,38 +139,30 @@ int FlowLayout::heightForWidth(int width) const
 
 QSize FlowLayout::minimumSize() const
 {
-    int width = 0;
-    int height = 0;
-    int shown = 0;
-    for (QLayoutItem *item : m_items) {
-        if (item->isEmpty())
-            continue;
-        const QSize minimum = item->minimumSize();
-        width = m_wrapping ? std::max(width, minimum.width()) : width + minimum.width();
-        height = std::max(height, item->sizeHint().height());
-        ++shown;
-    }
-    if (!m_wrapping && shown > 1)
-        width += (shown - 1) * m_horizontalSpacing;
-    const QMargins margins = contentsMargins();
-    return QSize(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());
+    return span(true);
 }
 
 QSize FlowLayout::sizeHint() const
 {
     // Everything on one line.
+    return span(false);
+}
+
+QSize FlowLayout::span(bool minimum) const
+{
     int width = 0;
     int height = 0;
     int shown = 0;
     for (QLayoutItem *item : m_items) {
         if (item->isEmpty())
             continue;
-        const QSize hint = item->sizeHint();
-        width += hint.width();
-        height = std::max(height, hint.height());
+        const int itemWidth = minimum ? item->minimumSize().width() : item->sizeHint().width();
+        // At its smallest a wrapping flow is as wide as its widest item.
+        width = minimum && m_wrapping ? std::max(width, itemWidth) : width + itemWidth;
+        height = std::max(height, item->sizeHint().height());
         ++shown;
     }
-    if (shown > 1)
+    if (!(minimum && m_wrapping) && shown > 1)
         width += (shown - 1) * m_horizontalSpacing;
     const QMargins margins = contentsMargins();
     return QSize(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());

@@ -50,6 +50,9 @@ public:
     void setGeometry(const QRect &rect) override;
 
 private:
+    // The size of all items on one line: at their minimum widths (side by side, or the widest
+    // alone when the flow wraps) or at their preferred widths.
+    QSize span(bool minimum) const;
     // Places the items in `rect` (only measures when `apply` is false) and returns the height used.
     int arrange(const QRect &rect, bool apply) const;
 

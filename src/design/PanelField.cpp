@@ -10,19 +10,6 @@
 
 namespace pelko::design {
 
-namespace {
-
-QColor blend(const QColor &from, const QColor &to, qreal t)
-{
-    auto mix = [t](float a, float b) { return a + (b - a) * float(t); };
-    QColor color;
-    color.setRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()),
-                  mix(from.alphaF(), to.alphaF()));
-    return color;
-}
-
-} // namespace
-
 PanelField::PanelField(const Environment &env, QWidget *parent)
     : QLineEdit(parent), m_env(env), m_focus(new Tween(0.0, [this] { update(); }, this))
 {
@@ -57,7 +44,7 @@ QColor PanelField::borderColor(qreal focus, AccentTheme accent, const QWidget &w
 {
     const QColor rest = Theme::line().in(widget);
     const QColor focused = AccentPalette::of(accent).accent.in(widget);
-    return blend(rest, focused, focus);
+    return mixed(rest, focused, focus);
 }
 
 void PanelField::paintFrame(QPainter &painter, const QRectF &rect, qreal focus, AccentTheme accent,

@@ -26,14 +26,6 @@ QFont chipFont()
     return Theme::systemFont(ProjectChip::textSize, QFont::DemiBold);
 }
 
-QColor mix(const QColor &from, const QColor &to, qreal t)
-{
-    QColor color;
-    color.setRgbF(from.redF() + (to.redF() - from.redF()) * t, from.greenF() + (to.greenF() - from.greenF()) * t,
-                  from.blueF() + (to.blueF() - from.blueF()) * t, from.alphaF() + (to.alphaF() - from.alphaF()) * t);
-    return color;
-}
-
 const GalleryColors &green()
 {
     static const GalleryColors colors = GalleryColors::of(Gallery::stack);
@@ -86,7 +78,7 @@ QSize ProjectChip::minimumSizeHint() const
 void ProjectChip::paintContent(QPainter &painter, const QRectF &rect)
 {
     const qreal t = m_look->real();
-    painter.fillPath(design::capsule(rect), mix(Theme::fill().in(*this), green().background.in(*this), t));
+    painter.fillPath(design::capsule(rect), design::mixed(Theme::fill().in(*this), green().background.in(*this), t));
     qreal x = rect.left() + padding;
     if (m_chosen) {
         const QRectF dot(x, rect.center().y() - dotSize / 2, dotSize, dotSize);
@@ -98,7 +90,7 @@ void ProjectChip::paintContent(QPainter &painter, const QRectF &rect)
         x += dotSize + dotGap;
     }
     painter.setFont(font());
-    painter.setPen(mix(Theme::ink().in(*this), green().foreground.in(*this), t));
+    painter.setPen(design::mixed(Theme::ink().in(*this), green().foreground.in(*this), t));
     painter.drawText(QRectF(x, rect.top(), rect.right() - padding - x, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
                      shownName());
 }
