@@ -8,6 +8,7 @@
 #include "model/WebLink.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Paths.h"
+#include "search/CallWatch.h"
 #include "search/JudgeStep.h"
 #include "search/LinkRules.h"
 #include "search/Profile.h"
@@ -60,6 +61,16 @@ QString describe(const std::exception_ptr &error)
         return localized("Erreur inattendue.");
     }
 }
+
+// The last line of a run stopped by time-outs.
+QString stopLine(const CallWatch &calls)
+{
+    return localized("Fouille arrêtée : ") + describe(calls.lastTimeOut());
+}
+
+// Thrown through the run body when the agent answered that it is no longer signed in (or is
+// gone): the run ends at once, as if the check before it had found the agent not ready.
+struct AgentLost {};
 
 // What the person already has, as a candidate search is told: the last 40 matching topics, each
 // as its title and the address key of its first source.
@@ -152,6 +163,10 @@ struct SearchEngine::Run {
     QStringList uncovered;
     double cost = 0;
     bool searched = false;
+    // The failed agent calls that stop the run early.
+    CallWatch calls;
+    // Two calls had timed out before the judging, which was left out.
+    bool judgingSkipped = false;
 
     QList<WorkItem> kept;
     QList<BenchItem> items;
@@ -268,10 +283,20 @@ QCoro::Task<void> SearchEngine::run(Start start, std::optional<EngineAgent> agen
     }
 
     QString unexpected;
+    bool lost = false;
     try {
         co_await search(RunContext{chosen});
+    } catch (const AgentLost &) {
+        lost = true;
     } catch (...) {
         unexpected = describe(std::current_exception());
+    }
+    if (lost) {
+        // Nothing of the run is kept: the person reconnects and searches the same period again.
+        qInfo().noquote() << "pelko: search:" << chosen.name() << "is no longer signed in; the run stops";
+        setPhase(SearchPhase::agentNotReady(chosen));
+        co_await m_notifier.notifyFailure(agentNotReadyMessage(chosen));
+        co_return;
     }
     if (!unexpected.isEmpty()) {
         qWarning().noquote() << "pelko: search: the run stopped:" << unexpected;
@@ -326,7 +351,34 @@ QCoro::Task<void> SearchEngine::search(RunContext context)
     qInfo().noquote() << "pelko: search: started," << run.plan.stepTotal << "steps";
 
     co_await searchScopes(run);
+    if (run.calls.outOfTime()) {
+        co_await finishStopped(run);
+        co_return;
+    }
     co_await readAndJudge(run);
+}
+
+void SearchEngine::noteFailedCall(Run &run, const std::exception_ptr &error)
+{
+    run.calls.note(error);
+    if (run.calls.agentLost())
+        throw AgentLost{};
+}
+
+QCoro::Task<std::pair<QList<Judgment>, double>> SearchEngine::watchedJudgeCall(CallWatch &calls, QString prompt,
+                                                                               RunContext context)
+{
+    // Once the calls are stopped, the judge's remaining batches fail without asking the agent.
+    if (calls.stopped())
+        std::rethrow_exception(calls.stopError());
+    std::exception_ptr failure;
+    try {
+        co_return co_await m_steps.judgeCall(std::move(prompt), std::move(context));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    calls.note(failure);
+    std::rethrow_exception(failure);
 }
 
 // ---- Scope searches --------------------------------------------------------------------------
@@ -338,6 +390,8 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
     int index = 0;
 
     for (const PlannedProject &project : plan.projects) {
+        if (run.calls.outOfTime())
+            co_return;
         setPhase(SearchPhase::running(project.name, index++, total, run.start));
         std::optional<Manifest> manifest;
         if (project.folder)
@@ -360,6 +414,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
         try {
             answer = co_await m_steps.candidates(*scope, run.since, known, plan.radius, kProjectCount, run.context);
         } catch (...) {
+            noteFailedCall(run, std::current_exception());
             run.errors.append(name + QStringLiteral(" : ") + describe(std::current_exception()));
         }
         if (!answer)
@@ -375,7 +430,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
         }
     }
 
-    if (plan.hasSubjects) {
+    if (plan.hasSubjects && !run.calls.outOfTime()) {
         setPhase(SearchPhase::running(localized("Tes sujets"), index++, total, run.start));
         const QStringList known =
             knownList(m_store.topics(), [](const Topic &topic) { return topic.gallery == Gallery::suggestion; });
@@ -387,12 +442,13 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
         try {
             first = co_await m_steps.candidates(interests, run.since, known, plan.radius, count, run.context);
         } catch (...) {
+            noteFailedCall(run, std::current_exception());
             run.errors.append(localized("Tes sujets : ") + describe(std::current_exception()));
         }
         if (first) {
             QList<Pipeline::Candidate> candidates = first->candidates;
             const QStringList empty = Pipeline::emptyTopics(plan.followed, candidates);
-            if (!empty.isEmpty()) {
+            if (!empty.isEmpty() && !run.calls.outOfTime()) {
                 const QDateTime earlier = std::min(run.since, run.start.addDays(-30));
                 const QString radius = QString(plan.radius).replace(radiusSentence(m_preferences.radiusZone().value),
                                                                     QStringLiteral("Stay on the topic itself."));
@@ -404,6 +460,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
                     candidates += second.candidates;
                     run.cost += second.cost;
                 } catch (...) {
+                    noteFailedCall(run, std::current_exception());
                     qInfo().noquote() << "pelko: search: the second pass on empty topics failed:"
                                       << describe(std::current_exception());
                 }
@@ -425,7 +482,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
         }
     }
 
-    if (!plan.feedSites.isEmpty()) {
+    if (!plan.feedSites.isEmpty() && !run.calls.outOfTime()) {
         setPhase(SearchPhase::running(localized("Tes sites"), index++, total, run.start));
         std::vector<QCoro::Task<QList<Feeds::Item>>> reads;
         reads.reserve(plan.feedSites.size());
@@ -449,6 +506,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
             try {
                 answer = co_await m_steps.sites(fresh, profile, known, kSitesCount, run.context);
             } catch (...) {
+                noteFailedCall(run, std::current_exception());
                 run.errors.append(localized("Tes sites : ") + describe(std::current_exception()));
             }
             if (answer) {
@@ -493,7 +551,12 @@ QCoro::Task<void> SearchEngine::readAndJudge(Run &run)
             run.kept.append(item);
     }
 
-    if (const std::optional<QString> judgeError = co_await readDigAndJudge(run)) {
+    const std::optional<QString> judgeError = co_await readDigAndJudge(run);
+    if (run.judgingSkipped) {
+        co_await finishStopped(run);
+        co_return;
+    }
+    if (judgeError) {
         co_await finishAfterFailedJudge(run, *judgeError);
         co_return;
     }
@@ -519,6 +582,7 @@ QCoro::Task<std::optional<QString>> SearchEngine::readDigAndJudge(Run &run)
         try {
             dug = co_await m_steps.dig(unreadable, run.gate, run.context);
         } catch (...) {
+            noteFailedCall(run, std::current_exception());
             run.errors.append(localized("Recherche des pages illisibles : ") + describe(std::current_exception()));
         }
         if (dug) {
@@ -539,6 +603,10 @@ QCoro::Task<std::optional<QString>> SearchEngine::readDigAndJudge(Run &run)
             }
         }
     }
+    if (run.calls.outOfTime()) {
+        run.judgingSkipped = true;
+        co_return std::nullopt;
+    }
 
     const QList<Topic> stored = m_store.topics();
     const QDateTime now = m_clock.now();
@@ -554,8 +622,11 @@ QCoro::Task<std::optional<QString>> SearchEngine::readDigAndJudge(Run &run)
     const QHash<QString, QString> projects = projectsByItem(itemProjectPairs(run.kept, run.items));
 
     const RunContext context = run.context;
+    CallWatch &calls = run.calls;
     Pipeline::JudgeAgent agent{[this] { return m_steps.judgeTemplate(); },
-                               [this, context](QString prompt) { return m_steps.judgeCall(std::move(prompt), context); }};
+                               [this, &calls, context](QString prompt) {
+                                   return watchedJudgeCall(calls, std::move(prompt), context);
+                               }};
     std::optional<Pipeline::JudgeResult> judged;
     QString judgeError;
     try {
@@ -563,10 +634,15 @@ QCoro::Task<std::optional<QString>> SearchEngine::readDigAndJudge(Run &run)
     } catch (...) {
         judgeError = describe(std::current_exception());
     }
+    if (run.calls.agentLost())
+        throw AgentLost{};
     if (!judged)
         co_return judgeError;
     run.cost += judged->cost;
     run.judgments = judged->judgments;
+    // What was judged before the time-outs is kept; the stop is told.
+    if (run.calls.outOfTime())
+        run.errors.append(stopLine(run.calls));
     co_return std::nullopt;
 }
 
@@ -625,12 +701,26 @@ QCoro::Task<void> SearchEngine::finish(Run &run)
 QCoro::Task<void> SearchEngine::finishAfterFailedJudge(Run &run, QString error)
 {
     run.errors.append(localized("Lecture et tri : ") + error);
+    if (run.calls.outOfTime())
+        run.errors.append(stopLine(run.calls));
+    co_await finishWithoutTopics(run);
+}
+
+QCoro::Task<void> SearchEngine::finishStopped(Run &run)
+{
+    run.errors.append(stopLine(run.calls));
+    qInfo().noquote() << "pelko: search:" << run.calls.timeOuts() << "agent calls timed out; the run stops";
+    co_await finishWithoutTopics(run);
+}
+
+QCoro::Task<void> SearchEngine::finishWithoutTopics(Run &run)
+{
     const QDateTime end = m_clock.now();
     storeReport(SearchReport{run.start, 0, run.cost, run.start.msecsTo(end) / 1000,
                              run.uncovered.isEmpty() ? std::nullopt : std::optional<QStringList>(run.uncovered)});
     const QString failure = run.errors.join(QLatin1Char('\n'));
     setPhase(SearchPhase::failed(failure));
-    qInfo().noquote() << "pelko: search: the judging failed; nothing stored";
+    qInfo().noquote() << "pelko: search: ended without judging; nothing stored";
     const QList<Topic> none;
     co_await m_notifier.notifyResults(none, m_preferences);
     co_await m_notifier.notifyFailure(failure);
@@ -659,9 +749,13 @@ QCoro::Task<void> SearchEngine::studyPending(QList<Topic> pending)
     std::optional<QString> judgeError;
     try {
         judgeError = co_await readDigAndJudge(run);
+    } catch (const AgentLost &) {
+        judgeError = describe(run.calls.stopError());
     } catch (...) {
         judgeError = describe(std::current_exception());
     }
+    if (!judgeError && run.judgingSkipped)
+        judgeError = describe(run.calls.lastTimeOut());
     if (judgeError) {
         setPhase(SearchPhase::failed(label + QStringLiteral(" : ") + *judgeError));
         co_return;

@@ -2,6 +2,7 @@
 
 #include "agent/EngineAgent.h"
 #include "agent/RunContext.h"
+#include "model/Judgment.h"
 #include "model/Topic.h"
 #include "search/SearchReport.h"
 
@@ -12,10 +13,13 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <optional>
+#include <utility>
 
 namespace pelko {
 
+class CallWatch;
 class Clock;
 class Preferences;
 class SearchNotifier;
@@ -121,6 +125,15 @@ private:
     QList<Topic> storeTopics(Run &run);
     QCoro::Task<void> finish(Run &run);
     QCoro::Task<void> finishAfterFailedJudge(Run &run, QString error);
+    // Ends a run whose agent calls timed out too often, before its judging.
+    QCoro::Task<void> finishStopped(Run &run);
+    // Ends a run with no topic: report, failed phase, notifications.
+    QCoro::Task<void> finishWithoutTopics(Run &run);
+    // Notes a failed agent step of the run; throws through the run body when the agent is lost.
+    void noteFailedCall(Run &run, const std::exception_ptr &error);
+    // One judge call, noted in `calls`; refused without a call once `calls` is stopped.
+    QCoro::Task<std::pair<QList<Judgment>, double>> watchedJudgeCall(CallWatch &calls, QString prompt,
+                                                                     RunContext context);
     void storeReport(const SearchReport &report);
     void setBusy(bool busy);
 

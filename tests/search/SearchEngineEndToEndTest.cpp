@@ -8,6 +8,7 @@
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
 #include "RecordingNotifier.h"
+#include "support/Await.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 
@@ -27,15 +28,41 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A `claude` stand-in: it tells the steps apart by their prompt and answers each from a file of
-// its folder; the judge answer is made for the item identifiers of its prompt. With a file
-// "fail" in its folder, every call ends as an agent error.
+// A stand-in for `claude` or `codex`, named after the tool it plays. Call N records its arguments
+// ("args.N", NUL-separated) and what it found in its environment ("env.N": the retry count of
+// `claude`, HOME and CODEX_HOME). It never answers when "hang" is in its folder, answers as
+// signed out when "signout.N" is, and ends every call with a service error when "fail" is.
+// Otherwise it tells the steps apart by their prompt and answers each from a file of its folder;
+// the judge answer is made for the item identifiers of its prompt.
 const char *kAgentScript = R"(#!/bin/sh
 dir=$(dirname "$0")
+tool=$(basename "$0")
 input=$(cat)
 echo x >> "$dir/calls"
+n=$(wc -l < "$dir/calls" | tr -d ' ')
+for a in "$@"; do printf '%s\0' "$a" >> "$dir/args.$n"; done
+printf '%s\n%s\n%s\n' "${CLAUDE_CODE_MAX_RETRIES-unset}" "$HOME" "${CODEX_HOME-unset}" > "$dir/env.$n"
+answerFile=''
+prev=''
+for a in "$@"; do
+  if [ "$prev" = --output-last-message ]; then answerFile="$a"; fi
+  prev="$a"
+done
+if [ -f "$dir/hang" ]; then sleep 60; fi
+if [ -f "$dir/signout.$n" ]; then
+  if [ "$tool" = codex ]; then
+    echo 'ERROR: unexpected status 401 Unauthorized: {"detail":"token expired"}' >&2
+  else
+    printf '%s\n' '{"type":"result","is_error":true,"result":"Invalid API key · Please run /login"}'
+  fi
+  exit 1
+fi
 if [ -f "$dir/fail" ]; then
-  printf '%s\n' '{"type":"result","is_error":true,"result":"Service indisponible"}'
+  if [ "$tool" = codex ]; then
+    echo 'ERROR: Service indisponible' >&2
+  else
+    printf '%s\n' '{"type":"result","is_error":true,"result":"Service indisponible"}'
+  fi
   exit 1
 fi
 case "$input" in
@@ -57,7 +84,11 @@ if [ "$step" = judge ]; then
 else
   answer=$(cat "$dir/$step.json")
 fi
-printf '{"type":"result","is_error":false,"result":"ok","structured_output":%s,"total_cost_usd":0.25}\n' "$answer"
+if [ "$tool" = codex ]; then
+  printf '%s' "$answer" > "$answerFile"
+else
+  printf '{"type":"result","is_error":false,"result":"ok","structured_output":%s,"total_cost_usd":0.25}\n' "$answer"
+fi
 )";
 
 QByteArray page(const QByteArray &title)
@@ -77,9 +108,13 @@ QByteArray candidates(const QList<std::pair<QString, QString>> &links, const QSt
     return QJsonDocument(QJsonObject{{"candidates", array}}).toJson(QJsonDocument::Compact);
 }
 
+// With these answers a search makes five agent calls, in this order: the project, the followed
+// topics, the site's items, the re-search of the page that does not read, and the judge.
 struct EndToEnd {
     test::TempHome home;
+    test::ScopedEnv noRetries = test::ScopedEnv::unset("CLAUDE_CODE_MAX_RETRIES");
     test::LoopbackHttpServer server;
+    EngineAgent agent;
     QString agentDir;
     platform::MemoryKeyValueStore settingsStore;
     AccentState accent;
@@ -87,6 +122,7 @@ struct EndToEnd {
     platform::MemoryKeyValueStore defaults;
     FixedClock clock{QDateTime::currentDateTimeUtc()};
     std::unique_ptr<TopicStore> store;
+    Topic capture;
     QNetworkAccessManager network;
     std::unique_ptr<AgentEngine> agents;
     std::unique_ptr<LiveSearchBackend> backend;
@@ -94,15 +130,17 @@ struct EndToEnd {
     std::unique_ptr<SearchEngine> engine;
     QStringList labels;
 
-    EndToEnd()
+    explicit EndToEnd(EngineAgent tool = EngineAgent::Claude, AgentEngineOptions options = {}) : agent(tool)
     {
         EXPECT_TRUE(server.start());
         agentDir = home.path() + "/agent";
-        const QString executable = home.write("agent/claude", kAgentScript);
+        const QString executable = home.write("agent/" + agent.raw(), kAgentScript);
         QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        home.setEnv("PELKO_CLAUDE_BIN", executable.toUtf8());
-        home.setEnv("PELKO_AGENT", "claude");
+        if (agent == EngineAgent::Claude)
+            home.setEnv("PELKO_CLAUDE_BIN", executable.toUtf8());
+        home.setEnv("PELKO_AGENT", agent.raw().toUtf8());
         home.write(".claude.json", R"({"oauthAccount": {"emailAddress": "me@example.org"}})");
+        home.write(".codex/auth.json", R"({"tokens": {"access_token": "t"}})");
 
         home.write("projets/atlas/package.json", R"({"dependencies": {"react": "^18.3.0", "vite": "^5.0.0"}})");
         prefs = std::make_unique<Preferences>(settingsStore, accent);
@@ -128,7 +166,6 @@ struct EndToEnd {
         home.write("agent/dig.json", "{\"results\":[]}");
 
         store = std::make_unique<TopicStore>(home.filePath("topics.json"), clock);
-        Topic capture;
         capture.id = QUuid::createUuid();
         capture.title = QStringLiteral("Ma capture");
         capture.status = TopicStatus::pending;
@@ -137,13 +174,37 @@ struct EndToEnd {
         capture.foundAt = clock.now().addDays(-1);
         store->add({capture});
 
-        agents = std::make_unique<AgentEngine>();
+        // Only the stand-in is found, never a tool of the machine.
+        options.systemDirectories = {agentDir};
+        options.searchPath = false;
+        agents = std::make_unique<AgentEngine>(AgentEngine::StoredChoice{}, options);
         backend = std::make_unique<LiveSearchBackend>(*agents, &network, clock, 10ms);
         engine = std::make_unique<SearchEngine>(*store, *prefs, defaults, *backend, notifier, clock, QStringLiteral("fr"));
         QObject::connect(engine.get(), &SearchEngine::phaseChanged, [this] { labels.append(engine->progressLabel()); });
     }
 
-    void run() { QCoro::waitFor(engine->run(SearchEngine::Start::byHand)); }
+    void run() { test::await(engine->run(SearchEngine::Start::byHand)); }
+
+    int calls() const { return int(read("calls").count('\n')); }
+    QStringList steps() const { return QString::fromUtf8(read("steps")).split('\n', Qt::SkipEmptyParts); }
+    QStringList arguments(int call) const
+    {
+        QStringList args;
+        for (const QByteArray &arg : read(QStringLiteral("args.%1").arg(call)).split('\0'))
+            args.append(QString::fromUtf8(arg));
+        args.removeLast(); // after the last separator
+        return args;
+    }
+    // The retry count, HOME and CODEX_HOME the tool found at a call.
+    QStringList environment(int call) const
+    {
+        return QString::fromUtf8(read(QStringLiteral("env.%1").arg(call))).split('\n', Qt::SkipEmptyParts);
+    }
+    QByteArray read(const QString &name) const
+    {
+        QFile file(agentDir + u'/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 } // namespace
@@ -205,3 +266,86 @@ TEST(SearchEngineEndToEnd, EveryAgentCallFailing)
     EXPECT_EQ(e.store->topics()[0].status, TopicStatus::pending);
     EXPECT_EQ(e.notifier.failures.size(), 1);
 }
+
+class SearchEngineAgentCalls : public testing::TestWithParam<EngineAgent::Kind> {};
+
+// The steps that search the web (project, followed topics, re-search) ask for it, and the steps
+// that only read what they are given (sites, judge) close it, as each tool understands it. No
+// call leaves a copy of its prompt behind, and `claude` gives up on a refused request quickly.
+TEST_P(SearchEngineAgentCalls, EachStepCarriesItsWebSearchSetting)
+{
+    EndToEnd w{EngineAgent(GetParam())};
+    w.run();
+    ASSERT_EQ(w.engine->phase(), SearchPhase::idle()) << w.engine->phase().message.toStdString();
+    const QStringList steps = w.steps();
+    ASSERT_EQ(steps, QStringList({"project", "subjects", "sites", "dig", "judge"}));
+
+    const QStringList closedTools{"Bash", "Edit", "Write", "Read", "Glob", "Grep", "NotebookEdit"};
+    for (int call = 1; call <= steps.size(); ++call) {
+        const QString step = steps.at(call - 1);
+        SCOPED_TRACE(step.toStdString());
+        const bool search = step == u"project" || step == u"subjects" || step == u"dig";
+        const QStringList args = w.arguments(call);
+        const QStringList env = w.environment(call);
+        ASSERT_EQ(env.size(), 3);
+        if (w.agent == EngineAgent::Codex) {
+            const QStringList head = search ? QStringList{"--search", "-c", "web_search=live", "exec"}
+                                            : QStringList{"-c", "web_search=disabled", "exec"};
+            EXPECT_EQ(args.mid(0, head.size()), head);
+            EXPECT_EQ(args.count("--search"), search ? 1 : 0);
+            EXPECT_EQ(args.count("-c"), 1);
+            EXPECT_TRUE(args.contains("--ephemeral"));
+            EXPECT_EQ(args.last(), "-");
+            EXPECT_EQ(env, QStringList({"unset", w.home.path(), w.home.path() + "/.codex"}));
+        } else {
+            const QStringList tail = search ? QStringList{"--allowedTools", "WebSearch", "WebFetch", "--disallowedTools"} + closedTools
+                                            : QStringList{"--disallowedTools", "WebSearch", "WebFetch"} + closedTools;
+            EXPECT_EQ(args.mid(args.size() - tail.size()), tail);
+            EXPECT_EQ(args.count("WebSearch"), 1);
+            EXPECT_TRUE(args.contains("--no-session-persistence"));
+            EXPECT_EQ(args.value(args.indexOf("--model") + 1), "sonnet");
+            EXPECT_EQ(env.at(0), QString::number(AgentEngine::kClaudeRetries));
+            EXPECT_EQ(env.at(1), w.home.path());
+        }
+    }
+}
+
+// An answer that the agent is no longer signed in, at the second call: no call follows, the run
+// ends as if the check before it had found the agent signed out, and nothing of it is kept.
+TEST_P(SearchEngineAgentCalls, ASignInLostDuringTheRunEndsItAtOnce)
+{
+    EndToEnd w{EngineAgent(GetParam())};
+    w.home.write("agent/signout.2", "");
+    w.run();
+    EXPECT_EQ(w.calls(), 2);
+    EXPECT_EQ(w.engine->phase(), SearchPhase::agentNotReady(w.agent));
+    EXPECT_EQ(w.notifier.failures, QStringList{SearchEngine::agentNotReadyMessage(w.agent)});
+    EXPECT_TRUE(w.notifier.results.isEmpty());
+    ASSERT_EQ(w.store->topics().size(), 1);
+    EXPECT_EQ(w.store->topics().first().id, w.capture.id);
+    EXPECT_EQ(w.store->topics().first().status, TopicStatus::pending);
+    EXPECT_FALSE(w.defaults.contains("lastSearch"));
+    EXPECT_FALSE(w.defaults.contains("lastReport"));
+    EXPECT_FALSE(w.engine->lastReport());
+}
+
+// A service that never answers costs two time-outs, not one per step.
+TEST_P(SearchEngineAgentCalls, AHangingAgentEndsTheRunAfterTwoTimeOuts)
+{
+    AgentEngineOptions options;
+    options.timeout = 1s;
+    options.grace = 200ms;
+    EndToEnd w{EngineAgent(GetParam()), options};
+    w.home.write("agent/hang", "");
+    w.run();
+    EXPECT_EQ(w.calls(), 2);
+    ASSERT_EQ(w.engine->phase().kind, SearchPhase::Kind::failed);
+    const QString timedOut = EngineAgent::CallError::timedOut(w.agent.name()).description();
+    EXPECT_TRUE(w.engine->phase().message.endsWith(timedOut)) << w.engine->phase().message.toStdString();
+    EXPECT_EQ(w.notifier.failures, QStringList{w.engine->phase().message});
+    ASSERT_EQ(w.store->topics().size(), 1);
+    EXPECT_EQ(w.store->topics().first().status, TopicStatus::pending);
+    EXPECT_FALSE(w.defaults.contains("lastSearch"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, SearchEngineAgentCalls, testing::Values(EngineAgent::Claude, EngineAgent::Codex));

@@ -518,3 +518,183 @@ TEST(SearchEngineRun, FeedLookUpsAreWrittenBackOnlyWhenFinal)
         EXPECT_EQ(w.steps.calls.count("lookup"), c.expected.checked ? 1 : 2);
     }
 }
+
+namespace {
+
+const EngineAgent::CallError kTimedOut = EngineAgent::CallError::timedOut(QStringLiteral("Claude Code"));
+const QString kTimedOutText = QStringLiteral("Claude Code n’a pas répondu à temps.");
+
+// `count` links about Rust, each on its own page.
+CandidatesAnswer rustLinks(int count)
+{
+    CandidatesAnswer answer;
+    for (int i = 0; i < count; ++i)
+        answer.candidates.append(candidate(QStringLiteral("Rust %1").arg(i), QStringLiteral("https://r.example/%1").arg(i), "Rust"));
+    return answer;
+}
+
+// Two described projects, a followed topic, a trusted site with one new item, and a pending
+// capture, which is returned.
+Topic everyKindOfScope(World &w)
+{
+    w.prefs.setProjectDescriptions({{"Atlas", "maps"}, {"Blog", "writing"}});
+    w.prefs.setInterests({"Rust"});
+    w.prefs.setPrioritySites({PrioritySite{"news.example", QUrl("https://news.example/feed"), true}});
+    w.steps.feed = {Feeds::Item{"Nouvelle", QUrl("https://news.example/p/1"), std::nullopt}};
+    const Topic pending = capture("Capturé", "https://c.example/page");
+    w.store.add({pending});
+    return pending;
+}
+
+// The agent steps the run made, in order.
+QStringList agentCalls(const World &w)
+{
+    QStringList calls = w.steps.calls;
+    calls.removeAll("read");
+    calls.removeAll("feed");
+    return calls;
+}
+
+} // namespace
+
+// Once two agent calls of a run have timed out, the run asks the agent nothing more and ends
+// failed with the time-out. Before the judging, nothing is stored; what the judge answered
+// before the time-outs is kept.
+TEST(SearchEngineRun, TwoTimedOutCallsStopTheRun)
+{
+    struct Case {
+        const char *label;
+        std::function<void(World &)> setUp;
+        QStringList calls; // the agent steps made, in order
+        QString message;
+        int stored;        // topics in the inbox afterwards
+        bool searchMoves;  // "lastSearch" set to the run's start
+    };
+    const Case cases[] = {
+        {"two projects", [](World &w) {
+             w.steps.onCandidates = [](int) -> CandidatesAnswer { throw kTimedOut; };
+         },
+         {"candidates", "candidates"},
+         "Atlas : " + kTimedOutText + "\nBlog : " + kTimedOutText + "\nFouille arrêtée : " + kTimedOutText, 0, false},
+        {"a project and the re-search", [](World &w) {
+             w.steps.onCandidates = [](int call) -> CandidatesAnswer {
+                 if (call == 0)
+                     throw kTimedOut;
+                 return rustLinks(1);
+             };
+             w.steps.levelOf = [](const PageRequest &) { return ReadLevel::none; };
+             w.steps.onDig = [](const QList<BenchItem> &) -> DigAnswer { throw kTimedOut; };
+         },
+         {"candidates", "candidates", "candidates", "sites", "dig"},
+         "Atlas : " + kTimedOutText + "\nRecherche des pages illisibles : " + kTimedOutText
+             + "\nFouille arrêtée : " + kTimedOutText,
+         0, false},
+        {"judge batches", [](World &w) {
+             w.steps.onCandidates = [](int call) { return call == 2 ? rustLinks(40) : CandidatesAnswer{}; };
+             w.steps.onJudge = [](const QStringList &ids) -> std::optional<QStringList> {
+                 if (ids.first() != QLatin1String("id-0"))
+                     throw kTimedOut;
+                 return ids;
+             };
+         },
+         // Batches of 15, 15 and 10: the first is judged, the two others time out, and the
+         // unjudged items are not sent again.
+         {"candidates", "candidates", "candidates", "sites", "judge", "judge", "judge"},
+         "Fouille arrêtée : " + kTimedOutText, 15, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        World w;
+        const Topic pending = everyKindOfScope(w);
+        c.setUp(w);
+        w.run();
+
+        EXPECT_EQ(agentCalls(w), c.calls);
+        EXPECT_EQ(w.engine.phase(), SearchPhase::failed(c.message));
+        EXPECT_EQ(w.notifier.failures, QStringList{c.message});
+        ASSERT_EQ(w.notifier.results.size(), 1);
+        EXPECT_EQ(w.notifier.results[0].size(), c.stored);
+        EXPECT_EQ(w.store.topicsIn(TopicStatus::inbox).size(), c.stored);
+        EXPECT_EQ(w.defaults.contains("lastSearch"), c.searchMoves);
+        ASSERT_TRUE(w.engine.lastReport());
+        EXPECT_EQ(w.engine.lastReport()->added, c.stored);
+        if (c.stored == 0) {
+            EXPECT_EQ(w.store.topics(), QList<Topic>({pending}));
+        }
+    }
+}
+
+// An agent that answers "not signed in" ends the run at once, as the check before the run would:
+// no further call, no topic, no report, the same search period next time, one notice.
+TEST(SearchEngineRun, ASignInLostDuringTheRunEndsItAsNotReady)
+{
+    const EngineAgent::CallError signedOut = EngineAgent::CallError::notSignedIn(QStringLiteral("Claude Code"));
+    struct Case {
+        const char *label;
+        std::function<void(World &)> setUp;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"the followed topics", [&](World &w) {
+             w.steps.onCandidates = [&](int call) -> CandidatesAnswer {
+                 if (call == 2)
+                     throw signedOut;
+                 return rustLinks(2);
+             };
+         },
+         {"candidates", "candidates", "candidates"}},
+        // Rust brought nothing back: its second pass is the fourth call.
+        {"the sites", [&](World &w) { w.steps.onSites = [&]() -> CandidatesAnswer { throw signedOut; }; },
+         {"candidates", "candidates", "candidates", "candidates", "sites"}},
+        // The first batch was judged, the second found the agent signed out: nothing is kept.
+        {"the judge", [&](World &w) {
+             w.steps.onCandidates = [](int call) { return call == 2 ? rustLinks(20) : CandidatesAnswer{}; };
+             w.steps.onJudge = [&](const QStringList &ids) -> std::optional<QStringList> {
+                 if (ids.first() != QLatin1String("id-0"))
+                     throw signedOut;
+                 return ids;
+             };
+         },
+         {"candidates", "candidates", "candidates", "sites", "judge", "judge"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        World w;
+        const Topic pending = everyKindOfScope(w);
+        w.defaults.setValue("lastSearch", test::utc("2026-10-20T08:00:00Z"));
+        c.setUp(w);
+        w.run();
+
+        EXPECT_EQ(agentCalls(w), c.calls);
+        EXPECT_EQ(w.engine.phase(), SearchPhase::agentNotReady(EngineAgent::Claude));
+        EXPECT_EQ(w.notifier.failures,
+                  QStringList({QStringLiteral("Claude Code n’est plus connecté. Ouvre pelko pour te reconnecter.")}));
+        EXPECT_TRUE(w.notifier.results.isEmpty());
+        EXPECT_EQ(w.store.topics(), QList<Topic>({pending}));
+        EXPECT_EQ(w.defaults.date("lastSearch"), test::utc("2026-10-20T08:00:00Z"));
+        EXPECT_FALSE(w.defaults.contains("lastReport"));
+        EXPECT_FALSE(w.engine.lastReport());
+        EXPECT_FALSE(w.engine.isBusy());
+    }
+}
+
+// The study of captures asks nothing more of an agent that answered "not signed in", keeps no
+// capture judged before, and says why.
+TEST(SearchEngineStudy, ASignInLostStopsTheJudgeCalls)
+{
+    World w;
+    QList<Topic> pending;
+    for (int i = 0; i < 20; ++i)
+        pending.append(capture(QStringLiteral("Capture %1").arg(i), QStringLiteral("https://c.example/%1").arg(i)));
+    w.store.add(pending);
+    w.steps.onJudge = [](const QStringList &ids) -> std::optional<QStringList> {
+        if (ids.first() != QLatin1String("id-0"))
+            throw EngineAgent::CallError::notSignedIn(QStringLiteral("Claude Code"));
+        return ids;
+    };
+    QCoro::waitFor(w.engine.studyPending(pending));
+    EXPECT_EQ(w.steps.calls.count("judge"), 2);
+    EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Tes captures : Claude Code n’est plus connecté."));
+    EXPECT_EQ(w.store.topics(), pending);
+    EXPECT_TRUE(w.notifier.results.isEmpty());
+}
