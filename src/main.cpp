@@ -1,16 +1,56 @@
+#include "app/AppServices.h"
 #include "app/InterfaceLanguage.h"
+#include "app/Notifier.h"
+#include "app/PelkoApplication.h"
+#include "model/Clock.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/SingleInstance.h"
 #include "platform/core/KeyValueStore.h"
+#include "ui/shell/ShellScenes.h"
 
 #include <QApplication>
+
+using namespace pelko;
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("pelko");
     QApplication::setOrganizationName("pelko");
-    {
-        const pelko::platform::IniKeyValueStore settings;
-        pelko::app::installInterfaceLanguage(app, settings);
+    QApplication::setDesktopFileName("pelko");
+
+    // Started to take the place of a process that is quitting (a language change): wait for it
+    // to be gone before asking who runs, or the link would be handed to the one leaving.
+    if (const qint64 previous = qEnvironmentVariableIntValue("PELKO_RELAUNCHED_FROM"); previous > 0) {
+        platform::SingleInstance::waitForExit(previous);
+        qunsetenv("PELKO_RELAUNCHED_FROM");
     }
-    return 0;
+    const QStringList arguments = app.arguments().mid(1);
+    platform::SingleInstance instance;
+    switch (instance.start(arguments)) {
+    case platform::SingleInstance::Role::forwarded:
+        return 0;
+    case platform::SingleInstance::Role::failed:
+        qWarning("pelko: another Pelko seems to run but does not answer");
+        return 1;
+    case platform::SingleInstance::Role::primary:
+        break;
+    }
+
+    {
+        const platform::IniKeyValueStore settings;
+        app::installInterfaceLanguage(app, settings);
+    }
+    platform::DesktopNotifications desktop;
+    auto notifier = std::make_unique<app::Notifier>(desktop, SystemClock::instance(), [] {
+        return QGuiApplication::applicationState() == Qt::ApplicationActive;
+    });
+    app::Notifier &notifications = *notifier;
+    app::AppServices services(std::move(notifier));
+    ui::shell::ShellScenes scenes;
+    app::PelkoApplication pelko(services.context(), scenes, desktop, notifications);
+    QObject::connect(&instance, &platform::SingleInstance::received, &pelko, &app::PelkoApplication::handleArguments);
+    pelko.start();
+    pelko.handleArguments(arguments);
+    return app.exec();
 }

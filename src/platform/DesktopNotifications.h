@@ -35,6 +35,7 @@ public:
 
     // Shows the notification; its id, or nothing when no server took it.
     QCoro::Task<std::optional<quint32>> notify(NotificationRequest request);
+    QDBusConnection bus() const { return m_bus; }
     // Withdraws a shown notification.
     void close(quint32 id);
     // Whether a notification server answers on the bus (our form of being allowed to notify).

@@ -7,6 +7,7 @@
 #include "support/TempHome.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace pelko;

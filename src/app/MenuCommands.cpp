@@ -1,0 +1,106 @@
+#include "app/MenuCommands.h"
+
+#include "app/AppContext.h"
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "model/TopicStore.h"
+#include "search/SearchEngine.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace pelko::app {
+
+MenuCommands::MenuCommands(const AppContext &context, QObject *parent) : QObject(parent), m_context(context)
+{
+    auto make = [this](const QString &title, const QKeySequence &keys = {}) {
+        auto *action = new QAction(title, this);
+        action->setShortcut(keys);
+        // Everywhere in the window, but a focused field that takes the same keys keeps them.
+        action->setShortcutContext(Qt::WindowShortcut);
+        return action;
+    };
+
+    const QList<AppSection> sections = Sections::all();
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        const AppSection section = sections[i];
+        QAction *action = make(Sections::title(section), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
+        connect(action, &QAction::triggered, this, [this, section] { m_context.ui.setRequestedSection(section); });
+        m_sections << action;
+    }
+
+    m_searchNow = make(tr("Fouiller maintenant"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(m_searchNow, &QAction::triggered, this, [this] { m_context.commands.searchNow(); });
+
+    m_updates = make(tr("Rechercher des mises à jour…"));
+    connect(m_updates, &QAction::triggered, this, &MenuCommands::updatesRequested);
+
+    m_settings = make(tr("Réglages…"), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    connect(m_settings, &QAction::triggered, this, [this] {
+        m_context.ui.setSettingsPane(SettingsPane::appearance);
+        m_context.ui.setShowSettings(true);
+    });
+
+    m_shortcuts = make(tr("Raccourcis clavier"), QKeySequence(Qt::CTRL | Qt::Key_Slash));
+    connect(m_shortcuts, &QAction::triggered, this, [this] { m_context.ui.setShowShortcuts(true); });
+
+    m_feedback = make(tr("Envoyer un retour…"));
+    connect(m_feedback, &QAction::triggered, this, [this] { m_context.ui.presentFeedback(false); });
+
+    m_sidebar = make(QString(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    connect(m_sidebar, &QAction::triggered, this, [this] { m_context.ui.setSidebarToggleRequested(true); });
+
+    m_find = make(tr("Rechercher"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(m_find, &QAction::triggered, this, [this] { m_context.ui.setSearchFocused(true); });
+
+    m_undo = make(tr("Annuler le tri"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(m_undo, &QAction::triggered, this, [this] { m_context.commands.undo(); });
+
+    m_quit = make(tr("Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(m_quit, &QAction::triggered, this, &MenuCommands::quitRequested);
+
+    connect(&m_context.engine, &SearchEngine::phaseChanged, this, &MenuCommands::refresh);
+    connect(&m_context.store, &TopicStore::historyChanged, this, &MenuCommands::refresh);
+    connect(&m_context.ui, &UiState::sidebarShownChanged, this, &MenuCommands::refresh);
+    refresh();
+}
+
+MenuCommands::~MenuCommands() = default;
+
+void MenuCommands::refresh()
+{
+    m_searchNow->setEnabled(m_context.commands.canSearchNow());
+    m_undo->setEnabled(m_context.commands.canUndo());
+    m_sidebar->setText(m_context.ui.sidebarShown() ? tr("Masquer la barre latérale") : tr("Afficher la barre latérale"));
+}
+
+void MenuCommands::install(QMenuBar *bar) const
+{
+    QMenu *file = bar->addMenu(tr("Fichier"));
+    file->addAction(m_find);
+    file->addSeparator();
+    file->addAction(m_settings);
+    file->addAction(m_updates);
+    file->addSeparator();
+    file->addAction(m_quit);
+    bar->addMenu(tr("Édition"))->addAction(m_undo);
+    bar->addMenu(tr("Affichage"))->addAction(m_sidebar);
+    QMenu *go = bar->addMenu(tr("Aller"));
+    for (QAction *action : m_sections)
+        go->addAction(action);
+    bar->addMenu(tr("Fouille"))->addAction(m_searchNow);
+    QMenu *help = bar->addMenu(tr("Aide"));
+    help->addAction(m_shortcuts);
+    help->addAction(m_feedback);
+}
+
+QList<QAction *> MenuCommands::actions() const
+{
+    QList<QAction *> all{m_find, m_settings, m_updates, m_quit, m_undo, m_sidebar};
+    all << m_sections;
+    all << m_searchNow << m_shortcuts << m_feedback;
+    return all;
+}
+
+} // namespace pelko::app

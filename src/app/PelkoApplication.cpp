@@ -1,0 +1,362 @@
+#include "app/PelkoApplication.h"
+
+#include "app/AppContext.h"
+#include "app/Commands.h"
+#include "app/DeepLinks.h"
+#include "app/MenuCommands.h"
+#include "app/Scenes.h"
+#include "app/UiState.h"
+#include "design/AccentPalette.h"
+#include "judging/BriefWriter.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "search/SearchEngine.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLoggingCategory>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcShell, "pelko.shell", QtInfoMsg)
+
+namespace pelko::app {
+
+namespace {
+
+// A frameless window around a scene's content: the capture window and the tray panel.
+QWidget *floatingWindow(const QString &id, QWidget *content, Qt::WindowFlags flags)
+{
+    auto *window = new QWidget(nullptr, flags | Qt::FramelessWindowHint);
+    window->setObjectName(id);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    window->adjustSize();
+    return window;
+}
+
+} // namespace
+
+PelkoApplication::PelkoApplication(const AppContext &context, Scenes &scenes, platform::DesktopNotifications &desktop,
+                                   Notifier &notifier, const QString &display, QObject *parent)
+    : QObject(parent),
+      m_context(context),
+      m_scenes(scenes),
+      m_notifier(notifier),
+      m_inbox(context.group),
+      m_watcher(context.group),
+      m_dropListener(desktop.bus()),
+      m_hotKey(display),
+      m_tray(context.design.motion),
+      m_loop(
+          [this] {
+              return SearchLoop::Inputs{m_context.engine.lastSearch(), m_context.preferences.schedule(),
+                                        m_context.clock.now(), searching(), m_context.store.isDemo()};
+          },
+          [this] { return m_context.commands.search(); })
+{
+    m_import = std::make_unique<ShareImport>(m_inbox, m_context.store);
+    m_menus = std::make_unique<MenuCommands>(m_context);
+    connect(m_menus.get(), &MenuCommands::quitRequested, qApp, &QCoreApplication::quit);
+}
+
+PelkoApplication::~PelkoApplication()
+{
+    for (QWidget *w : {m_trayPanel.data(), m_capture.data(), m_main.data()})
+        delete w;
+}
+
+bool PelkoApplication::searching() const
+{
+    return m_context.engine.phase().isRunning() || m_context.engine.isBusy();
+}
+
+void PelkoApplication::start(bool hidden)
+{
+    if (m_started)
+        return;
+    m_started = true;
+    // Closing the window leaves Pelko in the tray, where there is one; without a tray the
+    // last window closing ends it.
+    if (TrayIcon::desktopHasTray()) {
+        QApplication::setQuitOnLastWindowClosed(false);
+        m_tray.show();
+    }
+    launchHooks();
+    if (!hidden)
+        showMainWindow();
+    qCInfo(lcShell) << "ready";
+}
+
+void PelkoApplication::launchHooks()
+{
+    TopicStore &store = m_context.store;
+    Preferences &prefs = m_context.preferences;
+    SearchEngine &engine = m_context.engine;
+
+    // Tray icon: the dig while a search runs; the widget follows the running state too.
+    m_wasSearching = searching();
+    m_tray.setSearching(m_wasSearching);
+    auto onEngine = [this] {
+        const bool now = searching();
+        if (now == m_wasSearching)
+            return;
+        m_wasSearching = now;
+        m_tray.setSearching(now);
+        publishWidget();
+    };
+    connect(&engine, &SearchEngine::phaseChanged, this, onEngine);
+    connect(&m_tray, &TrayIcon::clicked, this, &PelkoApplication::toggleTrayPanel);
+
+    // Notifications: a click opens its section in the main window.
+    m_notifier.setAccent(prefs.accent());
+    connect(&m_notifier, &Notifier::openSection, this, [this](const QString &section) { showMainWindow(section); });
+
+    // The capture key, now and at every change of the shortcut.
+    connect(&m_hotKey, &platform::HotKey::activated, this, &PelkoApplication::toggleCapture);
+    connect(&prefs, &Preferences::captureShortcutChanged, this, &PelkoApplication::registerHotKey);
+    registerHotKey();
+
+    // Shared pages: at launch, on every drop and whenever the application becomes active.
+    connect(m_import.get(), &ShareImport::imported, &m_tray, [this] { m_tray.flash(); });
+    connect(&m_watcher, &platform::AppGroupWatcher::inboxChanged, m_import.get(), &ShareImport::importShared);
+    connect(&m_dropListener, &platform::DBusDropListener::dropped, &m_watcher, &platform::AppGroupWatcher::hint);
+    connect(qApp, &QGuiApplication::applicationStateChanged, m_import.get(), [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m_import->importShared();
+    });
+    m_import->importShared();
+
+    // The store: the widget, the tray's dot, the briefs and the reminder follow its topics.
+    connect(&store, &TopicStore::topicsChanged, this, [this] {
+        publishWidget();
+        m_tray.setInboxWaiting(!m_context.store.topicsIn(TopicStatus::inbox).isEmpty());
+        fillBriefs();
+        const int count = int(m_context.store.programCount());
+        if (count != m_programCount)
+            rescheduleReminder();
+    });
+    m_tray.setInboxWaiting(!store.topicsIn(TopicStatus::inbox).isEmpty());
+    publishWidget();
+    fillBriefs();
+
+    // Settings the widget, the helpers and the reminder show.
+    connect(&prefs, &Preferences::weeklyMinutesChanged, this, &PelkoApplication::publishWidget);
+    connect(&prefs, &Preferences::accentChanged, this, [this] {
+        publishWidget();
+        publishAccent();
+    });
+    publishAccent();
+    auto publishProjects = [this] {
+        const QStringList names = m_context.preferences.projectNames();
+        if (names == m_projectNames)
+            return;
+        m_projectNames = names;
+        m_inbox.publishProjects(names);
+    };
+    connect(&prefs, &Preferences::projectsChanged, this, publishProjects);
+    connect(&prefs, &Preferences::projectDescriptionsChanged, this, publishProjects);
+    m_projectNames = prefs.projectNames();
+    m_inbox.publishProjects(m_projectNames);
+    connect(&prefs, &Preferences::reminderChanged, this, &PelkoApplication::rescheduleReminder);
+    connect(&prefs, &Preferences::notifyReminderChanged, this, &PelkoApplication::rescheduleReminder);
+    rescheduleReminder();
+
+    // The store's problems reach the person through the banners, and the log.
+    connect(&store, &TopicStore::saveFailed, this,
+            [](const QString &error) { qCWarning(lcShell) << "the topic file could not be saved:" << error; });
+    connect(&store, &TopicStore::topicFileSetAside, this,
+            [](const QString &keptAs) { qCWarning(lcShell) << "the topic file could not be read; kept as" << keptAs; });
+
+    // The automatic search.
+    m_loop.start();
+
+    // The capture window goes when it stops being the active window.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &PelkoApplication::onFocusWindowChanged);
+}
+
+void PelkoApplication::registerHotKey()
+{
+    const platform::HotKey::Status status = m_hotKey.setShortcut(m_context.preferences.captureShortcut());
+    if (status != platform::HotKey::Status::registered)
+        qCInfo(lcShell) << "capture key not registered:" << status;
+}
+
+void PelkoApplication::publishWidget()
+{
+    if (m_publishWidget)
+        m_publishWidget(searching());
+}
+
+void PelkoApplication::publishAccent()
+{
+    const AccentTheme accent = m_context.preferences.accent();
+    m_context.group.setAccent(toText(accent));
+    m_tray.setAccent(design::AccentPalette::fixedColor(accent));
+    m_notifier.setAccent(accent);
+}
+
+void PelkoApplication::rescheduleReminder()
+{
+    m_programCount = int(m_context.store.programCount());
+    m_notifier.scheduleReminder(m_programCount, m_context.preferences.notifyReminder(),
+                                m_context.preferences.reminder());
+}
+
+void PelkoApplication::fillBriefs()
+{
+    QList<QUuid> ids;
+    for (const Topic &topic : m_context.store.program())
+        ids << topic.id;
+    if (ids == m_programIds)
+        return;
+    m_programIds = ids;
+    m_context.briefs.fill(m_context.store, m_context.preferences);
+}
+
+void PelkoApplication::openUrl(const QString &link)
+{
+    const std::optional<DeepLink> target = DeepLink::interpret(link, m_context.store);
+    if (!target) {
+        qCInfo(lcShell) << "link ignored:" << link;
+        return;
+    }
+    showMainWindow(target->section);
+    if (target->topic)
+        m_context.ui.setRequestedTopic(*target->topic);
+    if (target->search && !searching())
+        m_context.commands.searchNow();
+}
+
+void PelkoApplication::handleArguments(const QStringList &arguments)
+{
+    bool handled = false;
+    for (const QString &argument : arguments)
+        if (argument.startsWith(QLatin1String("pelko:"), Qt::CaseInsensitive)) {
+            openUrl(argument);
+            handled = true;
+        }
+    if (!handled)
+        showMainWindow();
+}
+
+void PelkoApplication::showMainWindow(const std::optional<QString> &section)
+{
+    if (!m_main) {
+        m_main = m_scenes.createMainWindow(m_context, *m_menus);
+        m_main->setObjectName(kMainWindowId);
+    }
+    m_main->show();
+    m_main->raise();
+    m_main->activateWindow();
+    // Asked only now that the window exists: it carries the request out at once, and nothing
+    // is left stored to surprise it later.
+    if (section) {
+        if (const std::optional<AppSection> value = Sections::fromRawValue(*section)) {
+            qCInfo(lcShell).noquote() << "section requested:" << *section;
+            m_context.ui.setRequestedSection(*value);
+        }
+    }
+}
+
+QWidget *PelkoApplication::window(const QString &id) const
+{
+    for (QWidget *w : {m_main.data(), m_capture.data(), m_trayPanel.data()})
+        if (w && w->objectName() == id)
+            return w;
+    return nullptr;
+}
+
+bool PelkoApplication::isShown(const QString &id) const
+{
+    const QWidget *w = window(id);
+    return w && w->isVisible();
+}
+
+void PelkoApplication::dismiss(const QString &id)
+{
+    if (QWidget *w = window(id))
+        w->close();
+}
+
+void PelkoApplication::toggleCapture()
+{
+    if (isShown(kTrayPanelId)) {
+        dismiss(kTrayPanelId);
+        return;
+    }
+    if (isShown(kCaptureWindowId)) {
+        dismiss(kCaptureWindowId);
+        return;
+    }
+    if (!m_capture) {
+        QWidget *content = m_scenes.createCaptureContent(m_context, [this] { dismiss(kCaptureWindowId); });
+        m_capture = floatingWindow(kCaptureWindowId, content, Qt::Tool | Qt::WindowStaysOnTopHint);
+        m_capture->setWindowTitle(tr("Ajouter un sujet"));
+        auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_capture);
+        connect(escape, &QShortcut::activated, this, [this] { dismiss(kCaptureWindowId); });
+        // Centred on the screen under the pointer.
+        const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame = m_capture->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            m_capture->move(frame.topLeft());
+        }
+    }
+    m_capture->show();
+    m_capture->raise();
+    m_capture->activateWindow();
+}
+
+void PelkoApplication::toggleTrayPanel()
+{
+    if (isShown(kTrayPanelId)) {
+        dismiss(kTrayPanelId);
+        return;
+    }
+    QWidget *content = m_scenes.createTrayPanel(
+        m_context, [this] { showMainWindow(); }, [this] { dismiss(kTrayPanelId); });
+    m_trayPanel = floatingWindow(kTrayPanelId, content, Qt::Tool | Qt::WindowStaysOnTopHint);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_trayPanel);
+    connect(escape, &QShortcut::activated, this, [this] { dismiss(kTrayPanelId); });
+    // Under the icon; at the pointer when the desktop does not say where the icon is.
+    const QRect icon = m_tray.geometry();
+    QPoint at = icon.isValid() ? QPoint(icon.center().x() - m_trayPanel->width() / 2, icon.bottom() + 4) : QCursor::pos();
+    if (const QScreen *screen = QGuiApplication::screenAt(at)) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - m_trayPanel->width())));
+        if (at.y() + m_trayPanel->height() > area.bottom()) // a panel at the bottom of the screen
+            at.setY((icon.isValid() ? icon.top() : at.y()) - m_trayPanel->height() - 4);
+        at.setY(std::max(at.y(), area.top()));
+    }
+    m_trayPanel->move(at);
+    m_trayPanel->show();
+    m_trayPanel->raise();
+    m_trayPanel->activateWindow();
+}
+
+void PelkoApplication::onFocusWindowChanged(QWindow *focused)
+{
+    // The capture window and the tray panel go as soon as another window (of Pelko or of
+    // another program) becomes the active one. Found by identifier, never by title.
+    const QWindow *previous = m_lastFocused.data();
+    m_lastFocused = focused;
+    if (!previous || previous == focused)
+        return;
+    for (const QString &id : {kCaptureWindowId, kTrayPanelId})
+        if (QWidget *w = window(id); w && w->windowHandle() == previous)
+            dismiss(id);
+}
+
+} // namespace pelko::app

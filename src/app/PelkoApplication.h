@@ -1,0 +1,119 @@
+#pragma once
+
+#include "app/Notifier.h"
+#include "app/SearchLoop.h"
+#include "app/ShareImport.h"
+#include "app/TrayIcon.h"
+#include "model/ShareInbox.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/HotKey.h"
+#include "platform/ShareDropSignal.h"
+#include "platform/core/AppGroup.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+class QWindow;
+
+namespace pelko::app {
+
+struct AppContext;
+class MenuCommands;
+class Scenes;
+
+// The running application: it owns the windows (made by `Scenes`), the tray icon and the work
+// that lasts as long as the process, whatever window is open:
+//   - the tray icon (dig animation during a search, accent dot while topics wait, checkmark
+//     after an import or a capture) and its panel;
+//   - notifications and the weekly reminder, and a click on one opening its section;
+//   - the global capture key, registered again whenever the shortcut changes;
+//   - the import of shared pages at launch, when the application becomes active and on every
+//     drop announced by pelko-share (or seen in the inbox folder);
+//   - the widget's file, published when the topics, the search's running state, the weekly
+//     budget or the accent change;
+//   - the project names and the accent mirrored into the group settings for the helpers;
+//   - the brief writer asked to fill whenever the program's topics or their order change;
+//   - the automatic search loop;
+//   - the store's problems (a file kept aside, a failed save) logged for the banners.
+// It also handles "pelko://" links and the arguments a later process hands over.
+class PelkoApplication final : public QObject {
+    Q_OBJECT
+
+public:
+    // `display`: the X display of the global key (the session's when empty).
+    PelkoApplication(const AppContext &context, Scenes &scenes, platform::DesktopNotifications &desktop,
+                     Notifier &notifier, const QString &display = {}, QObject *parent = nullptr);
+    ~PelkoApplication() override;
+
+    // Runs the launch work and, unless `hidden`, shows the main window.
+    void start(bool hidden = false);
+
+    // A "pelko://" link (as written); anything else is ignored.
+    void openUrl(const QString &link);
+    // What a later process handed over: its links, or nothing (then the main window comes forward).
+    void handleArguments(const QStringList &arguments);
+
+    // Brings the main window forward (making it when needed), then asks for `section` (raw
+    // title) when one is given, so that the window that is on screen carries it out.
+    void showMainWindow(const std::optional<QString> &section = std::nullopt);
+    // The capture key's action: closes the capture window when it shows, else opens it.
+    void toggleCapture();
+    void dismiss(const QString &id);
+    // The tray icon's click: opens the panel under the icon, or closes it.
+    void toggleTrayPanel();
+
+    // The window with that identifier (object name), when one exists.
+    QWidget *window(const QString &id) const;
+    bool isShown(const QString &id) const;
+
+    TrayIcon &tray() { return m_tray; }
+    platform::HotKey &hotKey() { return m_hotKey; }
+    ShareImport &shareImport() { return *m_import; }
+    SearchLoop &searchLoop() { return m_loop; }
+    // What writes the widget's file; called with whether a search runs, at launch and whenever
+    // the topics, the running state, the weekly budget or the accent change.
+    void setWidgetPublisher(std::function<void(bool searching)> publish) { m_publishWidget = std::move(publish); }
+
+private:
+    void launchHooks();
+    void registerHotKey();
+    void publishWidget();
+    void publishAccent();
+    void rescheduleReminder();
+    void fillBriefs();
+    void onFocusWindowChanged(QWindow *focused);
+    bool searching() const;
+
+    const AppContext &m_context;
+    Scenes &m_scenes;
+    Notifier &m_notifier;
+    ShareInbox m_inbox;
+    std::unique_ptr<ShareImport> m_import;
+    platform::AppGroupWatcher m_watcher;
+    platform::DBusDropListener m_dropListener;
+    platform::HotKey m_hotKey;
+    TrayIcon m_tray;
+    SearchLoop m_loop;
+    std::function<void(bool)> m_publishWidget;
+    std::unique_ptr<MenuCommands> m_menus;
+
+    QPointer<QWidget> m_main;
+    QPointer<QWidget> m_capture;
+    QPointer<QWidget> m_trayPanel;
+    QPointer<QWindow> m_lastFocused;
+
+    bool m_started = false;
+    bool m_wasSearching = false;
+    int m_programCount = -1;
+    QList<QUuid> m_programIds;
+    QStringList m_projectNames;
+};
+
+} // namespace pelko::app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace pelko::app {
+
+struct AppContext;
+class MenuCommands;
+
+// The windows of the application, made by the interface layer (src/ui) for the application
+// object, which knows them only through this interface. Each call makes a new top-level widget
+// that the application object then owns, shows, hides and finds again by its identifier.
+class Scenes {
+public:
+    virtual ~Scenes() = default;
+
+    // The main window (identifier "main", title "pelko", 1280 by 800): onboarding until the
+    // settings say it is done, then the main navigation. It installs the menus of `menus` and
+    // carries out the requests of the interface state (section, topic, sidebar, search focus,
+    // panels), including one made just before it was created.
+    virtual QWidget *createMainWindow(const AppContext &context, MenuCommands &menus) = 0;
+
+    // The content of the quick-capture window (a frameless floating window that the
+    // application object makes, identifier "capture"); `done` closes that window.
+    virtual QWidget *createCaptureContent(const AppContext &context, std::function<void()> done) = 0;
+
+    // The content of the tray panel that drops from the tray icon; `openMain` brings the main
+    // window forward, `done` closes the panel.
+    virtual QWidget *createTrayPanel(const AppContext &context, std::function<void()> openMain,
+                                     std::function<void()> done) = 0;
+};
+
+// Window identifiers (object names): every part of the application opens, finds and closes the
+// two windows by these, never by a title (the title is translated).
+inline const QString kMainWindowId = QStringLiteral("main");
+inline const QString kCaptureWindowId = QStringLiteral("capture");
+inline const QString kTrayPanelId = QStringLiteral("trayPanel");
+
+} // namespace pelko::app

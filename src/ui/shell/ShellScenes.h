@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/Scenes.h"
+
+namespace pelko::ui::shell {
+
+// The windows of the application as the interface layer makes them. Where a screen is not
+// built yet, its place holds a "Bientôt ici" stand-in with the screen's name.
+class ShellScenes final : public app::Scenes {
+public:
+    QWidget *createMainWindow(const app::AppContext &context, app::MenuCommands &menus) override;
+    QWidget *createCaptureContent(const app::AppContext &context, std::function<void()> done) override;
+    QWidget *createTrayPanel(const app::AppContext &context, std::function<void()> openMain,
+                             std::function<void()> done) override;
+};
+
+} // namespace pelko::ui::shell

@@ -1,0 +1,133 @@
+#include "app/ShareImport.h"
+
+#include "model/TopicStore.h"
+#include "platform/core/AppGroup.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::app;
+using pelko::test::utc;
+
+namespace {
+
+ShareInbox::Item item(const char *title, const char *sharedAt, std::optional<QUrl> url = std::nullopt,
+                      std::optional<QString> note = std::nullopt)
+{
+    ShareInbox::Item i;
+    i.title = title;
+    i.sharedAt = utc(sharedAt);
+    i.url = std::move(url);
+    i.note = std::move(note);
+    return i;
+}
+
+QStringList itemFiles(const platform::AppGroup &group)
+{
+    return QDir(group.inboxFolder()).entryList({"*.json"}, QDir::Files);
+}
+
+// The titles in the topic file as it is on disk now.
+QStringList titlesOnDisk(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList titles;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    for (const QJsonValue &v : doc.array())
+        titles << v.toObject().value("title").toString();
+    return titles;
+}
+
+class ShareImportTest : public ::testing::Test {
+protected:
+    test::TempHome home;
+    FixedClock clock{utc("2026-12-10T09:00:00Z")};
+    platform::AppGroup group{home.filePath("group")};
+    ShareInbox inbox{group};
+    QString file = home.filePath("topics.json");
+    TopicStore store{file, clock};
+};
+
+} // namespace
+
+TEST_F(ShareImportTest, ADroppedItemBecomesAPendingTopicAndItsFileGoesOnlyOnceSaved)
+{
+    ASSERT_TRUE(group.ensure());
+    ASSERT_FALSE(inbox.write(item("Une page", "2026-12-10T08:00:00Z", QUrl("https://example.com/a"), "à lire")));
+    ASSERT_EQ(itemFiles(group).size(), 1);
+
+    ShareImport import(inbox, store);
+    QSignalSpy imported(&import, &ShareImport::imported);
+    // The file must still be there whenever the topic file does not hold the topic yet.
+    bool deletedBeforeSaved = false;
+    QObject::connect(&store, &TopicStore::saved, &store, [&] {
+        if (itemFiles(group).isEmpty() && !titlesOnDisk(file).contains("Une page"))
+            deletedBeforeSaved = true;
+    });
+    EXPECT_EQ(import.importShared(), 1);
+    ASSERT_EQ(imported.count(), 1);
+    ASSERT_EQ(store.topics().size(), 1);
+    const Topic &topic = store.topics().first();
+    EXPECT_EQ(topic.status, TopicStatus::pending);
+    EXPECT_EQ(topic.gallery, Gallery::list);
+    EXPECT_EQ(topic.minutes, 30);
+    EXPECT_EQ(topic.why, "à lire");
+    EXPECT_EQ(topic.note, std::optional<QString>("à lire"));
+    EXPECT_EQ(topic.capturedURL, std::optional<QUrl>(QUrl("https://example.com/a")));
+    ASSERT_EQ(topic.sources.size(), 1);
+    EXPECT_EQ(topic.foundAt, utc("2026-12-10T08:00:00Z"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), 10000);
+    EXPECT_TRUE(titlesOnDisk(file).contains("Une page"));
+    EXPECT_FALSE(deletedBeforeSaved);
+
+    // Nothing left: nothing happens.
+    EXPECT_EQ(import.importShared(), 0);
+    EXPECT_EQ(imported.count(), 1);
+    EXPECT_EQ(store.topics().size(), 1);
+}
+
+TEST_F(ShareImportTest, ItemsComeInOneChangeInTheOrderTheyWereSharedEvenTwice)
+{
+    ASSERT_TRUE(group.ensure());
+    inbox.write(item("Deux", "2026-12-10T08:02:00Z"));
+    inbox.write(item("Un", "2026-12-10T08:01:00Z", QUrl("https://example.com/x")));
+    inbox.write(item("Un", "2026-12-10T08:03:00Z", QUrl("https://example.com/x")));
+    ShareImport import(inbox, store);
+    QSignalSpy changes(&store, &TopicStore::topicsChanged);
+    EXPECT_EQ(import.importShared(), 3);
+    EXPECT_EQ(changes.count(), 1);
+    ASSERT_EQ(store.topics().size(), 3);
+    EXPECT_EQ(store.topics()[0].title, "Un");
+    EXPECT_EQ(store.topics()[1].title, "Deux");
+    EXPECT_EQ(store.topics()[2].title, "Un");
+    EXPECT_NE(store.topics()[0].id, store.topics()[2].id);
+    // An idea without a link: no source, no captured link, an empty why.
+    EXPECT_TRUE(store.topics()[1].sources.isEmpty());
+    EXPECT_FALSE(store.topics()[1].capturedURL.has_value());
+    EXPECT_EQ(store.topics()[1].why, "");
+    EXPECT_FALSE(store.topics()[1].note.has_value());
+}
+
+TEST_F(ShareImportTest, TheDemonstrationMakesTheDrainWait)
+{
+    ASSERT_TRUE(group.ensure());
+    home.setEnv("PELKO_STORE", file.toUtf8());
+    inbox.write(item("Plus tard", "2026-12-10T08:00:00Z"));
+    ShareImport import(inbox, store);
+    store.setDemo(true);
+    EXPECT_EQ(import.importShared(), 0);
+    EXPECT_EQ(itemFiles(group).size(), 1);
+    store.setDemo(false); // the drain happens as the demonstration ends
+    ASSERT_EQ(store.topicsIn(TopicStatus::pending).size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), 10000);
+}
