@@ -7,6 +7,7 @@
 #include "app/Scenes.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
+#include "design/AppearanceBinding.h"
 #include "judging/BriefWriter.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
@@ -80,17 +81,19 @@ bool PelkoApplication::searching() const
     return m_context.engine.phase().isRunning() || m_context.engine.isBusy();
 }
 
-void PelkoApplication::start(bool hidden)
+void PelkoApplication::start(bool hidden, bool withTray)
 {
     if (m_started)
         return;
     m_started = true;
     // Closing the window leaves Pelko in the tray, where there is one; without a tray the
     // last window closing ends it.
-    if (TrayIcon::desktopHasTray()) {
-        QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setQuitOnLastWindowClosed(!withTray);
+    if (withTray)
         m_tray.show();
-    }
+    // Light or dark as the person chose (or as the desktop is), now and at every change.
+    design::followSetting(m_context.appearance, m_context.preferences);
+    design::followAppearance(m_context.appearance, m_context.design.accent);
     launchHooks();
     if (!hidden)
         showMainWindow();
@@ -298,7 +301,9 @@ void PelkoApplication::toggleCapture()
         dismiss(kCaptureWindowId);
         return;
     }
-    if (!m_capture) {
+    // Every opening is a fresh window: nothing typed survives a dismissal.
+    delete m_capture.data();
+    {
         QWidget *content = m_scenes.createCaptureContent(m_context, [this] { dismiss(kCaptureWindowId); });
         m_capture = floatingWindow(kCaptureWindowId, content, Qt::Tool | Qt::WindowStaysOnTopHint);
         m_capture->setWindowTitle(tr("Ajouter un sujet"));
@@ -325,6 +330,7 @@ void PelkoApplication::toggleTrayPanel()
         dismiss(kTrayPanelId);
         return;
     }
+    delete m_trayPanel.data();
     QWidget *content = m_scenes.createTrayPanel(
         m_context, [this] { showMainWindow(); }, [this] { dismiss(kTrayPanelId); });
     m_trayPanel = floatingWindow(kTrayPanelId, content, Qt::Tool | Qt::WindowStaysOnTopHint);

@@ -52,8 +52,9 @@ public:
                      Notifier &notifier, const QString &display = {}, QObject *parent = nullptr);
     ~PelkoApplication() override;
 
-    // Runs the launch work and, unless `hidden`, shows the main window.
-    void start(bool hidden = false);
+    // Runs the launch work and, unless `hidden`, shows the main window. With a tray (where the
+    // desktop has one) closing the window leaves Pelko running in the tray.
+    void start(bool hidden = false, bool withTray = TrayIcon::desktopHasTray());
 
     // A "pelko://" link (as written); anything else is ignored.
     void openUrl(const QString &link);
@@ -74,6 +75,7 @@ public:
     bool isShown(const QString &id) const;
 
     TrayIcon &tray() { return m_tray; }
+    MenuCommands &menus() { return *m_menus; }
     platform::HotKey &hotKey() { return m_hotKey; }
     ShareImport &shareImport() { return *m_import; }
     SearchLoop &searchLoop() { return m_loop; }

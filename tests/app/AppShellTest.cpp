@@ -1,0 +1,251 @@
+#include "app/MenuCommands.h"
+#include "app/Notifier.h"
+#include "app/PelkoApplication.h"
+#include "app/Scenes.h"
+#include "platform/DesktopNotifications.h"
+#include "support/PrivateSession.h"
+#include "support/TestContext.h"
+#include "ui/shell/ShellMainWindow.h"
+#include "ui/shell/ShellScenes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::app;
+using ui::shell::ShellMainWindow;
+
+namespace {
+
+// The application on a test context, with no bus and no X server behind it.
+class Shell : public ::testing::Test {
+protected:
+    Shell()
+        : desktop(QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "pelko-shell-no-bus")),
+          notifier(desktop, ctx.clock, [] { return false; }),
+          app(ctx, scenes, desktop, notifier, ":4999")
+    {
+    }
+    ~Shell() override { QDBusConnection::disconnectFromBus("pelko-shell-no-bus"); }
+
+    ShellMainWindow *mainWindow() const { return qobject_cast<ShellMainWindow *>(app.window(kMainWindowId)); }
+
+    test::TestContext ctx;
+    ui::shell::ShellScenes scenes;
+    platform::DesktopNotifications desktop;
+    Notifier notifier;
+    PelkoApplication app;
+};
+
+Topic topicIn(TopicStatus status, const char *title)
+{
+    Topic t;
+    t.title = title;
+    t.status = status;
+    return t;
+}
+
+} // namespace
+
+TEST_F(Shell, ALinkOpensTheClosedWindowOnItsSectionOnceAndNeverAgainByItself)
+{
+    app.start(/*hidden=*/true, /*withTray=*/true);
+    EXPECT_FALSE(app.isShown(kMainWindowId));
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+
+    app.openUrl("pelko://program");
+    ASSERT_TRUE(app.isShown(kMainWindowId));
+    EXPECT_EQ(mainWindow()->section(), AppSection::program);
+    EXPECT_FALSE(ctx.ui.requestedSection().has_value()); // carried out, nothing left stored
+
+    // The person moves on, closes the window and opens it again: it does not jump back.
+    mainWindow()->showSection(AppSection::inbox);
+    mainWindow()->close();
+    EXPECT_FALSE(app.isShown(kMainWindowId));
+    app.showMainWindow();
+    EXPECT_EQ(mainWindow()->section(), AppSection::inbox);
+
+    // A request made by another window while the main one is closed is shown when it opens.
+    mainWindow()->close();
+    ctx.ui.setRequestedSection(AppSection::report);
+    app.showMainWindow();
+    EXPECT_EQ(mainWindow()->section(), AppSection::report);
+    EXPECT_FALSE(ctx.ui.requestedSection().has_value());
+}
+
+TEST_F(Shell, TopicLinksAndCompleteWeekGoThroughTheInterfaceState)
+{
+    const Topic kept = topicIn(TopicStatus::done, "Fini");
+    ctx.addTopics({kept});
+    app.start(true, false);
+    EXPECT_TRUE(QApplication::quitOnLastWindowClosed()); // no tray: closing the window ends Pelko
+
+    QSignalSpy topicRequests(&ctx.ui, &UiState::requestedTopicChanged);
+    app.openUrl("pelko://topic/" + kept.id.toString(QUuid::WithoutBraces));
+    EXPECT_EQ(mainWindow()->section(), AppSection::library);
+    EXPECT_EQ(ctx.ui.requestedTopic(), std::optional<QUuid>(kept.id));
+
+    app.openUrl("PELKO://inbox"); // not ours: nothing moves
+    EXPECT_EQ(mainWindow()->section(), AppSection::library);
+
+    // "complete-week" shows the program and starts a search, unless one runs.
+    QSignalSpy phases(&ctx.engine, &SearchEngine::phaseChanged);
+    app.openUrl("pelko://complete-week");
+    EXPECT_EQ(mainWindow()->section(), AppSection::program);
+    QTRY_VERIFY_WITH_TIMEOUT(phases.count() > 0, 10000);
+    mainWindow()->showSection(AppSection::inbox);
+    ctx.engine.setPhase(SearchPhase::running("Tes sujets", 0, 1, ctx.clock.now()));
+    phases.clear();
+    app.openUrl("pelko://complete-week");
+    EXPECT_EQ(mainWindow()->section(), AppSection::program);
+    EXPECT_EQ(phases.count(), 0);
+    EXPECT_TRUE(ctx.engine.phase().isRunning());
+}
+
+TEST_F(Shell, TheCaptureWindowIsFoundByItsNameAndGoesWhenItIsNoLongerActive)
+{
+    app.start(false, false);
+    app.toggleCapture();
+    QWidget *capture = app.window(kCaptureWindowId);
+    ASSERT_NE(capture, nullptr);
+    EXPECT_TRUE(capture->isVisible());
+    EXPECT_TRUE(capture->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A translated title changes nothing: the window is known by its identifier.
+    capture->setWindowTitle("Add a topic");
+    app.toggleCapture();
+    EXPECT_FALSE(app.isShown(kCaptureWindowId));
+
+    // Escape closes it.
+    app.toggleCapture();
+    capture = app.window(kCaptureWindowId);
+    ASSERT_NE(capture, nullptr);
+    capture->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), 5000);
+    QTest::keyClick(capture, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), 5000);
+
+    // Another window becoming active closes it too.
+    app.toggleCapture();
+    capture = app.window(kCaptureWindowId);
+    capture->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), 5000);
+    QWidget *main = app.window(kMainWindowId);
+    main->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), 5000);
+}
+
+TEST_F(Shell, MenuCommandsAskTheInterfaceStateAndFollowWhatTheyCanDo)
+{
+    app.start(false, false);
+    QWidget *main = app.window(kMainWindowId);
+    ASSERT_NE(main, nullptr);
+    main->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == main->windowHandle(), 5000);
+
+    // Ctrl+3 twice asks for the reserve twice: each request is carried out and cleared.
+    QSignalSpy sections(qobject_cast<ShellMainWindow *>(main), &ShellMainWindow::sectionShown);
+    QTest::keyClick(main, Qt::Key_3, Qt::ControlModifier);
+    mainWindow()->showSection(AppSection::inbox);
+    QTest::keyClick(main, Qt::Key_3, Qt::ControlModifier);
+    ASSERT_EQ(sections.count(), 3);
+    EXPECT_EQ(sections.at(2).first().value<AppSection>(), AppSection::reserve);
+
+    // "Réglages…" always opens on "Apparence".
+    ctx.ui.setSettingsPane(SettingsPane::notifications);
+    QTest::keyClick(main, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_TRUE(ctx.ui.showSettings());
+    EXPECT_EQ(ctx.ui.settingsPane(), SettingsPane::appearance);
+
+    // Ctrl+K focuses the search, Ctrl+/ the shortcuts sheet.
+    QTest::keyClick(main, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(ctx.ui.searchFocused());
+    QTest::keyClick(main, Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_TRUE(ctx.ui.showShortcuts());
+
+    // "Annuler le tri": off with nothing to undo, on after a decision, and a focused text
+    // field keeps its own Ctrl+Z.
+    QAction *undo = app.menus().undo();
+    QAction *search = app.menus().searchNow();
+    QAction *sidebar = app.menus().sidebar();
+    EXPECT_EQ(undo->text(), "Annuler le tri");
+    EXPECT_EQ(search->text(), "Fouiller maintenant");
+    EXPECT_EQ(sidebar->text(), "Masquer la barre latérale");
+    EXPECT_EQ(app.menus().section(5)->text(), "Bilan");
+    EXPECT_EQ(app.menus().section(5)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_6));
+    EXPECT_FALSE(undo->isEnabled());
+    const Topic topic = topicIn(TopicStatus::inbox, "À garder");
+    ctx.addTopics({topic});
+    ctx.commands.triage(topic.id, TopicStatus::program);
+    EXPECT_TRUE(undo->isEnabled());
+
+    auto *field = new QLineEdit(main);
+    field->show();
+    field->setFocus();
+    QTest::keyClicks(field, "abc");
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "");                                      // the field's own undo
+    EXPECT_EQ(ctx.store.topic(topic.id)->status, TopicStatus::program); // the decision stays
+    main->setFocus();
+    QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ctx.store.topic(topic.id)->status, TopicStatus::inbox);
+    EXPECT_FALSE(undo->isEnabled());
+
+    // "Fouiller maintenant" is off while a search runs.
+    EXPECT_TRUE(search->isEnabled());
+    ctx.engine.setPhase(SearchPhase::running("Tes sujets", 0, 1, ctx.clock.now()));
+    EXPECT_FALSE(search->isEnabled());
+    ctx.engine.setPhase(SearchPhase::idle());
+    EXPECT_TRUE(search->isEnabled());
+
+    // The sidebar item says what it will do.
+    ctx.ui.setSidebarShown(false);
+    EXPECT_EQ(sidebar->text(), "Afficher la barre latérale");
+}
+
+TEST_F(Shell, TheMainWindowAt1280By800)
+{
+    ctx.preferences.setOnboarded(true);
+    app.start(false, false);
+    QWidget *main = app.window(kMainWindowId);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->size(), QSize(1280, 800));
+    EXPECT_EQ(main->windowTitle(), "pelko");
+    const QString folder = QDir(PELKO_BINARY_DIR).filePath("screenshots/shell");
+    QDir().mkpath(folder);
+    for (bool dark : {false, true}) {
+        ctx.setDark(dark);
+        QApplication::processEvents();
+        const QImage picture = main->grab().toImage();
+        EXPECT_EQ(picture.size() / picture.devicePixelRatio(), QSize(1280, 800));
+        ASSERT_TRUE(picture.save(QDir(folder).filePath(dark ? "main-window-dark.png" : "main-window-light.png")));
+    }
+}
+
+TEST(ShellNotifications, ClickingTrierMaintenantOpensTheInbox)
+{
+    test::PrivateBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    test::TestContext ctx;
+    test::FakeNotificationServer server(bus.connect("server"));
+    ASSERT_TRUE(server.isRegistered());
+    platform::DesktopNotifications desktop(bus.connect("client"));
+    Notifier notifier(desktop, ctx.clock, [] { return false; });
+    ui::shell::ShellScenes scenes;
+    PelkoApplication app(ctx, scenes, desktop, notifier, ":4999");
+    app.start(true, true);
+    ctx.preferences.setNotifyMode(Preferences::NotifyMode::everySearch);
+    QSignalSpy posted(&notifier, &Notifier::posted);
+    notifier.notifyResults({topicIn(TopicStatus::inbox, "Nouveau")}, ctx.preferences);
+    ASSERT_TRUE(posted.wait(5000));
+    EXPECT_FALSE(app.isShown(kMainWindowId));
+    server.invoke(posted.first().first().toUInt(), "sort");
+    QTRY_VERIFY_WITH_TIMEOUT(app.isShown(kMainWindowId), 5000);
+    auto *main = qobject_cast<ShellMainWindow *>(app.window(kMainWindowId));
+    EXPECT_EQ(main->section(), AppSection::inbox);
+}
