@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -248,4 +250,41 @@ TEST(ShellNotifications, ClickingTrierMaintenantOpensTheInbox)
     QTRY_VERIFY_WITH_TIMEOUT(app.isShown(kMainWindowId), 5000);
     auto *main = qobject_cast<ShellMainWindow *>(app.window(kMainWindowId));
     EXPECT_EQ(main->section(), AppSection::inbox);
+}
+
+TEST(ShellHotKey, TheCaptureKeyPressedAnywhereOpensTheCaptureWindowAndClosesIt)
+{
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (tools/setup.sh installs it)";
+    test::PrivateDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << "Xvfb is not installed or did not start";
+    test::TestContext ctx;
+    platform::DesktopNotifications desktop(
+        QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "pelko-hotkey-no-bus"));
+    Notifier notifier(desktop, ctx.clock, [] { return false; });
+    ui::shell::ShellScenes scenes;
+    {
+        PelkoApplication app(ctx, scenes, desktop, notifier, display.name());
+        app.start(true, false);
+        ASSERT_EQ(app.hotKey().status(), platform::HotKey::Status::registered);
+
+        auto press = [&] {
+            QProcess xdotool;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("DISPLAY", display.name());
+            xdotool.setProcessEnvironment(env);
+            xdotool.start("xdotool", {"key", "ctrl+alt+space"});
+            return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+        };
+        ASSERT_TRUE(press());
+        QTRY_VERIFY_WITH_TIMEOUT(app.isShown(kCaptureWindowId), 5000);
+        ASSERT_TRUE(press());
+        QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), 5000);
+
+        // A new shortcut in the settings is grabbed at once.
+        ctx.preferences.setCaptureShortcut(Shortcut{'j', Shortcut::Control | Shortcut::Alt, "J"});
+        EXPECT_EQ(app.hotKey().current()->key, "J");
+    }
+    QDBusConnection::disconnectFromBus("pelko-hotkey-no-bus");
 }
