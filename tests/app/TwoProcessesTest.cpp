@@ -88,3 +88,37 @@ TEST(TwoProcesses, ALaterPelkoHandsItsTopicLinkToTheRunningOneAndLeaves)
     if (!first.waitForFinished(10000))
         first.kill();
 }
+
+TEST(TwoProcesses, AProcessStartedToReplaceAnotherWaitsForItInsteadOfHandingItsLinkOver)
+{
+    if (!QFile::exists(pelkoProgram()))
+        GTEST_SKIP() << "the pelko program is not built";
+    test::TempHome home;
+    QDir().mkpath(home.filePath("runtime"));
+    QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QProcess old;
+    old.setProcessEnvironment(environmentFor(home));
+    old.start(pelkoProgram(), {});
+    QByteArray oldLog;
+    ASSERT_TRUE(waitForLine(old, oldLog, "ready")) << oldLog.toStdString();
+
+    QProcess replacement;
+    QProcessEnvironment env = environmentFor(home);
+    env.insert("PELKO_RELAUNCHED_FROM", QString::number(old.processId()));
+    replacement.setProcessEnvironment(env);
+    replacement.start(pelkoProgram(), {"pelko://program"});
+    ASSERT_TRUE(replacement.waitForStarted(10000));
+    // While the old one runs, the new one neither hands over its link nor leaves.
+    EXPECT_FALSE(replacement.waitForFinished(1000));
+    old.terminate();
+    ASSERT_TRUE(old.waitForFinished(10000));
+    EXPECT_FALSE(oldLog.contains("main window shows Programme"));
+
+    QByteArray log;
+    EXPECT_TRUE(waitForLine(replacement, log, "main window shows Programme")) << log.toStdString();
+    EXPECT_EQ(replacement.state(), QProcess::Running);
+    replacement.terminate();
+    if (!replacement.waitForFinished(10000))
+        replacement.kill();
+}
