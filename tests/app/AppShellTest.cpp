@@ -2,6 +2,8 @@
 #include "app/Notifier.h"
 #include "app/PelkoApplication.h"
 #include "app/Scenes.h"
+#include "app/TrayImages.h"
+#include "design/AccentPalette.h"
 #include "platform/DesktopNotifications.h"
 #include "support/PrivateSession.h"
 #include "support/TestContext.h"
@@ -287,4 +289,50 @@ TEST(ShellHotKey, TheCaptureKeyPressedAnywhereOpensTheCaptureWindowAndClosesIt)
         EXPECT_EQ(app.hotKey().current()->key, "J");
     }
     QDBusConnection::disconnectFromBus("pelko-hotkey-no-bus");
+}
+
+TEST_F(Shell, LaunchWorkFollowsTheStoreAndTheSettings)
+{
+    int published = 0;
+    bool lastSearching = false;
+    app.setWidgetPublisher([&](bool searching) {
+        ++published;
+        lastSearching = searching;
+    });
+    ctx.preferences.setNotifyReminder(true);
+    app.start(true, false);
+    EXPECT_EQ(published, 1);                                      // at launch
+    EXPECT_EQ(ctx.group.accent(), std::optional<QString>("Braise")); // mirrored for the helpers
+    EXPECT_FALSE(notifier.reminderDue().has_value());             // nothing in the program
+
+    // A change of the accent: the widget and the group's accent; the budget: the widget only.
+    ctx.preferences.setAccent(AccentTheme::lagune);
+    EXPECT_EQ(published, 2);
+    EXPECT_EQ(ctx.group.accent(), std::optional<QString>("Lagune"));
+    ctx.preferences.setWeeklyMinutes(240);
+    EXPECT_EQ(published, 3);
+
+    // A topic kept for the program: the widget, the reminder armed with the new count.
+    const Topic topic = topicIn(TopicStatus::inbox, "À garder");
+    ctx.addTopics({topic});
+    EXPECT_EQ(published, 4);
+    EXPECT_TRUE(app.tray().image() == TrayImages::iconWithDot(design::AccentPalette::fixedColor(AccentTheme::lagune)));
+    ctx.commands.triage(topic.id, TopicStatus::program);
+    EXPECT_TRUE(notifier.reminderDue().has_value());
+    // Its brief is asked for (queued, being written, or already tried).
+    EXPECT_TRUE(ctx.briefs.queue().contains(topic.id) || ctx.briefs.writing() == std::optional<QUuid>(topic.id)
+                || ctx.briefs.hasFailed(topic.id));
+
+    // A search starting and ending: the widget both times, the tray's dig meanwhile.
+    const int before = published;
+    ctx.engine.setPhase(SearchPhase::running("Tes sujets", 0, 1, ctx.clock.now()));
+    EXPECT_TRUE(lastSearching);
+    EXPECT_TRUE(app.tray().image() == TrayImages::digFrames().value(2)); // less motion: a still frame
+    ctx.engine.setPhase(SearchPhase::idle());
+    EXPECT_FALSE(lastSearching);
+    EXPECT_EQ(published, before + 2);
+
+    // The project names go to the share helper.
+    ctx.preferences.setProjectDescriptions({{"Atelier", "un site"}});
+    EXPECT_EQ(ctx.group.projects(), QStringList{"Atelier"});
 }

@@ -131,3 +131,33 @@ TEST_F(ShareImportTest, TheDemonstrationMakesTheDrainWait)
     ASSERT_EQ(store.topicsIn(TopicStatus::pending).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), 10000);
 }
+
+TEST(ShareImport, AFailedSaveKeepsTheFilesUntilALaterSaveHoldsTheTopics)
+{
+    test::TempHome home;
+    FixedClock clock{utc("2026-12-10T09:00:00Z")};
+    platform::AppGroup group{home.filePath("group")};
+    ShareInbox inbox{group};
+    ASSERT_TRUE(group.ensure());
+    // The store's folder is a plain file for now: no write can succeed.
+    const QString blocker = home.write("blocked", "not a folder");
+    const QString file = blocker + "/topics.json";
+    TopicStore store{file, clock};
+    inbox.write(item("Gardé", "2026-12-10T08:00:00Z"));
+    ShareImport import(inbox, store);
+    QSignalSpy failed(&store, &TopicStore::saveFailed);
+    EXPECT_EQ(import.importShared(), 1);
+    ASSERT_TRUE(failed.wait(10000));
+    EXPECT_EQ(itemFiles(group).size(), 1);
+    EXPECT_EQ(import.waitingForSave(), 1);
+    // Read again by a later drain? No: it is already in the store, so it is not handed out twice.
+    EXPECT_EQ(import.importShared(), 0);
+
+    // The folder comes back; the next change's save holds the topic, and the file goes.
+    ASSERT_TRUE(QFile::remove(blocker));
+    ASSERT_TRUE(QDir().mkpath(blocker));
+    store.setNote(store.topics().first().id, QString("plus tard"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), 10000);
+    EXPECT_TRUE(titlesOnDisk(file).contains("Gardé"));
+    EXPECT_EQ(import.waitingForSave(), 0);
+}
