@@ -8,26 +8,13 @@ namespace pelko::app {
 
 namespace {
 
-const QString kInbox = QStringLiteral("À trier");
-const QString kProgram = QStringLiteral("Programme");
-const QString kReserve = QStringLiteral("Réserve");
-const QString kLibrary = QStringLiteral("Bibliothèque");
+constexpr AppSection kInbox = AppSection::inbox;
+constexpr AppSection kProgram = AppSection::program;
 
-QString sectionOf(TopicStatus status)
+// Pending and set-aside topics belong to no section: their link shows the inbox.
+AppSection sectionOf(TopicStatus status)
 {
-    switch (status) {
-    case TopicStatus::program:
-        return kProgram;
-    case TopicStatus::reserve:
-        return kReserve;
-    case TopicStatus::done:
-        return kLibrary;
-    case TopicStatus::pending:
-    case TopicStatus::inbox:
-    case TopicStatus::dismissed:
-        break;
-    }
-    return kInbox;
+    return Sections::of(status).value_or(AppSection::inbox);
 }
 
 std::optional<QUuid> parseUuid(const QString &text)

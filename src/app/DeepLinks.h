@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AppSection.h"
+
 #include <QString>
 #include <QUuid>
 
@@ -20,7 +22,7 @@ namespace pelko::app {
 // would lower-case them); only the scheme, the host and, for "topic", the last path component
 // count. Anything else is ignored.
 struct DeepLink {
-    QString section;              // raw title of the section to show ("À trier", "Programme"…)
+    AppSection section = AppSection::inbox; // the section to show
     std::optional<QUuid> topic;   // the topic to select
     bool search = false;          // start a search unless one runs
 

@@ -122,7 +122,9 @@ void PelkoApplication::launchHooks()
 
     // Notifications: a click opens its section in the main window.
     m_notifier.setAccent(prefs.accent());
-    connect(&m_notifier, &Notifier::openSection, this, [this](const QString &section) { showMainWindow(section); });
+    connect(&m_notifier, &Notifier::openSection, this, [this](const QString &section) {
+        showMainWindow(Sections::fromRawValue(section).value_or(AppSection::inbox));
+    });
 
     // The capture key, now and at every change of the shortcut.
     connect(&m_hotKey, &platform::HotKey::activated, this, &PelkoApplication::toggleCapture);
@@ -252,7 +254,7 @@ void PelkoApplication::handleArguments(const QStringList &arguments)
         showMainWindow();
 }
 
-void PelkoApplication::showMainWindow(const std::optional<QString> &section)
+void PelkoApplication::showMainWindow(const std::optional<AppSection> &section)
 {
     if (!m_main) {
         m_main = m_scenes.createMainWindow(m_context, *m_menus);
@@ -264,10 +266,8 @@ void PelkoApplication::showMainWindow(const std::optional<QString> &section)
     // Asked only now that the window exists: it carries the request out at once, and nothing
     // is left stored to surprise it later.
     if (section) {
-        if (const std::optional<AppSection> value = Sections::fromRawValue(*section)) {
-            qCInfo(lcShell).noquote() << "section requested:" << *section;
-            m_context.ui.setRequestedSection(*value);
-        }
+        qCInfo(lcShell).noquote() << "section requested:" << Sections::rawValue(*section);
+        m_context.ui.setRequestedSection(*section);
     }
 }
 

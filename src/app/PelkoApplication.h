@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppSection.h"
 #include "app/Notifier.h"
 #include "app/SearchLoop.h"
 #include "app/ShareImport.h"
@@ -61,9 +62,9 @@ public:
     // What a later process handed over: its links, or nothing (then the main window comes forward).
     void handleArguments(const QStringList &arguments);
 
-    // Brings the main window forward (making it when needed), then asks for `section` (raw
-    // title) when one is given, so that the window that is on screen carries it out.
-    void showMainWindow(const std::optional<QString> &section = std::nullopt);
+    // Brings the main window forward (making it when needed), then asks for `section` when one
+    // is given, so that the window that is on screen carries it out.
+    void showMainWindow(const std::optional<AppSection> &section = std::nullopt);
     // The capture key's action: closes the capture window when it shows, else opens it.
     void toggleCapture();
     void dismiss(const QString &id);

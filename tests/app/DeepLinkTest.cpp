@@ -13,7 +13,7 @@ namespace {
 struct LinkCase {
     const char *link;
     // Expected: nothing (ignored), or a section with or without a topic and a search.
-    std::optional<QString> section;
+    std::optional<AppSection> section;
     int topicIndex; // -1: no topic selected
     bool search;
 };
@@ -82,11 +82,11 @@ TEST_P(DeepLinkTable, ReadsTheLinkAsWritten)
 INSTANTIATE_TEST_SUITE_P(
     Links, DeepLinkTable,
     ::testing::Values(
-        LinkCase{"pelko://inbox", QString("À trier"), -1, false},
-        LinkCase{"pelko://program", QString("Programme"), -1, false},
-        LinkCase{"pelko://complete-week", QString("Programme"), -1, true},
-        LinkCase{"pelko://inbox?from=widget#top", QString("À trier"), -1, false},
-        LinkCase{"pelko://inbox/more/parts", QString("À trier"), -1, false},
+        LinkCase{"pelko://inbox", AppSection::inbox, -1, false},
+        LinkCase{"pelko://program", AppSection::program, -1, false},
+        LinkCase{"pelko://complete-week", AppSection::program, -1, true},
+        LinkCase{"pelko://inbox?from=widget#top", AppSection::inbox, -1, false},
+        LinkCase{"pelko://inbox/more/parts", AppSection::inbox, -1, false},
         LinkCase{"PELKO://inbox", std::nullopt, -1, false},
         LinkCase{"Pelko://inbox", std::nullopt, -1, false},
         LinkCase{"pelko://INBOX", std::nullopt, -1, false},
@@ -96,16 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"https://inbox", std::nullopt, -1, false},
         LinkCase{"inbox", std::nullopt, -1, false},
         LinkCase{"", std::nullopt, -1, false},
-        LinkCase{"pelko://topic/{0}", QString("À trier"), 0, false},
-        LinkCase{"pelko://topic/{1}", QString("À trier"), 1, false},
-        LinkCase{"pelko://topic/{2}", QString("Programme"), 2, false},
-        LinkCase{"pelko://topic/{3}", QString("Réserve"), 3, false},
-        LinkCase{"pelko://topic/{L}", QString("Réserve"), 3, false},
-        LinkCase{"pelko://topic/{4}", QString("Bibliothèque"), 4, false},
-        LinkCase{"pelko://topic/{5}", QString("À trier"), 5, false},
-        LinkCase{"pelko://topic/{4}?x=1", QString("Bibliothèque"), 4, false},
-        LinkCase{"pelko://topic/other/{2}", QString("Programme"), 2, false},
-        LinkCase{"pelko://topic/{{2}}", QString("À trier"), -1, false},
-        LinkCase{"pelko://topic/not-a-uuid", QString("À trier"), -1, false},
-        LinkCase{"pelko://topic/6f1c1a52-7a41-4bd7-9c39-3f1d2a9e0c11", QString("À trier"), -1, false},
-        LinkCase{"pelko://topic", QString("À trier"), -1, false}));
+        LinkCase{"pelko://topic/{0}", AppSection::inbox, 0, false},
+        LinkCase{"pelko://topic/{1}", AppSection::inbox, 1, false},
+        LinkCase{"pelko://topic/{2}", AppSection::program, 2, false},
+        LinkCase{"pelko://topic/{3}", AppSection::reserve, 3, false},
+        LinkCase{"pelko://topic/{L}", AppSection::reserve, 3, false},
+        LinkCase{"pelko://topic/{4}", AppSection::library, 4, false},
+        LinkCase{"pelko://topic/{5}", AppSection::inbox, 5, false},
+        LinkCase{"pelko://topic/{4}?x=1", AppSection::library, 4, false},
+        LinkCase{"pelko://topic/other/{2}", AppSection::program, 2, false},
+        LinkCase{"pelko://topic/{{2}}", AppSection::inbox, -1, false},
+        LinkCase{"pelko://topic/not-a-uuid", AppSection::inbox, -1, false},
+        LinkCase{"pelko://topic/6f1c1a52-7a41-4bd7-9c39-3f1d2a9e0c11", AppSection::inbox, -1, false},
+        LinkCase{"pelko://topic", AppSection::inbox, -1, false}));
