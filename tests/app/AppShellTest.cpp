@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -335,4 +336,38 @@ TEST_F(Shell, LaunchWorkFollowsTheStoreAndTheSettings)
     // The project names go to the share helper.
     ctx.preferences.setProjectDescriptions({{"Atelier", "un site"}});
     EXPECT_EQ(ctx.group.projects(), QStringList{"Atelier"});
+}
+
+TEST(TrayPictures, TheDigSinksNinePointsAndComesBackItsRimNeverDrawnBelow)
+{
+    const QList<QImage> &frames = TrayImages::digFrames();
+    ASSERT_EQ(frames.size(), 8);
+    // Lowest drawn row of the glyph (ignoring the hole's rim, the two bottom lines of the box).
+    auto top = [](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 40)
+                    return y;
+        return image.height();
+    };
+    const int rest = top(frames[0]);
+    EXPECT_EQ(top(TrayImages::icon()), rest);
+    EXPECT_NEAR(top(frames[4]) - rest, 9 * 2, 2); // 9 points at twice the pixels
+    EXPECT_EQ(top(frames[3]), top(frames[5]));
+    EXPECT_EQ(top(frames[1]), top(frames[7]));
+
+    // A strip of every picture, to look at.
+    const QString folder = QDir(PELKO_BINARY_DIR).filePath("screenshots/shell");
+    QDir().mkpath(folder);
+    QList<QImage> all = frames;
+    all << TrayImages::iconWithDot(design::AccentPalette::fixedColor(AccentTheme::braise)) << TrayImages::checkmark();
+    for (const QColor &panel : {QColor(235, 235, 235), QColor(40, 40, 40)}) {
+        QImage strip(all.size() * 56, 56, QImage::Format_ARGB32);
+        strip.fill(panel);
+        QPainter p(&strip);
+        for (qsizetype i = 0; i < all.size(); ++i)
+            p.drawImage(QRect(int(i) * 56 + 6, 6, 44, 44), all[i]);
+        p.end();
+        ASSERT_TRUE(strip.save(QDir(folder).filePath(panel.lightness() > 128 ? "tray-light.png" : "tray-dark.png")));
+    }
 }
