@@ -62,4 +62,30 @@ bool Commands::openTopic(const QUuid &id)
     return true;
 }
 
+void Commands::openSettings()
+{
+    context().ui.setSettingsPane(SettingsPane::appearance);
+    context().ui.setShowSettings(true);
+}
+
+void Commands::showShortcuts()
+{
+    context().ui.setShowShortcuts(true);
+}
+
+void Commands::focusSearch()
+{
+    context().ui.setSearchFocused(true);
+}
+
+void Commands::toggleSidebar()
+{
+    context().ui.setSidebarToggleRequested(true);
+}
+
+void Commands::sendFeedback()
+{
+    [[maybe_unused]] auto capturing = context().ui.presentFeedback(false);
+}
+
 } // namespace pelko::app

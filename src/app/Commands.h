@@ -47,6 +47,15 @@ public:
     // that id or its status belongs to no section.
     bool openTopic(const QUuid &id);
 
+    // Menu commands that ask the main window for a panel, a sheet or a focus.
+    // The settings panel, always on its "Apparence" pane.
+    void openSettings();
+    void showShortcuts();
+    void focusSearch();
+    void toggleSidebar();
+    // Captures the main window and shows the feedback form (runs on; the caller does not wait).
+    void sendFeedback();
+
 private:
     const AppContext &context() const { return *m_context; }
 

@@ -26,36 +26,33 @@ MenuCommands::MenuCommands(const AppContext &context, QObject *parent) : QObject
     for (qsizetype i = 0; i < sections.size(); ++i) {
         const AppSection section = sections[i];
         QAction *action = make(Sections::title(section), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
-        connect(action, &QAction::triggered, this, [this, section] { m_context.ui.setRequestedSection(section); });
+        connect(action, &QAction::triggered, this, [this, section] { m_context.commands.openSection(section); });
         m_sections << action;
     }
 
     m_searchNow = make(tr("Fouiller maintenant"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(m_searchNow, &QAction::triggered, this, [this] { m_context.commands.searchNow(); });
+    connect(m_searchNow, &QAction::triggered, &m_context.commands, &Commands::searchNow);
 
     m_updates = make(tr("Rechercher des mises à jour…"));
     connect(m_updates, &QAction::triggered, this, &MenuCommands::updatesRequested);
 
     m_settings = make(tr("Réglages…"), QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    connect(m_settings, &QAction::triggered, this, [this] {
-        m_context.ui.setSettingsPane(SettingsPane::appearance);
-        m_context.ui.setShowSettings(true);
-    });
+    connect(m_settings, &QAction::triggered, &m_context.commands, &Commands::openSettings);
 
     m_shortcuts = make(tr("Raccourcis clavier"), QKeySequence(Qt::CTRL | Qt::Key_Slash));
-    connect(m_shortcuts, &QAction::triggered, this, [this] { m_context.ui.setShowShortcuts(true); });
+    connect(m_shortcuts, &QAction::triggered, &m_context.commands, &Commands::showShortcuts);
 
     m_feedback = make(tr("Envoyer un retour…"));
-    connect(m_feedback, &QAction::triggered, this, [this] { m_context.ui.presentFeedback(false); });
+    connect(m_feedback, &QAction::triggered, &m_context.commands, &Commands::sendFeedback);
 
     m_sidebar = make(QString(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-    connect(m_sidebar, &QAction::triggered, this, [this] { m_context.ui.setSidebarToggleRequested(true); });
+    connect(m_sidebar, &QAction::triggered, &m_context.commands, &Commands::toggleSidebar);
 
     m_find = make(tr("Rechercher"), QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(m_find, &QAction::triggered, this, [this] { m_context.ui.setSearchFocused(true); });
+    connect(m_find, &QAction::triggered, &m_context.commands, &Commands::focusSearch);
 
     m_undo = make(tr("Annuler le tri"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(m_undo, &QAction::triggered, this, [this] { m_context.commands.undo(); });
+    connect(m_undo, &QAction::triggered, &m_context.commands, &Commands::undo);
 
     m_quit = make(tr("Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(m_quit, &QAction::triggered, this, &MenuCommands::quitRequested);
