@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -119,6 +120,12 @@ void PelkoApplication::launchHooks()
     };
     connect(&engine, &SearchEngine::phaseChanged, this, onEngine);
     connect(&m_tray, &TrayIcon::clicked, this, &PelkoApplication::toggleTrayPanel);
+    m_trayMenu = std::make_unique<QMenu>();
+    m_trayMenu->addAction(tr("Ouvrir pelko"), this, [this] { showMainWindow(); });
+    m_trayMenu->addAction(m_menus->searchNow());
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_menus->quit());
+    m_tray.setMenu(m_trayMenu.get());
 
     // Notifications: a click opens its section in the main window.
     m_notifier.setAccent(prefs.accent());

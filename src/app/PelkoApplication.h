@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+class QMenu;
 class QWidget;
 class QWindow;
 
@@ -106,6 +107,7 @@ private:
     SearchLoop m_loop;
     std::function<void(bool)> m_publishWidget;
     std::unique_ptr<MenuCommands> m_menus;
+    std::unique_ptr<QMenu> m_trayMenu;
 
     QPointer<QWidget> m_main;
     QPointer<QWidget> m_capture;

@@ -33,6 +33,11 @@ void TrayIcon::show()
     m_tray->show();
 }
 
+void TrayIcon::setMenu(QMenu *menu)
+{
+    m_tray->setContextMenu(menu);
+}
+
 bool TrayIcon::isVisible() const
 {
     return m_tray->isVisible();

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QTimer>
 
+class QMenu;
 class QSystemTrayIcon;
 
 namespace pelko::platform {
@@ -33,6 +34,8 @@ public:
 
     void show();
     bool isVisible() const;
+    // The menu of a right click (owned by the caller).
+    void setMenu(QMenu *menu);
 
     void setSearching(bool searching);
     void setInboxWaiting(bool waiting);
