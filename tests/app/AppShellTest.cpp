@@ -272,14 +272,7 @@ TEST(ShellHotKey, TheCaptureKeyPressedAnywhereOpensTheCaptureWindowAndClosesIt)
         app.start(true, false);
         ASSERT_EQ(app.hotKey().status(), platform::HotKey::Status::registered);
 
-        auto press = [&] {
-            QProcess xdotool;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("DISPLAY", display.name());
-            xdotool.setProcessEnvironment(env);
-            xdotool.start("xdotool", {"key", "ctrl+alt+space"});
-            return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
-        };
+        auto press = [&] { return display.press("ctrl+alt+space"); };
         ASSERT_TRUE(press());
         QTRY_VERIFY_WITH_TIMEOUT(app.isShown(kCaptureWindowId), 5000);
         ASSERT_TRUE(press());

@@ -37,6 +37,13 @@ QProcessEnvironment environmentFor(const test::TempHome &home)
     return env;
 }
 
+// The private runtime folder a desktop session gives its programs.
+void makeRuntimeFolder(const test::TempHome &home)
+{
+    QDir().mkpath(home.filePath("runtime"));
+    QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 // Reads what a process wrote on standard error until `needle` shows up.
 bool waitForLine(QProcess &process, QByteArray &seen, const QByteArray &needle, int timeoutMs = 30000)
 {
@@ -58,8 +65,7 @@ TEST(TwoProcesses, ALaterPelkoHandsItsTopicLinkToTheRunningOneAndLeaves)
     if (!QFile::exists(pelkoProgram()))
         GTEST_SKIP() << "the pelko program is not built";
     test::TempHome home;
-    QDir().mkpath(home.filePath("runtime"));
-    QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    makeRuntimeFolder(home);
 
     // The person's store holds one topic in the reserve.
     Topic topic;
@@ -94,8 +100,7 @@ TEST(TwoProcesses, AProcessStartedToReplaceAnotherWaitsForItInsteadOfHandingItsL
     if (!QFile::exists(pelkoProgram()))
         GTEST_SKIP() << "the pelko program is not built";
     test::TempHome home;
-    QDir().mkpath(home.filePath("runtime"));
-    QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    makeRuntimeFolder(home);
 
     QProcess old;
     old.setProcessEnvironment(environmentFor(home));

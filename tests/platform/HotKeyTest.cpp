@@ -14,17 +14,6 @@ using namespace pelko::platform;
 
 namespace {
 
-// Presses keys on `display` as a person would (XTEST through xdotool).
-bool press(const QString &display, const QString &keys)
-{
-    QProcess xdotool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    xdotool.setProcessEnvironment(env);
-    xdotool.start("xdotool", {"key", keys});
-    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
-}
-
 const Shortcut ctrlAltSpace{Shortcut::SpaceKeysym, Shortcut::Control | Shortcut::Alt, "Espace"};
 const Shortcut ctrlAltK{'k', Shortcut::Control | Shortcut::Alt, "K"};
 
@@ -76,16 +65,16 @@ TEST(HotKey, AGrabbedCombinationFiresWhereverItIsPressedAndARefusedOneKeepsThePr
     QSignalSpy status(&hotKey, &HotKey::statusChanged);
 
     EXPECT_EQ(hotKey.setShortcut(ctrlAltSpace), HotKey::Status::registered);
-    ASSERT_TRUE(press(display.name(), "ctrl+alt+space"));
+    ASSERT_TRUE(display.press("ctrl+alt+space"));
     ASSERT_TRUE(pressed.wait(5000));
     EXPECT_EQ(pressed.count(), 1);
 
     // With NumLock on, the same combination still reaches us.
-    ASSERT_TRUE(press(display.name(), "Num_Lock"));
-    ASSERT_TRUE(press(display.name(), "ctrl+alt+space"));
+    ASSERT_TRUE(display.press("Num_Lock"));
+    ASSERT_TRUE(display.press("ctrl+alt+space"));
     ASSERT_TRUE(pressed.wait(5000));
     EXPECT_EQ(pressed.count(), 2);
-    ASSERT_TRUE(press(display.name(), "Num_Lock"));
+    ASSERT_TRUE(display.press("Num_Lock"));
 
     // Another program holds Ctrl+Alt+K: the change is refused and said so, Ctrl+Alt+Space stays.
     OtherClient other(display.name());
@@ -96,21 +85,21 @@ TEST(HotKey, AGrabbedCombinationFiresWhereverItIsPressedAndARefusedOneKeepsThePr
     EXPECT_EQ(*hotKey.current(), ctrlAltSpace);
     ASSERT_FALSE(status.isEmpty());
     EXPECT_EQ(status.last().first().value<HotKey::Status>(), HotKey::Status::refused);
-    ASSERT_TRUE(press(display.name(), "ctrl+alt+space"));
+    ASSERT_TRUE(display.press("ctrl+alt+space"));
     ASSERT_TRUE(pressed.wait(5000));
     EXPECT_EQ(pressed.count(), 3);
 
     // While suspended (a shortcut being recorded) a press does nothing.
     hotKey.setSuspended(true);
-    ASSERT_TRUE(press(display.name(), "ctrl+alt+space"));
+    ASSERT_TRUE(display.press("ctrl+alt+space"));
     EXPECT_FALSE(pressed.wait(500));
     hotKey.setSuspended(false);
 
     // A free combination replaces the old one, which no longer fires.
     const Shortcut ctrlAltJ{'J', Shortcut::Control | Shortcut::Alt, "J"};
     EXPECT_EQ(hotKey.setShortcut(ctrlAltJ), HotKey::Status::registered);
-    ASSERT_TRUE(press(display.name(), "ctrl+alt+space"));
-    ASSERT_TRUE(press(display.name(), "ctrl+alt+j"));
+    ASSERT_TRUE(display.press("ctrl+alt+space"));
+    ASSERT_TRUE(display.press("ctrl+alt+j"));
     ASSERT_TRUE(pressed.wait(5000));
     EXPECT_EQ(pressed.count(), 4);
     EXPECT_FALSE(pressed.wait(300));

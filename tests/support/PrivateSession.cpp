@@ -58,6 +58,16 @@ PrivateDisplay::~PrivateDisplay()
     }
 }
 
+bool PrivateDisplay::press(const QString &keys) const
+{
+    QProcess xdotool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", m_name);
+    xdotool.setProcessEnvironment(env);
+    xdotool.start("xdotool", {"key", keys});
+    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+}
+
 FakeNotificationServer::FakeNotificationServer(QDBusConnection bus, bool markup)
     : m_bus(std::move(bus)), m_markup(markup)
 {

@@ -42,6 +42,8 @@ public:
     bool isRunning() const { return !m_name.isEmpty(); }
     // ":<n>"
     QString name() const { return m_name; }
+    // Presses keys on this display as a person would (XTEST through xdotool): "ctrl+alt+space".
+    bool press(const QString &keys) const;
 
 private:
     QProcess m_server;
