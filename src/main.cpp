@@ -2,6 +2,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/Notifier.h"
 #include "app/PelkoApplication.h"
+#include "app/WidgetPublisher.h"
 #include "model/Clock.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/SingleInstance.h"
@@ -48,7 +49,11 @@ int main(int argc, char **argv)
     app::Notifier &notifications = *notifier;
     app::AppServices services(std::move(notifier));
     ui::shell::ShellScenes scenes;
-    app::PelkoApplication pelko(services.context(), scenes, desktop, notifications);
+    const app::AppContext &context = services.context();
+    app::WidgetPublisher widget(context.group, context.clock);
+    app::PelkoApplication pelko(context, scenes, desktop, notifications);
+    pelko.setWidgetPublisher(
+        [&](bool searching) { widget.publish(context.store, context.preferences, searching); });
     QObject::connect(&instance, &platform::SingleInstance::received, &pelko, &app::PelkoApplication::handleArguments);
     pelko.start();
     pelko.handleArguments(arguments);

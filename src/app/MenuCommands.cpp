@@ -58,6 +58,7 @@ MenuCommands::MenuCommands(const AppContext &context, QObject *parent) : QObject
     connect(m_quit, &QAction::triggered, this, &MenuCommands::quitRequested);
 
     connect(&m_context.engine, &SearchEngine::phaseChanged, this, &MenuCommands::refresh);
+    connect(&m_context.engine, &SearchEngine::busyChanged, this, &MenuCommands::refresh);
     connect(&m_context.store, &TopicStore::historyChanged, this, &MenuCommands::refresh);
     connect(&m_context.ui, &UiState::sidebarShownChanged, this, &MenuCommands::refresh);
     refresh();

@@ -64,7 +64,7 @@ PelkoApplication::PelkoApplication(const AppContext &context, Scenes &scenes, pl
               return SearchLoop::Inputs{m_context.engine.lastSearch(), m_context.preferences.schedule(),
                                         m_context.clock.now(), searching(), m_context.store.isDemo()};
           },
-          [this] { return m_context.commands.search(); })
+          [this] { return m_context.engine.run(SearchEngine::Start::automatic); })
 {
     m_import = std::make_unique<ShareImport>(m_inbox, m_context.store);
     m_menus = std::make_unique<MenuCommands>(m_context);
@@ -119,6 +119,7 @@ void PelkoApplication::launchHooks()
         publishWidget();
     };
     connect(&engine, &SearchEngine::phaseChanged, this, onEngine);
+    connect(&engine, &SearchEngine::busyChanged, this, onEngine);
     connect(&m_tray, &TrayIcon::clicked, this, &PelkoApplication::toggleTrayPanel);
     m_trayMenu = std::make_unique<QMenu>();
     m_trayMenu->addAction(tr("Ouvrir pelko"), this, [this] { showMainWindow(); });
