@@ -51,7 +51,7 @@ public:
 
     // Asked at the start of a search: granted when a notification server answers on the bus,
     // denied when none does. The search goes on either way.
-    QCoro::Task<bool> requestAuthorization();
+    QCoro::Task<bool> requestAuthorization() override;
 
     // The accent the score picture takes for the highest scores.
     void setAccent(AccentTheme accent) { m_accent = accent; }

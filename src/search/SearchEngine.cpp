@@ -274,6 +274,8 @@ QCoro::Task<void> SearchEngine::run(Start start, std::optional<EngineAgent> agen
         m_store.setDemo(false);
     }
     Busy busy(*this);
+    // The answer is the desktop's business: the run goes on whether or not it may notify.
+    co_await m_notifier.requestAuthorization();
 
     const EngineAgent chosen = agent.value_or(m_steps.currentAgent());
     if (m_steps.agentStatus(chosen) != EngineAgent::Status::Ready) {

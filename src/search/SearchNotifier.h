@@ -17,6 +17,10 @@ class SearchNotifier {
 public:
     virtual ~SearchNotifier() = default;
 
+    // Asked once at the start of every search: whether notifications may be shown. The answer
+    // changes nothing in the run, which goes on either way.
+    virtual QCoro::Task<bool> requestAuthorization() { co_return true; }
+
     // The failure notice ("Je n’ai pas pu fouiller" and `message`), shown only while the
     // application is not in front.
     virtual QCoro::Task<void> notifyFailure(QString message) = 0;

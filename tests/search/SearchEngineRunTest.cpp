@@ -175,6 +175,8 @@ TEST(SearchEngineRun, AnAgentThatIsNotReadyStopsTheRunWithOneNotice)
     EXPECT_TRUE(w.steps.calls.isEmpty());
     EXPECT_FALSE(w.defaults.contains("lastSearch"));
     EXPECT_FALSE(w.defaults.contains("lastReport"));
+    // Leave to notify was asked first, and the run went on to its end all the same.
+    EXPECT_EQ(w.notifier.authorizationRequests, 1);
 }
 
 TEST(SearchEngineRun, ASecondRunOrStudyWhileOneRunsChangesNothing)
@@ -193,6 +195,7 @@ TEST(SearchEngineRun, ASecondRunOrStudyWhileOneRunsChangesNothing)
     EXPECT_EQ(w.steps.calls.count("candidates"), 1);
     EXPECT_EQ(w.store.topics().size(), 1);
     EXPECT_EQ(w.notifier.results.size(), 1);
+    EXPECT_EQ(w.notifier.authorizationRequests, 1);
     EXPECT_FALSE(w.engine.isBusy());
 }
 

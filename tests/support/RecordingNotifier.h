@@ -12,6 +12,12 @@ namespace pelko::test {
 struct RecordingNotifier final : SearchNotifier {
     QStringList failures;
     QList<QList<Topic>> results;
+    int authorizationRequests = 0;
+    QCoro::Task<bool> requestAuthorization() override
+    {
+        ++authorizationRequests;
+        co_return true;
+    }
     QCoro::Task<void> notifyFailure(QString message) override
     {
         failures.append(message);
