@@ -1,4 +1,5 @@
 #include "model/Topic.h"
+#include "support/PrivateSession.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -8,6 +9,10 @@
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 using namespace pelko;
 
@@ -44,19 +49,87 @@ void makeRuntimeFolder(const test::TempHome &home)
     QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// Reads what a process wrote on standard error until `needle` shows up.
+// Reads what a process wrote on standard error until `needle` shows up (the test's own event
+// loop keeps running meanwhile, for the services it plays on a test bus).
 bool waitForLine(QProcess &process, QByteArray &seen, const QByteArray &needle, int timeoutMs = 30000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!seen.contains(needle)) {
-        if (timer.elapsed() > timeoutMs || process.state() == QProcess::NotRunning)
-            return seen.contains(needle);
-        process.waitForReadyRead(200);
-        seen += process.readAllStandardError();
-    }
-    return true;
+    return QTest::qWaitFor(
+        [&] {
+            seen += process.readAllStandardError();
+            return seen.contains(needle) || process.state() == QProcess::NotRunning;
+        },
+        timeoutMs)
+           && seen.contains(needle);
 }
+
+// The top-level windows of an X display, seen as a window manager sees them.
+class XWindows {
+public:
+    explicit XWindows(const QString &display) : m_c(xcb_connect(display.toLocal8Bit().constData(), nullptr)) {}
+    ~XWindows() { xcb_disconnect(m_c); }
+
+    // A mapped top-level window titled `title`, or 0.
+    xcb_window_t shown(const QByteArray &title)
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, root), nullptr);
+        if (!tree)
+            return 0;
+        xcb_window_t found = 0;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+            xcb_get_window_attributes_reply_t *attributes =
+                xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, children[i]), nullptr);
+            const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            free(attributes);
+            if (mapped && name(children[i]) == title)
+                found = children[i];
+        }
+        free(tree);
+        return found;
+    }
+
+    // What a window manager's close button does: WM_DELETE_WINDOW.
+    void close(xcb_window_t window)
+    {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = atom("WM_PROTOCOLS");
+        event.data.data32[0] = atom("WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+        xcb_flush(m_c);
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return value;
+    }
+    QByteArray name(xcb_window_t window)
+    {
+        for (xcb_atom_t property : {atom("_NET_WM_NAME"), xcb_atom_t(XCB_ATOM_WM_NAME)}) {
+            xcb_get_property_reply_t *reply = xcb_get_property_reply(
+                m_c, xcb_get_property(m_c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+            QByteArray text;
+            if (reply)
+                text = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                                  xcb_get_property_value_length(reply));
+            free(reply);
+            if (!text.isEmpty())
+                return text;
+        }
+        return {};
+    }
+
+    xcb_connection_t *m_c;
+};
 
 } // namespace
 
@@ -126,4 +199,57 @@ TEST(TwoProcesses, AProcessStartedToReplaceAnotherWaitsForItInsteadOfHandingItsL
     replacement.terminate();
     if (!replacement.waitForFinished(10000))
         replacement.kill();
+}
+
+// On a real X desktop: with a tray, closing the main window leaves Pelko running in it; without
+// one, closing the window ends Pelko.
+TEST(TwoProcesses, ClosingTheWindowLeavesPelkoRunningInTheTrayWhereThereIsOne)
+{
+    if (!QFile::exists(pelkoProgram()))
+        GTEST_SKIP() << "the pelko program is not built";
+    test::PrivateDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << "Xvfb is not installed or did not start";
+    for (bool withTray : {true, false}) {
+        SCOPED_TRACE(withTray ? "with a tray" : "without a tray");
+        test::PrivateBus bus;
+        if (!bus.isRunning())
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        std::unique_ptr<test::FakeTrayHost> host;
+        if (withTray) {
+            host = std::make_unique<test::FakeTrayHost>(bus.connect("tray"));
+            ASSERT_TRUE(host->isRegistered());
+        }
+        test::TempHome home;
+        makeRuntimeFolder(home);
+        QProcessEnvironment env = environmentFor(home);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", display.name());
+        env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+        env.remove("XDG_CURRENT_DESKTOP");
+        env.remove("QT_QPA_PLATFORMTHEME");
+        QProcess pelko;
+        pelko.setProcessEnvironment(env);
+        pelko.start(pelkoProgram(), {});
+        QByteArray log;
+        ASSERT_TRUE(waitForLine(pelko, log, "ready")) << log.toStdString();
+        XWindows windows(display.name());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return windows.shown("pelko") != 0; }, 20000));
+        if (withTray) { // the icon is there
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !host->items().isEmpty(); }, 20000));
+        }
+
+        windows.close(windows.shown("pelko"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return windows.shown("pelko") == 0; }, 20000));
+        if (withTray) {
+            EXPECT_FALSE(pelko.waitForFinished(1500)) << "Pelko ended with its window";
+            EXPECT_EQ(pelko.state(), QProcess::Running);
+            pelko.terminate();
+            if (!pelko.waitForFinished(10000))
+                pelko.kill();
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return pelko.state() == QProcess::NotRunning; }, 20000));
+            EXPECT_EQ(pelko.exitCode(), 0);
+        }
+    }
 }

@@ -138,4 +138,26 @@ void FakeNotificationServer::CloseNotification(uint id)
     emit NotificationClosed(id, 3);
 }
 
+FakeTrayHost::FakeTrayHost(QDBusConnection bus) : m_bus(std::move(bus))
+{
+    m_registered = m_bus.registerObject("/StatusNotifierWatcher", this,
+                                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals
+                                            | QDBusConnection::ExportAllProperties)
+                   && m_bus.registerService("org.kde.StatusNotifierWatcher");
+}
+
+FakeTrayHost::~FakeTrayHost()
+{
+    m_bus.unregisterService("org.kde.StatusNotifierWatcher");
+    m_bus.unregisterObject("/StatusNotifierWatcher");
+}
+
+void FakeTrayHost::RegisterStatusNotifierItem(const QString &service)
+{
+    m_items << service;
+    emit StatusNotifierItemRegistered(service);
+}
+
+void FakeTrayHost::RegisterStatusNotifierHost(const QString &) {}
+
 } // namespace pelko::test

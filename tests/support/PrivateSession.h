@@ -99,4 +99,35 @@ private:
     QList<quint32> m_closed;
 };
 
+// A tray host (org.kde.StatusNotifierWatcher) on a test bus: with it, programs on that bus see a
+// system tray and register their icons here.
+class FakeTrayHost : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
+
+public:
+    explicit FakeTrayHost(QDBusConnection bus);
+    ~FakeTrayHost() override;
+
+    bool isRegistered() const { return m_registered; }
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+    QStringList items() const { return m_items; }
+
+public slots:
+    void RegisterStatusNotifierItem(const QString &service);
+    void RegisterStatusNotifierHost(const QString &service);
+
+signals:
+    void StatusNotifierItemRegistered(const QString &service);
+
+private:
+    QDBusConnection m_bus;
+    bool m_registered = false;
+    QStringList m_items;
+};
+
 } // namespace pelko::test
