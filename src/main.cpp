@@ -7,6 +7,7 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/SingleInstance.h"
 #include "platform/core/KeyValueStore.h"
+#include "search/SearchEngine.h"
 #include "ui/shell/ShellScenes.h"
 
 #include <QApplication>
@@ -52,8 +53,9 @@ int main(int argc, char **argv)
     const app::AppContext &context = services.context();
     app::WidgetPublisher widget(context.group, context.clock);
     app::PelkoApplication pelko(context, scenes, desktop, notifications);
-    pelko.setWidgetPublisher(
-        [&](bool searching) { widget.publish(context.store, context.preferences, searching); });
+    pelko.setWidgetPublisher([&](bool searching) {
+        widget.publish(context.store, context.preferences, searching, context.engine.lastSearch());
+    });
     QObject::connect(&instance, &platform::SingleInstance::received, &pelko, &app::PelkoApplication::handleArguments);
     pelko.start();
     pelko.handleArguments(arguments);

@@ -120,6 +120,8 @@ void PelkoApplication::launchHooks()
     };
     connect(&engine, &SearchEngine::phaseChanged, this, onEngine);
     connect(&engine, &SearchEngine::busyChanged, this, onEngine);
+    // The widget shows the next search, which follows the date of the last one.
+    connect(&engine, &SearchEngine::lastSearchChanged, this, &PelkoApplication::publishWidget);
     connect(&m_tray, &TrayIcon::clicked, this, &PelkoApplication::toggleTrayPanel);
     m_trayMenu = std::make_unique<QMenu>();
     m_trayMenu->addAction(tr("Ouvrir pelko"), this, [this] { showMainWindow(); });
