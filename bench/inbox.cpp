@@ -1,0 +1,73 @@
+// The inbox's promise: from a decision key to the next card painted within one frame, with
+// 10,000 topics in the store (2,000 of them still to sort). One iteration is one key press G on
+// the inbox screen (the store move, the list updated row by row, the next card made) and the
+// paint of the whole screen; the decision is then undone outside the timing.
+#include "app/AppContext.h"
+#include "model/TopicStore.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
+#include "ui/inbox/InboxScreen.h"
+
+#include <QApplication>
+#include <QNetworkProxy>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace pelko;
+
+QList<Topic> store(int total, int inbox)
+{
+    const TopicStatus others[] = {TopicStatus::program, TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed};
+    QList<Topic> topics;
+    topics.reserve(total);
+    for (int i = 0; i < total; ++i) {
+        Topic t = test::topic(QStringLiteral("Sujet numéro %1 avec un titre de longueur ordinaire").arg(i), i % 11,
+                              i < inbox ? TopicStatus::inbox : others[i % 4]);
+        t.tldr = QStringLiteral("Ce qui change, en une ligne, pour le sujet %1.").arg(i);
+        t.criteria = Judgment::Criteria{4, 3, 2, 5, 20};
+        t.readLevel = ReadLevel::full;
+        t.sources = {TopicSource{QStringLiteral("Annonce"), QUrl(QStringLiteral("https://example.org/%1").arg(i))}};
+        topics << t;
+    }
+    return topics;
+}
+
+void BM_DecisionToNextCard(benchmark::State &state)
+{
+    test::TestContext ctx;
+    ctx.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
+    ctx.preferences.setCalibrated(true);
+    ctx.addTopics(store(int(state.range(0)), int(state.range(1))));
+    ui::inbox::InboxScreen screen(ctx);
+    screen.setAttribute(Qt::WA_DontShowOnScreen);
+    screen.resize(1300, 820);
+    screen.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(&screen, Qt::Key_G);
+        screen.repaint();
+        state.PauseTiming();
+        ctx.store.undo();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    ctx.store.flush();
+}
+
+} // namespace
+
+BENCHMARK(BM_DecisionToNextCard)->Args({10000, 2000})->Unit(benchmark::kMillisecond)->Iterations(60);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

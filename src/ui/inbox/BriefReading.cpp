@@ -1,0 +1,212 @@
+#include "ui/inbox/BriefReading.h"
+
+#include "design/ElidedLabel.h"
+#include "design/InlineMarkdown.h"
+#include "design/MoreBelowHint.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/DurationText.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace pelko::ui::inbox {
+
+using namespace design;
+
+BriefReading::Columns BriefReading::columnsFor(qreal width)
+{
+    const qreal gutter = (width - 600) / 2;
+    Columns columns;
+    columns.side = (gutter >= 120 && gutter < 180) ? gutter : 180;
+    columns.gutter = gutter >= 120 ? std::min<qreal>(gutter, 180) : 0;
+    const qreal room = width - 2 * sideMargin - (columns.gutter > 0 ? columns.gutter + rowSpacing : 0) - rowSpacing - columns.side;
+    columns.brief = std::clamp<qreal>(room, 0, maxBrief);
+    return columns;
+}
+
+QList<BriefReading::Part> BriefReading::partsOf(const Brief &brief)
+{
+    QList<Part> parts{Part::essentials};
+    if (!brief.details.isEmpty())
+        parts << Part::details;
+    if (brief.forProject)
+        parts << Part::project;
+    if (brief.unclear)
+        parts << Part::unclear;
+    if (!brief.sources.isEmpty())
+        parts << Part::sources;
+    return parts;
+}
+
+QString BriefReading::title(Part part, const std::optional<QString> &project)
+{
+    switch (part) {
+    case Part::essentials: return tr("L’essentiel");
+    case Part::details: return tr("Le détail");
+    case Part::project: return project && !project->isEmpty() ? tr("Pour %1").arg(*project) : tr("Pour toi");
+    case Part::unclear: return tr("Ce qui reste flou");
+    case Part::sources: return tr("Sources");
+    }
+    return {};
+}
+
+namespace {
+
+QWidget *section(const Environment &env, const QString &title, const QList<QWidget *> &content, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(new ElidedLabel(title, Theme::displayFont(20), Theme::ink(), 0, box));
+    for (QWidget *widget : content) {
+        widget->setParent(box);
+        column->addWidget(widget);
+    }
+    Q_UNUSED(env);
+    return box;
+}
+
+InlineMarkdownLabel *prose(const Environment &env, const QString &text, const DynamicColor &color = Theme::ink())
+{
+    auto *label = new InlineMarkdownLabel(env, text);
+    label->setFont(Theme::systemFont(15));
+    label->setColor(color);
+    return label;
+}
+
+} // namespace
+
+BriefReading::BriefReading(const Environment &env, const Topic &topic, const Brief &brief, QWidget *parent)
+    : QWidget(parent), m_env(env)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 104);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->viewport()->installEventFilter(this);
+    outer->addWidget(m_scroll);
+
+    auto *content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(sideMargin, 32, sideMargin, 24);
+    row->setSpacing(rowSpacing);
+    row->addStretch(1);
+    m_gutter = new QWidget(content);
+    m_gutter->setFixedHeight(1);
+    row->addWidget(m_gutter, 0, Qt::AlignTop);
+
+    // The brief itself: its parts, each a titled section the side links scroll to.
+    m_brief = new QWidget(content);
+    auto *column = new QVBoxLayout(m_brief);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(30);
+    for (const Part part : partsOf(brief)) {
+        QList<QWidget *> body;
+        switch (part) {
+        case Part::essentials:
+            for (const QString &point : brief.essentials)
+                body << prose(env, QStringLiteral("•  ") + point);
+            break;
+        case Part::details:
+            for (const Brief::Part &detail : brief.details) {
+                body << new ElidedLabel(detail.title, Theme::systemFont(16, QFont::DemiBold), Theme::ink(), 0);
+                body << prose(env, detail.body);
+            }
+            if (brief.code) {
+                auto *code = new QLabel(*brief.code);
+                code->setTextFormat(Qt::PlainText);
+                code->setFont(QFont(QStringLiteral("monospace"), 12));
+                code->setWordWrap(true);
+                body << code;
+            }
+            break;
+        case Part::project: body << prose(env, brief.forProject.value_or(QString())); break;
+        case Part::unclear: body << prose(env, brief.unclear.value_or(QString())); break;
+        case Part::sources:
+            for (const Brief::Source &source : brief.sources) {
+                body << new ElidedLabel(source.title, Theme::systemFont(14, QFont::DemiBold), Theme::ink(), 2);
+                body << prose(env, source.adds, Theme::inkSecondary());
+            }
+            break;
+        }
+        QWidget *box = section(env, title(part, topic.project), body, m_brief);
+        m_sections.insert(int(part), box);
+        column->addWidget(box);
+    }
+    column->addStretch(1);
+    row->addWidget(m_brief, 0, Qt::AlignTop);
+
+    // The side column: the links and the reading time.
+    m_side = new QWidget(content);
+    auto *side = new QVBoxLayout(m_side);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->setSpacing(2);
+    auto *heading = new QLabel(tr("SUR CETTE FICHE"), m_side);
+    QFont headingFont = Theme::systemFont(11, QFont::Black);
+    headingFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
+    heading->setFont(headingFont);
+    heading->setForegroundRole(QPalette::PlaceholderText);
+    side->addWidget(heading);
+    side->addSpacing(6);
+    for (const Part part : partsOf(brief)) {
+        auto *link = new TextAction(env, title(part, topic.project), Theme::systemFont(13), Theme::inkSecondary(), m_side);
+        link->setContentsMargins(0, 5, 0, 5);
+        connect(link, &QAbstractButton::clicked, this, [this, part] { scrollTo(part); });
+        side->addWidget(link, 0, Qt::AlignLeft);
+    }
+    side->addSpacing(14);
+    auto *footer = new ElidedLabel(tr("%1 de lecture").arg(durationText(brief.minutes)) + QLatin1Char('\n') +
+                                       tr("%n sources relues", nullptr, int(brief.sources.size())),
+                                   Theme::systemFont(12), Theme::inkTertiary(), 0, m_side);
+    side->addWidget(footer);
+    side->addStretch(1);
+    row->addWidget(m_side, 0, Qt::AlignTop);
+    row->addStretch(1);
+
+    m_scroll->setWidget(content);
+    MoreBelowHint::attach(env, m_scroll);
+    layoutColumns(0);
+}
+
+void BriefReading::layoutColumns(qreal width)
+{
+    m_columns = columnsFor(width);
+    m_gutter->setVisible(m_columns.gutter > 0);
+    m_gutter->setFixedWidth(int(std::round(m_columns.gutter)));
+    m_side->setFixedWidth(int(std::round(m_columns.side)));
+    m_brief->setFixedWidth(int(std::round(m_columns.brief)));
+}
+
+bool BriefReading::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        const qreal width = m_scroll->viewport()->width();
+        if (columnsFor(width) != m_columns)
+            layoutColumns(width);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BriefReading::scrollTo(Part part)
+{
+    QWidget *target = m_sections.value(int(part));
+    if (!target)
+        return;
+    const int y = target->mapTo(m_scroll->widget(), QPoint(0, 0)).y();
+    m_scroll->verticalScrollBar()->setValue(y);
+}
+
+} // namespace pelko::ui::inbox

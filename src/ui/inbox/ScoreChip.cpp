@@ -1,0 +1,57 @@
+#include "ui/inbox/ScoreChip.h"
+
+#include "design/ScoreBadge.h"
+#include "design/Shapes.h"
+#include "design/Theme.h"
+
+#include <QPainter>
+
+namespace pelko::ui::inbox {
+
+using namespace design;
+
+ScoreChip::ScoreChip(const Environment &env, qint64 score, Gallery gallery, bool judges, QWidget *parent)
+    : ActionButton(env, Shape::rounded(11), parent), m_score(score), m_gallery(gallery), m_judges(judges)
+{
+    setFixedSize(sizeHint());
+    setToolTip(judges ? tr("La note du pelko") : tr("%1 sur 10").arg(score));
+    setAccessibleName(tr("%1 sur 10").arg(score));
+}
+
+void ScoreChip::setChosen(bool chosen)
+{
+    if (m_chosen == chosen)
+        return;
+    m_chosen = chosen;
+    update();
+}
+
+QSize ScoreChip::sizeHint() const
+{
+    // Room for the ring around the chip and the judge's dot under it.
+    return QSize(int(side + 2 * ringGrowth), int(side + 2 * ringGrowth + 8));
+}
+
+void ScoreChip::paintContent(QPainter &painter, const QRectF &)
+{
+    const QRectF chip(ringGrowth, ringGrowth, side, side);
+    if (m_score == 0) {
+        painter.fillPath(continuousRoundedRect(chip, 11), Theme::fill().in(*this));
+        painter.setFont(Theme::displayFont(17));
+        painter.setPen(Theme::inkSecondary().in(*this));
+        painter.drawText(chip, Qt::AlignCenter, QStringLiteral("0"));
+    } else {
+        ScoreBadge::paint(painter, chip, ScoreBadge::Look{m_score, false, false}, schemeOf(*this), -1, false);
+    }
+    if (m_chosen) {
+        const QRectF ring = chip.adjusted(-ringGrowth, -ringGrowth, ringGrowth, ringGrowth);
+        painter.strokePath(continuousRoundedRect(insetForStroke(ring, 2), 12), QPen(Theme::ink().in(*this), 2));
+    }
+    if (m_judges) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Theme::inkSecondary().in(*this));
+        painter.drawEllipse(QRectF(chip.center().x() - 2, chip.bottom() + 8 - 4, 4, 4));
+    }
+}
+
+} // namespace pelko::ui::inbox

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "design/Environment.h"
+#include "model/Topic.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace pelko::design {
+class SourceImage;
+class SourcePicture;
+}
+
+namespace pelko::ui::topic {
+
+// The banner at the top of a topic card: the score badge, an upper-case kicker (the tier's label
+// unless one is given) and the publication date, the small picture of the main page at the top
+// right, and along the bottom the source's monogram and label and the small tags (urgency, title
+// only read, kind, provenance, duration), over the accent gradient. Painted in one widget; only
+// the page picture is a child.
+class TopicHeader : public QWidget {
+    Q_OBJECT
+public:
+    struct Metrics {
+        int height;
+        QMargins padding; // left, top, right, bottom
+        int topSpacing;
+        qreal badge;
+        int textTop;
+        qreal dateSize;
+        qreal pictureHeight;
+    };
+    static Metrics metrics(bool compact);
+
+    struct Tag {
+        QString text;
+        std::optional<QColor> dot;
+        bool operator==(const Tag &) const = default;
+    };
+    // The tags in their order; the kind only in the full form; provenance and duration always.
+    static QList<Tag> tags(const Topic &topic, bool compact);
+    // The kicker: the given text or the tier's label, upper-cased.
+    static QString kicker(const Topic &topic, const std::optional<QString> &given);
+
+    TopicHeader(const design::Environment &env, design::SourceImage &pictures, const Topic &topic,
+                std::optional<QString> kicker = std::nullopt, bool compact = false, QWidget *parent = nullptr);
+
+    const Topic &topic() const { return m_topic; }
+    // Rounds the two top corners (the header at the top of a rounded card).
+    void setTopCornerRadius(qreal radius);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    design::Environment m_env;
+    Topic m_topic;
+    std::optional<QString> m_kicker;
+    bool m_compact;
+    qreal m_cornerRadius = 0;
+    design::SourcePicture *m_picture;
+};
+
+} // namespace pelko::ui::topic

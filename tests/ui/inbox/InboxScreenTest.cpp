@@ -1,0 +1,377 @@
+#include "InboxFixtures.h"
+
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "support/Screens.h"
+#include "ui/inbox/DecisionGhost.h"
+#include "ui/inbox/InboxKeys.h"
+#include "ui/inbox/InboxNavigation.h"
+#include "ui/inbox/InboxScreen.h"
+#include "ui/inbox/PillButton.h"
+#include "ui/inbox/TriageBar.h"
+#include "ui/inbox/TriageCard.h"
+
+#include <QKeyEvent>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::inbox;
+
+namespace {
+
+// ---- The key table ----------------------------------------------------------------------------
+
+struct KeyCase {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    std::optional<InboxAction> action;
+};
+
+class InboxKeyTable : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(InboxKeyTable, mapsKeysToActions)
+{
+    const KeyCase &c = GetParam();
+    EXPECT_EQ(inboxActionFor(c.key, c.modifiers, c.text), c.action) << c.key << " " << c.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, InboxKeyTable,
+    testing::Values(KeyCase{Qt::Key_Left, Qt::NoModifier, {}, InboxAction::toSidebar},
+                    KeyCase{Qt::Key_Up, Qt::NoModifier, {}, InboxAction::up},
+                    KeyCase{Qt::Key_Down, Qt::NoModifier, {}, InboxAction::down},
+                    KeyCase{Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), InboxAction::toggleExpanded},
+                    KeyCase{Qt::Key_Escape, Qt::NoModifier, {}, InboxAction::collapse},
+                    KeyCase{Qt::Key_G, Qt::NoModifier, QStringLiteral("g"), InboxAction::keep},
+                    KeyCase{Qt::Key_G, Qt::ShiftModifier, QStringLiteral("G"), InboxAction::keep},
+                    KeyCase{Qt::Key_G, Qt::NoModifier, QStringLiteral("G"), InboxAction::keep}, // caps lock
+                    KeyCase{Qt::Key_L, Qt::NoModifier, QStringLiteral("l"), InboxAction::later},
+                    KeyCase{Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), InboxAction::dismiss},
+                    KeyCase{Qt::Key_X, Qt::ShiftModifier, QStringLiteral("X"), InboxAction::dismiss},
+                    KeyCase{Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"), std::nullopt},
+                    KeyCase{Qt::Key_G, Qt::ControlModifier, QStringLiteral("\x07"), std::nullopt},
+                    KeyCase{Qt::Key_G, Qt::AltModifier, QStringLiteral("g"), std::nullopt},
+                    KeyCase{Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), std::nullopt},
+                    KeyCase{Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), std::nullopt}));
+
+TEST(TriageDecisions, keysLabelsAndTargets)
+{
+    EXPECT_EQ(Decisions::fromKey(QStringLiteral("g")), Decision::keep);
+    EXPECT_EQ(Decisions::fromKey(QStringLiteral("l")), Decision::later);
+    EXPECT_EQ(Decisions::fromKey(QStringLiteral("x")), Decision::dismiss);
+    for (const QString &key : {QStringLiteral("G"), QString(), QStringLiteral("gl"), QStringLiteral(" g")})
+        EXPECT_EQ(Decisions::fromKey(key), std::nullopt) << key.toStdString();
+    const QStringList labels{QStringLiteral("Garder"), QStringLiteral("Plus tard"), QStringLiteral("Pas pour moi")};
+    const QList<TopicStatus> targets{TopicStatus::program, TopicStatus::reserve, TopicStatus::dismissed};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Decisions::label(Decisions::all().at(i)), labels.at(i));
+        EXPECT_EQ(Decisions::target(Decisions::all().at(i)), targets.at(i));
+    }
+    EXPECT_EQ(Decisions::pulsed(Decision::keep), app::AppSection::program);
+    EXPECT_EQ(Decisions::pulsed(Decision::later), app::AppSection::reserve);
+    EXPECT_EQ(Decisions::pulsed(Decision::dismiss), std::nullopt);
+    // From the key press: the flash at 1.007 s, 0.65 s reduced; the end at 1.257, 1.155 and 0.9 s.
+    EXPECT_EQ(InboxScreen::pulseMs(Decision::keep, false), 1007);
+    EXPECT_EQ(InboxScreen::pulseMs(Decision::later, true), 650);
+    EXPECT_EQ(InboxScreen::sequenceMs(Decision::keep, false), 1257);
+    EXPECT_EQ(InboxScreen::sequenceMs(Decision::dismiss, false), 1155);
+    EXPECT_EQ(InboxScreen::sequenceMs(Decision::dismiss, true), 900);
+}
+
+// ---- Navigation ---------------------------------------------------------------------------------
+
+TEST(InboxNavigation, currentMovesAndNextAfterDecision)
+{
+    const QList<Topic> list = test::fiveTopics();
+    using namespace InboxNavigation;
+    EXPECT_EQ(currentRow({}, std::nullopt), std::nullopt);
+    EXPECT_EQ(currentRow(list, std::nullopt), 0);
+    EXPECT_EQ(currentRow(list, QUuid::createUuid()), 0); // moved out of the inbox elsewhere
+    EXPECT_EQ(currentRow(list, list[3].id), 3);
+    EXPECT_EQ(moved(list, std::nullopt, 1), list[1].id);
+    EXPECT_EQ(moved(list, list[0].id, -1), list[0].id);
+    EXPECT_EQ(moved(list, list[4].id, 1), list[4].id);
+    EXPECT_EQ(moved({}, std::nullopt, 1), std::nullopt);
+    EXPECT_EQ(nextAfterDecision(list, list[2].id), list[3].id);
+    EXPECT_EQ(nextAfterDecision(list, list[4].id), list[3].id);
+    EXPECT_EQ(nextAfterDecision(list.mid(0, 1), list[0].id), std::nullopt);
+    EXPECT_EQ(nextAfterDecision(list, QUuid::createUuid()), list[1].id); // unknown counts as the first
+}
+
+// ---- The leaving card --------------------------------------------------------------------------
+
+TEST(DecisionGhostLook, phasesDecisionsAndReducedMotion)
+{
+    const QRectF frame(400, 250, 400, 300); // centre (600, 400)
+    for (const Decision d : Decisions::all()) {
+        for (const bool reduce : {false, true}) {
+            const auto still = DecisionGhost::lookFor(d, 0, reduce, frame);
+            EXPECT_EQ(still.scale, 1);
+            EXPECT_EQ(still.tint, 0);
+            EXPECT_EQ(still.badgeOpacity, 0);
+            EXPECT_EQ(still.offset, QPointF());
+            EXPECT_EQ(DecisionGhost::lookFor(d, -3, reduce, frame).scale, 1);
+            const auto lifted = DecisionGhost::lookFor(d, 1, reduce, frame);
+            EXPECT_DOUBLE_EQ(lifted.scale, 0.97);
+            EXPECT_EQ(lifted.badgeOpacity, 1);
+            EXPECT_EQ(lifted.badgeScale, 1);
+            EXPECT_EQ(lifted.opacity, 1);
+            const auto gone = DecisionGhost::lookFor(d, 7, reduce, frame);
+            EXPECT_DOUBLE_EQ(gone.scale, DecisionGhost::goneScale(d));
+            EXPECT_EQ(gone.opacity, 0);
+            if (reduce) {
+                EXPECT_EQ(gone.offset, QPointF());
+                EXPECT_EQ(gone.rotation, 0);
+            }
+        }
+    }
+    EXPECT_EQ(DecisionGhost::lookFor(Decision::keep, 2, false, frame).offset, QPointF(-490, -262));
+    EXPECT_EQ(DecisionGhost::lookFor(Decision::keep, 2, false, QRectF()).offset, QPointF(110, 138));
+    EXPECT_EQ(DecisionGhost::lookFor(Decision::later, 2, false, frame).offset, QPointF(0, 140));
+    EXPECT_EQ(DecisionGhost::lookFor(Decision::dismiss, 2, false, frame).offset, QPointF(760, 60));
+    EXPECT_EQ(DecisionGhost::lookFor(Decision::dismiss, 2, false, frame).rotation, 12);
+    EXPECT_EQ(DecisionGhost::goneScale(Decision::keep), 0.06);
+    EXPECT_EQ(DecisionGhost::goneScale(Decision::later), 0.9);
+    EXPECT_EQ(DecisionGhost::goneScale(Decision::dismiss), 0.92);
+}
+
+// ---- The screen ---------------------------------------------------------------------------------
+
+class InboxScreenTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::offline(ctx);
+        topics = test::fiveTopics();
+        ctx.addTopics(topics);
+    }
+
+    std::unique_ptr<InboxScreen> shown()
+    {
+        auto screen = std::make_unique<InboxScreen>(ctx);
+        screen->setAttribute(Qt::WA_DontShowOnScreen);
+        screen->resize(1300, 800);
+        screen->show();
+        screen->setFocus();
+        QCoreApplication::processEvents();
+        return screen;
+    }
+
+    Topic stored(int i) const { return *ctx.store.topic(topics[i].id); }
+
+    test::TestContext ctx;
+    QList<Topic> topics;
+};
+
+TEST_F(InboxScreenTest, downDownKeepLaterDismissThenUndo)
+{
+    auto screen = shown();
+    ASSERT_TRUE(screen->current());
+    EXPECT_EQ(screen->current()->id, topics[0].id);
+    EXPECT_EQ(screen->card()->topic().id, topics[0].id);
+
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    EXPECT_EQ(screen->current()->id, topics[2].id);
+    EXPECT_EQ(screen->list()->currentIndex().row(), 2);
+
+    const QDateTime now = ctx.clock.now();
+    QTest::keyClick(screen.get(), Qt::Key_G, Qt::NoModifier);
+    EXPECT_EQ(stored(2).status, TopicStatus::program);
+    EXPECT_EQ(stored(2).triagedAt, now);
+    EXPECT_EQ(screen->current()->id, topics[3].id); // the one below
+    EXPECT_EQ(screen->card()->topic().id, topics[3].id);
+
+    ctx.clock.advance(60);
+    QTest::keyClick(screen.get(), Qt::Key_L, Qt::ShiftModifier); // "L"
+    EXPECT_EQ(stored(3).status, TopicStatus::reserve);
+    EXPECT_EQ(stored(3).postponedCount, 1);
+    EXPECT_EQ(stored(3).triagedAt, now.addSecs(60));
+    EXPECT_EQ(screen->current()->id, topics[4].id);
+
+    QTest::keyClick(screen.get(), Qt::Key_X);
+    EXPECT_EQ(stored(4).status, TopicStatus::dismissed);
+    EXPECT_EQ(screen->current()->id, topics[1].id); // the last one went: the one above
+    EXPECT_EQ(screen->topics().size(), 2);
+    for (int i : {0, 1})
+        EXPECT_EQ(stored(i).status, TopicStatus::inbox);
+    EXPECT_EQ(ctx.store.historySize(), 3);
+
+    // Ctrl+Z is the application's command, not the screen's.
+    QKeyEvent undoKey(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+    QCoreApplication::sendEvent(screen.get(), &undoKey);
+    EXPECT_FALSE(undoKey.isAccepted());
+    ctx.commands.undo();
+    EXPECT_EQ(stored(4).status, TopicStatus::inbox);
+    EXPECT_EQ(screen->topics().size(), 3);
+    EXPECT_EQ(screen->current()->id, topics[1].id); // the selection stays
+    EXPECT_EQ(screen->list()->currentIndex().row(), 1);
+}
+
+TEST_F(InboxScreenTest, keysInQuickSuccessionEachActOnTheirOwnTopic)
+{
+    auto screen = shown();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(screen.get(), Qt::Key_G);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(stored(i).status, TopicStatus::program) << i;
+    EXPECT_EQ(stored(3).status, TopicStatus::inbox);
+    EXPECT_EQ(screen->current()->id, topics[3].id);
+    // Each kept topic flashes the program row once, at its own time.
+    QSignalSpy pulses(&ctx.ui, &app::UiState::pulsingChanged);
+    EXPECT_TRUE(test::waitFor([&] { return bool(pulses.count() >= 1); }));
+}
+
+TEST_F(InboxScreenTest, arrowsSpaceEscapeAndOtherKeys)
+{
+    auto screen = shown();
+    QTest::keyClick(screen.get(), Qt::Key_Up);
+    EXPECT_EQ(screen->current()->id, topics[0].id);
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(screen.get(), Qt::Key_Down);
+    EXPECT_EQ(screen->current()->id, topics[4].id);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen.get(), &escape);
+    EXPECT_FALSE(escape.isAccepted()); // not enlarged: passed on
+
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    EXPECT_TRUE(ctx.ui.expanded());
+    EXPECT_TRUE(screen->card()->isReading());
+    QTest::keyClick(screen.get(), Qt::Key_Escape);
+    EXPECT_FALSE(ctx.ui.expanded());
+    EXPECT_FALSE(screen->card()->isReading());
+
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(screen.get(), &other);
+    EXPECT_FALSE(other.isAccepted());
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen.get(), &left);
+    EXPECT_FALSE(left.isAccepted()); // the main window gives the keyboard to the sidebar
+}
+
+TEST_F(InboxScreenTest, barClicksDecideAndRowsClickSelect)
+{
+    auto screen = shown();
+    QTest::mouseClick(screen->bar()->button(Decision::later), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_EQ(stored(0).status, TopicStatus::reserve);
+    const QRect row = screen->list()->visualRect(screen->list()->model()->index(2, 0));
+    QTest::mouseClick(screen->list()->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    EXPECT_EQ(screen->current()->id, topics[3].id);
+}
+
+TEST_F(InboxScreenTest, requestedTopicIsServedWhenInTheInbox)
+{
+    ctx.ui.setRequestedTopic(topics[3].id);
+    auto screen = shown();
+    EXPECT_EQ(screen->current()->id, topics[3].id);
+    EXPECT_EQ(ctx.ui.requestedTopic(), std::nullopt);
+    ctx.store.move(topics[4].id, TopicStatus::reserve);
+    ctx.ui.setRequestedTopic(topics[4].id);
+    EXPECT_EQ(ctx.ui.requestedTopic(), topics[4].id); // left for another screen
+    EXPECT_EQ(screen->current()->id, topics[3].id);
+}
+
+TEST_F(InboxScreenTest, firstTriageWritesLessonsAndOpensCalibrationAfterTheLast)
+{
+    ASSERT_FALSE(ctx.preferences.calibrated());
+    auto screen = shown();
+    ASSERT_TRUE(ctx.preferences.calibrationStart()); // the first triage started when the inbox showed
+    QTest::keyClick(screen.get(), Qt::Key_G);
+    EXPECT_TRUE(ctx.ui.calibrationNote());
+    EXPECT_TRUE(screen->hintText().contains(*ctx.ui.calibrationNote()));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(screen.get(), Qt::Key_X);
+    EXPECT_FALSE(ctx.ui.showCalibration());
+    ctx.ui.setExpanded(true);
+    QTest::keyClick(screen.get(), Qt::Key_L); // the last one
+    EXPECT_TRUE(screen->topics().isEmpty());
+    EXPECT_FALSE(ctx.ui.expanded()); // the enlarged card shrinks with the last decision
+    EXPECT_FALSE(ctx.ui.showCalibration()); // not before the card has flown
+    EXPECT_TRUE(test::waitFor([&] { return bool(ctx.ui.showCalibration()); }));
+    EXPECT_EQ(ctx.ui.calibrationNote(), std::nullopt);
+}
+
+TEST_F(InboxScreenTest, anUndoBeforeTheEndKeepsTheCalibrationClosed)
+{
+    ctx.store.move(topics[1].id, TopicStatus::program);
+    ctx.store.move(topics[2].id, TopicStatus::program);
+    ctx.store.move(topics[3].id, TopicStatus::program);
+    ctx.store.move(topics[4].id, TopicStatus::program);
+    auto screen = shown();
+    QTest::keyClick(screen.get(), Qt::Key_G);
+    ctx.commands.undo();
+    // The flash comes 0.25 s before the end of the sequence and lasts 0.42 s.
+    EXPECT_TRUE(test::waitFor([&] { return bool(ctx.ui.pulsing() == app::AppSection::program); }));
+    EXPECT_TRUE(test::waitFor([&] { return bool(ctx.ui.pulsing() == std::nullopt); }));
+    EXPECT_FALSE(ctx.ui.showCalibration());
+}
+
+TEST_F(InboxScreenTest, calibratedPeopleGetNoLessonAndNoPanel)
+{
+    ctx.preferences.setCalibrated(true);
+    for (int i = 1; i < 5; ++i)
+        ctx.store.move(topics[i].id, TopicStatus::program);
+    auto screen = shown();
+    EXPECT_EQ(ctx.preferences.calibrationStart(), std::nullopt);
+    QTest::keyClick(screen.get(), Qt::Key_X);
+    EXPECT_EQ(ctx.ui.calibrationNote(), std::nullopt);
+    EXPECT_TRUE(test::waitFor([&] { return bool(screen->ghost() == nullptr); }));
+    EXPECT_FALSE(ctx.ui.showCalibration());
+}
+
+TEST_F(InboxScreenTest, theLeavingCardIsOnlyAPictureOfADecisionAlreadyMade)
+{
+    auto screen = shown();
+    QTest::keyClick(screen.get(), Qt::Key_G);
+    EXPECT_EQ(stored(0).status, TopicStatus::program); // at once, before any flight
+    ASSERT_NE(screen->ghost(), nullptr);
+    EXPECT_TRUE(screen->ghost()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(screen->card()->isVisible()); // the next card waits under the lifted one
+    EXPECT_TRUE(test::waitFor([&] { return bool(screen->ghost() && screen->ghost()->phase() == 2); }));
+    EXPECT_TRUE(screen->card()->isVisible());
+    EXPECT_TRUE(test::waitFor([&] { return bool(screen->ghost() == nullptr); }));
+}
+
+// ---- Screenshots -------------------------------------------------------------------------------
+
+TEST_F(InboxScreenTest, screenshots)
+{
+    ctx.preferences.setCalibrated(true);
+    EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("inbox-five"), QSize(1300, 820),
+                                [this](QWidget *stage) { return new InboxScreen(ctx, stage); })
+                  .size(),
+              2);
+    ctx.ui.setExpanded(true);
+    EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("inbox-expanded"), QSize(1300, 820),
+                                [this](QWidget *stage) { return new InboxScreen(ctx, stage); })
+                  .size(),
+              2);
+    ctx.ui.setExpanded(false);
+    for (const Decision decision : Decisions::all()) {
+        const QString name = QStringLiteral("flight-") + QStringList{QStringLiteral("keep"), QStringLiteral("later"), QStringLiteral("dismiss")}.at(int(decision));
+        EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("inbox"), name, QSize(1300, 820),
+                                    [this, decision](QWidget *stage) {
+                                        while (ctx.store.canUndo())
+                                            ctx.store.undo();
+                                        auto *screen = new InboxScreen(ctx, stage);
+                                        QTimer::singleShot(0, screen, [screen, decision] {
+                                            screen->decide(decision);
+                                            if (screen->ghost())
+                                                screen->ghost()->holdAt(1);
+                                        });
+                                        return screen;
+                                    })
+                      .size(),
+                  2);
+    }
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+#include "InboxFixtures.h"
+
+#include "app/Commands.h"
+#include "model/TopicStore.h"
+#include "support/Screens.h"
+#include "ui/inbox/BriefReading.h"
+#include "ui/inbox/CorrectionEditor.h"
+#include "ui/inbox/CorrectionRules.h"
+#include "ui/inbox/CriteriaRow.h"
+#include "ui/inbox/PillButton.h"
+#include "ui/inbox/ScoreChip.h"
+#include "ui/inbox/TriageCard.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::inbox;
+
+namespace {
+
+const QDateTime now = QDateTime(QDate(2026, 10, 28), QTime(9, 15), Qt::UTC);
+
+// ---- Saving a correction ------------------------------------------------------------------------
+
+struct SaveCase {
+    const char *name;
+    std::optional<Correction> before;
+    qint64 score;
+    QStringList tags;
+    QString text;
+    std::optional<Correction> written;
+};
+
+class CorrectionSaveTable : public testing::TestWithParam<SaveCase> {};
+
+TEST_P(CorrectionSaveTable, writesWhatTheRulesSay)
+{
+    const SaveCase &c = GetParam();
+    Topic topic = test::topic(QStringLiteral("T"), 6);
+    topic.correction = c.before;
+    CorrectionDraft draft = CorrectionDraft::of(topic);
+    draft.score = c.score;
+    draft.tags = QSet<QString>(c.tags.begin(), c.tags.end());
+    draft.text = c.text;
+    EXPECT_EQ(correctionToSave(topic, draft, now), c.written) << c.name;
+}
+
+Correction correction(qint64 score, QStringList tags, std::optional<QString> text)
+{
+    return Correction{score, std::move(tags), std::move(text), now};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CorrectionSaveTable,
+    testing::Values(
+        SaveCase{"judge's score, nothing else: removes", correction(3, {}, {}), 6, {}, QStringLiteral(" \n "), std::nullopt},
+        SaveCase{"judge's score with a reason is kept", std::nullopt, 6, {QStringLiteral("déjà vu")}, {},
+                 correction(6, {QStringLiteral("déjà vu")}, {})},
+        SaveCase{"tags follow the fixed order", std::nullopt, 4, {QStringLiteral("pas fiable"), QStringLiteral("trop général")}, {},
+                 correction(4, {QStringLiteral("trop général"), QStringLiteral("pas fiable")}, {})},
+        SaveCase{"unknown tags are dropped", correction(2, {QStringLiteral("autre chose")}, {}), 2,
+                 {QStringLiteral("autre chose"), QStringLiteral("déjà vu")}, {}, correction(2, {QStringLiteral("déjà vu")}, {})},
+        SaveCase{"text trimmed", std::nullopt, 7, {}, QStringLiteral("  trop tôt pour moi \n"),
+                 correction(7, {}, QStringLiteral("trop tôt pour moi"))},
+        SaveCase{"blank text is absent", std::nullopt, 7, {}, QStringLiteral("   "), correction(7, {}, std::nullopt)}));
+
+TEST(CorrectionDraft, startsFromTheCorrectionOrTheJudge)
+{
+    Topic topic = test::topic(QStringLiteral("T"), 6);
+    EXPECT_EQ(CorrectionDraft::of(topic), (CorrectionDraft{6, {}, {}}));
+    topic.correction = correction(3, {QStringLiteral("déjà vu"), QStringLiteral("pas fiable")}, QStringLiteral("vu hier"));
+    EXPECT_EQ(CorrectionDraft::of(topic), (CorrectionDraft{3, {QStringLiteral("déjà vu"), QStringLiteral("pas fiable")}, QStringLiteral("vu hier")}));
+}
+
+// ---- The brief's columns ------------------------------------------------------------------------
+
+struct ColumnCase {
+    qreal width;
+    BriefReading::Columns columns;
+};
+
+class BriefColumnTable : public testing::TestWithParam<ColumnCase> {};
+
+TEST_P(BriefColumnTable, sharesTheWidth)
+{
+    EXPECT_EQ(BriefReading::columnsFor(GetParam().width), GetParam().columns) << GetParam().width;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, BriefColumnTable,
+                         testing::Values(ColumnCase{0, {0, 180, 0}}, ColumnCase{800, {0, 180, 500}},
+                                         ColumnCase{840, {120, 120, 440}}, ColumnCase{900, {150, 150, 440}},
+                                         ColumnCase{959, {179.5, 179.5, 440}}, ColumnCase{960, {180, 180, 440}},
+                                         ColumnCase{1100, {180, 180, 580}}, ColumnCase{1300, {180, 180, 680}}));
+
+TEST(BriefReadingParts, linksFollowWhatTheBriefHolds)
+{
+    Brief brief;
+    using P = BriefReading::Part;
+    EXPECT_EQ(BriefReading::partsOf(brief), QList<P>{P::essentials});
+    brief.forProject = QString();
+    brief.unclear = QString();
+    EXPECT_EQ(BriefReading::partsOf(brief), (QList<P>{P::essentials, P::project, P::unclear}));
+    EXPECT_EQ(BriefReading::partsOf(test::sampleBrief()), (QList<P>{P::essentials, P::details, P::project, P::unclear, P::sources}));
+    EXPECT_EQ(BriefReading::title(P::project, std::nullopt), QStringLiteral("Pour toi"));
+    EXPECT_EQ(BriefReading::title(P::project, QStringLiteral("kovalo")), QStringLiteral("Pour kovalo"));
+}
+
+// ---- What the card shows -----------------------------------------------------------------------
+
+TEST(TriageCardElements, byModeAndContent)
+{
+    Topic full = test::judged(QStringLiteral("T"), 7);
+    full.changes = QStringList{QStringLiteral("Un")};
+    full.risks = QStringLiteral("Peu");
+    using E = TriageCard::Elements;
+    EXPECT_EQ(TriageCard::elementsFor(full, false), (E{true, true, false, false, false, true, false}));
+    EXPECT_EQ(TriageCard::elementsFor(full, true), (E{true, true, true, true, true, true, false}));
+    Topic bare = full;
+    bare.tldr = QString();
+    bare.criteria.reset();
+    bare.changes = QStringList{};
+    bare.risks = QString();
+    bare.sources.clear();
+    EXPECT_EQ(TriageCard::elementsFor(bare, true), (E{false, false, false, false, false, false, false}));
+    Topic noSummary = full;
+    noSummary.summary.clear();
+    EXPECT_FALSE(TriageCard::elementsFor(noSummary, true).inDetail);
+    Topic briefed = full;
+    briefed.brief = test::sampleBrief();
+    EXPECT_EQ(TriageCard::elementsFor(briefed, true), (E{false, false, false, false, false, false, true}));
+    EXPECT_EQ(TriageCard::elementsFor(briefed, false), TriageCard::elementsFor(full, false));
+}
+
+class TriageCardTest : public testing::Test {
+protected:
+    void SetUp() override { test::offline(ctx); }
+    test::TestContext ctx;
+};
+
+TEST_F(TriageCardTest, disagreeingPicksSevenAndCtrlReturnSavesOneUndoStep)
+{
+    const Topic topic = test::judged(QStringLiteral("PostgreSQL 17 et le JSON"), 5);
+    ctx.addTopics({topic});
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(900, 900);
+    auto *card = new TriageCard(ctx, topic, false, &window);
+    card->setGeometry(window.rect());
+    window.show();
+    QCoreApplication::processEvents();
+
+    ASSERT_NE(card->criteriaRow(), nullptr);
+    PillButton *button = card->criteriaRow()->correctionButton();
+    EXPECT_EQ(button->label(), QStringLiteral("Pas d’accord ?"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    CorrectionEditor *editor = card->criteriaRow()->editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->removeButton(), nullptr);
+    EXPECT_TRUE(editor->scoreChips().at(5)->isChosen());
+    EXPECT_TRUE(editor->scoreChips().at(5)->isJudges());
+
+    QTest::mouseClick(editor->scoreChips().at(7), Qt::LeftButton);
+    EXPECT_TRUE(editor->scoreChips().at(7)->isChosen());
+    EXPECT_FALSE(editor->scoreChips().at(5)->isChosen());
+    const qsizetype before = ctx.store.historySize();
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+
+    ASSERT_TRUE(ctx.store.topic(topic.id)->correction);
+    EXPECT_EQ(ctx.store.topic(topic.id)->correction->score, 7);
+    EXPECT_EQ(ctx.store.topic(topic.id)->correction->at, ctx.clock.now());
+    EXPECT_EQ(ctx.store.historySize(), before + 1);
+    EXPECT_TRUE(test::waitFor([&] { return bool(card->criteriaRow()->editor() == nullptr); })); // the popover closed
+
+    ctx.commands.undo();
+    EXPECT_EQ(ctx.store.topic(topic.id)->correction, std::nullopt);
+    EXPECT_EQ(ctx.store.topic(topic.id)->score, 5);
+}
+
+TEST_F(TriageCardTest, escapeWritesNothingAndRemovingClears)
+{
+    Topic topic = test::judged(QStringLiteral("T"), 5);
+    topic.correction = correction(3, {QStringLiteral("déjà vu")}, QStringLiteral("vu"));
+    ctx.addTopics({topic});
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    auto *card = new TriageCard(ctx, topic, false, &window);
+    window.resize(900, 900);
+    card->setGeometry(window.rect());
+    window.show();
+    EXPECT_EQ(card->criteriaRow()->correctionButton()->label(), QStringLiteral("Ta note : 3"));
+    card->criteriaRow()->openEditor();
+    CorrectionEditor *editor = card->criteriaRow()->editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->scoreChips().at(3)->isChosen());
+    EXPECT_TRUE(editor->scoreChips().at(5)->isJudges());
+    const qsizetype before = ctx.store.historySize();
+    QTest::keyClick(editor, Qt::Key_Return); // Return alone is no shortcut
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(ctx.store.historySize(), before);
+    EXPECT_EQ(ctx.store.topic(topic.id)->correction, topic.correction);
+    EXPECT_TRUE(test::waitFor([&] { return bool(card->criteriaRow()->editor() == nullptr); }));
+
+    card->criteriaRow()->openEditor();
+    ASSERT_NE(card->criteriaRow()->editor()->removeButton(), nullptr);
+    QTest::mouseClick(card->criteriaRow()->editor()->removeButton(), Qt::LeftButton);
+    EXPECT_EQ(ctx.store.topic(topic.id)->correction, std::nullopt);
+}
+
+TEST_F(TriageCardTest, gaugesClampTheirDotsAndSayTheStoredNumber)
+{
+    EXPECT_EQ(CriterionGauge::filledDots(-2), 0);
+    EXPECT_EQ(CriterionGauge::filledDots(3), 3);
+    EXPECT_EQ(CriterionGauge::filledDots(9), 5);
+    CriterionGauge gauge(ctx.context.design, QStringLiteral("Impact"), 9, false);
+    EXPECT_EQ(gauge.accessibleName(), QStringLiteral("Impact 9 sur 5"));
+}
+
+// ---- Screenshots -------------------------------------------------------------------------------
+
+TEST_F(TriageCardTest, screenshots)
+{
+    Topic topic = test::judged(QStringLiteral("PostgreSQL 17 : le JSON devient un citoyen de première classe"), 8);
+    topic.changes = QStringList{QStringLiteral("`JSON_TABLE` remplace tes conversions maison."),
+                                QStringLiteral("Les index **GIN** sont plus petits.")};
+    topic.risks = QStringLiteral("Une migration d’une heure ; les extensions doivent suivre.");
+    Topic briefed = topic;
+    briefed.brief = test::sampleBrief();
+    Topic corrected = topic;
+    corrected.correction = correction(6, {QStringLiteral("déjà vu")}, {});
+    ctx.addTopics({topic});
+    for (const int width : {900, 1300}) {
+        const QString w = QString::number(width);
+        const QSize size(width, 860);
+        test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("card-inbox-") + w, size,
+                          [&](QWidget *stage) { return new TriageCard(ctx, corrected, false, stage); });
+        test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("card-reading-") + w, size,
+                          [&](QWidget *stage) { return new TriageCard(ctx, topic, true, stage); });
+        test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("card-reading-brief-") + w, size,
+                          [&](QWidget *stage) { return new TriageCard(ctx, briefed, true, stage); });
+        test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("card-inbox-brief-") + w, size,
+                          [&](QWidget *stage) { return new TriageCard(ctx, briefed, false, stage); });
+    }
+    const QStringList editor = test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("correction-editor"), QSize(500, 420),
+                                                 [&](QWidget *stage) { return new CorrectionEditor(ctx, corrected, stage); });
+    EXPECT_EQ(editor.size(), 2);
+}
+
+} // namespace
