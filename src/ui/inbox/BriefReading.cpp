@@ -181,6 +181,11 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
     layoutColumns(0);
 }
 
+QWidget *BriefReading::bodyViewport() const
+{
+    return m_scroll->viewport();
+}
+
 void BriefReading::layoutColumns(qreal width)
 {
     m_columns = columnsFor(width);

@@ -40,6 +40,7 @@ public:
 
     Columns columns() const { return m_columns; }
     QScrollArea *scrollArea() const { return m_scroll; }
+    QWidget *bodyViewport() const;
     // Scrolls the brief so that the part's section starts at the top.
     void scrollTo(Part part);
 

@@ -21,6 +21,14 @@ InboxRowDelegate::InboxRowDelegate(const Environment &env, const app::TopicListM
     : QStyledItemDelegate(parent), m_env(env), m_model(model), m_hasKeyboard(std::move(hasKeyboard))
 {
     recount();
+    // A topic changed in place may need another height; the others keep theirs.
+    connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        for (int row = from.row(); row <= to.row(); ++row) {
+            if (const Topic *topic = m_model.topicAt(row))
+                m_heights.remove(topic->id);
+        }
+    });
+    connect(&model, &QAbstractItemModel::modelReset, this, [this] { m_heights.clear(); });
 }
 
 void InboxRowDelegate::recount()
@@ -103,7 +111,11 @@ QSize InboxRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
         if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
             width = view->viewport()->width();
     }
-    return {int(width), int(std::ceil(PileRowDelegate::rowHeight(*topic, width))) + headerHeight(index.row())};
+    const int w = int(width);
+    auto found = m_heights.find(topic->id);
+    if (found == m_heights.end() || found->width != w)
+        found = m_heights.insert(topic->id, Measured{w, int(std::ceil(PileRowDelegate::rowHeight(*topic, width)))});
+    return {w, found->height + headerHeight(index.row())};
 }
 
 } // namespace pelko::ui::inbox

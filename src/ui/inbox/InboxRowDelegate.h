@@ -5,6 +5,7 @@
 #include "model/Topic.h"
 
 #include <QHash>
+#include <QUuid>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -53,6 +54,13 @@ private:
     const app::TopicListModel &m_model;
     std::function<bool()> m_hasKeyboard;
     QHash<int, Section> m_sections;
+    // Row heights by topic at the width they were measured for: a list of thousands of rows asks
+    // for every row's height at each change, and measuring means laying out its text.
+    struct Measured {
+        int width = 0;
+        int height = 0;
+    };
+    mutable QHash<QUuid, Measured> m_heights;
 };
 
 } // namespace pelko::ui::inbox

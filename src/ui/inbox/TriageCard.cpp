@@ -15,6 +15,7 @@
 #include "ui/inbox/ReadingSection.h"
 #include "ui/topic/TopicHeader.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -32,11 +33,24 @@ const DynamicColor &cardFill()
     return color;
 }
 
+// The card's fill laid over the window colour: the body's scroll areas paint it opaque, so the
+// fading "more below" edge fades into the card itself.
+QColor opaqueFill(const QWidget &widget)
+{
+    const ColorScheme scheme = schemeOf(widget);
+    const QColor window = Theme::windowColor(scheme);
+    const QColor over = cardFill().in(scheme);
+    const qreal a = over.alphaF();
+    return QColor::fromRgbF(over.redF() * a + window.redF() * (1 - a), over.greenF() * a + window.greenF() * (1 - a),
+                            over.blueF() * a + window.blueF() * (1 - a));
+}
+
 InlineMarkdownLabel *markdown(const Environment &env, const QString &text, qreal size, const DynamicColor &color, QWidget *parent)
 {
     auto *label = new InlineMarkdownLabel(env, text, parent);
     label->setFont(Theme::systemFont(size));
     label->setColor(color);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return label;
 }
@@ -81,7 +95,7 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setVerticalScrollBarPolicy(reading ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-        scroll->viewport()->setAutoFillBackground(false);
+        m_body = scroll->viewport();
         auto *holder = new QWidget;
         holder->setAutoFillBackground(false);
         auto *centre = new QHBoxLayout(holder);
@@ -152,6 +166,7 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         card->addSpacing(reading ? readingStrip : inboxStrip);
     }
 
+    paintBody();
     auto *halo = new ShadowHalo(this, [](const QRectF &r) { return continuousRoundedRect(r, cornerRadius); });
     halo->setShadow(Shadow{QColor(40, 24, 40, int(0.25 * 255)), 30, QPointF(0, 20)});
 }
@@ -174,7 +189,26 @@ void TriageCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(continuousRoundedRect(rect(), cornerRadius), cardFill().in(*this));
+    painter.fillPath(continuousRoundedRect(rect(), cornerRadius), opaqueFill(*this));
+}
+
+void TriageCard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        paintBody();
+}
+
+void TriageCard::paintBody()
+{
+    QWidget *body = m_body ? m_body : (m_brief ? m_brief->bodyViewport() : nullptr);
+    if (!body)
+        return;
+    QPalette palette = body->palette();
+    palette.setColor(QPalette::Window, opaqueFill(*this));
+    palette.setColor(QPalette::Base, opaqueFill(*this));
+    body->setPalette(palette);
+    body->setAutoFillBackground(true);
 }
 
 } // namespace pelko::ui::inbox

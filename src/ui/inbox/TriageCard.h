@@ -56,6 +56,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     const app::AppContext &m_context;
@@ -65,6 +66,9 @@ private:
     CriteriaRow *m_criteria = nullptr;
     BriefReading *m_brief = nullptr;
     QWidget *m_column = nullptr;
+    QWidget *m_body = nullptr;
+
+    void paintBody();
 };
 
 } // namespace pelko::ui::inbox
