@@ -2,6 +2,9 @@
 
 #include "app/AppContext.h"
 #include "app/UiState.h"
+#include "model/Clock.h"
+#include "model/Preferences.h"
+#include "model/TopicSearch.h"
 #include "model/TopicStore.h"
 #include "search/SearchEngine.h"
 
@@ -86,6 +89,47 @@ void Commands::toggleSidebar()
 void Commands::sendFeedback()
 {
     [[maybe_unused]] auto capturing = context().ui.presentFeedback(false);
+}
+
+void Commands::searchWith(EngineAgent agent)
+{
+    if (!canSearchNow())
+        return;
+    // Started now; the search runs to its end.
+    [[maybe_unused]] auto running = context().engine.run(SearchEngine::Start::byHand, agent);
+}
+
+bool Commands::addSearchIdea(const QString &query)
+{
+    const TopicQuery parsed = TopicQuery::parse(query);
+    if (parsed.isEmpty())
+        return false;
+    Topic idea;
+    idea.title = parsed.text;
+    idea.score = 0;
+    idea.gallery = Gallery::list;
+    idea.minutes = 30;
+    idea.status = TopicStatus::pending;
+    idea.postponedCount = 0;
+    idea.foundAt = context().clock.now();
+    context().store.add({idea});
+    context().ui.setQuery(QString());
+    return true;
+}
+
+void Commands::closePanel()
+{
+    UiState &ui = context().ui;
+    if (ui.showCalibration())
+        context().preferences.setCalibrated(true);
+    ui.setShowSettings(false);
+    ui.setShowNextSearch(false);
+    ui.setShowCalibration(false);
+}
+
+void Commands::requestCapture()
+{
+    emit captureRequested();
 }
 
 } // namespace pelko::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agent/EngineAgent.h"
 #include "app/AppSection.h"
 
 #include <QObject>
@@ -40,6 +41,13 @@ public:
     bool canSearchNow() const;
     // The running search, awaited (tests and the automatic loop).
     QCoro::Task<void> search();
+    // Starts a search with `agent` this time (the other agent offered when the current one is
+    // signed out), unless one runs.
+    void searchWith(EngineAgent agent);
+    // Keeps a search text as an idea for the next search: a pending topic titled with the text
+    // trimmed, score 0, 30 minutes, from a list; then the search ends. Nothing for a text of
+    // spaces only. Returns whether a topic was added.
+    bool addSearchIdea(const QString &query);
 
     // Asks the main window to show `section`.
     void openSection(AppSection section);
@@ -55,6 +63,14 @@ public:
     void toggleSidebar();
     // Captures the main window and shows the feedback form (runs on; the caller does not wait).
     void sendFeedback();
+    // Closes the floating panel of the main window (settings, calibration, next search); closing
+    // the calibration marks the triage as calibrated.
+    void closePanel();
+    // Asks for the quick-capture window (the application object opens it).
+    void requestCapture();
+
+signals:
+    void captureRequested();
 
 private:
     const AppContext &context() const { return *m_context; }

@@ -138,6 +138,11 @@ void PelkoApplication::launchHooks()
 
     // The capture key, now and at every change of the shortcut.
     connect(&m_hotKey, &platform::HotKey::activated, this, &PelkoApplication::toggleCapture);
+    // The main window's capture button and Ctrl+N open the same window.
+    connect(&m_context.commands, &Commands::captureRequested, this, [this] {
+        if (!isShown(kCaptureWindowId))
+            toggleCapture();
+    });
     connect(&prefs, &Preferences::captureShortcutChanged, this, &PelkoApplication::registerHotKey);
     registerHotKey();
 

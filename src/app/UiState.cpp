@@ -1,5 +1,7 @@
 #include "app/UiState.h"
 
+#include "model/TopicSearch.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QPixmap>
@@ -47,12 +49,6 @@ void assign(UiState *state, T &field, const T &value, Signal changed)
         return;
     field = value;
     emit(state->*changed)();
-}
-
-bool isTrimmedSpace(QChar c)
-{
-    // Spaces, the other Unicode space separators and tabs; line breaks are text here.
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
 }
 
 std::optional<QByteArray> grabPng(QWidget &window)
@@ -114,7 +110,8 @@ bool UiState::hasQuery() const { return hasQuery(m_query); }
 
 bool UiState::hasQuery(const QString &query)
 {
-    return std::any_of(query.cbegin(), query.cend(), [](QChar c) { return !isTrimmedSpace(c); });
+    // The one reading of the search text, shared with the header and the results.
+    return !TopicQuery::isBlank(query);
 }
 
 void UiState::submitSearch()

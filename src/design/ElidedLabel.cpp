@@ -61,6 +61,14 @@ bool ElidedLabel::isElided() const
     return ElidedText::layout(m_text, font(), width(), m_maxLines).elided;
 }
 
+void ElidedLabel::setAlignment(Qt::Alignment alignment)
+{
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    update();
+}
+
 int ElidedLabel::heightForWidth(int width) const
 {
     const auto lines = ElidedText::layout(m_text, font(), width, m_maxLines).lines.size();
@@ -92,7 +100,12 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     const QFontMetricsF metrics(font());
     qreal y = metrics.ascent();
     for (const QString &line : visibleLines()) {
-        painter.drawText(QPointF(0, y), line);
+        qreal x = 0;
+        if (m_alignment & (Qt::AlignHCenter | Qt::AlignRight)) {
+            const qreal free = width() - metrics.horizontalAdvance(line);
+            x = m_alignment & Qt::AlignHCenter ? free / 2 : free;
+        }
+        painter.drawText(QPointF(x, y), line);
         y += metrics.lineSpacing();
     }
 }

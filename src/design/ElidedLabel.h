@@ -22,6 +22,8 @@ public:
     void setColor(const DynamicColor &color);
     int maxLines() const { return m_maxLines; }
     void setMaxLines(int maxLines);
+    // How each line sits in the width: leading (the default), centred or trailing.
+    void setAlignment(Qt::Alignment alignment);
     // The lines shown at the current width (what a person reads).
     QStringList visibleLines() const;
     bool isElided() const;
@@ -41,6 +43,7 @@ private:
     QString m_text;
     DynamicColor m_color;
     int m_maxLines = 0;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
 };
 
 } // namespace pelko::design

@@ -39,6 +39,7 @@ PELKO_DYNAMIC(surfaceRaised, "rgba(255,255,255,0.95)", "rgba(255,255,255,0.10)")
 PELKO_DYNAMIC(canvas, "#F6F4F3", "#221E27")
 PELKO_DYNAMIC(goldDeep, "#8F5F00", "#F5C451")
 PELKO_DYNAMIC(goldSoft, "#FBF0D3", "rgba(245,196,81,0.16)")
+PELKO_DYNAMIC(backdrop, "rgba(40,24,40,0.18)", "rgba(0,0,0,0.45)")
 
 #undef PELKO_DYNAMIC
 

@@ -43,6 +43,7 @@ public:
     static const DynamicColor &surfaceStrong();// the topic header
     static const DynamicColor &surfaceRaised();// raised controls, a selection without keyboard
     static const DynamicColor &canvas();       // the plain window colour: onboarding, the report's rosette centre
+    static const DynamicColor &backdrop();     // the dimmed window behind a floating panel
     // Fixed tones.
     static QColor onAccent();                  // text and symbols on accent or coloured fills
     static QColor ember();                     // the score-9 badge, the urgency tag

@@ -7,7 +7,7 @@
 #include "platform/DesktopNotifications.h"
 #include "support/PrivateSession.h"
 #include "support/TestContext.h"
-#include "ui/shell/ShellMainWindow.h"
+#include "ui/main/MainWindow.h"
 #include "ui/shell/ShellScenes.h"
 
 #include <QAction>
@@ -23,7 +23,7 @@
 
 using namespace pelko;
 using namespace pelko::app;
-using ui::shell::ShellMainWindow;
+using ui::main::MainWindow;
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
     }
     ~Shell() override { QDBusConnection::disconnectFromBus("pelko-shell-no-bus"); }
 
-    ShellMainWindow *mainWindow() const { return qobject_cast<ShellMainWindow *>(app.window(kMainWindowId)); }
+    MainWindow *mainWindow() const { return qobject_cast<MainWindow *>(app.window(kMainWindowId)); }
 
     test::TestContext ctx;
     ui::shell::ShellScenes scenes;
@@ -69,7 +69,7 @@ TEST_F(Shell, ALinkOpensTheClosedWindowOnItsSectionOnceAndNeverAgainByItself)
     EXPECT_FALSE(ctx.ui.requestedSection().has_value()); // carried out, nothing left stored
 
     // The person moves on, closes the window and opens it again: it does not jump back.
-    mainWindow()->showSection(AppSection::inbox);
+    mainWindow()->setSection(AppSection::inbox);
     mainWindow()->close();
     EXPECT_FALSE(app.isShown(kMainWindowId));
     app.showMainWindow();
@@ -103,7 +103,7 @@ TEST_F(Shell, TopicLinksAndCompleteWeekGoThroughTheInterfaceState)
     app.openUrl("pelko://complete-week");
     EXPECT_EQ(mainWindow()->section(), AppSection::program);
     QTRY_VERIFY_WITH_TIMEOUT(phases.count() > 0, 10000);
-    mainWindow()->showSection(AppSection::inbox);
+    mainWindow()->setSection(AppSection::inbox);
     ctx.engine.setPhase(SearchPhase::running("Tes sujets", 0, 1, ctx.clock.now()));
     phases.clear();
     app.openUrl("pelko://complete-week");
@@ -153,9 +153,9 @@ TEST_F(Shell, MenuCommandsAskTheInterfaceStateAndFollowWhatTheyCanDo)
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == main->windowHandle(), 5000);
 
     // Ctrl+3 twice asks for the reserve twice: each request is carried out and cleared.
-    QSignalSpy sections(qobject_cast<ShellMainWindow *>(main), &ShellMainWindow::sectionShown);
+    QSignalSpy sections(qobject_cast<MainWindow *>(main), &MainWindow::sectionShown);
     QTest::keyClick(main, Qt::Key_3, Qt::ControlModifier);
-    mainWindow()->showSection(AppSection::inbox);
+    mainWindow()->setSection(AppSection::inbox);
     QTest::keyClick(main, Qt::Key_3, Qt::ControlModifier);
     ASSERT_EQ(sections.count(), 3);
     EXPECT_EQ(sections.at(2).first().value<AppSection>(), AppSection::reserve);
@@ -251,7 +251,7 @@ TEST(ShellNotifications, ClickingTrierMaintenantOpensTheInbox)
     EXPECT_FALSE(app.isShown(kMainWindowId));
     server.invoke(posted.first().first().toUInt(), "sort");
     QTRY_VERIFY_WITH_TIMEOUT(app.isShown(kMainWindowId), 5000);
-    auto *main = qobject_cast<ShellMainWindow *>(app.window(kMainWindowId));
+    auto *main = qobject_cast<MainWindow *>(app.window(kMainWindowId));
     EXPECT_EQ(main->section(), AppSection::inbox);
 }
 

@@ -1,7 +1,8 @@
 #include "ui/shell/ShellScenes.h"
 
-#include "ui/shell/ComingSoon.h"
-#include "ui/shell/ShellMainWindow.h"
+#include "app/MenuCommands.h"
+#include "design/ComingSoon.h"
+#include "ui/main/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -11,12 +12,14 @@ namespace pelko::ui::shell {
 
 QWidget *ShellScenes::createMainWindow(const app::AppContext &context, app::MenuCommands &menus)
 {
-    return new ShellMainWindow(context, menus);
+    auto *window = new main::MainWindow(context);
+    menus.install(window->menuBar());
+    return window;
 }
 
 QWidget *ShellScenes::createCaptureContent(const app::AppContext &, std::function<void()>)
 {
-    auto *content = new ComingSoon(QCoreApplication::translate("ShellScenes", "Ajouter un sujet"));
+    auto *content = new design::ComingSoon(QCoreApplication::translate("ShellScenes", "Ajouter un sujet"));
     content->setFixedSize(380, 180);
     return content;
 }
@@ -26,7 +29,7 @@ QWidget *ShellScenes::createTrayPanel(const app::AppContext &, std::function<voi
     auto *panel = new QWidget;
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(12, 12, 12, 12);
-    auto *soon = new ComingSoon(QCoreApplication::translate("ShellScenes", "Capture rapide"), panel);
+    auto *soon = new design::ComingSoon(QCoreApplication::translate("ShellScenes", "Capture rapide"), panel);
     soon->setFixedSize(320, 140);
     layout->addWidget(soon);
     auto *open = new QPushButton(QCoreApplication::translate("ShellScenes", "Ouvrir pelko"), panel);

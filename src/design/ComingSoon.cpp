@@ -1,14 +1,47 @@
-#include "ui/shell/ComingSoon.h"
+#include "design/ComingSoon.h"
 
+#include "design/Shapes.h"
 #include "design/Theme.h"
 
 #include <QPainter>
+#include <QVBoxLayout>
 
-namespace pelko::ui::shell {
+namespace pelko::design {
+
+namespace {
+
+// A plain raised card that takes the size of a small panel.
+class Card final : public QWidget {
+public:
+    explicit Card(QWidget *parent) : QWidget(parent) {}
+    QSize sizeHint() const override { return {560, 380}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.fillPath(continuousRoundedRect(area, 20), Theme::surfaceRaised().in(*this));
+        p.setPen(QPen(Theme::line().in(*this), 1));
+        p.drawPath(continuousRoundedRect(area, 20));
+    }
+};
+
+} // namespace
 
 ComingSoon::ComingSoon(QString name, QWidget *parent) : QWidget(parent), m_name(std::move(name))
 {
     setAccessibleName(m_name);
+}
+
+QWidget *ComingSoon::card(const QString &name, QWidget *parent)
+{
+    auto *card = new Card(parent);
+    auto *layout = new QVBoxLayout(card);
+    layout->addWidget(new ComingSoon(name, card));
+    card->setAccessibleName(name);
+    return card;
 }
 
 void ComingSoon::setName(const QString &name)
@@ -22,7 +55,6 @@ void ComingSoon::setName(const QString &name)
 
 void ComingSoon::paintEvent(QPaintEvent *)
 {
-    using design::Theme;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = rect();
@@ -40,4 +72,4 @@ void ComingSoon::paintEvent(QPaintEvent *)
                tr("Bientôt ici"));
 }
 
-} // namespace pelko::ui::shell
+} // namespace pelko::design

@@ -2,14 +2,17 @@
 
 #include <QWidget>
 
-namespace pelko::ui::shell {
+namespace pelko::design {
 
-// The honest stand-in for a screen that is not built yet: the section's name and "Bientôt ici".
+// The honest stand-in for a screen that is not built yet: the screen's name and "Bientôt ici".
 class ComingSoon final : public QWidget {
     Q_OBJECT
 
 public:
     explicit ComingSoon(QString name, QWidget *parent = nullptr);
+
+    // The stand-in on a card of its own, for places that float over a window (panels, sheets).
+    static QWidget *card(const QString &name, QWidget *parent = nullptr);
 
     QString name() const { return m_name; }
     void setName(const QString &name);
@@ -23,4 +26,4 @@ private:
     QString m_name;
 };
 
-} // namespace pelko::ui::shell
+} // namespace pelko::design

@@ -1,0 +1,183 @@
+#include "model/TopicSearch.h"
+
+#include "model/TopicStore.h"
+
+namespace pelko {
+
+namespace topicSearch {
+
+bool isSeparator(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\r':
+    case u'\v':
+    case u'\f':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return false;
+    default:
+        return c.isSpace();
+    }
+}
+
+QString fold(QStringView text)
+{
+    bool ascii = true;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return text.toString().toLower();
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    QString kept;
+    kept.reserve(decomposed.size());
+    for (QChar c : decomposed) {
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            break;
+        default:
+            kept.append(c);
+        }
+    }
+    return kept.toCaseFolded();
+}
+
+QString haystack(const Topic &topic)
+{
+    const QChar space(u' ');
+    QString text;
+    text.reserve(topic.title.size() + topic.summary.size() + topic.why.size() + 64);
+    text += topic.title;
+    text += space;
+    text += topic.summary;
+    text += space;
+    text += topic.why;
+    text += space;
+    text += topic.project.value_or(QString());
+    text += space;
+    text += topic.dependency.value_or(QString());
+    text += space;
+    text += topic.note.value_or(QString());
+    return text;
+}
+
+} // namespace topicSearch
+
+TopicQuery TopicQuery::parse(const QString &raw)
+{
+    qsizetype start = 0;
+    qsizetype end = raw.size();
+    while (start < end && topicSearch::isSeparator(raw.at(start)))
+        ++start;
+    while (end > start && topicSearch::isSeparator(raw.at(end - 1)))
+        --end;
+    TopicQuery query;
+    query.text = raw.mid(start, end - start);
+    qsizetype wordStart = -1;
+    for (qsizetype i = 0; i <= query.text.size(); ++i) {
+        const bool separator = i == query.text.size() || topicSearch::isSeparator(query.text.at(i));
+        if (!separator && wordStart < 0)
+            wordStart = i;
+        else if (separator && wordStart >= 0) {
+            const QString word = topicSearch::fold(QStringView(query.text).mid(wordStart, i - wordStart));
+            if (!word.isEmpty())
+                query.words.append(word);
+            wordStart = -1;
+        }
+    }
+    return query;
+}
+
+bool TopicQuery::isBlank(QStringView raw)
+{
+    for (QChar c : raw) {
+        if (!topicSearch::isSeparator(c))
+            return false;
+    }
+    return true;
+}
+
+bool TopicQuery::matches(const QString &foldedHaystack) const
+{
+    for (const QString &word : words) {
+        if (!foldedHaystack.contains(word))
+            return false;
+    }
+    return true;
+}
+
+bool TopicQuery::matches(const Topic &topic) const
+{
+    return topic.status != TopicStatus::dismissed && matches(topicSearch::fold(topicSearch::haystack(topic)));
+}
+
+const QList<TopicStatus> &TopicSearchIndex::searchedStatuses()
+{
+    static const QList<TopicStatus> statuses{TopicStatus::inbox, TopicStatus::pending, TopicStatus::program,
+                                             TopicStatus::reserve, TopicStatus::done};
+    return statuses;
+}
+
+TopicSearchIndex::TopicSearchIndex(const TopicStore &store, QObject *parent) : QObject(parent), m_store(store)
+{
+    connect(&store, &TopicStore::topicsUpdated, this, &TopicSearchIndex::onChange);
+}
+
+void TopicSearchIndex::onChange(const TopicChange &change)
+{
+    if (change.reloaded) {
+        m_folded.clear();
+        return;
+    }
+    for (const QUuid &id : change.removed)
+        m_folded.remove(id);
+    // Added and changed topics are folded again the next time a search reads them.
+    for (const QUuid &id : change.added)
+        m_folded.remove(id);
+    for (const QUuid &id : change.changed)
+        m_folded.remove(id);
+}
+
+const QString &TopicSearchIndex::folded(const Topic &topic) const
+{
+    auto found = m_folded.find(topic.id);
+    if (found == m_folded.end())
+        found = m_folded.insert(topic.id, topicSearch::fold(topicSearch::haystack(topic)));
+    return found.value();
+}
+
+QList<TopicSearchIndex::Group> TopicSearchIndex::results(const TopicQuery &query) const
+{
+    const QList<TopicStatus> &statuses = searchedStatuses();
+    QList<Group> groups;
+    for (TopicStatus status : statuses)
+        groups.append(Group{status, {}});
+    for (const Topic &topic : m_store.topics()) {
+        const qsizetype slot = statuses.indexOf(topic.status);
+        if (slot < 0)
+            continue;
+        if (query.matches(folded(topic)))
+            groups[slot].topics.append(&topic);
+    }
+    groups.removeIf([](const Group &group) { return group.topics.isEmpty(); });
+    return groups;
+}
+
+qsizetype TopicSearchIndex::count(const TopicQuery &query) const
+{
+    qsizetype found = 0;
+    for (const Topic &topic : m_store.topics()) {
+        if (topic.status != TopicStatus::dismissed && query.matches(folded(topic)))
+            ++found;
+    }
+    return found;
+}
+
+} // namespace pelko

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/Topic.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+namespace pelko {
+
+class TopicStore;
+struct TopicChange;
+
+// The one reading of the search text of the main window, shared by everything that shows a
+// search (the header's count, the results, whether a search is shown at all), so that they can
+// never disagree about what was asked.
+//
+// The text is trimmed of horizontal white space at both ends (spaces, tabs, no-break and the
+// other Unicode spaces; line breaks are text) and cut into words at the same characters. A topic
+// matches when every word occurs somewhere in its title, summary, why, project, dependency or
+// note, ignoring letter case and diacritics: both sides are decomposed (compatibility form), their
+// combining marks dropped and their case folded ("ecole" finds "École", "ÉCOLE" finds "ecole").
+struct TopicQuery {
+    QString text;      // the trimmed text, as typed inside ("cache  réseau")
+    QStringList words; // folded words, empty pieces dropped
+
+    static TopicQuery parse(const QString &raw);
+    // Whether a text holds nothing but horizontal white space (no search).
+    static bool isBlank(QStringView raw);
+    // Nothing to search: the text is empty once trimmed.
+    bool isEmpty() const { return text.isEmpty(); }
+    // Whether every word occurs in a folded haystack (always, without words).
+    bool matches(const QString &foldedHaystack) const;
+    bool matches(const Topic &topic) const;
+};
+
+namespace topicSearch {
+
+// The text folded for comparison: compatibility decomposition, combining marks dropped, case folded.
+QString fold(QStringView text);
+// Title, summary, why, project, dependency and note, joined with one space (absent ones empty).
+QString haystack(const Topic &topic);
+// Horizontal white space: what trims the text and separates the words.
+bool isSeparator(QChar c);
+
+} // namespace topicSearch
+
+// The topics a search finds, grouped by where they live, and their count, over a store of
+// thousands of topics: each topic's folded text is kept between keystrokes and refreshed from
+// the store's change signal for the topics a change touched (all of them after a reload).
+// Dismissed topics are never searched. Main thread only.
+class TopicSearchIndex final : public QObject {
+    Q_OBJECT
+
+public:
+    // The places searched, in display order; pending topics are listed apart from the inbox.
+    struct Group {
+        TopicStatus status;
+        QList<const Topic *> topics; // hits in stored order; valid until the store changes
+    };
+    static const QList<TopicStatus> &searchedStatuses();
+
+    explicit TopicSearchIndex(const TopicStore &store, QObject *parent = nullptr);
+
+    // The groups with at least one hit, in the order of searchedStatuses().
+    QList<Group> results(const TopicQuery &query) const;
+    // The number of topics (any status but dismissed) a query finds.
+    qsizetype count(const TopicQuery &query) const;
+
+private:
+    const QString &folded(const Topic &topic) const;
+    void onChange(const TopicChange &change);
+
+    const TopicStore &m_store;
+    mutable QHash<QUuid, QString> m_folded;
+};
+
+} // namespace pelko

@@ -1,0 +1,454 @@
+#include "ui/main/ContentArea.h"
+
+#include "app/AppContext.h"
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "agent/AgentEngine.h"
+#include "design/Banner.h"
+#include "design/EmptyState.h"
+#include "design/Tween.h"
+#include "model/Clock.h"
+#include "model/NextSearch.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "platform/Motion.h"
+#include "search/SearchEngine.h"
+#include "ui/main/MinuteTicker.h"
+#include "ui/main/ScreenRegistry.h"
+#include "ui/main/SearchResults.h"
+
+#include <QDesktopServices>
+#include <QGraphicsOpacityEffect>
+#include <QUrl>
+
+namespace pelko::ui::main {
+
+using app::AppSection;
+
+namespace {
+
+constexpr int kHeaderLeft = 32;
+constexpr int kHeaderTop = 14;
+constexpr int kHeaderTrailing = 8;
+constexpr int kNarrowTrailing = 512;
+constexpr int kBannerTop = 108;
+constexpr qreal kSlide = 8;
+
+} // namespace
+
+ContentArea::ContentArea(const app::AppContext &context, MinuteTicker &ticker, AppSection section, QWidget *parent)
+    : QWidget(parent),
+      m_context(context),
+      m_index(context.store),
+      m_section(section),
+      m_contentLayer(new QWidget(this)),
+      m_header(new SectionHeader(context, this)),
+      m_opacity(new design::Tween(1.0, [this] { setLayersOpacity(m_opacity->real()); }, this))
+{
+    setObjectName(QStringLiteral("contentArea"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_contentLayer->setObjectName(QStringLiteral("contentLayer"));
+    m_pending.setSingleShot(true);
+    m_pending.setInterval(swapDelayMs);
+    connect(&m_pending, &QTimer::timeout, this, &ContentArea::swap);
+
+    const TopicStore &store = context.store;
+    connect(&store, &TopicStore::topicsChanged, this, [this] {
+        evaluate();
+        refreshHeader();
+    });
+    connect(&store, &TopicStore::saveErrorChanged, this, &ContentArea::refreshBanner);
+    connect(&store, &TopicStore::topicFileSetAside, this, &ContentArea::refreshBanner);
+    connect(&store, &TopicStore::isDemoChanged, this, &ContentArea::refreshBanner);
+    connect(&store, &TopicStore::isPreviewChanged, this, &ContentArea::refreshBanner);
+    auto all = [this] {
+        evaluate();
+        refreshHeader();
+        refreshBanner();
+    };
+    connect(&context.engine, &SearchEngine::phaseChanged, this, all);
+    connect(&context.engine, &SearchEngine::lastSearchChanged, this, all);
+    connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, all);
+    connect(&context.preferences, &Preferences::scheduleChanged, this, all);
+    connect(&ticker, &MinuteTicker::minute, this, all);
+    connect(&context.ui, &app::UiState::queryChanged, this, [this] {
+        keyMayHaveChanged();
+        refreshHeader();
+    });
+    connect(&context.ui, &app::UiState::reportPeriodChanged, this, &ContentArea::refreshHeader);
+    connect(&context.ui, &app::UiState::reportOffsetChanged, this, &ContentArea::refreshHeader);
+    connect(&context.ui, &app::UiState::expandedChanged, this, &ContentArea::place);
+
+    m_lastKey = changeKey();
+    // First appearance: what is asked for now is shown at once.
+    m_shownSection = m_section;
+    m_shownSearch = app::UiState::hasQuery(context.ui.query());
+    refreshBanner();
+    evaluate();
+    refreshHeader();
+}
+
+QString ContentArea::changeKey() const
+{
+    return app::Sections::rawValue(m_section) + QStringLiteral("·")
+           + (app::UiState::hasQuery(m_context.ui.query()) ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+bool ContentArea::shownSearch() const
+{
+    return m_shownSearch.value_or(app::UiState::hasQuery(m_context.ui.query()));
+}
+
+SearchResults *ContentArea::searchResults() const
+{
+    return m_screenIsSearch ? qobject_cast<SearchResults *>(m_screen.data()) : nullptr;
+}
+
+design::EmptyState *ContentArea::emptyState() const
+{
+    return qobject_cast<design::EmptyState *>(m_screen.data());
+}
+
+void ContentArea::setSection(AppSection section)
+{
+    if (section == m_section)
+        return;
+    m_section = section;
+    keyMayHaveChanged();
+}
+
+void ContentArea::setSidebarHidden(bool hidden)
+{
+    if (hidden == m_sidebarHidden)
+        return;
+    m_sidebarHidden = hidden;
+    applyInsets();
+    place();
+}
+
+void ContentArea::keyMayHaveChanged()
+{
+    const QString key = changeKey();
+    if (key == m_lastKey)
+        return;
+    m_lastKey = key;
+    // Fade out, and swap once the burst of changes is over.
+    platform::MotionCurve out;
+    out.easing = QEasingCurve::OutQuad;
+    out.durationMs = 100;
+    m_opacity->animateTo(0.0, out);
+    m_pending.start();
+}
+
+void ContentArea::swap()
+{
+    m_context.ui.setExpanded(false);
+    m_shownSection = m_section;
+    m_shownSearch = app::UiState::hasQuery(m_context.ui.query());
+    ++m_swaps;
+    evaluate();
+    refreshHeader();
+    place();
+    emit swapped();
+    // Back in once the new content is laid out.
+    QTimer::singleShot(0, this, [this] {
+        if (m_pending.isActive())
+            return;
+        m_opacity->animateTo(1.0, m_context.design.motion.panel());
+    });
+}
+
+SwitchInputs ContentArea::switchInputs() const
+{
+    SwitchInputs in;
+    in.section = shownSection();
+    for (const Topic &topic : m_context.store.topics()) {
+        switch (topic.status) {
+        case TopicStatus::inbox: ++in.inbox; break;
+        case TopicStatus::program: ++in.program; break;
+        case TopicStatus::reserve: ++in.reserve; break;
+        case TopicStatus::done: ++in.library; break;
+        default: break;
+        }
+    }
+    const QDateTime now = m_context.clock.now();
+    in.running = m_context.engine.phase().isRunning();
+    in.doneMinutes = m_context.store.doneMinutes(now);
+    in.budgetMinutes = m_context.preferences.weeklyMinutes();
+    in.nextSearchLabel = Schedule::label(nextSearch(m_context.preferences.schedule(), m_context.engine.lastSearch(), now).shown);
+    return in;
+}
+
+void ContentArea::evaluate()
+{
+    const bool search = shownSearch();
+    if (search) {
+        if (!m_screenIsSearch || !m_screen) {
+            delete m_screen.data();
+            m_screen = new SearchResults(
+                m_context, m_index,
+                [this](AppSection section, const QUuid &topic) {
+                    m_context.ui.setRequestedSection(section);
+                    m_context.ui.setQuery(QString());
+                    m_context.ui.setRequestedTopic(topic);
+                },
+                m_contentLayer);
+            m_screenIsSearch = true;
+            m_screen->show();
+        }
+    } else {
+        const SwitchChoice choice = SwitchChoice::choose(switchInputs());
+        const bool same = !m_screenIsSearch && m_screen && choice.screen == m_choice.screen && choice.empty == m_choice.empty;
+        if (!same) {
+            delete m_screen.data();
+            m_screenIsSearch = false;
+            m_choice = choice;
+            if (choice.empty) {
+                auto *empty = new design::EmptyState(m_context.design, *choice.empty, m_contentLayer);
+                empty->setOnPrimary([this, action = choice.onPrimary] { runEmptyAction(action); });
+                empty->setOnLink([this, action = choice.onLink] { runEmptyAction(action); });
+                m_screen = empty;
+            } else if (choice.screen == SwitchScreen::territory) {
+                m_screen = new QWidget(m_contentLayer);
+                m_screen->setAttribute(Qt::WA_TransparentForMouseEvents);
+            } else {
+                m_screen = ScreenRegistry::section(shownSection())(m_context, m_contentLayer);
+            }
+            m_screen->show();
+        }
+    }
+    // The territory screen lives on, shown only while it is displayed.
+    const bool territoryShown = !search && shownSection() == AppSection::territory;
+    if (territoryShown)
+        territory()->show();
+    else if (m_territory)
+        m_territory->hide();
+    applyInsets();
+    place();
+}
+
+QWidget *ContentArea::territory()
+{
+    if (!m_territory) {
+        m_territory = ScreenRegistry::section(AppSection::territory)(m_context, this);
+        m_territory->setObjectName(QStringLiteral("territoryLayer"));
+        m_territory->lower();
+    }
+    return m_territory;
+}
+
+void ContentArea::runEmptyAction(EmptyAction action)
+{
+    switch (action) {
+    case EmptyAction::none:
+        return;
+    case EmptyAction::openProgramOrSearch:
+        if (m_context.store.programCount() >= 1)
+            m_context.ui.setRequestedSection(AppSection::program);
+        else
+            m_context.commands.searchNow();
+        return;
+    case EmptyAction::searchNow:
+        m_context.commands.searchNow();
+        return;
+    case EmptyAction::openReserve:
+        m_context.ui.setRequestedSection(AppSection::reserve);
+        return;
+    case EmptyAction::openInbox:
+        m_context.ui.setRequestedSection(AppSection::inbox);
+        return;
+    }
+}
+
+void ContentArea::refreshHeader()
+{
+    if (shownSearch()) {
+        const TopicQuery query = TopicQuery::parse(m_context.ui.query());
+        m_header->setContent(HeaderContent::forSearch(query.text, m_index.count(query)));
+    } else {
+        m_header->setContent(HeaderContent::forSection(shownSection(), m_context));
+    }
+}
+
+void ContentArea::refreshBanner()
+{
+    const TopicStore &store = m_context.store;
+    BannerChoice::Inputs in;
+    in.saveError = store.saveError();
+    in.storeFile = store.filePath();
+    in.setAsidePath = store.setAsidePath() == m_setAsideClosed ? QString() : store.setAsidePath();
+    in.demo = store.isDemo();
+    in.preview = store.isPreview();
+    in.phase = m_context.engine.phase();
+    in.isReady = [this](EngineAgent agent) { return m_context.agent.status(agent) == EngineAgent::Status::Ready; };
+    in.lastSearch = m_context.engine.lastSearch();
+    in.schedule = m_context.preferences.schedule();
+    in.now = m_context.clock.now();
+    const std::optional<BannerChoice> choice = BannerChoice::choose(in);
+    if (choice == m_banner && (m_bannerView != nullptr) == choice.has_value())
+        return;
+    m_banner = choice;
+    delete m_bannerView;
+    m_bannerView = nullptr;
+    if (choice) {
+        auto control = [this](const std::optional<BannerChoice::Control> &c) -> std::optional<design::Banner::Action> {
+            if (!c)
+                return std::nullopt;
+            return design::Banner::Action{c->label, [this, does = c->does] { run(does); }};
+        };
+        m_bannerView = new design::Banner(m_context.design,
+                                          choice->kind == BannerChoice::Kind::error ? design::Banner::Kind::Error
+                                                                                    : design::Banner::Kind::Info,
+                                          choice->title, choice->message, control(choice->link), control(choice->action), this);
+        m_bannerView->setObjectName(QStringLiteral("contentBanner"));
+        m_bannerView->show();
+        m_bannerView->raise();
+    }
+    applyInsets();
+    refreshHeader();
+    place();
+}
+
+void ContentArea::run(BannerChoice::Does does)
+{
+    using Does = BannerChoice::Does;
+    const bool failure = m_context.engine.phase().kind == SearchPhase::Kind::failed
+                         || m_context.engine.phase().kind == SearchPhase::Kind::agentNotReady;
+    switch (does) {
+    case Does::retrySave:
+        m_context.store.save();
+        break;
+    case Does::openFolder:
+        if (m_banner && !m_banner->folder.isEmpty())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(m_banner->folder));
+        break;
+    case Does::forgetSetAside:
+        m_setAsideClosed = m_context.store.setAsidePath();
+        break;
+    case Does::leaveDemo:
+        m_context.store.setDemo(false);
+        break;
+    case Does::dismissFailure:
+        if (failure)
+            m_context.engine.setPhase(SearchPhase::idle());
+        break;
+    case Does::searchNow:
+        m_context.commands.searchNow();
+        break;
+    case Does::searchWith: {
+        const std::optional<EngineAgent> other = m_banner ? m_banner->otherAgent : std::nullopt;
+        if (failure)
+            m_context.engine.setPhase(SearchPhase::idle());
+        if (other)
+            m_context.commands.searchWith(*other);
+        break;
+    }
+    case Does::reconnect:
+        if (failure)
+            m_context.engine.setPhase(SearchPhase::idle());
+        m_context.ui.setSettingsPane(app::SettingsPane::launch);
+        m_context.ui.setShowSettings(true);
+        break;
+    }
+    refreshBanner();
+}
+
+design::ContentInsets ContentArea::insets() const
+{
+    return design::ContentInsets::of(m_banner.has_value(), m_sidebarHidden);
+}
+
+bool ContentArea::narrowHeader() const
+{
+    if (shownSearch() || m_banner || m_context.ui.expanded())
+        return false;
+    const AppSection shown = shownSection();
+    return shown == AppSection::program || shown == AppSection::reserve || shown == AppSection::library;
+}
+
+void ContentArea::applyInsets()
+{
+    const design::ContentInsets in = insets();
+    design::ContentInsets::apply(m_contentLayer, in);
+    if (m_screen)
+        design::ContentInsets::apply(m_screen, in);
+    if (m_territory)
+        design::ContentInsets::apply(m_territory, in);
+}
+
+bool ContentArea::focusContent()
+{
+    QWidget *screen = m_screen;
+    if (!screen || m_screenIsSearch)
+        return false;
+    if (!m_screenIsSearch && shownSection() == AppSection::territory)
+        screen = m_territory;
+    if (!screen)
+        return false;
+    if (screen->focusPolicy() & Qt::TabFocus) {
+        screen->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    for (QWidget *w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
+        if (!screen->isAncestorOf(w))
+            break;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(screen) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void ContentArea::setLayersOpacity(qreal opacity)
+{
+    QList<QWidget *> layers{m_contentLayer, m_header};
+    if (m_territory && m_territory->isVisible())
+        layers.append(m_territory);
+    for (QWidget *layer : layers) {
+        if (opacity >= 1.0) {
+            layer->setGraphicsEffect(nullptr);
+            continue;
+        }
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(layer->graphicsEffect());
+        if (!effect) {
+            effect = new QGraphicsOpacityEffect(layer);
+            layer->setGraphicsEffect(effect);
+        }
+        effect->setOpacity(opacity);
+    }
+    place();
+}
+
+void ContentArea::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void ContentArea::place()
+{
+    const int shift = m_sidebarHidden ? design::ContentInsets::hiddenSidebarShift : 0;
+    const qreal opacity = m_opacity->real();
+    const int slide = m_context.design.motion.reduceMotion() ? 0 : int(std::round((1.0 - opacity) * kSlide));
+    const QRect full(0, slide, width(), height());
+    m_contentLayer->setGeometry(full);
+    if (m_screen)
+        m_screen->setGeometry(m_contentLayer->rect());
+    if (m_territory)
+        m_territory->setGeometry(full);
+    const int trailing = narrowHeader() ? kNarrowTrailing : kHeaderTrailing;
+    m_header->setGeometry(kHeaderLeft, kHeaderTop + shift + slide, std::max(0, width() - kHeaderLeft - trailing),
+                          m_header->sizeHint().height());
+    m_header->raise();
+    if (m_bannerView) {
+        const int bannerWidth = std::max(0, width() - kHeaderLeft - kHeaderTrailing);
+        m_bannerView->setGeometry(kHeaderLeft, kBannerTop + shift, bannerWidth, m_bannerView->heightForWidth(bannerWidth) > 0
+                                                                                 ? m_bannerView->heightForWidth(bannerWidth)
+                                                                                 : m_bannerView->sizeHint().height());
+        m_bannerView->raise();
+    }
+}
+
+} // namespace pelko::ui::main

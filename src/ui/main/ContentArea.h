@@ -1,0 +1,115 @@
+#pragma once
+
+#include "app/AppSection.h"
+#include "design/ContentInsets.h"
+#include "model/TopicSearch.h"
+#include "ui/main/ContentBanner.h"
+#include "ui/main/SectionHeader.h"
+#include "ui/main/SectionSwitch.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+namespace pelko::app {
+struct AppContext;
+}
+
+namespace pelko::design {
+class Banner;
+class Tween;
+}
+
+namespace pelko::ui::main {
+
+class MinuteTicker;
+class SearchResults;
+
+// The detail side of the main window. From back to front: the territory screen (made once and
+// kept, hidden while another section shows), the section's screen or its empty state, or the
+// search results, the section header, and at most one banner. It tells the screen it hosts
+// where its content starts (ContentInsets).
+//
+// A change of section, or a search starting or ending, fades the content out, then swaps it
+// 85 ms after the last change of a burst and fades it back in: the screens never animate into
+// one another, and a burst of changes swaps once.
+class ContentArea final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int swapDelayMs = 85;
+
+    // Shows `section` at once.
+    ContentArea(const app::AppContext &context, MinuteTicker &ticker, app::AppSection section, QWidget *parent = nullptr);
+
+    // The section chosen in the sidebar (the live one; the displayed one follows after the pause).
+    void setSection(app::AppSection section);
+    app::AppSection section() const { return m_section; }
+    void setSidebarHidden(bool hidden);
+
+    // What is displayed now.
+    app::AppSection shownSection() const { return m_shownSection.value_or(m_section); }
+    bool shownSearch() const;
+    SwitchScreen shownScreen() const { return m_choice.screen; }
+    QWidget *shownWidget() const { return m_screen; }
+    SearchResults *searchResults() const;
+    design::EmptyState *emptyState() const;
+    SectionHeader *header() const { return m_header; }
+    design::Banner *banner() const { return m_bannerView; }
+    const std::optional<BannerChoice> &bannerChoice() const { return m_banner; }
+    design::ContentInsets insets() const;
+    bool narrowHeader() const;
+    // How many times the content was swapped (a burst of changes counts once).
+    int swaps() const { return m_swaps; }
+    const TopicSearchIndex &searchIndex() const { return m_index; }
+
+    // Gives the keyboard to the screen displayed; false when it has nothing to take it.
+    bool focusContent();
+    // Carries out a banner control.
+    void run(BannerChoice::Does does);
+
+signals:
+    void swapped();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QString changeKey() const;
+    void keyMayHaveChanged();
+    void swap();
+    void evaluate();
+    void refreshHeader();
+    void refreshBanner();
+    void place();
+    void applyInsets();
+    void setLayersOpacity(qreal opacity);
+    SwitchInputs switchInputs() const;
+    void runEmptyAction(EmptyAction action);
+    QWidget *territory();
+
+    const app::AppContext &m_context;
+    TopicSearchIndex m_index;
+    app::AppSection m_section = app::AppSection::inbox;
+    std::optional<app::AppSection> m_shownSection;
+    std::optional<bool> m_shownSearch;
+    bool m_sidebarHidden = false;
+    QString m_lastKey;
+    QTimer m_pending;
+    int m_swaps = 0;
+
+    QWidget *m_territory = nullptr;
+    QWidget *m_contentLayer;
+    QPointer<QWidget> m_screen;
+    SwitchChoice m_choice{SwitchScreen::inboxList, std::nullopt, EmptyAction::none, EmptyAction::none};
+    bool m_screenIsSearch = false;
+    SectionHeader *m_header;
+    std::optional<BannerChoice> m_banner;
+    design::Banner *m_bannerView = nullptr;
+    QString m_setAsideClosed;
+    design::Tween *m_opacity;
+};
+
+} // namespace pelko::ui::main

@@ -1,0 +1,450 @@
+#include "ui/main/MainWindow.h"
+
+#include "app/AppContext.h"
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "design/MistBackground.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "platform/core/KeyValueStore.h"
+#include "ui/main/ContentArea.h"
+#include "ui/main/MinuteTicker.h"
+#include "ui/main/OverlayLayer.h"
+#include "ui/main/SearchField.h"
+#include "ui/main/Sidebar.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace pelko::ui::main {
+
+using app::AppSection;
+using app::FocusArea;
+
+namespace {
+
+const QString kRequestedSectionKey = QStringLiteral("requestedSection");
+
+// A widget in which text is being typed.
+bool isTextField(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
+           || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
+}
+
+} // namespace
+
+MainWindow::MainWindow(const app::AppContext &context, QWidget *parent)
+    : QMainWindow(parent), m_context(context), m_ticker(new MinuteTicker(context.clock, this)), m_root(new QStackedWidget(this))
+{
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(QStringLiteral("pelko"));
+    setMinimumSize(minimumWidth, minimumHeight);
+    resize(1280, 800);
+    setCentralWidget(m_root);
+
+    connect(&context.preferences, &Preferences::onboardedChanged, this, &MainWindow::refreshRoot);
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::trackFocus);
+    connect(&context.ui, &app::UiState::requestedSectionChanged, this, &MainWindow::takeRequestedSection);
+    refreshRoot();
+    // Requests made before the window was made are carried out as it opens.
+    takeRequestedSection();
+    takeStoredSection();
+}
+
+MainWindow::~MainWindow()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::trackFocus);
+}
+
+void MainWindow::refreshRoot()
+{
+    if (!m_context.preferences.onboarded()) {
+        if (!m_onboarding) {
+            m_onboarding = ScreenRegistry::onboarding()(m_context, m_root);
+            m_root->addWidget(m_onboarding);
+        }
+        m_root->setCurrentWidget(m_onboarding);
+        return;
+    }
+    if (!m_frame)
+        buildNavigation();
+    m_root->setCurrentWidget(m_frame);
+    if (m_onboarding) {
+        m_root->removeWidget(m_onboarding);
+        m_onboarding->deleteLater();
+        m_onboarding = nullptr;
+    }
+}
+
+void MainWindow::buildNavigation()
+{
+    const app::UiState &ui = m_context.ui;
+    m_frame = new QWidget(m_root);
+    m_frame->setObjectName(QStringLiteral("navigation"));
+    m_root->addWidget(m_frame);
+    auto *row = new QHBoxLayout(m_frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_sidebar = new Sidebar(m_context, *m_ticker, m_frame);
+    row->addWidget(m_sidebar);
+    m_detail = new design::MistBackground(m_frame);
+    m_detail->setObjectName(QStringLiteral("detail"));
+    row->addWidget(m_detail, 1);
+    m_content = new ContentArea(m_context, *m_ticker, m_section, m_detail);
+    m_detail->installEventFilter(this);
+
+    // The toolbar over the top of the content: the capture button and the search field.
+    m_toolbar = new QWidget(m_detail);
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    auto *tools = new QHBoxLayout(m_toolbar);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(12);
+    auto *capture = new design::TextAction(m_context.design, tr("Ajouter un sujet"), design::Theme::systemFont(13, QFont::DemiBold),
+                                           design::Theme::ink(), m_toolbar);
+    capture->setTrailingSymbol(QStringLiteral("plus"));
+    capture->setPlate(design::TextAction::Plate{design::Theme::fill(), design::Theme::line(), 12, 28});
+    capture->setToolTip(tr("Ajouter un sujet (Ctrl+N)"));
+    capture->setObjectName(QStringLiteral("captureButton"));
+    connect(capture, &QAbstractButton::clicked, this, [this] { m_context.commands.requestCapture(); });
+    tools->addWidget(capture);
+    m_searchField = new SearchField(m_context, m_toolbar);
+    connect(m_searchField, &SearchField::left, this, [this] { restoreFocus(m_lastZone.value_or(FocusArea::sidebar), nullptr); });
+    tools->addWidget(m_searchField);
+
+    auto *captureShortcut = new QAction(tr("Ajouter un sujet"), this);
+    captureShortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    captureShortcut->setShortcutContext(Qt::WindowShortcut);
+    connect(captureShortcut, &QAction::triggered, this, [this] {
+        if (!m_panel)
+            m_context.commands.requestCapture();
+    });
+    addAction(captureShortcut);
+
+    m_panelLayer = new OverlayLayer(m_context.design, true, m_frame);
+    m_panelLayer->setObjectName(QStringLiteral("panelLayer"));
+    connect(m_panelLayer, &OverlayLayer::closeRequested, this, &MainWindow::closePanel);
+    m_sheetLayer = new OverlayLayer(m_context.design, false, m_frame);
+    m_sheetLayer->setObjectName(QStringLiteral("sheetLayer"));
+    connect(m_sheetLayer, &OverlayLayer::closeRequested, this, [this] {
+        m_context.ui.setShowShortcuts(false);
+        m_context.ui.setShowFeedback(false);
+    });
+
+    m_sidebar->setSection(m_section);
+    connect(m_sidebar, &Sidebar::sectionChosen, this, &MainWindow::setSection);
+    connect(&ui, &app::UiState::sidebarToggleRequestedChanged, this, &MainWindow::toggleSidebar);
+    connect(&ui, &app::UiState::contentFocusRequestsChanged, this, [this] {
+        QTimer::singleShot(contentFocusDelayMs, this, [this] {
+            if (m_panel || m_sheet)
+                return;
+            setFocusArea(sectionHasTopics() ? FocusArea::content : FocusArea::sidebar);
+        });
+    });
+    connect(&ui, &app::UiState::showSettingsChanged, this, &MainWindow::refreshPanel);
+    connect(&ui, &app::UiState::showCalibrationChanged, this, &MainWindow::refreshPanel);
+    connect(&ui, &app::UiState::showNextSearchChanged, this, &MainWindow::refreshPanel);
+    connect(&ui, &app::UiState::showShortcutsChanged, this, &MainWindow::refreshSheet);
+    connect(&ui, &app::UiState::showFeedbackChanged, this, &MainWindow::refreshSheet);
+
+    m_context.ui.setSidebarShown(true);
+    placeToolbar();
+    refreshPanel();
+    refreshSheet();
+}
+
+void MainWindow::placeToolbar()
+{
+    if (!m_detail)
+        return;
+    m_content->setGeometry(m_detail->rect());
+    m_toolbar->adjustSize();
+    const QSize size = m_toolbar->sizeHint();
+    m_toolbar->setGeometry(m_detail->width() - size.width() - 16, 12, size.width(), size.height());
+    m_toolbar->raise();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_detail && event->type() == QEvent::Resize)
+        placeToolbar();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::setSection(AppSection section)
+{
+    if (section == m_section)
+        return;
+    m_section = section;
+    emit sectionShown(section);
+    if (!m_sidebar)
+        return;
+    m_sidebar->setSection(section);
+    m_content->setSection(section);
+    // A text field left focused by the previous section gives the keyboard back to the sidebar.
+    QTimer::singleShot(sectionFocusDelayMs, this, [this] {
+        if (m_context.ui.query().isEmpty() && isTextField(QApplication::focusWidget()) && !m_panel && !m_sheet)
+            setFocusArea(FocusArea::sidebar);
+    });
+}
+
+void MainWindow::takeRequestedSection()
+{
+    const std::optional<AppSection> requested = m_context.ui.requestedSection();
+    if (!requested)
+        return;
+    setSection(*requested);
+    m_context.ui.setRequestedSection(std::nullopt);
+}
+
+void MainWindow::takeStoredSection()
+{
+    const std::optional<QString> stored = m_context.defaults.string(kRequestedSectionKey);
+    if (!stored)
+        return;
+    const std::optional<AppSection> section = app::Sections::fromRawValue(*stored);
+    if (!section)
+        return;
+    m_context.defaults.remove(kRequestedSectionKey);
+    setSection(*section);
+}
+
+void MainWindow::toggleSidebar()
+{
+    if (!m_context.ui.sidebarToggleRequested() || !m_sidebar)
+        return;
+    m_context.ui.setSidebarToggleRequested(false);
+    const bool shown = m_sidebar->isHidden();
+    if (!shown && focusArea() == FocusArea::sidebar)
+        setFocusArea(sectionHasTopics() ? std::optional<FocusArea>(FocusArea::content) : std::nullopt);
+    m_sidebar->setVisible(shown);
+    m_content->setSidebarHidden(!shown);
+    m_context.ui.setSidebarShown(shown);
+}
+
+bool MainWindow::sectionHasTopics() const
+{
+    if (!m_sidebar)
+        return false;
+    return m_sidebar->counts().value(m_section, 0) > 0;
+}
+
+std::optional<FocusArea> MainWindow::focusArea() const
+{
+    return m_zone;
+}
+
+void MainWindow::trackFocus()
+{
+    if (!m_sidebar)
+        return;
+    const QWidget *focus = QApplication::focusWidget();
+    std::optional<FocusArea> zone;
+    if (focus && (focus == m_sidebar || m_sidebar->isAncestorOf(focus)))
+        zone = FocusArea::sidebar;
+    else if (focus && (focus == m_content || m_content->isAncestorOf(focus)))
+        zone = FocusArea::content;
+    else if (!focus || focus->window() != this)
+        zone = m_zone; // the window is not active: the zone stays for when it comes back
+    if (zone == m_zone)
+        return;
+    m_zone = zone;
+    if (zone)
+        m_lastZone = zone;
+    m_sidebar->setHasKeyboard(zone == FocusArea::sidebar);
+    emit focusAreaChanged();
+}
+
+void MainWindow::setFocusArea(std::optional<FocusArea> area)
+{
+    if (!m_sidebar)
+        return;
+    if (!area) {
+        if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == this)
+            focus->clearFocus();
+    } else if (*area == FocusArea::sidebar && m_sidebar->isVisible()) {
+        m_sidebar->setFocus(Qt::OtherFocusReason);
+    } else if (*area == FocusArea::content) {
+        m_content->focusContent();
+    }
+    // Focus follows at once when the window is active; keep the zone for when it is not.
+    if (!isActiveWindow() && area != m_zone) {
+        m_zone = area;
+        if (area)
+            m_lastZone = area;
+        m_sidebar->setHasKeyboard(area == FocusArea::sidebar);
+        emit focusAreaChanged();
+    }
+}
+
+void MainWindow::restoreFocus(std::optional<FocusArea> area, QWidget *widget)
+{
+    if (widget && widget->isVisible() && widget->window() == this) {
+        widget->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    setFocusArea(area);
+}
+
+void MainWindow::focusInto(QWidget *content, OverlayLayer *layer)
+{
+    if (content->focusPolicy() & Qt::TabFocus) {
+        content->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget *w = content->nextInFocusChain(); w && w != content && content->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(content) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    // Nothing inside takes the keyboard: the layer does, so that Escape still closes.
+    layer->setFocusPolicy(Qt::StrongFocus);
+    layer->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::closePanel()
+{
+    m_context.commands.closePanel();
+}
+
+void MainWindow::refreshPanel()
+{
+    if (!m_panelLayer)
+        return;
+    const app::UiState &ui = m_context.ui;
+    std::optional<Panel> wanted;
+    if (ui.showSettings())
+        wanted = Panel::settings;
+    else if (ui.showCalibration())
+        wanted = Panel::calibration;
+    else if (ui.showNextSearch())
+        wanted = Panel::nextSearch;
+    if (wanted == m_panel)
+        return;
+    const bool opening = !m_panel;
+    m_panel = wanted;
+    if (!wanted) {
+        m_panelLayer->dismiss();
+        m_panelLayer->setFocusPolicy(Qt::NoFocus);
+        m_toolbar->show();
+        restoreFocus(m_focusBeforePanel, m_widgetBeforePanel);
+        return;
+    }
+    if (opening) {
+        m_focusBeforePanel = m_zone;
+        m_widgetBeforePanel = QApplication::focusWidget();
+    }
+    // While a panel is open the toolbar has neither the capture button nor the search field.
+    m_toolbar->hide();
+    QWidget *panel = ScreenRegistry::panel(*wanted)(m_context, m_panelLayer);
+    m_panelLayer->present(panel);
+    if (m_sheetLayer->isPresenting())
+        m_sheetLayer->raise();
+    else
+        focusInto(panel, m_panelLayer);
+}
+
+void MainWindow::refreshSheet()
+{
+    if (!m_sheetLayer)
+        return;
+    std::optional<Sheet> wanted;
+    if (m_context.ui.showFeedback())
+        wanted = Sheet::feedback;
+    else if (m_context.ui.showShortcuts())
+        wanted = Sheet::shortcuts;
+    if (wanted == m_sheet)
+        return;
+    const bool opening = !m_sheet;
+    m_sheet = wanted;
+    if (!wanted) {
+        m_sheetLayer->dismiss();
+        m_sheetLayer->setFocusPolicy(Qt::NoFocus);
+        restoreFocus(m_focusBeforeSheet, m_widgetBeforeSheet);
+        return;
+    }
+    if (opening) {
+        m_focusBeforeSheet = m_zone;
+        m_widgetBeforeSheet = QApplication::focusWidget();
+    }
+    QWidget *sheet = ScreenRegistry::sheet(*wanted)(m_context, m_sheetLayer);
+    m_sheetLayer->present(sheet);
+    m_sheetLayer->raise();
+    focusInto(sheet, m_sheetLayer);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (!m_sidebar || modifiers != Qt::NoModifier) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (event->text() == QStringLiteral("?")) {
+        m_context.ui.setShowShortcuts(true);
+        event->accept();
+        return;
+    }
+    if (m_panel || m_sheet) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    const std::optional<FocusArea> zone = focusArea();
+    if (zone == FocusArea::sidebar && event->key() == Qt::Key_Right) {
+        if (sectionHasTopics())
+            setFocusArea(FocusArea::content);
+        event->accept();
+        return;
+    }
+    if (zone == FocusArea::sidebar && event->key() == Qt::Key_Space) {
+        const bool topicSection = m_section == AppSection::inbox || m_section == AppSection::program
+                                  || m_section == AppSection::reserve || m_section == AppSection::library;
+        if (topicSection && sectionHasTopics()) {
+            setFocusArea(FocusArea::content);
+            m_context.ui.toggleExpanded();
+            event->accept();
+            return;
+        }
+    }
+    if (zone == FocusArea::content && event->key() == Qt::Key_Left) {
+        setFocusArea(FocusArea::sidebar);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    // A notification may have left a section to show while the window was away.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        takeStoredSection();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    QTimer::singleShot(initialFocusDelayMs, this, [this] {
+        if (m_panel || m_sheet)
+            return;
+        if (!m_zone || isTextField(QApplication::focusWidget()))
+            setFocusArea(FocusArea::sidebar);
+    });
+}
+
+} // namespace pelko::ui::main

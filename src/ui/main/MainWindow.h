@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/AppSection.h"
+#include "ui/main/ScreenRegistry.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <optional>
+
+class QStackedWidget;
+
+namespace pelko::app {
+struct AppContext;
+}
+
+namespace pelko::ui::main {
+
+class ContentArea;
+class MinuteTicker;
+class OverlayLayer;
+class SearchField;
+class Sidebar;
+
+// The main window ("main"): the first-run flow until the settings say it is done, then the
+// sidebar and the content area, the toolbar (capture button, search field), the floating panels
+// (settings, calibration, next search) and the sheets (shortcuts, feedback), all inside the
+// window. It owns the section shown and carries out the requests of the interface state:
+// section, sidebar, panels, sheets, search focus, and the "requestedSection" setting left by a
+// notification.
+//
+// Keyboard: the keyboard is either in the sidebar or in the content (focusArea). Up and Down
+// walk the sidebar; Right moves into the content when the section has topics; Space there
+// also enlarges the card; Left in the content (unhandled by the screen) comes back to the
+// sidebar; "?" shows the shortcuts. While a panel is open the keyboard is in the panel; Escape or
+// a click outside closes it and the keyboard goes back where it was.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int minimumWidth = 1180;
+    static constexpr int minimumHeight = 740;
+    static constexpr int contentFocusDelayMs = 250;
+    static constexpr int initialFocusDelayMs = 300;
+    static constexpr int sectionFocusDelayMs = 450;
+
+    explicit MainWindow(const app::AppContext &context, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    app::AppSection section() const { return m_section; }
+    void setSection(app::AppSection section);
+
+    std::optional<app::FocusArea> focusArea() const;
+    void setFocusArea(std::optional<app::FocusArea> area);
+    // Whether the section shown has topics (false for the territory and the report).
+    bool sectionHasTopics() const;
+
+    std::optional<Panel> shownPanel() const { return m_panel; }
+    std::optional<Sheet> shownSheet() const { return m_sheet; }
+    void closePanel();
+
+    Sidebar *sidebar() const { return m_sidebar; }
+    ContentArea *contentArea() const { return m_content; }
+    SearchField *searchField() const { return m_searchField; }
+    OverlayLayer *panelLayer() const { return m_panelLayer; }
+    OverlayLayer *sheetLayer() const { return m_sheetLayer; }
+    QWidget *toolbar() const { return m_toolbar; }
+    bool isNavigating() const { return m_sidebar != nullptr; }
+
+signals:
+    void sectionShown(pelko::app::AppSection section);
+    void focusAreaChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildNavigation();
+    void refreshRoot();
+    void takeRequestedSection();
+    void takeStoredSection();
+    void toggleSidebar();
+    void refreshPanel();
+    void refreshSheet();
+    void trackFocus();
+    void placeToolbar();
+    void restoreFocus(std::optional<app::FocusArea> area, QWidget *widget);
+    void focusInto(QWidget *content, OverlayLayer *layer);
+
+    const app::AppContext &m_context;
+    MinuteTicker *m_ticker;
+    QStackedWidget *m_root;
+    QWidget *m_onboarding = nullptr;
+    QWidget *m_frame = nullptr;
+    Sidebar *m_sidebar = nullptr;
+    QWidget *m_detail = nullptr;
+    ContentArea *m_content = nullptr;
+    QWidget *m_toolbar = nullptr;
+    SearchField *m_searchField = nullptr;
+    OverlayLayer *m_panelLayer = nullptr;
+    OverlayLayer *m_sheetLayer = nullptr;
+    app::AppSection m_section = app::AppSection::inbox;
+    std::optional<app::FocusArea> m_zone;
+    std::optional<app::FocusArea> m_lastZone;
+    std::optional<Panel> m_panel;
+    std::optional<Sheet> m_sheet;
+    std::optional<app::FocusArea> m_focusBeforePanel;
+    QPointer<QWidget> m_widgetBeforePanel;
+    std::optional<app::FocusArea> m_focusBeforeSheet;
+    QPointer<QWidget> m_widgetBeforeSheet;
+    bool m_shownOnce = false;
+};
+
+} // namespace pelko::ui::main

@@ -1,0 +1,78 @@
+#include "ui/main/ScreenRegistry.h"
+
+#include "app/AppContext.h"
+#include "design/ComingSoon.h"
+#include "ui/main/ShortcutsSheet.h"
+
+#include <QCoreApplication>
+
+namespace pelko::ui::main {
+
+namespace {
+
+template <app::AppSection section>
+QWidget *soon(const app::AppContext &, QWidget *parent)
+{
+    return new design::ComingSoon(app::Sections::title(section), parent);
+}
+
+template <Panel panel>
+QWidget *soon(const app::AppContext &, QWidget *parent)
+{
+    const char *names[] = {QT_TRANSLATE_NOOP("ScreenRegistry", "Réglages"),
+                           QT_TRANSLATE_NOOP("ScreenRegistry", "Calibrage"),
+                           QT_TRANSLATE_NOOP("ScreenRegistry", "Prochaine fouille")};
+    return design::ComingSoon::card(QCoreApplication::translate("ScreenRegistry", names[int(panel)]), parent);
+}
+
+QWidget *soonFeedback(const app::AppContext &, QWidget *parent)
+{
+    return design::ComingSoon::card(QCoreApplication::translate("ScreenRegistry", "Envoyer un retour"), parent);
+}
+
+QWidget *soonOnboarding(const app::AppContext &, QWidget *parent)
+{
+    return new design::ComingSoon(QCoreApplication::translate("ScreenRegistry", "Premiers pas"), parent);
+}
+
+} // namespace
+
+ScreenFactory ScreenRegistry::section(app::AppSection section)
+{
+    using app::AppSection;
+    switch (section) {
+    case AppSection::inbox: return soon<AppSection::inbox>;
+    case AppSection::program: return soon<AppSection::program>;
+    case AppSection::reserve: return soon<AppSection::reserve>;
+    case AppSection::library: return soon<AppSection::library>;
+    case AppSection::territory: return soon<AppSection::territory>;
+    case AppSection::report: return soon<AppSection::report>;
+    }
+    return soon<AppSection::inbox>;
+}
+
+ScreenFactory ScreenRegistry::panel(Panel panel)
+{
+    switch (panel) {
+    case Panel::settings: return soon<Panel::settings>;
+    case Panel::calibration: return soon<Panel::calibration>;
+    case Panel::nextSearch: return soon<Panel::nextSearch>;
+    }
+    return soon<Panel::settings>;
+}
+
+ScreenFactory ScreenRegistry::sheet(Sheet sheet)
+{
+    switch (sheet) {
+    case Sheet::shortcuts: return make<ShortcutsSheet>;
+    case Sheet::feedback: return soonFeedback;
+    }
+    return make<ShortcutsSheet>;
+}
+
+ScreenFactory ScreenRegistry::onboarding()
+{
+    return soonOnboarding;
+}
+
+} // namespace pelko::ui::main

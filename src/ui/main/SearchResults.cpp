@@ -1,0 +1,327 @@
+#include "ui/main/SearchResults.h"
+
+#include "app/AppContext.h"
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "design/AccentPalette.h"
+#include "design/ContentInsets.h"
+#include "design/ElidedLabel.h"
+#include "design/PileRowDelegate.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+#include "model/TopicStore.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace pelko::ui::main {
+
+using app::AppSection;
+using design::Theme;
+
+namespace {
+
+constexpr int kCardPadding = 8;
+constexpr int kMaxCardWidth = 760;
+constexpr int kGroupSpacing = 18;
+constexpr int kBottom = 11;
+
+QFont headerFont()
+{
+    QFont font = Theme::systemFont(11, QFont::Black);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
+    return font;
+}
+
+// Group headers painted as text; topic rows as the shared topic row.
+class ResultsDelegate final : public QStyledItemDelegate {
+public:
+    ResultsDelegate(const design::Environment &env, const SearchResultsModel &model, QObject *parent)
+        : QStyledItemDelegate(parent), m_env(env), m_model(model)
+    {
+    }
+
+    static int headerHeight(bool first)
+    {
+        return (first ? 0 : kGroupSpacing) + int(std::ceil(QFontMetricsF(headerFont()).height())) + 4;
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const SearchResultsModel::Row *row = m_model.rowAt(index.row());
+        if (!row)
+            return {};
+        if (!row->topic)
+            return {option.rect.width(), headerHeight(index.row() == 0)};
+        const int width = option.rect.width() > 0 ? option.rect.width() : kMaxCardWidth - 2 * kCardPadding;
+        return {width, int(std::ceil(design::PileRowDelegate::rowHeight(*row->topic, width))) + 2};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const SearchResultsModel::Row *row = m_model.rowAt(index.row());
+        if (!row)
+            return;
+        const QWidget *view = option.widget;
+        const auto scheme = view ? design::schemeOf(*view) : design::ColorScheme::Light;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (!row->topic) {
+            painter->setFont(headerFont());
+            painter->setPen(Theme::inkSecondary().in(scheme));
+            const QRectF text = QRectF(option.rect).adjusted(14, 0, -14, -4);
+            painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom, SearchResultsModel::headerText(row->status, row->count));
+        } else {
+            design::PileRowDelegate::RowState state;
+            state.hovered = option.state & QStyle::State_MouseOver;
+            const QColor accent = design::AccentPalette::of(m_env.accent.value()).accent.in(scheme);
+            design::PileRowDelegate::paintRow(*painter, QRectF(option.rect).adjusted(0, 1, 0, -1), *row->topic, state,
+                                              scheme, accent);
+        }
+        painter->restore();
+    }
+
+private:
+    design::Environment m_env;
+    const SearchResultsModel &m_model;
+};
+
+// The list's rounded card.
+class ListCard final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(design::continuousRoundedRect(rect(), 24), Theme::surfaceLow().in(*this));
+    }
+};
+
+} // namespace
+
+AppSection sectionOfSearchGroup(TopicStatus status)
+{
+    switch (status) {
+    case TopicStatus::inbox:
+    case TopicStatus::pending: return AppSection::inbox;
+    case TopicStatus::program: return AppSection::program;
+    case TopicStatus::reserve: return AppSection::reserve;
+    case TopicStatus::done:
+    case TopicStatus::dismissed: return AppSection::library;
+    }
+    return AppSection::inbox;
+}
+
+QString searchGroupTitle(TopicStatus status)
+{
+    switch (status) {
+    case TopicStatus::pending:
+        return QCoreApplication::translate("SearchResults", "En attente d’étude");
+    default:
+        return app::Sections::title(sectionOfSearchGroup(status));
+    }
+}
+
+// ---- SearchResultsModel ----------------------------------------------------------------------
+
+SearchResultsModel::SearchResultsModel(QObject *parent) : QAbstractListModel(parent) {}
+
+void SearchResultsModel::setGroups(const QList<TopicSearchIndex::Group> &groups)
+{
+    beginResetModel();
+    m_groups = groups;
+    m_rows.clear();
+    for (const TopicSearchIndex::Group &group : groups) {
+        m_rows.append(Row{nullptr, group.status, group.topics.size()});
+        for (const Topic *topic : group.topics)
+            m_rows.append(Row{topic, group.status, 0});
+    }
+    endResetModel();
+}
+
+const SearchResultsModel::Row *SearchResultsModel::rowAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr;
+}
+
+QString SearchResultsModel::headerText(TopicStatus status, qsizetype count)
+{
+    return QCoreApplication::translate("SearchResults", "%1 %2").arg(searchGroupTitle(status).toUpper()).arg(count);
+}
+
+int SearchResultsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
+{
+    const Row *row = rowAt(index.row());
+    if (!row || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return {};
+    return row->topic ? row->topic->title : headerText(row->status, row->count);
+}
+
+Qt::ItemFlags SearchResultsModel::flags(const QModelIndex &index) const
+{
+    const Row *row = rowAt(index.row());
+    if (!row)
+        return Qt::NoItemFlags;
+    return row->topic ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled;
+}
+
+// ---- SearchResults ---------------------------------------------------------------------------
+
+SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIndex &index, Open open, QWidget *parent)
+    : QWidget(parent), m_context(context), m_index(index), m_open(std::move(open)), m_model(new SearchResultsModel(this))
+{
+    setObjectName(QStringLiteral("searchResults"));
+    const design::Environment &env = context.design;
+
+    m_listCard = new ListCard(this);
+    m_list = new QListView(m_listCard);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->setAutoFillBackground(false);
+    m_list->setAttribute(Qt::WA_TranslucentBackground);
+    m_list->setMouseTracking(true);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(200);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new ResultsDelegate(env, *m_model, m_list));
+    m_list->setAccessibleName(tr("Résultats de la recherche"));
+    m_list->viewport()->setCursor(Qt::PointingHandCursor);
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
+        const SearchResultsModel::Row *row = m_model->rowAt(index.row());
+        if (row && row->topic)
+            m_open(sectionOfSearchGroup(row->status), row->topic->id);
+    });
+
+    m_empty = new QWidget(this);
+    auto *column = new QVBoxLayout(m_empty);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addStretch(1);
+    m_emptyTitle = new design::ElidedLabel(QString(), Theme::displayFont(26), Theme::ink(), 2, m_empty);
+    m_emptyTitle->setAlignment(Qt::AlignHCenter);
+    column->addWidget(m_emptyTitle);
+    auto *message = new design::ElidedLabel(
+        tr("Ni dans la pile, ni au programme, ni en réserve, ni dans la bibliothèque."), Theme::systemFont(14),
+        Theme::inkSecondary(), 0, m_empty);
+    message->setAlignment(Qt::AlignHCenter);
+    column->addWidget(message);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 8, 0, 0);
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    m_add = new design::TextAction(env, QString(), Theme::systemFont(13, QFont::Bold), design::DynamicColor::fixed(Theme::onAccent()),
+                                   m_empty);
+    auto plate = [this] {
+        const QColor accent = design::AccentPalette::fixedColor(m_context.design.accent.value());
+        m_add->setPlate(design::TextAction::Plate{design::DynamicColor::fixed(accent), design::DynamicColor::fixed(accent), 14, 30});
+    };
+    plate();
+    connect(&env.accent, &AccentState::valueChanged, m_add, plate);
+    connect(m_add, &QAbstractButton::clicked, this, [this] { m_context.commands.addSearchIdea(m_context.ui.query()); });
+    buttons->addWidget(m_add);
+    m_clear = new design::TextAction(env, tr("Effacer la recherche"), Theme::systemFont(13, QFont::DemiBold),
+                                     design::AccentPalette::of(env.accent.value()).deep, m_empty);
+    connect(&env.accent, &AccentState::valueChanged, m_clear,
+            [this](AccentTheme accent) { m_clear->setColor(design::AccentPalette::of(accent).deep); });
+    connect(m_clear, &QAbstractButton::clicked, this, [this] { m_context.ui.setQuery(QString()); });
+    buttons->addWidget(m_clear);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    column->addStretch(1);
+
+    connect(&context.ui, &app::UiState::queryChanged, this, &SearchResults::refresh);
+    connect(&context.store, &TopicStore::topicsChanged, this, &SearchResults::refresh);
+    connect(&context.ui, &app::UiState::searchSubmitsChanged, this, &SearchResults::openFirst);
+    refresh();
+}
+
+bool SearchResults::showsResults() const
+{
+    return !m_model->groups().isEmpty();
+}
+
+QString SearchResults::emptyTitle() const
+{
+    return m_emptyTitle->text();
+}
+
+void SearchResults::refresh()
+{
+    const TopicQuery query = TopicQuery::parse(m_context.ui.query());
+    m_query = query;
+    m_model->setGroups(m_index.results(query));
+    const bool results = showsResults();
+    m_listCard->setVisible(results);
+    m_empty->setVisible(!results);
+    if (!results) {
+        m_emptyTitle->setText(tr("Aucun sujet pour « %1 ».").arg(query.text));
+        const QString add = tr("Ajouter « %1 » à fouiller").arg(query.text);
+        m_add->setText(add);
+        m_add->setAccessibleName(add);
+        m_add->updateGeometry();
+    }
+    place();
+}
+
+void SearchResults::openFirst()
+{
+    if (!isVisible() || !showsResults())
+        return;
+    const TopicSearchIndex::Group &first = m_model->groups().first();
+    m_open(sectionOfSearchGroup(first.status), first.topics.first()->id);
+}
+
+bool SearchResults::event(QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange)
+        place();
+    return QWidget::event(event);
+}
+
+void SearchResults::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void SearchResults::paintEvent(QPaintEvent *) {}
+
+void SearchResults::place()
+{
+    const int top = design::ContentInsets::read(this).top;
+    m_empty->setGeometry(0, top, width(), std::max(0, height() - top - 72));
+    const int cardWidth = std::max(0, std::min(kMaxCardWidth, width() - 32 - 8));
+    const int available = std::max(0, height() - top - kBottom);
+    // The card is as tall as its rows, up to the space there is.
+    int content = 2 * kCardPadding;
+    const int rowWidth = cardWidth - 2 * kCardPadding;
+    for (int row = 0; row < m_model->rowCount() && content < available; ++row) {
+        const SearchResultsModel::Row *r = m_model->rowAt(row);
+        content += r->topic ? int(std::ceil(design::PileRowDelegate::rowHeight(*r->topic, rowWidth))) + 2
+                            : ResultsDelegate::headerHeight(row == 0);
+    }
+    m_listCard->setGeometry(32, top, cardWidth, std::min(content, available));
+    m_list->setGeometry(kCardPadding, kCardPadding, cardWidth - 2 * kCardPadding,
+                        std::max(0, m_listCard->height() - 2 * kCardPadding));
+}
+
+} // namespace pelko::ui::main

@@ -1,0 +1,303 @@
+#include "ui/main/SectionHeader.h"
+
+#include "app/AppContext.h"
+#include "app/UiState.h"
+#include "design/AccentPalette.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "judging/Insights.h"
+#include "model/AccentTheme.h"
+#include "model/Clock.h"
+#include "model/DurationText.h"
+#include "model/NextSearch.h"
+#include "model/Plan.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "search/SearchEngine.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QTimeZone>
+
+namespace pelko::ui::main {
+
+using app::AppSection;
+using design::AccentPalette;
+using design::Theme;
+
+namespace {
+
+constexpr int kSpacing = 4;
+constexpr qreal kDot = 7;
+constexpr qreal kBarWidth = 70;
+constexpr qreal kBarHeight = 5;
+const QString kDot3 = QStringLiteral(" · ");
+
+QString translate(const char *text)
+{
+    return QCoreApplication::translate("SectionHeader", text);
+}
+
+QFont subtitleFont()
+{
+    return Theme::systemFont(14);
+}
+
+} // namespace
+
+HeaderContent HeaderContent::forSearch(const QString &text, qsizetype count)
+{
+    HeaderContent header;
+    header.kicker = translate("Recherche");
+    header.title = QStringLiteral("« %1 »").arg(text);
+    header.subtitle = count == 0 ? translate("Aucun sujet") : translate("%1 sujets").arg(count);
+    return header;
+}
+
+QString HeaderContent::lastSearchKicker(const QDateTime &date)
+{
+    const QDateTime local = date.toTimeZone(QTimeZone::systemTimeZone());
+    return translate("Fouille du %1").arg(QLocale().toString(local.date(), QStringLiteral("dddd d MMMM")));
+}
+
+QString HeaderContent::searchKicker(const app::AppContext &context)
+{
+    if (context.engine.phase().isRunning())
+        return translate("Fouille en cours · %1").arg(context.engine.progressLabel());
+    if (const auto last = context.engine.lastSearch())
+        return lastSearchKicker(*last);
+    return translate("Première fouille à venir");
+}
+
+HeaderContent HeaderContent::forSection(AppSection section, const app::AppContext &context)
+{
+    const TopicStore &store = context.store;
+    HeaderContent header;
+    auto count = [&store](TopicStatus status) {
+        qsizetype n = 0;
+        for (const Topic &topic : store.topics())
+            n += topic.status == status;
+        return n;
+    };
+    switch (section) {
+    case AppSection::inbox: {
+        header.kicker = searchKicker(context);
+        qsizetype n = 0;
+        qint64 minutes = 0;
+        for (const Topic &topic : store.topics()) {
+            if (topic.status == TopicStatus::inbox) {
+                ++n;
+                minutes += topic.minutes;
+            }
+        }
+        if (n == 0) {
+            header.title = app::Sections::title(AppSection::inbox);
+            header.subtitle = translate("Tous les sujets de la fouille sont triés");
+        } else {
+            header.title = translate("%1 sujets à trier").arg(n);
+            header.subtitle = translate("Environ %1 de tri · %2 de lecture").arg(durationText(n), durationText(minutes));
+        }
+        break;
+    }
+    case AppSection::program: {
+        header.kicker = translate("Cette semaine");
+        const QList<Topic> program = store.program();
+        if (program.isEmpty()) {
+            header.title = app::Sections::title(AppSection::program);
+        } else {
+            const qint64 budget = context.preferences.weeklyMinutes();
+            const Plan plan(program, budget);
+            const qint64 percent = std::min<qint64>(plan.thisWeekMinutes * 100 / std::max<qint64>(budget, 1), 100);
+            header.title = translate("%1 sujets au programme").arg(program.size()) + kDot3 + durationText(plan.thisWeekMinutes);
+            header.subtitle = translate("Rempli à %1 % de tes %2").arg(percent).arg(durationText(budget));
+        }
+        break;
+    }
+    case AppSection::reserve:
+    case AppSection::library: {
+        const bool reserve = section == AppSection::reserve;
+        header.kicker = reserve ? translate("Ce que tu as mis de côté") : translate("Tout ce que tu as fait");
+        header.title = app::Sections::title(section);
+        const qsizetype n = count(reserve ? TopicStatus::reserve : TopicStatus::done);
+        header.subtitle = n == 0 ? QString() : translate("%1 sujets").arg(n);
+        break;
+    }
+    case AppSection::territory: {
+        header.kicker = translate("Là où le pelko a le droit de fouiner, et comment");
+        header.title = app::Sections::title(AppSection::territory);
+        const QDateTime next =
+            nextSearch(context.preferences.schedule(), context.engine.lastSearch(), context.clock.now()).shown;
+        header.subtitle = translate("Tes changements comptent dès la prochaine fouille · %1").arg(Schedule::label(next));
+        break;
+    }
+    case AppSection::report: {
+        header.kicker = translate("Ce que ta veille t’a apporté");
+        header.title = app::Sections::title(AppSection::report);
+        if (count(TopicStatus::done) < 5)
+            break;
+        const qint64 offset = context.ui.reportOffset();
+        const Insights insights = Insights::compute(store.topics(), context.ui.reportPeriod(),
+                                                    context.preferences.weeklyMinutes(), int(offset),
+                                                    context.clock.now());
+        if (insights.doneEver < 5)
+            break;
+        header.title = app::Sections::title(AppSection::report) + kDot3 + insights.label;
+        header.subtitle = translate("%1 sur %2 · %3 adoptés sur %4")
+                              .arg(durationText(insights.doneMinutes), durationText(insights.budgetMinutes))
+                              .arg(insights.adopted)
+                              .arg(insights.triaged.size());
+        header.back = QStringLiteral("‹ ") + insights.previousLabel;
+        if (offset >= 1)
+            header.forward = translate("suivant ›");
+        header.progress = double(insights.doneMinutes) / double(std::max<qint64>(insights.budgetMinutes, 1));
+        break;
+    }
+    }
+    return header;
+}
+
+// ---- SectionHeader ---------------------------------------------------------------------------
+
+SectionHeader::SectionHeader(const app::AppContext &context, QWidget *parent)
+    : QWidget(parent),
+      m_context(context),
+      m_back(new design::TextAction(context.design, QString(), subtitleFont(), Theme::inkSecondary(), this)),
+      m_forward(new design::TextAction(context.design, QString(), subtitleFont(), Theme::inkSecondary(), this))
+{
+    setObjectName(QStringLiteral("sectionHeader"));
+    m_back->hide();
+    m_forward->hide();
+    connect(m_back, &QAbstractButton::clicked, this, [this] { m_context.ui.moveReport(+1); });
+    connect(m_forward, &QAbstractButton::clicked, this, [this] { m_context.ui.moveReport(-1); });
+    connect(&context.design.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void SectionHeader::setContent(const HeaderContent &content)
+{
+    if (content == m_content)
+        return;
+    m_content = content;
+    setAccessibleName(content.title);
+    setAccessibleDescription(content.kicker + QStringLiteral(". ") + content.subtitle);
+    m_back->setVisible(content.back.has_value());
+    m_forward->setVisible(content.forward.has_value());
+    if (content.back) {
+        m_back->setText(*content.back);
+        m_back->setAccessibleName(*content.back);
+        m_back->adjustSize();
+    }
+    if (content.forward) {
+        m_forward->setText(*content.forward);
+        m_forward->setAccessibleName(*content.forward);
+        m_forward->adjustSize();
+    }
+    place();
+    update();
+}
+
+QSize SectionHeader::sizeHint() const
+{
+    const qreal height = QFontMetricsF(Theme::labelFont()).height() + kSpacing + QFontMetricsF(Theme::titleFont()).height()
+                         + kSpacing + QFontMetricsF(subtitleFont()).height();
+    return {600, int(std::ceil(height))};
+}
+
+void SectionHeader::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void SectionHeader::place()
+{
+    const qreal top = QFontMetricsF(Theme::labelFont()).height() + kSpacing + QFontMetricsF(Theme::titleFont()).height() + kSpacing;
+    const qreal lineHeight = QFontMetricsF(subtitleFont()).height();
+    const QFontMetricsF metrics(subtitleFont());
+    if (m_content.back)
+        m_back->move(0, int(top + (lineHeight - m_back->height()) / 2));
+    if (m_content.forward) {
+        qreal x = m_content.back ? m_back->width() + 8 + metrics.horizontalAdvance(QStringLiteral("·")) + 8 : 0;
+        x += metrics.horizontalAdvance(m_content.subtitle);
+        if (m_content.progress && m_content.subtitle.contains(kDot3))
+            x += 8 + kBarWidth + 8 + metrics.horizontalAdvance(QStringLiteral("· ")) - metrics.horizontalAdvance(QStringLiteral(" · "));
+        x += 8 + metrics.horizontalAdvance(QStringLiteral("·")) + 8;
+        m_forward->move(int(x), int(top + (lineHeight - m_forward->height()) / 2));
+    }
+}
+
+void SectionHeader::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const AccentPalette palette = AccentPalette::of(m_context.design.accent.value());
+    const QColor secondary = Theme::inkSecondary().in(*this);
+    const QColor tertiary = Theme::inkTertiary().in(*this);
+
+    // Kicker row: the dot, then the kicker.
+    const QFont label = Theme::labelFont();
+    const QFontMetricsF labelMetrics(label);
+    const qreal kickerHeight = labelMetrics.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette.accent.in(*this));
+    p.drawEllipse(QRectF(0, (kickerHeight - kDot) / 2, kDot, kDot));
+    p.setFont(label);
+    p.setPen(secondary);
+    const qreal kickerLeft = kDot + 7;
+    p.drawText(QRectF(kickerLeft, 0, width() - kickerLeft, kickerHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               labelMetrics.elidedText(m_content.kicker, Qt::ElideRight, width() - kickerLeft));
+
+    // Title: one line, shrinking to 60 % before it is cut.
+    QFont title = Theme::titleFont();
+    const qreal titleTop = kickerHeight + kSpacing;
+    const qreal titleHeight = QFontMetricsF(title).height();
+    const qreal natural = title.pixelSize() > 0 ? title.pixelSize() : title.pointSizeF();
+    qreal size = natural;
+    while (size > natural * 0.6 && QFontMetricsF(title).horizontalAdvance(m_content.title) > width()) {
+        size -= 1;
+        title.setPixelSize(int(size));
+    }
+    p.setFont(title);
+    p.setPen(Theme::ink().in(*this));
+    p.drawText(QRectF(0, titleTop, width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetricsF(title).elidedText(m_content.title, Qt::ElideRight, width()));
+
+    // Subtitle row.
+    const QFont font = subtitleFont();
+    const QFontMetricsF metrics(font);
+    const qreal top = titleTop + titleHeight + kSpacing;
+    const qreal lineHeight = metrics.height();
+    p.setFont(font);
+    qreal x = 0;
+    auto text = [&](const QString &piece, const QColor &color) {
+        p.setPen(color);
+        p.drawText(QRectF(x, top, metrics.horizontalAdvance(piece) + 1, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, piece);
+        x += metrics.horizontalAdvance(piece);
+    };
+    if (m_content.back) {
+        x = m_back->width() + 8;
+        text(QStringLiteral("·"), tertiary);
+        x += 8;
+    }
+    const QStringList parts = m_content.subtitle.split(kDot3);
+    if (m_content.progress && parts.size() >= 2) {
+        text(parts.first(), secondary);
+        x += 8;
+        const QRectF track(x, top + (lineHeight - kBarHeight) / 2, kBarWidth, kBarHeight);
+        p.setPen(Qt::NoPen);
+        p.fillPath(design::capsule(track), Theme::lineStrong().in(*this));
+        const qreal filled = std::clamp(*m_content.progress, 0.0, 1.0) * kBarWidth;
+        if (filled > 0)
+            p.fillPath(design::capsule(QRectF(track.topLeft(), QSizeF(filled, kBarHeight))), palette.accent.in(*this));
+        x += kBarWidth + 8;
+        text(QStringLiteral("· ") + parts.mid(1).join(kDot3), secondary);
+    } else {
+        text(m_content.subtitle.isEmpty() ? QStringLiteral(" ") : m_content.subtitle, secondary);
+    }
+    if (m_content.forward) {
+        x += 8;
+        text(QStringLiteral("·"), tertiary);
+    }
+}
+
+} // namespace pelko::ui::main

@@ -1,0 +1,169 @@
+#include "ui/main/ShortcutsSheet.h"
+
+#include "agent/AgentEngine.h"
+#include "app/AppContext.h"
+#include "app/UiState.h"
+#include "design/KeyCap.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/Preferences.h"
+#include "model/Shortcut.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace pelko::ui::main {
+
+using design::Theme;
+
+namespace {
+
+QString translate(const char *text)
+{
+    return QCoreApplication::translate("ShortcutsSheet", text);
+}
+
+// A plain-text label in a theme colour that follows the appearance.
+class TextLine final : public QWidget {
+public:
+    TextLine(const QString &text, const QFont &font, const design::DynamicColor &color, QWidget *parent)
+        : QWidget(parent), m_text(text), m_color(color)
+    {
+        setFont(font);
+        setAccessibleName(text);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF metrics(font());
+        return {int(std::ceil(metrics.horizontalAdvance(m_text))) + 2, int(std::ceil(metrics.height()))};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(m_color.in(*this));
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(font()).elidedText(m_text, Qt::ElideRight, width()));
+    }
+
+private:
+    QString m_text;
+    design::DynamicColor m_color;
+};
+
+} // namespace
+
+QList<ShortcutsSheet::Group> ShortcutsSheet::groups(const app::AppContext &context)
+{
+    const EngineAgent agent = context.agent.current();
+    const QString tool = agent.name();
+    const QString chat = agent == EngineAgent(EngineAgent::Codex) ? QStringLiteral("ChatGPT") : QStringLiteral("Claude");
+    return {
+        {translate("Partout"),
+         {{context.preferences.captureShortcut().display(), translate("Ajouter un sujet, depuis n’importe quelle app")},
+          {QStringLiteral("Ctrl+K"), translate("Rechercher")},
+          {QStringLiteral("Ctrl+N"), translate("Ajouter un sujet")},
+          {QStringLiteral("Ctrl+1 … Ctrl+6"), translate("Aller à une rubrique")},
+          {QStringLiteral("← →"), translate("Passer du menu au contenu")},
+          {QStringLiteral("Ctrl+R"), translate("Fouiller maintenant")},
+          {QStringLiteral("Ctrl+Z"), translate("Annuler le dernier tri")},
+          {QStringLiteral("Ctrl+,"), translate("Réglages")},
+          {translate("?  ou  Ctrl+/"), translate("Ces raccourcis")}}},
+        {translate("À trier"),
+         {{QStringLiteral("↑ ↓"), translate("Sujet précédent, suivant")},
+          {QStringLiteral("G"), translate("Garder au programme")},
+          {QStringLiteral("L"), translate("Plus tard (réserve)")},
+          {QStringLiteral("X"), translate("Pas pour moi")},
+          {translate("Espace"), translate("Agrandir la carte pour lire")},
+          {translate("Échap"), translate("Réduire la carte")}}},
+        {translate("Programme"),
+         {{QStringLiteral("Ctrl+↩"), translate("Lancer dans %1 ou approfondir avec %2").arg(tool, chat)},
+          {QStringLiteral("D"), translate("Fait")},
+          {QStringLiteral("R"), translate("Reporter")},
+          {QStringLiteral("⌫"), translate("Retirer")}}},
+        {translate("Réserve et Bibliothèque"),
+         {{QStringLiteral("G"), translate("Garder au programme")},
+          {QStringLiteral("T"), translate("Remettre à trier")},
+          {QStringLiteral("1 2 3"), translate("Bof, Utile, Pépite")}}},
+    };
+}
+
+ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context), m_groups(groups(context))
+{
+    setObjectName(QStringLiteral("shortcutsSheet"));
+    setAccessibleName(tr("Raccourcis clavier"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(28, 28, 28, 28);
+    column->setSpacing(18);
+
+    auto *header = new QHBoxLayout;
+    header->addWidget(new TextLine(tr("Raccourcis clavier"), Theme::displayFont(22), Theme::ink(), this));
+    header->addStretch(1);
+    auto *close = new design::TextAction(context.design, tr("Fermer"), Theme::systemFont(13, QFont::DemiBold), Theme::ink(), this);
+    close->setPlate(design::TextAction::Plate{Theme::fill(), Theme::line(), 12, 28});
+    connect(close, &QAbstractButton::clicked, this, [this] { m_context.ui.setShowShortcuts(false); });
+    header->addWidget(close);
+    column->addLayout(header);
+
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(32);
+    for (int side = 0; side < 2; ++side) {
+        auto *groupColumn = new QVBoxLayout;
+        groupColumn->setSpacing(18);
+        for (qsizetype index = side; index < m_groups.size(); index += 2) {
+            const Group &group = m_groups.at(index);
+            auto *box = new QVBoxLayout;
+            box->setSpacing(8);
+            QFont titleFont = Theme::systemFont(11, QFont::Black);
+            titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
+            box->addWidget(new TextLine(group.title.toUpper(), titleFont, Theme::inkSecondary(), this));
+            for (const Row &row : group.rows) {
+                auto *line = new QHBoxLayout;
+                line->setSpacing(12);
+                line->addWidget(new design::KeyCap(row.keys, this));
+                line->addWidget(new TextLine(row.label, Theme::systemFont(13), Theme::ink(), this), 1);
+                box->addLayout(line);
+            }
+            groupColumn->addLayout(box);
+        }
+        groupColumn->addStretch(1);
+        auto *holder = new QWidget(this);
+        holder->setFixedWidth(340);
+        holder->setLayout(groupColumn);
+        columns->addWidget(holder, 0, Qt::AlignTop);
+    }
+    column->addLayout(columns);
+}
+
+void ShortcutsSheet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        m_context.ui.setShowShortcuts(false);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ShortcutsSheet::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPainterPath card = design::continuousRoundedRect(area, 16);
+    p.fillPath(card, Theme::windowColor(design::schemeOf(*this)));
+    p.setPen(QPen(Theme::line().in(*this), 1));
+    p.drawPath(card);
+}
+
+} // namespace pelko::ui::main

@@ -1,0 +1,364 @@
+#include "ui/main/Sidebar.h"
+
+#include "app/AppContext.h"
+#include "app/UiState.h"
+#include "design/AccentPalette.h"
+#include "design/Icons.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "design/Tween.h"
+#include "model/AccentTheme.h"
+#include "model/TopicStore.h"
+#include "ui/main/WeekTile.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace pelko::ui::main {
+
+using app::AppSection;
+using design::AccentPalette;
+using design::Theme;
+
+QHash<AppSection, qsizetype> sectionCounts(const TopicStore &store)
+{
+    qsizetype inbox = 0, program = 0, reserve = 0, library = 0;
+    for (const Topic &topic : store.topics()) {
+        switch (topic.status) {
+        case TopicStatus::inbox: ++inbox; break;
+        case TopicStatus::program: ++program; break;
+        case TopicStatus::reserve: ++reserve; break;
+        case TopicStatus::done: ++library; break;
+        case TopicStatus::pending:
+        case TopicStatus::dismissed: break;
+        }
+    }
+    return {{AppSection::inbox, inbox}, {AppSection::program, program}, {AppSection::reserve, reserve},
+            {AppSection::library, library}};
+}
+
+// ---- SidebarRow ------------------------------------------------------------------------------
+
+SidebarRow::SidebarRow(const design::Environment &env, AppSection section, QWidget *parent)
+    : design::SelectableRow(env, parent), m_section(section), m_scale(new design::Tween(1.0, [this] { update(); }, this))
+{
+    setCornerRadius(8);
+    setFixedHeight(32);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(app::Sections::title(section));
+    connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+QString SidebarRow::symbol(AppSection section)
+{
+    switch (section) {
+    case AppSection::inbox: return QStringLiteral("tray.full");
+    case AppSection::program: return QStringLiteral("checklist");
+    case AppSection::reserve: return QStringLiteral("clock.arrow.circlepath");
+    case AppSection::library: return QStringLiteral("books.vertical");
+    case AppSection::territory: return QStringLiteral("pawprint");
+    case AppSection::report: return QStringLiteral("chart.line.uptrend.xyaxis");
+    }
+    return {};
+}
+
+void SidebarRow::setCount(qsizetype count)
+{
+    if (count == m_count)
+        return;
+    m_count = count;
+    setAccessibleDescription(count > 0 ? QString::number(count) : QString());
+    update();
+}
+
+void SidebarRow::setCurrent(bool current)
+{
+    if (current == m_current)
+        return;
+    m_current = current;
+    update();
+}
+
+void SidebarRow::setPulsing(bool pulsing)
+{
+    if (pulsing == m_pulsing)
+        return;
+    m_pulsing = pulsing;
+    // A bouncy spring, kept even when motion is reduced (it does not move anything across).
+    platform::MotionCurve curve;
+    const platform::Spring spring{0.3, 0.5};
+    curve.easing = spring.easing();
+    curve.durationMs = spring.durationMs();
+    m_scale->animateTo(pulsing ? 1.05 : 1.0, curve);
+    update();
+}
+
+void SidebarRow::paintDecoration(QPainter &p, const QRectF &rect)
+{
+    p.save();
+    // The pulse grows the row from its leading edge.
+    const qreal scale = m_scale->real();
+    p.translate(rect.left(), rect.center().y());
+    p.scale(scale, scale);
+    p.translate(-rect.left(), -rect.center().y());
+
+    const AccentPalette palette = AccentPalette::of(environment().accent.value());
+    const QColor ink = Theme::ink().in(*this);
+    const qreal left = rect.left() + 10;
+    const QRectF symbolRect(left + 2, rect.center().y() - 8, 16, 16);
+    design::Icons::paint(p, symbolRect, symbol(m_section), ink);
+
+    const QFont font = Theme::systemFont(13.5, m_current ? QFont::DemiBold : QFont::Normal);
+    p.setFont(font);
+    p.setPen(ink);
+    const qreal textLeft = left + 20 + 10;
+
+    qreal badgeWidth = 0;
+    if (m_count > 0) {
+        const bool inbox = m_section == AppSection::inbox;
+        QFont badgeFont = Theme::systemFont(12, inbox ? QFont::Bold : QFont::DemiBold);
+        const QString digits = QString::number(m_count);
+        const QFontMetricsF metrics(badgeFont);
+        badgeWidth = std::max<qreal>(22, metrics.horizontalAdvance(digits) + (m_count > 9 ? 12 : 0));
+        const QRectF badge(rect.right() - 10 - badgeWidth, rect.center().y() - 9, badgeWidth, 18);
+        if (inbox)
+            p.fillPath(design::capsule(badge), AccentPalette::fixedColor(environment().accent.value()));
+        p.setFont(badgeFont);
+        QColor color = Theme::inkTertiary().in(*this);
+        if (inbox)
+            color = Theme::onAccent();
+        else if (m_pulsing)
+            color = palette.deep.in(*this);
+        p.setPen(color);
+        p.drawText(badge, Qt::AlignCenter, digits);
+        p.setFont(font);
+        p.setPen(ink);
+    }
+    const QRectF textRect(textLeft, rect.top(), rect.right() - 10 - badgeWidth - 6 - textLeft, rect.height());
+    const QString title = QFontMetricsF(font).elidedText(app::Sections::title(m_section), Qt::ElideRight, textRect.width());
+    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, title);
+    p.restore();
+}
+
+// ---- Sidebar ---------------------------------------------------------------------------------
+
+namespace {
+
+// "pelko" in ink, then "." in the accent, in the display face.
+class Wordmark final : public QWidget {
+public:
+    Wordmark(const design::Environment &env, QWidget *parent) : QWidget(parent), m_env(env)
+    {
+        connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+        setAccessibleName(QStringLiteral("pelko"));
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF metrics(Theme::displayFont(24));
+        return {int(std::ceil(metrics.horizontalAdvance(QStringLiteral("pelko.")))) + 2, int(std::ceil(metrics.height()))};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const QFont font = Theme::displayFont(24);
+        p.setFont(font);
+        const QFontMetricsF metrics(font);
+        const qreal baseline = (height() + metrics.ascent() - metrics.descent()) / 2;
+        const QString name = QStringLiteral("pelko");
+        p.setPen(Theme::ink().in(*this));
+        p.drawText(QPointF(0, baseline), name);
+        p.setPen(AccentPalette::of(m_env.accent.value()).accent.in(*this));
+        p.drawText(QPointF(metrics.horizontalAdvance(name), baseline), QStringLiteral("."));
+    }
+
+private:
+    design::Environment m_env;
+};
+
+} // namespace
+
+Sidebar::Sidebar(const app::AppContext &context, MinuteTicker &ticker, QWidget *parent)
+    : QWidget(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("sidebar"));
+    setFixedWidth(width);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Rubriques"));
+    const design::Environment &env = context.design;
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(18, 4 + 12, 18, 0);
+    header->setSpacing(0);
+    header->addWidget(new Wordmark(env, this));
+    header->addStretch(1);
+    auto *settings = new design::TextAction(env, QString(), Theme::systemFont(14), Theme::inkSecondary(), this);
+    settings->setTrailingSymbol(QStringLiteral("gearshape"));
+    settings->setToolTip(tr("Réglages (Ctrl+,)"));
+    settings->setAccessibleName(tr("Réglages"));
+    connect(settings, &QAbstractButton::clicked, this, [this] { m_context.ui.setShowSettings(true); });
+    header->addWidget(settings, 0, Qt::AlignVCenter);
+    column->addLayout(header);
+    column->addSpacing(6);
+
+    auto *rows = new QVBoxLayout;
+    rows->setContentsMargins(10, 6, 10, 0);
+    rows->setSpacing(2);
+    for (AppSection section : app::Sections::all()) {
+        auto *row = new SidebarRow(env, section, this);
+        connect(row, &design::SelectableRow::clicked, this, [this, section] { select(section); });
+        rows->addWidget(row);
+        m_rows.append(row);
+    }
+    column->addLayout(rows);
+    column->addStretch(1);
+
+    auto *bottom = new QVBoxLayout;
+    bottom->setContentsMargins(10, 10, 10, 10);
+    bottom->setSpacing(8);
+    m_weekTile = new WeekTile(context, ticker, [this](int tile) { openTile(tile); }, this);
+    bottom->addWidget(m_weekTile);
+    column->addLayout(bottom);
+
+    connect(&context.store, &TopicStore::topicsChanged, this, &Sidebar::refreshCounts);
+    connect(&context.ui, &app::UiState::pulsingChanged, this, &Sidebar::refreshRows);
+    refreshCounts();
+    refreshRows();
+}
+
+SidebarRow *Sidebar::row(AppSection section) const
+{
+    return m_rows.value(app::Sections::all().indexOf(section));
+}
+
+void Sidebar::setSection(AppSection section)
+{
+    if (section == m_section)
+        return;
+    m_section = section;
+    refreshRows();
+}
+
+void Sidebar::setHasKeyboard(bool has)
+{
+    if (has == m_hasKeyboard)
+        return;
+    m_hasKeyboard = has;
+    if (!has)
+        m_tile.reset();
+    refreshRows();
+}
+
+void Sidebar::setTile(std::optional<int> tile)
+{
+    m_tile = tile;
+    refreshRows();
+}
+
+void Sidebar::select(AppSection section)
+{
+    setTile(std::nullopt);
+    if (section != m_section) {
+        setSection(section);
+        emit sectionChosen(section);
+    }
+    m_context.ui.requestContentFocus();
+}
+
+void Sidebar::move(int delta)
+{
+    if (m_tile) {
+        const int next = *m_tile + delta;
+        setTile(next < 0 ? std::nullopt : std::optional<int>(std::min(next, 1)));
+        return;
+    }
+    const QList<AppSection> &all = app::Sections::all();
+    const qsizetype index = all.indexOf(m_section);
+    if (index < 0)
+        return;
+    if (delta >= 1 && index == all.size() - 1) {
+        setTile(0);
+        return;
+    }
+    const AppSection next = all.at(std::clamp<qsizetype>(index + delta, 0, all.size() - 1));
+    if (next != m_section) {
+        setSection(next);
+        emit sectionChosen(next);
+    }
+}
+
+void Sidebar::openTile(int tile)
+{
+    if (tile == 0)
+        m_context.ui.setRequestedSection(AppSection::program);
+    else
+        m_context.ui.setShowNextSearch(true);
+}
+
+void Sidebar::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        event->ignore();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+        move(-1);
+        event->accept();
+        return;
+    case Qt::Key_Down:
+        move(+1);
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_tile) {
+            openTile(*m_tile);
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    event->ignore();
+}
+
+void Sidebar::paintEvent(QPaintEvent *)
+{
+    // The column's own material: a quiet wash and a hairline on its trailing edge.
+    QPainter p(this);
+    p.fillRect(rect(), Theme::surfaceLow().in(*this));
+    p.fillRect(QRectF(width - 1, 0, 1, height()), Theme::line().in(*this));
+}
+
+void Sidebar::refreshCounts()
+{
+    m_counts = sectionCounts(m_context.store);
+    for (SidebarRow *row : std::as_const(m_rows))
+        row->setCount(m_counts.value(row->section(), 0));
+}
+
+void Sidebar::refreshRows()
+{
+    const std::optional<AppSection> pulsing = m_context.ui.pulsing();
+    for (SidebarRow *row : std::as_const(m_rows)) {
+        const bool current = row->section() == m_section;
+        row->setCurrent(current);
+        row->setSelected(current);
+        row->setKeyboard(m_hasKeyboard && !m_tile);
+        row->setPulsing(pulsing == row->section());
+    }
+    m_weekTile->setKeyboardTile(m_hasKeyboard ? m_tile : std::nullopt);
+}
+
+} // namespace pelko::ui::main

@@ -1,0 +1,75 @@
+#include "ui/main/WeekNumbers.h"
+
+#include "model/DurationText.h"
+#include "model/Plan.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace pelko::ui::main {
+
+WeekNumbers WeekNumbers::compute(const TopicStore &store, const Preferences &preferences, bool searchRunning,
+                                 const QDateTime &now)
+{
+    WeekNumbers week;
+    week.budget = std::max<qint64>(preferences.weeklyMinutes(), 1);
+    week.done = store.doneMinutes(now);
+    const Plan plan(store.program(), week.budget);
+    week.planned = std::min(std::max<qint64>(week.budget - week.done, 0), plan.thisWeekMinutes);
+    bool inboxWaits = false;
+    for (const Topic &topic : store.topics()) {
+        if (topic.status == TopicStatus::inbox) {
+            inboxWaits = true;
+            break;
+        }
+    }
+    if (week.done >= week.budget)
+        week.status = Status::filled;
+    else if (week.planned >= 1)
+        week.status = Status::planned;
+    else if (week.done < 1 || inboxWaits || searchRunning)
+        week.status = Status::empty;
+    else
+        week.status = Status::complete;
+    return week;
+}
+
+int WeekNumbers::percent() const
+{
+    return int(std::min<qint64>(done * 100 / std::max<qint64>(budget, 1), 100));
+}
+
+double WeekNumbers::doneFraction() const
+{
+    return std::min(double(done) / double(std::max<qint64>(budget, 1)), 1.0);
+}
+
+double WeekNumbers::plannedFraction() const
+{
+    return std::min(double(done + planned) / double(std::max<qint64>(budget, 1)), 1.0);
+}
+
+QString WeekNumbers::figures() const
+{
+    return durationText(done) + QStringLiteral(" / ") + durationText(budget);
+}
+
+QString WeekNumbers::statusText() const
+{
+    switch (status) {
+    case Status::filled:
+        return QCoreApplication::translate("WeekTile", "Semaine remplie ✓");
+    case Status::planned:
+        return QCoreApplication::translate("WeekTile", "%1 au programme").arg(durationText(planned));
+    case Status::empty:
+        return QCoreApplication::translate("WeekTile", "programme vide");
+    case Status::complete:
+        return QCoreApplication::translate("WeekTile", "Compléter ma semaine ›");
+    }
+    return {};
+}
+
+} // namespace pelko::ui::main

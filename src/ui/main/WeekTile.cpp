@@ -1,0 +1,243 @@
+#include "ui/main/WeekTile.h"
+
+#include "app/AppContext.h"
+#include "app/Commands.h"
+#include "design/AccentPalette.h"
+#include "design/ElidedLabel.h"
+#include "design/Mascot.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+#include "model/Clock.h"
+#include "model/DateText.h"
+#include "model/NextSearch.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "search/SearchEngine.h"
+#include "ui/main/MinuteTicker.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace pelko::ui::main {
+
+using design::AccentPalette;
+using design::ElidedLabel;
+using design::Theme;
+
+TileButton::TileButton(const design::Environment &env, QWidget *parent) : design::SelectableRow(env, parent)
+{
+    setCornerRadius(10);
+    setKeyboard(true);
+}
+
+WeekRing::WeekRing(const design::Environment &env, QWidget *parent) : QWidget(parent), m_env(env)
+{
+    setFixedSize(42, 42);
+    connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void WeekRing::setWeek(const WeekNumbers &week)
+{
+    m_week = week;
+    setAccessibleName(tr("%1 % de la semaine").arg(week.percent()));
+    update();
+}
+
+void WeekRing::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal lineWidth = 5;
+    const QRectF circle = QRectF(rect()).adjusted(lineWidth / 2, lineWidth / 2, -lineWidth / 2, -lineWidth / 2);
+    const AccentPalette palette = AccentPalette::of(m_env.accent.value());
+    const QColor accent = palette.accent.in(*this);
+
+    p.setPen(QPen(Theme::lineStrong().in(*this), lineWidth, Qt::SolidLine, Qt::FlatCap));
+    p.drawEllipse(circle);
+    // From the top, clockwise.
+    auto arc = [&](double fraction, const QColor &color) {
+        if (fraction <= 0)
+            return;
+        p.setPen(QPen(color, lineWidth, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(circle, 90 * 16, -int(fraction * 360 * 16));
+    };
+    QColor planned = accent;
+    planned.setAlphaF(accent.alphaF() * 0.35);
+    arc(m_week.plannedFraction(), planned);
+    arc(m_week.doneFraction(), accent);
+
+    QFont font = Theme::systemFont(10, QFont::Bold);
+    font.setStyleHint(QFont::Monospace);
+    p.setFont(font);
+    p.setPen(palette.deep.in(*this));
+    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("%1%").arg(m_week.percent()));
+}
+
+WeekTile::WeekTile(const app::AppContext &context, MinuteTicker &ticker, std::function<void(int)> open, QWidget *parent)
+    : QWidget(parent), m_context(context)
+{
+    const design::Environment &env = context.design;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
+
+    // The week half.
+    m_weekHalf = new TileButton(env, this);
+    auto *weekRow = new QHBoxLayout(m_weekHalf);
+    weekRow->setContentsMargins(8, 8, 8, 8);
+    weekRow->setSpacing(12);
+    m_ring = new WeekRing(env, m_weekHalf);
+    weekRow->addWidget(m_ring, 0, Qt::AlignVCenter);
+    auto *weekLines = new QVBoxLayout;
+    weekLines->setSpacing(2);
+    weekLines->addWidget(new ElidedLabel(tr("Ta semaine"), Theme::systemFont(12, QFont::DemiBold), Theme::inkSecondary(), 1, m_weekHalf));
+    m_figures = new ElidedLabel(QString(), Theme::displayFont(17, QFont::Bold), Theme::ink(), 1, m_weekHalf);
+    weekLines->addWidget(m_figures);
+    m_status = new ElidedLabel(QString(), Theme::systemFont(11.5), Theme::inkTertiary(), 2, m_weekHalf);
+    weekLines->addWidget(m_status);
+    m_complete = new design::TextAction(env, QString(), Theme::systemFont(11.5, QFont::DemiBold),
+                                        AccentPalette::of(env.accent.value()).deep, m_weekHalf);
+    connect(m_complete, &QAbstractButton::clicked, this, [this] { m_context.commands.searchNow(); });
+    weekLines->addWidget(m_complete, 0, Qt::AlignLeft);
+    weekRow->addLayout(weekLines, 1);
+    column->addWidget(m_weekHalf);
+
+    auto *divider = new QWidget(this);
+    divider->setFixedHeight(1);
+    divider->setObjectName(QStringLiteral("weekTileDivider"));
+    auto *dividerRow = new QHBoxLayout;
+    dividerRow->setContentsMargins(8, 0, 8, 0);
+    dividerRow->addWidget(divider);
+    column->addLayout(dividerRow);
+
+    // The next-search half.
+    m_nextHalf = new TileButton(env, this);
+    auto *nextRow = new QHBoxLayout(m_nextHalf);
+    // The mascot's picture has air around it: it reaches into the padding.
+    nextRow->setContentsMargins(4, 2, 8, 2);
+    nextRow->setSpacing(10);
+    m_mascot = new design::Mascot(env, design::Mascot::Mood::Repos, 46, m_nextHalf);
+    nextRow->addWidget(m_mascot, 0, Qt::AlignVCenter);
+    auto *nextLines = new QVBoxLayout;
+    nextLines->setSpacing(2);
+    m_nextTitle = new ElidedLabel(QString(), Theme::systemFont(12, QFont::DemiBold), Theme::inkSecondary(), 1, m_nextHalf);
+    m_nextLine = new ElidedLabel(QString(), Theme::displayFont(17, QFont::Bold), Theme::ink(), 1, m_nextHalf);
+    m_nextDetail = new ElidedLabel(QString(), Theme::systemFont(11.5, QFont::DemiBold),
+                                   AccentPalette::of(env.accent.value()).deep, 1, m_nextHalf);
+    nextLines->addWidget(m_nextTitle);
+    nextLines->addWidget(m_nextLine);
+    nextLines->addWidget(m_nextDetail);
+    nextRow->addLayout(nextLines, 1);
+    column->addWidget(m_nextHalf);
+
+    connect(m_weekHalf, &design::SelectableRow::clicked, this, [open] { open(0); });
+    connect(m_nextHalf, &design::SelectableRow::clicked, this, [open] { open(1); });
+
+    connect(&context.store, &TopicStore::topicsChanged, this, &WeekTile::refresh);
+    connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &WeekTile::refresh);
+    connect(&context.preferences, &Preferences::scheduleChanged, this, &WeekTile::refresh);
+    connect(&context.engine, &SearchEngine::phaseChanged, this, &WeekTile::refresh);
+    connect(&context.engine, &SearchEngine::lastSearchChanged, this, &WeekTile::refresh);
+    connect(&env.accent, &AccentState::valueChanged, this, &WeekTile::refresh);
+    connect(&ticker, &MinuteTicker::minute, this, &WeekTile::refresh);
+    refresh();
+}
+
+void WeekTile::setKeyboardTile(std::optional<int> tile)
+{
+    m_weekHalf->setSelected(tile == 0);
+    m_nextHalf->setSelected(tile == 1);
+}
+
+QString WeekTile::nextSearchTitle() const
+{
+    return m_nextTitle->text();
+}
+
+QString WeekTile::nextSearchLine() const
+{
+    return m_nextLine->text();
+}
+
+QString WeekTile::nextSearchDetail() const
+{
+    return m_nextDetail->text();
+}
+
+void WeekTile::refresh()
+{
+    const QDateTime now = m_context.clock.now();
+    const SearchPhase &phase = m_context.engine.phase();
+    const AccentPalette palette = AccentPalette::of(m_context.design.accent.value());
+
+    m_week = WeekNumbers::compute(m_context.store, m_context.preferences, phase.isRunning(), now);
+    m_ring->setWeek(m_week);
+    m_figures->setText(m_week.figures());
+    const bool button = m_week.status == WeekNumbers::Status::complete;
+    m_complete->setVisible(button);
+    m_status->setVisible(!button);
+    if (button) {
+        m_complete->setText(m_week.statusText());
+        m_complete->setAccessibleName(m_week.statusText());
+        m_complete->setColor(palette.deep);
+    } else {
+        const bool filled = m_week.status == WeekNumbers::Status::filled;
+        m_status->setText(m_week.statusText());
+        m_status->setTextFont(Theme::systemFont(11.5, filled ? QFont::DemiBold : QFont::Normal));
+        m_status->setColor(filled ? palette.deep : Theme::inkTertiary());
+    }
+    m_weekHalf->setAccessibleName(tr("Ta semaine : %1, %2").arg(m_week.figures(), m_week.statusText()));
+
+    if (phase.isRunning()) {
+        m_mascot->setMood(design::Mascot::Mood::Loader);
+        m_nextTitle->setText(tr("Fouille en cours"));
+        m_nextTitle->setColor(palette.deep);
+        m_nextLine->setText(m_context.engine.progressLabel());
+        m_nextLine->setTextFont(Theme::systemFont(12.5, QFont::DemiBold));
+        m_nextDetail->setVisible(false);
+    } else {
+        m_mascot->setMood(design::Mascot::Mood::Repos);
+        const QDateTime next =
+            nextSearch(m_context.preferences.schedule(), m_context.engine.lastSearch(), now).shown;
+        QString label = Schedule::label(next);
+        if (!label.isEmpty())
+            label[0] = label.at(0).toUpper();
+        m_nextTitle->setText(tr("Prochaine fouille"));
+        m_nextTitle->setColor(Theme::inkSecondary());
+        m_nextLine->setText(label);
+        m_nextLine->setTextFont(Theme::displayFont(17, QFont::Bold));
+        m_nextDetail->setText(dateText::relativeLabel(next, now));
+        m_nextDetail->setColor(palette.deep);
+        m_nextDetail->setVisible(true);
+    }
+    m_nextHalf->setAccessibleName(m_nextTitle->text() + QStringLiteral(" : ") + m_nextLine->text());
+    update();
+}
+
+void WeekTile::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPainterPath card = design::continuousRoundedRect(area, 14);
+    const QColor accent = AccentPalette::of(m_context.design.accent.value()).accent.in(*this);
+    QLinearGradient gradient(area.topLeft(), area.bottomRight());
+    QColor start = accent;
+    start.setAlphaF(0.22);
+    gradient.setColorAt(0, start);
+    gradient.setColorAt(1, Theme::surface().in(*this));
+    p.fillPath(card, gradient);
+    QColor stroke = accent;
+    stroke.setAlphaF(0.18);
+    p.setPen(QPen(stroke, 1));
+    p.drawPath(card);
+
+    // The divider between the halves.
+    if (QWidget *divider = findChild<QWidget *>(QStringLiteral("weekTileDivider")))
+        p.fillRect(divider->geometry(), Theme::line().in(*this));
+}
+
+} // namespace pelko::ui::main

@@ -1,0 +1,109 @@
+#include "model/TopicSearch.h"
+#include "model/TopicStore.h"
+#include "support/TempHome.h"
+#include "support/Topics.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+
+namespace {
+
+struct MatchCase {
+    const char *name;
+    QString query;
+    std::function<void(Topic &)> fill;
+    bool matches;
+};
+
+Topic blank()
+{
+    Topic t;
+    t.title = QStringLiteral("Sans rapport");
+    t.summary = QStringLiteral("rien");
+    t.why = QStringLiteral("rien");
+    return t;
+}
+
+class Matching : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(Matching, FindsEveryWordIgnoringCaseAndAccents)
+{
+    const MatchCase &c = GetParam();
+    Topic topic = blank();
+    c.fill(topic);
+    EXPECT_EQ(TopicQuery::parse(c.query).matches(topic), c.matches) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Matching,
+    ::testing::Values(
+        MatchCase{"without accent finds the accented capital", "ecole", [](Topic &t) { t.title = "L’École du web"; }, true},
+        MatchCase{"accented capitals find plain text", "ÉCOLE", [](Topic &t) { t.note = "une ecole"; }, true},
+        MatchCase{"several words, spaces around and between", "  cache   réseau  ",
+                  [](Topic &t) { t.title = "Cache partagé"; t.summary = "Le Réseau change"; }, true},
+        MatchCase{"every word is required", "cache réseau", [](Topic &t) { t.title = "Cache partagé"; }, false},
+        MatchCase{"words in any order, inside longer words", "seau cach", [](Topic &t) { t.title = "Cache réseau"; }, true},
+        MatchCase{"the project is searched", "pelko", [](Topic &t) { t.project = "pelko"; }, true},
+        MatchCase{"the dependency is searched", "libxml", [](Topic &t) { t.dependency = "libxml2"; }, true},
+        MatchCase{"the why is searched", "parce", [](Topic &t) { t.why = "Parce que"; }, true},
+        MatchCase{"the first step is not", "lire", [](Topic &t) { t.firstStep = "Lire l’annonce"; }, false},
+        MatchCase{"the short summary is not", "bref", [](Topic &t) { t.tldr = "En bref"; }, false},
+        MatchCase{"a source is not", "example", [](Topic &t) {
+                      t.sources = {TopicSource{"Example", QUrl("https://example.org/")}};
+                  }, false},
+        MatchCase{"a trailing no-break space is trimmed", QStringLiteral("rust\u00A0"), [](Topic &t) { t.title = "Rust 2"; }, true},
+        MatchCase{"a no-break space separates words", QStringLiteral("rust\u00A0tokio"),
+                  [](Topic &t) { t.title = "Tokio pour Rust"; }, true},
+        MatchCase{"ligatures and wide letters fold", QStringLiteral("ﬁchier"), [](Topic &t) { t.title = "Fichier"; }, true},
+        MatchCase{"a dismissed topic never matches", "cache", [](Topic &t) {
+                      t.title = "Cache";
+                      t.status = TopicStatus::dismissed;
+                  }, false}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+TEST(TopicQueryParse, TrimsHorizontalSpaceOnlyAndKeepsTheTextAsTyped)
+{
+    const TopicQuery q = TopicQuery::parse(QStringLiteral(" \t cache  Réseau\u00A0"));
+    EXPECT_EQ(q.text, QStringLiteral("cache  Réseau"));
+    EXPECT_EQ(q.words, (QStringList{"cache", "reseau"}));
+    EXPECT_TRUE(TopicQuery::isBlank(QStringLiteral(" \t\u00A0\u2009")));
+    EXPECT_TRUE(TopicQuery::parse(QStringLiteral(" \t\u00A0")).isEmpty());
+    // Line breaks are text, not space.
+    EXPECT_FALSE(TopicQuery::isBlank(QStringLiteral("\n")));
+    EXPECT_TRUE(TopicQuery::parse(QString()).matches(QStringLiteral("anything")));
+}
+
+TEST(TopicSearchIndex, GroupsHitsByWhereTheyLiveAndFollowsTheStore)
+{
+    QTemporaryDir folder;
+    FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
+    TopicStore store(folder.filePath("topics.json"), clock);
+    Topic done = test::topic("Rust dans le noyau", 6, TopicStatus::done);
+    Topic inbox = test::topic("Rust 1.90", 7, TopicStatus::inbox);
+    Topic pending = test::topic("rust-analyzer", 0, TopicStatus::pending);
+    Topic dismissed = test::topic("Rust ailleurs", 2, TopicStatus::dismissed);
+    Topic other = test::topic("Python 3.14", 5, TopicStatus::program);
+    store.add({done, inbox, pending, dismissed, other});
+    TopicSearchIndex index(store);
+
+    const TopicQuery rust = TopicQuery::parse("RUST");
+    const QList<TopicSearchIndex::Group> groups = index.results(rust);
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups[0].status, TopicStatus::inbox);
+    EXPECT_EQ(groups[1].status, TopicStatus::pending);
+    EXPECT_EQ(groups[2].status, TopicStatus::done);
+    EXPECT_EQ(groups[2].topics.first()->id, done.id);
+    EXPECT_EQ(index.count(rust), 3);
+
+    // A change is seen at the next search: the folded text is not kept stale.
+    store.setTitle(other.id, QStringLiteral("Rust et Python"));
+    EXPECT_EQ(index.count(rust), 4);
+    store.remove(inbox.id);
+    EXPECT_EQ(index.count(rust), 3);
+    store.setDemo(false);
+    EXPECT_EQ(index.count(TopicQuery::parse("python")), 1);
+}
+
+} // namespace

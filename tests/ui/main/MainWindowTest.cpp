@@ -1,0 +1,320 @@
+#include "app/UiState.h"
+#include "design/SelectableRow.h"
+#include "model/Shortcut.h"
+#include "support/Screens.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
+#include "ui/main/ContentArea.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/OverlayLayer.h"
+#include "ui/main/SearchField.h"
+#include "ui/main/SearchResults.h"
+#include "ui/main/ShortcutsSheet.h"
+#include "ui/main/Sidebar.h"
+#include "ui/main/WeekTile.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::main;
+using app::AppSection;
+using app::FocusArea;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() { ctx.preferences.setOnboarded(true); }
+
+    MainWindow &open()
+    {
+        window = std::make_unique<MainWindow>(ctx);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    void press(int key, const QString &text = QString())
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        if (text.isEmpty())
+            QTest::keyClick(target, Qt::Key(key));
+        else
+            QTest::keyClick(target, text.at(0).toLatin1());
+    }
+
+    test::TestContext ctx;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, ArrowsWalkTheRowsThenTheTilesWithoutWrapAndReturnOpensATile)
+{
+    ctx.addTopics({test::topic("Rust 1.90", 7)});
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::sidebar);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    Sidebar &sidebar = *w.sidebar();
+
+    press(Qt::Key_Up); // no wrap at the top
+    EXPECT_EQ(w.section(), AppSection::inbox);
+    for (int i = 0; i < 5; ++i)
+        press(Qt::Key_Down);
+    EXPECT_EQ(w.section(), AppSection::report);
+    EXPECT_FALSE(sidebar.tile().has_value());
+
+    press(Qt::Key_Down); // onto the week half; the section stays
+    EXPECT_EQ(sidebar.tile(), 0);
+    EXPECT_EQ(w.section(), AppSection::report);
+    EXPECT_TRUE(sidebar.row(AppSection::report)->isSelected());
+    EXPECT_FALSE(sidebar.row(AppSection::report)->hasKeyboard());
+    EXPECT_TRUE(sidebar.weekTile()->half(0)->isSelected());
+    press(Qt::Key_Down);
+    press(Qt::Key_Down); // no wrap at the bottom
+    EXPECT_EQ(sidebar.tile(), 1);
+    EXPECT_TRUE(sidebar.weekTile()->half(1)->isSelected());
+    EXPECT_FALSE(sidebar.weekTile()->half(0)->isSelected());
+
+    // Return on the next-search half opens its panel; Escape closes it, the keyboard comes back.
+    press(Qt::Key_Return);
+    EXPECT_TRUE(ctx.ui.showNextSearch());
+    EXPECT_EQ(w.shownPanel(), Panel::nextSearch);
+    EXPECT_FALSE(w.focusArea().has_value());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(ctx.ui.showNextSearch());
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    // The keyboard left the sidebar meanwhile: it is back on the rows.
+    EXPECT_FALSE(sidebar.tile().has_value());
+    EXPECT_TRUE(sidebar.row(AppSection::report)->hasKeyboard());
+
+    // Return on the week half shows the program; the request is consumed.
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(w.section(), AppSection::program);
+    EXPECT_FALSE(ctx.ui.requestedSection().has_value());
+
+    // Up from the week half returns to the rows, on the current section's row.
+    press(Qt::Key_Up);
+    EXPECT_FALSE(sidebar.tile().has_value());
+    EXPECT_TRUE(sidebar.row(AppSection::program)->hasKeyboard());
+    // Return on a row is not the sidebar's.
+    press(Qt::Key_Return);
+    EXPECT_EQ(w.section(), AppSection::program);
+}
+
+TEST_F(MainWindowTest, AClickOnARowShowsItsSectionAndMovesTheKeyboardToTheContent)
+{
+    ctx.addTopics({test::topic("Mis de côté", 5, TopicStatus::reserve)});
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::sidebar);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    const qint64 requests = ctx.ui.contentFocusRequests();
+
+    QTest::mouseClick(w.sidebar()->row(AppSection::reserve), Qt::LeftButton);
+    EXPECT_EQ(w.section(), AppSection::reserve);
+    EXPECT_EQ(ctx.ui.contentFocusRequests(), requests + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    // Left, which the screen leaves alone, brings the keyboard back.
+    press(Qt::Key_Left);
+    EXPECT_EQ(w.focusArea(), FocusArea::sidebar);
+
+    // An empty section keeps the keyboard in the sidebar.
+    QTest::mouseClick(w.sidebar()->row(AppSection::library), Qt::LeftButton);
+    EXPECT_EQ(w.section(), AppSection::library);
+    QTest::qWait(MainWindow::contentFocusDelayMs + 100);
+    EXPECT_EQ(w.focusArea(), FocusArea::sidebar);
+    press(Qt::Key_Right); // consumed, nothing moves
+    EXPECT_EQ(w.focusArea(), FocusArea::sidebar);
+}
+
+TEST_F(MainWindowTest, QuestionMarkShowsTheShortcutsWithTheRecordedCaptureKeyAndEscapeClosesThem)
+{
+    Shortcut recorded;
+    recorded.keyCode = 'k';
+    recorded.modifiers = Shortcut::Control | Shortcut::Shift;
+    recorded.key = QStringLiteral("K");
+    ctx.preferences.setCaptureShortcut(recorded);
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::sidebar);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+
+    QTest::keyClick(QApplication::focusWidget(), '?');
+    EXPECT_TRUE(ctx.ui.showShortcuts());
+    auto *sheet = qobject_cast<ShortcutsSheet *>(w.sheetLayer()->content());
+    ASSERT_NE(sheet, nullptr);
+    const ShortcutsSheet::Row first = sheet->shownGroups().first().rows.first();
+    EXPECT_EQ(first.keys, recorded.display());
+    EXPECT_NE(first.keys, Shortcut::defaultShortcut().display());
+    QStringList titles;
+    for (const auto &group : sheet->shownGroups())
+        titles << group.title;
+    EXPECT_EQ(titles, (QStringList{"Partout", "À trier", "Programme", "Réserve et Bibliothèque"}));
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(ctx.ui.showShortcuts());
+    EXPECT_FALSE(w.sheetLayer()->isVisible());
+    EXPECT_EQ(w.focusArea(), FocusArea::sidebar);
+}
+
+TEST_F(MainWindowTest, APanelClosesOnEscapeAndOnAClickOutsideAndTheKeyboardGoesBack)
+{
+    ctx.addTopics({test::topic("Rust 1.90", 7)});
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::content);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+
+    ctx.ui.setShowSettings(true);
+    EXPECT_EQ(w.shownPanel(), Panel::settings);
+    EXPECT_FALSE(w.focusArea().has_value());
+    EXPECT_FALSE(w.toolbar()->isVisible()); // no capture button nor search field meanwhile
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(ctx.ui.showSettings());
+    EXPECT_FALSE(w.shownPanel().has_value());
+    EXPECT_EQ(w.focusArea(), FocusArea::content);
+    EXPECT_TRUE(w.toolbar()->isVisible());
+
+    // A click inside the panel keeps it; a click on the backdrop closes it.
+    ctx.ui.setShowNextSearch(true);
+    OverlayLayer &layer = *w.panelLayer();
+    QTest::mouseClick(&layer, Qt::LeftButton, {}, layer.contentRect().center());
+    EXPECT_TRUE(ctx.ui.showNextSearch());
+    // The settings replace the next search in place.
+    ctx.ui.setShowSettings(true);
+    EXPECT_EQ(w.shownPanel(), Panel::settings);
+    QTest::mouseClick(&layer, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_FALSE(ctx.ui.showSettings());
+    EXPECT_FALSE(ctx.ui.showNextSearch());
+    EXPECT_EQ(w.focusArea(), FocusArea::content);
+
+    // Closing the calibration, by any means, marks the triage as calibrated.
+    EXPECT_FALSE(ctx.preferences.calibrated());
+    ctx.ui.setShowCalibration(true);
+    EXPECT_EQ(w.shownPanel(), Panel::calibration);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(ctx.preferences.calibrated());
+}
+
+TEST_F(MainWindowTest, EscapeInASheetAboveAPanelClosesTheSheetOnly)
+{
+    MainWindow &w = open();
+    ctx.ui.setShowSettings(true);
+    ctx.ui.setShowShortcuts(true);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(ctx.ui.showShortcuts());
+    EXPECT_TRUE(ctx.ui.showSettings());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(ctx.ui.showSettings());
+    EXPECT_FALSE(w.shownPanel().has_value());
+}
+
+TEST_F(MainWindowTest, TheWindowRefusesToShrinkBelowItsMinimumSize)
+{
+    MainWindow &w = open();
+    EXPECT_EQ(w.size(), QSize(1280, 800));
+    w.resize(800, 500);
+    EXPECT_EQ(w.width(), MainWindow::minimumWidth);
+    EXPECT_EQ(w.height(), MainWindow::minimumHeight);
+    EXPECT_EQ(w.objectName(), QStringLiteral("main"));
+}
+
+TEST_F(MainWindowTest, RequestsAreCarriedOutOnChangeAndTheStoredSectionIsReadAndRemoved)
+{
+    ctx.defaults.setValue(QStringLiteral("requestedSection"), QStringLiteral("Programme"));
+    MainWindow &w = open();
+    EXPECT_EQ(w.section(), AppSection::program);
+    EXPECT_FALSE(ctx.defaults.contains(QStringLiteral("requestedSection")));
+
+    ctx.ui.setRequestedSection(AppSection::library);
+    EXPECT_EQ(w.section(), AppSection::library);
+    EXPECT_FALSE(ctx.ui.requestedSection().has_value());
+    w.setSection(AppSection::inbox);
+    ctx.ui.setRequestedSection(AppSection::library); // the same request again still counts
+    EXPECT_EQ(w.section(), AppSection::library);
+
+    // A text that is no section stays in place.
+    window.reset();
+    ctx.defaults.setValue(QStringLiteral("requestedSection"), QStringLiteral("programme"));
+    MainWindow &again = open();
+    EXPECT_EQ(again.section(), AppSection::inbox);
+    EXPECT_TRUE(ctx.defaults.contains(QStringLiteral("requestedSection")));
+
+    // The sidebar toggle hides the column and is reset.
+    ctx.ui.setSidebarToggleRequested(true);
+    EXPECT_FALSE(ctx.ui.sidebarToggleRequested());
+    EXPECT_FALSE(ctx.ui.sidebarShown());
+    EXPECT_FALSE(again.sidebar()->isVisible());
+    EXPECT_EQ(again.contentArea()->insets().top, 112 + 46);
+}
+
+TEST_F(MainWindowTest, SidebarCountsFollowTheStore)
+{
+    ctx.addTopics({test::topic("A", 5), test::topic("B", 5), test::topic("C", 5), test::topic("D", 5, TopicStatus::done),
+                   test::topic("E", 5, TopicStatus::done), test::topic("F", 5, TopicStatus::pending)});
+    MainWindow &w = open();
+    const auto counts = w.sidebar()->counts();
+    EXPECT_EQ(counts.value(AppSection::inbox), 3);
+    EXPECT_EQ(counts.value(AppSection::program), 0);
+    EXPECT_EQ(counts.value(AppSection::reserve), 0);
+    EXPECT_EQ(counts.value(AppSection::library), 2);
+    EXPECT_FALSE(counts.contains(AppSection::territory));
+    EXPECT_FALSE(counts.contains(AppSection::report));
+    ctx.store.move(ctx.store.topicsIn(TopicStatus::inbox).first().id, TopicStatus::program);
+    EXPECT_EQ(w.sidebar()->row(AppSection::inbox)->count(), 2);
+    EXPECT_EQ(w.sidebar()->row(AppSection::program)->count(), 1);
+}
+
+QList<Topic> fixture()
+{
+    QList<Topic> topics;
+    const char *inbox[] = {"Rust 1.90 : les closures async", "PostgreSQL 18 en bêta", "Tokio 2.0 annoncé"};
+    for (const char *title : inbox)
+        topics << test::topic(title, 7);
+    Topic urgent = test::topic("Faille critique dans libxml2", 9);
+    urgent.kind = QStringLiteral("faille");
+    topics << urgent;
+    Topic program = test::topic("Migrer vers Qt 6.8", 6, TopicStatus::program);
+    program.minutes = 45;
+    topics << program;
+    Topic done = test::topic("Lire la RFC 9110", 8, TopicStatus::done);
+    done.doneAt = test::utc("2026-10-27T10:00:00Z");
+    done.minutes = 30;
+    topics << done;
+    return topics;
+}
+
+TEST_F(MainWindowTest, Screenshots)
+{
+    ctx.addTopics(fixture());
+    ctx.engine.setLastSearch(test::utc("2026-10-26T07:00:00Z"));
+    test::saveScreens(ctx, "main-window", "idle", QSize(1280, 800), [this](QWidget *stage) {
+        auto *w = new MainWindow(ctx, stage);
+        w->setWindowFlags(Qt::Widget);
+        return w;
+    });
+    ctx.engine.setPhase(SearchPhase::running(QStringLiteral("pelko"), 1, 4, ctx.clock.now()));
+    test::saveScreens(ctx, "main-window", "searching", QSize(1280, 800), [this](QWidget *stage) {
+        auto *w = new MainWindow(ctx, stage);
+        w->setWindowFlags(Qt::Widget);
+        return w;
+    });
+    ctx.engine.setPhase(SearchPhase::idle());
+    ctx.ui.setQuery(QStringLiteral("rust"));
+    test::saveScreens(ctx, "main-window", "search-results", QSize(1280, 800), [this](QWidget *stage) {
+        auto *w = new MainWindow(ctx, stage);
+        w->setWindowFlags(Qt::Widget);
+        return w;
+    });
+    ctx.ui.setQuery(QString());
+    ctx.ui.setShowShortcuts(true);
+    test::saveScreens(ctx, "main-window", "shortcuts", QSize(1280, 800), [this](QWidget *stage) {
+        auto *w = new MainWindow(ctx, stage);
+        w->setWindowFlags(Qt::Widget);
+        return w;
+    });
+    ctx.ui.setShowShortcuts(false);
+}
+
+} // namespace
