@@ -58,10 +58,11 @@ EmptyState::EmptyState(const Environment &env, const EmptyStateContent &content,
     column->addWidget(title);
     column->addSpacing(10);
 
-    auto *message = new ElidedLabel(content.message, Theme::systemFont(14.5), Theme::inkSecondary(), 0, this);
-    message->setAlignment(Qt::AlignHCenter);
-    message->setMaximumWidth(messageWidth);
-    column->addWidget(message, 0, Qt::AlignHCenter);
+    m_message = new ElidedLabel(content.message, Theme::systemFont(14.5), Theme::inkSecondary(), 0, this);
+    m_message->setAlignment(Qt::AlignHCenter);
+    m_message->setFixedWidth(messageWidth);
+    m_message->setFixedHeight(m_message->heightForWidth(messageWidth));
+    column->addWidget(m_message, 0, Qt::AlignHCenter);
 
     if (content.progress) {
         column->addSpacing(18);
@@ -108,6 +109,17 @@ EmptyState::EmptyState(const Environment &env, const EmptyStateContent &content,
     }
     column->addStretch(1);
     Entrance::apply(this, env.motion);
+}
+
+void EmptyState::resizeEvent(QResizeEvent *event)
+{
+    // The message wraps within 420, or the whole width when there is less.
+    const int width = std::max(1, std::min(messageWidth, this->width()));
+    if (m_message->width() != width || m_message->height() != m_message->heightForWidth(width)) {
+        m_message->setFixedWidth(width);
+        m_message->setFixedHeight(m_message->heightForWidth(width));
+    }
+    QWidget::resizeEvent(event);
 }
 
 EmptyStateBar::EmptyStateBar(const Environment &env, double fraction, QWidget *parent)

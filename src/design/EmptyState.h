@@ -61,9 +61,13 @@ public:
     TextAction *primaryButton() const { return m_primary; }
     TextAction *linkButton() const { return m_link; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     Environment m_env;
     EmptyStateContent m_content;
+    ElidedLabel *m_message;
     std::function<void()> m_onPrimary;
     std::function<void()> m_onLink;
     Mascot *m_mascot = nullptr;

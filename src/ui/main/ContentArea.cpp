@@ -434,8 +434,12 @@ void ContentArea::place()
     const int slide = m_context.design.motion.reduceMotion() ? 0 : int(std::round((1.0 - opacity) * kSlide));
     const QRect full(0, slide, width(), height());
     m_contentLayer->setGeometry(full);
-    if (m_screen)
-        m_screen->setGeometry(m_contentLayer->rect());
+    if (m_screen) {
+        // Empty states stand below the header and keep clear of the bottom.
+        const bool empty = qobject_cast<design::EmptyState *>(m_screen.data()) != nullptr;
+        m_screen->setGeometry(empty ? m_contentLayer->rect().adjusted(0, design::ContentInsets::defaultTop, 0, -72)
+                                    : m_contentLayer->rect());
+    }
     if (m_territory)
         m_territory->setGeometry(full);
     const int trailing = narrowHeader() ? kNarrowTrailing : kHeaderTrailing;

@@ -3,6 +3,7 @@
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
 #include "app/UiState.h"
+#include "design/ElidedLabel.h"
 #include "design/KeyCap.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
@@ -131,7 +132,8 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
                 auto *line = new QHBoxLayout;
                 line->setSpacing(12);
                 line->addWidget(new design::KeyCap(row.keys, this));
-                line->addWidget(new TextLine(row.label, Theme::systemFont(13), Theme::ink(), this), 1);
+                auto *label = new design::ElidedLabel(row.label, Theme::systemFont(13), Theme::ink(), 2, this);
+                line->addWidget(label, 1, Qt::AlignVCenter);
                 box->addLayout(line);
             }
             groupColumn->addLayout(box);

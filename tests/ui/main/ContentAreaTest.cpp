@@ -1,0 +1,478 @@
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "design/EmptyState.h"
+#include "design/TextAction.h"
+#include "support/Screens.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
+#include "ui/main/ContentArea.h"
+#include "ui/main/ContentBanner.h"
+#include "ui/main/MinuteTicker.h"
+#include "ui/main/SearchResults.h"
+#include "ui/main/SectionHeader.h"
+#include "ui/main/SectionSwitch.h"
+
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::main;
+using app::AppSection;
+
+namespace {
+
+// ---- Banner priority -------------------------------------------------------------------------
+
+struct BannerCase {
+    const char *name;
+    std::function<void(BannerChoice::Inputs &)> set;
+    std::optional<QString> title; // none: no banner
+    std::optional<QString> link;
+    std::optional<QString> action;
+};
+
+BannerChoice::Inputs calm()
+{
+    BannerChoice::Inputs in;
+    in.storeFile = QStringLiteral("/home/p/.local/share/pelko/topics.json");
+    in.isReady = [](EngineAgent) { return false; };
+    in.schedule = Schedule::searchDefault(); // Mondays 8:00
+    in.now = test::utc("2026-10-28T09:15:00Z"); // a Wednesday
+    in.lastSearch = test::utc("2026-10-26T07:00:00Z");
+    return in;
+}
+
+class BannerPriority : public ::testing::TestWithParam<BannerCase> {};
+
+TEST_P(BannerPriority, TheFirstCaseThatHoldsWins)
+{
+    const BannerCase &c = GetParam();
+    BannerChoice::Inputs in = calm();
+    c.set(in);
+    const std::optional<BannerChoice> banner = BannerChoice::choose(in);
+    ASSERT_EQ(banner.has_value(), c.title.has_value()) << c.name;
+    if (!banner)
+        return;
+    EXPECT_EQ(banner->title, *c.title) << c.name;
+    EXPECT_EQ(banner->link ? std::optional<QString>(banner->link->label) : std::nullopt, c.link) << c.name;
+    EXPECT_EQ(banner->action ? std::optional<QString>(banner->action->label) : std::nullopt, c.action) << c.name;
+}
+
+const SearchPhase kRunning = SearchPhase::running(QStringLiteral("pelko"), 0, 3, QDateTime());
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BannerPriority,
+    ::testing::Values(
+        BannerCase{"nothing to say", [](auto &) {}, std::nullopt, std::nullopt, std::nullopt},
+        BannerCase{"a failed save wins over everything", [](auto &in) {
+                       in.saveError = "Disque plein";
+                       in.setAsidePath = "/x/topics.json.broken-1";
+                       in.demo = true;
+                       in.phase = SearchPhase::failed("réseau");
+                   }, "Je n’arrive pas à enregistrer tes sujets.", "Ouvrir le dossier", "Réessayer"},
+        BannerCase{"a file kept aside comes next", [](auto &in) {
+                       in.setAsidePath = "/x/topics.json.broken-1";
+                       in.demo = true;
+                   }, "Ton fichier de sujets était illisible.", "Fermer", "Ouvrir le dossier"},
+        BannerCase{"sample data while a search runs", [](auto &in) {
+                       in.demo = true;
+                       in.phase = kRunning;
+                   }, "Données d’exemple", std::nullopt, "Revenir à mes sujets"},
+        BannerCase{"the judging preview", [](auto &in) {
+                       in.demo = true;
+                       in.preview = true;
+                   }, "Aperçu du jugement v2", std::nullopt, "Revenir à mes sujets"},
+        BannerCase{"a failed search", [](auto &in) { in.phase = SearchPhase::failed("Le réseau ne répond pas."); },
+                   "Je n’ai pas pu fouiller.", "Fermer", "Réessayer"},
+        BannerCase{"codex signed out, claude ready", [](auto &in) {
+                       in.phase = SearchPhase::agentNotReady(EngineAgent::Codex);
+                       in.isReady = [](EngineAgent a) { return a == EngineAgent(EngineAgent::Claude); };
+                   }, "Codex n’est plus connecté.", "Fouiller avec Claude Code cette fois", "Me reconnecter"},
+        BannerCase{"both signed out", [](auto &in) { in.phase = SearchPhase::agentNotReady(EngineAgent::Claude); },
+                   "Claude Code n’est plus connecté.", std::nullopt, "Me reconnecter"},
+        BannerCase{"a missed Monday", [](auto &in) {
+                       in.lastSearch = test::utc("2026-10-19T08:00:00Z");
+                       in.now = test::utc("2026-10-27T09:00:00Z");
+                   }, "La fouille de lundi 8:00 n’a pas eu lieu.", std::nullopt, "Fouiller maintenant"},
+        BannerCase{"no missed search while one runs", [](auto &in) {
+                       in.lastSearch = test::utc("2026-10-19T08:00:00Z");
+                       in.phase = kRunning;
+                   }, std::nullopt, std::nullopt, std::nullopt},
+        BannerCase{"no missed search before the first one", [](auto &in) { in.lastSearch.reset(); }, std::nullopt,
+                   std::nullopt, std::nullopt},
+        BannerCase{"not yet missed the Sunday before", [](auto &in) {
+                       in.lastSearch = test::utc("2026-10-19T08:00:00Z");
+                       in.now = test::utc("2026-10-25T12:00:00Z");
+                   }, std::nullopt, std::nullopt, std::nullopt}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+TEST(BannerText, SaysWhatHappenedAndWhereTheKeptFileIs)
+{
+    BannerChoice::Inputs in = calm();
+    in.saveError = QStringLiteral("Permission refusée");
+    auto banner = BannerChoice::choose(in);
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->message.contains(QStringLiteral("Permission refusée")));
+    EXPECT_TRUE(banner->message.contains(in.storeFile));
+    EXPECT_EQ(banner->folder, QStringLiteral("/home/p/.local/share/pelko"));
+    in.saveError.clear();
+    in.setAsidePath = QStringLiteral("/home/p/.local/share/pelko/topics.json.broken-20261028T091500Z");
+    banner = BannerChoice::choose(in);
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->message.contains(in.setAsidePath));
+}
+
+// ---- Section switch ---------------------------------------------------------------------------
+
+struct SwitchCase {
+    const char *name;
+    SwitchInputs in;
+    SwitchScreen screen;
+    std::optional<QString> link;
+};
+
+class SectionSwitchChooser : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SectionSwitchChooser, PicksTheScreen)
+{
+    const SwitchCase &c = GetParam();
+    const SwitchChoice choice = SwitchChoice::choose(c.in);
+    EXPECT_EQ(choice.screen, c.screen) << c.name;
+    const std::optional<QString> link = choice.empty ? choice.empty->link : std::nullopt;
+    EXPECT_EQ(link, c.link) << c.name;
+}
+
+SwitchInputs in(AppSection section, qsizetype inbox, qsizetype program, bool running, qint64 done, qint64 budget,
+                qsizetype reserve = 0, qsizetype library = 0)
+{
+    SwitchInputs s;
+    s.section = section;
+    s.inbox = inbox;
+    s.program = program;
+    s.running = running;
+    s.doneMinutes = done;
+    s.budgetMinutes = budget;
+    s.reserve = reserve;
+    s.library = library;
+    s.nextSearchLabel = QStringLiteral("lundi 8:00");
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SectionSwitchChooser,
+    ::testing::Values(
+        SwitchCase{"inbox empty while searching", in(AppSection::inbox, 0, 3, true, 0, 300), SwitchScreen::inboxSearching, std::nullopt},
+        SwitchCase{"inbox sorted, program waiting", in(AppSection::inbox, 0, 1, false, 0, 300), SwitchScreen::inboxSorted,
+                   "Voir le programme"},
+        SwitchCase{"inbox sorted, nothing planned", in(AppSection::inbox, 0, 0, false, 0, 300), SwitchScreen::inboxSorted,
+                   "Fouiller maintenant"},
+        SwitchCase{"inbox list", in(AppSection::inbox, 2, 0, true, 0, 300), SwitchScreen::inboxList, std::nullopt},
+        SwitchCase{"completing the week", in(AppSection::program, 0, 0, true, 60, 300), SwitchScreen::weekCompleting, std::nullopt},
+        SwitchCase{"week used up while searching", in(AppSection::program, 0, 0, true, 300, 300), SwitchScreen::programEmpty,
+                   std::nullopt},
+        SwitchCase{"program finished, reserve kept", in(AppSection::program, 0, 0, false, 60, 300, 2),
+                   SwitchScreen::programFinished, "Voir la réserve"},
+        SwitchCase{"program finished, empty reserve", in(AppSection::program, 0, 0, false, 60, 300),
+                   SwitchScreen::programFinished, std::nullopt},
+        SwitchCase{"nothing done yet", in(AppSection::program, 0, 0, false, 0, 300), SwitchScreen::programEmpty, std::nullopt},
+        SwitchCase{"a zero budget never completes", in(AppSection::program, 0, 0, true, 0, 0), SwitchScreen::programEmpty,
+                   std::nullopt},
+        SwitchCase{"program empty, inbox waiting", in(AppSection::program, 2, 0, true, 0, 300), SwitchScreen::programEmpty,
+                   "Aller trier"},
+        SwitchCase{"program list", in(AppSection::program, 0, 1, false, 0, 300), SwitchScreen::programList, std::nullopt},
+        SwitchCase{"reserve empty", in(AppSection::reserve, 0, 0, false, 0, 300), SwitchScreen::reserveEmpty, std::nullopt},
+        SwitchCase{"reserve list", in(AppSection::reserve, 0, 0, false, 0, 300, 1), SwitchScreen::reserveList, std::nullopt},
+        SwitchCase{"library empty", in(AppSection::library, 0, 0, false, 0, 300), SwitchScreen::libraryEmpty, std::nullopt},
+        SwitchCase{"library list", in(AppSection::library, 0, 0, false, 0, 300, 0, 1), SwitchScreen::libraryList, std::nullopt},
+        SwitchCase{"territory", in(AppSection::territory, 0, 0, false, 0, 300), SwitchScreen::territory, std::nullopt},
+        SwitchCase{"report", in(AppSection::report, 0, 0, false, 0, 300), SwitchScreen::report, std::nullopt}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+TEST(SectionSwitchTexts, TheFinishedProgramSaysWhatIsLeftAndShowsTheWeek)
+{
+    const SwitchChoice choice = SwitchChoice::choose(in(AppSection::program, 0, 0, false, 60, 300));
+    ASSERT_TRUE(choice.empty);
+    EXPECT_EQ(choice.empty->title, QStringLiteral("Programme fini, il te reste 4 h."));
+    ASSERT_TRUE(choice.empty->progress);
+    EXPECT_DOUBLE_EQ(choice.empty->progress->fraction, 0.2);
+    EXPECT_EQ(choice.empty->progress->caption, QStringLiteral("1 h faites sur 5 h cette semaine"));
+    EXPECT_EQ(choice.empty->primary, QStringLiteral("Fouiller maintenant"));
+    const SwitchChoice sorted = SwitchChoice::choose(in(AppSection::inbox, 0, 0, false, 0, 300));
+    EXPECT_EQ(sorted.empty->message, QStringLiteral("Tout est trié. Prochaine fouille lundi 8:00."));
+}
+
+// ---- Headers ----------------------------------------------------------------------------------
+
+class Headers : public ::testing::Test {
+protected:
+    test::TestContext ctx;
+};
+
+TEST_F(Headers, SayWhatEachSectionHolds)
+{
+    // Empty store, no search yet.
+    HeaderContent h = HeaderContent::forSection(AppSection::inbox, ctx);
+    EXPECT_EQ(h.kicker, QStringLiteral("Première fouille à venir"));
+    EXPECT_EQ(h.title, QStringLiteral("À trier"));
+    EXPECT_EQ(h.subtitle, QStringLiteral("Tous les sujets de la fouille sont triés"));
+
+    Topic a = test::topic("A", 6);
+    a.minutes = 20;
+    Topic b = test::topic("B", 6);
+    b.minutes = 30;
+    ctx.addTopics({a, b});
+    ctx.engine.setLastSearch(test::utc("2026-11-03T08:00:00Z"));
+    h = HeaderContent::forSection(AppSection::inbox, ctx);
+    EXPECT_EQ(h.kicker, QStringLiteral("Fouille du mardi 3 novembre"));
+    EXPECT_EQ(h.title, QStringLiteral("2 sujets à trier"));
+    EXPECT_EQ(h.subtitle, QStringLiteral("Environ 2 min de tri · 50 min de lecture"));
+    ctx.engine.setPhase(SearchPhase::running(QStringLiteral("pelko"), 0, 3, QDateTime()));
+    EXPECT_EQ(HeaderContent::forSection(AppSection::inbox, ctx).kicker,
+              QStringLiteral("Fouille en cours · ") + ctx.engine.progressLabel());
+
+    h = HeaderContent::forSection(AppSection::program, ctx);
+    EXPECT_EQ(h.kicker, QStringLiteral("Cette semaine"));
+    EXPECT_EQ(h.title, QStringLiteral("Programme"));
+    EXPECT_TRUE(h.subtitle.isEmpty());
+    Topic big = test::topic("Gros chantier", 8, TopicStatus::program);
+    big.minutes = 240;
+    ctx.addTopics({big});
+    ctx.preferences.setWeeklyMinutes(180);
+    h = HeaderContent::forSection(AppSection::program, ctx);
+    EXPECT_EQ(h.title, QStringLiteral("1 sujets au programme · 4 h"));
+    EXPECT_EQ(h.subtitle, QStringLiteral("Rempli à 100 % de tes 3 h"));
+
+    h = HeaderContent::forSection(AppSection::reserve, ctx);
+    EXPECT_EQ(h.title, QStringLiteral("Réserve"));
+    EXPECT_TRUE(h.subtitle.isEmpty());
+    ctx.addTopics({test::topic("Plus tard", 5, TopicStatus::reserve)});
+    EXPECT_EQ(HeaderContent::forSection(AppSection::reserve, ctx).subtitle, QStringLiteral("1 sujets"));
+    EXPECT_EQ(HeaderContent::forSection(AppSection::library, ctx).kicker, QStringLiteral("Tout ce que tu as fait"));
+    EXPECT_TRUE(HeaderContent::forSection(AppSection::territory, ctx)
+                    .subtitle.startsWith(QStringLiteral("Tes changements comptent dès la prochaine fouille · ")));
+    h = HeaderContent::forSection(AppSection::report, ctx);
+    EXPECT_EQ(h.title, QStringLiteral("Bilan"));
+    EXPECT_TRUE(h.subtitle.isEmpty());
+    EXPECT_FALSE(h.back.has_value());
+}
+
+TEST_F(Headers, TheReportGetsItsLinksOnceFiveTopicsAreDone)
+{
+    QList<Topic> done;
+    for (int i = 0; i < 5; ++i) {
+        Topic t = test::topic(QStringLiteral("Fait %1").arg(i), 7, TopicStatus::done);
+        t.doneAt = test::utc("2026-10-27T10:00:00Z");
+        t.triagedAt = test::utc("2026-10-26T10:00:00Z");
+        done << t;
+    }
+    ctx.addTopics(done);
+    HeaderContent h = HeaderContent::forSection(AppSection::report, ctx);
+    EXPECT_TRUE(h.title.startsWith(QStringLiteral("Bilan · ")));
+    ASSERT_TRUE(h.back.has_value());
+    EXPECT_TRUE(h.back->startsWith(QStringLiteral("‹ ")));
+    EXPECT_FALSE(h.forward.has_value());
+    EXPECT_TRUE(h.progress.has_value());
+    ctx.ui.moveReport(+1);
+    h = HeaderContent::forSection(AppSection::report, ctx);
+    EXPECT_EQ(h.forward, QStringLiteral("suivant ›"));
+}
+
+TEST(SearchHeader, CountsWithTheSameReadingAsTheResults)
+{
+    EXPECT_EQ(HeaderContent::forSearch(QStringLiteral("rust"), 0).subtitle, QStringLiteral("Aucun sujet"));
+    const HeaderContent h = HeaderContent::forSearch(QStringLiteral("rust"), 3);
+    EXPECT_EQ(h.kicker, QStringLiteral("Recherche"));
+    EXPECT_EQ(h.title, QStringLiteral("« rust »"));
+    EXPECT_EQ(h.subtitle, QStringLiteral("3 sujets"));
+}
+
+// ---- The content area, driven -----------------------------------------------------------------
+
+class ContentAreaTest : public ::testing::Test {
+protected:
+    ContentAreaTest() : ticker(ctx.clock) {}
+
+    ContentArea &open(AppSection section = AppSection::inbox)
+    {
+        area = std::make_unique<ContentArea>(ctx, ticker, section);
+        area->resize(1044, 788);
+        area->show();
+        return *area;
+    }
+
+    test::TestContext ctx;
+    MinuteTicker ticker;
+    std::unique_ptr<ContentArea> area;
+};
+
+TEST_F(ContentAreaTest, TypingAQueryShowsGroupedResultsAndReturnOpensTheFirst)
+{
+    Topic inbox = test::topic("Rust 1.90 : async", 7);
+    Topic done = test::topic("Le noyau en rust", 6, TopicStatus::done);
+    Topic dismissed = test::topic("Rust ailleurs", 3, TopicStatus::dismissed);
+    ctx.addTopics({test::topic("Python", 5), done, inbox, dismissed});
+    ContentArea &a = open();
+    QSignalSpy swapped(&a, &ContentArea::swapped);
+
+    ctx.ui.setQuery(QStringLiteral("R"));
+    ctx.ui.setQuery(QStringLiteral("Ru"));
+    ctx.ui.setQuery(QStringLiteral("RUST "));
+    QTRY_VERIFY_WITH_TIMEOUT(a.searchResults() != nullptr, 5000);
+    EXPECT_EQ(swapped.count(), 1); // typing more characters does not swap again
+    SearchResults &results = *a.searchResults();
+    ASSERT_EQ(results.model().groups().size(), 2);
+    EXPECT_EQ(results.model().groups()[0].status, TopicStatus::inbox);
+    EXPECT_EQ(results.model().groups()[1].status, TopicStatus::done);
+    EXPECT_EQ(SearchResultsModel::headerText(TopicStatus::inbox, 1), QStringLiteral("À TRIER 1"));
+    EXPECT_EQ(a.header()->content().title, QStringLiteral("« RUST »"));
+    EXPECT_EQ(a.header()->content().subtitle, QStringLiteral("2 sujets"));
+
+    ctx.ui.submitSearch();
+    EXPECT_EQ(ctx.ui.requestedSection(), AppSection::inbox);
+    EXPECT_EQ(ctx.ui.requestedTopic(), inbox.id);
+    EXPECT_TRUE(ctx.ui.query().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(a.searchResults() == nullptr, 5000);
+}
+
+TEST_F(ContentAreaTest, NothingFoundOffersToKeepTheWordsForTheNextSearch)
+{
+    ctx.addTopics({test::topic("Python", 5)});
+    ContentArea &a = open();
+    ctx.ui.setQuery(QStringLiteral("  zig   comptime "));
+    QTRY_VERIFY_WITH_TIMEOUT(a.searchResults() != nullptr, 5000);
+    SearchResults &results = *a.searchResults();
+    EXPECT_FALSE(results.showsResults());
+    EXPECT_EQ(results.emptyTitle(), QStringLiteral("Aucun sujet pour « zig   comptime »."));
+    EXPECT_EQ(results.addButton()->text(), QStringLiteral("Ajouter « zig   comptime » à fouiller"));
+    EXPECT_EQ(a.header()->content().subtitle, QStringLiteral("Aucun sujet"));
+
+    // Return with nothing found opens nothing.
+    ctx.ui.submitSearch();
+    EXPECT_FALSE(ctx.ui.requestedTopic().has_value());
+
+    QTest::mouseClick(results.addButton(), Qt::LeftButton);
+    const QList<Topic> pending = ctx.store.topicsIn(TopicStatus::pending);
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_EQ(pending[0].title, QStringLiteral("zig   comptime"));
+    EXPECT_EQ(pending[0].score, 0);
+    EXPECT_EQ(pending[0].minutes, 30);
+    EXPECT_EQ(pending[0].gallery, Gallery::list);
+    EXPECT_EQ(pending[0].foundAt, ctx.clock.now());
+    EXPECT_TRUE(ctx.ui.query().isEmpty());
+
+    // A query of spaces only (no-break ones too) is no search and adds nothing.
+    EXPECT_FALSE(ctx.commands.addSearchIdea(QStringLiteral("  \u00A0 ")));
+    EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).size(), 1);
+    ctx.ui.setQuery(QStringLiteral(" \t "));
+    QTest::qWait(ContentArea::swapDelayMs * 2);
+    EXPECT_EQ(a.searchResults(), nullptr);
+}
+
+TEST_F(ContentAreaTest, ABurstOfSectionChangesSwapsOnceToTheLast)
+{
+    ctx.addTopics({test::topic("Rust", 7), test::topic("Prévu", 6, TopicStatus::program)});
+    ContentArea &a = open(AppSection::inbox);
+    QSignalSpy swapped(&a, &ContentArea::swapped);
+    a.setSection(AppSection::program);
+    a.setSection(AppSection::reserve);
+    a.setSection(AppSection::library);
+    EXPECT_EQ(a.shownSection(), AppSection::inbox); // nothing swapped yet
+    ASSERT_TRUE(swapped.wait(2000));
+    QTest::qWait(ContentArea::swapDelayMs * 2);
+    EXPECT_EQ(swapped.count(), 1);
+    EXPECT_EQ(a.shownSection(), AppSection::library);
+    EXPECT_EQ(a.shownScreen(), SwitchScreen::libraryEmpty);
+}
+
+TEST_F(ContentAreaTest, InsetsFollowTheBannerAndTheSidebar)
+{
+    ContentArea &a = open();
+    EXPECT_EQ(a.insets(), (design::ContentInsets{112, false}));
+    EXPECT_EQ(design::ContentInsets::read(a.shownWidget()).top, 112);
+    ctx.engine.setPhase(SearchPhase::failed(QStringLiteral("Le réseau ne répond pas.")));
+    EXPECT_EQ(a.insets(), (design::ContentInsets{176, true}));
+    EXPECT_FALSE(a.narrowHeader());
+    a.setSidebarHidden(true);
+    EXPECT_EQ(design::ContentInsets::read(a.shownWidget()).top, 222);
+    EXPECT_TRUE(design::ContentInsets::read(a.shownWidget()).hasBanner);
+
+    // "Fermer" ends the banner and starts no search.
+    a.run(BannerChoice::Does::dismissFailure);
+    EXPECT_EQ(ctx.engine.phase().kind, SearchPhase::Kind::idle);
+    EXPECT_FALSE(a.bannerChoice().has_value());
+    EXPECT_EQ(a.insets().top, 158);
+    // "Me reconnecter" opens the settings on "Lancement".
+    ctx.engine.setPhase(SearchPhase::agentNotReady(EngineAgent::Claude));
+    a.run(BannerChoice::Does::reconnect);
+    EXPECT_TRUE(ctx.ui.showSettings());
+    EXPECT_EQ(ctx.ui.settingsPane(), app::SettingsPane::launch);
+    EXPECT_EQ(ctx.engine.phase().kind, SearchPhase::Kind::idle);
+    // A screen shown elsewhere reads the defaults.
+    QWidget alone;
+    EXPECT_EQ(design::ContentInsets::read(&alone), design::ContentInsets{});
+}
+
+TEST_F(ContentAreaTest, TheStoreOwnFaultsShowBanners)
+{
+    ContentArea &a = open();
+    ctx.store.setDemo(true);
+    ASSERT_TRUE(a.bannerChoice().has_value());
+    EXPECT_EQ(a.bannerChoice()->title, QStringLiteral("Données d’exemple"));
+    a.run(BannerChoice::Does::leaveDemo);
+    EXPECT_FALSE(ctx.store.isDemo());
+    EXPECT_FALSE(a.bannerChoice().has_value());
+}
+
+// ---- Screenshots -------------------------------------------------------------------------------
+
+QList<Topic> searchFixture()
+{
+    Topic a = test::topic("Rust 1.90 : les closures async arrivent", 8);
+    a.project = QStringLiteral("pelko");
+    Topic b = test::topic("Tokio 2.0 : ce qui change pour Rust", 7, TopicStatus::program);
+    Topic c = test::topic("Le noyau Linux accepte plus de Rust", 6, TopicStatus::done);
+    c.doneAt = test::utc("2026-10-27T10:00:00Z");
+    Topic d = test::topic("rust-analyzer en pause", 0, TopicStatus::pending);
+    return {a, b, c, d, test::topic("Python 3.14", 6)};
+}
+
+TEST_F(ContentAreaTest, Screenshots)
+{
+    const QSize size(1044, 800);
+    auto shoot = [&](const QString &name, AppSection section) {
+        test::saveScreens(ctx, "content", name, size, [&, section](QWidget *stage) {
+            return new ContentArea(ctx, ticker, section, stage);
+        });
+    };
+    ctx.addTopics(searchFixture());
+    ctx.ui.setQuery(QStringLiteral("rust"));
+    shoot(QStringLiteral("search-results"), AppSection::inbox);
+    ctx.ui.setQuery(QStringLiteral("zig comptime"));
+    shoot(QStringLiteral("search-nothing"), AppSection::inbox);
+    ctx.ui.setQuery(QString());
+
+    // The empty states, one by one.
+    for (const Topic &t : ctx.store.topics())
+        ctx.store.remove(t.id);
+    ctx.engine.setLastSearch(test::utc("2026-10-26T07:00:00Z"));
+    shoot(QStringLiteral("inbox-sorted"), AppSection::inbox);
+    shoot(QStringLiteral("program-empty"), AppSection::program);
+    shoot(QStringLiteral("reserve-empty"), AppSection::reserve);
+    shoot(QStringLiteral("library-empty"), AppSection::library);
+    Topic done = test::topic("Lire la RFC 9110", 8, TopicStatus::done);
+    done.doneAt = test::utc("2026-10-27T10:00:00Z");
+    done.minutes = 60;
+    ctx.addTopics({done, test::topic("Plus tard", 5, TopicStatus::reserve)});
+    ctx.preferences.setWeeklyMinutes(300);
+    shoot(QStringLiteral("program-finished"), AppSection::program);
+    ctx.engine.setPhase(SearchPhase::running(QStringLiteral("pelko"), 1, 4, ctx.clock.now()));
+    shoot(QStringLiteral("week-completing"), AppSection::program);
+    shoot(QStringLiteral("inbox-searching"), AppSection::inbox);
+    ctx.engine.setPhase(SearchPhase::failed(QStringLiteral("Le réseau ne répond pas.")));
+    shoot(QStringLiteral("banner-failed"), AppSection::inbox);
+    ctx.engine.setPhase(SearchPhase::idle());
+}
+
+} // namespace
