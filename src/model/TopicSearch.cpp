@@ -2,6 +2,8 @@
 
 #include "model/TopicStore.h"
 
+#include <array>
+
 namespace pelko {
 
 namespace topicSearch {
@@ -22,31 +24,60 @@ bool isSeparator(QChar c)
     }
 }
 
-QString fold(QStringView text)
+namespace {
+
+// One character decomposed, its marks dropped and its case folded.
+QString foldCharacter(QChar c)
 {
-    bool ascii = true;
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii)
-        return text.toString().toLower();
-    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    const QString decomposed = QString(c).normalized(QString::NormalizationForm_KD);
     QString kept;
-    kept.reserve(decomposed.size());
-    for (QChar c : decomposed) {
-        switch (c.category()) {
+    for (QChar d : decomposed) {
+        switch (d.category()) {
         case QChar::Mark_NonSpacing:
         case QChar::Mark_SpacingCombining:
         case QChar::Mark_Enclosing:
             break;
         default:
-            kept.append(c);
+            kept.append(d);
         }
     }
     return kept.toCaseFolded();
+}
+
+// The folded form of every character of the Latin blocks, where nearly all text is, made once.
+constexpr char16_t kTableEnd = 0x0250;
+const std::array<QString, kTableEnd> &latinTable()
+{
+    static const std::array<QString, kTableEnd> table = [] {
+        std::array<QString, kTableEnd> t;
+        for (char16_t c = 0; c < kTableEnd; ++c)
+            t[c] = foldCharacter(QChar(c));
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+QString fold(QStringView text)
+{
+    const auto &table = latinTable();
+    QString folded;
+    folded.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            folded.append(u >= u'A' && u <= u'Z' ? QChar(u + 32) : c);
+        } else if (u < kTableEnd) {
+            folded.append(table[u]);
+        } else if (c.isSurrogate()) {
+            folded.append(c); // outside the basic plane: kept as it is
+        } else {
+            folded.append(foldCharacter(c));
+        }
+    }
+    return folded;
 }
 
 QString haystack(const Topic &topic)
@@ -132,6 +163,7 @@ TopicSearchIndex::TopicSearchIndex(const TopicStore &store, QObject *parent) : Q
 
 void TopicSearchIndex::onChange(const TopicChange &change)
 {
+    m_last.reset();
     if (change.reloaded) {
         m_folded.clear();
         return;
@@ -155,6 +187,9 @@ const QString &TopicSearchIndex::folded(const Topic &topic) const
 
 QList<TopicSearchIndex::Group> TopicSearchIndex::results(const TopicQuery &query) const
 {
+    // The header and the results ask for the same keystroke: it is computed once.
+    if (m_last && m_last->words == query.words)
+        return m_last->groups;
     const QList<TopicStatus> &statuses = searchedStatuses();
     QList<Group> groups;
     for (TopicStatus status : statuses)
@@ -167,16 +202,16 @@ QList<TopicSearchIndex::Group> TopicSearchIndex::results(const TopicQuery &query
             groups[slot].topics.append(&topic);
     }
     groups.removeIf([](const Group &group) { return group.topics.isEmpty(); });
+    m_last = Last{query.words, groups};
     return groups;
 }
 
 qsizetype TopicSearchIndex::count(const TopicQuery &query) const
 {
+    // Every status but dismissed is searched: the count is the groups' hits.
     qsizetype found = 0;
-    for (const Topic &topic : m_store.topics()) {
-        if (topic.status != TopicStatus::dismissed && query.matches(folded(topic)))
-            ++found;
-    }
+    for (const Group &group : results(query))
+        found += group.topics.size();
     return found;
 }
 

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <optional>
+
 namespace pelko {
 
 class TopicStore;
@@ -74,8 +76,14 @@ private:
     const QString &folded(const Topic &topic) const;
     void onChange(const TopicChange &change);
 
+    struct Last {
+        QStringList words;
+        QList<Group> groups;
+    };
+
     const TopicStore &m_store;
     mutable QHash<QUuid, QString> m_folded;
+    mutable std::optional<Last> m_last; // until the store changes
 };
 
 } // namespace pelko

@@ -1,0 +1,106 @@
+// The search of the main window over a year-sized store: what one keystroke costs the interface
+// thread (the header's count and the grouped results), and the first search after start-up,
+// which folds every topic's text once.
+#include "model/TopicSearch.h"
+#include "model/TopicStore.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace pelko;
+
+namespace {
+
+QString sentence(int seed, int words)
+{
+    static const char *const vocabulary[] = {
+        "la", "version", "corrige", "une", "faille", "dans", "le", "module", "de", "connexion", "et", "ajoute",
+        "un", "mode", "hors-ligne", "pour", "les", "projets", "Kotlin", "qui", "dépendent", "du", "client",
+        "HTTP", "migration", "sécurité", "Réseau", "école", "Élément", "déjà", "pénalité", "mémoire", "cœur",
+        "expérimentale", "annoncée", "cette", "semaine", "avec", "des", "gains", "mesurés", "à", "20 %"};
+    constexpr int count = sizeof(vocabulary) / sizeof(vocabulary[0]);
+    QStringList out;
+    for (int i = 0; i < words; ++i)
+        out << QString::fromUtf8(vocabulary[(seed * 7 + i * 13) % count]);
+    return out.join(QLatin1Char(' '));
+}
+
+Topic topicNumber(int i)
+{
+    Topic t;
+    t.title = QStringLiteral("Ktor %1.%2 : %3").arg(2 + i % 3).arg(i % 40).arg(sentence(i, 6));
+    t.summary = sentence(i + 1, 45);
+    t.why = sentence(i + 2, 30);
+    t.firstStep = sentence(i + 3, 12);
+    t.project = QStringLiteral("Kovalo");
+    t.dependency = QStringLiteral("io.ktor:ktor-client-core");
+    if (i % 4 == 0)
+        t.note = sentence(i + 4, 10);
+    static const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve,
+                                           TopicStatus::done, TopicStatus::dismissed, TopicStatus::pending};
+    t.status = statuses[i % 6];
+    t.minutes = 5 + i % 30;
+    return t;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    FixedClock clock{QDateTime::fromSecsSinceEpoch(1790000000, Qt::UTC)};
+    std::unique_ptr<TopicStore> store;
+
+    explicit Fixture(int count)
+    {
+        store = std::make_unique<TopicStore>(dir.filePath("topics.json"), clock);
+        QList<Topic> topics;
+        for (int i = 0; i < count; ++i)
+            topics.append(topicNumber(i));
+        store->add(topics);
+        store->flush();
+    }
+};
+
+// One keystroke: the text typed so far read once, the header's count, the grouped results.
+void BM_Keystroke(benchmark::State &state)
+{
+    Fixture f(int(state.range(0)));
+    TopicSearchIndex index(*f.store);
+    index.count(TopicQuery::parse(QStringLiteral("x"))); // the texts are folded once, at the first search
+    const QStringList typed{QStringLiteral("e"), QStringLiteral("ec"), QStringLiteral("eco"), QStringLiteral("ecol"),
+                            QStringLiteral("ecole"), QStringLiteral("ecole m"), QStringLiteral("ecole me"),
+                            QStringLiteral("ecole mem"), QStringLiteral("ÉCOLE MÉMOIRE"), QStringLiteral("ktor réseau")};
+    qsizetype i = 0;
+    for (auto _ : state) {
+        const TopicQuery query = TopicQuery::parse(typed[i++ % typed.size()]);
+        benchmark::DoNotOptimize(index.count(query));
+        benchmark::DoNotOptimize(index.results(query).size());
+    }
+}
+
+// The first search after start-up (or after the store was reloaded): every text is folded.
+void BM_FirstSearch(benchmark::State &state)
+{
+    Fixture f(int(state.range(0)));
+    for (auto _ : state) {
+        TopicSearchIndex index(*f.store);
+        benchmark::DoNotOptimize(index.results(TopicQuery::parse(QStringLiteral("ecole"))).size());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Keystroke)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSearch)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
