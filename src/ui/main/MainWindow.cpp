@@ -4,8 +4,10 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/MistBackground.h"
+#include "design/SegmentedControl.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "judging/ReportPeriod.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/core/KeyValueStore.h"
@@ -110,6 +112,20 @@ void MainWindow::buildNavigation()
     auto *tools = new QHBoxLayout(m_toolbar);
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(12);
+    // In the report, once there is something to report: the period.
+    m_periods = new design::SegmentedControl(m_context.design,
+                                             {reportPeriodLabel(ReportPeriod::week), reportPeriodLabel(ReportPeriod::month),
+                                              reportPeriodLabel(ReportPeriod::year)},
+                                             m_toolbar);
+    m_periods->setObjectName(QStringLiteral("reportPeriod"));
+    m_periods->setAccessibleName(tr("Période"));
+    m_periods->setFixedWidth(220);
+    m_periods->setCurrent(int(m_context.ui.reportPeriod()));
+    connect(m_periods, &design::SegmentedControl::chosen, this,
+            [this](int index) { m_context.ui.setReportPeriod(ReportPeriod(index)); });
+    connect(&ui, &app::UiState::reportPeriodChanged, m_periods, [this] { m_periods->setCurrent(int(m_context.ui.reportPeriod())); });
+    tools->addWidget(m_periods);
+    tools->addSpacing(8);
     auto *capture = new design::TextAction(m_context.design, tr("Ajouter un sujet"), design::Theme::systemFont(13, QFont::DemiBold),
                                            design::Theme::ink(), m_toolbar);
     capture->setTrailingSymbol(QStringLiteral("plus"));
@@ -157,10 +173,26 @@ void MainWindow::buildNavigation()
     connect(&ui, &app::UiState::showShortcutsChanged, this, &MainWindow::refreshSheet);
     connect(&ui, &app::UiState::showFeedbackChanged, this, &MainWindow::refreshSheet);
 
+    connect(&m_context.store, &TopicStore::topicsChanged, this, &MainWindow::refreshToolbar);
     m_context.ui.setSidebarShown(true);
-    placeToolbar();
+    refreshToolbar();
     refreshPanel();
     refreshSheet();
+}
+
+void MainWindow::refreshToolbar()
+{
+    if (!m_periods)
+        return;
+    bool enough = false;
+    if (m_section == AppSection::report) {
+        int done = 0;
+        for (const Topic &topic : m_context.store.topics())
+            done += topic.status == TopicStatus::done;
+        enough = done >= 5;
+    }
+    m_periods->setVisible(enough);
+    placeToolbar();
 }
 
 void MainWindow::placeToolbar()
@@ -191,6 +223,7 @@ void MainWindow::setSection(AppSection section)
         return;
     m_sidebar->setSection(section);
     m_content->setSection(section);
+    refreshToolbar();
     // A text field left focused by the previous section gives the keyboard back to the sidebar.
     QTimer::singleShot(sectionFocusDelayMs, this, [this] {
         if (m_context.ui.query().isEmpty() && isTextField(QApplication::focusWidget()) && !m_panel && !m_sheet)

@@ -14,6 +14,10 @@ namespace pelko::app {
 struct AppContext;
 }
 
+namespace pelko::design {
+class SegmentedControl;
+}
+
 namespace pelko::ui::main {
 
 class ContentArea;
@@ -65,6 +69,7 @@ public:
     OverlayLayer *panelLayer() const { return m_panelLayer; }
     OverlayLayer *sheetLayer() const { return m_sheetLayer; }
     QWidget *toolbar() const { return m_toolbar; }
+    design::SegmentedControl *periodPicker() const { return m_periods; }
     bool isNavigating() const { return m_sidebar != nullptr; }
 
 signals:
@@ -87,6 +92,7 @@ private:
     void refreshSheet();
     void trackFocus();
     void placeToolbar();
+    void refreshToolbar();
     void restoreFocus(std::optional<app::FocusArea> area, QWidget *widget);
     void focusInto(QWidget *content, OverlayLayer *layer);
 
@@ -100,6 +106,7 @@ private:
     ContentArea *m_content = nullptr;
     QWidget *m_toolbar = nullptr;
     SearchField *m_searchField = nullptr;
+    design::SegmentedControl *m_periods = nullptr;
     OverlayLayer *m_panelLayer = nullptr;
     OverlayLayer *m_sheetLayer = nullptr;
     app::AppSection m_section = app::AppSection::inbox;

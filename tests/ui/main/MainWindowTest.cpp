@@ -1,4 +1,5 @@
 #include "app/UiState.h"
+#include "design/SegmentedControl.h"
 #include "design/SelectableRow.h"
 #include "model/Shortcut.h"
 #include "support/Screens.h"
@@ -315,6 +316,27 @@ TEST_F(MainWindowTest, Screenshots)
         return w;
     });
     ctx.ui.setShowShortcuts(false);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ThePeriodPickerShowsInTheReportOnceFiveTopicsAreDone)
+{
+    QList<Topic> done;
+    for (int i = 0; i < 4; ++i)
+        done << test::topic(QStringLiteral("Fait %1").arg(i), 6, TopicStatus::done);
+    ctx.addTopics(done);
+    MainWindow &w = open();
+    w.setSection(AppSection::report);
+    EXPECT_FALSE(w.periodPicker()->isVisible());
+    ctx.addTopics({test::topic("Cinquième", 6, TopicStatus::done)});
+    EXPECT_TRUE(w.periodPicker()->isVisible());
+    QTest::keyClick(w.periodPicker(), Qt::Key_Left);
+    EXPECT_EQ(ctx.ui.reportPeriod(), ReportPeriod::week);
+    w.setSection(AppSection::library);
+    EXPECT_FALSE(w.periodPicker()->isVisible());
 }
 
 } // namespace
