@@ -1,0 +1,119 @@
+#include "design/Mascot.h"
+#include "design/TextAction.h"
+#include "model/DurationText.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
+#include "ui/main/MinuteTicker.h"
+#include "ui/main/WeekNumbers.h"
+#include "ui/main/WeekTile.h"
+
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::main;
+
+namespace {
+
+struct WeekCase {
+    const char *name;
+    int budget;
+    int done;                // minutes done this week
+    QList<int> program;      // minutes of the program topics
+    bool inbox;              // a topic waits in the inbox
+    bool running;
+    int percent;
+    QString figures;
+    WeekNumbers::Status status;
+    QString statusText;
+};
+
+class WeekTable : public ::testing::TestWithParam<WeekCase> {};
+
+TEST_P(WeekTable, RingFiguresAndStatusLine)
+{
+    const WeekCase &c = GetParam();
+    test::TestContext ctx;
+    ctx.preferences.setWeeklyMinutes(c.budget);
+    QList<Topic> topics;
+    if (c.done > 0) {
+        Topic done = test::topic("Fait", 7, TopicStatus::done);
+        done.minutes = c.done;
+        done.doneAt = ctx.clock.now().addSecs(-3600);
+        topics << done;
+    }
+    for (int minutes : c.program) {
+        Topic planned = test::topic("Prévu", 6, TopicStatus::program);
+        planned.minutes = minutes;
+        topics << planned;
+    }
+    if (c.inbox)
+        topics << test::topic("À trier", 6);
+    ctx.addTopics(topics);
+    const WeekNumbers week = WeekNumbers::compute(ctx.store, ctx.preferences, c.running, ctx.clock.now());
+    EXPECT_EQ(week.percent(), c.percent) << c.name;
+    EXPECT_EQ(week.figures(), c.figures) << c.name;
+    EXPECT_EQ(week.status, c.status) << c.name;
+    EXPECT_EQ(week.statusText(), c.statusText) << c.name;
+    EXPECT_LE(week.planned, std::max(0, week.budget > c.done ? int(week.budget) - c.done : 0)) << c.name;
+}
+
+using S = WeekNumbers::Status;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WeekTable,
+    ::testing::Values(
+        WeekCase{"both fit", 300, 120, {90, 60}, false, false, 40, "2 h / 5 h", S::planned, "2 h 30 au programme"},
+        WeekCase{"planned capped by what is left", 300, 250, {120}, false, false, 83, "4 h 10 / 5 h", S::planned,
+                 "50 min au programme"},
+        WeekCase{"filled", 300, 300, {}, false, false, 100, "5 h / 5 h", S::filled, "Semaine remplie ✓"},
+        WeekCase{"over-filled stays at 100", 300, 450, {}, false, false, 100, "7 h 30 / 5 h", S::filled, "Semaine remplie ✓"},
+        WeekCase{"a zero budget counts as one minute", 0, 0, {}, false, false, 0, "0 min / 1 min", S::empty, "programme vide"},
+        WeekCase{"nothing done nothing planned", 300, 0, {}, false, false, 0, "0 min / 5 h", S::empty, "programme vide"},
+        WeekCase{"something done, nothing waits: complete", 300, 30, {}, false, false, 10, "30 min / 5 h", S::complete,
+                 "Compléter ma semaine ›"},
+        WeekCase{"an inbox topic waits", 300, 30, {}, true, false, 10, "30 min / 5 h", S::empty, "programme vide"},
+        WeekCase{"a search runs", 300, 30, {}, false, true, 10, "30 min / 5 h", S::empty, "programme vide"}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+TEST(WeekTileView, TheRelativeTimeMovesOnWithTheSharedTickerOnly)
+{
+    test::TestContext ctx;
+    ctx.engine.setLastSearch(test::utc("2026-10-26T07:00:00Z")); // Monday; next Monday 8:00 Paris
+    ctx.clock.set(test::utc("2026-11-02T06:15:00Z"));           // Monday 7:15 Paris: 45 min before
+    MinuteTicker ticker(ctx.clock);
+    WeekTile tile(ctx, ticker, [](int) {});
+    EXPECT_EQ(tile.nextSearchTitle(), QStringLiteral("Prochaine fouille"));
+    EXPECT_EQ(tile.nextSearchLine(), QStringLiteral("Lundi 8:00"));
+    EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 45 min"));
+    ctx.clock.advance(60 * 10);
+    EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 45 min")); // nothing redraws by itself
+    emit ticker.minute();
+    EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 35 min"));
+
+    ctx.engine.setPhase(SearchPhase::running(QStringLiteral("pelko"), 0, 3, ctx.clock.now()));
+    EXPECT_EQ(tile.nextSearchTitle(), QStringLiteral("Fouille en cours"));
+    EXPECT_EQ(tile.nextSearchLine(), ctx.engine.progressLabel());
+    EXPECT_EQ(tile.mascot()->mood(), design::Mascot::Mood::Loader);
+    ctx.engine.setPhase(SearchPhase::idle());
+    EXPECT_EQ(tile.nextSearchTitle(), QStringLiteral("Prochaine fouille"));
+}
+
+TEST(WeekTileView, AClickOnAHalfOpensIt)
+{
+    test::TestContext ctx;
+    MinuteTicker ticker(ctx.clock);
+    QList<int> opened;
+    WeekTile tile(ctx, ticker, [&opened](int half) { opened << half; });
+    tile.resize(216, 150);
+    tile.show();
+    emit tile.half(0)->clicked();
+    emit tile.half(1)->clicked();
+    EXPECT_EQ(opened, (QList<int>{0, 1}));
+    tile.setKeyboardTile(1);
+    EXPECT_FALSE(tile.half(0)->isSelected());
+    EXPECT_TRUE(tile.half(1)->isSelected());
+    tile.setKeyboardTile(std::nullopt);
+    EXPECT_FALSE(tile.half(1)->isSelected());
+}
+
+} // namespace
