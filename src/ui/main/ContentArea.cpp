@@ -219,6 +219,8 @@ void ContentArea::evaluate()
     }
     // The territory screen lives on, shown only while it is displayed.
     const bool territoryShown = !search && shownSection() == AppSection::territory;
+    // Clicks go through to the territory while it is displayed.
+    m_contentLayer->setAttribute(Qt::WA_TransparentForMouseEvents, territoryShown);
     if (territoryShown)
         territory()->show();
     else if (m_territory)

@@ -23,10 +23,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
+
+Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
 namespace pelko::ui::main {
 
@@ -218,6 +221,7 @@ void MainWindow::setSection(AppSection section)
     if (section == m_section)
         return;
     m_section = section;
+    qCInfo(lcShell).noquote() << "main window shows" << app::Sections::rawValue(section);
     emit sectionShown(section);
     if (!m_sidebar)
         return;
