@@ -47,6 +47,12 @@ QCoro::Task<void> Commands::search()
     co_await context().engine.run(SearchEngine::Start::byHand);
 }
 
+void Commands::addPending(const QList<Topic> &items)
+{
+    if (!items.isEmpty())
+        context().store.add(items);
+}
+
 void Commands::openSection(AppSection section)
 {
     context().ui.setRequestedSection(section);

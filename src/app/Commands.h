@@ -10,6 +10,7 @@
 
 namespace pelko {
 enum class TopicStatus;
+struct Topic;
 }
 
 namespace pelko::app {
@@ -48,6 +49,9 @@ public:
     // trimmed, score 0, 30 minutes, from a list; then the search ends. Nothing for a text of
     // spaces only. Returns whether a topic was added.
     bool addSearchIdea(const QString &query);
+
+    // Confides items to the next search: pending topics added in one store change.
+    void addPending(const QList<Topic> &items);
 
     // Asks the main window to show `section`.
     void openSection(AppSection section);

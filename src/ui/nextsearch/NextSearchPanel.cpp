@@ -1,0 +1,502 @@
+#include "ui/nextsearch/NextSearchPanel.h"
+
+#include "app/AppContext.h"
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "design/AccentPalette.h"
+#include "design/FlowLayout.h"
+#include "design/Mascot.h"
+#include "design/MoreBelowHint.h"
+#include "design/PanelField.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "judging/AppLanguage.h"
+#include "model/Clock.h"
+#include "model/NextSearch.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "reading/AccessGate.h"
+#include "reading/Manifest.h"
+#include "search/SearchEngine.h"
+#include "ui/nextsearch/NextSearchState.h"
+#include "ui/nextsearch/PendingRow.h"
+
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+namespace pelko::ui {
+
+using design::Theme;
+
+namespace {
+
+QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    return label;
+}
+
+// A card of the panel: a rounded surface.
+class Card final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(design::continuousRoundedRect(rect(), 16), Theme::surface().in(*this));
+    }
+};
+
+// A small capsule naming one thing the search reads.
+QLabel *chip(const QString &text, QWidget *parent)
+{
+    auto *label = plainLabel(text, Theme::systemFont(12, QFont::DemiBold), parent);
+    label->setContentsMargins(10, 4, 10, 4);
+    label->setStyleSheet(QStringLiteral("QLabel { border-radius: 11px; background: %1; color: %2; }")
+                             .arg(Theme::fill().in(*parent).name(QColor::HexArgb), Theme::ink().in(*parent).name()));
+    return label;
+}
+
+} // namespace
+
+NextSearchPanel::NextSearchPanel(const app::AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("nextSearchPanel"));
+    setFixedSize(panelWidth, panelHeight);
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Prochaine fouille"));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(makeHeader());
+    auto *cards = new QVBoxLayout;
+    cards->setContentsMargins(22, 0, 22, 18);
+    cards->setSpacing(14);
+    cards->addWidget(makeReadCard());
+    cards->addWidget(makePendingCard(), 1);
+    column->addLayout(cards, 1);
+    auto *divider = new QWidget(this);
+    divider->setFixedHeight(1);
+    divider->setAutoFillBackground(true);
+    QPalette dividerPalette = divider->palette();
+    dividerPalette.setColor(QPalette::Window, Theme::line().in(*this));
+    divider->setPalette(dividerPalette);
+    column->addWidget(divider);
+    column->addWidget(makeFooter());
+
+    SearchEngine &engine = context.engine;
+    connect(&engine, &SearchEngine::phaseChanged, this, &NextSearchPanel::refreshHeader);
+    connect(&engine, &SearchEngine::busyChanged, this, &NextSearchPanel::refreshHeader);
+    connect(&engine, &SearchEngine::lastSearchChanged, this, &NextSearchPanel::refreshHeader);
+    connect(&context.preferences, &Preferences::scheduleChanged, this, &NextSearchPanel::refreshHeader);
+    connect(&context.preferences, &Preferences::projectsChanged, this, &NextSearchPanel::loadDependencies);
+    connect(&context.preferences, &Preferences::interestsChanged, this, &NextSearchPanel::refreshScope);
+    connect(&context.preferences, &Preferences::prioritySitesChanged, this, &NextSearchPanel::refreshScope);
+    connect(&context.preferences, &Preferences::captureShortcutChanged, this, &NextSearchPanel::refreshPending);
+    connect(&context.store, &TopicStore::topicsChanged, this, &NextSearchPanel::refreshPending);
+    refreshHeader();
+    refreshScope();
+    refreshPending();
+    loadDependencies();
+}
+
+QWidget *NextSearchPanel::makeHeader()
+{
+    auto *header = new QWidget(this);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(18, 22, 22, 18);
+    row->setSpacing(16);
+    m_mascot = new design::Mascot(m_context.design, design::Mascot::Mood::Repos, 56, header);
+    row->addWidget(m_mascot);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    m_title = plainLabel(QString(), Theme::systemFont(11, QFont::Black), header);
+    QFont titleFont = m_title->font();
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    m_title->setFont(titleFont);
+    m_date = new design::TextAction(m_context.design, QString(), Theme::displayFont(22), Theme::ink(), header);
+    m_date->setTrailingSymbol(QStringLiteral("chevron.down"));
+    m_date->setToolTip(tr("Changer les jours et l’heure"));
+    connect(m_date, &QAbstractButton::clicked, this, &NextSearchPanel::toggleScheduleEditor);
+    m_subtitle = plainLabel(QString(), Theme::systemFont(12.5), header);
+    m_subtitle->setWordWrap(true);
+    texts->addWidget(m_title);
+    texts->addWidget(m_date, 0, Qt::AlignLeft);
+    texts->addWidget(m_subtitle);
+    row->addLayout(texts, 1);
+
+    const auto accent = design::AccentPalette::of(m_context.design.accent.value());
+    m_run = new design::TextAction(m_context.design, QString(), Theme::systemFont(12.5, QFont::DemiBold), accent.deep, header);
+    m_run->setPlate(design::TextAction::Plate{accent.soft, accent.soft, 12, 30});
+    connect(m_run, &QAbstractButton::clicked, this, [this] { m_context.commands.searchNow(); });
+    row->addWidget(m_run, 0, Qt::AlignVCenter);
+    return header;
+}
+
+QWidget *NextSearchPanel::makeReadCard()
+{
+    auto *card = new Card(this);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    auto *head = new QHBoxLayout;
+    head->addWidget(plainLabel(tr("Ce que je fouille").toUpper(), Theme::systemFont(11, QFont::Black), card));
+    head->addStretch(1);
+    const auto accent = design::AccentPalette::of(m_context.design.accent.value());
+    auto *territory = new design::TextAction(m_context.design, tr("Ton territoire ›"), Theme::systemFont(12.5, QFont::DemiBold),
+                                             accent.deep, card);
+    connect(territory, &QAbstractButton::clicked, this, [this] {
+        emit closeRequested();
+        m_context.commands.openSection(app::AppSection::territory);
+    });
+    head->addWidget(territory);
+    column->addLayout(head);
+    auto *chips = new QWidget(card);
+    m_scope = new design::FlowLayout(chips);
+    m_scope->setContentsMargins(0, 0, 0, 0);
+    m_scope->setSpacing(8);
+    m_scope->setVerticalSpacing(8);
+    column->addWidget(chips);
+    return card;
+}
+
+QWidget *NextSearchPanel::makePendingCard()
+{
+    auto *card = new Card(this);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+
+    auto *head = new QHBoxLayout;
+    m_pendingHead = plainLabel(QString(), Theme::systemFont(11, QFont::Black), card);
+    head->addWidget(m_pendingHead);
+    head->addStretch(1);
+    const auto accent = design::AccentPalette::of(m_context.design.accent.value());
+    m_studyAll = new design::TextAction(m_context.design, tr("Tout étudier maintenant"),
+                                        Theme::systemFont(12.5, QFont::DemiBold), accent.deep, card);
+    connect(m_studyAll, &QAbstractButton::clicked, this,
+            [this] { study(NextSearchState::pendingTopics(m_context.store)); });
+    head->addWidget(m_studyAll);
+    column->addLayout(head);
+
+    auto *add = new QHBoxLayout;
+    add->setSpacing(8);
+    m_addField = new design::PanelField(m_context.design, card);
+    m_addField->setPlaceholderText(tr("Colle un lien ou tape une idée…"));
+    m_addField->setFixedHeight(36);
+    m_add = new design::TextAction(m_context.design, tr("Ajouter"), Theme::systemFont(12.5, QFont::DemiBold), Theme::ink(), card);
+    m_add->setPlate(design::TextAction::Plate{Theme::fill(), Theme::fill(), 16, 36});
+    m_add->setEnabled(false);
+    connect(m_addField, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_add->setEnabled(NextSearchState::canAdd(text)); });
+    connect(m_addField, &QLineEdit::returnPressed, this, &NextSearchPanel::addItem);
+    connect(m_add, &QAbstractButton::clicked, this, &NextSearchPanel::addItem);
+    add->addWidget(m_addField, 1);
+    add->addWidget(m_add);
+    column->addLayout(add);
+
+    auto *scroll = new QScrollArea(card);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rows sit on the card itself.
+    QPalette clear = scroll->palette();
+    clear.setColor(QPalette::Window, Qt::transparent);
+    clear.setColor(QPalette::Base, Qt::transparent);
+    scroll->setPalette(clear);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    m_list = new QWidget(scroll);
+    m_list->setAutoFillBackground(false);
+    m_listLayout = new QVBoxLayout(m_list);
+    m_listLayout->setContentsMargins(0, 0, 0, 8);
+    m_listLayout->setSpacing(8);
+    m_listLayout->addStretch(1);
+    scroll->setWidget(m_list);
+    design::MoreBelowHint::attach(m_context.design, scroll);
+    column->addWidget(scroll, 1);
+
+    m_empty = new QWidget(card);
+    auto *emptyColumn = new QVBoxLayout(m_empty);
+    emptyColumn->setContentsMargins(0, 4, 0, 0);
+    emptyColumn->setSpacing(4);
+    emptyColumn->addWidget(plainLabel(tr("Rien en attente."), Theme::systemFont(13, QFont::DemiBold), m_empty));
+    m_emptyText = new QLabel(m_empty);
+    m_emptyText->setTextFormat(Qt::RichText);
+    m_emptyText->setWordWrap(true);
+    m_emptyText->setFont(Theme::systemFont(12.5));
+    emptyColumn->addWidget(m_emptyText);
+    emptyColumn->addStretch(1);
+    column->addWidget(m_empty, 1);
+    return card;
+}
+
+QWidget *NextSearchPanel::makeFooter()
+{
+    auto *footer = new QWidget(this);
+    auto *row = new QHBoxLayout(footer);
+    row->setContentsMargins(22, 12, 22, 14);
+    m_footer = plainLabel(QString(), Theme::systemFont(11.5), footer);
+    row->addWidget(m_footer, 1);
+    auto *done = new design::TextAction(m_context.design, tr("Terminé"), Theme::systemFont(13, QFont::DemiBold),
+                                        design::DynamicColor::of(u"#FFFFFF", u"#FFFFFF"), footer);
+    const QColor fixed = design::AccentPalette::fixedColor(m_context.design.accent.value());
+    const auto fill = design::DynamicColor::fixed(fixed);
+    done->setPlate(design::TextAction::Plate{fill, fill, 18, 30});
+    connect(done, &QAbstractButton::clicked, this, &NextSearchPanel::closeRequested);
+    row->addWidget(done);
+    return footer;
+}
+
+void NextSearchPanel::refreshHeader()
+{
+    const bool running = m_context.engine.phase().isRunning();
+    m_mascot->setMood(running ? design::Mascot::Mood::Loader : design::Mascot::Mood::Repos);
+    m_title->setText(running ? tr("FOUILLE EN COURS") : tr("PROCHAINE FOUILLE"));
+    QPalette titlePalette = m_title->palette();
+    titlePalette.setColor(QPalette::WindowText, design::AccentPalette::of(m_context.design.accent.value()).deep.in(*this));
+    m_title->setPalette(titlePalette);
+    // The date the loop will keep: the same answer as the loop, the widget and the week tile.
+    const QDateTime now = m_context.clock.now();
+    const Schedule &schedule = m_context.preferences.schedule();
+    const QDateTime next = nextSearch(schedule, m_context.engine.lastSearch(), now).shown;
+    m_date->setText(NextSearchState::dateLabel(next, schedule));
+    m_subtitle->setText(NextSearchState::relativeLine(next, now));
+    m_run->setText(running ? tr("En cours…") : tr("Fouiller maintenant"));
+    m_run->setEnabled(!running && !m_context.engine.isBusy());
+    const bool busy = running || m_context.engine.isBusy();
+    m_studyAll->setEnabled(!busy);
+    for (PendingRow *row : rows())
+        row->setStudyEnabled(!busy);
+}
+
+void NextSearchPanel::refreshScope()
+{
+    while (QLayoutItem *item = m_scope->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    QWidget *host = m_scope->parentWidget();
+    const Preferences &prefs = m_context.preferences;
+    for (auto it = prefs.projects().cbegin(); it != prefs.projects().cend(); ++it) {
+        const auto count = m_dependencies.constFind(it.key());
+        m_scope->addWidget(chip(count == m_dependencies.cend()
+                                    ? it.key()
+                                    : tr("%1 · %2 dépendances").arg(it.key()).arg(*count),
+                                host));
+    }
+    for (const QString &interest : prefs.interests())
+        m_scope->addWidget(chip(interest, host));
+    if (!prefs.prioritySites().isEmpty())
+        m_scope->addWidget(chip(tr("%1 sites de confiance").arg(prefs.prioritySites().size()), host));
+    if (m_scope->count() == 0)
+        m_scope->addWidget(plainLabel(tr("Rien encore : dis-moi ce qui compte dans Ton territoire."),
+                                      Theme::systemFont(12.5), host));
+}
+
+void NextSearchPanel::refreshPending()
+{
+    const QList<Topic> pending = NextSearchState::pendingTopics(m_context.store);
+    m_pendingHead->setText(tr("Ce que tu m’as confié · %1").arg(pending.size()).toUpper());
+    m_studyAll->setVisible(!pending.isEmpty());
+    m_footer->setText(NextSearchState::footerHint(!pending.isEmpty()));
+
+    // Rows are kept by topic id: a row being edited keeps its field.
+    QHash<QUuid, PendingRow *> existing;
+    for (PendingRow *row : rows())
+        existing.insert(row->topicId(), row);
+    for (int index = 0; index < pending.size(); ++index) {
+        const Topic &topic = pending[index];
+        PendingRow *row = existing.take(topic.id);
+        if (row) {
+            row->update(topic);
+        } else {
+            row = new PendingRow(m_context, topic, m_list);
+            connect(row, &PendingRow::studyRequested, this, [this](const Topic &one) { study({one}); });
+        }
+        m_listLayout->insertWidget(index, row);
+    }
+    // A row may be ending an edit right now (a study finished while the person typed): it goes
+    // once the current event is over, and its late edit finds the item no longer waiting.
+    for (PendingRow *gone : std::as_const(existing)) {
+        gone->hide();
+        gone->setParent(nullptr);
+        gone->deleteLater();
+    }
+
+    const QString shortcut = m_context.preferences.captureShortcut().display().toHtmlEscaped();
+    m_emptyText->setText(tr("Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec <b>%1</b> ou depuis "
+                            "l’icône de Pelko. Je l’étudierai à cette fouille.")
+                             .arg(shortcut));
+    m_list->parentWidget()->parentWidget()->setVisible(!pending.isEmpty());
+    m_empty->setVisible(pending.isEmpty());
+    refreshHeader();
+}
+
+QList<PendingRow *> NextSearchPanel::rows() const
+{
+    return m_list ? m_list->findChildren<PendingRow *>(QString(), Qt::FindDirectChildrenOnly) : QList<PendingRow *>();
+}
+
+QString NextSearchPanel::subtitle() const { return m_subtitle->text(); }
+QString NextSearchPanel::dateText() const { return m_date->text(); }
+QString NextSearchPanel::footerText() const { return m_footer->text(); }
+
+void NextSearchPanel::addItem()
+{
+    const auto item = NextSearchState::pendingFromText(m_addField->text(), m_context.clock.now());
+    if (!item)
+        return;
+    m_context.commands.addPending({*item});
+    m_addField->clear();
+}
+
+bool NextSearchPanel::addDropped(const QList<QUrl> &urls)
+{
+    const QList<Topic> items = NextSearchState::pendingFromDrop(urls, m_context.clock.now());
+    if (items.isEmpty())
+        return false;
+    m_context.commands.addPending(items);
+    return true;
+}
+
+void NextSearchPanel::study(const QList<Topic> &topics)
+{
+    if (topics.isEmpty() || m_context.engine.isBusy())
+        return;
+    [[maybe_unused]] auto running = m_context.engine.studyPending(topics);
+}
+
+void NextSearchPanel::loadDependencies()
+{
+    // Read off the interface thread; a read that finishes after a newer one started is dropped.
+    const quint64 generation = ++m_dependencyGeneration;
+    const QMap<QString, QUrl> projects = m_context.preferences.projects();
+    const AccessGate gate = AccessGate::of(m_context.preferences);
+    auto *watcher = new QFutureWatcher<QMap<QString, int>>(this);
+    connect(watcher, &QFutureWatcher<QMap<QString, int>>::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != m_dependencyGeneration)
+            return;
+        m_dependencies = watcher->result();
+        refreshScope();
+    });
+    watcher->setFuture(QtConcurrent::run([projects, gate] {
+        QMap<QString, int> counts;
+        for (auto it = projects.cbegin(); it != projects.cend(); ++it) {
+            if (const auto manifest = Manifest::read(it.value().toLocalFile(), gate))
+                counts.insert(it.key(), manifest->dependencyCount());
+        }
+        return counts;
+    }));
+    refreshScope();
+}
+
+void NextSearchPanel::toggleScheduleEditor()
+{
+    if (m_scheduleEditor) {
+        m_scheduleEditor->close();
+        return;
+    }
+    auto *popover = new QFrame(this, Qt::Popup);
+    popover->setAttribute(Qt::WA_DeleteOnClose);
+    popover->setObjectName(QStringLiteral("scheduleEditor"));
+    auto *column = new QVBoxLayout(popover);
+    column->setContentsMargins(16, 16, 16, 16);
+    auto *days = new QHBoxLayout;
+    Schedule schedule = m_context.preferences.schedule();
+    QList<QCheckBox *> boxes;
+    for (const auto &[weekday, label] : AppLanguage::weekdays(QStringLiteral("fr"))) {
+        auto *box = new QCheckBox(label, popover);
+        box->setChecked(schedule.weekdays.count(weekday) > 0);
+        box->setProperty("weekday", weekday);
+        boxes.append(box);
+        days->addWidget(box);
+    }
+    column->addLayout(days);
+    auto *time = new QTimeEdit(QTime(schedule.hour, schedule.minute), popover);
+    time->setDisplayFormat(QStringLiteral("H:mm"));
+    column->addWidget(time);
+    const auto write = [this, boxes, time] {
+        Schedule next = m_context.preferences.schedule();
+        std::set<int> weekdays;
+        for (QCheckBox *box : boxes) {
+            if (box->isChecked())
+                weekdays.insert(box->property("weekday").toInt());
+        }
+        if (weekdays.empty()) {
+            // The last day stays: a schedule always has one.
+            for (QCheckBox *box : boxes)
+                box->setChecked(next.weekdays.count(box->property("weekday").toInt()) > 0);
+            return;
+        }
+        next.weekdays = weekdays;
+        next.hour = time->time().hour();
+        next.minute = time->time().minute();
+        m_context.preferences.setSchedule(next);
+    };
+    for (QCheckBox *box : boxes)
+        connect(box, &QCheckBox::toggled, popover, write);
+    connect(time, &QTimeEdit::timeChanged, popover, write);
+    m_scheduleEditor = popover;
+    popover->adjustSize();
+    popover->move(m_date->mapToGlobal(QPoint(0, m_date->height())));
+    popover->show();
+}
+
+void NextSearchPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape
+        || ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !m_addField->hasFocus())) {
+        emit closeRequested();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void NextSearchPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = design::continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 18);
+    painter.fillPath(shape, Theme::surfaceRaised().in(*this));
+    painter.setPen(QPen(Theme::line().in(*this), 1));
+    painter.drawPath(shape);
+}
+
+void NextSearchPanel::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void NextSearchPanel::dropEvent(QDropEvent *event)
+{
+    if (addDropped(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+} // namespace pelko::ui

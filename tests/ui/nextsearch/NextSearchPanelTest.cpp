@@ -1,0 +1,224 @@
+#include "app/Commands.h"
+#include "design/PanelField.h"
+#include "design/TextAction.h"
+#include "model/Preferences.h"
+#include "search/SearchEngine.h"
+#include "support/Screens.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
+#include "ui/nextsearch/NextSearchPanel.h"
+#include "ui/nextsearch/NextSearchState.h"
+#include "ui/nextsearch/PendingRow.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui;
+
+namespace {
+
+Topic pending(const QString &title, const char *foundAt)
+{
+    Topic topic = test::topic(title, 0, TopicStatus::pending);
+    topic.foundAt = test::utc(foundAt);
+    topic.sources.clear();
+    return topic;
+}
+
+} // namespace
+
+TEST(NextSearchState, WhatATypedOrDroppedThingBecomes)
+{
+    const QDateTime now = test::utc("2026-10-28T09:15:00Z");
+    const struct {
+        const char *text;
+        bool adds;
+        const char *title;
+        const char *link; // "" for an idea
+    } cases[] = {
+        {"  https://www.qt.io/blog/qt-6-8  ", true, "www.qt.io", "https://www.qt.io/blog/qt-6-8"},
+        {"HTTP://Example.org/Path", true, "example.org", "http://example.org/Path"},
+        {"httpx://example.org/a", true, "httpx://example.org/a", ""},
+        {"ftp://example.org/file", true, "ftp://example.org/file", ""},
+        {"example.org", true, "example.org", ""},
+        {"regarder les nouveautés de Rust", true, "regarder les nouveautés de Rust", ""},
+        {"   \t ", false, "", ""},
+        {"\n\n", false, "", ""},
+    };
+    for (const auto &c : cases) {
+        const auto item = NextSearchState::pendingFromText(QString::fromUtf8(c.text), now);
+        ASSERT_EQ(item.has_value(), c.adds) << c.text;
+        if (!item)
+            continue;
+        EXPECT_EQ(item->title, QString::fromUtf8(c.title)) << c.text;
+        EXPECT_EQ(item->status, TopicStatus::pending);
+        EXPECT_EQ(item->minutes, 30);
+        EXPECT_EQ(item->gallery, Gallery::list);
+        EXPECT_EQ(item->foundAt, now);
+        if (*c.link) {
+            ASSERT_TRUE(item->capturedURL.has_value()) << c.text;
+            EXPECT_EQ(item->capturedURL->toString(), QString::fromUtf8(c.link));
+            ASSERT_EQ(item->sources.size(), 1);
+        } else {
+            EXPECT_FALSE(item->capturedURL.has_value()) << c.text;
+            EXPECT_TRUE(item->sources.isEmpty()) << c.text;
+        }
+    }
+    EXPECT_FALSE(NextSearchState::canAdd(QStringLiteral(" \t ")));
+    EXPECT_TRUE(NextSearchState::canAdd(QStringLiteral("\n"))) << "only spaces and tabs keep the button off";
+
+    // A drop: web links and the person's own files; other schemes are left out.
+    const QList<Topic> dropped = NextSearchState::pendingFromDrop(
+        {QUrl(QStringLiteral("https://lwn.net/Articles/1")), QUrl::fromLocalFile(QStringLiteral("/home/ana/notes.txt")),
+         QUrl(QStringLiteral("javascript:alert(1)")), QUrl(QStringLiteral("data:text/plain,x"))},
+        now);
+    ASSERT_EQ(dropped.size(), 2);
+    EXPECT_EQ(dropped[0].title, QStringLiteral("lwn.net"));
+    EXPECT_EQ(dropped[1].title, QStringLiteral("notes.txt"));
+    EXPECT_TRUE(dropped[1].capturedURL->isLocalFile());
+}
+
+TEST(NextSearchState, DateLabelRelativeLineAndHint)
+{
+    // Wednesday 28 October 2026, 10:15 in Paris.
+    const QDateTime now = test::utc("2026-10-28T09:15:00Z");
+    Schedule monday{{2}, 8, 5};
+    const QDateTime next = monday.nextDate(now);
+    EXPECT_EQ(NextSearchState::dateLabel(next, monday), QStringLiteral("Lundi 2 novembre · 8:05"));
+    EXPECT_TRUE(NextSearchState::relativeLine(next, now).endsWith(
+        QStringLiteral(" · je fouille Ton territoire, puis j’étudie ce que tu m’as confié.")));
+    EXPECT_TRUE(NextSearchState::relativeLine(next, now).at(0).isUpper());
+    const QDateTime soon = now.addSecs(12 * 60);
+    EXPECT_TRUE(NextSearchState::relativeLine(soon, now).startsWith(QStringLiteral("Dans 12 min")))
+        << NextSearchState::relativeLine(soon, now).toStdString();
+    EXPECT_NE(NextSearchState::footerHint(true), NextSearchState::footerHint(false));
+}
+
+TEST(NextSearchState, PendingListIsNewestFirstAndStable)
+{
+    test::TestContext ctx;
+    const Topic older = pending(QStringLiteral("ancien"), "2026-10-20T08:00:00Z");
+    const Topic sameA = pending(QStringLiteral("a"), "2026-10-27T08:00:00Z");
+    const Topic sameB = pending(QStringLiteral("b"), "2026-10-27T08:00:00Z");
+    ctx.addTopics({older, sameA, test::topic(QStringLiteral("trié")), sameB});
+    const QList<Topic> list = NextSearchState::pendingTopics(ctx.store);
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[0].id, sameA.id);
+    EXPECT_EQ(list[1].id, sameB.id);
+    EXPECT_EQ(list[2].id, older.id);
+}
+
+// The panel announces the same next search as the loop: with a missed run, the date shown is the
+// schedule's next time, never the missed one.
+TEST(NextSearchPanel, ShowsTheNextSearchTheLoopWillRun)
+{
+    test::TestContext ctx;
+    ctx.preferences.setSchedule(Schedule{{2}, 9, 0});
+    ctx.engine.setLastSearch(test::utc("2026-10-12T07:00:00Z")); // the run of 19 October was missed
+    NextSearchPanel panel(ctx);
+    EXPECT_EQ(panel.dateText(), QStringLiteral("Lundi 2 novembre · 9:00"));
+}
+
+TEST(NextSearchPanel, RunButtonFollowsTheEngineAndKeysClose)
+{
+    test::TestContext ctx;
+    ctx.addTopics({pending(QStringLiteral("une idée"), "2026-10-27T08:00:00Z")});
+    NextSearchPanel panel(ctx);
+    EXPECT_TRUE(panel.runButton()->isEnabled());
+    EXPECT_TRUE(panel.studyAllButton()->isEnabled());
+    ctx.engine.setPhase(SearchPhase::running(QStringLiteral("Tes captures"), 0, 1, ctx.clock.now()));
+    EXPECT_FALSE(panel.runButton()->isEnabled());
+    EXPECT_FALSE(panel.studyAllButton()->isEnabled());
+    EXPECT_FALSE(panel.rows().front()->studyButton()->isEnabled());
+    ctx.engine.setPhase(SearchPhase::failed(QStringLiteral("raté")));
+    EXPECT_TRUE(panel.runButton()->isEnabled());
+
+    QSignalSpy closed(&panel, &NextSearchPanel::closeRequested);
+    panel.show();
+    panel.setFocus();
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    QTest::keyClick(&panel, Qt::Key_Return);
+    EXPECT_EQ(closed.count(), 2);
+}
+
+TEST(NextSearchPanel, AddingAndEditingAPendingItem)
+{
+    test::TestContext ctx;
+    NextSearchPanel panel(ctx);
+    panel.show();
+    QTest::keyClicks(panel.addField(), QStringLiteral("  https://lwn.net/Articles/1 "));
+    QTest::keyClick(panel.addField(), Qt::Key_Return);
+    ASSERT_EQ(ctx.store.topicsIn(TopicStatus::pending).size(), 1);
+    EXPECT_TRUE(panel.addField()->text().isEmpty());
+    QTest::keyClicks(panel.addField(), QStringLiteral("   "));
+    EXPECT_FALSE(panel.addButton()->isEnabled());
+    QTest::keyClick(panel.addField(), Qt::Key_Return);
+    EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).size(), 1) << "spaces add nothing";
+
+    // Return then leaving the field: one write, of the note alone.
+    ASSERT_EQ(panel.rows().size(), 1);
+    PendingRow *row = panel.rows().front();
+    QSignalSpy writes(&ctx.store, &TopicStore::topicsUpdated);
+    row->whyField()->setFocus();
+    QTest::keyClicks(row->whyField(), QStringLiteral("pour le projet"));
+    QTest::keyClick(row->whyField(), Qt::Key_Return);
+    panel.addField()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).front().note, QStringLiteral("pour le projet"));
+
+    // A study that finishes while the person types wins: the row's old copy is never written back.
+    const Topic item = ctx.store.topicsIn(TopicStatus::pending).front();
+    QPointer<PendingRow> again = panel.rows().front();
+    again->whyField()->setFocus();
+    QTest::keyClicks(again->whyField(), QStringLiteral(" encore"));
+    Topic studied = test::topic(QStringLiteral("Article étudié"), 7);
+    ctx.store.resolvePending(item, studied);
+    ASSERT_TRUE(again) << "the row outlives the event that removed its item";
+    QTest::keyClick(again->whyField(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(panel.rows().isEmpty());
+    const auto stored = ctx.store.topic(item.id);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->status, TopicStatus::inbox);
+    EXPECT_EQ(stored->title, QStringLiteral("Article étudié"));
+    EXPECT_EQ(stored->note, QStringLiteral("pour le projet"));
+}
+
+TEST(NextSearchPanel, Screenshots)
+{
+    test::TestContext ctx;
+    ctx.preferences.setSchedule(Schedule{{2, 5}, 8, 5});
+    ctx.preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Qt"), QStringLiteral("Sécurité")});
+    Topic link = pending(QStringLiteral("lwn.net"), "2026-10-27T08:00:00Z");
+    link.capturedURL = QUrl(QStringLiteral("https://lwn.net/Articles/998877/"));
+    link.note = QStringLiteral("Le nouveau planificateur, pour pelko");
+    ctx.addTopics({link, pending(QStringLiteral("Essayer Zed comme éditeur"), "2026-10-26T18:00:00Z")});
+    const auto saved = test::saveScreens(ctx, QStringLiteral("next-search"), QStringLiteral("panel"),
+                                         QSize(NextSearchPanel::panelWidth + 40, NextSearchPanel::panelHeight + 40),
+                                         [&ctx](QWidget *stage) {
+                                             auto *holder = new QWidget(stage);
+                                             auto *layout = new QVBoxLayout(holder);
+                                             layout->setContentsMargins(20, 20, 20, 20);
+                                             layout->addWidget(new NextSearchPanel(ctx, holder));
+                                             return holder;
+                                         });
+    EXPECT_EQ(saved.size(), 2);
+    test::TestContext empty;
+    EXPECT_EQ(test::saveScreens(empty, QStringLiteral("next-search"), QStringLiteral("panel-empty"),
+                                QSize(NextSearchPanel::panelWidth + 40, NextSearchPanel::panelHeight + 40),
+                                [&empty](QWidget *stage) {
+                                    auto *holder = new QWidget(stage);
+                                    auto *layout = new QVBoxLayout(holder);
+                                    layout->setContentsMargins(20, 20, 20, 20);
+                                    layout->addWidget(new NextSearchPanel(empty, holder));
+                                    return holder;
+                                })
+                  .size(),
+              2);
+}
