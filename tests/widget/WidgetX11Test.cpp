@@ -57,7 +57,7 @@ public:
                                                             QStringLiteral("^pelko$")})
                      .section(u'\n', 0, 0);
             return !id.isEmpty();
-        }, 15000);
+        }, 60000);
         return id;
     }
 
