@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
+#include "design/ContentInsets.h"
 #include "design/MoreBelowHint.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -37,17 +38,6 @@ namespace {
 constexpr int hintHeight = 18;
 constexpr int expandedBottom = 22;
 constexpr int expandedSpacing = 8;
-
-// A number the main window hands its screens through the parent chain ("contentTop"…).
-QVariant inherited(const QWidget *widget, const char *name)
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        const QVariant value = w->property(name);
-        if (value.isValid())
-            return value;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -309,12 +299,20 @@ void InboxScreen::serveRequestedTopic()
 
 int InboxScreen::contentTop() const
 {
-    return inherited(this, "contentTop").toInt();
+    return ContentInsets::read(this).top;
 }
 
 bool InboxScreen::hasBanner() const
 {
-    return inherited(this, "hasBanner").toBool();
+    return ContentInsets::read(this).hasBanner;
+}
+
+bool InboxScreen::event(QEvent *event)
+{
+    // The main window tells its screen where to start through "contentTop" and "hasBanner".
+    if (event->type() == QEvent::DynamicPropertyChange)
+        placeChildren();
+    return QWidget::event(event);
 }
 
 void InboxScreen::placeChildren()

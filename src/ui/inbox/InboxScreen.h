@@ -69,6 +69,7 @@ public:
     static int pulseMs(Decision decision, bool reduceMotion);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

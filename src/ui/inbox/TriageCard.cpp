@@ -39,10 +39,10 @@ QColor opaqueFill(const QWidget &widget)
 {
     const ColorScheme scheme = schemeOf(widget);
     const QColor window = Theme::windowColor(scheme);
-    const QColor over = cardFill().in(scheme);
+    QColor over = cardFill().in(scheme);
     const qreal a = over.alphaF();
-    return QColor::fromRgbF(over.redF() * a + window.redF() * (1 - a), over.greenF() * a + window.greenF() * (1 - a),
-                            over.blueF() * a + window.blueF() * (1 - a));
+    over.setAlphaF(1);
+    return mixed(window, over, a);
 }
 
 InlineMarkdownLabel *markdown(const Environment &env, const QString &text, qreal size, const DynamicColor &color, QWidget *parent)

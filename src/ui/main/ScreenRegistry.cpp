@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "design/ComingSoon.h"
+#include "ui/inbox/InboxScreen.h"
 #include "ui/main/ShortcutsSheet.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ ScreenFactory ScreenRegistry::section(app::AppSection section)
 {
     using app::AppSection;
     switch (section) {
-    case AppSection::inbox: return soon<AppSection::inbox>;
+    case AppSection::inbox: return make<inbox::InboxScreen>;
     case AppSection::program: return soon<AppSection::program>;
     case AppSection::reserve: return soon<AppSection::reserve>;
     case AppSection::library: return soon<AppSection::library>;
