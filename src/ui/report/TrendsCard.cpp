@@ -20,7 +20,7 @@ constexpr qreal kBadgeFont = 14;
 
 QFont headingFont()
 {
-    QFont font = Theme::systemFont(11, QFont::Black);
+    QFont font = Theme::systemFont(11, Theme::heavy);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
     return font;
 }
