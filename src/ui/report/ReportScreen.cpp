@@ -1,0 +1,140 @@
+#include "ui/report/ReportScreen.h"
+
+#include "app/AppContext.h"
+#include "app/AppSection.h"
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "model/Clock.h"
+#include "model/DurationText.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "ui/report/DomainsCard.h"
+#include "ui/report/GemsCard.h"
+#include "ui/report/ReportPending.h"
+#include "ui/report/ReportView.h"
+
+#include <QCoreApplication>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace pelko::report {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ReportScreen", text);
+}
+
+} // namespace
+
+QString ReportHeader::kicker()
+{
+    return tr("Ce que ta veille t’a apporté");
+}
+
+ReportHeader ReportHeader::of(const Insights &insights, qint64 offset)
+{
+    ReportHeader out;
+    out.pending = insights.doneEver < threshold;
+    if (out.pending) {
+        out.title = tr("Bilan");
+        return out;
+    }
+    out.title = tr("Bilan") + QStringLiteral(" · ") + insights.label;
+    out.subtitle = tr("%1 sur %2 · %3 adoptés sur %4")
+                       .arg(durationText(insights.doneMinutes), durationText(insights.budgetMinutes))
+                       .arg(insights.adopted)
+                       .arg(insights.triaged.size());
+    out.previous = QStringLiteral("\u2039 ") + insights.previousLabel;
+    out.hasNext = offset >= 1;
+    out.progress = std::clamp(double(insights.doneMinutes) / double(std::max<qint64>(insights.budgetMinutes, 1)), 0.0, 1.0);
+    return out;
+}
+
+ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
+    : QWidget(parent),
+      m_context(context),
+      m_stack(new QStackedLayout(this)),
+      m_view(new ReportView(context.design, QLocale(), this)),
+      m_pending(new ReportPending(context.design, this))
+{
+    setAccessibleName(tr("Bilan"));
+    m_stack->addWidget(m_view);
+    // The pending screen sits 112 points below the top and 72 above the bottom.
+    auto *pendingFrame = new QWidget(this);
+    auto *pendingLayout = new QVBoxLayout(pendingFrame);
+    pendingLayout->setContentsMargins(0, 112, 0, 72);
+    pendingLayout->addWidget(m_pending);
+    m_stack->addWidget(pendingFrame);
+
+    connect(&context.store, &TopicStore::topicsChanged, this, &ReportScreen::invalidate);
+    connect(&context.ui, &app::UiState::reportPeriodChanged, this, &ReportScreen::invalidate);
+    connect(&context.ui, &app::UiState::reportOffsetChanged, this, &ReportScreen::invalidate);
+    connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ReportScreen::invalidate);
+    connect(&context.preferences, &Preferences::interestsChanged, this, &ReportScreen::interestsChanged);
+    connect(&context.preferences, &Preferences::interestWeightsChanged, this, &ReportScreen::interestsChanged);
+
+    connect(m_view->gemsCard(), &GemsCard::libraryRequested, this,
+            [this] { m_context.commands.openSection(app::AppSection::library); });
+    connect(m_view->domainsCard(), &DomainsCard::territoryRequested, this,
+            [this] { m_context.commands.openSection(app::AppSection::territory); });
+    connect(m_pending, &ReportPending::exampleRequested, this, [this] { m_context.store.setDemo(true); });
+
+    interestsChanged();
+    recompute();
+}
+
+ReportScreen::~ReportScreen() = default;
+
+ReportHeader ReportScreen::header() const
+{
+    return ReportHeader::of(m_insights, m_context.ui.reportOffset());
+}
+
+bool ReportScreen::showsReport() const
+{
+    return m_stack->currentWidget() == m_view;
+}
+
+void ReportScreen::setContentTop(int top)
+{
+    m_view->setContentTop(top);
+}
+
+void ReportScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_dirty)
+        recompute();
+}
+
+void ReportScreen::invalidate()
+{
+    m_dirty = true;
+    if (isVisible())
+        recompute();
+}
+
+void ReportScreen::interestsChanged()
+{
+    m_view->domainsCard()->setInterests(m_context.preferences.interests(), m_context.preferences.interestWeights());
+}
+
+void ReportScreen::recompute()
+{
+    m_dirty = false;
+    m_insights = Insights::compute(m_context.store.topics(), m_context.ui.reportPeriod(), m_context.preferences.weeklyMinutes(),
+                                   int(std::max<qint64>(m_context.ui.reportOffset(), 0)), m_context.clock.now());
+    const bool report = m_insights.doneEver >= ReportHeader::threshold;
+    if (report)
+        m_view->setInsights(m_insights);
+    else
+        m_pending->setDone(m_insights.doneEver);
+    m_stack->setCurrentIndex(report ? 0 : 1);
+    emit insightsChanged();
+}
+
+} // namespace pelko::report

@@ -1,0 +1,158 @@
+#include "app/AppSection.h"
+#include "app/UiState.h"
+#include "design/TextAction.h"
+#include "platform/core/Paths.h"
+#include "support/Screens.h"
+#include "support/TestContext.h"
+#include "ui/report/DomainsCard.h"
+#include "ui/report/GemsCard.h"
+#include "ui/report/ReportPending.h"
+#include "ui/report/ReportScreen.h"
+#include "ui/report/ReportView.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::report;
+
+namespace {
+
+// The demo file lives in the data folder, which the application makes with its own topic file.
+void makeDataFolder()
+{
+    QDir().mkpath(QFileInfo(platform::Paths::demoTopicsFile()).path());
+}
+
+// Done `count` topics, long ago (none in the current period).
+QList<Topic> doneLongAgo(int count)
+{
+    QList<Topic> out;
+    for (int i = 0; i < count; ++i) {
+        Topic t;
+        t.title = QStringLiteral("Fait %1").arg(i);
+        t.status = TopicStatus::done;
+        t.minutes = 20;
+        t.foundAt = test::utc("2025-01-05T10:00:00Z");
+        t.triagedAt = t.foundAt;
+        t.doneAt = t.foundAt.addDays(1);
+        out << t;
+    }
+    return out;
+}
+
+TEST(ReportScreen, PendingUntilFiveDoneThenTheReport)
+{
+    test::TestContext ctx;
+    ctx.addTopics(doneLongAgo(4));
+    ReportScreen screen(ctx);
+    screen.resize(1100, 700);
+    screen.show();
+    EXPECT_FALSE(screen.showsReport());
+    EXPECT_EQ(screen.pendingView()->done(), 4);
+    EXPECT_EQ(screen.pendingView()->progressText(), QStringLiteral("4 sujets faits sur 5"));
+    EXPECT_EQ(screen.header().title, QStringLiteral("Bilan"));
+    EXPECT_TRUE(screen.header().subtitle.isEmpty());
+    EXPECT_TRUE(screen.header().previous.isEmpty());
+
+    // A fifth, also long ago: the report shows, with the cards' own empty texts.
+    ctx.addTopics(doneLongAgo(1));
+    EXPECT_TRUE(screen.showsReport());
+    EXPECT_EQ(screen.insights().doneEver, 5);
+    EXPECT_TRUE(screen.insights().done.isEmpty());
+}
+
+TEST(ReportScreen, TheExampleButtonLoadsTheDemoAndTheReportFollows)
+{
+    test::TestContext ctx;
+    makeDataFolder();
+    ReportScreen screen(ctx);
+    screen.resize(1100, 700);
+    screen.show();
+    ASSERT_FALSE(screen.showsReport());
+    QTest::mouseClick(screen.pendingView()->exampleButton(), Qt::LeftButton);
+    EXPECT_TRUE(ctx.store.isDemo());
+    EXPECT_TRUE(screen.showsReport());
+    EXPECT_GE(screen.insights().doneEver, 5);
+}
+
+TEST(ReportScreen, FollowsThePeriodAndOffsetAndLeavesOnlyThroughTheRequestedSection)
+{
+    test::TestContext ctx;
+    makeDataFolder();
+    ctx.store.setDemo(true);
+    ReportScreen screen(ctx);
+    screen.resize(1280, 800);
+    screen.show();
+    ctx.ui.setReportPeriod(ReportPeriod::week);
+    EXPECT_EQ(screen.insights().period, ReportPeriod::week);
+    EXPECT_EQ(screen.insights().label, QStringLiteral("cette semaine"));
+    ctx.ui.setReportOffset(1);
+    EXPECT_TRUE(screen.insights().label.startsWith(QStringLiteral("semaine du ")));
+    EXPECT_TRUE(screen.header().hasNext);
+
+    // Hidden, the screen waits to be shown before computing again.
+    screen.hide();
+    ctx.ui.setReportPeriod(ReportPeriod::year);
+    EXPECT_EQ(screen.insights().period, ReportPeriod::week);
+    screen.show();
+    EXPECT_EQ(screen.insights().period, ReportPeriod::year);
+
+    QTest::mouseClick(screen.reportView()->gemsCard()->libraryLink(), Qt::LeftButton);
+    EXPECT_EQ(ctx.ui.requestedSection(), app::AppSection::library);
+    ctx.preferences.setInterests({QStringLiteral("Rust embarqué")});
+    ASSERT_TRUE(screen.reportView()->domainsCard()->replaceLink()->isVisible());
+    QTest::mouseClick(screen.reportView()->domainsCard()->replaceLink(), Qt::LeftButton);
+    EXPECT_EQ(ctx.ui.requestedSection(), app::AppSection::territory);
+    EXPECT_EQ(ctx.ui.reportPeriod(), ReportPeriod::year);
+}
+
+TEST(ReportScreen, HeaderTexts)
+{
+    Insights in;
+    in.doneEver = 7;
+    in.label = QStringLiteral("novembre");
+    in.previousLabel = QStringLiteral("octobre");
+    in.doneMinutes = 190;
+    in.budgetMinutes = 1285;
+    in.adopted = 11;
+    in.triaged = QList<Topic>(17);
+    const ReportHeader now = ReportHeader::of(in, 0);
+    EXPECT_EQ(now.title, QStringLiteral("Bilan · novembre"));
+    EXPECT_EQ(now.subtitle, QStringLiteral("3 h 10 sur 21 h 25 · 11 adoptés sur 17"));
+    EXPECT_EQ(now.previous, QStringLiteral("‹ octobre"));
+    EXPECT_FALSE(now.hasNext);
+    EXPECT_DOUBLE_EQ(now.progress, 190.0 / 1285.0);
+    EXPECT_TRUE(ReportHeader::of(in, 1).hasNext);
+    in.budgetMinutes = 0;
+    EXPECT_DOUBLE_EQ(ReportHeader::of(in, 0).progress, 1.0);
+    in.doneEver = 4;
+    EXPECT_TRUE(ReportHeader::of(in, 0).pending);
+}
+
+TEST(ReportScreen, Screenshots)
+{
+    test::TestContext ctx;
+    ctx.addTopics(doneLongAgo(4));
+    EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("report"), QStringLiteral("screen-pending-4"), QSize(1100, 720),
+                                [&](QWidget *stage) { return new ReportScreen(ctx, stage); })
+                  .size(),
+              2);
+    test::TestContext demo;
+    makeDataFolder();
+    demo.store.setDemo(true);
+    EXPECT_GE(demo.store.topicsIn(TopicStatus::done).size(), 5);
+    demo.preferences.setInterests({QStringLiteral("Kovalo"), QStringLiteral("Rust embarqué")});
+    EXPECT_EQ(test::saveScreens(demo, QStringLiteral("report"), QStringLiteral("screen-demo-1280x800"), QSize(1280, 800),
+                                [&](QWidget *stage) {
+                                    auto *screen = new ReportScreen(demo, stage);
+                                    screen->setContentTop(24);
+                                    return screen;
+                                })
+                  .size(),
+              2);
+}
+
+} // namespace
