@@ -53,6 +53,45 @@ void Commands::addPending(const QList<Topic> &items)
         context().store.add(items);
 }
 
+Topic Commands::captureTopic(const QString &title, const std::optional<QUrl> &link, const QString &why,
+                             const std::optional<QString> &project, const QDateTime &now)
+{
+    Topic topic;
+    topic.id = QUuid::createUuid();
+    topic.title = title;
+    topic.score = 0;
+    topic.gallery = Gallery::list;
+    topic.project = project;
+    topic.minutes = 30;
+    topic.why = why;
+    if (link)
+        topic.sources = {TopicSource{title, *link}};
+    topic.status = TopicStatus::pending;
+    topic.postponedCount = 0;
+    topic.foundAt = now;
+    topic.capturedURL = link;
+    if (!why.isEmpty())
+        topic.note = why;
+    return topic;
+}
+
+std::optional<Topic> Commands::capture(const QString &title, const std::optional<QUrl> &link, const QString &why,
+                                       const std::optional<QString> &project)
+{
+    if (title.trimmed().isEmpty())
+        return std::nullopt;
+    const Topic topic = captureTopic(title, link, why, project, context().clock.now());
+    context().store.add({topic});
+    emit captured(topic.id);
+    return topic;
+}
+
+void Commands::takeBack(const QUuid &id)
+{
+    if (context().store.topic(id))
+        context().store.remove(id);
+}
+
 void Commands::openSection(AppSection section)
 {
     context().ui.setRequestedSection(section);
@@ -110,15 +149,8 @@ bool Commands::addSearchIdea(const QString &query)
     const TopicQuery parsed = TopicQuery::parse(query);
     if (parsed.isEmpty())
         return false;
-    Topic idea;
-    idea.title = parsed.text;
-    idea.score = 0;
-    idea.gallery = Gallery::list;
-    idea.minutes = 30;
-    idea.status = TopicStatus::pending;
-    idea.postponedCount = 0;
-    idea.foundAt = context().clock.now();
-    context().store.add({idea});
+    if (!capture(parsed.text, std::nullopt, QString(), std::nullopt))
+        return false;
     context().ui.setQuery(QString());
     return true;
 }

@@ -4,7 +4,10 @@
 #include "app/AppSection.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QUuid>
+
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -53,6 +56,17 @@ public:
     // Confides items to the next search: pending topics added in one store change.
     void addPending(const QList<Topic> &items);
 
+    // A quick capture: one pending topic for the next search to study, added to the store in one
+    // operation. `link` is its link (none for an idea); `why` is kept as typed (an empty one is no
+    // note). Returns the topic stored, or nothing when the title is blank (nothing is written).
+    std::optional<Topic> capture(const QString &title, const std::optional<QUrl> &link, const QString &why,
+                                 const std::optional<QString> &project);
+    // Takes a capture back: the topic goes, as one undoable step.
+    void takeBack(const QUuid &id);
+    // The pending topic a capture stores, made at `now`.
+    static Topic captureTopic(const QString &title, const std::optional<QUrl> &link, const QString &why,
+                              const std::optional<QString> &project, const QDateTime &now);
+
     // Asks the main window to show `section`.
     void openSection(AppSection section);
     // Asks the main window to show the topic's section and select it; false when no topic has
@@ -75,6 +89,8 @@ public:
 
 signals:
     void captureRequested();
+    // A capture reached the store (the tray icon shows its checkmark).
+    void captured(const QUuid &id);
 
 private:
     const AppContext &context() const { return *m_context; }
