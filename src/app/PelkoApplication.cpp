@@ -148,6 +148,7 @@ void PelkoApplication::launchHooks()
 
     // Shared pages: at launch, on every drop and whenever the application becomes active.
     connect(m_import.get(), &ShareImport::imported, &m_tray, [this] { m_tray.flash(); });
+    connect(&m_context.commands, &Commands::captured, &m_tray, [this] { m_tray.flash(); });
     connect(&m_watcher, &platform::AppGroupWatcher::inboxChanged, m_import.get(), &ShareImport::importShared);
     connect(&m_dropListener, &platform::DBusDropListener::dropped, &m_watcher, &platform::AppGroupWatcher::hint);
     connect(qApp, &QGuiApplication::applicationStateChanged, m_import.get(), [this](Qt::ApplicationState state) {

@@ -20,7 +20,8 @@ PanelStatus PanelStatus::of(const SearchPhase &phase, QString progressLabel, qsi
         status.text = tr("Je fouille · %1").arg(progressLabel);
     } else if (inboxCount > 0) {
         status.first = First::inbox;
-        status.text = tr("%1 sujets à trier").arg(inboxCount);
+        // One topic reads in the singular.
+        status.text = inboxCount == 1 ? tr("1 sujet à trier") : tr("%1 sujets à trier").arg(inboxCount);
     } else {
         status.first = First::allSorted;
         status.text = tr("Tout est trié");

@@ -1,12 +1,8 @@
 #include "ui/shell/ShellScenes.h"
 
 #include "app/MenuCommands.h"
-#include "design/ComingSoon.h"
+#include "ui/capture/PanelCard.h"
 #include "ui/main/MainWindow.h"
-
-#include <QCoreApplication>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace pelko::ui::shell {
 
@@ -17,28 +13,18 @@ QWidget *ShellScenes::createMainWindow(const app::AppContext &context, app::Menu
     return window;
 }
 
-QWidget *ShellScenes::createCaptureContent(const app::AppContext &, std::function<void()>)
+QWidget *ShellScenes::createCaptureContent(const app::AppContext &context, std::function<void()> done)
 {
-    auto *content = new design::ComingSoon(QCoreApplication::translate("ShellScenes", "Ajouter un sujet"));
-    content->setFixedSize(380, 180);
-    return content;
+    return new capture::PanelCard(context, capture::PanelCard::Host::window, {std::move(done), {}});
 }
 
-QWidget *ShellScenes::createTrayPanel(const app::AppContext &, std::function<void()> openMain, std::function<void()> done)
+QWidget *ShellScenes::createTrayPanel(const app::AppContext &context, std::function<void()> openMain, std::function<void()> done)
 {
-    auto *panel = new QWidget;
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(12, 12, 12, 12);
-    auto *soon = new design::ComingSoon(QCoreApplication::translate("ShellScenes", "Capture rapide"), panel);
-    soon->setFixedSize(320, 140);
-    layout->addWidget(soon);
-    auto *open = new QPushButton(QCoreApplication::translate("ShellScenes", "Ouvrir pelko"), panel);
-    QObject::connect(open, &QPushButton::clicked, panel, [openMain, done] {
+    auto openFromPanel = [openMain = std::move(openMain), done] {
         done();
         openMain();
-    });
-    layout->addWidget(open);
-    return panel;
+    };
+    return new capture::PanelCard(context, capture::PanelCard::Host::tray, {std::move(done), std::move(openFromPanel)});
 }
 
 } // namespace pelko::ui::shell

@@ -216,7 +216,7 @@ TEST(PanelStatusTest, Lines)
         {"idle, nothing", SearchPhase::idle(), {}, 0, 0, First::allSorted, sorted, nextText, false},
         {"idle, inbox", SearchPhase::idle(), {}, 12, 0, First::inbox, QStringLiteral("12 sujets à trier"), {}, false},
         {"idle, pending", SearchPhase::idle(), {}, 0, 3, First::allSorted, sorted, nextText, true},
-        {"idle, both", SearchPhase::idle(), {}, 1, 2, First::inbox, QStringLiteral("1 sujets à trier"), {}, true},
+        {"idle, both", SearchPhase::idle(), {}, 1, 2, First::inbox, QStringLiteral("1 sujet à trier"), {}, true},
         {"running", SearchPhase::running(QStringLiteral("api"), 0, 3, start), QStringLiteral("api (1/3)"), 4, 2,
          First::searching, QStringLiteral("Je fouille · api (1/3)"), {}, false},
         {"running, one step", SearchPhase::running(QStringLiteral("Tes captures"), 0, 1, start),
@@ -233,7 +233,8 @@ TEST(PanelStatusTest, Lines)
         EXPECT_EQ(status.text, c.text);
         EXPECT_EQ(status.nextSearch, c.nextText);
         EXPECT_EQ(status.pendingShown, c.pendingShown);
-        if (c.pendingShown)
+        if (c.pendingShown) {
             EXPECT_EQ(status.pendingText(), QStringLiteral("<b>%1</b> en attente d’étude").arg(c.pending));
+        }
     }
 }
