@@ -1,0 +1,27 @@
+#include "app/ReminderArming.h"
+
+#include "app/Notifier.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+
+namespace pelko::app {
+
+ReminderArming::ReminderArming(Preferences &preferences, const TopicStore &store, Notifier &notifier, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_store(store), m_notifier(notifier)
+{
+    connect(&preferences, &Preferences::notifyReminderChanged, this, &ReminderArming::rearm);
+    connect(&preferences, &Preferences::reminderChanged, this, &ReminderArming::rearm);
+    connect(&store, &TopicStore::topicsChanged, this, [this] {
+        if (m_store.programCount() != m_programCount)
+            rearm();
+    });
+    rearm();
+}
+
+void ReminderArming::rearm()
+{
+    m_programCount = m_store.programCount();
+    m_notifier.scheduleReminder(int(m_programCount), m_preferences.notifyReminder(), m_preferences.reminder());
+}
+
+} // namespace pelko::app

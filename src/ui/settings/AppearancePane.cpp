@@ -1,0 +1,185 @@
+#include "ui/settings/AppearancePane.h"
+
+#include "app/AppContext.h"
+#include "app/InterfaceLanguage.h"
+#include "design/AccentPalette.h"
+#include "design/ElidedLabel.h"
+#include "design/SegmentedControl.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "judging/AppLanguage.h"
+#include "model/Json.h"
+#include "model/Preferences.h"
+#include "platform/core/AppGroup.h"
+#include "platform/core/KeyValueStore.h"
+#include "ui/settings/SettingsForm.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace pelko::ui::settings {
+
+using design::Theme;
+
+AccentSwatch::AccentSwatch(AccentTheme theme, QWidget *parent) : QAbstractButton(parent), m_theme(theme)
+{
+    setFixedSize(28, 28);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(accentLabel(theme));
+    setAccessibleName(accentLabel(theme));
+}
+
+void AccentSwatch::setSelected(bool selected)
+{
+    m_selected = selected;
+    update();
+}
+
+void AccentSwatch::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void AccentSwatch::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void AccentSwatch::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(isDown() ? 0.5 : m_hovered ? 0.72 : 1.0);
+    const QColor colour = design::AccentPalette::of(m_theme).accent.in(*this);
+    const QRectF outer = QRectF(rect());
+    const QRectF disc = outer.adjusted(3, 3, -3, -3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(disc);
+    if (!m_selected)
+        return;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Theme::onAccent(), 2.5));
+    painter.drawEllipse(disc.adjusted(1.25, 1.25, -1.25, -1.25));
+    painter.setPen(QPen(colour, 1));
+    painter.drawEllipse(outer.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+AppearancePane::AppearancePane(const app::AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context), m_relaunch([] { return app::relaunch(); })
+{
+    m_language = AppLanguage::chosen(context.defaults);
+    m_launchedWith = m_language;
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *form = new SettingsForm(this);
+    layout->addWidget(form);
+    layout->addStretch(1);
+
+    // Section 1: appearance and accent.
+    SettingsSection *looks = form->addSection();
+    QStringList labels;
+    const QList<Preferences::Appearance> appearances = allValues<Preferences::Appearance>();
+    for (Preferences::Appearance appearance : appearances)
+        labels << Preferences::appearanceLabel(appearance);
+    m_appearance = new design::SegmentedControl(context.design, labels);
+    m_appearance->setCurrent(int(appearances.indexOf(context.preferences.appearance())));
+    connect(m_appearance, &design::SegmentedControl::chosen, this,
+            [this, appearances](int index) { m_context.preferences.setAppearance(appearances.value(index)); });
+    connect(&context.preferences, &Preferences::appearanceChanged, this, [this, appearances] {
+        m_appearance->setCurrent(int(appearances.indexOf(m_context.preferences.appearance())));
+    });
+    looks->addRow(new SettingsRow(tr("Apparence"), QString(), m_appearance));
+
+    auto *swatches = new QWidget;
+    auto *swatchRow = new QHBoxLayout(swatches);
+    swatchRow->setContentsMargins(0, 0, 0, 0);
+    swatchRow->setSpacing(10 - 6); // the swatches' own rings take 3 points on each side
+    for (AccentTheme theme : allValues<AccentTheme>()) {
+        auto *swatch = new AccentSwatch(theme, swatches);
+        connect(swatch, &QAbstractButton::clicked, this, [this, theme] {
+            // Stored even when it is the accent already; the helpers read the group's copy.
+            m_context.preferences.setAccent(theme);
+            m_context.group.setAccent(toText(theme));
+        });
+        swatchRow->addWidget(swatch);
+        m_swatches.append(swatch);
+    }
+    looks->addRow(new SettingsRow(tr("Accent"),
+                                  tr("La couleur des priorités et de l’action principale. Les galeries se "
+                                     "recomposent pour ne jamais s’y confondre."),
+                                  swatches));
+    connect(&context.preferences, &Preferences::accentChanged, this, &AppearancePane::showAccent);
+    showAccent();
+
+    // Section 2: language, and the restart notice.
+    m_languageSection = form->addSection();
+    m_languages = new QComboBox;
+    m_languages->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_languages->addItem(tr("Langue du système"), QString());
+    for (const AppLanguage::Option &option : AppLanguage::options())
+        m_languages->addItem(option.name, option.code);
+    const int index = m_languages->findData(m_language.value_or(QString()));
+    m_languages->setCurrentIndex(index < 0 ? 0 : index);
+    m_languages->setAccessibleName(tr("Langue"));
+    connect(m_languages, &QComboBox::activated, this,
+            [this](int row) { pickLanguage(m_languages->itemData(row).toString()); });
+    m_languageSection->addRow(new SettingsRow(tr("Langue"),
+                                              tr("Celle de l’interface et des résumés que j’écris. Les sujets "
+                                                 "gardent la langue de leur source."),
+                                              m_languages));
+
+    m_notice = new QWidget;
+    m_notice->setObjectName(QStringLiteral("restartNotice"));
+    auto *notice = new QHBoxLayout(m_notice);
+    notice->setContentsMargins(12, 10, 12, 10);
+    m_noticeText = new design::ElidedLabel(tr("pelko doit redémarrer pour changer de langue."),
+                                           Theme::systemFont(12.5), Theme::inkSecondary(), 0, m_notice);
+    notice->addWidget(m_noticeText, 1);
+    auto *restartButton = new design::TextAction(context.design, tr("Redémarrer"),
+                                                 Theme::systemFont(12.5, QFont::DemiBold),
+                                                 design::AccentPalette::of(context.design.accent.value()).deep,
+                                                 m_notice);
+    restartButton->setObjectName(QStringLiteral("restart"));
+    connect(&context.design.accent, &AccentState::valueChanged, restartButton,
+            [restartButton](AccentTheme theme) { restartButton->setColor(design::AccentPalette::of(theme).deep); });
+    connect(restartButton, &QAbstractButton::clicked, this, &AppearancePane::restart);
+    notice->addWidget(restartButton);
+    m_languageSection->addRow(m_notice);
+    m_languageSection->setRowVisible(m_notice, noticeShown());
+}
+
+void AppearancePane::showAccent()
+{
+    for (AccentSwatch *swatch : std::as_const(m_swatches))
+        swatch->setSelected(swatch->theme() == m_context.preferences.accent());
+}
+
+void AppearancePane::pickLanguage(const QString &code)
+{
+    m_language = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+    AppLanguage::choose(m_context.defaults, m_language);
+    const int index = m_languages->findData(code);
+    if (index >= 0 && index != m_languages->currentIndex())
+        m_languages->setCurrentIndex(index);
+    m_noticeText->setText(tr("pelko doit redémarrer pour changer de langue."));
+    m_noticeText->setColor(Theme::inkSecondary());
+    m_languageSection->setRowVisible(m_notice, noticeShown());
+}
+
+void AppearancePane::restart()
+{
+    // The running instance quits only once the new one started; otherwise it stays and says so.
+    if (m_relaunch())
+        return;
+    m_noticeText->setText(tr("pelko n’a pas pu redémarrer. Quitte-le et rouvre-le pour changer de langue."));
+    m_noticeText->setColor(Theme::danger());
+}
+
+} // namespace pelko::ui::settings

@@ -1,0 +1,99 @@
+#include "ui/settings/CapturePane.h"
+
+#include "app/AppContext.h"
+#include "design/AccentPalette.h"
+#include "design/ElidedLabel.h"
+#include "design/Switch.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/Preferences.h"
+#include "platform/HotKey.h"
+#include "ui/settings/SettingsForm.h"
+#include "ui/settings/ShortcutRecorder.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace pelko::ui::settings {
+
+using design::Theme;
+
+CapturePane::CapturePane(const app::AppContext &context, QWidget *parent)
+    : CapturePane(context, platform::HotKey::sessionAllowsGrabs(), parent)
+{
+}
+
+CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWidget *parent)
+    : QWidget(parent), m_context(context)
+{
+    Preferences &prefs = context.preferences;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *form = new SettingsForm(this);
+    layout->addWidget(form);
+    layout->addStretch(1);
+
+    SettingsSection *section = form->addSection();
+    auto *control = new QWidget;
+    auto *controlRow = new QHBoxLayout(control);
+    controlRow->setContentsMargins(0, 0, 0, 0);
+    controlRow->setSpacing(8);
+    m_reset = new design::TextAction(context.design, tr("Rétablir"), Theme::systemFont(12, QFont::DemiBold),
+                                     design::AccentPalette::of(context.design.accent.value()).deep, control);
+    m_reset->setObjectName(QStringLiteral("resetShortcut"));
+    connect(&context.design.accent, &AccentState::valueChanged, m_reset,
+            [this](AccentTheme theme) { m_reset->setColor(design::AccentPalette::of(theme).deep); });
+    controlRow->addWidget(m_reset);
+    m_recorder = new ShortcutRecorder(context.design, prefs, control);
+    m_recorder->setEnabled(grabsAllowed);
+    controlRow->addWidget(m_recorder);
+    connect(m_reset, &QAbstractButton::clicked, this, [this] {
+        m_refusal->setText(QString());
+        m_refusal->hide();
+        m_context.preferences.setCaptureShortcut(Shortcut::defaultShortcut());
+    });
+    const QString help = grabsAllowed
+                             ? tr("Ouvre la capture depuis n’importe quelle app. Change-le s’il entre en conflit "
+                                  "avec une autre app.")
+                             : tr("Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout "
+                                  "le bureau. Ouvre la capture depuis l’icône de pelko.");
+    section->addRow(new SettingsRow(tr("Raccourci de capture"), help, control));
+    m_refusal = new design::ElidedLabel(QString(), Theme::systemFont(11.5), Theme::danger(), 0);
+    m_refusal->setObjectName(QStringLiteral("shortcutRefusal"));
+    m_refusal->setContentsMargins(12, 0, 12, 8);
+    section->addRow(m_refusal);
+    m_refusal->hide();
+    connect(m_recorder, &ShortcutRecorder::refusal, this, [this, section](const QString &message) {
+        m_refusal->setText(message);
+        section->setRowVisible(m_refusal, !message.isEmpty());
+    });
+    connect(&prefs, &Preferences::captureShortcutChanged, this, &CapturePane::showReset);
+    showReset();
+
+    m_proposeTab = new design::Switch(context.design);
+    m_proposeTab->setObjectName(QStringLiteral("proposeTab"));
+    m_proposeTab->setAccessibleName(tr("Proposer l’onglet du navigateur"));
+    m_proposeTab->setOn(prefs.proposeTab());
+    connect(m_proposeTab, &QAbstractButton::toggled, this,
+            [this](bool on) { m_context.preferences.setProposeTab(on); });
+    connect(&prefs, &Preferences::proposeTabChanged, this,
+            [this] { m_proposeTab->setOn(m_context.preferences.proposeTab()); });
+    section->addRow(new SettingsRow(
+        tr("Proposer l’onglet du navigateur"),
+        tr("L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. "
+           "pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture."),
+        m_proposeTab));
+}
+
+QString CapturePane::refusal() const
+{
+    return m_refusal->text();
+}
+
+void CapturePane::showReset()
+{
+    m_reset->setVisible(m_recorder->isEnabled() &&
+                        !(m_context.preferences.captureShortcut() == Shortcut::defaultShortcut()));
+}
+
+} // namespace pelko::ui::settings

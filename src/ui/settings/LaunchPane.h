@@ -1,0 +1,97 @@
+#pragma once
+
+#include "agent/EngineAgent.h"
+#include "design/ActionButton.h"
+#include "platform/core/Autostart.h"
+
+#include <QHash>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+
+namespace pelko::app {
+struct AppContext;
+}
+namespace pelko::design {
+class ElidedLabel;
+class Switch;
+}
+
+namespace pelko::ui::settings {
+
+class SettingsRow;
+
+// One agent to choose: its name, its line and where it stands ("Prête", "Pas connectée", "Pas
+// installée"). Only a ready agent can be picked; the onboarding's set-up tile installs and signs in.
+class AgentChoice final : public design::ActionButton {
+    Q_OBJECT
+
+public:
+    AgentChoice(const design::Environment &env, EngineAgent agent, QWidget *parent = nullptr);
+    EngineAgent agent() const { return m_agent; }
+    void setStatus(std::optional<EngineAgent::Status> status);
+    std::optional<EngineAgent::Status> status() const { return m_status; }
+    void setChosen(bool chosen);
+    bool isChosen() const { return m_chosen; }
+    QSize sizeHint() const override { return {200, 58}; }
+
+protected:
+    void paintContent(QPainter &painter, const QRectF &rect) override;
+
+private:
+    EngineAgent m_agent;
+    std::optional<EngineAgent::Status> m_status;
+    bool m_chosen = false;
+};
+
+// "Lancement": the agent that searches, the terminal the agent opens in, opening at login, the
+// version, and the way to the feedback form. While the pane shows, the agents' statuses are read
+// again every 3 seconds, off the interface thread.
+class LaunchPane final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LaunchPane(const app::AppContext &context, QWidget *parent = nullptr);
+    ~LaunchPane() override;
+
+    // "0.1.0 (12)": the version, then the build in brackets; "?" for a missing part.
+    static QString versionText(const QString &version, const QString &build);
+    // The help line of the terminal row for an agent.
+    static QString terminalHelp(EngineAgent agent);
+
+    EngineAgent agent() const { return m_agent; }
+    QList<AgentChoice *> agentChoices() const { return m_choices; }
+    design::Switch *openAtLoginSwitch() const { return m_login; }
+    // The last failure of the open-at-login switch, empty when none.
+    QString loginError() const;
+    QComboBox *terminalPicker() const { return m_terminal; }
+
+    // Where the login entry is written (tests give a temporary folder).
+    void setAutostart(const platform::Autostart &autostart);
+    // Applies statuses as the watcher does (tests).
+    void applyStatuses(const QHash<EngineAgent, EngineAgent::Status> &statuses);
+
+private:
+    void pick(EngineAgent agent);
+    void setOpenAtLogin(bool on);
+    void readStatuses();
+    void showAgent();
+
+    const app::AppContext &m_context;
+    EngineAgent m_agent = EngineAgent::Claude;
+    QHash<EngineAgent, EngineAgent::Status> m_statuses;
+    QList<AgentChoice *> m_choices;
+    QComboBox *m_terminal;
+    SettingsRow *m_terminalRow;
+    design::Switch *m_login;
+    design::ElidedLabel *m_loginError;
+    platform::Autostart m_autostart;
+    QTimer m_watch;
+    bool m_reading = false;
+    bool m_firstRead = true;
+};
+
+} // namespace pelko::ui::settings

@@ -1,0 +1,135 @@
+#include "ui/settings/SettingsForm.h"
+
+#include "design/ElidedLabel.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace pelko::ui::settings {
+
+using design::ElidedLabel;
+using design::Theme;
+
+namespace {
+constexpr qreal cardRadius = 10;
+constexpr int rowPadding = 12;
+} // namespace
+
+SettingsRow::SettingsRow(const QString &title, const QString &help, QWidget *control, QWidget *parent)
+    : QWidget(parent), m_control(control)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(rowPadding, 9, rowPadding, 9);
+    row->setSpacing(16);
+    auto *labels = new QVBoxLayout;
+    labels->setSpacing(2);
+    auto *titleLabel = new ElidedLabel(title, Theme::systemFont(13), Theme::ink(), 0, this);
+    titleLabel->setObjectName(QStringLiteral("rowTitle"));
+    labels->addWidget(titleLabel);
+    m_help = new ElidedLabel(help, Theme::systemFont(11.5), Theme::inkSecondary(), 0, this);
+    m_help->setObjectName(QStringLiteral("rowHelp"));
+    m_help->setVisible(!help.isEmpty());
+    labels->addWidget(m_help);
+    row->addLayout(labels, 1);
+    row->setAlignment(labels, Qt::AlignVCenter);
+    if (control)
+        row->addWidget(control, 0, Qt::AlignRight | Qt::AlignVCenter);
+    setAccessibleName(title);
+}
+
+void SettingsRow::setHelp(const QString &help)
+{
+    m_help->setText(help);
+    m_help->setVisible(!help.isEmpty());
+}
+
+QString SettingsRow::help() const
+{
+    return m_help->text();
+}
+
+SettingsSection::SettingsSection(QWidget *parent) : QWidget(parent)
+{
+    m_rows = new QVBoxLayout(this);
+    m_rows->setContentsMargins(0, 2, 0, 2);
+    m_rows->setSpacing(0);
+}
+
+void SettingsSection::addRow(QWidget *row)
+{
+    m_rows->addWidget(row);
+    update();
+}
+
+void SettingsSection::setRowVisible(QWidget *row, bool visible)
+{
+    row->setVisible(visible);
+    update();
+}
+
+void SettingsSection::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = design::insetForStroke(QRectF(rect()), 1);
+    const QPainterPath shape = design::continuousRoundedRect(card, cardRadius);
+    painter.fillPath(shape, Theme::surface().in(*this));
+    painter.setPen(QPen(Theme::line().in(*this), 1));
+    painter.drawPath(shape);
+    // Hairlines between visible rows.
+    QWidget *previous = nullptr;
+    for (int i = 0; i < m_rows->count(); ++i) {
+        QWidget *row = m_rows->itemAt(i)->widget();
+        if (!row || row->isHidden())
+            continue;
+        if (previous) {
+            const qreal y = row->geometry().top() + 0.5;
+            painter.setPen(QPen(Theme::line().in(*this), 1));
+            painter.drawLine(QPointF(rowPadding, y), QPointF(width() - rowPadding, y));
+        }
+        previous = row;
+    }
+}
+
+SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent)
+{
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(22, 12, 22, 22);
+    m_layout->setSpacing(6);
+}
+
+SettingsSection *SettingsForm::addSection(const QString &header, QWidget *headerWidget)
+{
+    if (m_layout->count() > 0)
+        m_layout->addSpacing(12);
+    if (!headerWidget && !header.isEmpty())
+        headerWidget = new ElidedLabel(header, Theme::systemFont(12, QFont::DemiBold), Theme::inkSecondary(), 1, this);
+    if (headerWidget) {
+        headerWidget->setContentsMargins(4, 0, 4, 0);
+        m_layout->addWidget(headerWidget);
+    }
+    auto *section = new SettingsSection(this);
+    m_layout->addWidget(section);
+    return section;
+}
+
+QWidget *SettingsForm::valueText(const QString &text, QWidget *parent)
+{
+    auto *label = new ElidedLabel(text, Theme::systemFont(13), Theme::inkSecondary(), 1, parent);
+    label->setMinimumWidth(QFontMetrics(Theme::systemFont(13)).horizontalAdvance(text) + 4);
+    return label;
+}
+
+design::TextAction *SettingsForm::button(const design::Environment &env, const QString &text, QWidget *parent)
+{
+    auto *button = new design::TextAction(env, text, Theme::systemFont(13, QFont::Medium), Theme::ink(), parent);
+    button->setPlate(design::TextAction::Plate{Theme::surfaceRaised(), Theme::lineStrong(), 12, 26});
+    button->setAccessibleName(text);
+    return button;
+}
+
+} // namespace pelko::ui::settings

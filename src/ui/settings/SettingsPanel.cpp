@@ -1,0 +1,271 @@
+#include "ui/settings/SettingsPanel.h"
+
+#include "app/AppContext.h"
+#include "design/AccentPalette.h"
+#include "design/ActionButton.h"
+#include "design/ElidedLabel.h"
+#include "design/Icons.h"
+#include "design/MistBackground.h"
+#include "design/MoreBelowHint.h"
+#include "design/ShadowHalo.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "ui/settings/AppearancePane.h"
+#include "ui/settings/CapturePane.h"
+#include "ui/settings/LaunchPane.h"
+#include "ui/settings/NotificationsPane.h"
+#include "ui/settings/WatchPane.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace pelko::ui::settings {
+
+using app::SettingsPane;
+using design::Theme;
+
+namespace {
+
+QString symbolOf(SettingsPane pane)
+{
+    switch (pane) {
+    case SettingsPane::appearance: return QStringLiteral("paintpalette");
+    case SettingsPane::watch: return QStringLiteral("clock");
+    case SettingsPane::launch: return QStringLiteral("terminal");
+    case SettingsPane::capture: return QStringLiteral("square.and.arrow.down");
+    case SettingsPane::notifications: return QStringLiteral("bell");
+    }
+    return {};
+}
+
+// The sidebar's quiet fill, drawn under its rows.
+class SidebarBackdrop final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Theme::fill().withOpacity(0.5).in(*this));
+        painter.fillRect(QRectF(width() - 1, 0, 1, height()), Theme::line().in(*this));
+    }
+};
+
+} // namespace
+
+// One pane in the sidebar: its symbol and title; the chosen one on the accent's soft colour.
+class SettingsSidebarRow final : public design::ActionButton {
+public:
+    SettingsSidebarRow(const design::Environment &env, SettingsPane pane, QWidget *parent)
+        : ActionButton(env, Shape::rounded(8), parent), m_pane(pane)
+    {
+        setFixedHeight(30);
+        setAccessibleName(SettingsPanel::title(pane));
+        connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+
+    SettingsPane pane() const { return m_pane; }
+    void setSelected(bool selected)
+    {
+        m_selected = selected;
+        update();
+    }
+
+protected:
+    void paintContent(QPainter &painter, const QRectF &rect) override
+    {
+        const auto palette = design::AccentPalette::of(environment().accent.value());
+        if (m_selected)
+            painter.fillPath(design::continuousRoundedRect(rect, 8), palette.soft.in(*this));
+        const QColor ink = m_selected ? palette.deep.in(*this) : Theme::ink().in(*this);
+        const QRectF symbol(rect.left() + 10, rect.top(), 18, rect.height());
+        design::Icons::paint(painter, QRectF(symbol.center().x() - 7, symbol.center().y() - 7, 14, 14),
+                             symbolOf(m_pane), ink);
+        painter.setPen(ink);
+        painter.setFont(Theme::systemFont(13, m_selected ? QFont::DemiBold : QFont::Normal));
+        painter.drawText(QRectF(symbol.right() + 9, rect.top(), rect.width() - symbol.right() - 19, rect.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, SettingsPanel::title(m_pane));
+    }
+
+private:
+    SettingsPane m_pane;
+    bool m_selected = false;
+};
+
+QString SettingsPanel::title(SettingsPane pane)
+{
+    switch (pane) {
+    case SettingsPane::appearance: return QCoreApplication::translate("SettingsPanel", "Apparence");
+    case SettingsPane::watch: return QCoreApplication::translate("SettingsPanel", "Veille");
+    case SettingsPane::launch: return QCoreApplication::translate("SettingsPanel", "Lancement");
+    case SettingsPane::capture: return QCoreApplication::translate("SettingsPanel", "Capture");
+    case SettingsPane::notifications: return QCoreApplication::translate("SettingsPanel", "Notifications");
+    }
+    return {};
+}
+
+SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("settingsPanel"));
+    setFixedSize(panelWidth, panelHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Réglages"));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // Sidebar.
+    auto *sidebar = new SidebarBackdrop(this);
+    sidebar->setFixedWidth(180);
+    auto *rows = new QVBoxLayout(sidebar);
+    rows->setContentsMargins(10, 18, 10, 10);
+    rows->setSpacing(2);
+    auto *heading = new design::ElidedLabel(tr("Réglages"), Theme::displayFont(20), Theme::ink(), 1, sidebar);
+    auto *headingBox = new QVBoxLayout;
+    headingBox->setContentsMargins(10, 0, 10, 12);
+    headingBox->addWidget(heading);
+    rows->addLayout(headingBox);
+    for (SettingsPane pane : app::SettingsPanes::all()) {
+        auto *row = new SettingsSidebarRow(context.design, pane, sidebar);
+        connect(row, &QAbstractButton::clicked, this, [this, pane] { m_context.ui.setSettingsPane(pane); });
+        rows->addWidget(row);
+        m_rows.append(row);
+    }
+    rows->addStretch(1);
+    layout->addWidget(sidebar);
+
+    // Content column: header, then the pane, which scrolls.
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(22, 18, 22, 6);
+    m_title = new design::ElidedLabel(QString(), Theme::displayFont(17), Theme::ink(), 1, this);
+    m_title->setObjectName(QStringLiteral("paneTitle"));
+    header->addWidget(m_title, 1);
+    auto *closeButton = new design::TextAction(context.design, QString(), Theme::systemFont(12, QFont::Bold),
+                                               Theme::inkSecondary(), this);
+    closeButton->setObjectName(QStringLiteral("closeSettings"));
+    closeButton->setTrailingSymbol(QStringLiteral("xmark"));
+    closeButton->setToolTip(tr("Fermer (Échap)"));
+    closeButton->setAccessibleName(tr("Fermer"));
+    connect(closeButton, &QAbstractButton::clicked, this, &SettingsPanel::closePanel);
+    header->addWidget(closeButton, 0, Qt::AlignVCenter);
+    column->addLayout(header);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    column->addWidget(m_scroll, 1);
+    design::MoreBelowHint::attach(context.design, m_scroll);
+    layout->addLayout(column, 1);
+
+    auto *halo = new design::ShadowHalo(this, [](const QRectF &rect) {
+        return design::continuousRoundedRect(rect, SettingsPanel::radius);
+    });
+    halo->setShadow({QColor(0, 0, 0, 102), 40, QPointF(0, 20)});
+
+    connect(&context.ui, &app::UiState::settingsPaneChanged, this, &SettingsPanel::showPane);
+    connect(&context.design.accent, &AccentState::valueChanged, this, [this] {
+        applyTint();
+        update();
+    });
+    applyTint();
+    m_shown = context.ui.settingsPane();
+    showPane();
+}
+
+QSize SettingsPanel::sizeHint() const
+{
+    return {panelWidth, panelHeight};
+}
+
+void SettingsPanel::closePanel()
+{
+    m_context.ui.setShowSettings(false);
+    m_context.ui.setShowNextSearch(false);
+    m_context.ui.setShowCalibration(false);
+}
+
+void SettingsPanel::applyTint()
+{
+    // Standard controls inside the panel (sliders, lists, time fields) take the chosen accent.
+    QPalette tinted;
+    const QColor accent = design::AccentPalette::fixedColor(m_context.design.accent.value());
+    tinted.setColor(QPalette::Highlight, accent);
+    tinted.setColor(QPalette::HighlightedText, Theme::onAccent());
+    setPalette(tinted);
+}
+
+void SettingsPanel::showPane()
+{
+    const SettingsPane pane = m_context.ui.settingsPane();
+    if (m_pane && pane == m_shown)
+        return;
+    m_shown = pane;
+    for (SettingsSidebarRow *row : std::as_const(m_rows))
+        row->setSelected(row->pane() == pane);
+    m_title->setText(title(pane));
+    QWidget *next = makePane(pane);
+    next->setObjectName(QStringLiteral("pane"));
+    next->setAutoFillBackground(false);
+    if (QWidget *old = m_scroll->takeWidget())
+        old->deleteLater();
+    m_scroll->setWidget(next);
+    next->setAutoFillBackground(false); // the panel's backdrop shows through
+    m_scroll->verticalScrollBar()->setValue(0);
+    m_pane = next;
+}
+
+QWidget *SettingsPanel::makePane(SettingsPane pane)
+{
+    switch (pane) {
+    case SettingsPane::appearance: return new AppearancePane(m_context);
+    case SettingsPane::watch: return new WatchPane(m_context);
+    case SettingsPane::launch: return new LaunchPane(m_context);
+    case SettingsPane::capture: return new CapturePane(m_context);
+    case SettingsPane::notifications: return new NotificationsPane(m_context);
+    }
+    return new AppearancePane(m_context);
+}
+
+void SettingsPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closePanel();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SettingsPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath card = design::continuousRoundedRect(QRectF(rect()), radius);
+    painter.save();
+    painter.setClipPath(card);
+    // The window's own backdrop, lined up with the window behind the panel.
+    const bool dark = design::schemeOf(palette()) == platform::ColorScheme::Dark;
+    QWidget *host = window();
+    const QPoint origin = host == this ? QPoint() : mapTo(host, QPoint());
+    const QRectF windowRect(-origin, host->size());
+    painter.fillRect(rect(), Theme::windowColor(dark ? platform::ColorScheme::Dark : platform::ColorScheme::Light));
+    design::MistBackground::paint(painter, windowRect, dark);
+    painter.restore();
+    painter.setPen(QPen(Theme::line().in(*this), 1));
+    painter.drawPath(design::continuousRoundedRect(design::insetForStroke(QRectF(rect()), 1), radius));
+}
+
+} // namespace pelko::ui::settings

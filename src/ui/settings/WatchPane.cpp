@@ -1,0 +1,172 @@
+#include "ui/settings/WatchPane.h"
+
+#include "app/AppContext.h"
+#include "app/AppSection.h"
+#include "app/UiState.h"
+#include "design/AccentPalette.h"
+#include "design/ElidedLabel.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "judging/AppLanguage.h"
+#include "model/DurationText.h"
+#include "model/Preferences.h"
+#include "ui/settings/ScheduleEdits.h"
+#include "ui/settings/SettingsForm.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QSlider>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace pelko::ui::settings {
+
+using design::Theme;
+
+DayChip::DayChip(const design::Environment &env, int weekday, const QString &label, QWidget *parent)
+    : ActionButton(env, Shape::rounded(7), parent), m_weekday(weekday), m_label(label)
+{
+    setFixedSize(28, 28);
+    setAccessibleName(label);
+    connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void DayChip::setSelected(bool selected)
+{
+    m_selected = selected;
+    setAccessibleDescription(selected ? tr("choisi") : QString());
+    update();
+}
+
+void DayChip::paintContent(QPainter &painter, const QRectF &rect)
+{
+    const QPainterPath shape = design::continuousRoundedRect(rect, 7);
+    painter.fillPath(shape, m_selected ? design::AccentPalette::fixedColor(environment().accent.value())
+                                       : Theme::fill().in(*this));
+    painter.setPen(m_selected ? Theme::onAccent() : Theme::ink().in(*this));
+    painter.setFont(Theme::systemFont(12.5, QFont::DemiBold));
+    painter.drawText(rect, Qt::AlignCenter, m_label);
+}
+
+WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
+{
+    Preferences &prefs = context.preferences;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *form = new SettingsForm(this);
+    layout->addWidget(form);
+    layout->addStretch(1);
+
+    // Ton temps.
+    SettingsSection *time = form->addSection(tr("Ton temps"));
+    auto *budget = new QWidget;
+    auto *budgetColumn = new QVBoxLayout(budget);
+    budgetColumn->setContentsMargins(0, 0, 0, 0);
+    budgetColumn->setSpacing(4);
+    m_budget = new design::ElidedLabel(QString(), Theme::displayFont(18, QFont::Bold), Theme::ink(), 1, budget);
+    m_budget->setObjectName(QStringLiteral("budget"));
+    budgetColumn->addWidget(m_budget, 0, Qt::AlignRight);
+    auto *sliderRow = new QHBoxLayout;
+    sliderRow->setSpacing(6);
+    sliderRow->addWidget(new design::ElidedLabel(tr("1 h"), Theme::systemFont(11.5), Theme::inkSecondary(), 1));
+    m_slider = new QSlider(Qt::Horizontal);
+    m_slider->setFixedWidth(280);
+    m_slider->setRange(60, 600);
+    m_slider->setSingleStep(60);
+    m_slider->setPageStep(60);
+    m_slider->setTickInterval(60);
+    m_slider->setAccessibleName(tr("Temps de veille par semaine"));
+    connect(m_slider, &QSlider::valueChanged, this, [this](int minutes) {
+        m_context.preferences.setWeeklyMinutes(ScheduleEdits::budgetMinutes(minutes / 60.0));
+        showBudget();
+    });
+    sliderRow->addWidget(m_slider);
+    sliderRow->addWidget(new design::ElidedLabel(tr("10 h"), Theme::systemFont(11.5), Theme::inkSecondary(), 1));
+    budgetColumn->addLayout(sliderRow);
+    time->addRow(new SettingsRow(tr("Temps de veille par semaine"),
+                                 tr("Fixe la taille du programme : ce qui dépasse passe à la semaine suivante."),
+                                 budget));
+    connect(&prefs, &Preferences::weeklyMinutesChanged, this, &WatchPane::showBudget);
+    showBudget();
+
+    // Passages du pelko.
+    SettingsSection *runs = form->addSection(tr("Passages du pelko"));
+    auto *days = new QWidget;
+    auto *dayRow = new QHBoxLayout(days);
+    dayRow->setContentsMargins(0, 0, 0, 0);
+    dayRow->setSpacing(6);
+    for (const auto &[weekday, label] : AppLanguage::weekdays(AppLanguage::current())) {
+        auto *chip = new DayChip(context.design, weekday, label, days);
+        const int day = weekday;
+        connect(chip, &QAbstractButton::clicked, this, [this, day] {
+            m_context.preferences.editSchedule(
+                [day](Schedule &schedule) { schedule.weekdays = ScheduleEdits::toggleDay(schedule.weekdays, day); });
+        });
+        dayRow->addWidget(chip);
+        m_chips.append(chip);
+    }
+    runs->addRow(new SettingsRow(tr("Jours"), QString(), days));
+    m_time = new QTimeEdit;
+    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_time->setAccessibleName(tr("Heure"));
+    connect(m_time, &QTimeEdit::timeChanged, this, [this](QTime chosen) {
+        // Hour first, then minute: two writes, each told to the schedule's readers.
+        m_context.preferences.editSchedule([&](Schedule &schedule) { schedule.hour = chosen.isValid() ? chosen.hour() : 8; });
+        m_context.preferences.editSchedule([&](Schedule &schedule) { schedule.minute = chosen.isValid() ? chosen.minute() : 0; });
+    });
+    runs->addRow(new SettingsRow(tr("Heure"), tr("Ton ordi doit être allumé ; sinon je te propose la fouille au réveil."),
+                                 m_time));
+    connect(&prefs, &Preferences::scheduleChanged, this, &WatchPane::showSchedule);
+    showSchedule();
+
+    // Ce qu'il cherche.
+    SettingsSection *territory = form->addSection(tr("Ce qu’il cherche"));
+    auto *open = SettingsForm::button(context.design, tr("Ouvrir Ton territoire"));
+    open->setObjectName(QStringLiteral("openTerritory"));
+    connect(open, &QAbstractButton::clicked, this, [this] {
+        m_context.ui.setShowSettings(false);
+        m_context.ui.setRequestedSection(app::AppSection::territory);
+    });
+    m_territory = new SettingsRow(tr("Projets, sujets, rayon de fouille"), territorySummary(), open);
+    territory->addRow(m_territory);
+    auto refreshSummary = [this] { m_territory->setHelp(territorySummary()); };
+    connect(&prefs, &Preferences::projectsChanged, this, refreshSummary);
+    connect(&prefs, &Preferences::projectDescriptionsChanged, this, refreshSummary);
+    connect(&prefs, &Preferences::interestsChanged, this, refreshSummary);
+}
+
+QString WatchPane::budgetText() const
+{
+    return m_budget->text();
+}
+
+QString WatchPane::territorySummary() const
+{
+    const int projects = int(m_context.preferences.projectNames().size());
+    const int interests = int(m_context.preferences.interests().size());
+    // French takes the singular for 0 and 1.
+    const QString projectText = projects <= 1 ? tr("%1 projet").arg(projects) : tr("%1 projets").arg(projects);
+    const QString interestText =
+        interests <= 1 ? tr("%1 sujet suivi").arg(interests) : tr("%1 sujets suivis").arg(interests);
+    return projectText + QStringLiteral(" · ") + interestText;
+}
+
+void WatchPane::showBudget()
+{
+    const int minutes = m_context.preferences.weeklyMinutes();
+    m_budget->setText(durationText(minutes));
+    const QSignalBlocker block(m_slider);
+    m_slider->setValue(int(std::lround(ScheduleEdits::sliderHours(minutes) * 60)));
+}
+
+void WatchPane::showSchedule()
+{
+    const Schedule &schedule = m_context.preferences.schedule();
+    for (DayChip *chip : std::as_const(m_chips))
+        chip->setSelected(schedule.weekdays.contains(chip->weekday()));
+    const QSignalBlocker block(m_time);
+    m_time->setTime(QTime(schedule.hour, schedule.minute));
+}
+
+} // namespace pelko::ui::settings
