@@ -24,6 +24,9 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#ifndef PELKO_VERSION
+#define PELKO_VERSION ""
+#endif
 #ifndef PELKO_BUILD
 #define PELKO_BUILD ""
 #endif
@@ -185,7 +188,7 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent)
     launch->setRowVisible(m_loginError, false);
     launch->addRow(new SettingsRow(
         tr("Version"), QString(),
-        SettingsForm::valueText(versionText(QCoreApplication::applicationVersion(), QStringLiteral(PELKO_BUILD)))));
+        SettingsForm::valueText(versionText(QStringLiteral(PELKO_VERSION), QStringLiteral(PELKO_BUILD)))));
     auto *feedback = SettingsForm::button(context.design, tr("Envoyer un retour…"));
     feedback->setObjectName(QStringLiteral("sendFeedback"));
     connect(feedback, &QAbstractButton::clicked, this, [ui = &context.ui] {

@@ -27,6 +27,7 @@ SettingsRow::SettingsRow(const QString &title, const QString &help, QWidget *con
     row->setSpacing(16);
     auto *labels = new QVBoxLayout;
     labels->setSpacing(2);
+    labels->addStretch(1); // centred vertically, yet wrapping to the width left
     auto *titleLabel = new ElidedLabel(title, Theme::systemFont(13), Theme::ink(), 0, this);
     titleLabel->setObjectName(QStringLiteral("rowTitle"));
     labels->addWidget(titleLabel);
@@ -34,10 +35,13 @@ SettingsRow::SettingsRow(const QString &title, const QString &help, QWidget *con
     m_help->setObjectName(QStringLiteral("rowHelp"));
     m_help->setVisible(!help.isEmpty());
     labels->addWidget(m_help);
+    labels->addStretch(1);
     row->addLayout(labels, 1);
-    row->setAlignment(labels, Qt::AlignVCenter);
-    if (control)
-        row->addWidget(control, 0, Qt::AlignRight | Qt::AlignVCenter);
+    if (control) {
+        // The control keeps its own width; the labels wrap in what is left.
+        control->setSizePolicy(QSizePolicy::Fixed, control->sizePolicy().verticalPolicy());
+        row->addWidget(control, 0, Qt::AlignVCenter);
+    }
     setAccessibleName(title);
 }
 

@@ -183,6 +183,8 @@ void ShortcutRecorder::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(0.45);
     const QRectF box = design::insetForStroke(QRectF(rect()), m_recording ? 1.5 : 1);
     const QPainterPath shape = design::continuousRoundedRect(box, 7);
     painter.fillPath(shape, Theme::fill().in(*this));

@@ -350,6 +350,8 @@ TEST(CapturePane, ARefusedShortcutIsShownAndThePreviousOneStays)
 TEST(CapturePane, UnderWaylandTheShortcutIsSaidUnavailable)
 {
     test::TestContext ctx;
+    test::saveScreens(ctx, QStringLiteral("settings"), QStringLiteral("capture-wayland"), QSize(600, 260),
+                      [&ctx](QWidget *stage) { return new CapturePane(ctx, false, stage); });
     CapturePane pane(ctx, false);
     EXPECT_FALSE(pane.recorder()->isEnabled());
     bool said = false;
@@ -536,6 +538,9 @@ TEST(SettingsPanel, PicturesOfEveryPane)
         {SettingsPane::notifications, "notifications"},
     };
     for (const auto &p : panes) {
+        // An X session (nothing connects to it while the pictures are taken).
+        test::ScopedEnv x11("DISPLAY", ":0");
+        test::ScopedEnv session("XDG_SESSION_TYPE", "x11");
         test::TestContext ctx;
         ctx.preferences.setProjects({{QStringLiteral("Kovalo"), QUrl::fromLocalFile(QStringLiteral("/tmp/kovalo"))}});
         ctx.preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("WebGPU"), QStringLiteral("SQLite")});
