@@ -4,6 +4,7 @@
 #include "design/ComingSoon.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ShortcutsSheet.h"
+#include "ui/settings/SettingsPanel.h"
 
 #include <QCoreApplication>
 
@@ -55,7 +56,7 @@ ScreenFactory ScreenRegistry::section(app::AppSection section)
 ScreenFactory ScreenRegistry::panel(Panel panel)
 {
     switch (panel) {
-    case Panel::settings: return soon<Panel::settings>;
+    case Panel::settings: return make<ui::settings::SettingsPanel>;
     case Panel::calibration: return soon<Panel::calibration>;
     case Panel::nextSearch: return soon<Panel::nextSearch>;
     }

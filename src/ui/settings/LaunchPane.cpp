@@ -207,7 +207,13 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent)
     readStatuses();
 }
 
-LaunchPane::~LaunchPane() = default;
+LaunchPane::~LaunchPane()
+{
+    // The reading uses the agent engine and the settings: it may not outlive what it reads.
+    // It only looks at a few files, so the wait is short.
+    m_watch.stop();
+    m_future.waitForFinished();
+}
 
 QString LaunchPane::versionText(const QString &version, const QString &build)
 {
@@ -285,13 +291,15 @@ void LaunchPane::readStatuses()
         applyStatuses(reading.statuses);
         m_watch.start();
     });
-    watcher->setFuture(QtConcurrent::run([engine] {
+    QFuture<AgentReading> reading = QtConcurrent::run([engine] {
         AgentReading reading;
         reading.current = engine->current();
         for (EngineAgent agent : EngineAgent::all())
             reading.statuses.insert(agent, engine->status(agent));
         return reading;
-    }));
+    });
+    m_future = QFuture<void>(reading);
+    watcher->setFuture(reading);
 }
 
 } // namespace pelko::ui::settings

@@ -4,6 +4,7 @@
 #include "design/ActionButton.h"
 #include "platform/core/Autostart.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QTimer>
 #include <QWidget>
@@ -71,6 +72,8 @@ public:
 
     // Where the login entry is written (tests give a temporary folder).
     void setAutostart(const platform::Autostart &autostart);
+    // Whether a reading of the agents runs now.
+    bool isReading() const { return m_reading; }
     // Applies statuses as the watcher does (tests).
     void applyStatuses(const QHash<EngineAgent, EngineAgent::Status> &statuses);
 
@@ -90,6 +93,7 @@ private:
     design::ElidedLabel *m_loginError;
     platform::Autostart m_autostart;
     QTimer m_watch;
+    QFuture<void> m_future;
     bool m_reading = false;
     bool m_firstRead = true;
 };

@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsPanel.h"
 
 #include "app/AppContext.h"
+#include "app/Commands.h"
 #include "design/AccentPalette.h"
 #include "design/ActionButton.h"
 #include "design/ElidedLabel.h"
@@ -192,9 +193,7 @@ QSize SettingsPanel::sizeHint() const
 
 void SettingsPanel::closePanel()
 {
-    m_context.ui.setShowSettings(false);
-    m_context.ui.setShowNextSearch(false);
-    m_context.ui.setShowCalibration(false);
+    m_context.commands.closePanel();
 }
 
 void SettingsPanel::applyTint()

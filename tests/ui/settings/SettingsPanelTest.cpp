@@ -72,9 +72,8 @@ TEST(SettingsPanel, TheMenuCommandOpensAppearanceEscapeClosesAndTheSidebarSwitch
 {
     test::TestContext ctx;
     ctx.ui.setSettingsPane(SettingsPane::notifications);
-    // What "Réglages…" does: the first pane, then the panel.
-    ctx.ui.setSettingsPane(SettingsPane::appearance);
-    ctx.ui.setShowSettings(true);
+    ctx.commands.openSettings(); // "Réglages…"
+    EXPECT_TRUE(ctx.ui.showSettings());
     Shown shown(ctx);
     EXPECT_EQ(shown.panel->shownPane(), SettingsPane::appearance);
     ASSERT_NE(shown.pane<AppearancePane>(), nullptr);
@@ -451,6 +450,7 @@ TEST(LaunchPane, OnlyAReadyAgentIsPickedAndTheTerminalLineNamesIt)
     test::TempHome home;
     test::TestContext ctx;
     LaunchPane pane(ctx);
+    QTRY_VERIFY_WITH_TIMEOUT(!pane.isReading(), 10000); // the first reading, done before ours
     pane.applyStatuses({{EngineAgent::Claude, EngineAgent::Status::Ready},
                         {EngineAgent::Codex, EngineAgent::Status::NotInstalled}});
     pane.show();
