@@ -1,0 +1,157 @@
+#include "ui/onboarding/AiStep.h"
+
+#include "design/Mascot.h"
+#include "design/Theme.h"
+#include "platform/core/KeyValueStore.h"
+#include "ui/onboarding/AgentSetupTile.h"
+#include "ui/onboarding/OnboardingPieces.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace pelko::onboarding {
+
+using design::Theme;
+
+AiStep::AiStep(const design::Environment &env, AgentSetup &setup, platform::KeyValueStore &defaults,
+               std::function<void()> next, QWidget *parent)
+    : QWidget(parent), m_setup(setup), m_defaults(defaults), m_next(std::move(next))
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 24);
+    column->setSpacing(0);
+    column->addStretch(1);
+    auto *mascot = new design::Mascot(env, design::Mascot::Mood::Loader, 104);
+    mascot->setFixedHeight(80);
+    column->addWidget(mascot, 0, Qt::AlignHCenter);
+    column->addSpacing(4);
+    column->addWidget(new ToneLabel(tr("Je fouille le web pour toi."), Theme::displayFont(26), Theme::ink(),
+                                    Qt::AlignHCenter),
+                      0, Qt::AlignHCenter);
+    column->addSpacing(6);
+    m_subtitle = new ToneLabel(subtitle({}), Theme::systemFont(13.5), Theme::inkSecondary(), Qt::AlignHCenter, true);
+    column->addWidget(m_subtitle);
+    column->addSpacing(22);
+    auto *tiles = new QHBoxLayout;
+    tiles->setSpacing(12);
+    for (const EngineAgent agent : EngineAgent::all()) {
+        auto *tile = new AgentSetupTile(env, setup, agent);
+        connect(tile, &AgentSetupTile::picked, this, [this, agent] { pick(agent); });
+        m_tiles << tile;
+        tiles->addWidget(tile, 1);
+    }
+    column->addLayout(tiles);
+    column->addSpacing(14);
+    column->addWidget(new QuotaLine(env));
+    column->addStretch(1);
+
+    auto *leading = new ToneLabel(tr("Tu pourras toujours changer d’IA plus tard dans les Réglages."),
+                                  Theme::systemFont(12), Theme::inkTertiary());
+    m_button = new PrimaryButton(env, buttonTitle(std::nullopt));
+    connect(m_button, &QAbstractButton::clicked, this, &AiStep::confirm);
+    auto *frame = new StepFrame(true, content, leading, m_button, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+
+    m_probe = new QTimer(this);
+    m_probe->setInterval(kProbeInterval);
+    connect(m_probe, &QTimer::timeout, &m_setup, &AgentSetup::refreshStatuses);
+    connect(&setup, &AgentSetup::statusesChanged, this, &AiStep::refresh);
+    setFocusPolicy(Qt::StrongFocus);
+    refresh();
+}
+
+std::optional<EngineAgent> AiStep::selection(std::optional<EngineAgent> picked,
+                                             const QHash<EngineAgent, EngineAgent::Status> &statuses)
+{
+    const auto ready = [&](EngineAgent agent) {
+        return statuses.contains(agent) && statuses.value(agent) == EngineAgent::Status::Ready;
+    };
+    if (picked && ready(*picked))
+        return picked;
+    for (const EngineAgent agent : EngineAgent::all())
+        if (ready(agent))
+            return agent;
+    return std::nullopt;
+}
+
+QString AiStep::subtitle(const QHash<EngineAgent, EngineAgent::Status> &statuses)
+{
+    bool none = true;
+    for (const EngineAgent agent : EngineAgent::all())
+        none = none && statuses.contains(agent) && statuses.value(agent) == EngineAgent::Status::NotInstalled;
+    return none ? tr("Je n’ai trouvé aucune IA sur ton ordi. Choisis celle qui va avec un compte que tu as déjà.")
+                : tr("Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.");
+}
+
+QString AiStep::buttonTitle(std::optional<EngineAgent> selection)
+{
+    return selection ? tr("Continuer avec %1").arg(selection->name()) : tr("Continuer");
+}
+
+std::optional<EngineAgent> AiStep::selection() const
+{
+    return selection(m_picked, m_setup.statuses());
+}
+
+AgentSetupTile *AiStep::tile(EngineAgent agent) const
+{
+    for (AgentSetupTile *tile : m_tiles)
+        if (tile->agent() == agent)
+            return tile;
+    return nullptr;
+}
+
+void AiStep::pick(EngineAgent agent)
+{
+    m_picked = agent;
+    refresh();
+}
+
+void AiStep::confirm()
+{
+    const auto chosen = selection();
+    if (!chosen)
+        return;
+    m_defaults.setValue(QStringLiteral("agent"), chosen->raw());
+    if (m_next)
+        m_next();
+}
+
+void AiStep::refresh()
+{
+    const auto chosen = selection();
+    for (AgentSetupTile *tile : m_tiles)
+        tile->setChosen(chosen == tile->agent());
+    m_subtitle->setText(subtitle(m_setup.statuses()));
+    m_button->setTitle(buttonTitle(chosen));
+    m_button->setEnabled(chosen.has_value());
+}
+
+void AiStep::showEvent(QShowEvent *)
+{
+    // The first probe as soon as the step shows, then every 3 seconds.
+    QTimer::singleShot(0, &m_setup, &AgentSetup::refreshStatuses);
+    m_probe->start();
+}
+
+void AiStep::hideEvent(QHideEvent *)
+{
+    m_probe->stop();
+}
+
+void AiStep::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        confirm();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace pelko::onboarding

@@ -1,0 +1,268 @@
+#include "ui/onboarding/CalibrationSheet.h"
+
+#include "app/AppContext.h"
+#include "app/UiState.h"
+#include "design/AccentPalette.h"
+#include "design/ActionButton.h"
+#include "design/GalleryColors.h"
+#include "design/Mascot.h"
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "ui/onboarding/OnboardingPieces.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace pelko::onboarding {
+
+using design::Theme;
+
+namespace {
+
+// One of the three answers: the label over its one-sentence answer, tinted when selected.
+class FitButton final : public design::ActionButton {
+public:
+    FitButton(const design::Environment &env, Calibration::Fit fit, QWidget *parent = nullptr)
+        : ActionButton(env, Shape::rounded(12), parent), m_fit(fit)
+    {
+        setAccessibleName(Calibration::label(fit));
+        setAccessibleDescription(Calibration::answer(fit));
+        setCheckable(true);
+        setMinimumHeight(58);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+    Calibration::Fit fit() const { return m_fit; }
+    QSize sizeHint() const override { return {150, std::max(58, heightForWidth(150))}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override
+    {
+        const QFontMetrics label(Theme::systemFont(13.5, QFont::Bold));
+        const QFontMetrics answer(Theme::systemFont(12));
+        const int text = answer.boundingRect(QRect(0, 0, std::max(20, w - 24), 1000), Qt::TextWordWrap,
+                                             Calibration::answer(m_fit)).height();
+        return std::max(58, 12 + label.height() + 3 + text + 12);
+    }
+
+protected:
+    void paintContent(QPainter &p, const QRectF &rect) override
+    {
+        const auto palette = design::AccentPalette::of(environment().accent.value());
+        const auto path = design::continuousRoundedRect(rect, 12);
+        if (isChecked()) {
+            QColor tint = palette.accent.in(*this);
+            tint.setAlphaF(0.14);
+            p.fillPath(path, tint);
+            p.setPen(QPen(palette.accent.in(*this), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(design::continuousRoundedRect(design::insetForStroke(rect, 1.5), 11.25));
+        } else {
+            p.fillPath(path, Theme::fill().in(*this));
+        }
+        const QFont labelFont = Theme::systemFont(13.5, QFont::Bold);
+        const QRectF inner = rect.adjusted(12, 12, -12, -12);
+        p.setFont(labelFont);
+        p.setPen(isChecked() ? palette.deep.in(*this) : Theme::ink().in(*this));
+        const int lh = QFontMetrics(labelFont).height();
+        p.drawText(QRectF(inner.left(), inner.top(), inner.width(), lh), Qt::AlignLeft, Calibration::label(m_fit));
+        p.setFont(Theme::systemFont(12));
+        p.setPen(Theme::inkSecondary().in(*this));
+        p.drawText(QRectF(inner.left(), inner.top() + lh + 3, inner.width(), inner.height() - lh - 3),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Calibration::answer(m_fit));
+    }
+
+private:
+    Calibration::Fit m_fit;
+};
+
+design::DynamicColor lessonColour(const std::optional<bool> &up)
+{
+    if (!up)
+        return Theme::inkSecondary();
+    // Green for what rises, rose for what falls.
+    return *up ? design::GalleryColors::of(Gallery::stack).foreground : CalibrationSummary::fallingColour();
+}
+
+QWidget *lessonRow(const Calibration::Lesson &lesson)
+{
+    QColor wash = Theme::fill().light(), washDark = Theme::fill().dark();
+    wash.setAlphaF(wash.alphaF() * 0.6);
+    washDark.setAlphaF(washDark.alphaF() * 0.6);
+    auto *row = new Card(design::DynamicColor(wash, washDark), 10);
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(10, 10, 10, 10);
+    h->setSpacing(12);
+    auto *effect = new ToneLabel(lesson.effect, Theme::displayFont(15, QFont::Bold), lessonColour(lesson.up));
+    effect->setFixedWidth(70);
+    h->addWidget(effect);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    // Lessons carry topic words: plain text.
+    texts->addWidget(new ToneLabel(lesson.text, Theme::systemFont(13.5, QFont::DemiBold), Theme::ink()));
+    texts->addWidget(new ToneLabel(lesson.why, Theme::systemFont(12), Theme::inkTertiary()));
+    h->addLayout(texts, 1);
+    return row;
+}
+
+} // namespace
+
+CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context)
+{
+    const design::Environment &env = context.design;
+    const auto palette = design::AccentPalette::of(env.accent.value());
+    setFixedSize(kSize);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Ton premier tri est fait"));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(18, 22, 22, 18);
+    header->setSpacing(16);
+    auto *mascot = new design::Mascot(env, design::Mascot::Mood::Content, 76);
+    mascot->setFixedSize(76, 60);
+    header->addWidget(mascot, 0, Qt::AlignVCenter);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    QFont eyebrow = Theme::systemFont(11, QFont::Black);
+    eyebrow.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    titles->addWidget(new ToneLabel(tr("PREMIER TRI"), eyebrow, palette.deep));
+    titles->addWidget(new ToneLabel(tr("Ton premier tri est fait"), Theme::displayFont(22), Theme::ink()));
+    m_sentence = new ToneLabel(QString(), Theme::systemFont(12.5), Theme::inkSecondary(), Qt::AlignLeft, true);
+    titles->addWidget(m_sentence);
+    header->addLayout(titles, 1);
+    column->addLayout(header);
+
+    auto *cards = new QVBoxLayout;
+    cards->setContentsMargins(22, 0, 22, 0);
+    cards->setSpacing(14);
+    auto *lessonCard = new Card(Theme::surface(), 16);
+    m_lessons = lessonCard;
+    new QVBoxLayout(lessonCard);
+    lessonCard->layout()->setContentsMargins(16, 16, 16, 16);
+    lessonCard->layout()->setSpacing(10);
+    cards->addWidget(lessonCard);
+
+    auto *fitCard = new Card(Theme::surface(), 16);
+    auto *fitColumn = new QVBoxLayout(fitCard);
+    fitColumn->setContentsMargins(16, 16, 16, 16);
+    fitColumn->setSpacing(12);
+    fitColumn->addWidget(new ToneLabel(tr("Ces sujets étaient…"), Theme::systemFont(14, QFont::Bold), Theme::ink()));
+    auto *choices = new QHBoxLayout;
+    choices->setSpacing(8);
+    for (const Calibration::Fit fit : Calibration::allFits()) {
+        auto *button = new FitButton(env, fit);
+        connect(button, &QAbstractButton::clicked, this, [this, fit] { choose(fit); });
+        m_choices << button;
+        choices->addWidget(button, 1);
+    }
+    fitColumn->addLayout(choices);
+    cards->addWidget(fitCard);
+    column->addLayout(cards);
+    column->addStretch(1);
+
+    auto *divider = new Card(Theme::line(), 0);
+    divider->setFixedHeight(1);
+    column->addWidget(divider);
+    auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(22, 12, 22, 14);
+    footer->addWidget(new ToneLabel(tr("Tout se retouche dans Ton territoire : rayon et réflexes."), Theme::systemFont(11.5),
+                                    Theme::inkTertiary()));
+    footer->addStretch(1);
+    m_confirm = new PrimaryButton(env, tr("C’est réglé"));
+    connect(m_confirm, &QAbstractButton::clicked, this, &CalibrationSheet::confirm);
+    footer->addWidget(m_confirm);
+    column->addLayout(footer);
+
+    connect(&context.store, &TopicStore::topicsChanged, this, &CalibrationSheet::refresh);
+    connect(&context.preferences, &Preferences::calibrationStartChanged, this, &CalibrationSheet::refresh);
+    // However the host hides the panel (Escape, a click outside), the first triage is over.
+    connect(&context.ui, &app::UiState::showCalibrationChanged, this, [this] {
+        if (!m_context.ui.showCalibration())
+            endCalibration();
+    });
+    choose(Calibration::Fit::right);
+    refresh();
+}
+
+CalibrationSheet::~CalibrationSheet() = default;
+
+void CalibrationSheet::refresh()
+{
+    m_summary = CalibrationSummary::of(m_context.store.topics(), m_context.preferences.calibrationStart());
+    m_sentence->setText(m_summary.sentence());
+    auto *layout = static_cast<QVBoxLayout *>(m_lessons->layout());
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    QFont eyebrow = Theme::systemFont(10.5, QFont::Black);
+    eyebrow.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+    layout->addWidget(new ToneLabel(tr("CE QUE J’AI APPRIS"), eyebrow, Theme::inkTertiary()));
+    if (m_summary.lessons.isEmpty()) {
+        layout->addWidget(new ToneLabel(tr("Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque "
+                                           "tri, et tu verras mes réflexes dans Ton territoire."),
+                                        Theme::systemFont(12.5), Theme::inkSecondary(), Qt::AlignLeft, true));
+    } else {
+        for (const auto &lesson : m_summary.lessons)
+            layout->addWidget(lessonRow(lesson));
+    }
+}
+
+void CalibrationSheet::choose(Calibration::Fit fit)
+{
+    m_fit = fit;
+    for (QAbstractButton *button : m_choices)
+        button->setChecked(static_cast<FitButton *>(button)->fit() == fit);
+}
+
+void CalibrationSheet::confirm()
+{
+    Preferences &preferences = m_context.preferences;
+    preferences.setRadiusLevel(CalibrationSummary::newLevel(m_fit, preferences.radiusLevel()));
+    endCalibration();
+    m_context.ui.setShowCalibration(false);
+    emit closed();
+}
+
+void CalibrationSheet::endCalibration()
+{
+    if (!m_context.preferences.calibrated())
+        m_context.preferences.setCalibrated(true);
+}
+
+void CalibrationSheet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        confirm();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        endCalibration();
+        m_context.ui.setShowCalibration(false);
+        emit closed();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CalibrationSheet::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto path = design::continuousRoundedRect(rect(), 18);
+    p.fillPath(path, Theme::canvas().in(*this));
+    p.setPen(QPen(Theme::line().in(*this), 1));
+    p.drawPath(design::continuousRoundedRect(design::insetForStroke(rect(), 1), 17.5));
+}
+
+} // namespace pelko::onboarding

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "judging/Calibration.h"
+#include "ui/onboarding/CalibrationSummary.h"
+
+#include <QWidget>
+
+class QAbstractButton;
+
+namespace pelko::app {
+struct AppContext;
+}
+
+namespace pelko::onboarding {
+
+class PrimaryButton;
+class ToneLabel;
+
+// The sheet that closes the first triage: what was decided, at most three lessons, and one
+// question (too close, right, too far) that moves the search radius. Confirming ("C’est réglé",
+// or Return) stores the radius, sets "calibrated" and hides the panel; any other closing of the
+// panel sets "calibrated" and leaves the radius alone.
+class CalibrationSheet final : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalibrationSheet(const app::AppContext &context, QWidget *parent = nullptr);
+    ~CalibrationSheet() override;
+
+    static constexpr QSize kSize{620, 500};
+
+    Calibration::Fit fit() const { return m_fit; }
+    void choose(Calibration::Fit fit);
+    void confirm();
+    const CalibrationSummary &summary() const { return m_summary; }
+    QSize sizeHint() const override { return kSize; }
+
+signals:
+    void closed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void refresh();
+    // Ends the calibration once, however the sheet goes.
+    void endCalibration();
+
+    const app::AppContext &m_context;
+    Calibration::Fit m_fit = Calibration::Fit::right;
+    CalibrationSummary m_summary;
+    QWidget *m_lessons;
+    ToneLabel *m_sentence;
+    QList<QAbstractButton *> m_choices;
+    PrimaryButton *m_confirm;
+};
+
+} // namespace pelko::onboarding

@@ -1,0 +1,181 @@
+#include "ui/onboarding/FinishSteps.h"
+
+#include "design/AccentPalette.h"
+#include "design/Mascot.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+#include "search/SearchEngine.h"
+#include "ui/onboarding/OnboardingPieces.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace pelko::onboarding {
+
+using design::Theme;
+
+// ---- SearchingStep --------------------------------------------------------------------------
+
+SearchingStep::SearchingStep(const design::Environment &env, SearchEngine &engine, QWidget *parent)
+    : QWidget(parent), m_engine(engine)
+{
+    m_started.start();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(48, 44, 48, 24);
+    column->setSpacing(14);
+    column->addStretch(1);
+    column->addWidget(new design::Mascot(env, design::Mascot::Mood::Loader, 220), 0, Qt::AlignHCenter);
+    auto *clock = new QVBoxLayout;
+    clock->setSpacing(10);
+    m_heading = new ToneLabel(heading(0), Theme::displayFont(28), Theme::ink(), Qt::AlignLeft);
+    m_heading->setFixedWidth(360);
+    // The dots grow to the right of a heading that does not move.
+    auto *headingRow = new QHBoxLayout;
+    headingRow->addStretch(1);
+    headingRow->addWidget(m_heading);
+    headingRow->addStretch(1);
+    m_heading->setContentsMargins(0, 0, 0, 0);
+    clock->addLayout(headingRow);
+    QFont digits = Theme::displayFont(20, QFont::Bold);
+    m_clock = new ToneLabel(clockText(0), digits, design::AccentPalette::of(env.accent.value()).deep, Qt::AlignHCenter);
+    connect(&env.accent, &AccentState::valueChanged, m_clock,
+            [this](AccentTheme theme) { m_clock->setColor(design::AccentPalette::of(theme).deep); });
+    clock->addWidget(m_clock);
+    column->addLayout(clock);
+    m_sentence = new ToneLabel(sentence(m_engine.progressLabel()), Theme::systemFont(13.5), Theme::inkSecondary(),
+                               Qt::AlignHCenter, true);
+    column->addWidget(m_sentence);
+    column->addStretch(1);
+    column->addWidget(new ToneLabel(tr("Ensuite, je fouille seul chaque lundi à 8:00."), Theme::systemFont(12),
+                                    Theme::inkTertiary(), Qt::AlignHCenter));
+    connect(&m_engine, &SearchEngine::phaseChanged, this, [this] { m_sentence->setText(sentence(m_engine.progressLabel())); });
+    m_ticker = new QTimer(this);
+    m_ticker->setInterval(500);
+    connect(m_ticker, &QTimer::timeout, this, &SearchingStep::tick);
+    m_ticker->start();
+    // The heading is as wide as its widest form, so the dots never shift it.
+    m_heading->setFixedWidth(std::max(360, QFontMetrics(Theme::displayFont(28)).horizontalAdvance(heading(2)) + 2));
+}
+
+QString SearchingStep::heading(qint64 seconds)
+{
+    return tr("Je fouille pour toi") + QString(int(seconds % 3) + 1, QLatin1Char('.'));
+}
+
+QString SearchingStep::clockText(qint64 seconds)
+{
+    return QString::asprintf("%lld:%02lld", seconds / 60, seconds % 60);
+}
+
+QString SearchingStep::sentence(const QString &progressLabel)
+{
+    const QString middle = progressLabel.isEmpty() ? QString() : QStringLiteral(" · ") + progressLabel;
+    return tr("En général quelques minutes par projet%1. Je te préviens quand c’est prêt.").arg(middle);
+}
+
+QString SearchingStep::shownSentence() const
+{
+    return m_sentence->text();
+}
+
+void SearchingStep::tick()
+{
+    const qint64 seconds = m_started.elapsed() / 1000;
+    m_heading->setText(heading(seconds));
+    m_clock->setText(clockText(seconds));
+}
+
+// ---- ReadyStep ------------------------------------------------------------------------------
+
+QString ReadyStep::countMessage(int count)
+{
+    if (count == 0)
+        return tr("Rien de solide cette fois. Je refouille lundi.");
+    return tr("%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.", nullptr, count);
+}
+
+QString ReadyStep::countButton(int count)
+{
+    return count == 0 ? tr("Ouvrir pelko") : tr("Voir les %n sujets", nullptr, count);
+}
+
+QString ReadyStep::failure(const SearchPhase &phase)
+{
+    switch (phase.kind) {
+    case SearchPhase::Kind::failed:
+        return phase.message.isEmpty() ? tr("La fouille s’est arrêtée en route.") : phase.message;
+    case SearchPhase::Kind::agentNotReady:
+        return phase.agent ? SearchEngine::agentNotReadyMessage(*phase.agent)
+                           : tr("Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.");
+    case SearchPhase::Kind::running:
+    case SearchPhase::Kind::idle:
+        break;
+    }
+    return {};
+}
+
+ReadyStep::ReadyStep(const design::Environment &env, int count, const SearchPhase &phase, Actions actions,
+                     QWidget *parent)
+    : QWidget(parent)
+{
+    const QString failed = failure(phase);
+    m_failed = !failed.isEmpty();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(48, 44, 48, 24);
+    column->setSpacing(14);
+    column->addStretch(1);
+    column->addWidget(new design::Mascot(env, m_failed ? design::Mascot::Mood::Bredouille : design::Mascot::Mood::Content, 220),
+                      0, Qt::AlignHCenter);
+    m_title = new ToneLabel(m_failed ? tr("La première fouille n’a pas abouti.") : tr("C’est prêt."),
+                            Theme::displayFont(30), Theme::ink(), Qt::AlignHCenter);
+    column->addWidget(m_title);
+    // The engine's message is outside text: shown as it stands, plain.
+    m_message = new ToneLabel(m_failed ? failed : countMessage(count), Theme::systemFont(14), Theme::inkSecondary(),
+                              Qt::AlignHCenter, true);
+    column->addWidget(m_message);
+    column->addSpacing(6);
+    m_button = new PrimaryButton(env, m_failed ? tr("Réessayer") : countButton(count));
+    connect(m_button, &QAbstractButton::clicked, this, m_failed ? actions.retry : actions.open);
+    column->addWidget(m_button, 0, Qt::AlignHCenter);
+    if (m_failed) {
+        const auto deep = design::AccentPalette::of(env.accent.value()).deep;
+        auto *links = new QHBoxLayout;
+        links->setSpacing(18);
+        links->addStretch(1);
+        auto *agent = new design::TextAction(env, tr("Choisir une autre IA"), Theme::systemFont(13, QFont::DemiBold), deep);
+        connect(agent, &QAbstractButton::clicked, this, actions.chooseAgent);
+        links->addWidget(agent);
+        auto *open = new design::TextAction(env, tr("Ouvrir pelko quand même"), Theme::systemFont(13, QFont::DemiBold), deep);
+        connect(open, &QAbstractButton::clicked, this, actions.open);
+        links->addWidget(open);
+        links->addStretch(1);
+        column->addLayout(links);
+    }
+    column->addStretch(1);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QString ReadyStep::title() const
+{
+    return m_title->text();
+}
+
+QString ReadyStep::message() const
+{
+    return m_message->text();
+}
+
+void ReadyStep::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_button->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace pelko::onboarding

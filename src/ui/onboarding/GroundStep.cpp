@@ -1,0 +1,507 @@
+#include "ui/onboarding/GroundStep.h"
+
+#include "design/AccentPalette.h"
+#include "design/FlowLayout.h"
+#include "design/GalleryColors.h"
+#include "design/Icons.h"
+#include "design/Mascot.h"
+#include "design/PanelField.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+#include "ui/onboarding/GroundModel.h"
+#include "ui/onboarding/OnboardingPieces.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace pelko::onboarding {
+
+using design::Theme;
+
+namespace {
+
+// A small "xmark" button whose whole square takes clicks.
+class RemoveButton final : public QAbstractButton {
+public:
+    RemoveButton(int side, qreal glyph, const QString &name, QWidget *parent = nullptr)
+        : QAbstractButton(parent), m_glyph(glyph)
+    {
+        setFixedSize(side, side);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(name);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(underMouse() ? 0.72 : 1.0);
+        const QRectF glyph((width() - m_glyph) / 2, (height() - m_glyph) / 2, m_glyph, m_glyph);
+        design::Icons::paint(p, glyph, QStringLiteral("xmark"), Theme::inkSecondary().in(*this));
+    }
+
+private:
+    qreal m_glyph;
+};
+
+// The folder symbol of a project row.
+class FolderGlyph final : public QWidget {
+public:
+    FolderGlyph() { setFixedSize(22, 22); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        design::Icons::paint(p, QRectF(2, 3, 18, 16), QStringLiteral("folder"), Theme::inkSecondary().in(*this));
+    }
+};
+
+// One interest or site: the text, an optional "· origin", and the remove button, on a card fill.
+Card *chip(const QString &text, const QString &origin, const std::function<void()> &remove)
+{
+    auto *card = new Card(Theme::surface(), 9);
+    card->setFixedHeight(30);
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(12, 0, 7, 0);
+    row->setSpacing(6);
+    auto *topic = new ToneLabel(text, Theme::systemFont(13, QFont::DemiBold), Theme::ink());
+    row->addWidget(topic);
+    if (!origin.isEmpty())
+        row->addWidget(new ToneLabel(QStringLiteral("· ") + origin, Theme::systemFont(11.5), Theme::inkSecondary()));
+    auto *button = new RemoveButton(16, 8, QCoreApplication::translate("GroundStep", "Retirer %1").arg(text));
+    QObject::connect(button, &QAbstractButton::clicked, card, remove);
+    row->addWidget(button);
+    return card;
+}
+
+// An application of the card: a click sets it aside or takes it back.
+class AppChip final : public QAbstractButton {
+public:
+    AppChip(const QString &name, bool considered, QWidget *parent = nullptr) : QAbstractButton(parent), m_considered(considered)
+    {
+        setText(name);
+        setAccessibleName(name);
+        setCursor(Qt::PointingHandCursor);
+        setFixedHeight(26);
+        setCheckable(false);
+    }
+    QSize sizeHint() const override
+    {
+        return {std::min(QFontMetrics(Theme::systemFont(12, QFont::DemiBold)).horizontalAdvance(text()) + 20, 200), 26};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(m_considered ? 1.0 : 0.45);
+        p.fillPath(design::continuousRoundedRect(rect(), 7), Theme::fill().in(*this));
+        QFont font = Theme::systemFont(12, QFont::DemiBold);
+        font.setStrikeOut(!m_considered);
+        p.setFont(font);
+        p.setPen(Theme::ink().in(*this));
+        p.drawText(rect().adjusted(10, 0, -10, 0), Qt::AlignCenter,
+                   QFontMetrics(font).elidedText(text(), Qt::ElideRight, width() - 20));
+    }
+
+private:
+    bool m_considered;
+};
+
+QWidget *cardHeader(const QString &title, ToneLabel **count, ToneLabel **caption, const design::DynamicColor &deep)
+{
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(new ToneLabel(title, Theme::systemFont(13, QFont::Bold), Theme::ink()));
+    *count = new ToneLabel(QStringLiteral("0"), Theme::displayFont(13), deep);
+    row->addWidget(*count);
+    row->addStretch(1);
+    *caption = new ToneLabel(QString(), Theme::systemFont(11), Theme::inkTertiary(), Qt::AlignRight);
+    row->addWidget(*caption);
+    return header;
+}
+
+QScrollArea *scroller(QWidget *inside)
+{
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->viewport()->setAutoFillBackground(false);
+    inside->setAutoFillBackground(false);
+    area->setWidget(inside);
+    area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    return area;
+}
+
+} // namespace
+
+GroundStep::GroundStep(const design::Environment &env, GroundModel &model, std::function<void()> back,
+                       std::function<void()> launch, QWidget *parent)
+    : QWidget(parent), m_env(env), m_model(model), m_back(std::move(back)), m_launchAction(std::move(launch))
+{
+    const auto palette = design::AccentPalette::of(env.accent.value());
+    setAcceptDrops(true);
+
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 6, 0, 0);
+    column->setSpacing(16);
+
+    // Header.
+    auto *header = new QVBoxLayout;
+    header->setSpacing(0);
+    m_mascot = new design::Mascot(env, design::Mascot::Mood::Bredouille, 104);
+    m_mascot->setFixedHeight(80);
+    header->addWidget(m_mascot, 0, Qt::AlignHCenter);
+    header->addSpacing(4);
+    m_title = new ToneLabel(QString(), Theme::displayFont(26), Theme::ink(), Qt::AlignHCenter);
+    header->addWidget(m_title);
+    header->addSpacing(5);
+    m_subtitle = new ToneLabel(QString(), Theme::systemFont(13.5), Theme::inkSecondary(), Qt::AlignHCenter, true);
+    header->addWidget(m_subtitle);
+    column->addLayout(header);
+
+    // Interests card.
+    auto *interests = new Card(palette.soft, 16);
+    interests->setBorder(palette.accent, 1, 0.25);
+    auto *card = new QVBoxLayout(interests);
+    card->setContentsMargins(16, 16, 16, 16);
+    card->setSpacing(10);
+    auto *jobRow = new QHBoxLayout;
+    jobRow->setSpacing(8);
+    jobRow->addWidget(new ToneLabel(tr("Je fouillerai pour un"), Theme::systemFont(14, QFont::Bold), Theme::ink()));
+    m_job = new design::PanelField(env);
+    m_job->setPlaceholderText(tr("Ton métier"));
+    m_job->setFixedWidth(200);
+    m_job->setFocusedLook(false);
+    connect(m_job, &QLineEdit::textEdited, this, [this](const QString &text) { m_model.setJob(text); });
+    jobRow->addWidget(m_job);
+    jobRow->addStretch(1);
+    m_counter = new ToneLabel(QString(), Theme::systemFont(11), Theme::inkTertiary(), Qt::AlignRight);
+    jobRow->addWidget(m_counter);
+    card->addLayout(jobRow);
+
+    m_chips = new QWidget;
+    m_chipFlow = new design::FlowLayout(m_chips);
+    m_chipFlow->setSpacing(8);
+    m_chipFlow->setContentsMargins(0, 0, 0, 0);
+    m_draft = new QLineEdit;
+    m_draft->setFrame(false);
+    m_draft->setFont(Theme::systemFont(13));
+    m_draft->setMinimumWidth(200);
+    m_draft->setFixedHeight(30);
+    m_draft->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_draft->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    connect(m_draft, &QLineEdit::returnPressed, this, [this] {
+        m_model.addDraft(m_draft->text());
+        m_draft->clear(); // emptied in every case
+    });
+    card->addWidget(m_chips);
+    QColor ruleLight = palette.accent.light(), ruleDark = palette.accent.dark();
+    ruleLight.setAlphaF(0.2);
+    ruleDark.setAlphaF(0.2);
+    auto *rule = new Card(design::DynamicColor(ruleLight, ruleDark), 0);
+    rule->setFixedHeight(1);
+    auto *ruleBox = new QVBoxLayout;
+    ruleBox->setContentsMargins(0, 2, 0, 2);
+    ruleBox->addWidget(rule);
+    card->addLayout(ruleBox);
+
+    m_sites = new QWidget;
+    m_siteFlow = new design::FlowLayout(m_sites);
+    m_siteFlow->setSpacing(8);
+    m_siteFlow->setContentsMargins(0, 0, 0, 0);
+    m_siteDraft = new QLineEdit;
+    m_siteDraft->setFrame(false);
+    m_siteDraft->setFont(Theme::systemFont(12.5));
+    m_siteDraft->setMinimumWidth(220);
+    m_siteDraft->setFixedHeight(26);
+    m_siteDraft->setPlaceholderText(tr("Ajoute un site de confiance…"));
+    m_siteDraft->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    connect(m_siteDraft, &QLineEdit::returnPressed, this, [this] {
+        if (m_model.addSite(m_siteDraft->text()))
+            m_siteDraft->clear();
+    });
+    card->addWidget(m_sites);
+    column->addWidget(interests);
+
+    // Projects and applications.
+    auto *cards = new QHBoxLayout;
+    cards->setSpacing(14);
+    auto *projects = new Card(Theme::surface(), 18);
+    projects->setFixedHeight(186);
+    auto *projectColumn = new QVBoxLayout(projects);
+    projectColumn->setContentsMargins(16, 16, 16, 16);
+    projectColumn->setSpacing(8);
+    projectColumn->addWidget(cardHeader(tr("Tes projets"), &m_projectsCount, &m_projectsCaption, palette.deep));
+    m_projectList = new QWidget;
+    m_projectRows = new QVBoxLayout(m_projectList);
+    m_projectRows->setContentsMargins(0, 0, 0, 0);
+    m_projectRows->setSpacing(6);
+    auto *projectScroll = scroller(m_projectList);
+    projectColumn->addWidget(projectScroll, 1);
+    m_projectList->setProperty("scroller", QVariant::fromValue<QObject *>(projectScroll));
+
+    m_dropZone = new Card(design::DynamicColor::fixed(Qt::transparent), 10);
+    m_dropZone->setBorder(Theme::lineStrong(), 1.5, 1, true);
+    m_dropZone->setCursor(Qt::PointingHandCursor);
+    auto *dropColumn = new QVBoxLayout(m_dropZone);
+    dropColumn->setContentsMargins(8, 8, 8, 8);
+    m_dropBig = new QWidget;
+    auto *big = new QVBoxLayout(m_dropBig);
+    big->setSpacing(6);
+    big->addStretch(1);
+    big->addWidget(new ToneLabel(tr("Dépose le dossier d’un projet"), Theme::systemFont(13, QFont::DemiBold), Theme::ink(),
+                                 Qt::AlignHCenter));
+    big->addWidget(new ToneLabel(tr("Je lis ses dépendances pour suivre ta stack, rien d’autre."), Theme::systemFont(11.5),
+                                 Theme::inkSecondary(), Qt::AlignHCenter, true));
+    auto *choose = new FramedButton(env, tr("Choisir un dossier…"), 12.5, 28, 8);
+    connect(choose, &QAbstractButton::clicked, this, &GroundStep::chooseFolders);
+    big->addSpacing(4);
+    big->addWidget(choose, 0, Qt::AlignHCenter);
+    big->addStretch(1);
+    m_dropLine = new QWidget;
+    m_dropLine->setFixedHeight(24);
+    auto *line = new QHBoxLayout(m_dropLine);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    line->addStretch(1);
+    line->addWidget(new ToneLabel(tr("Dépose un dossier ici, ou"), Theme::systemFont(12), Theme::inkSecondary()));
+    auto *chooseText = new design::TextAction(env, tr("choisis-le"), Theme::systemFont(12, QFont::DemiBold), palette.deep);
+    connect(chooseText, &QAbstractButton::clicked, this, &GroundStep::chooseFolders);
+    line->addWidget(chooseText);
+    line->addStretch(1);
+    dropColumn->addWidget(m_dropBig, 1);
+    dropColumn->addWidget(m_dropLine);
+    projectColumn->addWidget(m_dropZone, 1);
+    cards->addWidget(projects, 1);
+
+    auto *apps = new Card(Theme::surface(), 18);
+    apps->setFixedHeight(186);
+    auto *appColumn = new QVBoxLayout(apps);
+    appColumn->setContentsMargins(16, 16, 16, 16);
+    appColumn->setSpacing(10);
+    ToneLabel *appsCaption = nullptr;
+    appColumn->addWidget(cardHeader(tr("Tes apps"), &m_appsCount, &appsCaption, palette.deep));
+    appsCaption->setText(tr("clique pour écarter"));
+    m_appsBox = new QWidget;
+    m_appFlow = new design::FlowLayout(m_appsBox);
+    m_appFlow->setSpacing(6);
+    m_appFlow->setContentsMargins(0, 0, 0, 0);
+    appColumn->addWidget(scroller(m_appsBox), 1);
+    cards->addWidget(apps, 1);
+    column->addLayout(cards);
+    column->addStretch(1);
+
+    auto *backButton = new design::TextAction(env, tr("Retour"), Theme::systemFont(13, QFont::DemiBold), palette.deep);
+    connect(backButton, &QAbstractButton::clicked, this, [this] {
+        if (m_back)
+            m_back();
+    });
+    m_launch = new PrimaryButton(env, tr("Lancer la première fouille"));
+    connect(m_launch, &QAbstractButton::clicked, this, &GroundStep::launchFirstSearch);
+    auto *frame = new StepFrame(true, content, backButton, m_launch, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+
+    connect(&m_model, &GroundModel::changed, this, &GroundStep::rebuild);
+    connect(&m_model, &GroundModel::scanned, this, &GroundStep::rebuild);
+    rebuild();
+}
+
+QLineEdit *GroundStep::interestField() const
+{
+    return m_draft;
+}
+
+QLineEdit *GroundStep::siteField() const
+{
+    return m_siteDraft;
+}
+
+QLineEdit *GroundStep::jobField() const
+{
+    return m_job;
+}
+
+QString GroundStep::counterText() const
+{
+    return m_counter->text();
+}
+
+void GroundStep::rebuild()
+{
+    const bool none = m_model.projects().isEmpty();
+    m_mascot->setMood(none ? design::Mascot::Mood::Bredouille : design::Mascot::Mood::Content);
+    m_title->setText(none ? tr("Montre-moi tes projets") : tr("Voilà ce que j’ai trouvé"));
+    m_subtitle->setText(none ? tr("Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.")
+                             : tr("Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque."));
+    if (m_job->text() != m_model.job())
+        m_job->setText(m_model.job());
+    const auto palette = design::AccentPalette::of(m_env.accent.value());
+    const int count = int(m_model.interests().size());
+    if (count == 0) {
+        m_counter->setText(tr("Ajoute au moins un sujet ou un projet"));
+        m_counter->setFont(Theme::systemFont(11, QFont::DemiBold));
+        m_counter->setColor(palette.deep);
+    } else {
+        m_counter->setText(tr("%1 sur 6 · au-delà, la fouille se dilue").arg(count));
+        m_counter->setFont(Theme::systemFont(11));
+        m_counter->setColor(Theme::inkTertiary());
+    }
+    rebuildChips();
+    rebuildProjects();
+    rebuildApps();
+    m_launch->setEnabled(m_model.canLaunch());
+}
+
+void GroundStep::rebuildChips()
+{
+    // The field stays; the chips before it are made again.
+    m_chipFlow->removeWidget(m_draft);
+    while (QLayoutItem *item = m_chipFlow->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const Interest &interest : m_model.interests()) {
+        const QString topic = interest.topic;
+        m_chipFlow->addWidget(chip(topic, interest.origin, [this, topic] { m_model.removeTopic(topic); }));
+    }
+    m_chipFlow->addWidget(m_draft);
+    const bool full = m_model.interests().size() >= GroundModel::kMaxInterests;
+    m_draft->setEnabled(!full);
+    m_draft->setPlaceholderText(full ? tr("Retire un sujet pour en ajouter un") : tr("Ajoute un sujet ou une envie…"));
+
+    m_siteFlow->removeWidget(m_siteDraft);
+    while (QLayoutItem *item = m_siteFlow->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const PrioritySite &site : m_model.sites()) {
+        const QString address = site.address;
+        auto *c = chip(address, QString(), [this, address] { m_model.removeSite(address); });
+        c->setFixedHeight(26);
+        m_siteFlow->addWidget(c);
+    }
+    m_siteFlow->addWidget(m_siteDraft);
+}
+
+void GroundStep::rebuildProjects()
+{
+    while (QLayoutItem *item = m_projectRows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const auto &project : m_model.projects()) {
+        auto *row = new QWidget;
+        auto *h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(10);
+        h->addWidget(new FolderGlyph);
+        auto *name = new ToneLabel(project.name, Theme::systemFont(13, QFont::DemiBold), Theme::ink());
+        name->setToolTip(project.folder);
+        h->addWidget(name, 1);
+        if (GroundModel::isFollowed(project)) {
+            QFont digits = Theme::systemFont(11);
+            digits.setStyleHint(QFont::Monospace);
+            auto *count = new ToneLabel(QString::number(project.dependencyCount), digits, Theme::inkTertiary(), Qt::AlignRight);
+            count->setToolTip(project.stack.join(QStringLiteral(", ")));
+            h->addWidget(count);
+        } else {
+            h->addWidget(new ToneLabel(tr("aucun fichier de dépendances"), Theme::systemFont(11),
+                                       design::GalleryColors::of(Gallery::list).foreground, Qt::AlignRight));
+        }
+        const QString folder = project.folder;
+        auto *remove = new RemoveButton(18, 9, tr("Retirer %1").arg(project.name));
+        connect(remove, &QAbstractButton::clicked, this, [this, folder] { m_model.removeProject(folder); });
+        h->addWidget(remove);
+        m_projectRows->addWidget(row);
+    }
+    m_projectRows->addStretch(1);
+    const bool none = m_model.projects().isEmpty();
+    if (auto *scroll = qobject_cast<QWidget *>(m_projectList->property("scroller").value<QObject *>()))
+        scroll->setVisible(!none);
+    m_dropBig->setVisible(none);
+    m_dropLine->setVisible(!none);
+    m_dropZone->setSizePolicy(QSizePolicy::Preferred, none ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    m_dropZone->setFixedHeight(none ? QWIDGETSIZE_MAX : 32);
+    if (none)
+        m_dropZone->setMinimumHeight(0);
+    m_projectsCount->setText(QString::number(m_model.followedCount()));
+    m_projectsCaption->setText(none ? QString() : tr("%1 dépendances suivies").arg(m_model.dependencySum()));
+}
+
+void GroundStep::rebuildApps()
+{
+    while (QLayoutItem *item = m_appFlow->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const auto effective = m_model.effectiveApps();
+    const auto considered = [&](const QString &name) {
+        return std::any_of(effective.cbegin(), effective.cend(), [&](const Discovery::App &a) { return a.name == name; });
+    };
+    for (const auto &app : m_model.apps()) {
+        const QString name = app.name;
+        auto *button = new AppChip(name, considered(name));
+        connect(button, &QAbstractButton::clicked, this, [this, name] { m_model.toggleApp(name); });
+        m_appFlow->addWidget(button);
+    }
+    m_appsCount->setText(QString::number(effective.size()));
+}
+
+void GroundStep::chooseFolders()
+{
+    QFileDialog dialog(this, tr("Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances."));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setLabelText(QFileDialog::Accept, tr("Ajouter"));
+    if (dialog.exec() == QDialog::Accepted)
+        m_model.addFolders(dialog.selectedFiles());
+}
+
+void GroundStep::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void GroundStep::dropEvent(QDropEvent *event)
+{
+    QStringList folders;
+    for (const QUrl &url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            folders << url.toLocalFile();
+    m_model.addFolders(folders);
+    event->acceptProposedAction();
+}
+
+void GroundStep::launchFirstSearch()
+{
+    if (!m_model.canLaunch())
+        return;
+    m_model.launch();
+    if (m_launchAction)
+        m_launchAction();
+}
+
+} // namespace pelko::onboarding

@@ -1,0 +1,281 @@
+#include "ui/onboarding/OnboardingPieces.h"
+
+#include "design/AccentPalette.h"
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace pelko::onboarding {
+
+using design::Theme;
+
+// ---- PageDots -------------------------------------------------------------------------------
+
+PageDots::PageDots(const design::Environment &env, int index, int total, QWidget *parent)
+    : QWidget(parent), m_env(env), m_index(index), m_total(std::max(1, total))
+{
+    connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PageDots::setIndex(int index)
+{
+    if (index == m_index)
+        return;
+    m_index = index;
+    update();
+}
+
+PageDots::Dot PageDots::dot(int position, int index)
+{
+    if (position == index)
+        return Dot::current;
+    return position < index ? Dot::done : Dot::ahead;
+}
+
+QSize PageDots::sizeHint() const
+{
+    return {18 + (m_total - 1) * (6 + 6), 6};
+}
+
+void PageDots::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto palette = design::AccentPalette::of(m_env.accent.value());
+    qreal x = (width() - sizeHint().width()) / 2.0;
+    const qreal y = (height() - 6) / 2.0;
+    for (int i = 1; i <= m_total; ++i) {
+        const Dot kind = dot(i, m_index);
+        const qreal w = kind == Dot::current ? 18 : 6;
+        const QColor colour = kind == Dot::current ? palette.accent.in(*this)
+                              : kind == Dot::done  ? Theme::inkSecondary().in(*this)
+                                                   : Theme::lineStrong().in(*this);
+        p.fillPath(design::capsule(QRectF(x, y, w, 6)), colour);
+        x += w + 6;
+    }
+}
+
+// ---- PrimaryButton --------------------------------------------------------------------------
+
+PrimaryButton::PrimaryButton(const design::Environment &env, const QString &title, QWidget *parent)
+    : ActionButton(env, Shape::rounded(8), parent)
+{
+    setText(title);
+    setAccessibleName(title);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedHeight(30);
+    connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void PrimaryButton::setTitle(const QString &title)
+{
+    setText(title);
+    setAccessibleName(title);
+    updateGeometry();
+    update();
+}
+
+QSize PrimaryButton::sizeHint() const
+{
+    const QFontMetrics metrics(Theme::systemFont(13, QFont::Bold));
+    return {metrics.horizontalAdvance(text()) + 32, 30};
+}
+
+void PrimaryButton::paintContent(QPainter &painter, const QRectF &rect)
+{
+    painter.setOpacity(isEnabled() ? 1.0 : 0.4);
+    painter.fillPath(design::continuousRoundedRect(rect, 8),
+                     design::AccentPalette::fixedColor(environment().accent.value()));
+    painter.setFont(Theme::systemFont(13, QFont::Bold));
+    painter.setPen(Theme::onAccent());
+    painter.drawText(rect, Qt::AlignCenter, text());
+}
+
+void PrimaryButton::changeEvent(QEvent *event)
+{
+    ActionButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        update();
+}
+
+// ---- FramedButton -------------------------------------------------------------------------
+
+FramedButton::FramedButton(const design::Environment &env, const QString &title, qreal fontSize, int height,
+                           qreal radius, QWidget *parent)
+    : ActionButton(env, Shape::rounded(radius), parent), m_fontSize(fontSize), m_radius(radius)
+{
+    setText(title);
+    setAccessibleName(title);
+    setFixedHeight(height);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QSize FramedButton::sizeHint() const
+{
+    const QFontMetrics metrics(Theme::systemFont(m_fontSize, QFont::DemiBold));
+    return {metrics.horizontalAdvance(text()) + 26, height()};
+}
+
+void FramedButton::paintContent(QPainter &painter, const QRectF &rect)
+{
+    painter.fillPath(design::continuousRoundedRect(rect, m_radius), Theme::fill().in(*this));
+    painter.setFont(Theme::systemFont(m_fontSize, QFont::DemiBold));
+    painter.setPen(Theme::ink().in(*this));
+    painter.drawText(rect, Qt::AlignCenter, text());
+}
+
+// ---- Card ---------------------------------------------------------------------------------
+
+Card::Card(design::DynamicColor fill, qreal radius, QWidget *parent)
+    : QWidget(parent), m_fill(std::move(fill)), m_radius(radius)
+{
+}
+
+void Card::setFill(const design::DynamicColor &fill)
+{
+    m_fill = fill;
+    update();
+}
+
+void Card::setBorder(std::optional<design::DynamicColor> border, qreal width, qreal opacity, bool dashed)
+{
+    m_border = std::move(border);
+    m_borderWidth = width;
+    m_borderOpacity = opacity;
+    m_dashed = dashed;
+    update();
+}
+
+void Card::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(design::continuousRoundedRect(rect(), m_radius), m_fill.in(*this));
+    if (!m_border)
+        return;
+    QColor colour = m_border->in(*this);
+    colour.setAlphaF(colour.alphaF() * m_borderOpacity);
+    QPen pen(colour, m_borderWidth);
+    if (m_dashed)
+        pen.setDashPattern({5 / m_borderWidth, 4 / m_borderWidth});
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(design::continuousRoundedRect(design::insetForStroke(rect(), m_borderWidth), m_radius - m_borderWidth / 2));
+}
+
+// ---- StepFrame ------------------------------------------------------------------------------
+
+StepFrame::StepFrame(bool fill, QWidget *content, QWidget *leading, QWidget *trailing, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 44, 0, 0);
+    column->setSpacing(0);
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(48, 0, 48, fill ? 0 : 28);
+    body->addWidget(content, fill ? 1 : 0);
+    if (!fill)
+        body->addStretch(1);
+    column->addLayout(body, 1);
+    auto *footer = new QWidget(this);
+    footer->setFixedHeight(68);
+    auto *row = new QHBoxLayout(footer);
+    row->setContentsMargins(24, 0, 24, 0);
+    row->setSpacing(12);
+    if (leading)
+        row->addWidget(leading, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    if (trailing)
+        row->addWidget(trailing, 0, Qt::AlignVCenter);
+    column->addWidget(footer);
+}
+
+void StepFrame::setDivider(bool shown)
+{
+    m_divider = shown;
+    update();
+}
+
+void StepFrame::paintEvent(QPaintEvent *)
+{
+    if (!m_divider)
+        return;
+    QPainter p(this);
+    p.fillRect(QRectF(0, height() - 68 - 1, width(), 1), Theme::line().in(*this));
+}
+
+// ---- ToneLabel ------------------------------------------------------------------------------
+
+ToneLabel::ToneLabel(const QString &text, const QFont &font, const design::DynamicColor &color,
+                     Qt::Alignment alignment, bool wrap, QWidget *parent)
+    : QWidget(parent), m_text(text), m_color(color), m_alignment(alignment), m_wrap(wrap)
+{
+    setFont(font);
+    setAccessibleName(text);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(wrap);
+    setSizePolicy(policy);
+}
+
+void ToneLabel::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+void ToneLabel::setColor(const design::DynamicColor &color)
+{
+    m_color = color;
+    update();
+}
+
+int ToneLabel::flags() const
+{
+    return int(m_alignment) | (m_wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+int ToneLabel::heightForWidth(int width) const
+{
+    return fontMetrics().boundingRect(QRect(0, 0, std::max(1, width), 100000), flags(), m_text).height();
+}
+
+QSize ToneLabel::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    if (!m_wrap)
+        return {metrics.horizontalAdvance(m_text) + 1, metrics.height()};
+    const int w = std::min(metrics.horizontalAdvance(m_text) + 1, 560);
+    return {w, heightForWidth(w)};
+}
+
+QSize ToneLabel::minimumSizeHint() const
+{
+    if (!m_wrap)
+        return sizeHint();
+    return {40, fontMetrics().height()};
+}
+
+void ToneLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(m_color.in(*this));
+    p.setFont(font());
+    if (m_wrap) {
+        p.drawText(rect(), flags(), m_text);
+        return;
+    }
+    const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, width());
+    p.drawText(rect(), flags() | Qt::AlignVCenter, shown);
+}
+
+} // namespace pelko::onboarding

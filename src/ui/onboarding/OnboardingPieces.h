@@ -1,0 +1,132 @@
+#pragma once
+
+#include "design/ActionButton.h"
+#include "design/Color.h"
+#include "design/Environment.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace pelko::onboarding {
+
+// The step dots of the first-run flow: one capsule per step, the current one 18 wide in the
+// accent, the ones before in secondary ink, the ones after in the track colour.
+class PageDots final : public QWidget {
+    Q_OBJECT
+public:
+    PageDots(const design::Environment &env, int index, int total, QWidget *parent = nullptr);
+    void setIndex(int index);
+    int index() const { return m_index; }
+    int total() const { return m_total; }
+    QSize sizeHint() const override;
+
+    enum class Dot { done, current, ahead };
+    // How dot `position` (1-based) is drawn when `index` is the current step.
+    static Dot dot(int position, int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    design::Environment m_env;
+    int m_index;
+    int m_total;
+};
+
+// The onboarding's primary button: a bold white title on the accent, 30 high, radius 8; at 0.4
+// opacity and inert when disabled. It is the default action: Return in its window runs it.
+class PrimaryButton final : public design::ActionButton {
+    Q_OBJECT
+public:
+    PrimaryButton(const design::Environment &env, const QString &title, QWidget *parent = nullptr);
+    void setTitle(const QString &title);
+    QSize sizeHint() const override;
+
+protected:
+    void paintContent(QPainter &painter, const QRectF &rect) override;
+    void changeEvent(QEvent *event) override;
+};
+
+// A quiet framed button: a semibold label on the fill colour, radius `radius`, `height` high.
+class FramedButton final : public design::ActionButton {
+    Q_OBJECT
+public:
+    FramedButton(const design::Environment &env, const QString &title, qreal fontSize = 12, int height = 26,
+                 qreal radius = 7, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintContent(QPainter &painter, const QRectF &rect) override;
+
+private:
+    qreal m_fontSize;
+    qreal m_radius;
+};
+
+// A rounded card painted with a theme fill and an optional border drawn inside it.
+class Card final : public QWidget {
+    Q_OBJECT
+public:
+    Card(design::DynamicColor fill, qreal radius, QWidget *parent = nullptr);
+    void setFill(const design::DynamicColor &fill);
+    void setBorder(std::optional<design::DynamicColor> border, qreal width = 1, qreal opacity = 1, bool dashed = false);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    design::DynamicColor m_fill;
+    qreal m_radius;
+    std::optional<design::DynamicColor> m_border;
+    qreal m_borderWidth = 1;
+    qreal m_borderOpacity = 1;
+    bool m_dashed = false;
+};
+
+// The frame of a step: a clear band of 44 for the dots, the content padded 48 on the sides, and
+// a footer band 68 high with a leading and a trailing item (either may be empty).
+class StepFrame final : public QWidget {
+    Q_OBJECT
+public:
+    StepFrame(bool fill, QWidget *content, QWidget *leading, QWidget *trailing, QWidget *parent = nullptr);
+    // Whether the footer divider is drawn (only on the steps that show the dots).
+    void setDivider(bool shown);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_divider = true;
+};
+
+// A fixed text of the interface in one font and one theme colour (resolved where it is drawn),
+// aligned and optionally wrapped; its height follows its width when it wraps.
+class ToneLabel final : public QWidget {
+    Q_OBJECT
+public:
+    ToneLabel(const QString &text, const QFont &font, const design::DynamicColor &color,
+              Qt::Alignment alignment = Qt::AlignLeft, bool wrap = false, QWidget *parent = nullptr);
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    void setColor(const design::DynamicColor &color);
+    bool hasHeightForWidth() const override { return m_wrap; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int flags() const;
+    QString m_text;
+    design::DynamicColor m_color;
+    Qt::Alignment m_alignment;
+    bool m_wrap;
+};
+
+} // namespace pelko::onboarding

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/Topic.h"
+#include "model/TopicStore.h"
+#include "ui/onboarding/CalibrationSummary.h"
+
+#include <QHash>
+#include <QUuid>
+#include <QWidget>
+
+#include <optional>
+
+class QAbstractButton;
+
+namespace pelko::app {
+struct AppContext;
+}
+
+namespace pelko::design {
+class TextAction;
+}
+
+namespace pelko::onboarding {
+
+// The line under the triage bar. Outside the first triage: the host's keyboard hint. During it:
+// "Premier tri", a row of dots, "n sur m", and after a decision the note the inbox wrote with
+// "Annuler", which puts back only that decision, and only while its topic still has the status
+// it was given. An undo made elsewhere (Ctrl+Z) clears the note.
+class TriageHint final : public QWidget {
+    Q_OBJECT
+public:
+    TriageHint(const app::AppContext &context, const QString &fallback, QWidget *parent = nullptr);
+
+    void setFallback(const QString &fallback);
+    // The capsule shows: calibration pending and its clock started.
+    bool showsProgress() const;
+    HintProgress progress() const;
+    std::optional<QString> note() const;
+    // "Annuler".
+    void undoDecision();
+    QAbstractButton *undoButton() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void storeChanged(const TopicChange &change);
+    void refresh();
+    // Where the capsule's pieces go, from its left edge.
+    struct Geometry {
+        QRectF capsule;
+        qreal dotsX = 0;
+        qreal countX = 0;
+        qreal barX = 0;
+        qreal noteX = 0;
+        qreal noteWidth = 0;
+        qreal undoX = 0;
+    };
+    Geometry geometry() const;
+
+    const app::AppContext &m_context;
+    QString m_fallback;
+    design::TextAction *m_undo;
+    // The last decision seen in the store: the topic and the status it was given, and whether
+    // anything else changed in the store since.
+    struct Decision {
+        QUuid id;
+        TopicStatus status;
+        bool latest = true;
+    };
+    std::optional<Decision> m_decision;
+    // Each topic's status as last seen, to tell a decision from other changes.
+    QHash<QUuid, TopicStatus> m_statuses;
+    bool m_undoing = false;
+};
+
+} // namespace pelko::onboarding

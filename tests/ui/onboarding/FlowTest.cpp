@@ -1,0 +1,329 @@
+#include "agent/AgentEngine.h"
+#include "app/Commands.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "search/LiveSearchBackend.h"
+#include "search/SearchBackend.h"
+#include "search/SearchEngine.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TempHome.h"
+#include "support/TestContext.h"
+#include "ui/onboarding/AgentSetupTile.h"
+#include "ui/onboarding/AiStep.h"
+#include "ui/onboarding/FinishSteps.h"
+#include "ui/onboarding/GroundModel.h"
+#include "ui/onboarding/GroundStep.h"
+#include "ui/onboarding/OnboardingFlow.h"
+#include "ui/onboarding/OnboardingPieces.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <QCoro/QCoroSignal>
+
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::onboarding;
+using namespace std::chrono_literals;
+using Step = OnboardingFlow::Step;
+
+namespace {
+
+// npm as the set-up runs it: prints its fetches and "installs" the fake tool into <prefix>/bin.
+const char *kFakeNpm = R"SH(#!/bin/sh
+prefix=""; prev=""; pkg=""
+for a in "$@"; do [ "$prev" = "--prefix" ] && prefix="$a"; prev="$a"; pkg="$a"; done
+case "$pkg" in *claude-code) name=claude;; *) name=codex;; esac
+echo "npm http fetch GET 200 https://registry.npmjs.org/$pkg 12ms (cache miss)"
+echo "npm http fetch GET 200 https://registry.npmjs.org/$pkg/-/tool-1.0.0.tgz 40ms (cache miss)"
+mkdir -p "$prefix/bin" && cp "$FAKE_DIR/tool" "$prefix/bin/$name" && chmod 755 "$prefix/bin/$name"
+echo "added 1 package in 1s"
+)SH";
+
+// The agent tool: its sign-in prints the page and writes the sign-in file; its calls answer each
+// search step from a file of $FAKE_DIR (every call fails while $FAKE_DIR/fail exists).
+const char *kFakeTool = R"SH(#!/bin/sh
+if [ "$1" = auth ]; then
+  printf 'Ouvre ce lien : https://claude.example.com/oauth?code=42\n'
+  echo '{"oauthAccount":{"emailAddress":"me@example.org"}}' > "$HOME/.claude.json"
+  exit 0
+fi
+dir="$FAKE_DIR"
+input=$(cat)
+echo x >> "$dir/calls"
+if [ -f "$dir/fail" ]; then
+  printf '%s\n' '{"type":"result","is_error":true,"result":"Service indisponible"}'
+  exit 1
+fi
+case "$input" in
+  *"Find readable pages for items"*) step=dig ;;
+  *"Judge what deserves"*) step=judge ;;
+  *"Pick what is worth reading from the sites"*) step=sites ;;
+  *"came back empty on"*) step=empty ;;
+  *"Project watched: **"*) step=project ;;
+  *) step=subjects ;;
+esac
+if [ "$step" = judge ]; then
+  body=""
+  for id in $(printf '%s\n' "$input" | sed -n 's/^### id: //p'); do
+    j='{"id":"'"$id"'","kind":"article","criteria":{"impact":4,"actionability":4,"novelty":3,"reliability":5,"effort_minutes":20},"relevance":8,"urgency":{"level":"none"},"tldr":"En bref","summary":"Un resume","why":"Pour toi","changes":[],"first_step":"Lire"}'
+    body="$body${body:+,}$j"
+  done
+  answer='{"judgments":['"$body"']}'
+else
+  answer=$(cat "$dir/$step.json" 2>/dev/null || echo '{"candidates":[]}')
+fi
+printf '{"type":"result","is_error":false,"result":"ok","structured_output":%s,"total_cost_usd":0.1}\n' "$answer"
+)SH";
+
+QByteArray page(const QByteArray &title)
+{
+    QByteArray text;
+    for (int i = 0; i < 30; ++i)
+        text += "This release changes how the tool builds and ships its packages, with numbers and examples. ";
+    return "<html><head><title>" + title + "</title></head><body><article><h1>" + title + "</h1><p>" + text
+           + "</p></article></body></html>";
+}
+
+QByteArray candidates(const QString &title, const QUrl &url, const QString &about)
+{
+    const QJsonArray list{QJsonObject{{"title", title}, {"url", url.toString()}, {"kind", "article"}, {"about", about}}};
+    return QJsonDocument(QJsonObject{{"candidates", list}}).toJson(QJsonDocument::Compact);
+}
+
+// A first run on an empty computer: no agent installed, npm and the tool are fakes, the web is a
+// loopback server.
+struct FirstRun {
+    test::TempHome home;
+    QString fakeDir = home.filePath("fake");
+    test::ScopedEnv fakeEnv{"FAKE_DIR", fakeDir.toUtf8()};
+    test::LoopbackHttpServer server;
+    test::TestContext tc;
+    AgentEngine agents{[this] { return tc.defaults.string(QStringLiteral("agent")).value_or(QString()); }, isolated()};
+    std::unique_ptr<LiveSearchBackend> backend;
+    std::unique_ptr<SearchEngine> engine;
+    app::Commands commands;
+    std::unique_ptr<app::AppContext> context;
+    QList<QUrl> opened;
+    std::unique_ptr<OnboardingFlow> flow;
+    QElapsedTimer clock;
+
+    static AgentEngineOptions isolated()
+    {
+        AgentEngineOptions o;
+        o.systemDirectories = {};
+        o.searchPath = false;
+        return o;
+    }
+
+    FirstRun()
+    {
+        EXPECT_TRUE(server.start());
+        QDir().mkpath(home.filePath("tmp"));
+        const QString npm = home.write("fake/npm", kFakeNpm);
+        const QString tool = home.write("fake/tool", kFakeTool);
+        for (const QString &path : {npm, tool})
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        home.write("code/atlas/package.json", R"({"dependencies": {"react": "^18.3.0", "vite": "^5.0.0"}})");
+        server.serve("/p/atlas", page("Atlas et Vite"));
+        server.serve("/p/rust", page("Rust 2.0"));
+        home.write("fake/project.json", candidates("Atlas et Vite", server.url("/p/atlas"), "atlas"));
+        home.write("fake/subjects.json", candidates("Rust 2.0", server.url("/p/rust"), "Rust"));
+        home.write("fake/dig.json", "{\"results\":[]}");
+
+        backend = std::make_unique<LiveSearchBackend>(agents, &tc.network, tc.clock, 10ms);
+        engine = std::make_unique<SearchEngine>(tc.store, tc.preferences, tc.defaults, *backend, tc.notifier, tc.clock,
+                                                QStringLiteral("fr"));
+        context = std::make_unique<app::AppContext>(app::AppContext{
+            tc.store, tc.preferences, *engine, tc.briefs, agents, tc.defaults, tc.group, tc.appearance,
+            tc.context.design, tc.pictures, tc.clock, tc.ui, commands});
+        commands.attach(*context);
+
+        OnboardingFlow::Options options;
+        options.setup.npm = npm;
+        options.setup.tempRoot = home.filePath("tmp");
+        options.setup.grace = 300ms;
+        options.setup.signInLimit = 20s;
+        options.setup.openUrl = [this](const QUrl &url) { opened << url; };
+        options.installedApps = [] { return QList<Discovery::App>{}; };
+        flow = std::make_unique<OnboardingFlow>(*context, options);
+        flow->resize(OnboardingFlow::kWindowSize);
+        flow->show();
+    }
+
+    template <class T>
+    T *step() const
+    {
+        return qobject_cast<T *>(flow->stepWidget());
+    }
+
+    // Agent step to ground step: install claude through the tile, sign in, continue.
+    void chooseAgent()
+    {
+        clock.start();
+        auto *ai = step<AiStep>();
+        ASSERT_TRUE(ai);
+        AgentSetupTile *tile = ai->tile(EngineAgent::Claude);
+        QTRY_VERIFY_WITH_TIMEOUT(tile->look().area == AgentTileLook::Area::install, 10000);
+        EXPECT_FALSE(ai->button()->isEnabled());
+        ASSERT_EQ(tile->visibleButtons().size(), 1);
+        EXPECT_EQ(tile->visibleButtons()[0]->text(), QStringLiteral("Installer"));
+        qDebug() << "install" << clock.elapsed();
+        tile->visibleButtons()[0]->click();
+        // npm installs, the installer starts the sign-in, the page opens, the agent is ready.
+        QTRY_VERIFY_WITH_TIMEOUT(tile->look().area == AgentTileLook::Area::ready, 30000);
+        qDebug() << "ready" << clock.elapsed();
+        EXPECT_TRUE(QFileInfo(home.filePath(".local/bin/claude")).isExecutable());
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened[0].host(), QStringLiteral("claude.example.com"));
+        QTRY_VERIFY_WITH_TIMEOUT(ai->button()->isEnabled(), 10000);
+        EXPECT_EQ(ai->button()->text(), QStringLiteral("Continuer avec Claude Code"));
+        EXPECT_TRUE(tile->isChosen());
+        QTest::keyClick(ai, Qt::Key_Return);
+        qDebug() << "after return" << clock.elapsed();
+        EXPECT_EQ(tc.defaults.string(QStringLiteral("agent")), QStringLiteral("claude"));
+        EXPECT_EQ(flow->step(), Step::ground);
+    }
+
+    // Ground step: drop the project folder, type two interests, launch.
+    void groundAndLaunch()
+    {
+        auto *ground = step<GroundStep>();
+        ASSERT_TRUE(ground);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(home.filePath("code/atlas"))});
+        QDropEvent drop(QPointF(400, 500), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ground, &drop);
+        QTRY_COMPARE_WITH_TIMEOUT(ground->model().projects().size(), 1, 10000);
+        for (const char *topic : {"Rust", "Vélo cargo"}) {
+            QTest::keyClicks(ground->interestField(), QString::fromUtf8(topic));
+            QTest::keyClick(ground->interestField(), Qt::Key_Return);
+        }
+        ASSERT_TRUE(ground->launchButton()->isEnabled());
+        qDebug() << "launch" << clock.elapsed();
+        ground->launchButton()->click();
+        EXPECT_EQ(flow->step(), Step::searching);
+        EXPECT_EQ(tc.preferences.projects().keys(), QStringList{"atlas"});
+        EXPECT_TRUE(tc.preferences.interests().contains("Rust"));
+        EXPECT_TRUE(tc.preferences.interests().contains("Vélo cargo"));
+    }
+};
+
+} // namespace
+
+TEST(OnboardingFlow, WholeRunWithFakeNpmAndAgent)
+{
+    FirstRun run;
+    run.chooseAgent();
+    run.groundAndLaunch();
+    QTRY_COMPARE_WITH_TIMEOUT(run.flow->step(), Step::ready, 60000);
+    qDebug() << "ready step" << run.clock.elapsed();
+    auto *ready = run.step<ReadyStep>();
+    ASSERT_TRUE(ready);
+    const int inbox = int(run.tc.store.topicsIn(TopicStatus::inbox).size());
+    EXPECT_GE(inbox, 2) << run.engine->phase().message.toStdString();
+    EXPECT_FALSE(ready->failed());
+    EXPECT_EQ(ready->title(), QStringLiteral("C’est prêt."));
+    EXPECT_EQ(ready->button()->text(), ReadyStep::countButton(inbox));
+    EXPECT_FALSE(run.tc.preferences.onboarded());
+    QSignalSpy finished(run.flow.get(), &OnboardingFlow::finished);
+    QTest::keyClick(ready, Qt::Key_Return);
+    EXPECT_TRUE(run.tc.preferences.onboarded());
+    EXPECT_EQ(finished.size(), 1);
+}
+
+TEST(OnboardingFlow, EveryAgentCallFailingShowsTheFailureAndARetry)
+{
+    FirstRun run;
+    run.chooseAgent();
+    run.home.write("fake/fail", "");
+    run.groundAndLaunch();
+    QTRY_COMPARE_WITH_TIMEOUT(run.flow->step(), Step::ready, 60000);
+    auto *ready = run.step<ReadyStep>();
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(ready->failed());
+    EXPECT_NE(ready->title(), QStringLiteral("C’est prêt."));
+    EXPECT_EQ(ready->message(), run.engine->phase().message);
+    EXPECT_FALSE(ready->message().isEmpty());
+    EXPECT_EQ(ready->button()->text(), QStringLiteral("Réessayer"));
+
+    // The agent works again: the retry runs the search anew and lands the topics.
+    QFile::remove(run.home.filePath("fake/fail"));
+    ready->button()->click();
+    EXPECT_EQ(run.flow->step(), Step::searching);
+    QTRY_COMPARE_WITH_TIMEOUT(run.flow->step(), Step::ready, 60000);
+    ready = run.step<ReadyStep>();
+    ASSERT_TRUE(ready);
+    EXPECT_FALSE(ready->failed());
+    EXPECT_GE(run.tc.store.topicsIn(TopicStatus::inbox).size(), 2);
+    EXPECT_FALSE(run.tc.preferences.onboarded());
+}
+
+// A quiet search world whose agent calls wait until the test lets them go.
+class HeldBackend final : public SearchBackend {
+public:
+    QTimer gate;
+    HeldBackend() { gate.setSingleShot(true); }
+
+    EngineAgent currentAgent() const override { return EngineAgent::Claude; }
+    EngineAgent::Status agentStatus(EngineAgent) const override { return EngineAgent::Status::Ready; }
+    QCoro::Task<QStringList> visibleApps(QSet<QString>, QSet<QString>) override { co_return QStringList{}; }
+    QCoro::Task<Feeds::Lookup> findFeed(QString) override { co_return Feeds::Lookup{}; }
+    QCoro::Task<QList<Feeds::Item>> feedItems(QUrl, QDateTime, int) override { co_return QList<Feeds::Item>{}; }
+    QCoro::Task<std::optional<Manifest>> readManifest(QUrl, AccessGate) override { co_return std::nullopt; }
+    QCoro::Task<QList<BenchItem>> read(QList<PageRequest>, AccessGate) override { co_return QList<BenchItem>{}; }
+    QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope, QDateTime, QStringList, QString, int, RunContext) override
+    {
+        co_await qCoro(&gate, &QTimer::timeout);
+        co_return CandidatesAnswer{};
+    }
+    QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem>, BenchProfile, QStringList, int, RunContext) override
+    {
+        co_return CandidatesAnswer{};
+    }
+    QCoro::Task<DigAnswer> dig(QList<BenchItem>, AccessGate, RunContext) override { co_return DigAnswer{}; }
+    QString judgeTemplate() override { return {}; }
+    QCoro::Task<std::pair<QList<Judgment>, double>> judgeCall(QString, RunContext) override
+    {
+        co_return std::pair<QList<Judgment>, double>{};
+    }
+};
+
+// A search already running when the flow launches: the flow waits for its end.
+TEST(OnboardingFlow, WaitsForASearchAlreadyRunning)
+{
+    test::TestContext tc;
+    tc.preferences.setInterests({"Rust"});
+    HeldBackend backend;
+    SearchEngine engine(tc.store, tc.preferences, tc.defaults, backend, tc.notifier, tc.clock, QStringLiteral("fr"));
+    app::Commands commands;
+    const app::AppContext context{tc.store,      tc.preferences, engine,        tc.briefs, tc.agent, tc.defaults,
+                                  tc.group,      tc.appearance,  tc.context.design, tc.pictures, tc.clock, tc.ui,
+                                  commands};
+    commands.attach(context);
+    OnboardingFlow::Options options;
+    options.installedApps = [] { return QList<Discovery::App>{}; };
+    OnboardingFlow flow(context, options);
+    flow.go(Step::ground);
+
+    auto first = engine.run(SearchEngine::Start::byHand);
+    QTRY_VERIFY_WITH_TIMEOUT(engine.isBusy(), 10000);
+    flow.launch();
+    EXPECT_EQ(flow.step(), Step::searching);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(flow.step(), Step::searching) << "the flow waits while the first search runs";
+    backend.gate.start(0);
+    QTRY_COMPARE_WITH_TIMEOUT(flow.step(), Step::ready, 10000);
+    EXPECT_FALSE(engine.isBusy());
+}
