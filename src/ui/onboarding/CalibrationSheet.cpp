@@ -97,7 +97,7 @@ QWidget *lessonRow(const Calibration::Lesson &lesson)
     h->setContentsMargins(10, 10, 10, 10);
     h->setSpacing(12);
     auto *effect = new ToneLabel(lesson.effect, Theme::displayFont(15, QFont::Bold), lessonColour(lesson.up));
-    effect->setFixedWidth(70);
+    effect->setMinimumWidth(70);
     h->addWidget(effect);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
@@ -115,7 +115,9 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
 {
     const design::Environment &env = context.design;
     const auto palette = design::AccentPalette::of(env.accent.value());
-    setFixedSize(kSize);
+    // 620 by 500, taller when three long lessons need it.
+    setFixedWidth(kSize.width());
+    setMinimumHeight(kSize.height());
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Ton premier tri est fait"));
 
@@ -193,6 +195,12 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
 }
 
 CalibrationSheet::~CalibrationSheet() = default;
+
+QSize CalibrationSheet::sizeHint() const
+{
+    const int height = layout() ? layout()->heightForWidth(kSize.width()) : 0;
+    return {kSize.width(), std::max(kSize.height(), std::max(height, layout() ? layout()->minimumSize().height() : 0))};
+}
 
 void CalibrationSheet::refresh()
 {

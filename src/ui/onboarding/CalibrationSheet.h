@@ -32,7 +32,7 @@ public:
     void choose(Calibration::Fit fit);
     void confirm();
     const CalibrationSummary &summary() const { return m_summary; }
-    QSize sizeHint() const override { return kSize; }
+    QSize sizeHint() const override;
 
 signals:
     void closed();

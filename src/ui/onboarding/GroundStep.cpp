@@ -103,6 +103,7 @@ public:
     {
         return {std::min(QFontMetrics(Theme::systemFont(12, QFont::DemiBold)).horizontalAdvance(text()) + 20, 200), 26};
     }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -147,7 +148,7 @@ QScrollArea *scroller(QWidget *inside)
     area->viewport()->setAutoFillBackground(false);
     inside->setAutoFillBackground(false);
     area->setWidget(inside);
-    area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     return area;
 }
 

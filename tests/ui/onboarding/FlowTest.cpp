@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -117,7 +116,6 @@ struct FirstRun {
     std::unique_ptr<app::AppContext> context;
     QList<QUrl> opened;
     std::unique_ptr<OnboardingFlow> flow;
-    QElapsedTimer clock;
 
     static AgentEngineOptions isolated()
     {
@@ -171,27 +169,23 @@ struct FirstRun {
     // Agent step to ground step: install claude through the tile, sign in, continue.
     void chooseAgent()
     {
-        clock.start();
         auto *ai = step<AiStep>();
         ASSERT_TRUE(ai);
         AgentSetupTile *tile = ai->tile(EngineAgent::Claude);
-        QTRY_VERIFY_WITH_TIMEOUT(tile->look().area == AgentTileLook::Area::install, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tile->look().area == AgentTileLook::Area::install; }, 10000));
         EXPECT_FALSE(ai->button()->isEnabled());
         ASSERT_EQ(tile->visibleButtons().size(), 1);
         EXPECT_EQ(tile->visibleButtons()[0]->text(), QStringLiteral("Installer"));
-        qDebug() << "install" << clock.elapsed();
         tile->visibleButtons()[0]->click();
         // npm installs, the installer starts the sign-in, the page opens, the agent is ready.
-        QTRY_VERIFY_WITH_TIMEOUT(tile->look().area == AgentTileLook::Area::ready, 30000);
-        qDebug() << "ready" << clock.elapsed();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tile->look().area == AgentTileLook::Area::ready; }, 30000));
         EXPECT_TRUE(QFileInfo(home.filePath(".local/bin/claude")).isExecutable());
         ASSERT_EQ(opened.size(), 1);
         EXPECT_EQ(opened[0].host(), QStringLiteral("claude.example.com"));
-        QTRY_VERIFY_WITH_TIMEOUT(ai->button()->isEnabled(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ai->button()->isEnabled(); }, 10000));
         EXPECT_EQ(ai->button()->text(), QStringLiteral("Continuer avec Claude Code"));
         EXPECT_TRUE(tile->isChosen());
         QTest::keyClick(ai, Qt::Key_Return);
-        qDebug() << "after return" << clock.elapsed();
         EXPECT_EQ(tc.defaults.string(QStringLiteral("agent")), QStringLiteral("claude"));
         EXPECT_EQ(flow->step(), Step::ground);
     }
@@ -203,20 +197,22 @@ struct FirstRun {
         ASSERT_TRUE(ground);
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(home.filePath("code/atlas"))});
+        QDragEnterEvent enter(QPoint(400, 500), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ground, &enter);
+        ASSERT_TRUE(enter.isAccepted());
         QDropEvent drop(QPointF(400, 500), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(ground, &drop);
-        QTRY_COMPARE_WITH_TIMEOUT(ground->model().projects().size(), 1, 10000);
-        for (const char *topic : {"Rust", "Vélo cargo"}) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ground->model().projects().size() == 1; }, 10000));
+        for (const char *topic : {"Rust", "Jardin"}) {
             QTest::keyClicks(ground->interestField(), QString::fromUtf8(topic));
             QTest::keyClick(ground->interestField(), Qt::Key_Return);
         }
         ASSERT_TRUE(ground->launchButton()->isEnabled());
-        qDebug() << "launch" << clock.elapsed();
         ground->launchButton()->click();
         EXPECT_EQ(flow->step(), Step::searching);
         EXPECT_EQ(tc.preferences.projects().keys(), QStringList{"atlas"});
         EXPECT_TRUE(tc.preferences.interests().contains("Rust"));
-        EXPECT_TRUE(tc.preferences.interests().contains("Vélo cargo"));
+        EXPECT_TRUE(tc.preferences.interests().contains("Jardin"));
     }
 };
 
@@ -225,10 +221,9 @@ struct FirstRun {
 TEST(OnboardingFlow, WholeRunWithFakeNpmAndAgent)
 {
     FirstRun run;
-    run.chooseAgent();
-    run.groundAndLaunch();
-    QTRY_COMPARE_WITH_TIMEOUT(run.flow->step(), Step::ready, 60000);
-    qDebug() << "ready step" << run.clock.elapsed();
+    ASSERT_NO_FATAL_FAILURE(run.chooseAgent());
+    ASSERT_NO_FATAL_FAILURE(run.groundAndLaunch());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, 60000));
     auto *ready = run.step<ReadyStep>();
     ASSERT_TRUE(ready);
     const int inbox = int(run.tc.store.topicsIn(TopicStatus::inbox).size());
@@ -246,10 +241,10 @@ TEST(OnboardingFlow, WholeRunWithFakeNpmAndAgent)
 TEST(OnboardingFlow, EveryAgentCallFailingShowsTheFailureAndARetry)
 {
     FirstRun run;
-    run.chooseAgent();
+    ASSERT_NO_FATAL_FAILURE(run.chooseAgent());
     run.home.write("fake/fail", "");
-    run.groundAndLaunch();
-    QTRY_COMPARE_WITH_TIMEOUT(run.flow->step(), Step::ready, 60000);
+    ASSERT_NO_FATAL_FAILURE(run.groundAndLaunch());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, 60000));
     auto *ready = run.step<ReadyStep>();
     ASSERT_TRUE(ready);
     EXPECT_TRUE(ready->failed());
@@ -262,7 +257,7 @@ TEST(OnboardingFlow, EveryAgentCallFailingShowsTheFailureAndARetry)
     QFile::remove(run.home.filePath("fake/fail"));
     ready->button()->click();
     EXPECT_EQ(run.flow->step(), Step::searching);
-    QTRY_COMPARE_WITH_TIMEOUT(run.flow->step(), Step::ready, 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, 60000));
     ready = run.step<ReadyStep>();
     ASSERT_TRUE(ready);
     EXPECT_FALSE(ready->failed());
@@ -274,6 +269,7 @@ TEST(OnboardingFlow, EveryAgentCallFailingShowsTheFailureAndARetry)
 class HeldBackend final : public SearchBackend {
 public:
     QTimer gate;
+    bool released = false;
     HeldBackend() { gate.setSingleShot(true); }
 
     EngineAgent currentAgent() const override { return EngineAgent::Claude; }
@@ -285,7 +281,8 @@ public:
     QCoro::Task<QList<BenchItem>> read(QList<PageRequest>, AccessGate) override { co_return QList<BenchItem>{}; }
     QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope, QDateTime, QStringList, QString, int, RunContext) override
     {
-        co_await qCoro(&gate, &QTimer::timeout);
+        if (!released)
+            co_await qCoro(&gate, &QTimer::timeout);
         co_return CandidatesAnswer{};
     }
     QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem>, BenchProfile, QStringList, int, RunContext) override
@@ -318,12 +315,13 @@ TEST(OnboardingFlow, WaitsForASearchAlreadyRunning)
     flow.go(Step::ground);
 
     auto first = engine.run(SearchEngine::Start::byHand);
-    QTRY_VERIFY_WITH_TIMEOUT(engine.isBusy(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine.isBusy(); }, 10000));
     flow.launch();
     EXPECT_EQ(flow.step(), Step::searching);
     QCoreApplication::processEvents();
     EXPECT_EQ(flow.step(), Step::searching) << "the flow waits while the first search runs";
+    backend.released = true;
     backend.gate.start(0);
-    QTRY_COMPARE_WITH_TIMEOUT(flow.step(), Step::ready, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.step() == Step::ready; }, 10000));
     EXPECT_FALSE(engine.isBusy());
 }

@@ -34,7 +34,7 @@ struct Ground {
 
     void waitScans()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!model.isScanning(), 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !model.isScanning(); }, 10000));
     }
     void add(const QStringList &folders)
     {
