@@ -2,8 +2,10 @@
 
 #include "app/AppContext.h"
 #include "design/ComingSoon.h"
+#include "app/Commands.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ShortcutsSheet.h"
+#include "ui/nextsearch/NextSearchPanel.h"
 #include "ui/settings/SettingsPanel.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,13 @@ QWidget *soon(const app::AppContext &, QWidget *parent)
                            QT_TRANSLATE_NOOP("ScreenRegistry", "Calibrage"),
                            QT_TRANSLATE_NOOP("ScreenRegistry", "Prochaine fouille")};
     return design::ComingSoon::card(QCoreApplication::translate("ScreenRegistry", names[int(panel)]), parent);
+}
+
+QWidget *nextSearchPanel(const app::AppContext &context, QWidget *parent)
+{
+    auto *panel = new NextSearchPanel(context, parent);
+    QObject::connect(panel, &NextSearchPanel::closeRequested, &context.commands, &app::Commands::closePanel);
+    return panel;
 }
 
 QWidget *soonFeedback(const app::AppContext &, QWidget *parent)
@@ -58,7 +67,7 @@ ScreenFactory ScreenRegistry::panel(Panel panel)
     switch (panel) {
     case Panel::settings: return make<ui::settings::SettingsPanel>;
     case Panel::calibration: return soon<Panel::calibration>;
-    case Panel::nextSearch: return soon<Panel::nextSearch>;
+    case Panel::nextSearch: return nextSearchPanel;
     }
     return soon<Panel::settings>;
 }
