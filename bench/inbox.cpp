@@ -2,6 +2,7 @@
 // 10,000 topics in the store (2,000 of them still to sort). One iteration is one key press G on
 // the inbox screen (the store move, the list updated row by row, the next card made) and the
 // paint of the whole screen; the decision is then undone outside the timing.
+#include "BenchMain.h"
 #include "app/AppContext.h"
 #include "model/TopicStore.h"
 #include "support/TestContext.h"
@@ -64,10 +65,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelko::bench::run(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The whole report over a store of 10,000 topics spread over two years of use, as the main
 // window computes it each time it draws the report section: a week, a month and a year, the
 // current one and the one before (args: topics, period 0/1/2 = week/month/year, offset).
+#include "BenchMain.h"
 #include "judging/Insights.h"
 
 #include <QCoreApplication>
@@ -71,10 +72,5 @@ BENCHMARK(BM_Report)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelko::bench::run(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The search of the main window over a year-sized store: what one keystroke costs the interface
 // thread (the header's count and the grouped results), and the first search after start-up,
 // which folds every topic's text once.
+#include "BenchMain.h"
 #include "model/TopicSearch.h"
 #include "model/TopicStore.h"
 
@@ -97,10 +98,5 @@ BENCHMARK(BM_FirstSearch)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisec
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelko::bench::run(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The topic store at the sizes a year of triage reaches: loading the file, one decision with
 // its save, and undo. The time measured for a mutation is what the interface thread spends;
 // the write itself happens on the writer thread (BM_MoveWritten includes it).
+#include "BenchMain.h"
 #include "model/TopicFile.h"
 #include "model/TopicStore.h"
 
@@ -198,10 +199,5 @@ BENCHMARK(BM_Undo)->Arg(500)->Arg(5000)->Iterations(100)->Unit(benchmark::kMilli
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pelko::bench::run(argc, argv);
 }

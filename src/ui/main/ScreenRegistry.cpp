@@ -6,6 +6,7 @@
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ShortcutsSheet.h"
 #include "ui/nextsearch/NextSearchPanel.h"
+#include "ui/report/ReportScreen.h"
 #include "ui/settings/SettingsPanel.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ ScreenFactory ScreenRegistry::section(app::AppSection section)
     case AppSection::reserve: return soon<AppSection::reserve>;
     case AppSection::library: return soon<AppSection::library>;
     case AppSection::territory: return soon<AppSection::territory>;
-    case AppSection::report: return soon<AppSection::report>;
+    case AppSection::report: return make<report::ReportScreen>;
     }
     return soon<AppSection::inbox>;
 }
