@@ -6,6 +6,8 @@
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ShortcutsSheet.h"
 #include "ui/nextsearch/NextSearchPanel.h"
+#include "ui/onboarding/CalibrationSheet.h"
+#include "ui/onboarding/OnboardingFlow.h"
 #include "ui/report/ReportScreen.h"
 #include "ui/settings/SettingsPanel.h"
 
@@ -42,11 +44,6 @@ QWidget *soonFeedback(const app::AppContext &, QWidget *parent)
     return design::ComingSoon::card(QCoreApplication::translate("ScreenRegistry", "Envoyer un retour"), parent);
 }
 
-QWidget *soonOnboarding(const app::AppContext &, QWidget *parent)
-{
-    return new design::ComingSoon(QCoreApplication::translate("ScreenRegistry", "Premiers pas"), parent);
-}
-
 } // namespace
 
 ScreenFactory ScreenRegistry::section(app::AppSection section)
@@ -67,7 +64,7 @@ ScreenFactory ScreenRegistry::panel(Panel panel)
 {
     switch (panel) {
     case Panel::settings: return make<ui::settings::SettingsPanel>;
-    case Panel::calibration: return soon<Panel::calibration>;
+    case Panel::calibration: return make<onboarding::CalibrationSheet>;
     case Panel::nextSearch: return nextSearchPanel;
     }
     return soon<Panel::settings>;
@@ -84,7 +81,7 @@ ScreenFactory ScreenRegistry::sheet(Sheet sheet)
 
 ScreenFactory ScreenRegistry::onboarding()
 {
-    return soonOnboarding;
+    return make<onboarding::OnboardingFlow>;
 }
 
 } // namespace pelko::ui::main
