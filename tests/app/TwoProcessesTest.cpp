@@ -27,26 +27,13 @@ QString pelkoProgram()
 // the shell's steps on standard error.
 QProcessEnvironment environmentFor(const test::TempHome &home)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("PELKO_HOME", home.path());
-    env.insert("XDG_DATA_HOME", home.filePath("data"));
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
-    env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+    QProcessEnvironment env = home.programEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QT_LOGGING_RULES", "pelko.shell.info=true");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     return env;
-}
-
-// The private runtime folder a desktop session gives its programs.
-void makeRuntimeFolder(const test::TempHome &home)
-{
-    QDir().mkpath(home.filePath("runtime"));
-    QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // Reads what a process wrote on standard error until `needle` shows up (the test's own event
@@ -138,7 +125,6 @@ TEST(TwoProcesses, ALaterPelkoHandsItsTopicLinkToTheRunningOneAndLeaves)
     if (!QFile::exists(pelkoProgram()))
         GTEST_SKIP() << "the pelko program is not built";
     test::TempHome home;
-    makeRuntimeFolder(home);
 
     // The person's store holds one topic in the reserve.
     Topic topic;
@@ -173,7 +159,6 @@ TEST(TwoProcesses, AProcessStartedToReplaceAnotherWaitsForItInsteadOfHandingItsL
     if (!QFile::exists(pelkoProgram()))
         GTEST_SKIP() << "the pelko program is not built";
     test::TempHome home;
-    makeRuntimeFolder(home);
 
     QProcess old;
     old.setProcessEnvironment(environmentFor(home));
@@ -221,8 +206,7 @@ TEST(TwoProcesses, ClosingTheWindowLeavesPelkoRunningInTheTrayWhereThereIsOne)
             ASSERT_TRUE(host->isRegistered());
         }
         test::TempHome home;
-        makeRuntimeFolder(home);
-        QProcessEnvironment env = environmentFor(home);
+            QProcessEnvironment env = environmentFor(home);
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("DISPLAY", display.name());
         env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());

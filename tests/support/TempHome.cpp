@@ -41,6 +41,21 @@ QString TempHome::write(const QString &relative, const QByteArray &content) cons
     return path;
 }
 
+QProcessEnvironment TempHome::programEnvironment() const
+{
+    const QString runtime = m_dir.filePath("runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", path());
+    env.insert("PELKO_HOME", path());
+    env.insert("XDG_DATA_HOME", m_dir.filePath("data"));
+    env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
+    env.insert("XDG_CACHE_HOME", m_dir.filePath("cache"));
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    return env;
+}
+
 void TempHome::setEnv(const char *name, const QByteArray &value)
 {
     if (!m_saved.count(name))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 #include <map>
@@ -20,6 +21,10 @@ public:
     QString filePath(const QString &relative) const { return m_dir.filePath(relative); }
     // Writes a file under the home, creating its folders; returns its absolute path.
     QString write(const QString &relative, const QByteArray &content) const;
+    // The environment of a program a test starts in this home: the process's own, with HOME,
+    // PELKO_HOME and the XDG data, config, cache and runtime folders (the runtime one made,
+    // private) under the home.
+    QProcessEnvironment programEnvironment() const;
     // Sets an environment variable until the home dies.
     void setEnv(const char *name, const QByteArray &value);
 

@@ -119,15 +119,7 @@ TEST(TrayPanelOnX11, TrayActivationShowsThePanelAndClickingElsewhereHidesIt)
     ASSERT_TRUE(host.isRegistered());
 
     test::TempHome home;
-    QDir().mkpath(home.filePath("runtime"));
-    QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("PELKO_HOME", home.path());
-    env.insert("XDG_DATA_HOME", home.filePath("data"));
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
-    env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+    QProcessEnvironment env = home.programEnvironment();
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DISPLAY", display.name());
     env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
