@@ -15,6 +15,7 @@ namespace pelko::platform {
 class AppGroup;
 class Appearance;
 class KeyValueStore;
+class Updater;
 }
 
 namespace pelko::design {
@@ -43,6 +44,7 @@ struct AppContext {
     const Clock &clock;
     UiState &ui;
     Commands &commands;
+    platform::Updater *updates = nullptr; // the update driver; none in contexts that never update
 };
 
 } // namespace pelko::app

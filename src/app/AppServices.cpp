@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "agent/AgentEngine.h"
+#include "app/AppVersion.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/AnimationCache.h"
@@ -13,14 +14,17 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/Appearance.h"
+#include "platform/FeedUpdateFramework.h"
 #include "platform/Motion.h"
 #include "platform/core/AppGroup.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Updater.h"
 #include "search/LiveSearchBackend.h"
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
 
+#include <QDesktopServices>
 #include <QNetworkAccessManager>
 
 namespace pelko::app {
@@ -54,6 +58,13 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     briefOptions.language = language;
     m_briefs = std::make_unique<BriefWriter>(*m_agent, clock, m_network.get(), briefOptions);
     m_ui = std::make_unique<UiState>();
+    platform::FeedUpdateFramework::Options updateOptions;
+    updateOptions.runningVersion = AppVersion::version();
+    updateOptions.builtInFeed = AppVersion::updateFeed();
+    updateOptions.openPage = [](const QUrl &page) { return QDesktopServices::openUrl(page); };
+    m_updates = std::make_unique<platform::Updater>(
+        std::make_unique<platform::FeedUpdateFramework>(m_network.get(), *m_defaults, std::move(updateOptions)),
+        AppVersion::version());
     m_group = std::make_unique<platform::AppGroup>();
     m_appearance = std::make_unique<platform::Appearance>();
     m_appearance->watchDesktop();
@@ -65,7 +76,7 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_commands = std::make_unique<Commands>();
     m_context.reset(new AppContext{*m_store, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_defaults, *m_group,
                                    *m_appearance, design::Environment{*m_motion, *m_accent, *m_animations},
-                                   *m_pictures, clock, *m_ui, *m_commands});
+                                   *m_pictures, clock, *m_ui, *m_commands, m_updates.get()});
     m_commands->attach(*m_context);
 }
 
@@ -73,6 +84,7 @@ AppServices::~AppServices()
 {
     // Windows are gone by now; the store flushes its last write when it goes.
     m_commands.reset();
+    m_updates.reset();
     m_pictures.reset();
 }
 

@@ -16,6 +16,7 @@ class SearchNotifier;
 
 namespace pelko::platform {
 class Motion;
+class Updater;
 }
 
 namespace pelko::design {
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<SearchEngine> m_engine;
     std::unique_ptr<BriefWriter> m_briefs;
     std::unique_ptr<UiState> m_ui;
+    std::unique_ptr<platform::Updater> m_updates;
     std::unique_ptr<platform::AppGroup> m_group;
     std::unique_ptr<platform::Appearance> m_appearance;
     std::unique_ptr<platform::Motion> m_motion;

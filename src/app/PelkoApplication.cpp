@@ -11,6 +11,7 @@
 #include "judging/BriefWriter.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "platform/core/Updater.h"
 #include "search/SearchEngine.h"
 
 #include <QApplication>
@@ -69,6 +70,13 @@ PelkoApplication::PelkoApplication(const AppContext &context, Scenes &scenes, pl
     m_import = std::make_unique<ShareImport>(m_inbox, m_context.store);
     m_menus = std::make_unique<MenuCommands>(m_context);
     connect(m_menus.get(), &MenuCommands::quitRequested, qApp, &QCoreApplication::quit);
+    connect(m_menus.get(), &MenuCommands::updatesRequested, this, [this] {
+        if (!m_context.updates)
+            return;
+        // What the check finds shows in the main window.
+        showMainWindow();
+        m_context.updates->checkForUpdates();
+    });
 }
 
 PelkoApplication::~PelkoApplication()

@@ -51,7 +51,9 @@ void assign(UiState *state, T &field, const T &value, Signal changed)
     emit(state->*changed)();
 }
 
-std::optional<QByteArray> grabPng(QWidget &window)
+} // namespace
+
+std::optional<QByteArray> UiState::grabPng(QWidget &window)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -61,9 +63,7 @@ std::optional<QByteArray> grabPng(QWidget &window)
     return bytes;
 }
 
-} // namespace
-
-UiState::UiState(QObject *parent) : QObject(parent), m_capture(grabPng) {}
+UiState::UiState(QObject *parent) : QObject(parent), m_capture(&UiState::grabPng) {}
 
 void UiState::setExpanded(bool expanded) { assign(this, m_expanded, expanded, &UiState::expandedChanged); }
 

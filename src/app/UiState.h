@@ -117,6 +117,8 @@ public:
     QCoro::Task<void> presentFeedback(bool delayed);
     // How windows are captured (tests replace it); by default the widget's own picture.
     void setWindowCapture(WindowCapture capture) { m_capture = std::move(capture); }
+    // The default capture: the widget's own picture (QWidget::grab) as PNG bytes.
+    static std::optional<QByteArray> grabPng(QWidget &window);
 
     static constexpr int pulseMs = 420;
     static constexpr int feedbackDelayMs = 450;

@@ -11,11 +11,13 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/Updater.h"
 #include "ui/main/ContentArea.h"
 #include "ui/main/MinuteTicker.h"
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/SearchField.h"
 #include "ui/main/Sidebar.h"
+#include "ui/updates/UpdatePrompts.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -158,7 +160,13 @@ void MainWindow::buildNavigation()
     connect(m_sheetLayer, &OverlayLayer::closeRequested, this, [this] {
         m_context.ui.setShowShortcuts(false);
         m_context.ui.setShowFeedback(false);
+        if (m_context.updates)
+            m_context.updates->setShowingNotes(false);
     });
+    if (m_context.updates) {
+        connect(m_context.updates, &platform::Updater::showingNotesChanged, this, &MainWindow::refreshSheet);
+        new updates::UpdatePrompts(*m_context.updates, *this);
+    }
 
     m_sidebar->setSection(m_section);
     connect(m_sidebar, &Sidebar::sectionChosen, this, &MainWindow::setSection);
@@ -399,6 +407,8 @@ void MainWindow::refreshSheet()
     std::optional<Sheet> wanted;
     if (m_context.ui.showFeedback())
         wanted = Sheet::feedback;
+    else if (m_context.updates && m_context.updates->showingNotes())
+        wanted = Sheet::releaseNotes;
     else if (m_context.ui.showShortcuts())
         wanted = Sheet::shortcuts;
     if (wanted == m_sheet)

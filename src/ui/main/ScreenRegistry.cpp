@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "design/ComingSoon.h"
 #include "app/Commands.h"
+#include "ui/feedback/FeedbackForm.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ShortcutsSheet.h"
 #include "ui/nextsearch/NextSearchPanel.h"
@@ -10,6 +11,7 @@
 #include "ui/onboarding/OnboardingFlow.h"
 #include "ui/report/ReportScreen.h"
 #include "ui/settings/SettingsPanel.h"
+#include "ui/updates/UpdateNotesSheet.h"
 
 #include <QCoreApplication>
 
@@ -37,11 +39,6 @@ QWidget *nextSearchPanel(const app::AppContext &context, QWidget *parent)
     auto *panel = new NextSearchPanel(context, parent);
     QObject::connect(panel, &NextSearchPanel::closeRequested, &context.commands, &app::Commands::closePanel);
     return panel;
-}
-
-QWidget *soonFeedback(const app::AppContext &, QWidget *parent)
-{
-    return design::ComingSoon::card(QCoreApplication::translate("ScreenRegistry", "Envoyer un retour"), parent);
 }
 
 } // namespace
@@ -74,7 +71,8 @@ ScreenFactory ScreenRegistry::sheet(Sheet sheet)
 {
     switch (sheet) {
     case Sheet::shortcuts: return make<ShortcutsSheet>;
-    case Sheet::feedback: return soonFeedback;
+    case Sheet::feedback: return make<feedback::FeedbackForm>;
+    case Sheet::releaseNotes: return make<updates::UpdateNotesSheet>;
     }
     return make<ShortcutsSheet>;
 }

@@ -11,6 +11,7 @@
 #include "model/AccentTheme.h"
 #include "model/TopicStore.h"
 #include "ui/main/WeekTile.h"
+#include "ui/updates/UpdateCard.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -226,6 +227,8 @@ Sidebar::Sidebar(const app::AppContext &context, MinuteTicker &ticker, QWidget *
     bottom->setContentsMargins(10, 10, 10, 10);
     bottom->setSpacing(8);
     m_weekTile = new WeekTile(context, ticker, [this](int tile) { openTile(tile); }, this);
+    if (context.updates)
+        bottom->addWidget(new updates::UpdateCard(context, *context.updates, this));
     bottom->addWidget(m_weekTile);
     column->addLayout(bottom);
 

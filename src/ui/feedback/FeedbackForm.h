@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/MailComposer.h"
+#include "platform/core/AttachmentFolder.h"
+#include "ui/feedback/FeedbackMail.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QPlainTextEdit;
+
+namespace pelko::app {
+struct AppContext;
+}
+
+namespace pelko::design {
+class ElidedLabel;
+class FlowLayout;
+class SegmentedControl;
+}
+
+namespace pelko::ui::updates {
+class FilledButton;
+}
+
+namespace pelko::ui::feedback {
+
+class ImageZone;
+class ImageButton;
+
+// The sheet "Envoyer un retour": what it is about (a problem, an idea, a badly scored topic),
+// the message, images (dropped, picked, or the picture of the main window taken just before the
+// form opened, offered by "Capturer pelko"), the version line, and "Préparer l’e-mail", which
+// opens the message ready in the mail client or the browser: nothing is sent from Pelko.
+// Attached images are copies in a private folder (see AttachmentFolder). Each showing is a new
+// form; only the route (Gmail or the mail client) is kept, in the settings.
+class FeedbackForm final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 520;
+
+    FeedbackForm(const app::AppContext &context, QWidget *parent = nullptr);
+    ~FeedbackForm() override;
+
+    // The window's picture as PNG bytes, or nothing when it cannot be taken.
+    static std::optional<QByteArray> capture(QWidget &window);
+
+    // Where the form writes its attachments and how it reaches the desktop (tests replace them).
+    void setAttachmentFolder(platform::AttachmentFolder folder) { m_folder = std::move(folder); }
+    void setMailComposer(platform::MailComposer composer);
+
+    FeedbackKind kind() const { return m_kind; }
+    void setKind(FeedbackKind kind);
+    QString message() const;
+    void setMessage(const QString &message);
+    bool joinInfo() const;
+    void setJoinInfo(bool join);
+    FeedbackRoute route() const;
+    void setRoute(FeedbackRoute route);
+    QStringList images() const { return m_images; }
+
+    // The info line of this Pelko, system, agent and language.
+    QString infoLine() const;
+    // Whether the route choice shows (a mail client can be asked directly).
+    bool routeShown() const;
+    bool canSend() const;
+    QString sendTitle() const;
+    bool snapshotOffered() const;
+
+    // The image operations of the buttons and the drop zone. Each writes a new file; false when
+    // nothing was added (no snapshot, not an image, a failed write).
+    bool attachSnapshot();
+    bool addFile(const QString &path);
+    void addFiles(const QStringList &paths);
+    void remove(const QString &image);
+    void pickImages();
+    // Prepares the e-mail (see FeedbackMail::send) and closes the form.
+    FeedbackMail::Road send();
+    void close();
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void refreshMessage();
+    void refreshImages();
+    void refreshRoute();
+
+    const app::AppContext &m_context;
+    platform::AttachmentFolder m_folder;
+    platform::MailComposer m_composer;
+    FeedbackKind m_kind = FeedbackKind::idea;
+    QStringList m_images;
+
+    design::SegmentedControl *m_kinds;
+    QPlainTextEdit *m_editor;
+    design::ElidedLabel *m_placeholder;
+    ImageZone *m_zone;
+    design::FlowLayout *m_thumbnails;
+    ImageButton *m_snapshot;
+    ImageButton *m_pick;
+    QCheckBox *m_join;
+    QWidget *m_routeBox;
+    design::SegmentedControl *m_routes;
+    updates::FilledButton *m_send;
+};
+
+} // namespace pelko::ui::feedback

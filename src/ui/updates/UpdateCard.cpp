@@ -1,0 +1,174 @@
+#include "ui/updates/UpdateCard.h"
+
+#include "app/AppContext.h"
+#include "design/AccentPalette.h"
+#include "design/ElidedLabel.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+#include "ui/updates/UpdatePieces.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace pelko::ui::updates {
+
+using design::Theme;
+using platform::UpdatePhase;
+
+UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &updater, QWidget *parent)
+    : QWidget(parent), m_context(context), m_updater(updater)
+{
+    setObjectName(QStringLiteral("updateCard"));
+    setFixedHeight(kHeight);
+    const design::Environment &env = context.design;
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(0);
+
+    auto *head = new QHBoxLayout;
+    head->setSpacing(10);
+    head->addWidget(new AppIconView(env, 30, this), 0, Qt::AlignVCenter);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    m_title = new design::ElidedLabel(QString(), Theme::systemFont(13.5, QFont::Bold), Theme::ink(), 1, this);
+    m_subtitle = new design::ElidedLabel(QString(), Theme::systemFont(11.5), Theme::inkSecondary(), 2, this);
+    texts->addWidget(m_title);
+    texts->addWidget(m_subtitle);
+    head->addLayout(texts, 1);
+    column->addLayout(head);
+    column->addStretch(1);
+
+    auto *phaseRow = new QWidget(this);
+    phaseRow->setFixedHeight(28);
+    auto *phaseLayout = new QVBoxLayout(phaseRow);
+    phaseLayout->setContentsMargins(0, 0, 0, 0);
+    phaseLayout->setSpacing(0);
+
+    m_download = new QWidget(phaseRow);
+    auto *download = new QVBoxLayout(m_download);
+    download->setContentsMargins(0, 4, 0, 0);
+    download->setSpacing(6);
+    m_progress = new ProgressLine(env, m_download);
+    m_downloadText = new design::ElidedLabel(QString(), Theme::systemFont(11.5, QFont::DemiBold), Theme::inkSecondary(), 1,
+                                             m_download);
+    download->addWidget(m_progress);
+    download->addWidget(m_downloadText);
+    phaseLayout->addWidget(m_download);
+
+    m_installing = new QWidget(phaseRow);
+    auto *installing = new QHBoxLayout(m_installing);
+    installing->setContentsMargins(0, 0, 0, 0);
+    installing->setSpacing(7);
+    m_spinner = new Spinner(env, 12, m_installing);
+    installing->addWidget(m_spinner, 0, Qt::AlignVCenter);
+    installing->addWidget(new design::ElidedLabel(tr("Installation…"), Theme::systemFont(11.5, QFont::DemiBold),
+                                                  Theme::inkSecondary(), 1, m_installing),
+                          1, Qt::AlignVCenter);
+    phaseLayout->addWidget(m_installing);
+
+    m_actions = new QWidget(phaseRow);
+    auto *actions = new QHBoxLayout(m_actions);
+    actions->setContentsMargins(0, 0, 0, 0);
+    m_text = new design::TextAction(env, QString(), Theme::systemFont(12.5, QFont::DemiBold),
+                                    design::AccentPalette::of(env.accent.value()).deep, m_actions);
+    m_filled = new FilledButton(env, QString(), 12.5, 28, m_actions);
+    actions->addWidget(m_text, 0, Qt::AlignVCenter);
+    actions->addStretch(1);
+    actions->addWidget(m_filled, 0, Qt::AlignVCenter);
+    phaseLayout->addWidget(m_actions);
+    column->addWidget(phaseRow);
+
+    connect(m_text, &QAbstractButton::clicked, this, [this] {
+        if (m_updater.phase() == UpdatePhase::ready())
+            m_updater.later();
+        else
+            m_updater.setShowingNotes(true);
+    });
+    connect(m_filled, &QAbstractButton::clicked, this, [this] { m_updater.install(); });
+    connect(&env.accent, &AccentState::valueChanged, this, [this] {
+        m_text->setColor(design::AccentPalette::of(m_context.design.accent.value()).deep);
+        update();
+    });
+    connect(&updater, &platform::Updater::phaseChanged, this, &UpdateCard::refresh);
+    connect(&updater, &platform::Updater::versionChanged, this, &UpdateCard::refresh);
+    refresh();
+}
+
+QString UpdateCard::subtitle(const UpdatePhase &phase)
+{
+    switch (phase.kind) {
+    case UpdatePhase::Kind::none:
+    case UpdatePhase::Kind::available: return tr("Une nouvelle version est prête.");
+    case UpdatePhase::Kind::downloading:
+    case UpdatePhase::Kind::installing: return tr("Tu peux continuer, je m’en occupe.");
+    case UpdatePhase::Kind::ready: return tr("Prête, pelko se relance en 3 secondes.");
+    }
+    return {};
+}
+
+QString UpdateCard::downloadText(std::optional<double> progress)
+{
+    if (!progress)
+        return tr("Téléchargement…");
+    return tr("Téléchargement… %1 %").arg(int(std::trunc(*progress * 100)));
+}
+
+QString UpdateCard::titleText() const { return m_title->text(); }
+QString UpdateCard::subtitleText() const { return m_subtitle->text(); }
+
+QString UpdateCard::phaseText() const
+{
+    if (!m_download->isHidden())
+        return m_downloadText->text();
+    if (!m_installing->isHidden())
+        return tr("Installation…");
+    return m_text->text() + QStringLiteral(" | ") + m_filled->text();
+}
+
+void UpdateCard::refresh()
+{
+    const UpdatePhase phase = m_updater.phase();
+    setVisible(phase != UpdatePhase::none());
+    m_title->setText(QStringLiteral("pelko ") + m_updater.version());
+    m_subtitle->setText(subtitle(phase));
+    m_download->setVisible(phase.kind == UpdatePhase::Kind::downloading);
+    m_installing->setVisible(phase.kind == UpdatePhase::Kind::installing);
+    const bool ready = phase.kind == UpdatePhase::Kind::ready;
+    m_actions->setVisible(ready || phase.kind == UpdatePhase::Kind::available || phase.kind == UpdatePhase::Kind::none);
+    if (phase.kind == UpdatePhase::Kind::downloading) {
+        m_progress->setProgress(phase.progress);
+        m_downloadText->setText(downloadText(phase.progress));
+    } else {
+        m_progress->setProgress(0.0);
+    }
+    m_text->setText(ready ? tr("Plus tard") : tr("Nouveautés"));
+    m_text->setToolTip(ready ? tr("Elle s’installera quand tu quitteras pelko.") : QString());
+    m_text->updateGeometry();
+    m_filled->setTitle(ready ? tr("Relancer") : tr("Installer"));
+    if (!ready && !m_updater.framework().installsInPlace())
+        m_filled->setToolTip(tr("Ouvre la page de téléchargement dans ton navigateur."));
+    else
+        m_filled->setToolTip(QString());
+}
+
+void UpdateCard::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(rect());
+    const QPainterPath card = design::continuousRoundedRect(area, 14);
+    p.setClipPath(card);
+    p.fillPath(card, Theme::surface().in(*this));
+    p.setPen(QPen(Theme::line().in(*this), 1));
+    p.drawPath(design::continuousRoundedRect(design::insetForStroke(area, 1), 14));
+    // The accent stripe on the leading edge, rounded with the card.
+    p.fillRect(QRectF(0, 0, 3, height()), design::AccentPalette::of(m_context.design.accent.value()).accent.in(*this));
+}
+
+} // namespace pelko::ui::updates

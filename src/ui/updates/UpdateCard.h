@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/core/Updater.h"
+
+#include <QWidget>
+
+namespace pelko::app {
+struct AppContext;
+}
+
+namespace pelko::design {
+class ElidedLabel;
+class TextAction;
+}
+
+namespace pelko::ui::updates {
+
+class FilledButton;
+class ProgressLine;
+class Spinner;
+
+// The sidebar's card while an update is under way: Pelko's icon, "pelko <version>" and where the
+// update stands, then the phase's row: "Nouveautés" and "Installer" while it is available, the
+// download bar and its percentage, the installing spinner, or "Plus tard" and "Relancer" once
+// it is ready. 112 high, as wide as the sidebar gives; hidden while there is no update.
+class UpdateCard final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kHeight = 112;
+
+    UpdateCard(const app::AppContext &context, platform::Updater &updater, QWidget *parent = nullptr);
+
+    // The subtitle of a phase.
+    static QString subtitle(const platform::UpdatePhase &phase);
+    // "Téléchargement… 42 %", or "Téléchargement…" without a fraction.
+    static QString downloadText(std::optional<double> progress);
+
+    // The pieces a test reads.
+    QString titleText() const;
+    QString subtitleText() const;
+    QString phaseText() const;
+    design::TextAction *textAction() const { return m_text; }
+    FilledButton *filledButton() const { return m_filled; }
+    ProgressLine *progressLine() const { return m_progress; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void refresh();
+
+    const app::AppContext &m_context;
+    platform::Updater &m_updater;
+    design::ElidedLabel *m_title;
+    design::ElidedLabel *m_subtitle;
+    QWidget *m_download;
+    ProgressLine *m_progress;
+    design::ElidedLabel *m_downloadText;
+    QWidget *m_installing;
+    Spinner *m_spinner;
+    QWidget *m_actions;
+    design::TextAction *m_text;
+    FilledButton *m_filled;
+};
+
+} // namespace pelko::ui::updates

@@ -1,0 +1,171 @@
+#include "ui/updates/UpdateNotesSheet.h"
+
+#include "app/AppContext.h"
+#include "design/AccentPalette.h"
+#include "design/ElidedLabel.h"
+#include "design/Shapes.h"
+#include "design/Switch.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+#include "platform/core/Updater.h"
+#include "ui/updates/UpdatePieces.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace pelko::ui::updates {
+
+using design::Theme;
+
+namespace {
+
+// The bullet of a note, in the accent's deep colour, on the note's first line.
+class Bullet final : public QWidget {
+public:
+    Bullet(const design::Environment &env, QWidget *parent) : QWidget(parent), m_env(env)
+    {
+        setFixedSize(10, int(std::ceil(QFontMetricsF(Theme::systemFont(13.5)).height())));
+        connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setFont(Theme::systemFont(13.5));
+        p.setPen(design::AccentPalette::of(m_env.accent.value()).deep.in(*this));
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("•"));
+    }
+
+private:
+    design::Environment m_env;
+};
+
+} // namespace
+
+UpdateNotesSheet::UpdateNotesSheet(const app::AppContext &context, QWidget *parent)
+    : QWidget(parent), m_updater(*context.updates)
+{
+    setObjectName(QStringLiteral("updateNotesSheet"));
+    setAccessibleName(tr("Quoi de neuf"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedWidth(kWidth);
+    const design::Environment &env = context.design;
+    const design::AccentPalette palette = design::AccentPalette::of(env.accent.value());
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(28, 26, 28, 22);
+    column->setSpacing(14);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(14);
+    header->addWidget(new AppIconView(env, 52, this), 0, Qt::AlignVCenter);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(3);
+    titles->addWidget(new design::ElidedLabel(tr("Quoi de neuf"), Theme::displayFont(22), Theme::ink(), 1, this));
+    titles->addWidget(new design::ElidedLabel(versionLine(m_updater.version(), m_updater.runningVersion()),
+                                              Theme::systemFont(12.5), Theme::inkSecondary(), 2, this));
+    header->addLayout(titles, 1);
+    column->addLayout(header);
+
+    m_shownNotes = m_updater.notes();
+    if (!m_shownNotes.isEmpty()) {
+        auto *notes = new QVBoxLayout;
+        notes->setSpacing(8);
+        for (const QString &note : std::as_const(m_shownNotes)) {
+            auto *row = new QHBoxLayout;
+            row->setSpacing(8);
+            row->addWidget(new Bullet(env, this), 0, Qt::AlignTop);
+            // Notes come from the feed: plain text, never cut.
+            row->addWidget(new design::ElidedLabel(note, Theme::systemFont(13.5), Theme::ink(), 0, this), 1);
+            notes->addLayout(row);
+        }
+        column->addLayout(notes);
+    }
+
+    platform::UpdateFramework &framework = m_updater.framework();
+    if (framework.installsInPlace()) {
+        auto *automatic = new QHBoxLayout;
+        automatic->setSpacing(8);
+        m_automatic = new design::Switch(env, this);
+        m_automatic->setAccessibleName(tr("Installer les prochaines toute seule"));
+        m_automatic->setOn(framework.automaticallyDownloads());
+        connect(m_automatic, &QAbstractButton::toggled, this,
+                [&framework](bool on) { framework.setAutomaticallyDownloads(on); });
+        automatic->addWidget(m_automatic, 0, Qt::AlignVCenter);
+        automatic->addWidget(new design::ElidedLabel(tr("Installer les prochaines toute seule"), Theme::systemFont(12.5),
+                                                     Theme::inkSecondary(), 1, this),
+                             1, Qt::AlignVCenter);
+        column->addLayout(automatic);
+    }
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    auto *skip = new design::TextAction(env, tr("Passer cette version"), Theme::systemFont(12.5, QFont::DemiBold),
+                                        palette.deep, this);
+    skip->setObjectName(QStringLiteral("skipVersion"));
+    connect(skip, &QAbstractButton::clicked, this, [this] { m_updater.skip(); });
+    connect(&env.accent, &AccentState::valueChanged, skip,
+            [skip, accent = &env.accent] { skip->setColor(design::AccentPalette::of(accent->value()).deep); });
+    buttons->addWidget(skip, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+    m_later = new QuietButton(env, tr("Plus tard"), 30, this);
+    connect(m_later, &QAbstractButton::clicked, this, &UpdateNotesSheet::later);
+    buttons->addWidget(m_later, 0, Qt::AlignVCenter);
+    // Where the framework cannot install by itself, the button hands over the download page.
+    m_install = new FilledButton(env, framework.installsInPlace() ? tr("Installer et relancer") : tr("Installer"), 13,
+                                 30, this);
+    if (!framework.installsInPlace())
+        m_install->setToolTip(tr("Ouvre la page de téléchargement dans ton navigateur."));
+    connect(m_install, &QAbstractButton::clicked, this, [this] { m_updater.install(); });
+    buttons->addWidget(m_install, 0, Qt::AlignVCenter);
+    column->addLayout(buttons);
+
+    setFixedHeight(column->heightForWidth(kWidth) > 0 ? column->heightForWidth(kWidth) : column->sizeHint().height());
+}
+
+QString UpdateNotesSheet::versionLine(const QString &found, const QString &running)
+{
+    return QStringLiteral("pelko ") + found + QStringLiteral(" · ") + tr("tu as la %1").arg(running);
+}
+
+void UpdateNotesSheet::later()
+{
+    // The offer stays: the card keeps it until the person answers.
+    m_updater.setShowingNotes(false);
+}
+
+void UpdateNotesSheet::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        later();
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_updater.install();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void UpdateNotesSheet::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPainterPath card = design::continuousRoundedRect(area, 16);
+    p.fillPath(card, Theme::windowColor(design::schemeOf(*this)));
+    p.setPen(QPen(Theme::line().in(*this), 1));
+    p.drawPath(card);
+}
+
+} // namespace pelko::ui::updates

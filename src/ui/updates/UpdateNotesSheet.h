@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+namespace pelko::app {
+struct AppContext;
+}
+
+namespace pelko::design {
+class Switch;
+}
+
+namespace pelko::platform {
+class Updater;
+}
+
+namespace pelko::ui::updates {
+
+class FilledButton;
+class QuietButton;
+
+// The release-notes sheet "Quoi de neuf": the version found and the one in use, the notes as a
+// bulleted list (plain text), the automatic-install switch (only where the update framework
+// installs by itself), and the answers "Passer cette version", "Plus tard" (Escape) and the
+// install button (Return). Shown by the main window while the driver's `showingNotes` is set.
+class UpdateNotesSheet final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 520;
+
+    // Uses the context's update driver (which must be there).
+    UpdateNotesSheet(const app::AppContext &context, QWidget *parent = nullptr);
+
+    // "pelko 1.5.0 · tu as la 1.4.2".
+    static QString versionLine(const QString &found, const QString &running);
+
+    QStringList shownNotes() const { return m_shownNotes; }
+    design::Switch *automaticSwitch() const { return m_automatic; }
+    FilledButton *installButton() const { return m_install; }
+    QuietButton *laterButton() const { return m_later; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void later();
+
+    platform::Updater &m_updater;
+    QStringList m_shownNotes;
+    design::Switch *m_automatic = nullptr;
+    FilledButton *m_install = nullptr;
+    QuietButton *m_later = nullptr;
+};
+
+} // namespace pelko::ui::updates
