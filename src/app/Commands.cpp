@@ -17,6 +17,11 @@ void Commands::triage(const QUuid &id, TopicStatus status)
     context().store.move(id, status);
 }
 
+void Commands::rate(const QUuid &id, Worth worth)
+{
+    context().store.setWorth(id, worth);
+}
+
 void Commands::undo()
 {
     if (context().store.canUndo())

@@ -13,6 +13,7 @@
 
 namespace pelko {
 enum class TopicStatus;
+enum class Worth;
 struct Topic;
 }
 
@@ -33,6 +34,8 @@ public:
 
     // A triage decision: the topic moves to `status` (one undo step).
     void triage(const QUuid &id, TopicStatus status);
+    // Rates a finished topic (one undo step; the same rating again is written again).
+    void rate(const QUuid &id, Worth worth);
     // Reverts the last decision, when there is one.
     void undo();
     bool canUndo() const;

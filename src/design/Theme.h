@@ -32,6 +32,7 @@ public:
     static const DynamicColor &inkSecondary(); // secondary text, quiet links, hints
     static const DynamicColor &inkTertiary();  // faint text and captions
     static const DynamicColor &danger();       // error and urgent text
+    static const DynamicColor &dangerSoft();   // the tint behind an urgent tag
     // Lines and fills.
     static const DynamicColor &line();         // one-point borders of cards, banners, fields
     static const DynamicColor &lineStrong();   // ring tracks, dashed outlines, progress tracks

@@ -9,6 +9,8 @@
 #include "ui/nextsearch/NextSearchPanel.h"
 #include "ui/onboarding/CalibrationSheet.h"
 #include "ui/onboarding/OnboardingFlow.h"
+#include "ui/program/ProgramScreen.h"
+#include "ui/program/ShelfScreen.h"
 #include "ui/report/ReportScreen.h"
 #include "ui/settings/SettingsPanel.h"
 #include "ui/updates/UpdateNotesSheet.h"
@@ -48,9 +50,9 @@ ScreenFactory ScreenRegistry::section(app::AppSection section)
     using app::AppSection;
     switch (section) {
     case AppSection::inbox: return make<inbox::InboxScreen>;
-    case AppSection::program: return soon<AppSection::program>;
-    case AppSection::reserve: return soon<AppSection::reserve>;
-    case AppSection::library: return soon<AppSection::library>;
+    case AppSection::program: return make<program::ProgramScreen>;
+    case AppSection::reserve: return make<program::ReserveScreen>;
+    case AppSection::library: return make<program::LibraryScreen>;
     case AppSection::territory: return soon<AppSection::territory>;
     case AppSection::report: return make<report::ReportScreen>;
     }

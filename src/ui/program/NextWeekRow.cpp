@@ -1,0 +1,34 @@
+#include "ui/program/NextWeekRow.h"
+
+#include "design/ElidedLabel.h"
+#include "design/ScoreBadge.h"
+#include "design/Theme.h"
+#include "model/DurationText.h"
+#include "ui/program/InkText.h"
+
+#include <QHBoxLayout>
+
+namespace pelko::ui::program {
+
+using namespace design;
+
+NextWeekRow::NextWeekRow(const Environment &env, const Topic &topic, QWidget *parent) : SelectableRow(env, parent), m_topic(topic)
+{
+    setObjectName(QStringLiteral("nextWeekRow"));
+    setAccessibleName(topic.title);
+    setCornerRadius(radius);
+    setRest(Theme::surfaceLow());
+    setFixedHeight(height);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 0, 12, 0);
+    layout->setSpacing(12);
+    layout->addWidget(new ScoreBadge(env, topic.score, topic.gallery, badgeSize, false, topic.readLevel == ReadLevel::none, this));
+    auto *title = new ElidedLabel(topic.title, Theme::systemFont(13.5, QFont::DemiBold), Theme::ink(), 1, this);
+    title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    layout->addWidget(title, 1, Qt::AlignVCenter);
+    auto *duration = new InkText(durationText(topic.minutes), Theme::captionFont(), Theme::inkTertiary(), Qt::AlignRight | Qt::AlignVCenter, this);
+    duration->setFixedWidth(duration->sizeHint().width());
+    layout->addWidget(duration);
+}
+
+} // namespace pelko::ui::program

@@ -1,0 +1,137 @@
+#include "ui/program/ProgramActions.h"
+
+#include "ui/inbox/InboxNavigation.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace pelko::ui::program {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ProgramActions", text);
+}
+
+} // namespace
+
+const QList<ProgramDecision> &ProgramDecisions::all()
+{
+    static const QList<ProgramDecision> list{ProgramDecision::done, ProgramDecision::postpone, ProgramDecision::remove};
+    return list;
+}
+
+QString ProgramDecisions::label(ProgramDecision decision)
+{
+    switch (decision) {
+    case ProgramDecision::done: return tr("✓ Fait");
+    case ProgramDecision::postpone: return tr("Reporter");
+    case ProgramDecision::remove: return tr("Retirer");
+    }
+    return {};
+}
+
+QString ProgramDecisions::keyLabel(ProgramDecision decision)
+{
+    switch (decision) {
+    case ProgramDecision::done: return QStringLiteral("D");
+    case ProgramDecision::postpone: return QStringLiteral("R");
+    case ProgramDecision::remove: return QStringLiteral("⌫");
+    }
+    return {};
+}
+
+TopicStatus ProgramDecisions::target(ProgramDecision decision)
+{
+    switch (decision) {
+    case ProgramDecision::done: return TopicStatus::done;
+    case ProgramDecision::postpone: return TopicStatus::reserve;
+    case ProgramDecision::remove: return TopicStatus::dismissed;
+    }
+    return TopicStatus::dismissed;
+}
+
+TopicStatus Shelves::status(ShelfKind kind)
+{
+    return kind == ShelfKind::reserve ? TopicStatus::reserve : TopicStatus::done;
+}
+
+app::TopicListModel::Query Shelves::query(ShelfKind kind)
+{
+    return kind == ShelfKind::reserve ? app::TopicListModel::reserve() : app::TopicListModel::library();
+}
+
+QString Shelves::kicker(ShelfKind kind)
+{
+    return kind == ShelfKind::reserve ? tr("Mis de côté") : tr("Fait");
+}
+
+const QList<ShelfMove> &ShelfMoves::all()
+{
+    static const QList<ShelfMove> list{ShelfMove::keep, ShelfMove::toInbox, ShelfMove::remove};
+    return list;
+}
+
+QString ShelfMoves::label(ShelfMove move)
+{
+    switch (move) {
+    case ShelfMove::keep: return tr("Garder au programme");
+    case ShelfMove::toInbox: return tr("Remettre à trier");
+    case ShelfMove::remove: return tr("Retirer");
+    }
+    return {};
+}
+
+QString ShelfMoves::keyLabel(ShelfMove move)
+{
+    switch (move) {
+    case ShelfMove::keep: return QStringLiteral("G");
+    case ShelfMove::toInbox: return QStringLiteral("T");
+    case ShelfMove::remove: return QStringLiteral("⌫");
+    }
+    return {};
+}
+
+TopicStatus ShelfMoves::target(ShelfMove move)
+{
+    switch (move) {
+    case ShelfMove::keep: return TopicStatus::program;
+    case ShelfMove::toInbox: return TopicStatus::inbox;
+    case ShelfMove::remove: return TopicStatus::dismissed;
+    }
+    return TopicStatus::dismissed;
+}
+
+const QList<Worth> &Ratings::all()
+{
+    static const QList<Worth> list{Worth::meh, Worth::useful, Worth::gem};
+    return list;
+}
+
+QString Ratings::keyLabel(Worth worth)
+{
+    return QString::number(int(worth) + 1);
+}
+
+QString Ratings::question()
+{
+    return tr("Ça valait le coup ?");
+}
+
+std::optional<QUuid> Advance::afterLeaving(const QList<Topic> &shown, const QUuid &acted)
+{
+    return inbox::InboxNavigation::nextAfterDecision(shown, acted);
+}
+
+std::optional<QUuid> Advance::afterRating(const QList<Topic> &shown, const QUuid &rated)
+{
+    const auto found = std::find_if(shown.begin(), shown.end(), [&rated](const Topic &t) { return t.id == rated; });
+    const qsizetype row = found == shown.end() ? 0 : qsizetype(found - shown.begin());
+    if (row + 1 < shown.size())
+        return shown.at(row + 1).id;
+    return std::nullopt;
+}
+
+} // namespace pelko::ui::program

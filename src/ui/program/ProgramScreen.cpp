@@ -1,0 +1,375 @@
+#include "ui/program/ProgramScreen.h"
+
+#include "app/AppContext.h"
+#include "app/Commands.h"
+#include "app/TopicListModel.h"
+#include "app/UiState.h"
+#include "design/ContentInsets.h"
+#include "design/MoreBelowHint.h"
+#include "design/Theme.h"
+#include "model/Clock.h"
+#include "model/Preferences.h"
+#include "model/Tier.h"
+#include "model/TopicStore.h"
+#include "ui/inbox/InboxNavigation.h"
+#include "ui/inbox/TriageCard.h"
+#include "ui/program/ActionButtons.h"
+#include "ui/program/BudgetGauge.h"
+#include "ui/program/InkText.h"
+#include "ui/program/InspectorPanel.h"
+#include "ui/program/ProgramKeys.h"
+#include "ui/program/ProgramTimeline.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace pelko::ui::program {
+
+using namespace design;
+
+namespace {
+
+constexpr int hintHeight = 18;
+
+} // namespace
+
+ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context), m_model(new app::TopicListModel(context.store, app::TopicListModel::program(), this))
+{
+    setObjectName(QStringLiteral("programScreen"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    m_left = new QWidget(this);
+    m_left->setObjectName(QStringLiteral("programColumn"));
+    auto *left = new QVBoxLayout(m_left);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(leftSpacing);
+    m_gauge = new BudgetGauge(context.design, m_left);
+    left->addWidget(m_gauge);
+    m_scroll = new QScrollArea(m_left);
+    m_scroll->setObjectName(QStringLiteral("programScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_timeline = new ProgramTimeline(context.design);
+    m_timeline->setAutoFillBackground(false);
+    m_scroll->setWidget(m_timeline);
+    MoreBelowHint::attach(context.design, m_scroll);
+    left->addWidget(m_scroll, 1);
+    connect(m_timeline, &ProgramTimeline::topicClicked, this, [this](const QUuid &id) {
+        select(id);
+        setFocus(Qt::MouseFocusReason);
+    });
+
+    m_slot = new QWidget(this);
+    m_hint = new InkText(tr("Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche"), Theme::captionFont(),
+                         Theme::inkTertiary(), Qt::AlignCenter, this);
+    m_hint->setObjectName(QStringLiteral("programHint"));
+
+    // The store tells every change once its lists are up to date: a decision, an undo, a search
+    // adding topics, a topic done elsewhere (the gauge counts it).
+    connect(&context.store, &TopicStore::topicsChanged, this, &ProgramScreen::refresh);
+    connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ProgramScreen::refresh);
+    app::UiState &ui = context.ui;
+    connect(&ui, &app::UiState::expandedChanged, this, [this] {
+        refresh();
+        setFocus();
+    });
+    connect(&ui, &app::UiState::requestedTopicChanged, this, &ProgramScreen::serveRequestedTopic);
+
+    serveRequestedTopic();
+    refresh();
+}
+
+ProgramScreen::~ProgramScreen() = default;
+
+const QList<Topic> &ProgramScreen::topics() const
+{
+    return m_model->topics();
+}
+
+QList<Topic> ProgramScreen::navigationOrder() const
+{
+    QList<Topic> order;
+    order.reserve(m_plan.thisWeek.size() + m_plan.nextWeek.size());
+    for (const Plan::Slot &slot : m_plan.thisWeek)
+        order.append(slot.topic);
+    order.append(m_plan.nextWeek);
+    return order;
+}
+
+std::optional<Topic> ProgramScreen::current() const
+{
+    if (m_selection) {
+        const int row = m_model->rowOf(*m_selection);
+        if (row >= 0)
+            return *m_model->topicAt(row);
+    }
+    if (m_plan.thisWeek.isEmpty())
+        return std::nullopt;
+    return m_plan.thisWeek.first().topic;
+}
+
+void ProgramScreen::select(const QUuid &id)
+{
+    m_selection = id;
+    refresh();
+    if (QWidget *row = m_timeline->rowOf(id); row && isVisible())
+        m_scroll->ensureWidgetVisible(row, 0, 24);
+}
+
+void ProgramScreen::moveSelection(int step)
+{
+    const QList<Topic> order = navigationOrder();
+    const auto at = current();
+    if (const auto id = inbox::InboxNavigation::moved(order, at ? std::optional<QUuid>(at->id) : std::nullopt, step))
+        select(*id);
+}
+
+void ProgramScreen::decide(ProgramDecision decision)
+{
+    const auto topic = current();
+    if (!topic)
+        return;
+    const std::optional<QUuid> next = Advance::afterLeaving(navigationOrder(), topic->id);
+    m_selection = next;
+    m_context.commands.triage(topic->id, ProgramDecisions::target(decision));
+    if (!next && m_context.ui.expanded())
+        m_context.ui.setExpanded(false);
+    refresh();
+}
+
+void ProgramScreen::refresh()
+{
+    const qint64 budget = m_context.preferences.weeklyMinutes();
+    m_plan = Plan(topics(), budget);
+    if (topics() != m_planned || budget != m_plannedBudget) {
+        m_planned = topics();
+        m_plannedBudget = budget;
+        m_timeline->setPlan(m_plan, budget);
+    }
+    m_gauge->setWeek(m_plan, m_context.store.doneThisWeek(m_context.clock.now()), budget);
+    markCurrent();
+    showCurrent();
+    placeChildren();
+}
+
+void ProgramScreen::markCurrent()
+{
+    const auto topic = current();
+    m_timeline->setCurrent(topic ? std::optional<QUuid>(topic->id) : std::nullopt, keyboardHere());
+}
+
+bool ProgramScreen::keyboardHere() const
+{
+    return hasFocus() && window()->isActiveWindow();
+}
+
+QWidget *ProgramScreen::decisionRow(bool compact, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(compact ? 6 : 8);
+    for (const ProgramDecision decision : ProgramDecisions::all()) {
+        QAbstractButton *button = ActionButtons::keyed(m_context.design, ProgramDecisions::label(decision), ProgramDecisions::keyLabel(decision),
+                                                       compact, row);
+        button->setObjectName(QStringLiteral("decision-") + QStringList{QStringLiteral("done"), QStringLiteral("postpone"),
+                                                                        QStringLiteral("remove")}.at(int(decision)));
+        connect(button, &QAbstractButton::clicked, this, [this, decision] { decide(decision); });
+        layout->addWidget(button);
+        m_buttons.append(button);
+    }
+    return row;
+}
+
+QList<QAbstractButton *> ProgramScreen::decisionButtons() const
+{
+    return m_buttons;
+}
+
+void ProgramScreen::showCurrent()
+{
+    const auto topic = current();
+    const bool reading = m_context.ui.expanded() && topic;
+    const std::optional<QUuid> id = topic ? std::optional<QUuid>(topic->id) : std::nullopt;
+    const bool same = id == m_shownId && reading == m_shownReading
+                      && (reading ? (m_card && m_card->topic() == *topic) : (m_inspector && m_inspector->topic() == *topic));
+    if (same)
+        return;
+
+    m_buttons.clear();
+    for (QWidget *old : {static_cast<QWidget *>(m_card), static_cast<QWidget *>(m_bar), static_cast<QWidget *>(m_inspector)}) {
+        if (old) {
+            old->hide();
+            old->deleteLater();
+        }
+    }
+    m_card = nullptr;
+    m_bar = nullptr;
+    m_inspector = nullptr;
+    m_shownId = id;
+    m_shownReading = reading;
+    if (!topic)
+        return;
+
+    if (reading) {
+        m_card = new inbox::TriageCard(m_context, *topic, true, m_slot);
+        m_card->show();
+        m_bar = new ActionCapsule(this);
+        m_bar->row()->addWidget(decisionRow(true, m_bar));
+        m_bar->show();
+    } else {
+        auto *actions = new QWidget;
+        auto *column = new QVBoxLayout(actions);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(10);
+        column->addWidget(decisionRow(false, actions));
+        m_inspector = new InspectorPanel(m_context, *topic, tierLabel(topic->tier()), actions, this);
+        m_inspector->show();
+    }
+}
+
+void ProgramScreen::serveRequestedTopic()
+{
+    const auto requested = m_context.ui.requestedTopic();
+    if (!requested || m_model->rowOf(*requested) < 0)
+        return;
+    m_selection = *requested;
+    m_context.ui.setRequestedTopic(std::nullopt);
+    refresh();
+}
+
+QString ProgramScreen::hintText() const
+{
+    return m_hint->isVisible() ? m_hint->text() : QString();
+}
+
+int ProgramScreen::contentTop() const
+{
+    return ContentInsets::read(this).top;
+}
+
+bool ProgramScreen::hasBanner() const
+{
+    return ContentInsets::read(this).hasBanner;
+}
+
+void ProgramScreen::placeChildren()
+{
+    const QRect content = rect().adjusted(leadingMargin, 0, -trailingMargin, -bottomMargin);
+    const int top = contentTop();
+    const bool reading = m_card != nullptr;
+    m_left->setVisible(!reading);
+    m_slot->setVisible(reading);
+    m_hint->setVisible(reading);
+    if (reading) {
+        m_slot->setGeometry(content.left(), content.top() + top, content.width(), content.height() - top);
+        m_card->setGeometry(m_slot->rect());
+        const int hintTop = content.bottom() - expandedBottom - hintHeight;
+        m_hint->setGeometry(content.left(), hintTop, content.width(), hintHeight);
+        const QSize barSize = m_bar->sizeHint();
+        m_bar->setGeometry(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(), barSize.width(),
+                           barSize.height());
+        m_slot->raise();
+        m_bar->raise();
+        m_hint->raise();
+        return;
+    }
+    const int inspectorWidth = m_inspector ? InspectorPanel::width : 0;
+    const int leftWidth = std::max(0, content.width() - (m_inspector ? columnSpacing + inspectorWidth : 0));
+    m_left->setGeometry(content.left(), content.top() + top, leftWidth, std::max(0, content.height() - top));
+    if (m_inspector) {
+        const int inspectorTop = content.top() + (hasBanner() ? top : inspectorTopWithoutBanner);
+        m_inspector->setGeometry(content.left() + leftWidth + columnSpacing, inspectorTop, inspectorWidth,
+                                 std::max(0, content.bottom() - inspectorTop));
+    }
+}
+
+bool ProgramScreen::event(QEvent *event)
+{
+    // The main window tells its screen where to start through "contentTop" and "hasBanner".
+    if (event->type() == QEvent::DynamicPropertyChange)
+        placeChildren();
+    return QWidget::event(event);
+}
+
+void ProgramScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void ProgramScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placeChildren();
+    // The keyboard comes here when no part of the window has it.
+    QTimer::singleShot(0, this, [this] {
+        if (!window() || !window()->focusWidget() || window()->focusWidget() == this)
+            setFocus();
+    });
+}
+
+void ProgramScreen::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    markCurrent();
+}
+
+void ProgramScreen::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    markCurrent();
+}
+
+void ProgramScreen::keyPressEvent(QKeyEvent *event)
+{
+    const auto key = programKeyFor(event->key(), event->modifiers(), event->text());
+    if (!key) {
+        event->ignore();
+        return;
+    }
+    app::UiState &ui = m_context.ui;
+    if (const auto *decision = std::get_if<ProgramDecision>(&*key)) {
+        if (!current()) {
+            event->ignore();
+            return;
+        }
+        decide(*decision);
+        event->accept();
+        return;
+    }
+    switch (std::get<Navigation>(*key)) {
+    case Navigation::toSidebar:
+        // The main window gives the keyboard to the sidebar.
+        event->ignore();
+        return;
+    case Navigation::up: moveSelection(-1); break;
+    case Navigation::down: moveSelection(1); break;
+    case Navigation::toggleExpanded:
+        if (!current()) {
+            event->ignore();
+            return;
+        }
+        ui.toggleExpanded();
+        break;
+    case Navigation::collapse:
+        if (!ui.expanded()) {
+            event->ignore();
+            return;
+        }
+        ui.setExpanded(false);
+        break;
+    }
+    event->accept();
+}
+
+} // namespace pelko::ui::program

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "model/Plan.h"
+#include "ui/program/ProgramActions.h"
+
+#include <QUuid>
+#include <QWidget>
+
+#include <optional>
+
+class QAbstractButton;
+class QScrollArea;
+
+namespace pelko::app {
+struct AppContext;
+class TopicListModel;
+}
+
+namespace pelko::ui::inbox {
+class TriageCard;
+}
+
+namespace pelko::ui::program {
+
+class ActionCapsule;
+class BudgetGauge;
+class InkText;
+class InspectorPanel;
+class ProgramTimeline;
+
+// "Programme": the topics kept at triage laid out as the week's plan against the weekly budget.
+// On the left the budget gauge and the timeline (this week, then next week); on the right the
+// inspector of the topic on show with "✓ Fait", "Reporter" and "Retirer". The arrows walk this
+// week then next week, Space opens the topic as a large reading card (Space or Escape closes it),
+// D, R and Backspace decide; each decision is one store operation (one undo step) and the next
+// topic comes on show.
+class ProgramScreen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int leadingMargin = 32;
+    static constexpr int trailingMargin = 8;
+    static constexpr int bottomMargin = 11;
+    static constexpr int columnSpacing = 24;
+    static constexpr int leftSpacing = 14;
+    static constexpr int inspectorTopWithoutBanner = 60;
+    static constexpr int expandedBottom = 22;
+    static constexpr int expandedSpacing = 8;
+
+    explicit ProgramScreen(const app::AppContext &context, QWidget *parent = nullptr);
+    ~ProgramScreen() override;
+
+    // The program in its order (urgent first, then higher score, then earlier triage).
+    const QList<Topic> &topics() const;
+    const Plan &plan() const { return m_plan; }
+    // This week's topics then next week's: the order of the arrows and of the decisions.
+    QList<Topic> navigationOrder() const;
+    std::optional<QUuid> selection() const { return m_selection; }
+    // The topic on show: the selected one while it is in the program, else the first of this week.
+    std::optional<Topic> current() const;
+
+    void select(const QUuid &id);
+    void moveSelection(int step);
+    // Closes the topic on show with a decision and shows the next one.
+    void decide(ProgramDecision decision);
+
+    BudgetGauge *gauge() const { return m_gauge; }
+    ProgramTimeline *timeline() const { return m_timeline; }
+    QScrollArea *scrollArea() const { return m_scroll; }
+    InspectorPanel *inspector() const { return m_inspector; }
+    inbox::TriageCard *card() const { return m_card; }
+    ActionCapsule *bar() const { return m_bar; }
+    QString hintText() const;
+    // The decision buttons on show (the inspector's, or the reading bar's).
+    QList<QAbstractButton *> decisionButtons() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void refresh();
+    void showCurrent();
+    void markCurrent();
+    void placeChildren();
+    void serveRequestedTopic();
+    QWidget *decisionRow(bool compact, QWidget *parent);
+    int contentTop() const;
+    bool hasBanner() const;
+    bool keyboardHere() const;
+
+    const app::AppContext &m_context;
+    app::TopicListModel *m_model;
+    Plan m_plan;
+    QList<Topic> m_planned; // the topics the timeline was laid out from
+    qint64 m_plannedBudget = -1;
+    std::optional<QUuid> m_selection;
+
+    QWidget *m_left;
+    BudgetGauge *m_gauge;
+    QScrollArea *m_scroll;
+    ProgramTimeline *m_timeline;
+    InspectorPanel *m_inspector = nullptr;
+    QWidget *m_slot;
+    inbox::TriageCard *m_card = nullptr;
+    ActionCapsule *m_bar = nullptr;
+    InkText *m_hint;
+    QList<QAbstractButton *> m_buttons;
+    std::optional<QUuid> m_shownId;
+    bool m_shownReading = false;
+};
+
+} // namespace pelko::ui::program

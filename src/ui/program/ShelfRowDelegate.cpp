@@ -1,0 +1,90 @@
+#include "ui/program/ShelfRowDelegate.h"
+
+#include "app/TopicListModel.h"
+#include "design/AccentPalette.h"
+#include "design/PileRowDelegate.h"
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+
+#include <QAbstractItemView>
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace pelko::ui::program {
+
+using namespace design;
+
+namespace {
+
+QFont badgeFont()
+{
+    return Theme::systemFont(11, QFont::Bold);
+}
+
+qreal badgeWidth(const QString &text)
+{
+    return QFontMetricsF(badgeFont()).horizontalAdvance(text) + 2 * ShelfRowDelegate::badgePadding;
+}
+
+} // namespace
+
+ShelfRowDelegate::ShelfRowDelegate(const Environment &env, ShelfKind kind, const app::TopicListModel &model,
+                                   std::function<bool()> hasKeyboard, QObject *parent)
+    : QStyledItemDelegate(parent), m_env(env), m_kind(kind), m_model(model), m_hasKeyboard(std::move(hasKeyboard))
+{
+}
+
+std::optional<QString> ShelfRowDelegate::badgeText(ShelfKind kind, const Topic &topic)
+{
+    if (kind != ShelfKind::library || !topic.worth)
+        return std::nullopt;
+    return worthLabel(*topic.worth);
+}
+
+qreal ShelfRowDelegate::badgeRoom(ShelfKind kind, const Topic &topic)
+{
+    const auto text = badgeText(kind, topic);
+    return text ? spacing + badgeWidth(*text) + trailing : 0;
+}
+
+void ShelfRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const Topic *topic = m_model.topicAt(index.row());
+    if (!topic)
+        return;
+    const ColorScheme scheme = schemeOf(option.palette);
+    const PileRowDelegate::RowState state{bool(option.state & QStyle::State_Selected),
+                                          m_hasKeyboard() && bool(option.state & QStyle::State_Active),
+                                          bool(option.state & QStyle::State_MouseOver)};
+    const qreal room = badgeRoom(m_kind, *topic);
+    const QRectF row = QRectF(option.rect).adjusted(0, 0, -room, 0);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    PileRowDelegate::paintRow(*painter, row, *topic, state, scheme, AccentPalette::of(m_env.accent.value()).accent.in(scheme));
+    if (const auto text = badgeText(m_kind, *topic)) {
+        const bool gem = *topic->worth == Worth::gem;
+        const QRectF badge(row.right() + spacing, row.center().y() - badgeHeight / 2, badgeWidth(*text), badgeHeight);
+        painter->fillPath(capsule(badge), (gem ? Theme::goldSoft() : Theme::fill()).in(scheme));
+        painter->setFont(badgeFont());
+        painter->setPen((gem ? Theme::goldDeep() : Theme::inkSecondary()).in(scheme));
+        painter->drawText(badge, Qt::AlignCenter, *text);
+    }
+    painter->restore();
+}
+
+QSize ShelfRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const Topic *topic = m_model.topicAt(index.row());
+    if (!topic)
+        return {};
+    qreal width = option.rect.width();
+    if (width <= 0) {
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
+            width = view->viewport()->width();
+    }
+    const qreal rowWidth = width - badgeRoom(m_kind, *topic);
+    return {int(width), int(PileRowDelegate::rowHeight(*topic, rowWidth))};
+}
+
+} // namespace pelko::ui::program

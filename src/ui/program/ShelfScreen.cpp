@@ -1,0 +1,429 @@
+#include "ui/program/ShelfScreen.h"
+
+#include "app/AppContext.h"
+#include "app/Commands.h"
+#include "app/TopicListModel.h"
+#include "app/UiState.h"
+#include "design/ContentInsets.h"
+#include "design/MoreBelowHint.h"
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "model/TopicStore.h"
+#include "ui/inbox/InboxNavigation.h"
+#include "ui/inbox/TriageCard.h"
+#include "ui/onboarding/TriageHint.h"
+#include "ui/program/ActionButtons.h"
+#include "ui/program/InkText.h"
+#include "ui/program/InspectorPanel.h"
+#include "ui/program/ProgramKeys.h"
+#include "ui/program/ShelfRowDelegate.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QListView>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace pelko::ui::program {
+
+using namespace design;
+
+namespace {
+
+QString hintFallback()
+{
+    return ShelfScreen::tr("Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche");
+}
+
+} // namespace
+
+ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent)
+    : QWidget(parent), m_context(context), m_kind(kind), m_model(new app::TopicListModel(context.store, Shelves::query(kind), this))
+{
+    setObjectName(kind == ShelfKind::reserve ? QStringLiteral("reserveScreen") : QStringLiteral("libraryScreen"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    m_pane = new QWidget(this);
+    auto *paneLayout = new QVBoxLayout(m_pane);
+    paneLayout->setContentsMargins(8, 8, 8, 8);
+    m_list = new QListView(m_pane);
+    m_list->setObjectName(kind == ShelfKind::reserve ? QStringLiteral("reserveList") : QStringLiteral("libraryList"));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setMouseTracking(true);
+    m_list->setSpacing(1); // 2 between rows
+    m_list->setUniformItemSizes(false);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->setAutoFillBackground(false);
+    m_list->setModel(m_model);
+    m_delegate = new ShelfRowDelegate(context.design, kind, *m_model, [this] { return hasFocus(); }, m_list);
+    m_list->setItemDelegate(m_delegate);
+    paneLayout->addWidget(m_list);
+    MoreBelowHint::attach(context.design, m_list);
+    connect(m_list, &QAbstractItemView::pressed, this, [this](const QModelIndex &index) {
+        if (const Topic *topic = m_model->topicAt(index.row()))
+            select(topic->id);
+        setFocus(Qt::MouseFocusReason);
+    });
+
+    m_slot = new QWidget(this);
+    m_hint = new onboarding::TriageHint(context, hintFallback(), this);
+
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ShelfScreen::refresh);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ShelfScreen::refresh);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, &ShelfScreen::refresh);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &ShelfScreen::refresh);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &ShelfScreen::refresh);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ShelfScreen::refresh);
+    app::UiState &ui = context.ui;
+    connect(&ui, &app::UiState::expandedChanged, this, [this] {
+        refresh();
+        setFocus();
+    });
+    connect(&ui, &app::UiState::requestedTopicChanged, this, &ShelfScreen::serveRequestedTopic);
+
+    serveRequestedTopic();
+    refresh();
+}
+
+const QList<Topic> &ShelfScreen::topics() const
+{
+    return m_model->topics();
+}
+
+std::optional<Topic> ShelfScreen::current() const
+{
+    const auto row = inbox::InboxNavigation::currentRow(topics(), m_selection);
+    if (!row)
+        return std::nullopt;
+    return topics().at(*row);
+}
+
+QAbstractButton *ShelfScreen::ringedButton() const
+{
+    for (QAbstractButton *button : m_buttons) {
+        if (button->findChild<QWidget *>(QStringLiteral("ratingRing"), Qt::FindDirectChildrenOnly))
+            return button;
+    }
+    return nullptr;
+}
+
+void ShelfScreen::select(const QUuid &id)
+{
+    m_selection = id;
+    refresh();
+}
+
+void ShelfScreen::moveSelection(int step)
+{
+    const auto shown = current();
+    if (const auto id = inbox::InboxNavigation::moved(topics(), shown ? std::optional<QUuid>(shown->id) : std::nullopt, step))
+        select(*id);
+}
+
+void ShelfScreen::act(ShelfMove move)
+{
+    const QList<Topic> shown = topics(); // the list as the person saw it
+    const auto topic = current();
+    if (!topic)
+        return;
+    const std::optional<QUuid> next = Advance::afterLeaving(shown, topic->id);
+    m_selection = next;
+    m_context.commands.triage(topic->id, ShelfMoves::target(move));
+    if (!next && m_context.ui.expanded())
+        m_context.ui.setExpanded(false);
+    refresh();
+}
+
+void ShelfScreen::rate(Worth worth, bool advance)
+{
+    const QList<Topic> shown = topics();
+    const auto topic = current();
+    if (!topic)
+        return;
+    if (!advance) {
+        m_context.commands.rate(topic->id, worth);
+        return;
+    }
+    const std::optional<QUuid> next = Advance::afterRating(shown, topic->id);
+    m_selection = next ? next : std::optional<QUuid>(topic->id);
+    m_context.commands.rate(topic->id, worth);
+    if (!next)
+        m_context.ui.setExpanded(false);
+    refresh();
+}
+
+void ShelfScreen::refresh()
+{
+    syncList();
+    showCurrent();
+    placeChildren();
+}
+
+void ShelfScreen::syncList()
+{
+    const auto row = inbox::InboxNavigation::currentRow(topics(), m_selection);
+    QItemSelectionModel *selection = m_list->selectionModel();
+    if (!row) {
+        selection->clear();
+        return;
+    }
+    const QModelIndex index = m_model->index(int(*row));
+    if (selection->currentIndex() != index || !selection->isSelected(index)) {
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        if (isVisible())
+            m_list->scrollTo(index);
+    }
+}
+
+QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *parent)
+{
+    const Environment &env = m_context.design;
+    auto *area = new QWidget(parent);
+    auto connectMove = [this](QAbstractButton *button, ShelfMove move) {
+        connect(button, &QAbstractButton::clicked, this, [this, move] { act(move); });
+        m_buttons.append(button);
+    };
+    auto makeMove = [&](ShelfMove move, QWidget *in) {
+        QAbstractButton *button = move == ShelfMove::keep
+                                      ? ActionButtons::primary(env, ShelfMoves::label(move), ShelfMoves::keyLabel(move),
+                                                               QStringLiteral("calendar.badge.plus"), compact, in)
+                                      : ActionButtons::keyed(env, ShelfMoves::label(move), ShelfMoves::keyLabel(move), compact, in);
+        button->setObjectName(QStringLiteral("shelfMove-") + QString::number(int(move)));
+        connectMove(button, move);
+        return button;
+    };
+    auto makeRating = [&](Worth worth, QWidget *in) {
+        QAbstractButton *button = ActionButtons::keyed(env, worthLabel(worth), Ratings::keyLabel(worth), compact, in);
+        button->setObjectName(QStringLiteral("rating-") + Ratings::keyLabel(worth));
+        if (topic.worth == worth)
+            RatingRing::attach(env, button);
+        connect(button, &QAbstractButton::clicked, this, [this, worth, compact] { rate(worth, compact); });
+        m_buttons.append(button);
+        return button;
+    };
+
+    if (compact) {
+        auto *row = new QHBoxLayout(area);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        if (m_kind == ShelfKind::reserve) {
+            for (const ShelfMove move : ShelfMoves::all())
+                row->addWidget(makeMove(move, area));
+        } else {
+            auto *question = new InkText(Ratings::question(), Theme::systemFont(13, QFont::DemiBold), Theme::inkSecondary(),
+                                         Qt::AlignCenter, area);
+            question->setFixedWidth(question->sizeHint().width() + 20);
+            row->addWidget(question);
+            for (const Worth worth : Ratings::all())
+                row->addWidget(makeRating(worth, area));
+        }
+        return area;
+    }
+
+    auto *column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (m_kind == ShelfKind::reserve) {
+        column->setSpacing(10);
+        column->addWidget(makeMove(ShelfMove::keep, area));
+        auto *row = new QHBoxLayout;
+        row->setSpacing(8);
+        row->addWidget(makeMove(ShelfMove::toInbox, area));
+        row->addWidget(makeMove(ShelfMove::remove, area));
+        column->addLayout(row);
+    } else {
+        column->setSpacing(8);
+        column->addWidget(new InkText(Ratings::question(), Theme::systemFont(12.5, QFont::DemiBold), Theme::inkSecondary(),
+                                      Qt::AlignLeft | Qt::AlignVCenter, area));
+        auto *row = new QHBoxLayout;
+        row->setSpacing(8);
+        for (const Worth worth : Ratings::all())
+            row->addWidget(makeRating(worth, area));
+        column->addLayout(row);
+    }
+    return area;
+}
+
+void ShelfScreen::showCurrent()
+{
+    const auto topic = current();
+    const bool reading = m_context.ui.expanded() && topic;
+    const std::optional<QUuid> id = topic ? std::optional<QUuid>(topic->id) : std::nullopt;
+    const bool same = id == m_shownId && reading == m_shownReading
+                      && (reading ? (m_card && m_card->topic() == *topic) : (m_inspector && m_inspector->topic() == *topic));
+    if (same)
+        return;
+
+    m_buttons.clear();
+    for (QWidget *old : {static_cast<QWidget *>(m_card), static_cast<QWidget *>(m_bar), static_cast<QWidget *>(m_inspector)}) {
+        if (old) {
+            old->hide();
+            old->deleteLater();
+        }
+    }
+    m_card = nullptr;
+    m_bar = nullptr;
+    m_inspector = nullptr;
+    m_shownId = id;
+    m_shownReading = reading;
+    if (!topic)
+        return;
+
+    if (reading) {
+        m_card = new inbox::TriageCard(m_context, *topic, true, m_slot);
+        m_card->show();
+        m_bar = new ActionCapsule(this);
+        m_bar->row()->addWidget(actionsFor(*topic, true, m_bar));
+        m_bar->show();
+    } else {
+        m_inspector = new InspectorPanel(m_context, *topic, Shelves::kicker(m_kind), actionsFor(*topic, false, nullptr), this);
+        m_inspector->show();
+    }
+}
+
+void ShelfScreen::serveRequestedTopic()
+{
+    const auto requested = m_context.ui.requestedTopic();
+    if (!requested || m_model->rowOf(*requested) < 0)
+        return;
+    m_selection = *requested;
+    m_context.ui.setRequestedTopic(std::nullopt);
+    refresh();
+}
+
+int ShelfScreen::contentTop() const
+{
+    return ContentInsets::read(this).top;
+}
+
+bool ShelfScreen::hasBanner() const
+{
+    return ContentInsets::read(this).hasBanner;
+}
+
+void ShelfScreen::placeChildren()
+{
+    const QRect content = rect().adjusted(leadingMargin, 0, -trailingMargin, -bottomMargin);
+    const int top = contentTop();
+    const bool reading = m_card != nullptr;
+    m_pane->setVisible(!reading);
+    m_slot->setVisible(reading);
+    m_hint->setVisible(reading);
+    if (reading) {
+        m_slot->setGeometry(content.left(), content.top() + top, content.width(), content.height() - top);
+        m_card->setGeometry(m_slot->rect());
+        const int hintHeight = m_hint->sizeHint().height();
+        const int hintTop = content.bottom() - expandedBottom - hintHeight;
+        m_hint->setGeometry(content.left(), hintTop, content.width(), hintHeight);
+        const QSize barSize = m_bar->sizeHint();
+        m_bar->setGeometry(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(), barSize.width(),
+                           barSize.height());
+        m_slot->raise();
+        m_bar->raise();
+        m_hint->raise();
+    } else {
+        const int inspectorWidth = m_inspector ? InspectorPanel::width : 0;
+        const int paneWidth = std::max(0, content.width() - (m_inspector ? columnSpacing + inspectorWidth : 0));
+        m_pane->setGeometry(content.left(), content.top() + top, paneWidth, std::max(0, content.height() - top));
+        if (m_inspector) {
+            const int inspectorTop = content.top() + (hasBanner() ? top : inspectorTopWithoutBanner);
+            m_inspector->setGeometry(content.left() + paneWidth + columnSpacing, inspectorTop, inspectorWidth,
+                                     std::max(0, content.bottom() - inspectorTop));
+        }
+    }
+    update();
+}
+
+bool ShelfScreen::event(QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange)
+        placeChildren();
+    return QWidget::event(event);
+}
+
+void ShelfScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void ShelfScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placeChildren();
+    QTimer::singleShot(0, this, [this] {
+        if (!window() || !window()->focusWidget() || window()->focusWidget() == this)
+            setFocus();
+    });
+}
+
+void ShelfScreen::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    m_list->viewport()->update();
+}
+
+void ShelfScreen::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    m_list->viewport()->update();
+}
+
+void ShelfScreen::paintEvent(QPaintEvent *)
+{
+    if (!m_pane->isVisible())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(continuousRoundedRect(m_pane->geometry(), listRadius), Theme::surfaceLow().in(*this));
+}
+
+void ShelfScreen::keyPressEvent(QKeyEvent *event)
+{
+    const auto key = shelfKeyFor(m_kind, event->key(), event->modifiers(), event->text());
+    if (!key) {
+        event->ignore();
+        return;
+    }
+    app::UiState &ui = m_context.ui;
+    if (const auto *navigation = std::get_if<Navigation>(&*key)) {
+        switch (*navigation) {
+        case Navigation::toSidebar: event->ignore(); return;
+        case Navigation::up: moveSelection(-1); break;
+        case Navigation::down: moveSelection(1); break;
+        case Navigation::toggleExpanded:
+            if (!current()) {
+                event->ignore();
+                return;
+            }
+            ui.toggleExpanded();
+            break;
+        case Navigation::collapse:
+            if (!ui.expanded()) {
+                event->ignore();
+                return;
+            }
+            ui.setExpanded(false);
+            break;
+        }
+        event->accept();
+        return;
+    }
+    if (!current()) {
+        event->ignore();
+        return;
+    }
+    if (const auto *move = std::get_if<ShelfMove>(&*key))
+        act(*move);
+    else
+        rate(std::get<Worth>(*key), ui.expanded());
+    event->accept();
+}
+
+} // namespace pelko::ui::program

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "model/Topic.h"
+#include "ui/program/ProgramActions.h"
+
+#include <QUuid>
+#include <QWidget>
+
+#include <optional>
+
+class QAbstractButton;
+class QListView;
+
+namespace pelko::app {
+struct AppContext;
+class TopicListModel;
+}
+
+namespace pelko::onboarding {
+class TriageHint;
+}
+
+namespace pelko::ui::inbox {
+class TriageCard;
+}
+
+namespace pelko::ui::program {
+
+class ActionCapsule;
+class InspectorPanel;
+class ShelfRowDelegate;
+
+// "Réserve" and "Bibliothèque": the topics put off for later, most recently put off first, and the
+// topics done, most recently done first (undated ones last). The list on the left, the inspector of
+// the topic on show on the right with the shelf's actions: "Garder au programme" (G), "Remettre à
+// trier" (T) and "Retirer" (Backspace) in the reserve; "Ça valait le coup ?" with "Bof" (1),
+// "Utile" (2) and "Pépite" (3) in the library, the rating given circled. Space opens the topic as a
+// reading card with the same actions in a floating bar; there, a rating also moves on to the next
+// topic.
+class ShelfScreen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int leadingMargin = 32;
+    static constexpr int trailingMargin = 8;
+    static constexpr int bottomMargin = 11;
+    static constexpr int columnSpacing = 24;
+    static constexpr int inspectorTopWithoutBanner = 60;
+    static constexpr int expandedBottom = 22;
+    static constexpr int expandedSpacing = 8;
+    static constexpr qreal listRadius = 24;
+
+    ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent = nullptr);
+
+    ShelfKind kind() const { return m_kind; }
+    // The shelf as shown, in its order.
+    const QList<Topic> &topics() const;
+    std::optional<QUuid> selection() const { return m_selection; }
+    // The topic on show: the selected one while it is on the shelf, else the first.
+    std::optional<Topic> current() const;
+
+    void select(const QUuid &id);
+    void moveSelection(int step);
+    // A status move of the reserve on the topic on show; the next topic comes on show.
+    void act(ShelfMove move);
+    // Rates the topic on show; from the reading card (`advance`) the next topic comes on show.
+    void rate(Worth worth, bool advance);
+
+    QListView *list() const { return m_list; }
+    InspectorPanel *inspector() const { return m_inspector; }
+    inbox::TriageCard *card() const { return m_card; }
+    ActionCapsule *bar() const { return m_bar; }
+    onboarding::TriageHint *hint() const { return m_hint; }
+    // The action buttons on show (the inspector's, or the reading bar's), in order.
+    QList<QAbstractButton *> actionButtons() const { return m_buttons; }
+    // The rating button that carries the ring, or null.
+    QAbstractButton *ringedButton() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void refresh();
+    void syncList();
+    void showCurrent();
+    void placeChildren();
+    void serveRequestedTopic();
+    QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent);
+    int contentTop() const;
+    bool hasBanner() const;
+
+    const app::AppContext &m_context;
+    ShelfKind m_kind;
+    app::TopicListModel *m_model;
+    ShelfRowDelegate *m_delegate;
+    std::optional<QUuid> m_selection;
+
+    QWidget *m_pane;
+    QListView *m_list;
+    InspectorPanel *m_inspector = nullptr;
+    QWidget *m_slot;
+    inbox::TriageCard *m_card = nullptr;
+    ActionCapsule *m_bar = nullptr;
+    onboarding::TriageHint *m_hint;
+    QList<QAbstractButton *> m_buttons;
+    std::optional<QUuid> m_shownId;
+    bool m_shownReading = false;
+};
+
+// The screens the main window makes for the two shelves.
+class ReserveScreen : public ShelfScreen {
+    Q_OBJECT
+public:
+    explicit ReserveScreen(const app::AppContext &context, QWidget *parent = nullptr) : ShelfScreen(context, ShelfKind::reserve, parent) {}
+};
+
+class LibraryScreen : public ShelfScreen {
+    Q_OBJECT
+public:
+    explicit LibraryScreen(const app::AppContext &context, QWidget *parent = nullptr) : ShelfScreen(context, ShelfKind::library, parent) {}
+};
+
+} // namespace pelko::ui::program

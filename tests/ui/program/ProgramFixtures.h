@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/Topic.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
+
+#include <QNetworkProxy>
+#include <QTest>
+
+#include <functional>
+
+namespace pelko::test {
+
+// Keeps page pictures from leaving the machine: every request goes to a closed loopback port.
+inline void offlinePictures(TestContext &context)
+{
+    context.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
+}
+
+inline Topic kept(const QString &title, qint64 score, qint64 minutes, TopicStatus status = TopicStatus::program)
+{
+    Topic t = topic(title, score, status);
+    t.minutes = minutes;
+    t.tldr = title + QStringLiteral(" : ce qui change pour toi, en une ligne.");
+    t.summary = QStringLiteral("La version **majeure** change l’API `connect()`.");
+    t.criteria = Judgment::Criteria{4, 3, 5, 4, 30};
+    t.readLevel = ReadLevel::full;
+    t.project = QStringLiteral("kovalo");
+    t.triagedAt = utc("2026-10-26T08:00:00Z");
+    return t;
+}
+
+// Four kept topics against the default budget of 180 minutes, in program order: an urgent one of
+// 60 minutes, 90 minutes, 45 minutes (does not fit: next week) and 30 minutes (fits the rest).
+// This week: 0, 1, 3; next week: 2.
+inline QList<Topic> fourKept()
+{
+    Topic urgent = kept(QStringLiteral("Faille dans OpenSSL 3.4"), 9, 60);
+    urgent.kind = QStringLiteral("faille");
+    Topic qt = kept(QStringLiteral("Qt 6.8 : nouveau moteur QML"), 8, 90);
+    qt.gallery = Gallery::suggestion;
+    Topic pg = kept(QStringLiteral("PostgreSQL 17 et le JSON"), 7, 45);
+    pg.gallery = Gallery::list;
+    Topic rust = kept(QStringLiteral("Rust 2024 stabilisé"), 6, 30);
+    rust.gallery = Gallery::surface;
+    rust.project.reset();
+    return {urgent, qt, pg, rust};
+}
+
+inline bool waitUntil(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, 5000);
+}
+
+} // namespace pelko::test

@@ -1,0 +1,266 @@
+#include "ProgramFixtures.h"
+
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+#include "support/Screens.h"
+#include "ui/inbox/TriageCard.h"
+#include "ui/program/ActionButtons.h"
+#include "ui/program/BudgetGauge.h"
+#include "ui/program/InspectorPanel.h"
+#include "ui/program/NextWeekRow.h"
+#include "ui/program/ProgramScreen.h"
+#include "ui/program/ProgramTimeline.h"
+#include "ui/program/TimelineRow.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::program;
+
+namespace {
+
+class ProgramScreenTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::offlinePictures(ctx);
+        topics = test::fourKept();
+        ctx.addTopics(topics);
+    }
+
+    std::unique_ptr<ProgramScreen> shown()
+    {
+        auto screen = std::make_unique<ProgramScreen>(ctx);
+        screen->setAttribute(Qt::WA_DontShowOnScreen);
+        screen->resize(1300, 820);
+        screen->show();
+        screen->setFocus();
+        QCoreApplication::processEvents();
+        return screen;
+    }
+
+    Topic stored(int i) const { return *ctx.store.topic(topics[i].id); }
+    QUuid id(int i) const { return topics[i].id; }
+
+    test::TestContext ctx;
+    QList<Topic> topics;
+};
+
+TEST_F(ProgramScreenTest, thePlanOfTheFourTopics)
+{
+    auto screen = shown();
+    const Plan &plan = screen->plan();
+    ASSERT_EQ(plan.thisWeek.size(), 3);
+    EXPECT_EQ(plan.thisWeek[0].topic.id, id(0));
+    EXPECT_EQ(plan.thisWeek[1].topic.id, id(1));
+    EXPECT_EQ(plan.thisWeek[2].topic.id, id(3)); // the shorter one fits what is left
+    EXPECT_EQ(plan.thisWeek[2].start, 150);
+    ASSERT_EQ(plan.nextWeek.size(), 1);
+    EXPECT_EQ(plan.nextWeek[0].id, id(2));
+
+    ProgramTimeline *timeline = screen->timeline();
+    ASSERT_EQ(timeline->rows().size(), 3);
+    EXPECT_TRUE(timeline->rows()[0]->hasUrgentTag());
+    EXPECT_FALSE(timeline->rows()[1]->hasUrgentTag());
+    EXPECT_EQ(timeline->nextWeekRows().size(), 1);
+    EXPECT_TRUE(timeline->showsNextWeek());
+    EXPECT_EQ(timeline->endText(), QStringLiteral("Fin du programme · 0 min de marge"));
+    // The line runs from the first dot to the ring, then dashed to the last row of next week.
+    EXPECT_GT(timeline->lineEnd(), timeline->lineTop());
+    ASSERT_TRUE(timeline->lineTail());
+    EXPECT_GT(*timeline->lineTail(), timeline->lineEnd());
+    EXPECT_DOUBLE_EQ(timeline->rows()[0]->mapTo(timeline, timeline->rows()[0]->dotCentrePoint().toPoint()).x(), ProgramTimeline::lineX);
+
+    const BudgetGauge::Legend legend = screen->gauge()->legend();
+    EXPECT_EQ(legend.done, QStringLiteral("0 min lues"));
+    EXPECT_EQ(legend.planned, QStringLiteral("3 h prévues"));
+    EXPECT_EQ(legend.budget, QStringLiteral("sur 3 h · 1 passent à la semaine prochaine"));
+
+    // Nothing chosen: the first topic of this week is on show, in the inspector with its tier.
+    EXPECT_EQ(screen->current()->id, id(0));
+    ASSERT_NE(screen->inspector(), nullptr);
+    EXPECT_EQ(screen->inspector()->topic().id, id(0));
+    EXPECT_TRUE(timeline->rows()[0]->isSelected());
+}
+
+TEST_F(ProgramScreenTest, walkDecideUndoAndRead)
+{
+    auto screen = shown();
+    ProgramTimeline *timeline = screen->timeline();
+
+    // ↓ walks this week, then next week; ↓ on the last stays there.
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    EXPECT_EQ(screen->current()->id, id(1));
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    EXPECT_EQ(screen->current()->id, id(3));
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    EXPECT_EQ(screen->current()->id, id(2)); // next week
+    EXPECT_TRUE(timeline->nextWeekRows()[0]->isSelected());
+    EXPECT_FALSE(timeline->rows()[0]->isSelected());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen.get(), &down);
+    EXPECT_TRUE(down.isAccepted());
+    EXPECT_EQ(screen->current()->id, id(2));
+
+    // D: done, dated now; the gauge counts it; the one before it comes on show.
+    QTest::keyClick(screen.get(), Qt::Key_D);
+    EXPECT_EQ(stored(2).status, TopicStatus::done);
+    EXPECT_EQ(stored(2).doneAt, ctx.clock.now());
+    EXPECT_EQ(screen->gauge()->legend().done, QStringLiteral("45 min lues"));
+    EXPECT_EQ(screen->current()->id, id(3));
+    EXPECT_FALSE(timeline->showsNextWeek());
+    EXPECT_EQ(timeline->endText(), QStringLiteral("Fin du programme · 0 min de marge"));
+
+    // R: put off to the reserve, counted; the last of the order: the one before comes on show.
+    QTest::keyClick(screen.get(), Qt::Key_R);
+    EXPECT_EQ(stored(3).status, TopicStatus::reserve);
+    EXPECT_EQ(stored(3).postponedCount, 1);
+    EXPECT_EQ(stored(3).doneAt, std::nullopt);
+    EXPECT_EQ(screen->current()->id, id(1));
+
+    // Backspace: set aside; nothing after it, so the one before.
+    QTest::keyClick(screen.get(), Qt::Key_Backspace);
+    EXPECT_EQ(stored(1).status, TopicStatus::dismissed);
+    EXPECT_EQ(stored(1).postponedCount, 0);
+    EXPECT_EQ(stored(1).doneAt, std::nullopt);
+    EXPECT_EQ(screen->current()->id, id(0));
+    EXPECT_EQ(ctx.store.historySize(), 3);
+
+    // Ctrl+Z belongs to the application: the screen lets it through, the undo brings it back.
+    QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+    QCoreApplication::sendEvent(screen.get(), &undo);
+    EXPECT_FALSE(undo.isAccepted());
+    ctx.commands.undo();
+    EXPECT_EQ(stored(1).status, TopicStatus::program);
+    EXPECT_EQ(screen->topics().size(), 2);
+    EXPECT_EQ(screen->current()->id, id(0)); // the selection stays
+    EXPECT_EQ(timeline->rows().size(), 2);
+
+    // Escape outside reading mode is the window's.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen.get(), &escape);
+    EXPECT_FALSE(escape.isAccepted());
+
+    // Space: the topic as a large reading card; the arrows page through; Escape closes it.
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    EXPECT_TRUE(ctx.ui.expanded());
+    ASSERT_NE(screen->card(), nullptr);
+    EXPECT_TRUE(screen->card()->isReading());
+    EXPECT_EQ(screen->card()->topic().id, id(0));
+    EXPECT_EQ(screen->inspector(), nullptr);
+    EXPECT_EQ(screen->hintText(), QStringLiteral("Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche"));
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    EXPECT_EQ(screen->card()->topic().id, id(1));
+    QTest::keyClick(screen.get(), Qt::Key_Escape);
+    EXPECT_FALSE(ctx.ui.expanded());
+    EXPECT_EQ(screen->card(), nullptr);
+    EXPECT_EQ(screen->inspector()->topic().id, id(1));
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    EXPECT_TRUE(ctx.ui.expanded());
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    EXPECT_FALSE(ctx.ui.expanded());
+
+    // Other keys and ← are not the screen's.
+    for (const int key : {int(Qt::Key_Left), int(Qt::Key_A)}) {
+        QKeyEvent other(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_A ? QStringLiteral("a") : QString());
+        QCoreApplication::sendEvent(screen.get(), &other);
+        EXPECT_FALSE(other.isAccepted()) << key;
+    }
+}
+
+TEST_F(ProgramScreenTest, decidingTheLastTopicInReadingModeClosesIt)
+{
+    for (int i : {1, 2, 3})
+        ctx.store.move(id(i), TopicStatus::reserve);
+    auto screen = shown();
+    ctx.ui.setExpanded(true);
+    ASSERT_NE(screen->card(), nullptr);
+    QTest::keyClick(screen.get(), Qt::Key_D);
+    EXPECT_EQ(stored(0).status, TopicStatus::done);
+    EXPECT_FALSE(ctx.ui.expanded());
+    EXPECT_EQ(screen->current(), std::nullopt);
+    EXPECT_EQ(screen->selection(), std::nullopt);
+    // With nothing on show, Space and the decisions are not the screen's; the arrows still are.
+    for (const int key : {int(Qt::Key_Space), int(Qt::Key_D)}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_D ? QStringLiteral("d") : QStringLiteral(" "));
+        QCoreApplication::sendEvent(screen.get(), &press);
+        EXPECT_FALSE(press.isAccepted()) << key;
+    }
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen.get(), &up);
+    EXPECT_TRUE(up.isAccepted());
+}
+
+TEST_F(ProgramScreenTest, buttonsClicksAndRequests)
+{
+    ctx.ui.setRequestedTopic(id(3));
+    auto screen = shown();
+    EXPECT_EQ(screen->current()->id, id(3)); // asked for before the screen showed
+    EXPECT_EQ(ctx.ui.requestedTopic(), std::nullopt);
+
+    // A topic of another section stays asked for.
+    Topic inbox = test::topic(QStringLiteral("À trier"));
+    ctx.addTopics({inbox});
+    ctx.ui.setRequestedTopic(inbox.id);
+    EXPECT_EQ(ctx.ui.requestedTopic(), inbox.id);
+    EXPECT_EQ(screen->current()->id, id(3));
+    ctx.ui.setRequestedTopic(std::nullopt);
+
+    // A click on a row of next week selects it.
+    NextWeekRow *next = screen->timeline()->nextWeekRows().value(0);
+    ASSERT_NE(next, nullptr);
+    QTest::mouseClick(next, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    EXPECT_EQ(screen->current()->id, id(2));
+
+    // The inspector's buttons decide, in the order done, put off, remove.
+    const QList<QAbstractButton *> buttons = screen->decisionButtons();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_EQ(buttons[1]->accessibleName(), QStringLiteral("Reporter"));
+    QTest::mouseClick(buttons[1], Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    EXPECT_EQ(stored(2).status, TopicStatus::reserve);
+    EXPECT_EQ(screen->current()->id, id(3)); // the one before it
+
+    // The selected topic leaving elsewhere (an undo) falls back to the first of this week.
+    ctx.commands.undo();
+    QTest::mouseClick(screen->timeline()->nextWeekRows().value(0), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    EXPECT_EQ(screen->current()->id, id(2));
+    ctx.store.move(id(2), TopicStatus::inbox);
+    EXPECT_EQ(screen->current()->id, id(0));
+    EXPECT_EQ(screen->selection(), id(2));
+
+    // A new budget lays the week out again.
+    ctx.preferences.setWeeklyMinutes(60);
+    EXPECT_EQ(screen->plan().thisWeek.size(), 1);
+    EXPECT_EQ(screen->gauge()->legend().budget, QStringLiteral("sur 1 h · 2 passent à la semaine prochaine"));
+}
+
+TEST_F(ProgramScreenTest, theDotTellsWhereTheTopicComesFrom)
+{
+    auto screen = shown();
+    TimelineRow *row = screen->timeline()->rows().value(2);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->tip(), nullptr);
+    row->setDotHovered(true);
+    ASSERT_NE(row->tip(), nullptr);
+    EXPECT_EQ(static_cast<DotTip *>(row->tip())->text(), QStringLiteral("En surface"));
+    row->setDotHovered(false);
+    EXPECT_TRUE(test::waitUntil([&] { return row->tip() == nullptr; }));
+}
+
+// ---- Screenshots -------------------------------------------------------------------------------
+
+TEST_F(ProgramScreenTest, screenshots)
+{
+    const auto build = [this](QWidget *stage) { return new ProgramScreen(ctx, stage); };
+    EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("program"), QStringLiteral("program-list"), QSize(1300, 820), build).size(), 2);
+    ctx.ui.setExpanded(true);
+    EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("program"), QStringLiteral("program-reading"), QSize(1300, 820), build).size(), 2);
+    ctx.ui.setExpanded(false);
+}
+
+} // namespace

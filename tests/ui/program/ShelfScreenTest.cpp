@@ -1,0 +1,205 @@
+#include "ProgramFixtures.h"
+
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "model/TopicStore.h"
+#include "support/Screens.h"
+#include "ui/inbox/TriageCard.h"
+#include "ui/onboarding/TriageHint.h"
+#include "ui/program/InspectorPanel.h"
+#include "ui/program/ShelfScreen.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QListView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::program;
+
+namespace {
+
+// Three topics on each shelf, newest first in the order 0, 1, 2.
+class ShelfScreenTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::offlinePictures(ctx);
+        ctx.preferences.setCalibrated(true);
+        const char *days[] = {"2026-10-27T10:00:00Z", "2026-10-20T10:00:00Z", "2026-10-12T10:00:00Z"};
+        const QStringList titles{QStringLiteral("Bun 1.2 et Node"), QStringLiteral("SQLite côté serveur"), QStringLiteral("Typst pour les rapports")};
+        for (int i = 0; i < 3; ++i) {
+            Topic r = test::kept(titles[i], 7 - i, 20 + 10 * i, TopicStatus::reserve);
+            r.triagedAt = test::utc(days[i]);
+            r.postponedCount = i;
+            reserve << r;
+            Topic l = test::kept(QStringLiteral("Lu : ") + titles[i], 8 - i, 15, TopicStatus::done);
+            l.doneAt = test::utc(days[i]);
+            library << l;
+        }
+        library[0].worth = Worth::gem;
+        library[0].score = 10;
+        library[1].worth = Worth::meh;
+        // Stored in reverse, so the shelf's own order shows.
+        ctx.addTopics({reserve[2], library[2], reserve[1], library[1], reserve[0], library[0]});
+    }
+
+    std::unique_ptr<ShelfScreen> shown(ShelfKind kind)
+    {
+        auto screen = std::make_unique<ShelfScreen>(ctx, kind);
+        screen->setAttribute(Qt::WA_DontShowOnScreen);
+        screen->resize(1300, 820);
+        screen->show();
+        screen->setFocus();
+        QCoreApplication::processEvents();
+        return screen;
+    }
+
+    Topic stored(const Topic &t) const { return *ctx.store.topic(t.id); }
+
+    test::TestContext ctx;
+    QList<Topic> reserve;
+    QList<Topic> library;
+};
+
+TEST_F(ShelfScreenTest, reserveMovesAdvanceAndUndo)
+{
+    auto screen = shown(ShelfKind::reserve);
+    ASSERT_EQ(screen->topics().size(), 3);
+    EXPECT_EQ(screen->topics()[0].id, reserve[0].id);
+    EXPECT_EQ(screen->current()->id, reserve[0].id);
+    EXPECT_EQ(screen->inspector()->topic().id, reserve[0].id);
+    EXPECT_EQ(screen->list()->currentIndex().row(), 0);
+
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    EXPECT_EQ(screen->current()->id, reserve[1].id);
+    // G: back into the program; the one after it comes on show.
+    QTest::keyClick(screen.get(), Qt::Key_G);
+    EXPECT_EQ(stored(reserve[1]).status, TopicStatus::program);
+    EXPECT_EQ(screen->current()->id, reserve[2].id);
+    // Backspace on the last: set aside, the one before it comes on show.
+    QTest::keyClick(screen.get(), Qt::Key_Backspace);
+    EXPECT_EQ(stored(reserve[2]).status, TopicStatus::dismissed);
+    EXPECT_EQ(screen->current()->id, reserve[0].id);
+    ctx.commands.undo();
+    EXPECT_EQ(stored(reserve[2]).status, TopicStatus::reserve);
+    EXPECT_EQ(screen->topics().size(), 2);
+
+    // T from the reading card on the only... first of two: the next one shows, still reading.
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    ASSERT_NE(screen->card(), nullptr);
+    EXPECT_TRUE(screen->hint()->isVisible());
+    QTest::keyClick(screen.get(), Qt::Key_T);
+    EXPECT_EQ(stored(reserve[0]).status, TopicStatus::inbox);
+    EXPECT_TRUE(ctx.ui.expanded());
+    EXPECT_EQ(screen->card()->topic().id, reserve[2].id);
+    // The bar's button acts like the key: the last topic leaves, reading mode ends.
+    QAbstractButton *remove = screen->actionButtons().value(2);
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->accessibleName(), QStringLiteral("Retirer"));
+    QTest::mouseClick(remove, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    EXPECT_EQ(stored(reserve[2]).status, TopicStatus::dismissed);
+    EXPECT_FALSE(ctx.ui.expanded());
+    EXPECT_EQ(screen->selection(), std::nullopt);
+    EXPECT_TRUE(screen->topics().isEmpty());
+}
+
+TEST_F(ShelfScreenTest, libraryRatesInPlaceAndAdvancesFromTheReadingCard)
+{
+    auto screen = shown(ShelfKind::library);
+    ASSERT_EQ(screen->topics().size(), 3);
+    EXPECT_EQ(screen->topics()[0].id, library[0].id);
+    // The ring marks the rating given.
+    ASSERT_NE(screen->ringedButton(), nullptr);
+    EXPECT_EQ(screen->ringedButton()->accessibleName(), QStringLiteral("Pépite"));
+
+    // In the inspector a rating changes the topic only.
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    QTest::keyClick(screen.get(), Qt::Key_2);
+    EXPECT_EQ(stored(library[1]).worth, Worth::useful);
+    EXPECT_EQ(stored(library[1]).status, TopicStatus::done);
+    EXPECT_EQ(screen->current()->id, library[1].id);
+    EXPECT_EQ(screen->ringedButton()->accessibleName(), QStringLiteral("Utile"));
+    // The same rating again is written again, one more undo step.
+    const qsizetype steps = ctx.store.historySize();
+    QTest::keyClick(screen.get(), Qt::Key_2);
+    EXPECT_EQ(ctx.store.historySize(), steps + 1);
+
+    // From the reading card a rating moves on; on the last topic it stays and the card closes.
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    ASSERT_NE(screen->card(), nullptr);
+    QTest::keyClick(screen.get(), Qt::Key_3);
+    EXPECT_EQ(stored(library[1]).worth, Worth::gem);
+    EXPECT_EQ(screen->card()->topic().id, library[2].id);
+    EXPECT_EQ(screen->ringedButton(), nullptr); // not rated yet
+    QTest::keyClick(screen.get(), Qt::Key_1);
+    EXPECT_EQ(stored(library[2]).worth, Worth::meh);
+    EXPECT_FALSE(ctx.ui.expanded());
+    EXPECT_EQ(screen->current()->id, library[2].id);
+    EXPECT_EQ(screen->inspector()->topic().id, library[2].id);
+
+    ctx.commands.undo();
+    EXPECT_EQ(stored(library[2]).worth, std::nullopt);
+}
+
+TEST_F(ShelfScreenTest, arrowsEscapeClicksAndRequests)
+{
+    ctx.ui.setRequestedTopic(reserve[2].id);
+    auto screen = shown(ShelfKind::reserve);
+    EXPECT_EQ(screen->current()->id, reserve[2].id);
+    EXPECT_EQ(ctx.ui.requestedTopic(), std::nullopt);
+    ctx.ui.setRequestedTopic(library[0].id); // the library's
+    EXPECT_EQ(ctx.ui.requestedTopic(), library[0].id);
+    ctx.ui.setRequestedTopic(std::nullopt);
+
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen.get(), &down);
+    EXPECT_TRUE(down.isAccepted()); // the last one: handled, stays
+    EXPECT_EQ(screen->current()->id, reserve[2].id);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(screen.get(), Qt::Key_Up);
+    EXPECT_EQ(screen->current()->id, reserve[0].id);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen.get(), &escape);
+    EXPECT_FALSE(escape.isAccepted());
+    QKeyEvent rate(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QCoreApplication::sendEvent(screen.get(), &rate);
+    EXPECT_FALSE(rate.isAccepted()); // the reserve rates nothing
+
+    const QRect row = screen->list()->visualRect(screen->list()->model()->index(1, 0));
+    QTest::mouseClick(screen->list()->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    EXPECT_EQ(screen->current()->id, reserve[1].id);
+    EXPECT_FALSE(ctx.ui.expanded()); // a click never opens the card
+
+    // Left in reading mode is the window's; the card stays open.
+    ctx.ui.setExpanded(true);
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen.get(), &left);
+    EXPECT_FALSE(left.isAccepted());
+    EXPECT_TRUE(ctx.ui.expanded());
+    ctx.ui.setExpanded(false);
+}
+
+// ---- Screenshots -------------------------------------------------------------------------------
+
+TEST_F(ShelfScreenTest, screenshots)
+{
+    EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("program"), QStringLiteral("reserve"), QSize(1300, 820),
+                                [this](QWidget *stage) { return new ShelfScreen(ctx, ShelfKind::reserve, stage); })
+                  .size(),
+              2);
+    EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("program"), QStringLiteral("library-gem"), QSize(1300, 820),
+                                [this](QWidget *stage) { return new ShelfScreen(ctx, ShelfKind::library, stage); })
+                  .size(),
+              2);
+    ctx.ui.setExpanded(true);
+    EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("program"), QStringLiteral("library-reading"), QSize(1300, 820),
+                                [this](QWidget *stage) { return new ShelfScreen(ctx, ShelfKind::library, stage); })
+                  .size(),
+              2);
+    ctx.ui.setExpanded(false);
+}
+
+} // namespace
