@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -283,6 +284,8 @@ void SourceImage::recordMiss(const QUrl &page, const PictureCancelPtr &cancel)
 
 QCoro::Task<std::optional<QUrl>> SourceImage::imageUrl(QUrl page, PictureCancelPtr cancel)
 {
+    // The asker may go while a transfer or a disk read runs: nothing of it is touched afterwards.
+    const QPointer<SourceImage> alive(this);
     const AccessGate access = gate();
     if (!access.mayFetch(page))
         co_return std::nullopt;
@@ -293,7 +296,7 @@ QCoro::Task<std::optional<QUrl>> SourceImage::imageUrl(QUrl page, PictureCancelP
     if (!reply)
         co_return std::nullopt;
     WebResponse response = co_await readCapped(reply, m_limits.pageBytes);
-    if (isCancelled(cancel) || transferFailed(response))
+    if (!alive || isCancelled(cancel) || transferFailed(response))
         co_return std::nullopt;
 
     // Named futures and results: GCC 12 mishandles temporaries that live across a co_await.
@@ -304,6 +307,7 @@ QCoro::Task<std::optional<QUrl>> SourceImage::imageUrl(QUrl page, PictureCancelP
 
 QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
 {
+    const QPointer<SourceImage> alive(this);
     if (!gate().mayFetch(page))
         co_return QImage();
     const QString name = cacheKey(page);
@@ -312,12 +316,16 @@ QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
     // The disk first, even for a page that failed before.
     QFuture<QImage> reading = QtConcurrent::run(readCached, path, m_limits.pictureBytes, m_limits.decodeMegabytes);
     QImage cached = co_await reading;
+    if (!alive)
+        co_return cached;
     if (!cached.isNull())
         co_return cached;
     if (m_misses.contains(page) || isCancelled(cancel))
         co_return QImage();
 
     std::optional<QUrl> picture = co_await imageUrl(page, cancel);
+    if (!alive)
+        co_return QImage();
     if (!picture) {
         recordMiss(page, cancel);
         co_return QImage();
@@ -331,6 +339,8 @@ QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
         co_return QImage();
     }
     WebResponse response = co_await readCapped(reply, m_limits.pictureBytes);
+    if (!alive)
+        co_return QImage();
     if (transferFailed(response) || response.truncated) {
         recordMiss(page, cancel);
         co_return QImage();
@@ -338,6 +348,8 @@ QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
 
     QFuture<QImage> decoding = QtConcurrent::run(decodePicture, response.body, m_limits.decodeMegabytes);
     QImage image = co_await decoding;
+    if (!alive)
+        co_return image;
     if (image.isNull()) {
         recordMiss(page, cancel);
         co_return QImage();

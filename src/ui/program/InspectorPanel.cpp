@@ -10,6 +10,7 @@
 #include "design/Theme.h"
 #include "ui/topic/TopicHeader.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -28,6 +29,17 @@ InlineMarkdownLabel *prose(const Environment &env, const QString &text, const Dy
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return label;
+}
+
+// The panel's fill laid over the window colour: the body paints it opaque, so the fading "more
+// below" edge fades into the panel itself.
+QColor opaqueFill(const QWidget &widget)
+{
+    const ColorScheme scheme = schemeOf(widget);
+    QColor over = Theme::surface().in(scheme);
+    const qreal a = over.alphaF();
+    over.setAlphaF(1);
+    return mixed(Theme::windowColor(scheme), over, a);
 }
 
 } // namespace
@@ -51,7 +63,7 @@ InspectorPanel::InspectorPanel(const app::AppContext &context, const Topic &topi
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
+    m_body = scroll->viewport();
     auto *body = new QWidget;
     body->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(body);
@@ -85,13 +97,30 @@ InspectorPanel::InspectorPanel(const app::AppContext &context, const Topic &topi
     actions->setParent(actionArea);
     padded->addWidget(actions);
     layout->addWidget(actionArea);
+    paintBody();
+}
+
+void InspectorPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        paintBody();
+}
+
+void InspectorPanel::paintBody()
+{
+    QPalette palette = m_body->palette();
+    palette.setColor(QPalette::Window, opaqueFill(*this));
+    palette.setColor(QPalette::Base, opaqueFill(*this));
+    m_body->setPalette(palette);
+    m_body->setAutoFillBackground(true);
 }
 
 void InspectorPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(continuousRoundedRect(rect(), cornerRadius), Theme::surface().in(*this));
+    painter.fillPath(continuousRoundedRect(rect(), cornerRadius), opaqueFill(*this));
     if (auto *line = findChild<QWidget *>(QStringLiteral("inspectorHairline")))
         painter.fillRect(line->geometry(), Theme::line().in(*this));
 }

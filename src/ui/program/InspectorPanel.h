@@ -32,8 +32,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void paintBody();
+
+    QWidget *m_body = nullptr;
     Topic m_topic;
     QWidget *m_actions;
 };
