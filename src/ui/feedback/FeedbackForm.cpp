@@ -7,10 +7,12 @@
 #include "design/AccentPalette.h"
 #include "design/ActionButton.h"
 #include "design/ElidedLabel.h"
+#include "design/Entrance.h"
 #include "design/FlowLayout.h"
 #include "design/Icons.h"
 #include "design/SegmentedControl.h"
 #include "design/Shapes.h"
+#include "design/SheetCard.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "judging/AppLanguage.h"
@@ -296,6 +298,7 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent)
     m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setTabChangesFocus(true);
+    m_editor->installEventFilter(this);
     m_editor->document()->setDocumentMargin(4);
     boxLayout->addWidget(m_editor);
     m_placeholder = new design::ElidedLabel(FeedbackMail::placeholder(m_kind), Theme::systemFont(13.5),
@@ -306,6 +309,7 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent)
     column->addWidget(box);
 
     m_zone = new ImageZone(env, [this](const QStringList &files) { addFiles(files); }, this);
+    m_zone->setObjectName(QStringLiteral("imageZone"));
     auto *zone = new QVBoxLayout(m_zone);
     zone->setContentsMargins(0, 0, 0, 0);
     zone->setSpacing(6);
@@ -512,6 +516,7 @@ void FeedbackForm::refreshImages()
         if (!thumbnail) {
             auto *made = new Thumbnail(image, m_zone);
             connect(made->removeButton(), &QAbstractButton::clicked, this, [this, image] { remove(image); });
+            design::Entrance::apply(made, m_context.design.motion);
             thumbnail = made;
         }
         m_thumbnails->addWidget(thumbnail);
@@ -536,6 +541,21 @@ QSize FeedbackForm::sizeHint() const
     return {kWidth, column->hasHeightForWidth() ? column->heightForWidth(kWidth) : column->sizeHint().height()};
 }
 
+bool FeedbackForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // In the message, Return is a new line; Ctrl+Return prepares the e-mail.
+    if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & Qt::ControlModifier)) {
+            if (canSend())
+                send();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void FeedbackForm::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -554,13 +574,7 @@ void FeedbackForm::keyPressEvent(QKeyEvent *event)
 
 void FeedbackForm::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QPainterPath card = design::continuousRoundedRect(area, 16);
-    p.fillPath(card, Theme::windowColor(design::schemeOf(*this)));
-    p.setPen(QPen(Theme::line().in(*this), 1));
-    p.drawPath(card);
+    design::paintSheetCard(*this);
 }
 
 } // namespace pelko::ui::feedback

@@ -37,7 +37,8 @@ class ImageButton;
 // form opened, offered by "Capturer pelko"), the version line, and "Préparer l’e-mail", which
 // opens the message ready in the mail client or the browser: nothing is sent from Pelko.
 // Attached images are copies in a private folder (see AttachmentFolder). Each showing is a new
-// form; only the route (Gmail or the mail client) is kept, in the settings.
+// form; only the route (Gmail or the mail client) is kept, in the settings. Return (Ctrl+Return
+// in the message) prepares the e-mail, Escape closes the form.
 class FeedbackForm final : public QWidget {
     Q_OBJECT
 
@@ -88,6 +89,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refreshMessage();

@@ -6,6 +6,7 @@
 #include "design/ElidedLabel.h"
 #include "design/KeyCap.h"
 #include "design/Shapes.h"
+#include "design/SheetCard.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "model/Preferences.h"
@@ -159,13 +160,7 @@ void ShortcutsSheet::keyPressEvent(QKeyEvent *event)
 
 void ShortcutsSheet::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QPainterPath card = design::continuousRoundedRect(area, 16);
-    p.fillPath(card, Theme::windowColor(design::schemeOf(*this)));
-    p.setPen(QPen(Theme::line().in(*this), 1));
-    p.drawPath(card);
+    design::paintSheetCard(*this);
 }
 
 } // namespace pelko::ui::main

@@ -2,6 +2,7 @@
 
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
+#include "app/AppVersion.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
@@ -23,13 +24,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
-
-#ifndef PELKO_VERSION
-#define PELKO_VERSION ""
-#endif
-#ifndef PELKO_BUILD
-#define PELKO_BUILD ""
-#endif
 
 namespace pelko::ui::settings {
 
@@ -188,7 +182,7 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent)
     launch->setRowVisible(m_loginError, false);
     launch->addRow(new SettingsRow(
         tr("Version"), QString(),
-        SettingsForm::valueText(versionText(QStringLiteral(PELKO_VERSION), QStringLiteral(PELKO_BUILD)))));
+        SettingsForm::valueText(versionText(app::AppVersion::version(), app::AppVersion::build()))));
     auto *feedback = SettingsForm::button(context.design, tr("Envoyer un retour…"));
     feedback->setObjectName(QStringLiteral("sendFeedback"));
     connect(feedback, &QAbstractButton::clicked, this, [ui = &context.ui] {

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -459,6 +460,42 @@ TEST(FeedbackForm, SendTakesTheStoredRouteAndClosesTheForm)
     EXPECT_TRUE(next.message().isEmpty());
     EXPECT_TRUE(next.joinInfo());
     EXPECT_TRUE(next.images().isEmpty());
+}
+
+TEST(FeedbackForm, DroppingATextFileAndAPictureAddsOnlyThePicture)
+{
+    Form f;
+    auto *zone = f.form->findChild<QWidget *>(QStringLiteral("imageZone"));
+    ASSERT_NE(zone, nullptr);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(f.home.write(QStringLiteral("lisez-moi.txt"), "texte")),
+                  QUrl::fromLocalFile(picture(f.home, QStringLiteral("ecran.png")))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(zone, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(zone, &drop);
+    ASSERT_EQ(f.form->images().size(), 1);
+    EXPECT_TRUE(f.form->images().first().endsWith(QStringLiteral("-ecran.png")));
+}
+
+TEST(FeedbackForm, ControlReturnInTheMessageSendsReturnAddsALine)
+{
+    Form f;
+    f.ctx.ui.setShowFeedback(true);
+    auto *editor = f.form->findChild<QPlainTextEdit *>(QStringLiteral("feedbackMessage"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(f.ctx.ui.showFeedback()); // nothing to send yet
+    QTest::keyClicks(editor, QStringLiteral("Deux"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, QStringLiteral("lignes"));
+    EXPECT_EQ(f.form->message(), QStringLiteral("Deux\nlignes"));
+    EXPECT_TRUE(f.ctx.ui.showFeedback());
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(f.ctx.ui.showFeedback());
+    ASSERT_EQ(f.desk.opened.size(), 1); // the Gmail page, the route at first use
+    EXPECT_TRUE(f.desk.opened[0].toString(QUrl::FullyEncoded).contains(QStringLiteral("body=Deux%0Alignes")));
 }
 
 TEST(FeedbackForm, RouteChoiceHidesWithoutAMailClient)
