@@ -5,6 +5,7 @@
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/FlowLayout.h"
+#include "design/GalleryColors.h"
 #include "design/Mascot.h"
 #include "design/MoreBelowHint.h"
 #include "design/PanelField.h"
@@ -21,8 +22,10 @@
 #include "search/SearchEngine.h"
 #include "ui/nextsearch/NextSearchState.h"
 #include "ui/nextsearch/PendingRow.h"
+#include "ui/nextsearch/ScheduleEditor.h"
+#include "ui/nextsearch/ScopeChip.h"
+#include "ui/nextsearch/TrustLine.h"
 
-#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFutureWatcher>
@@ -32,8 +35,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
-#include <QTimeEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -65,20 +69,54 @@ protected:
     }
 };
 
-// A small capsule naming one thing the search reads.
-QLabel *chip(const QString &text, QWidget *parent)
+// The small capitalised caption of a card's head row.
+QLabel *sectionLabel(const QString &text, QWidget *parent)
 {
-    auto *label = plainLabel(text, Theme::systemFont(12, QFont::DemiBold), parent);
-    label->setContentsMargins(10, 4, 10, 4);
-    label->setStyleSheet(QStringLiteral("QLabel { border-radius: 11px; background: %1; color: %2; }")
-                             .arg(Theme::fill().in(*parent).name(QColor::HexArgb), Theme::ink().in(*parent).name()));
+    QFont font = Theme::systemFont(10.5, QFont::Black);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+    auto *label = plainLabel(text.toUpper(), font, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Theme::inkTertiary().in(*parent));
+    label->setPalette(palette);
     return label;
 }
+
+// A small floating frame under a button; closes on a click elsewhere.
+class Popover final : public QFrame {
+public:
+    Popover(QWidget *parent) : QFrame(parent, Qt::Popup) { setAttribute(Qt::WA_DeleteOnClose); }
+
+    void showUnder(QWidget *anchor)
+    {
+        adjustSize();
+        QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height() + 4));
+        if (const QScreen *screen = anchor->screen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
+        }
+        move(at);
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Theme::surfaceRaised().in(*this));
+        painter.setPen(QPen(Theme::lineStrong().in(*this), 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
 
 } // namespace
 
 NextSearchPanel::NextSearchPanel(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context)
+    : NextSearchPanel(context, [] { return Discovery::installedApps(); }, parent)
+{
+}
+
+NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource installedApps, QWidget *parent)
+    : QWidget(parent), m_context(context), m_appSource(std::move(installedApps))
 {
     setObjectName(QStringLiteral("nextSearchPanel"));
     setFixedSize(panelWidth, panelHeight);
@@ -113,12 +151,18 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, QWidget *parent
     connect(&context.preferences, &Preferences::projectsChanged, this, &NextSearchPanel::loadDependencies);
     connect(&context.preferences, &Preferences::interestsChanged, this, &NextSearchPanel::refreshScope);
     connect(&context.preferences, &Preferences::prioritySitesChanged, this, &NextSearchPanel::refreshScope);
+    connect(&context.preferences, &Preferences::projectDescriptionsChanged, this, &NextSearchPanel::refreshScope);
+    connect(&context.preferences, &Preferences::radiusLevelChanged, this, &NextSearchPanel::refreshScope);
+    connect(&context.preferences, &Preferences::excludedAppsChanged, this, &NextSearchPanel::refreshScope);
+    connect(&context.preferences, &Preferences::keptAppsChanged, this, &NextSearchPanel::refreshScope);
+    connect(&context.preferences, &Preferences::addedToolsChanged, this, &NextSearchPanel::refreshScope);
     connect(&context.preferences, &Preferences::captureShortcutChanged, this, &NextSearchPanel::refreshPending);
     connect(&context.store, &TopicStore::topicsChanged, this, &NextSearchPanel::refreshPending);
     refreshHeader();
     refreshScope();
     refreshPending();
     loadDependencies();
+    loadApps(false);
 }
 
 QWidget *NextSearchPanel::makeHeader()
@@ -162,7 +206,7 @@ QWidget *NextSearchPanel::makeReadCard()
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
     auto *head = new QHBoxLayout;
-    head->addWidget(plainLabel(tr("Ce que je fouille").toUpper(), Theme::systemFont(11, QFont::Black), card));
+    head->addWidget(sectionLabel(tr("Ce que je fouille"), card));
     head->addStretch(1);
     const auto accent = design::AccentPalette::of(m_context.design.accent.value());
     auto *territory = new design::TextAction(m_context.design, tr("Ton territoire ›"), Theme::systemFont(12.5, QFont::DemiBold),
@@ -179,6 +223,8 @@ QWidget *NextSearchPanel::makeReadCard()
     m_scope->setSpacing(8);
     m_scope->setVerticalSpacing(8);
     column->addWidget(chips);
+    m_trust = new TrustLine(m_context.design, m_context.agent, card);
+    column->addWidget(m_trust);
     return card;
 }
 
@@ -190,7 +236,7 @@ QWidget *NextSearchPanel::makePendingCard()
     column->setSpacing(12);
 
     auto *head = new QHBoxLayout;
-    m_pendingHead = plainLabel(QString(), Theme::systemFont(11, QFont::Black), card);
+    m_pendingHead = sectionLabel(QString(), card);
     head->addWidget(m_pendingHead);
     head->addStretch(1);
     const auto accent = design::AccentPalette::of(m_context.design.accent.value());
@@ -223,7 +269,6 @@ QWidget *NextSearchPanel::makePendingCard()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The rows sit on the card itself.
     QPalette clear = scroll->palette();
-    clear.setColor(QPalette::Window, Qt::transparent);
     clear.setColor(QPalette::Base, Qt::transparent);
     scroll->setPalette(clear);
     scroll->setAutoFillBackground(false);
@@ -235,6 +280,7 @@ QWidget *NextSearchPanel::makePendingCard()
     m_listLayout->setSpacing(8);
     m_listLayout->addStretch(1);
     scroll->setWidget(m_list);
+    m_list->setAutoFillBackground(false); // the scroll area turns it on
     design::MoreBelowHint::attach(m_context.design, scroll);
     column->addWidget(scroll, 1);
 
@@ -299,21 +345,137 @@ void NextSearchPanel::refreshScope()
         delete item;
     }
     QWidget *host = m_scope->parentWidget();
+    const design::Environment &env = m_context.design;
     const Preferences &prefs = m_context.preferences;
-    for (auto it = prefs.projects().cbegin(); it != prefs.projects().cend(); ++it) {
-        const auto count = m_dependencies.constFind(it.key());
-        m_scope->addWidget(chip(count == m_dependencies.cend()
-                                    ? it.key()
-                                    : tr("%1 · %2 dépendances").arg(it.key()).arg(*count),
-                                host));
+    const auto green = design::GalleryColors::of(Gallery::stack);
+    for (const QString &name : prefs.projectNames()) {
+        const auto count = m_dependencies.constFind(name);
+        m_scope->addWidget(new ScopeChip(env, green, QStringLiteral("folder.fill"), name,
+                                         count == m_dependencies.cend() ? QString() : tr("%1 dépendances").arg(*count),
+                                         host));
     }
+    const auto violet = design::GalleryColors::of(Gallery::suggestion);
     for (const QString &interest : prefs.interests())
-        m_scope->addWidget(chip(interest, host));
+        m_scope->addWidget(new ScopeChip(env, violet, QStringLiteral("sparkle"), interest, QString(), host));
+    auto *apps = new ScopeChip(env, std::nullopt, QStringLiteral("square.grid.2x2.fill"), tr("Tes apps"),
+                               m_appsLoaded ? QString::number(NextSearchState::appsCount(m_apps, prefs.excludedApps(),
+                                                                                         prefs.keptApps(),
+                                                                                         prefs.addedTools()))
+                                            : QString(),
+                               host);
+    apps->setObjectName(QStringLiteral("appsChip"));
+    apps->setClickable(true);
+    apps->setToolTip(tr("Choisir les apps et les outils dont je tiens compte"));
+    connect(apps, &QAbstractButton::clicked, this, &NextSearchPanel::openApps);
+    m_scope->addWidget(apps);
+    m_scope->addWidget(new ScopeChip(env, std::nullopt, QStringLiteral("scope"), tr("Rayon"),
+                                     NextSearchState::radiusDetail(prefs.radiusLevel(), AppLanguage::current()), host));
     if (!prefs.prioritySites().isEmpty())
-        m_scope->addWidget(chip(tr("%1 sites de confiance").arg(prefs.prioritySites().size()), host));
-    if (m_scope->count() == 0)
-        m_scope->addWidget(plainLabel(tr("Rien encore : dis-moi ce qui compte dans Ton territoire."),
-                                      Theme::systemFont(12.5), host));
+        m_scope->addWidget(new ScopeChip(env, std::nullopt, QStringLiteral("globe"), tr("Sites de confiance"),
+                                         QString::number(prefs.prioritySites().size()), host));
+    if (m_trust)
+        m_trust->refresh();
+}
+
+QList<ScopeChip *> NextSearchPanel::scopeChips() const
+{
+    QList<ScopeChip *> chips;
+    for (int index = 0; index < m_scope->count(); ++index) {
+        if (auto *chip = qobject_cast<ScopeChip *>(m_scope->itemAt(index)->widget()))
+            chips.append(chip);
+    }
+    return chips;
+}
+
+ScopeChip *NextSearchPanel::appsChip() const
+{
+    return m_scope->parentWidget()->findChild<ScopeChip *>(QStringLiteral("appsChip"));
+}
+
+void NextSearchPanel::loadApps(bool thenOpenEditor)
+{
+    // The applications are read off the interface thread (a scan of the desktop entries); a
+    // read that finishes after a newer one started is dropped.
+    const quint64 generation = ++m_appsGeneration;
+    auto *watcher = new QFutureWatcher<QList<Discovery::App>>(this);
+    connect(watcher, &QFutureWatcher<QList<Discovery::App>>::finished, this, [this, watcher, generation, thenOpenEditor] {
+        watcher->deleteLater();
+        if (generation != m_appsGeneration)
+            return;
+        m_apps = watcher->result();
+        m_appsLoaded = true;
+        ++m_appReads;
+        refreshScope();
+        if (thenOpenEditor)
+            showAppsEditor();
+    });
+    watcher->setFuture(QtConcurrent::run(m_appSource));
+}
+
+void NextSearchPanel::openApps()
+{
+    if (m_appsEditor) {
+        m_appsEditor->close();
+        return;
+    }
+    loadApps(true);
+}
+
+void NextSearchPanel::showAppsEditor()
+{
+    auto *popover = new Popover(this);
+    popover->setObjectName(QStringLiteral("appsEditor"));
+    auto *column = new QVBoxLayout(popover);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(10);
+    auto *head = new QHBoxLayout;
+    head->addWidget(plainLabel(tr("Tes apps"), Theme::systemFont(13, QFont::Bold), popover));
+    head->addStretch(1);
+    auto *hint = plainLabel(tr("clique pour écarter"), Theme::systemFont(11), popover);
+    QPalette faint = hint->palette();
+    faint.setColor(QPalette::WindowText, Theme::inkTertiary().in(*this));
+    hint->setPalette(faint);
+    head->addWidget(hint);
+    column->addLayout(head);
+
+    auto *scroll = new QScrollArea(popover);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setFixedWidth(340);
+    auto *grid = new QWidget(scroll);
+    auto *flow = new design::FlowLayout(grid);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(6);
+    flow->setVerticalSpacing(6);
+    Preferences &prefs = m_context.preferences;
+    for (const Discovery::App &app : std::as_const(m_apps)) {
+        auto *button = new design::TextAction(m_context.design, app.name, Theme::systemFont(12, QFont::DemiBold), Theme::ink(), grid);
+        const auto show = [button, app, &prefs] {
+            const bool counted = Discovery::visibleApps({app}, prefs.excludedApps(), prefs.keptApps()).size() == 1;
+            button->setColor(counted ? Theme::ink() : Theme::inkTertiary());
+            button->setPlate(counted ? std::optional(design::TextAction::Plate{Theme::fill(), Theme::fill(), 10, 26})
+                                     : std::optional(design::TextAction::Plate{design::DynamicColor::fixed(Qt::transparent), Theme::line(), 10, 26}));
+            button->setAccessibleDescription(counted ? tr("compte") : tr("écartée"));
+        };
+        show();
+        connect(button, &QAbstractButton::clicked, button, [app, &prefs] {
+            const auto [excluded, kept] = NextSearchState::toggleApp(app, prefs.excludedApps(), prefs.keptApps());
+            prefs.setKeptApps(kept);
+            prefs.setExcludedApps(excluded);
+        });
+        connect(&prefs, &Preferences::excludedAppsChanged, button, show);
+        connect(&prefs, &Preferences::keptAppsChanged, button, show);
+        flow->addWidget(button);
+    }
+    scroll->setWidget(grid);
+    grid->adjustSize();
+    scroll->setFixedHeight(std::min(300, std::max(40, flow->heightForWidth(340 - scroll->verticalScrollBar()->sizeHint().width()))));
+    column->addWidget(scroll);
+    m_appsEditor = popover;
+    if (ScopeChip *chip = appsChip())
+        popover->showUnder(chip);
 }
 
 void NextSearchPanel::refreshPending()
@@ -420,50 +582,13 @@ void NextSearchPanel::toggleScheduleEditor()
         m_scheduleEditor->close();
         return;
     }
-    auto *popover = new QFrame(this, Qt::Popup);
-    popover->setAttribute(Qt::WA_DeleteOnClose);
+    auto *popover = new Popover(this);
     popover->setObjectName(QStringLiteral("scheduleEditor"));
     auto *column = new QVBoxLayout(popover);
     column->setContentsMargins(16, 16, 16, 16);
-    auto *days = new QHBoxLayout;
-    Schedule schedule = m_context.preferences.schedule();
-    QList<QCheckBox *> boxes;
-    for (const auto &[weekday, label] : AppLanguage::weekdays(QStringLiteral("fr"))) {
-        auto *box = new QCheckBox(label, popover);
-        box->setChecked(schedule.weekdays.count(weekday) > 0);
-        box->setProperty("weekday", weekday);
-        boxes.append(box);
-        days->addWidget(box);
-    }
-    column->addLayout(days);
-    auto *time = new QTimeEdit(QTime(schedule.hour, schedule.minute), popover);
-    time->setDisplayFormat(QStringLiteral("H:mm"));
-    column->addWidget(time);
-    const auto write = [this, boxes, time] {
-        Schedule next = m_context.preferences.schedule();
-        std::set<int> weekdays;
-        for (QCheckBox *box : boxes) {
-            if (box->isChecked())
-                weekdays.insert(box->property("weekday").toInt());
-        }
-        if (weekdays.empty()) {
-            // The last day stays: a schedule always has one.
-            for (QCheckBox *box : boxes)
-                box->setChecked(next.weekdays.count(box->property("weekday").toInt()) > 0);
-            return;
-        }
-        next.weekdays = weekdays;
-        next.hour = time->time().hour();
-        next.minute = time->time().minute();
-        m_context.preferences.setSchedule(next);
-    };
-    for (QCheckBox *box : boxes)
-        connect(box, &QCheckBox::toggled, popover, write);
-    connect(time, &QTimeEdit::timeChanged, popover, write);
+    column->addWidget(new ScheduleEditor(m_context.design, m_context.preferences, popover));
     m_scheduleEditor = popover;
-    popover->adjustSize();
-    popover->move(m_date->mapToGlobal(QPoint(0, m_date->height())));
-    popover->show();
+    popover->showUnder(m_date);
 }
 
 void NextSearchPanel::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/Topic.h"
+#include "search/Discovery.h"
+
+#include <functional>
 
 #include <QPointer>
 #include <QWidget>
@@ -23,6 +26,8 @@ struct AppContext;
 namespace pelko::ui {
 
 class PendingRow;
+class ScopeChip;
+class TrustLine;
 
 // The floating panel that answers three questions: when the next search runs (and a button to
 // run it now or change its days and hour), what it will read, and what the person confided to it
@@ -34,7 +39,11 @@ public:
     static constexpr int panelWidth = 660;
     static constexpr int panelHeight = 680;
 
+    // Where the installed applications come from (read off the interface thread).
+    using AppSource = std::function<QList<Discovery::App>()>;
+
     explicit NextSearchPanel(const app::AppContext &context, QWidget *parent = nullptr);
+    NextSearchPanel(const app::AppContext &context, AppSource installedApps, QWidget *parent = nullptr);
 
     // Pieces for tests.
     design::TextAction *runButton() const { return m_run; }
@@ -46,6 +55,19 @@ public:
     QString dateText() const;
     QString footerText() const;
     QWidget *scheduleEditor() const { return m_scheduleEditor; }
+    QWidget *appsEditor() const { return m_appsEditor; }
+    // The chips of "Ce que je fouille", in their order.
+    QList<ScopeChip *> scopeChips() const;
+    ScopeChip *appsChip() const;
+    TrustLine *trustLine() const { return m_trust; }
+    // The installed applications have been read at least once.
+    bool appsLoaded() const { return m_appsLoaded; }
+    // How many times the installed applications were read.
+    int appReads() const { return m_appReads; }
+
+    // Opens the applications editor once the installed applications are read again.
+    void openApps();
+    void toggleScheduleEditor();
 
     // Adds what the field holds as one pending item, then empties the field.
     void addItem();
@@ -71,9 +93,11 @@ private:
     void refreshPending();
     void loadDependencies();
     void study(const QList<Topic> &topics);
-    void toggleScheduleEditor();
+    void loadApps(bool thenOpenEditor);
+    void showAppsEditor();
 
     const app::AppContext &m_context;
+    AppSource m_appSource;
     design::Mascot *m_mascot = nullptr;
     QLabel *m_title = nullptr;
     design::TextAction *m_date = nullptr;
@@ -90,6 +114,12 @@ private:
     QLabel *m_emptyText = nullptr;
     QLabel *m_footer = nullptr;
     QPointer<QWidget> m_scheduleEditor;
+    QPointer<QWidget> m_appsEditor;
+    TrustLine *m_trust = nullptr;
+    QList<Discovery::App> m_apps;
+    bool m_appsLoaded = false;
+    int m_appReads = 0;
+    quint64 m_appsGeneration = 0;
     QMap<QString, int> m_dependencies;
     quint64 m_dependencyGeneration = 0;
 };

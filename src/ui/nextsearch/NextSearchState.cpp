@@ -1,6 +1,7 @@
 #include "ui/nextsearch/NextSearchState.h"
 
 #include "model/DateText.h"
+#include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "model/WebLink.h"
 
@@ -111,6 +112,31 @@ QList<Topic> pendingFromDrop(const QList<QUrl> &urls, const QDateTime &now)
             items.append(pendingItem(QFileInfo(url.toLocalFile()).fileName(), url, now));
     }
     return items;
+}
+
+QString radiusDetail(int radiusLevel, const QString &language)
+{
+    const QString zone = Preferences::RadiusZone::ofLevel(radiusLevel).label();
+    return language == QLatin1String("de") ? zone : zone.toLower();
+}
+
+int appsCount(const QList<Discovery::App> &apps, const QSet<QString> &excluded, const QSet<QString> &kept,
+              const QStringList &addedTools)
+{
+    return int(Discovery::visibleApps(apps, excluded, kept).size() + addedTools.size());
+}
+
+std::pair<QSet<QString>, QSet<QString>> toggleApp(const Discovery::App &app, QSet<QString> excluded, QSet<QString> kept)
+{
+    const bool counted = !excluded.contains(app.name) && (!app.isIgnored() || kept.contains(app.name));
+    if (counted) {
+        excluded.insert(app.name);
+    } else {
+        excluded.remove(app.name);
+        if (app.isIgnored())
+            kept.insert(app.name);
+    }
+    return {excluded, kept};
 }
 
 } // namespace pelko::ui::NextSearchState

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Schedule.h"
+#include "search/Discovery.h"
 #include "model/Topic.h"
 
 #include <QDateTime>
@@ -47,6 +48,19 @@ std::optional<Topic> pendingFromText(const QString &text, const QDateTime &now);
 // The pending items of a drop, in the drop's order: a web link titled by its host, a local file
 // kept as the person's own capture titled by its name (never read); anything else is left out.
 QList<Topic> pendingFromDrop(const QList<QUrl> &urls, const QDateTime &now);
+
+// The radius chip's detail: the zone's name ("chez toi", "autour", "terres inconnues"), lower-cased
+// except in German, whose nouns keep their capital.
+QString radiusDetail(int radiusLevel, const QString &language);
+
+// How many applications and tools the search takes into account: the installed applications not
+// set aside that count by default or were taken back, plus the added tools.
+int appsCount(const QList<Discovery::App> &apps, const QSet<QString> &excluded, const QSet<QString> &kept,
+              const QStringList &addedTools);
+
+// A click on an application in the editor: a counted one is set aside; one set aside, or one left
+// out by default, is taken back. Returns the new (excluded, kept) pair.
+std::pair<QSet<QString>, QSet<QString>> toggleApp(const Discovery::App &app, QSet<QString> excluded, QSet<QString> kept);
 
 } // namespace NextSearchState
 } // namespace pelko::ui

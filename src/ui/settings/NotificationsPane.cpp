@@ -10,6 +10,7 @@
 #include "model/Preferences.h"
 #include "platform/DesktopNotifications.h"
 #include "ui/settings/ScheduleEdits.h"
+#include "ui/settings/ScheduleFields.h"
 #include "ui/settings/SettingsForm.h"
 
 #include <QComboBox>
@@ -155,14 +156,10 @@ NotificationsPane::NotificationsPane(const app::AppContext &context, PermissionC
         m_context.preferences.editReminder([day](Schedule &reminder) { reminder = ScheduleEdits::withDay(reminder, day); });
     });
     whenRow->addWidget(m_day);
-    m_time = new QTimeEdit;
-    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_time = scheduleTimeField(
+        prefs, &Preferences::reminderChanged, [&prefs]() -> const Schedule & { return prefs.reminder(); },
+        [&prefs](const std::function<void(Schedule &)> &change) { prefs.editReminder(change); }, 17);
     m_time->setAccessibleName(tr("Heure du rappel"));
-    connect(m_time, &QTimeEdit::timeChanged, this, [this](QTime chosen) {
-        // Hour first, then minute: two writes, each told to the reminder's readers.
-        m_context.preferences.editReminder([&](Schedule &reminder) { reminder.hour = chosen.isValid() ? chosen.hour() : 17; });
-        m_context.preferences.editReminder([&](Schedule &reminder) { reminder.minute = chosen.isValid() ? chosen.minute() : 0; });
-    });
     whenRow->addWidget(m_time);
     m_when = new SettingsRow(tr("Quand"), QString(), when);
     m_when->setObjectName(QStringLiteral("when"));
@@ -220,8 +217,6 @@ void NotificationsPane::showReminder()
     const Schedule &reminder = prefs.reminder();
     const QSignalBlocker blockDay(m_day);
     m_day->setCurrentIndex(m_day->findData(ScheduleEdits::reminderDay(reminder)));
-    const QSignalBlocker blockTime(m_time);
-    m_time->setTime(QTime(reminder.hour, reminder.minute));
 }
 
 } // namespace pelko::ui::settings

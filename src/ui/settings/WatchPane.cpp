@@ -3,19 +3,15 @@
 #include "app/AppContext.h"
 #include "app/AppSection.h"
 #include "app/UiState.h"
-#include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
-#include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
-#include "judging/AppLanguage.h"
 #include "model/DurationText.h"
 #include "model/Preferences.h"
 #include "ui/settings/ScheduleEdits.h"
 #include "ui/settings/SettingsForm.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QSlider>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -23,31 +19,6 @@
 namespace pelko::ui::settings {
 
 using design::Theme;
-
-DayChip::DayChip(const design::Environment &env, int weekday, const QString &label, QWidget *parent)
-    : ActionButton(env, Shape::rounded(7), parent), m_weekday(weekday), m_label(label)
-{
-    setFixedSize(28, 28);
-    setAccessibleName(label);
-    connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
-}
-
-void DayChip::setSelected(bool selected)
-{
-    m_selected = selected;
-    setAccessibleDescription(selected ? tr("choisi") : QString());
-    update();
-}
-
-void DayChip::paintContent(QPainter &painter, const QRectF &rect)
-{
-    const QPainterPath shape = design::continuousRoundedRect(rect, 7);
-    painter.fillPath(shape, m_selected ? design::AccentPalette::fixedColor(environment().accent.value())
-                                       : Theme::fill().in(*this));
-    painter.setPen(m_selected ? Theme::onAccent() : Theme::ink().in(*this));
-    painter.setFont(Theme::systemFont(12.5, QFont::DemiBold));
-    painter.drawText(rect, Qt::AlignCenter, m_label);
-}
 
 WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
@@ -92,33 +63,12 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
 
     // Passages du pelko.
     SettingsSection *runs = form->addSection(tr("Passages du pelko"));
-    auto *days = new QWidget;
-    auto *dayRow = new QHBoxLayout(days);
-    dayRow->setContentsMargins(0, 0, 0, 0);
-    dayRow->setSpacing(6);
-    for (const auto &[weekday, label] : AppLanguage::weekdays(AppLanguage::current())) {
-        auto *chip = new DayChip(context.design, weekday, label, days);
-        const int day = weekday;
-        connect(chip, &QAbstractButton::clicked, this, [this, day] {
-            m_context.preferences.editSchedule(
-                [day](Schedule &schedule) { schedule.weekdays = ScheduleEdits::toggleDay(schedule.weekdays, day); });
-        });
-        dayRow->addWidget(chip);
-        m_chips.append(chip);
-    }
-    runs->addRow(new SettingsRow(tr("Jours"), QString(), days));
-    m_time = new QTimeEdit;
-    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_days = new WeekdayChips(context.design, prefs);
+    runs->addRow(new SettingsRow(tr("Jours"), QString(), m_days));
+    m_time = searchTimeField(prefs);
     m_time->setAccessibleName(tr("Heure"));
-    connect(m_time, &QTimeEdit::timeChanged, this, [this](QTime chosen) {
-        // Hour first, then minute: two writes, each told to the schedule's readers.
-        m_context.preferences.editSchedule([&](Schedule &schedule) { schedule.hour = chosen.isValid() ? chosen.hour() : 8; });
-        m_context.preferences.editSchedule([&](Schedule &schedule) { schedule.minute = chosen.isValid() ? chosen.minute() : 0; });
-    });
     runs->addRow(new SettingsRow(tr("Heure"), tr("Ton ordi doit être allumé ; sinon je te propose la fouille au réveil."),
                                  m_time));
-    connect(&prefs, &Preferences::scheduleChanged, this, &WatchPane::showSchedule);
-    showSchedule();
 
     // Ce qu'il cherche.
     SettingsSection *territory = form->addSection(tr("Ce qu’il cherche"));
@@ -160,13 +110,9 @@ void WatchPane::showBudget()
     m_slider->setValue(int(std::lround(ScheduleEdits::sliderHours(minutes) * 60)));
 }
 
-void WatchPane::showSchedule()
+QList<DayChip *> WatchPane::dayChips() const
 {
-    const Schedule &schedule = m_context.preferences.schedule();
-    for (DayChip *chip : std::as_const(m_chips))
-        chip->setSelected(schedule.weekdays.contains(chip->weekday()));
-    const QSignalBlocker block(m_time);
-    m_time->setTime(QTime(schedule.hour, schedule.minute));
+    return m_days->chips();
 }
 
 } // namespace pelko::ui::settings

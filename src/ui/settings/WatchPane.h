@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/ActionButton.h"
+#include "ui/settings/ScheduleFields.h"
 
 #include <QWidget>
 
@@ -18,26 +18,6 @@ namespace pelko::ui::settings {
 
 class SettingsRow;
 
-// One weekday of the search schedule: its short name on a small square, accent-filled when the
-// day is chosen.
-class DayChip final : public design::ActionButton {
-    Q_OBJECT
-
-public:
-    DayChip(const design::Environment &env, int weekday, const QString &label, QWidget *parent = nullptr);
-    int weekday() const { return m_weekday; }
-    void setSelected(bool selected);
-    bool isSelected() const { return m_selected; }
-
-protected:
-    void paintContent(QPainter &painter, const QRectF &rect) override;
-
-private:
-    int m_weekday;
-    QString m_label;
-    bool m_selected = false;
-};
-
 // "Veille": the weekly time budget, the days and hour of the automatic search, and a summary of
 // the territory with the way to it.
 class WatchPane final : public QWidget {
@@ -48,18 +28,17 @@ public:
 
     QSlider *budgetSlider() const { return m_slider; }
     QString budgetText() const;
-    QList<DayChip *> dayChips() const { return m_chips; }
+    QList<DayChip *> dayChips() const;
     QTimeEdit *timeField() const { return m_time; }
     QString territorySummary() const;
 
 private:
     void showBudget();
-    void showSchedule();
 
     const app::AppContext &m_context;
     design::ElidedLabel *m_budget;
     QSlider *m_slider;
-    QList<DayChip *> m_chips;
+    WeekdayChips *m_days;
     QTimeEdit *m_time;
     SettingsRow *m_territory;
 };

@@ -164,18 +164,22 @@ TEST(NextSearchPanel, AddingAndEditingAPendingItem)
     ASSERT_EQ(panel.rows().size(), 1);
     PendingRow *row = panel.rows().front();
     QSignalSpy writes(&ctx.store, &TopicStore::topicsUpdated);
-    row->whyField()->setFocus();
+    EXPECT_FALSE(row->whyField()->isVisible()) << "the why is a quiet line until the person opens it";
+    QTest::mouseClick(row->whyButton(), Qt::LeftButton);
+    ASSERT_TRUE(row->whyField()->isVisible());
     QTest::keyClicks(row->whyField(), QStringLiteral("pour le projet"));
     QTest::keyClick(row->whyField(), Qt::Key_Return);
     panel.addField()->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(writes.count(), 1);
     EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).front().note, QStringLiteral("pour le projet"));
+    EXPECT_FALSE(row->isEditingWhy());
+    EXPECT_EQ(row->whyButton()->text(), QStringLiteral("« pour le projet »"));
 
     // A study that finishes while the person types wins: the row's old copy is never written back.
     const Topic item = ctx.store.topicsIn(TopicStatus::pending).front();
     QPointer<PendingRow> again = panel.rows().front();
-    again->whyField()->setFocus();
+    again->startEditingWhy();
     QTest::keyClicks(again->whyField(), QStringLiteral(" encore"));
     Topic studied = test::topic(QStringLiteral("Article étudié"), 7);
     ctx.store.resolvePending(item, studied);

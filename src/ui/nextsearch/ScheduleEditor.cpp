@@ -1,0 +1,39 @@
+#include "ui/nextsearch/ScheduleEditor.h"
+
+#include "design/Theme.h"
+#include "ui/settings/ScheduleFields.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace pelko::ui {
+
+using design::Theme;
+
+ScheduleEditor::ScheduleEditor(const design::Environment &env, Preferences &preferences, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("scheduleEditorForm"));
+    setFixedWidth(260);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto *title = new QLabel(tr("Passages du pelko"), this);
+    title->setFont(Theme::systemFont(13, QFont::Bold));
+    column->addWidget(title);
+    m_days = new settings::WeekdayChips(env, preferences, this);
+    column->addWidget(m_days);
+    auto *timeRow = new QHBoxLayout;
+    auto *hour = new QLabel(tr("Heure"), this);
+    hour->setFont(Theme::systemFont(12.5));
+    timeRow->addWidget(hour);
+    timeRow->addStretch(1);
+    m_time = settings::searchTimeField(preferences, this);
+    m_time->setAccessibleName(tr("Heure de la fouille"));
+    timeRow->addWidget(m_time);
+    column->addLayout(timeRow);
+}
+
+} // namespace pelko::ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "design/Environment.h"
+
+#include <QWidget>
+
+class QTimeEdit;
+
+namespace pelko {
+class Preferences;
+}
+
+namespace pelko::ui {
+
+namespace settings {
+class WeekdayChips;
+}
+
+// When the automatic search runs: the weekdays as small squares (Monday first; the last chosen
+// day stays) and the hour and minute. Every change is stored at once; there is no confirm step.
+class ScheduleEditor final : public QWidget {
+    Q_OBJECT
+
+public:
+    ScheduleEditor(const design::Environment &env, Preferences &preferences, QWidget *parent = nullptr);
+
+    settings::WeekdayChips *days() const { return m_days; }
+    QTimeEdit *timeField() const { return m_time; }
+
+private:
+    settings::WeekdayChips *m_days;
+    QTimeEdit *m_time;
+};
+
+} // namespace pelko::ui
