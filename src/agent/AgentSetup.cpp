@@ -143,6 +143,11 @@ void AgentSetup::refreshStatuses()
     QHash<EngineAgent, EngineAgent::Status> statuses;
     for (const EngineAgent agent : EngineAgent::all())
         statuses.insert(agent, m_engine.status(agent));
+    setStatuses(statuses);
+}
+
+void AgentSetup::setStatuses(const QHash<EngineAgent, EngineAgent::Status> &statuses)
+{
     if (statuses == m_statuses)
         return;
     m_statuses = statuses;

@@ -94,6 +94,8 @@ public:
     void openLoginPage(EngineAgent agent);
     // Reads the status of both agents again.
     void refreshStatuses();
+    // Stores statuses read elsewhere (off the interface thread); tells only a change.
+    void setStatuses(const QHash<EngineAgent, EngineAgent::Status> &statuses);
 
     // ---- Pieces, public for tests -------------------------------------------------------------
 

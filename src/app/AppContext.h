@@ -4,6 +4,7 @@
 
 namespace pelko {
 class AgentEngine;
+class AgentSetup;
 class BriefWriter;
 class Clock;
 class Preferences;
@@ -45,6 +46,9 @@ struct AppContext {
     UiState &ui;
     Commands &commands;
     platform::Updater *updates = nullptr; // the update driver; none in contexts that never update
+    // Installs the agents' tools and signs in (the settings' agent tiles); none in contexts that
+    // do not set agents up, where a screen that needs one makes its own.
+    AgentSetup *agentSetup = nullptr;
 };
 
 } // namespace pelko::app

@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "agent/AgentEngine.h"
+#include "agent/AgentSetup.h"
 #include "app/AppVersion.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
@@ -77,6 +78,10 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_context.reset(new AppContext{*m_store, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_defaults, *m_group,
                                    *m_appearance, design::Environment{*m_motion, *m_accent, *m_animations},
                                    *m_pictures, clock, *m_ui, *m_commands, m_updates.get()});
+    AgentSetup::Options setupOptions;
+    setupOptions.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    m_agentSetup = std::make_unique<AgentSetup>(*m_agent, setupOptions);
+    m_context->agentSetup = m_agentSetup.get();
     m_commands->attach(*m_context);
 }
 

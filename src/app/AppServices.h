@@ -59,6 +59,7 @@ private:
     std::unique_ptr<design::SourceImage> m_pictures;
     std::unique_ptr<Commands> m_commands;
     std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<AgentSetup> m_agentSetup;
 };
 
 } // namespace pelko::app

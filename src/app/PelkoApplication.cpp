@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/DeepLinks.h"
 #include "app/MenuCommands.h"
+#include "app/ReminderArming.h"
 #include "app/Scenes.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
@@ -11,6 +12,7 @@
 #include "judging/BriefWriter.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "platform/Compositing.h"
 #include "platform/core/Updater.h"
 #include "search/SearchEngine.h"
 
@@ -40,6 +42,12 @@ QWidget *floatingWindow(const QString &id, QWidget *content, Qt::WindowFlags fla
     auto *window = new QWidget(nullptr, flags | Qt::FramelessWindowHint);
     window->setObjectName(id);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Rounded corners and a shadow where the desktop can show through the window (a compositor
+    // runs); an opaque window otherwise. Set before the content comes in: it shapes itself on it.
+    if (platform::windowsCanBeTranslucent()) {
+        window->setAttribute(Qt::WA_TranslucentBackground);
+        window->setAttribute(Qt::WA_NoSystemBackground);
+    }
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
@@ -153,6 +161,9 @@ void PelkoApplication::launchHooks()
     });
     connect(&prefs, &Preferences::captureShortcutChanged, this, &PelkoApplication::registerHotKey);
     registerHotKey();
+    // While the settings record a new shortcut, the current one lets the keys through.
+    connect(&m_context.ui, &UiState::recordingShortcutChanged, this,
+            [this] { m_hotKey.setSuspended(m_context.ui.recordingShortcut()); });
 
     // Shared pages: at launch, on every drop and whenever the application becomes active.
     connect(m_import.get(), &ShareImport::imported, &m_tray, [this] { m_tray.flash(); });
@@ -170,9 +181,6 @@ void PelkoApplication::launchHooks()
         publishWidget();
         m_tray.setInboxWaiting(!m_context.store.topicsIn(TopicStatus::inbox).isEmpty());
         fillBriefs();
-        const int count = int(m_context.store.programCount());
-        if (count != m_programCount)
-            rescheduleReminder();
     });
     m_tray.setInboxWaiting(!store.topicsIn(TopicStatus::inbox).isEmpty());
     publishWidget();
@@ -196,9 +204,8 @@ void PelkoApplication::launchHooks()
     connect(&prefs, &Preferences::projectDescriptionsChanged, this, publishProjects);
     m_projectNames = prefs.projectNames();
     m_inbox.publishProjects(m_projectNames);
-    connect(&prefs, &Preferences::reminderChanged, this, &PelkoApplication::rescheduleReminder);
-    connect(&prefs, &Preferences::notifyReminderChanged, this, &PelkoApplication::rescheduleReminder);
-    rescheduleReminder();
+    // The weekly program reminder stays armed from its switch, its day and time and the program.
+    m_reminder = std::make_unique<ReminderArming>(prefs, store, m_notifier);
 
     // The store's problems reach the person through the banners, and the log.
     connect(&store, &TopicStore::saveFailed, this,
@@ -232,13 +239,6 @@ void PelkoApplication::publishAccent()
     m_context.group.setAccent(toText(accent));
     m_tray.setAccent(design::AccentPalette::fixedColor(accent));
     m_notifier.setAccent(accent);
-}
-
-void PelkoApplication::rescheduleReminder()
-{
-    m_programCount = int(m_context.store.programCount());
-    m_notifier.scheduleReminder(m_programCount, m_context.preferences.notifyReminder(),
-                                m_context.preferences.reminder());
 }
 
 void PelkoApplication::fillBriefs()

@@ -28,6 +28,7 @@ namespace pelko::app {
 
 struct AppContext;
 class MenuCommands;
+class ReminderArming;
 class Scenes;
 
 // The running application: it owns the windows (made by `Scenes`), the tray icon and the work
@@ -90,7 +91,6 @@ private:
     void registerHotKey();
     void publishWidget();
     void publishAccent();
-    void rescheduleReminder();
     void fillBriefs();
     void onFocusWindowChanged(QWindow *focused);
     bool searching() const;
@@ -116,7 +116,7 @@ private:
 
     bool m_started = false;
     bool m_wasSearching = false;
-    int m_programCount = -1;
+    std::unique_ptr<ReminderArming> m_reminder;
     QList<QUuid> m_programIds;
     QStringList m_projectNames;
 };

@@ -127,6 +127,11 @@ void UiState::setSearchFocused(bool focused)
 
 void UiState::setShowShortcuts(bool show) { assign(this, m_showShortcuts, show, &UiState::showShortcutsChanged); }
 
+void UiState::setRecordingShortcut(bool recording)
+{
+    assign(this, m_recordingShortcut, recording, &UiState::recordingShortcutChanged);
+}
+
 void UiState::setShowFeedback(bool show) { assign(this, m_showFeedback, show, &UiState::showFeedbackChanged); }
 
 void UiState::setFeedbackSnapshot(const std::optional<QByteArray> &png)

@@ -78,6 +78,10 @@ public:
     bool showShortcuts() const { return m_showShortcuts; }
     void setShowShortcuts(bool show);
 
+    // A new capture shortcut is being recorded: the global capture key stands aside meanwhile.
+    bool recordingShortcut() const { return m_recordingShortcut; }
+    void setRecordingShortcut(bool recording);
+
     bool showFeedback() const { return m_showFeedback; }
     void setShowFeedback(bool show);
 
@@ -134,6 +138,7 @@ signals:
     void searchSubmitsChanged();
     void searchFocusedChanged();
     void showShortcutsChanged();
+    void recordingShortcutChanged();
     void showFeedbackChanged();
     void feedbackSnapshotChanged();
     void showSettingsChanged();
@@ -156,6 +161,7 @@ private:
     qint64 m_searchSubmits = 0;
     bool m_searchFocused = false;
     bool m_showShortcuts = false;
+    bool m_recordingShortcut = false;
     bool m_showFeedback = false;
     std::optional<QByteArray> m_feedbackSnapshot;
     bool m_showSettings = false;

@@ -189,6 +189,23 @@ HotKey::Status HotKey::setShortcut(const Shortcut &shortcut)
     return m_status;
 }
 
+void HotKey::setSuspended(bool suspended)
+{
+    if (suspended == m_suspended)
+        return;
+    m_suspended = suspended;
+    if (!m_connection || !m_grab)
+        return;
+    if (suspended) {
+        ungrab(*m_grab);
+    } else if (!grab(*m_grab)) {
+        // Another program took the combination meanwhile.
+        qWarning("pelko: hot key: %s was taken while it was let go", m_current ? qPrintable(m_current->display()) : "");
+        m_grab.reset();
+        setStatus(Status::refused);
+    }
+}
+
 void HotKey::clear()
 {
     if (m_connection && m_grab)

@@ -53,9 +53,10 @@ public:
     // What the last setShortcut() came to.
     Status status() const { return m_status; }
 
-    // While suspended (a shortcut is being recorded), presses are ignored.
+    // While suspended (a shortcut is being recorded), the combination is let go on the server, so
+    // its keys reach the recorder, and presses are ignored; it is grabbed again after.
     bool isSuspended() const { return m_suspended; }
-    void setSuspended(bool suspended) { m_suspended = suspended; }
+    void setSuspended(bool suspended);
 
     // The X modifier mask of our modifier bits.
     static quint16 xModifiers(quint32 modifiers);

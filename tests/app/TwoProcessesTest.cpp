@@ -1,6 +1,7 @@
 #include "model/Topic.h"
 #include "support/PrivateSession.h"
 #include "support/TempHome.h"
+#include "support/XWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,18 +11,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 
 using namespace pelko;
+using test::pelkoProgram;
+using test::XWindows;
 
 namespace {
-
-QString pelkoProgram()
-{
-    return QDir(PELKO_BINARY_DIR).filePath("pelko");
-}
 
 // The environment of a Pelko started by the test: the test's own home, no desktop, a trace of
 // the shell's steps on standard error.
@@ -48,75 +43,6 @@ bool waitForLine(QProcess &process, QByteArray &seen, const QByteArray &needle, 
         timeoutMs)
            && seen.contains(needle);
 }
-
-// The top-level windows of an X display, seen as a window manager sees them.
-class XWindows {
-public:
-    explicit XWindows(const QString &display) : m_c(xcb_connect(display.toLocal8Bit().constData(), nullptr)) {}
-    ~XWindows() { xcb_disconnect(m_c); }
-
-    // A mapped top-level window titled `title`, or 0.
-    xcb_window_t shown(const QByteArray &title)
-    {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, root), nullptr);
-        if (!tree)
-            return 0;
-        xcb_window_t found = 0;
-        const xcb_window_t *children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-            xcb_get_window_attributes_reply_t *attributes =
-                xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, children[i]), nullptr);
-            const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-            free(attributes);
-            if (mapped && name(children[i]) == title)
-                found = children[i];
-        }
-        free(tree);
-        return found;
-    }
-
-    // What a window manager's close button does: WM_DELETE_WINDOW.
-    void close(xcb_window_t window)
-    {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = atom("WM_PROTOCOLS");
-        event.data.data32[0] = atom("WM_DELETE_WINDOW");
-        event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(m_c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-        xcb_flush(m_c);
-    }
-
-private:
-    xcb_atom_t atom(const char *name)
-    {
-        xcb_intern_atom_reply_t *reply =
-            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
-        return value;
-    }
-    QByteArray name(xcb_window_t window)
-    {
-        for (xcb_atom_t property : {atom("_NET_WM_NAME"), xcb_atom_t(XCB_ATOM_WM_NAME)}) {
-            xcb_get_property_reply_t *reply = xcb_get_property_reply(
-                m_c, xcb_get_property(m_c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
-            QByteArray text;
-            if (reply)
-                text = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                                  xcb_get_property_value_length(reply));
-            free(reply);
-            if (!text.isEmpty())
-                return text;
-        }
-        return {};
-    }
-
-    xcb_connection_t *m_c;
-};
 
 } // namespace
 

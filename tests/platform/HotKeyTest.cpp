@@ -89,11 +89,26 @@ TEST(HotKey, AGrabbedCombinationFiresWhereverItIsPressedAndARefusedOneKeepsThePr
     ASSERT_TRUE(pressed.wait(5000));
     EXPECT_EQ(pressed.count(), 3);
 
-    // While suspended (a shortcut being recorded) a press does nothing.
+    // Held by us, the combination is refused to any other client.
+    {
+        HotKey probe(display.name());
+        EXPECT_EQ(probe.setShortcut(ctrlAltSpace), HotKey::Status::refused);
+    }
+    // While suspended (a shortcut being recorded) a press does nothing, and the combination is
+    // let go on the server, so the recorder sees its keys and another client may take it.
     hotKey.setSuspended(true);
     ASSERT_TRUE(display.press("ctrl+alt+space"));
     EXPECT_FALSE(pressed.wait(500));
+    {
+        HotKey probe(display.name());
+        EXPECT_EQ(probe.setShortcut(ctrlAltSpace), HotKey::Status::registered);
+        probe.clear();
+    }
     hotKey.setSuspended(false);
+    EXPECT_EQ(hotKey.status(), HotKey::Status::refused) << "the status of the last change stays";
+    ASSERT_TRUE(display.press("ctrl+alt+space"));
+    ASSERT_TRUE(pressed.wait(5000)) << "grabbed again after the recording";
+    EXPECT_EQ(pressed.count(), 4);
 
     // A free combination replaces the old one, which no longer fires.
     const Shortcut ctrlAltJ{'J', Shortcut::Control | Shortcut::Alt, "J"};
@@ -101,7 +116,7 @@ TEST(HotKey, AGrabbedCombinationFiresWhereverItIsPressedAndARefusedOneKeepsThePr
     ASSERT_TRUE(display.press("ctrl+alt+space"));
     ASSERT_TRUE(display.press("ctrl+alt+j"));
     ASSERT_TRUE(pressed.wait(5000));
-    EXPECT_EQ(pressed.count(), 4);
+    EXPECT_EQ(pressed.count(), 5);
     EXPECT_FALSE(pressed.wait(300));
 }
 

@@ -9,6 +9,8 @@
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
 #include "design/PanelField.h"
+#include "design/Fade.h"
+#include "design/PanelTextArea.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
@@ -340,11 +342,13 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     m_draftLink = plainLabel(QString(), Theme::systemFont(11), m_formFace);
     setInk(m_draftLink, Theme::inkTertiary());
     form->addWidget(m_draftLink);
-    m_why = new design::PanelField(env, m_formFace);
+    m_why = new design::PanelTextArea(env, m_formFace);
     m_why->setObjectName(QStringLiteral("captureWhy"));
     m_why->setPlaceholderText(tr("Pourquoi ? (facultatif) : ce que tu veux en tirer"));
     m_why->setAccessibleName(tr("Pourquoi ?"));
-    connect(m_why, &QLineEdit::returnPressed, this, &MenuBarPanel::addDraft);
+    connect(m_why, &design::PanelTextArea::returnPressed, this, &MenuBarPanel::addDraft);
+    // The why grows from one line to three: the window around the panel follows.
+    connect(m_why, &design::PanelTextArea::linesChanged, this, &MenuBarPanel::fitHost);
     form->addWidget(m_why);
     auto *actions = new QHBoxLayout;
     actions->setSpacing(8);
@@ -592,7 +596,7 @@ QLineEdit &MenuBarPanel::entryField()
     return *m_entry;
 }
 
-QLineEdit &MenuBarPanel::whyField()
+design::PanelTextArea &MenuBarPanel::whyField()
 {
     return *m_why;
 }
@@ -604,8 +608,12 @@ QComboBox &MenuBarPanel::projectPicker()
 
 void MenuBarPanel::showFace()
 {
+    // Switching between the entry and the form fades the face that comes in.
+    const bool faceChanges = m_formFace->isHidden() == m_draft.has_value();
     m_entryFace->setVisible(!m_draft);
     m_formFace->setVisible(m_draft.has_value());
+    if (faceChanges && isVisible())
+        design::fadeIn(m_draft ? m_formFace : m_entryFace, m_context.design.motion.control());
     m_copiedOffer->setVisible(m_clipboardHasLink);
     m_confirmation->setVisible(m_lastAdded.has_value());
     fitHost();

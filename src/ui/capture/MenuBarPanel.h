@@ -22,6 +22,7 @@ struct AppContext;
 namespace pelko::design {
 class ElidedLabel;
 class PanelField;
+class PanelTextArea;
 class TextAction;
 }
 
@@ -81,7 +82,7 @@ public:
     bool copiedLinkOffered() const;
     bool confirmationShown() const;
     QLineEdit &entryField();
-    QLineEdit &whyField();
+    design::PanelTextArea &whyField();
     QComboBox &projectPicker();
 
 protected:
@@ -112,7 +113,7 @@ private:
     CaptureField *m_entry;
     design::ElidedLabel *m_draftTitle;
     QLabel *m_draftLink;
-    design::PanelField *m_why;
+    design::PanelTextArea *m_why;
     QComboBox *m_projects;
     QWidget *m_confirmation;
     design::ElidedLabel *m_addedTitle;

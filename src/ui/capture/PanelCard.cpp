@@ -2,9 +2,12 @@
 
 #include "app/AppContext.h"
 #include "design/Entrance.h"
+#include "design/Shadow.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 
+#include <QEvent>
+#include <QLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -30,33 +33,69 @@ PanelCard::PanelCard(const app::AppContext &context, Host host, MenuBarPanel::Ho
     design::Entrance::apply(m_panel, context.design.motion);
 }
 
+QMargins PanelCard::shadowMargins(Host host)
+{
+    // The tray card hangs from the top of the screen: no room above it.
+    return host == Host::tray ? QMargins(24, 0, 24, 32) : QMargins(24, 16, 24, 32);
+}
+
+bool PanelCard::event(QEvent *event)
+{
+    // The window decides whether it can show through once the card is in it.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        fitWindow();
+    return QWidget::event(event);
+}
+
+void PanelCard::fitWindow()
+{
+    const bool translucent = window() != this && window()->testAttribute(Qt::WA_TranslucentBackground);
+    if (translucent == m_translucent)
+        return;
+    m_translucent = translucent;
+    layout()->setContentsMargins(translucent ? shadowMargins(m_host) : QMargins());
+    update();
+}
+
+QPainterPath PanelCard::edge() const
+{
+    const QRectF bounds = QRectF(rect()).marginsRemoved(m_translucent ? QMarginsF(shadowMargins(m_host)) : QMarginsF());
+    if (m_host == Host::window)
+        return design::continuousRoundedRect(design::insetForStroke(bounds, 1), kWindowRadius);
+    // A plain top edge, rounded lower corners.
+    const QRectF r = design::insetForStroke(bounds, 1);
+    QPainterPath path;
+    path.moveTo(r.topLeft());
+    path.lineTo(r.left(), r.bottom() - kLowerRadius);
+    path.quadTo(r.left(), r.bottom(), r.left() + kLowerRadius, r.bottom());
+    path.lineTo(r.right() - kLowerRadius, r.bottom());
+    path.quadTo(r.right(), r.bottom(), r.right(), r.bottom() - kLowerRadius);
+    path.lineTo(r.topRight());
+    path.closeSubpath();
+    return path;
+}
+
 void PanelCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds = rect();
     const QColor background = Theme::windowColor(design::schemeOf(*this));
-    QPainterPath edge;
-    if (m_host == Host::tray) {
-        // A plain top edge, rounded lower corners.
-        const QRectF r = design::insetForStroke(bounds, 1);
-        edge.moveTo(r.topLeft());
-        edge.lineTo(r.left(), r.bottom() - kLowerRadius);
-        edge.quadTo(r.left(), r.bottom(), r.left() + kLowerRadius, r.bottom());
-        edge.lineTo(r.right() - kLowerRadius, r.bottom());
-        edge.quadTo(r.right(), r.bottom(), r.right(), r.bottom() - kLowerRadius);
-        edge.lineTo(r.topRight());
-        edge.closeSubpath();
+    const QPainterPath shape = edge();
+    if (m_translucent) {
+        // The window shows through: the card keeps its shape and casts a soft shadow.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        design::Shadow{QColor(0, 0, 0, design::schemeOf(*this) == design::ColorScheme::Dark ? 130 : 60), 24,
+                       QPointF(0, 10)}
+            .paint(painter, shape);
+        painter.fillPath(shape, background);
     } else {
-        edge = design::continuousRoundedRect(design::insetForStroke(bounds, 1), kWindowRadius);
+        // An opaque window fills its rectangle; the edge is drawn on it.
+        painter.fillRect(rect(), background);
     }
-    // A window that can show through keeps the shape; an opaque one fills its rectangle.
-    if (window()->testAttribute(Qt::WA_TranslucentBackground))
-        painter.fillPath(edge, background);
-    else
-        painter.fillRect(bounds, background);
     painter.setPen(QPen(Theme::lineStrong().in(*this), 1));
-    painter.drawPath(edge);
+    painter.drawPath(shape);
 }
 
 } // namespace pelko::ui::capture

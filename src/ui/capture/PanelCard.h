@@ -2,6 +2,9 @@
 
 #include "ui/capture/MenuBarPanel.h"
 
+#include <QMargins>
+#include <QPainterPath>
+
 namespace pelko::ui::capture {
 
 // The panel as its two floating hosts show it: the card that drops from under the tray icon
@@ -19,12 +22,21 @@ public:
     MenuBarPanel &panel() { return *m_panel; }
     Host host() const { return m_host; }
 
+    // Room around the card for its shadow, used when its window can show through.
+    static QMargins shadowMargins(Host host);
+    // The card's edge in its own coordinates (inside the shadow room).
+    QPainterPath edge() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void fitWindow();
+
     Host m_host;
     MenuBarPanel *m_panel;
+    bool m_translucent = false;
 };
 
 } // namespace pelko::ui::capture

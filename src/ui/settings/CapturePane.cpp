@@ -1,6 +1,7 @@
 #include "ui/settings/CapturePane.h"
 
 #include "app/AppContext.h"
+#include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/Switch.h"
@@ -45,6 +46,8 @@ CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWid
             [this](AccentTheme theme) { m_reset->setColor(design::AccentPalette::of(theme).deep); });
     controlRow->addWidget(m_reset);
     m_recorder = new ShortcutRecorder(context.design, prefs, control);
+    connect(m_recorder, &ShortcutRecorder::recordingChanged, this,
+            [ui = &context.ui](bool recording) { ui->setRecordingShortcut(recording); });
     m_recorder->setEnabled(grabsAllowed);
     controlRow->addWidget(m_recorder);
     connect(m_reset, &QAbstractButton::clicked, this, [this] {

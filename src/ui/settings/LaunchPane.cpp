@@ -1,27 +1,25 @@
 #include "ui/settings/LaunchPane.h"
 
 #include "agent/AgentEngine.h"
+#include "agent/AgentSetup.h"
 #include "app/AppContext.h"
 #include "app/AppVersion.h"
 #include "app/UiState.h"
-#include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
-#include "design/Icons.h"
-#include "design/Shapes.h"
 #include "design/Switch.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "model/Json.h"
 #include "model/Preferences.h"
 #include "platform/core/KeyValueStore.h"
+#include "ui/onboarding/AgentSetupTile.h"
 #include "ui/settings/SettingsForm.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -33,18 +31,6 @@ namespace {
 
 constexpr int watchIntervalMs = 3000;
 
-QString statusText(std::optional<EngineAgent::Status> status)
-{
-    if (!status)
-        return QCoreApplication::translate("LaunchPane", "Vérification…");
-    switch (*status) {
-    case EngineAgent::Status::Ready: return QCoreApplication::translate("LaunchPane", "Prête");
-    case EngineAgent::Status::NotSignedIn: return QCoreApplication::translate("LaunchPane", "Pas connectée");
-    case EngineAgent::Status::NotInstalled: return QCoreApplication::translate("LaunchPane", "Pas installée");
-    }
-    return {};
-}
-
 struct AgentReading {
     EngineAgent current = EngineAgent::Claude;
     QHash<EngineAgent, EngineAgent::Status> statuses;
@@ -52,56 +38,19 @@ struct AgentReading {
 
 } // namespace
 
-AgentChoice::AgentChoice(const design::Environment &env, EngineAgent agent, QWidget *parent)
-    : ActionButton(env, Shape::rounded(12), parent), m_agent(agent)
-{
-    setMinimumSize(180, 58);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAccessibleName(agent.name());
-    connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
-}
-
-void AgentChoice::setStatus(std::optional<EngineAgent::Status> status)
-{
-    m_status = status;
-    setCursor(status == EngineAgent::Status::Ready ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    setAccessibleDescription(statusText(status));
-    update();
-}
-
-void AgentChoice::setChosen(bool chosen)
-{
-    m_chosen = chosen;
-    update();
-}
-
-void AgentChoice::paintContent(QPainter &painter, const QRectF &rect)
-{
-    const auto palette = design::AccentPalette::of(environment().accent.value());
-    const QRectF card = design::insetForStroke(rect, m_chosen ? 1.5 : 1);
-    const QPainterPath shape = design::continuousRoundedRect(card, 12);
-    painter.fillPath(shape, m_chosen ? palette.soft.in(*this) : Theme::surface().in(*this));
-    painter.setPen(QPen(m_chosen ? palette.accent.in(*this) : Theme::line().in(*this), m_chosen ? 1.5 : 1));
-    painter.drawPath(shape);
-
-    const QRectF text = rect.adjusted(14, 10, -14, -10);
-    painter.setPen(Theme::ink().in(*this));
-    painter.setFont(Theme::systemFont(13, QFont::DemiBold));
-    painter.drawText(QRectF(text.left(), text.top(), text.width() - 24, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_agent.name());
-    const bool ready = m_status == EngineAgent::Status::Ready;
-    painter.setPen(ready ? Theme::inkSecondary().in(*this) : Theme::inkTertiary().in(*this));
-    painter.setFont(Theme::systemFont(11.5));
-    painter.drawText(QRectF(text.left(), text.top() + 20, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     statusText(m_status));
-    if (m_chosen)
-        design::Icons::paint(painter, QRectF(text.right() - 16, text.top() + 1, 16, 16),
-                             QStringLiteral("checkmark.circle.fill"), palette.accent.in(*this));
-}
-
 LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context)
 {
+    // The application's one set-up, so an installation or a sign-in started here goes on when
+    // the pane goes; a context without one (a pane shown alone) gets its own.
+    if (context.agentSetup) {
+        m_setup = context.agentSetup;
+    } else {
+        AgentSetup::Options options;
+        options.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+        m_ownSetup = std::make_unique<AgentSetup>(context.agent, options);
+        m_setup = m_ownSetup.get();
+    }
     // Until the first reading: what the settings hold, Claude Code otherwise.
     m_agent = EngineAgent::fromRaw(context.defaults.value(QStringLiteral("agent")).toString()).value_or(EngineAgent::Claude);
 
@@ -126,28 +75,20 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent)
     tileRow->setContentsMargins(10, 10, 10, 10);
     tileRow->setSpacing(10);
     for (EngineAgent agent : EngineAgent::all()) {
-        auto *choice = new AgentChoice(context.design, agent, tiles);
-        connect(choice, &QAbstractButton::clicked, this, [this, choice] {
-            // Only a ready agent is picked; the others are set up from the onboarding's tiles.
-            if (choice->status() == EngineAgent::Status::Ready)
-                pick(choice->agent());
-        });
-        tileRow->addWidget(choice);
-        m_choices.append(choice);
+        auto *tile = new onboarding::AgentSetupTile(context.design, *m_setup, agent, tiles);
+        tile->setMinimumWidth(0);
+        tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The tile tells only a pick of a ready agent; the others offer their install or sign-in.
+        connect(tile, &onboarding::AgentSetupTile::picked, this, [this, agent] { pick(agent); });
+        tileRow->addWidget(tile);
+        m_tiles.append(tile);
     }
+    connect(m_setup, &AgentSetup::statusesChanged, this, &LaunchPane::showAgent);
     agents->addRow(tiles);
     auto *quota = new QWidget;
     auto *quotaRow = new QHBoxLayout(quota);
     quotaRow->setContentsMargins(12, 8, 12, 10);
-    quotaRow->setSpacing(6);
-    auto *clock = new QLabel;
-    clock->setPixmap(design::Icons::pixmap(QStringLiteral("clock"), 12, Theme::inkSecondary().in(*this)));
-    quotaRow->addWidget(clock, 0, Qt::AlignTop);
-    quotaRow->addWidget(new design::ElidedLabel(
-                            tr("Chaque fouille compte dans ton quota, comme une conversation. Par défaut, une par "
-                               "semaine, le lundi."),
-                            Theme::systemFont(11.5), Theme::inkSecondary(), 0),
-                        1);
+    quotaRow->addWidget(new onboarding::QuotaLine(context.design, quota));
     agents->addRow(quota);
 
     // Terminal.
@@ -207,6 +148,9 @@ LaunchPane::~LaunchPane()
     // It only looks at a few files, so the wait is short.
     m_watch.stop();
     m_future.waitForFinished();
+    // The tiles draw from the set-up, which may be the pane's own: they go first.
+    qDeleteAll(m_tiles);
+    m_tiles.clear();
 }
 
 QString LaunchPane::versionText(const QString &version, const QString &build)
@@ -251,19 +195,16 @@ void LaunchPane::pick(EngineAgent agent)
 
 void LaunchPane::showAgent()
 {
-    for (AgentChoice *choice : std::as_const(m_choices)) {
-        choice->setStatus(m_statuses.contains(choice->agent()) ? std::optional(m_statuses.value(choice->agent()))
-                                                               : std::nullopt);
-        choice->setChosen(choice->agent() == m_agent &&
-                          m_statuses.value(choice->agent(), EngineAgent::Status::NotInstalled) ==
-                              EngineAgent::Status::Ready);
-    }
+    const auto statuses = m_setup->statuses();
+    for (onboarding::AgentSetupTile *tile : std::as_const(m_tiles))
+        tile->setChosen(tile->agent() == m_agent &&
+                        statuses.value(tile->agent(), EngineAgent::Status::NotInstalled) == EngineAgent::Status::Ready);
     m_terminalRow->setHelp(terminalHelp(m_agent));
 }
 
 void LaunchPane::applyStatuses(const QHash<EngineAgent, EngineAgent::Status> &statuses)
 {
-    m_statuses = statuses;
+    m_setup->setStatuses(statuses);
     showAgent();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "agent/EngineAgent.h"
-#include "design/ActionButton.h"
 #include "platform/core/Autostart.h"
 
 #include <QFuture>
@@ -9,12 +8,19 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QComboBox;
 
 namespace pelko::app {
 struct AppContext;
+}
+namespace pelko {
+class AgentSetup;
+}
+namespace pelko::onboarding {
+class AgentSetupTile;
 }
 namespace pelko::design {
 class ElidedLabel;
@@ -24,29 +30,6 @@ class Switch;
 namespace pelko::ui::settings {
 
 class SettingsRow;
-
-// One agent to choose: its name, its line and where it stands ("Prête", "Pas connectée", "Pas
-// installée"). Only a ready agent can be picked; the onboarding's set-up tile installs and signs in.
-class AgentChoice final : public design::ActionButton {
-    Q_OBJECT
-
-public:
-    AgentChoice(const design::Environment &env, EngineAgent agent, QWidget *parent = nullptr);
-    EngineAgent agent() const { return m_agent; }
-    void setStatus(std::optional<EngineAgent::Status> status);
-    std::optional<EngineAgent::Status> status() const { return m_status; }
-    void setChosen(bool chosen);
-    bool isChosen() const { return m_chosen; }
-    QSize sizeHint() const override { return {200, 58}; }
-
-protected:
-    void paintContent(QPainter &painter, const QRectF &rect) override;
-
-private:
-    EngineAgent m_agent;
-    std::optional<EngineAgent::Status> m_status;
-    bool m_chosen = false;
-};
 
 // "Lancement": the agent that searches, the terminal the agent opens in, opening at login, the
 // version, and the way to the feedback form. While the pane shows, the agents' statuses are read
@@ -64,7 +47,7 @@ public:
     static QString terminalHelp(EngineAgent agent);
 
     EngineAgent agent() const { return m_agent; }
-    QList<AgentChoice *> agentChoices() const { return m_choices; }
+    QList<onboarding::AgentSetupTile *> agentTiles() const { return m_tiles; }
     design::Switch *openAtLoginSwitch() const { return m_login; }
     // The last failure of the open-at-login switch, empty when none.
     QString loginError() const;
@@ -85,8 +68,9 @@ private:
 
     const app::AppContext &m_context;
     EngineAgent m_agent = EngineAgent::Claude;
-    QHash<EngineAgent, EngineAgent::Status> m_statuses;
-    QList<AgentChoice *> m_choices;
+    std::unique_ptr<AgentSetup> m_ownSetup;
+    AgentSetup *m_setup = nullptr;
+    QList<onboarding::AgentSetupTile *> m_tiles;
     QComboBox *m_terminal;
     SettingsRow *m_terminalRow;
     design::Switch *m_login;

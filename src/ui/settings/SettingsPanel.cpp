@@ -12,6 +12,9 @@
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Fade.h"
+#include "design/Tween.h"
+#include "platform/Motion.h"
 #include "ui/settings/AppearancePane.h"
 #include "ui/settings/CapturePane.h"
 #include "ui/settings/LaunchPane.h"
@@ -21,10 +24,12 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace pelko::ui::settings {
 
@@ -65,7 +70,8 @@ protected:
 class SettingsSidebarRow final : public design::ActionButton {
 public:
     SettingsSidebarRow(const design::Environment &env, SettingsPane pane, QWidget *parent)
-        : ActionButton(env, Shape::rounded(8), parent), m_pane(pane)
+        : ActionButton(env, Shape::rounded(8), parent), m_pane(pane),
+          m_selection(new design::Tween(0.0, [this] { update(); }, this))
     {
         setFixedHeight(30);
         setAccessibleName(SettingsPanel::title(pane));
@@ -75,7 +81,14 @@ public:
     SettingsPane pane() const { return m_pane; }
     void setSelected(bool selected)
     {
+        if (selected == m_selected)
+            return;
         m_selected = selected;
+        // The chosen row's tint comes in and goes with the pane change (at once before showing).
+        if (isVisible())
+            m_selection->animateTo(selected ? 1.0 : 0.0, environment().motion.control());
+        else
+            m_selection->setNow(selected ? 1.0 : 0.0);
         update();
     }
 
@@ -83,9 +96,13 @@ protected:
     void paintContent(QPainter &painter, const QRectF &rect) override
     {
         const auto palette = design::AccentPalette::of(environment().accent.value());
-        if (m_selected)
-            painter.fillPath(design::continuousRoundedRect(rect, 8), palette.soft.in(*this));
-        const QColor ink = m_selected ? palette.deep.in(*this) : Theme::ink().in(*this);
+        const qreal chosen = m_selection->real();
+        if (chosen > 0) {
+            QColor soft = palette.soft.in(*this);
+            soft.setAlphaF(soft.alphaF() * chosen);
+            painter.fillPath(design::continuousRoundedRect(rect, 8), soft);
+        }
+        const QColor ink = design::mixed(Theme::ink().in(*this), palette.deep.in(*this), chosen);
         const QRectF symbol(rect.left() + 10, rect.top(), 18, rect.height());
         design::Icons::paint(painter, QRectF(symbol.center().x() - 7, symbol.center().y() - 7, 14, 14),
                              symbolOf(m_pane), ink);
@@ -97,6 +114,7 @@ protected:
 
 private:
     SettingsPane m_pane;
+    design::Tween *m_selection;
     bool m_selected = false;
 };
 
@@ -218,12 +236,35 @@ void SettingsPanel::showPane()
     QWidget *next = makePane(pane);
     next->setObjectName(QStringLiteral("pane"));
     next->setAutoFillBackground(false);
-    if (QWidget *old = m_scroll->takeWidget())
+    // The old pane fades out (as a picture) while the new one fades in.
+    QPixmap leaving;
+    if (QWidget *old = m_scroll->takeWidget()) {
+        if (isVisible())
+            leaving = m_scroll->viewport()->grab();
         old->deleteLater();
+    }
     m_scroll->setWidget(next);
     next->setAutoFillBackground(false); // the panel's backdrop shows through
     m_scroll->verticalScrollBar()->setValue(0);
     m_pane = next;
+    if (!leaving.isNull())
+        crossFade(leaving, next);
+}
+
+void SettingsPanel::crossFade(const QPixmap &leaving, QWidget *next)
+{
+    const platform::MotionCurve curve = m_context.design.motion.control();
+    if (!curve.animates())
+        return;
+    auto *picture = new QLabel(m_scroll);
+    picture->setObjectName(QStringLiteral("leavingPane"));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->setPixmap(leaving);
+    picture->setGeometry(m_scroll->viewport()->geometry());
+    picture->show();
+    if (QVariantAnimation *out = design::fadeOut(picture, curve))
+        connect(out, &QVariantAnimation::finished, picture, &QObject::deleteLater);
+    design::fadeIn(next, curve);
 }
 
 QWidget *SettingsPanel::makePane(SettingsPane pane)

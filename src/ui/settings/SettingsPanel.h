@@ -50,6 +50,7 @@ protected:
 
 private:
     void showPane();
+    void crossFade(const QPixmap &leaving, QWidget *next);
     void applyTint();
     QWidget *makePane(app::SettingsPane pane);
 

@@ -75,7 +75,15 @@ ShortcutRecorder::ShortcutRecorder(const design::Environment &env, Preferences &
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
-ShortcutRecorder::~ShortcutRecorder() = default;
+ShortcutRecorder::~ShortcutRecorder()
+{
+    // Going away while recording gives the global key back.
+    if (m_recording) {
+        m_recording = false;
+        releaseKeyboard();
+        emit recordingChanged(false);
+    }
+}
 
 platform::HotKey::Status ShortcutRecorder::probeOnDesktop(const Shortcut &shortcut)
 {
@@ -124,6 +132,7 @@ void ShortcutRecorder::setRecording(bool recording)
     } else {
         releaseKeyboard();
     }
+    emit recordingChanged(recording);
     updateGeometry();
     update();
 }

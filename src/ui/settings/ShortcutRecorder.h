@@ -44,6 +44,8 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // Recording started or stopped (the global capture key stands aside meanwhile).
+    void recordingChanged(bool recording);
     // A recorded combination was refused (its display text and why, in French), or none (empty).
     void refusal(const QString &message);
 

@@ -4,10 +4,12 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "design/PanelTextArea.h"
 #include "ui/capture/MenuBarPanel.h"
 #include "ui/capture/PanelCard.h"
 
 #include <QAbstractButton>
+#include <QLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -63,6 +65,10 @@ TEST_F(MenuBarPanelTest, TypingALinkThenReturnTwiceStoresOnePendingTopic)
     EXPECT_EQ(panel.draft()->title, QStringLiteral("blog.rust-lang.org"));
     EXPECT_TRUE(panel.entryField().text().isEmpty());
     EXPECT_TRUE(pendingTopics(context.store).isEmpty()); // nothing stored before the form says so
+    // The form fades in (the short ease-in-out here, with less motion) and ends with no effect.
+    QWidget *form = panel.whyField().parentWidget();
+    EXPECT_NE(form->graphicsEffect(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([form] { return form->graphicsEffect() == nullptr; }, 5000));
     QTRY_VERIFY_WITH_TIMEOUT(panel.whyField().hasFocus(), 5000);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -307,4 +313,40 @@ TEST_F(MenuBarPanelTest, HostScreenshots)
                                                     [&](QWidget *stage) { return new PanelCard(context, host, {}, stage); });
         EXPECT_EQ(saved.size(), 2);
     }
+}
+
+// Where the desktop shows through windows, the card keeps room around it for its shadow and
+// draws its rounded shape; in an opaque window it fills the window, edge to edge.
+TEST_F(MenuBarPanelTest, TheCardShapesItselfOnItsWindow)
+{
+    for (const auto host : {PanelCard::Host::tray, PanelCard::Host::window}) {
+        for (const bool translucent : {false, true}) {
+            QWidget window;
+            if (translucent)
+                window.setAttribute(Qt::WA_TranslucentBackground);
+            auto *layout = new QVBoxLayout(&window);
+            layout->setContentsMargins(0, 0, 0, 0);
+            auto *card = new PanelCard(context, host, {});
+            layout->addWidget(card);
+            window.adjustSize();
+            const QMargins room = translucent ? PanelCard::shadowMargins(host) : QMargins();
+            EXPECT_EQ(card->layout()->contentsMargins(), room);
+            EXPECT_EQ(card->width(), MenuBarPanel::kWidth + room.left() + room.right());
+            const QRectF edge = card->edge().boundingRect();
+            EXPECT_GE(edge.left(), room.left());
+            EXPECT_LE(edge.right(), card->width() - room.right());
+            if (host == PanelCard::Host::tray)
+                EXPECT_LE(edge.top(), 1.0) << "the tray card hangs from the top edge";
+        }
+    }
+    const QStringList saved = test::saveScreens(context, QStringLiteral("capture"), QStringLiteral("tray-panel-translucent"),
+                                                QSize(MenuBarPanel::kWidth + 48, 300), [&](QWidget *stage) {
+                                                    auto *window = new QWidget(stage);
+                                                    window->setAttribute(Qt::WA_TranslucentBackground);
+                                                    auto *layout = new QVBoxLayout(window);
+                                                    layout->setContentsMargins(0, 0, 0, 0);
+                                                    layout->addWidget(new PanelCard(context, PanelCard::Host::tray, {}));
+                                                    return window;
+                                                });
+    EXPECT_EQ(saved.size(), 2);
 }

@@ -12,6 +12,7 @@
 #include "support/Topics.h"
 #include "ui/settings/AppearancePane.h"
 #include "ui/settings/CapturePane.h"
+#include "ui/onboarding/AgentSetupTile.h"
 #include "ui/settings/LaunchPane.h"
 #include "ui/settings/NotificationsPane.h"
 #include "ui/settings/SettingsPanel.h"
@@ -26,10 +27,12 @@
 #include <QDBusConnection>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QLabel>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,29 @@ TEST(SettingsPanel, TheMenuCommandOpensAppearanceEscapeClosesAndTheSidebarSwitch
     EXPECT_EQ(again.panel->shownPane(), SettingsPane::watch);
     QTest::mouseClick(named(*again.panel, "closeSettings"), Qt::LeftButton);
     EXPECT_FALSE(ctx.ui.showSettings());
+}
+
+// Changing pane cross-fades the old pane out and the new one in; with less motion the fade is the
+// short ease-in-out. At the end nothing of the old pane is left and the new one draws plainly.
+TEST(SettingsPanel, PanesCrossFade)
+{
+    for (const bool reduce : {true, false}) {
+        test::TestContext ctx;
+        ctx.motion.setReduceMotion(reduce);
+        Shown shown(ctx);
+        ctx.ui.setSettingsPane(SettingsPane::watch);
+        auto *leaving = shown.panel->findChild<QLabel *>(QStringLiteral("leavingPane"));
+        ASSERT_NE(leaving, nullptr) << reduce;
+        auto *fade = leaving->findChild<QVariantAnimation *>();
+        ASSERT_NE(fade, nullptr);
+        if (reduce) {
+            EXPECT_EQ(fade->duration(), 120);
+        }
+        EXPECT_NE(shown.pane<WatchPane>()->graphicsEffect(), nullptr) << "the new pane fades in";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !shown.panel->findChild<QLabel *>(QStringLiteral("leavingPane")); }, 10000));
+        EXPECT_EQ(shown.pane<WatchPane>()->graphicsEffect(), nullptr);
+    }
 }
 
 TEST(AppearancePane, ASwatchStoresTheAccentAndTheGroupsCopyEvenWhenAlreadyChosen)
@@ -315,12 +341,14 @@ TEST(CapturePane, ARefusedShortcutIsShownAndThePreviousOneStays)
 
     QTest::mouseClick(recorder, Qt::LeftButton);
     EXPECT_TRUE(recorder->isRecording());
+    EXPECT_TRUE(ctx.ui.recordingShortcut()) << "the global capture key stands aside while recording";
     QTest::keyClick(recorder, Qt::Key_K); // no modifier: swallowed, still recording
     QTest::keyClick(recorder, Qt::Key_K, Qt::ShiftModifier);
     EXPECT_TRUE(recorder->isRecording());
     EXPECT_TRUE(tried.isEmpty());
     QTest::keyClick(recorder, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(recorder->isRecording());
+    EXPECT_FALSE(ctx.ui.recordingShortcut());
     ASSERT_EQ(tried.size(), 1);
     EXPECT_EQ(tried.first().keyCode, quint32('k'));
     EXPECT_EQ(tried.first().modifiers, Shortcut::Control | Shortcut::Alt);
@@ -331,6 +359,7 @@ TEST(CapturePane, ARefusedShortcutIsShownAndThePreviousOneStays)
     QTest::mouseClick(recorder, Qt::LeftButton);
     QTest::keyClick(recorder, Qt::Key_Escape);
     EXPECT_FALSE(recorder->isRecording());
+    EXPECT_FALSE(ctx.ui.recordingShortcut());
     EXPECT_EQ(ctx.preferences.captureShortcut(), before);
 
     // A combination the server grants is kept; "Rétablir" brings the default back.
@@ -454,15 +483,18 @@ TEST(LaunchPane, OnlyAReadyAgentIsPickedAndTheTerminalLineNamesIt)
     pane.applyStatuses({{EngineAgent::Claude, EngineAgent::Status::Ready},
                         {EngineAgent::Codex, EngineAgent::Status::NotInstalled}});
     pane.show();
-    AgentChoice *claude = pane.agentChoices().at(0);
-    AgentChoice *codex = pane.agentChoices().at(1);
-    QTest::mouseClick(codex, Qt::LeftButton);
+    onboarding::AgentSetupTile *claude = pane.agentTiles().at(0);
+    onboarding::AgentSetupTile *codex = pane.agentTiles().at(1);
+    EXPECT_TRUE(claude->isChosen()) << "the current agent, ready, is shown chosen";
+    // A click on the tile's name, away from its install button.
+    const QPoint name(16, 16);
+    QTest::mouseClick(codex, Qt::LeftButton, {}, name);
     EXPECT_FALSE(ctx.defaults.contains(QStringLiteral("agent")));
     EXPECT_FALSE(codex->isChosen());
 
     pane.applyStatuses({{EngineAgent::Claude, EngineAgent::Status::Ready},
                         {EngineAgent::Codex, EngineAgent::Status::Ready}});
-    QTest::mouseClick(codex, Qt::LeftButton);
+    QTest::mouseClick(codex, Qt::LeftButton, {}, name);
     EXPECT_EQ(ctx.defaults.value(QStringLiteral("agent")).toString(), QStringLiteral("codex"));
     EXPECT_TRUE(codex->isChosen());
     EXPECT_FALSE(claude->isChosen());
@@ -553,10 +585,13 @@ TEST(SettingsPanel, PicturesOfEveryPane)
                                                           auto *centre = new QVBoxLayout(host);
                                                           auto *panel = new SettingsPanel(ctx, host);
                                                           centre->addWidget(panel, 0, Qt::AlignCenter);
-                                                          if (auto *launch = qobject_cast<LaunchPane *>(panel->pane()))
+                                                          if (auto *launch = qobject_cast<LaunchPane *>(panel->pane())) {
+                                                              // After the machine's own first reading.
+                                                              (void)QTest::qWaitFor([launch] { return !launch->isReading(); }, 10000);
                                                               launch->applyStatuses(
                                                                   {{EngineAgent::Claude, EngineAgent::Status::Ready},
                                                                    {EngineAgent::Codex, EngineAgent::Status::NotSignedIn}});
+                                                          }
                                                           return host;
                                                       });
         EXPECT_EQ(written.size(), 2);

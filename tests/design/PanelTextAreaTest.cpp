@@ -1,0 +1,62 @@
+#include "design/Fade.h"
+#include "design/PanelTextArea.h"
+#include "support/DesignEnvironment.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QVariantAnimation>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::design;
+
+// The why field grows with its wrapped text from one line to three, then stays at three; Return
+// is reported and never breaks the line.
+TEST(PanelTextArea, GrowsFromOneToThreeLinesAndReportsReturn)
+{
+    test::DesignEnvironment env;
+    PanelTextArea field(env);
+    field.setAttribute(Qt::WA_DontShowOnScreen);
+    field.setFixedWidth(220);
+    field.show();
+    const int oneLine = field.height();
+    EXPECT_EQ(field.shownLines(), 1);
+
+    const QString words = QStringLiteral("pour comprendre comment le planificateur choisit ses tâches ");
+    field.setText(words);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 2; }, 5000)) << field.shownLines();
+    EXPECT_GT(field.height(), oneLine);
+    field.setText(words.repeated(6));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == PanelTextArea::maxLines; }, 5000));
+    const int threeLines = field.height();
+    field.setText(words.repeated(12));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field.shownLines(), PanelTextArea::maxLines);
+    EXPECT_EQ(field.height(), threeLines) << "past three lines the text scrolls";
+    field.setText(QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 1; }, 5000));
+    EXPECT_EQ(field.height(), oneLine);
+
+    QSignalSpy returned(&field, &PanelTextArea::returnPressed);
+    QTest::keyClicks(&field, QStringLiteral("court"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(returned.count(), 1);
+    EXPECT_EQ(field.text(), QStringLiteral("court"));
+}
+
+// A fade sets a transition effect only while it runs; with less motion it is the short
+// ease-in-out; a curve that does not animate changes nothing.
+TEST(Fade, RunsAlongTheCurveAndLeavesNoEffect)
+{
+    test::DesignEnvironment env(true);
+    QWidget view;
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QVariantAnimation *fade = fadeIn(&view, env.motion.control());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->duration(), 120);
+    EXPECT_NE(view.graphicsEffect(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.graphicsEffect() == nullptr; }, 5000));
+    EXPECT_EQ(fadeIn(&view, platform::MotionCurve{}), nullptr);
+    EXPECT_EQ(view.graphicsEffect(), nullptr);
+}
