@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -56,8 +57,6 @@ MainWindow::MainWindow(const app::AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("pelko"));
-    setMinimumSize(minimumWidth, minimumHeight);
-    resize(1280, 800);
     setCentralWidget(m_root);
 
     connect(&context.preferences, &Preferences::onboardedChanged, this, &MainWindow::refreshRoot);
@@ -74,8 +73,31 @@ MainWindow::~MainWindow()
     disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::trackFocus);
 }
 
+void MainWindow::shapeWindow(bool onboarding)
+{
+    if (onboarding) {
+        // The first run: a fixed window, centred, never full screen.
+        if (isFullScreen())
+            showNormal();
+        setMinimumSize(onboardingSize);
+        setMaximumSize(onboardingSize);
+        resize(onboardingSize);
+    } else {
+        // The main window: resizable, at least its minimum, at its usual size.
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(minimumWidth, minimumHeight);
+        resize(1280, 800);
+    }
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
 void MainWindow::refreshRoot()
 {
+    shapeWindow(!m_context.preferences.onboarded());
     if (!m_context.preferences.onboarded()) {
         if (!m_onboarding) {
             m_onboarding = ScreenRegistry::onboarding()(m_context, m_root);

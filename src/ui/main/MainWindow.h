@@ -44,6 +44,8 @@ class MainWindow final : public QMainWindow {
 public:
     static constexpr int minimumWidth = 1180;
     static constexpr int minimumHeight = 740;
+    // The window during the first run: fixed, centred.
+    static constexpr QSize onboardingSize{880, 760};
     static constexpr int contentFocusDelayMs = 250;
     static constexpr int initialFocusDelayMs = 300;
     static constexpr int sectionFocusDelayMs = 450;
@@ -85,6 +87,8 @@ protected:
 private:
     void buildNavigation();
     void refreshRoot();
+    // The first run's fixed window, or the main window's resizable one (see onboardingSize).
+    void shapeWindow(bool onboarding);
     void takeRequestedSection();
     void takeStoredSection();
     void toggleSidebar();

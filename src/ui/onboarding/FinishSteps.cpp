@@ -31,14 +31,16 @@ SearchingStep::SearchingStep(const design::Environment &env, SearchEngine &engin
     auto *clock = new QVBoxLayout;
     clock->setSpacing(10);
     m_heading = new ToneLabel(heading(0), Theme::displayFont(28), Theme::ink(), Qt::AlignLeft);
-    m_heading->setFixedWidth(360);
-    // The dots grow to the right of a heading that does not move.
-    auto *headingRow = new QHBoxLayout;
-    headingRow->addStretch(1);
-    headingRow->addWidget(m_heading);
-    headingRow->addStretch(1);
-    m_heading->setContentsMargins(0, 0, 0, 0);
-    clock->addLayout(headingRow);
+    // The words sit in the middle and the dots grow to their right without moving them: the
+    // label keeps the dots' room on both sides of the words.
+    {
+        const QFontMetrics metrics(Theme::displayFont(28));
+        const int words = metrics.horizontalAdvance(tr("Je fouille pour toi"));
+        const int dots = metrics.horizontalAdvance(heading(2)) - words + 2;
+        m_heading->setContentsMargins(dots, 0, 0, 0);
+        m_heading->setFixedWidth(words + 2 * dots);
+    }
+    clock->addWidget(m_heading, 0, Qt::AlignHCenter);
     QFont digits = Theme::displayFont(20, QFont::Bold);
     m_clock = new ToneLabel(clockText(0), digits, design::AccentPalette::of(env.accent.value()).deep, Qt::AlignHCenter);
     connect(&env.accent, &AccentState::valueChanged, m_clock,
@@ -56,8 +58,6 @@ SearchingStep::SearchingStep(const design::Environment &env, SearchEngine &engin
     m_ticker->setInterval(500);
     connect(m_ticker, &QTimer::timeout, this, &SearchingStep::tick);
     m_ticker->start();
-    // The heading is as wide as its widest form, so the dots never shift it.
-    m_heading->setFixedWidth(std::max(360, QFontMetrics(Theme::displayFont(28)).horizontalAdvance(heading(2)) + 2));
 }
 
 QString SearchingStep::heading(qint64 seconds)

@@ -13,6 +13,8 @@
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/OnboardingPieces.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -391,6 +393,9 @@ void GroundStep::rebuildChips()
     const bool full = m_model.interests().size() >= GroundModel::kMaxInterests;
     m_draft->setEnabled(!full);
     m_draft->setPlaceholderText(full ? tr("Retire un sujet pour en ajouter un") : tr("Ajoute un sujet ou une envie…"));
+    // The field is never narrower than what its placeholder says (plus the field's own margins).
+    m_draft->setMinimumWidth(
+        std::max(200, m_draft->fontMetrics().horizontalAdvance(m_draft->placeholderText()) + 24));
 
     m_siteFlow->removeWidget(m_siteDraft);
     while (QLayoutItem *item = m_siteFlow->takeAt(0)) {

@@ -270,12 +270,13 @@ void ToneLabel::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setPen(m_color.in(*this));
     p.setFont(font());
+    const QRect area = contentsRect();
     if (m_wrap) {
-        p.drawText(rect(), flags(), m_text);
+        p.drawText(area, flags(), m_text);
         return;
     }
-    const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, width());
-    p.drawText(rect(), flags() | Qt::AlignVCenter, shown);
+    const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, area.width());
+    p.drawText(area, flags() | Qt::AlignVCenter, shown);
 }
 
 } // namespace pelko::onboarding

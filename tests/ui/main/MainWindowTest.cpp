@@ -221,6 +221,26 @@ TEST_F(MainWindowTest, TheWindowRefusesToShrinkBelowItsMinimumSize)
     EXPECT_EQ(w.objectName(), QStringLiteral("main"));
 }
 
+// The first run has a fixed window of its own; once onboarded the window becomes the resizable
+// main window at its usual size.
+TEST_F(MainWindowTest, TheFirstRunWindowIsFixedThenTheMainWindowIsResizable)
+{
+    ctx.preferences.setOnboarded(false);
+    MainWindow &w = open();
+    EXPECT_EQ(w.size(), MainWindow::onboardingSize);
+    EXPECT_EQ(w.minimumSize(), MainWindow::onboardingSize);
+    EXPECT_EQ(w.maximumSize(), MainWindow::onboardingSize) << "not resizable during the first run";
+    w.resize(1000, 900);
+    EXPECT_EQ(w.size(), MainWindow::onboardingSize);
+
+    ctx.preferences.setOnboarded(true);
+    EXPECT_EQ(w.size(), QSize(1280, 800));
+    EXPECT_EQ(w.minimumSize(), QSize(MainWindow::minimumWidth, MainWindow::minimumHeight));
+    EXPECT_GT(w.maximumWidth(), 5000);
+    w.resize(1400, 900);
+    EXPECT_EQ(w.size(), QSize(1400, 900));
+}
+
 TEST_F(MainWindowTest, RequestsAreCarriedOutOnChangeAndTheStoredSectionIsReadAndRemoved)
 {
     ctx.defaults.setValue(QStringLiteral("requestedSection"), QStringLiteral("Programme"));
