@@ -10,8 +10,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
+
+#include <cmath>
 
 namespace pelko::design {
 
@@ -39,12 +39,14 @@ PanelTextArea::PanelTextArea(const Environment &env, QWidget *parent)
 
 int PanelTextArea::lineCount() const
 {
-    int lines = 0;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        lines += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
-    }
-    return std::max(1, lines);
+    // Measured as the text wraps at the width the text has (the document's own layout is made
+    // lazily, on painting).
+    const int width = std::max(1, viewport()->width() - 2 * int(document()->documentMargin()));
+    const QFontMetrics metrics(font());
+    const QString text = toPlainText();
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap,
+                                              text.isEmpty() ? QStringLiteral(" ") : text);
+    return std::max(1, int(std::lround(double(bounds.height()) / metrics.lineSpacing())));
 }
 
 int PanelTextArea::shownLines() const

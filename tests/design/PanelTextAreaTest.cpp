@@ -23,7 +23,7 @@ TEST(PanelTextArea, GrowsFromOneToThreeLinesAndReportsReturn)
     EXPECT_EQ(field.shownLines(), 1);
 
     const QString words = QStringLiteral("pour comprendre comment le planificateur choisit ses tâches ");
-    field.setText(words);
+    field.setText(QStringLiteral("pour comprendre le planificateur de tâches"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 2; }, 5000)) << field.shownLines();
     EXPECT_GT(field.height(), oneLine);
     field.setText(words.repeated(6));

@@ -49,7 +49,10 @@ bool PanelCard::event(QEvent *event)
 
 void PanelCard::fitWindow()
 {
-    const bool translucent = window() != this && window()->testAttribute(Qt::WA_TranslucentBackground);
+    // The window (or the host standing for it) that lets what is behind show through.
+    bool translucent = false;
+    for (const QWidget *host = parentWidget(); host && !translucent; host = host->parentWidget())
+        translucent = host->testAttribute(Qt::WA_TranslucentBackground);
     if (translucent == m_translucent)
         return;
     m_translucent = translucent;
@@ -83,9 +86,6 @@ void PanelCard::paintEvent(QPaintEvent *)
     const QPainterPath shape = edge();
     if (m_translucent) {
         // The window shows through: the card keeps its shape and casts a soft shadow.
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(rect(), Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         design::Shadow{QColor(0, 0, 0, design::schemeOf(*this) == design::ColorScheme::Dark ? 130 : 60), 24,
                        QPointF(0, 10)}
             .paint(painter, shape);

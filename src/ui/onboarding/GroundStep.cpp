@@ -274,8 +274,11 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, std::
     big->addStretch(1);
     big->addWidget(new ToneLabel(tr("Dépose le dossier d’un projet"), Theme::systemFont(13, QFont::DemiBold), Theme::ink(),
                                  Qt::AlignHCenter));
-    big->addWidget(new ToneLabel(tr("Je lis ses dépendances pour suivre ta stack, rien d’autre."), Theme::systemFont(11.5),
-                                 Theme::inkSecondary(), Qt::AlignHCenter, true));
+    auto *promise = new ToneLabel(tr("Je lis ses dépendances pour suivre ta stack, rien d’autre."), Theme::systemFont(11.5),
+                                  Theme::inkSecondary(), Qt::AlignHCenter, true);
+    // The zone's column does not ask its wrapped lines for their height: room for two is kept.
+    promise->setMinimumHeight(2 * QFontMetrics(Theme::systemFont(11.5)).lineSpacing() + 2);
+    big->addWidget(promise);
     auto *choose = new FramedButton(env, tr("Choisir un dossier…"), 12.5, 28, 8);
     connect(choose, &QAbstractButton::clicked, this, &GroundStep::chooseFolders);
     big->addSpacing(4);
@@ -395,7 +398,7 @@ void GroundStep::rebuildChips()
     m_draft->setPlaceholderText(full ? tr("Retire un sujet pour en ajouter un") : tr("Ajoute un sujet ou une envie…"));
     // The field is never narrower than what its placeholder says (plus the field's own margins).
     m_draft->setMinimumWidth(
-        std::max(200, m_draft->fontMetrics().horizontalAdvance(m_draft->placeholderText()) + 24));
+        std::max(200, m_draft->fontMetrics().horizontalAdvance(m_draft->placeholderText()) + 40));
 
     m_siteFlow->removeWidget(m_siteDraft);
     while (QLayoutItem *item = m_siteFlow->takeAt(0)) {

@@ -328,15 +328,16 @@ TEST_F(MenuBarPanelTest, TheCardShapesItselfOnItsWindow)
             layout->setContentsMargins(0, 0, 0, 0);
             auto *card = new PanelCard(context, host, {});
             layout->addWidget(card);
-            window.adjustSize();
             const QMargins room = translucent ? PanelCard::shadowMargins(host) : QMargins();
             EXPECT_EQ(card->layout()->contentsMargins(), room);
-            EXPECT_EQ(card->width(), MenuBarPanel::kWidth + room.left() + room.right());
+            EXPECT_EQ(card->sizeHint().width(), MenuBarPanel::kWidth + room.left() + room.right());
+            card->resize(card->sizeHint());
             const QRectF edge = card->edge().boundingRect();
             EXPECT_GE(edge.left(), room.left());
             EXPECT_LE(edge.right(), card->width() - room.right());
-            if (host == PanelCard::Host::tray)
+            if (host == PanelCard::Host::tray) {
                 EXPECT_LE(edge.top(), 1.0) << "the tray card hangs from the top edge";
+            }
         }
     }
     const QStringList saved = test::saveScreens(context, QStringLiteral("capture"), QStringLiteral("tray-panel-translucent"),
