@@ -19,6 +19,7 @@
 #include "ui/program/ShelfRowDelegate.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -74,6 +75,7 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
 
     m_slot = new QWidget(this);
     m_hint = new onboarding::TriageHint(context, hintFallback(), this);
+    m_hint->setFont(Theme::captionFont());
 
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &ShelfScreen::refresh);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ShelfScreen::refresh);
@@ -318,9 +320,13 @@ void ShelfScreen::placeChildren()
     if (reading) {
         m_slot->setGeometry(content.left(), content.top() + top, content.width(), content.height() - top);
         m_card->setGeometry(m_slot->rect());
-        const int hintHeight = m_hint->sizeHint().height();
-        const int hintTop = content.bottom() - expandedBottom - hintHeight;
-        m_hint->setGeometry(content.left(), hintTop, content.width(), hintHeight);
+        // Outside the first triage the line is the fallback text alone, centred.
+        QSize hintSize = m_hint->sizeHint();
+        if (!m_hint->showsProgress())
+            hintSize.setWidth(QFontMetrics(Theme::captionFont()).horizontalAdvance(hintFallback()) + 2);
+        hintSize = hintSize.boundedTo(content.size());
+        const int hintTop = content.bottom() - expandedBottom - hintSize.height();
+        m_hint->setGeometry(content.center().x() - hintSize.width() / 2, hintTop, hintSize.width(), hintSize.height());
         const QSize barSize = m_bar->sizeHint();
         m_bar->setGeometry(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(), barSize.width(),
                            barSize.height());
