@@ -4,7 +4,6 @@
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
-#include "design/ContentInsets.h"
 #include "design/MoreBelowHint.h"
 #include "design/Theme.h"
 #include "model/Clock.h"
@@ -25,7 +24,6 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pelko::ui::program {
@@ -39,10 +37,9 @@ constexpr int hintHeight = 18;
 } // namespace
 
 ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context), m_model(new app::TopicListModel(context.store, app::TopicListModel::program(), this))
+    : SectionScreen(context, QStringLiteral("programScreen"), parent),
+      m_model(new app::TopicListModel(context.store, app::TopicListModel::program(), this))
 {
-    setObjectName(QStringLiteral("programScreen"));
-    setFocusPolicy(Qt::StrongFocus);
 
     m_left = new QWidget(this);
     m_left->setObjectName(QStringLiteral("programColumn"));
@@ -206,12 +203,7 @@ void ProgramScreen::showCurrent()
         return;
 
     m_buttons.clear();
-    for (QWidget *old : {static_cast<QWidget *>(m_card), static_cast<QWidget *>(m_bar), static_cast<QWidget *>(m_inspector)}) {
-        if (old) {
-            old->hide();
-            old->deleteLater();
-        }
-    }
+    discard({m_card, m_bar, m_inspector});
     m_card = nullptr;
     m_bar = nullptr;
     m_inspector = nullptr;
@@ -252,70 +244,16 @@ QString ProgramScreen::hintText() const
     return m_hint->isVisible() ? m_hint->text() : QString();
 }
 
-int ProgramScreen::contentTop() const
-{
-    return ContentInsets::read(this).top;
-}
-
-bool ProgramScreen::hasBanner() const
-{
-    return ContentInsets::read(this).hasBanner;
-}
-
 void ProgramScreen::placeChildren()
 {
-    const QRect content = rect().adjusted(leadingMargin, 0, -trailingMargin, -bottomMargin);
-    const int top = contentTop();
     const bool reading = m_card != nullptr;
     m_left->setVisible(!reading);
     m_slot->setVisible(reading);
     m_hint->setVisible(reading);
-    if (reading) {
-        m_slot->setGeometry(content.left(), content.top() + top, content.width(), content.height() - top);
-        m_card->setGeometry(m_slot->rect());
-        const int hintTop = content.bottom() - expandedBottom - hintHeight;
-        m_hint->setGeometry(content.left(), hintTop, content.width(), hintHeight);
-        const QSize barSize = m_bar->sizeHint();
-        m_bar->setGeometry(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(), barSize.width(),
-                           barSize.height());
-        m_slot->raise();
-        m_bar->raise();
-        m_hint->raise();
-        return;
-    }
-    const int inspectorWidth = m_inspector ? InspectorPanel::width : 0;
-    const int leftWidth = std::max(0, content.width() - (m_inspector ? columnSpacing + inspectorWidth : 0));
-    m_left->setGeometry(content.left(), content.top() + top, leftWidth, std::max(0, content.height() - top));
-    if (m_inspector) {
-        const int inspectorTop = content.top() + (hasBanner() ? top : inspectorTopWithoutBanner);
-        m_inspector->setGeometry(content.left() + leftWidth + columnSpacing, inspectorTop, inspectorWidth,
-                                 std::max(0, content.bottom() - inspectorTop));
-    }
-}
-
-bool ProgramScreen::event(QEvent *event)
-{
-    // The main window tells its screen where to start through "contentTop" and "hasBanner".
-    if (event->type() == QEvent::DynamicPropertyChange)
-        placeChildren();
-    return QWidget::event(event);
-}
-
-void ProgramScreen::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeChildren();
-}
-
-void ProgramScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    placeChildren();
-    // The keyboard comes here when no part of the window has it.
-    QTimer::singleShot(0, this, [this] {
-        if (!window() || !window()->focusWidget() || window()->focusWidget() == this)
-            setFocus();
-    });
+    if (reading)
+        placeReading(m_slot, m_card, m_bar, m_hint, QSize(contentRect().width(), hintHeight));
+    else
+        placeBrowse(m_left, m_inspector);
 }
 
 void ProgramScreen::focusInEvent(QFocusEvent *event)
@@ -333,43 +271,16 @@ void ProgramScreen::focusOutEvent(QFocusEvent *event)
 void ProgramScreen::keyPressEvent(QKeyEvent *event)
 {
     const auto key = programKeyFor(event->key(), event->modifiers(), event->text());
-    if (!key) {
-        event->ignore();
-        return;
-    }
-    app::UiState &ui = m_context.ui;
-    if (const auto *decision = std::get_if<ProgramDecision>(&*key)) {
-        if (!current()) {
-            event->ignore();
-            return;
+    bool handled = false;
+    if (key) {
+        if (const auto *navigation = std::get_if<Navigation>(&*key)) {
+            handled = navigate(*navigation);
+        } else if (current()) {
+            decide(std::get<ProgramDecision>(*key));
+            handled = true;
         }
-        decide(*decision);
-        event->accept();
-        return;
     }
-    switch (std::get<Navigation>(*key)) {
-    case Navigation::toSidebar:
-        // The main window gives the keyboard to the sidebar.
-        event->ignore();
-        return;
-    case Navigation::up: moveSelection(-1); break;
-    case Navigation::down: moveSelection(1); break;
-    case Navigation::toggleExpanded:
-        if (!current()) {
-            event->ignore();
-            return;
-        }
-        ui.toggleExpanded();
-        break;
-    case Navigation::collapse:
-        if (!ui.expanded()) {
-            event->ignore();
-            return;
-        }
-        ui.setExpanded(false);
-        break;
-    }
-    event->accept();
+    event->setAccepted(handled);
 }
 
 } // namespace pelko::ui::program

@@ -2,9 +2,9 @@
 
 #include "model/Plan.h"
 #include "ui/program/ProgramActions.h"
+#include "ui/program/SectionScreen.h"
 
 #include <QUuid>
-#include <QWidget>
 
 #include <optional>
 
@@ -34,17 +34,10 @@ class ProgramTimeline;
 // week then next week, Space opens the topic as a large reading card (Space or Escape closes it),
 // D, R and Backspace decide; each decision is one store operation (one undo step) and the next
 // topic comes on show.
-class ProgramScreen : public QWidget {
+class ProgramScreen : public SectionScreen {
     Q_OBJECT
 public:
-    static constexpr int leadingMargin = 32;
-    static constexpr int trailingMargin = 8;
-    static constexpr int bottomMargin = 11;
-    static constexpr int columnSpacing = 24;
     static constexpr int leftSpacing = 14;
-    static constexpr int inspectorTopWithoutBanner = 60;
-    static constexpr int expandedBottom = 22;
-    static constexpr int expandedSpacing = 8;
 
     explicit ProgramScreen(const app::AppContext &context, QWidget *parent = nullptr);
     ~ProgramScreen() override;
@@ -59,7 +52,7 @@ public:
     std::optional<Topic> current() const;
 
     void select(const QUuid &id);
-    void moveSelection(int step);
+    void moveSelection(int step) override;
     // Closes the topic on show with a decision and shows the next one.
     void decide(ProgramDecision decision);
 
@@ -74,10 +67,9 @@ public:
     QList<QAbstractButton *> decisionButtons() const;
 
 protected:
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void placeChildren() override;
+    bool hasCurrent() const override { return current().has_value(); }
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -85,14 +77,10 @@ private:
     void refresh();
     void showCurrent();
     void markCurrent();
-    void placeChildren();
     void serveRequestedTopic();
     QWidget *decisionRow(bool compact, QWidget *parent);
-    int contentTop() const;
-    bool hasBanner() const;
     bool keyboardHere() const;
 
-    const app::AppContext &m_context;
     app::TopicListModel *m_model;
     Plan m_plan;
     QList<Topic> m_planned; // the topics the timeline was laid out from

@@ -4,7 +4,6 @@
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
-#include "design/ContentInsets.h"
 #include "design/MoreBelowHint.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -25,7 +24,6 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pelko::ui::program {
@@ -42,10 +40,9 @@ QString hintFallback()
 } // namespace
 
 ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent)
-    : QWidget(parent), m_context(context), m_kind(kind), m_model(new app::TopicListModel(context.store, Shelves::query(kind), this))
+    : SectionScreen(context, kind == ShelfKind::reserve ? QStringLiteral("reserveScreen") : QStringLiteral("libraryScreen"), parent),
+      m_kind(kind), m_model(new app::TopicListModel(context.store, Shelves::query(kind), this))
 {
-    setObjectName(kind == ShelfKind::reserve ? QStringLiteral("reserveScreen") : QStringLiteral("libraryScreen"));
-    setFocusPolicy(Qt::StrongFocus);
 
     m_pane = new QWidget(this);
     auto *paneLayout = new QVBoxLayout(m_pane);
@@ -263,12 +260,7 @@ void ShelfScreen::showCurrent()
         return;
 
     m_buttons.clear();
-    for (QWidget *old : {static_cast<QWidget *>(m_card), static_cast<QWidget *>(m_bar), static_cast<QWidget *>(m_inspector)}) {
-        if (old) {
-            old->hide();
-            old->deleteLater();
-        }
-    }
+    discard({m_card, m_bar, m_inspector});
     m_card = nullptr;
     m_bar = nullptr;
     m_inspector = nullptr;
@@ -299,74 +291,22 @@ void ShelfScreen::serveRequestedTopic()
     refresh();
 }
 
-int ShelfScreen::contentTop() const
-{
-    return ContentInsets::read(this).top;
-}
-
-bool ShelfScreen::hasBanner() const
-{
-    return ContentInsets::read(this).hasBanner;
-}
-
 void ShelfScreen::placeChildren()
 {
-    const QRect content = rect().adjusted(leadingMargin, 0, -trailingMargin, -bottomMargin);
-    const int top = contentTop();
     const bool reading = m_card != nullptr;
     m_pane->setVisible(!reading);
     m_slot->setVisible(reading);
     m_hint->setVisible(reading);
     if (reading) {
-        m_slot->setGeometry(content.left(), content.top() + top, content.width(), content.height() - top);
-        m_card->setGeometry(m_slot->rect());
         // Outside the first triage the line is the fallback text alone, centred.
         QSize hintSize = m_hint->sizeHint();
         if (!m_hint->showsProgress())
             hintSize.setWidth(QFontMetrics(Theme::captionFont()).horizontalAdvance(hintFallback()) + 2);
-        hintSize = hintSize.boundedTo(content.size());
-        const int hintTop = content.bottom() - expandedBottom - hintSize.height();
-        m_hint->setGeometry(content.center().x() - hintSize.width() / 2, hintTop, hintSize.width(), hintSize.height());
-        const QSize barSize = m_bar->sizeHint();
-        m_bar->setGeometry(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(), barSize.width(),
-                           barSize.height());
-        m_slot->raise();
-        m_bar->raise();
-        m_hint->raise();
+        placeReading(m_slot, m_card, m_bar, m_hint, hintSize);
     } else {
-        const int inspectorWidth = m_inspector ? InspectorPanel::width : 0;
-        const int paneWidth = std::max(0, content.width() - (m_inspector ? columnSpacing + inspectorWidth : 0));
-        m_pane->setGeometry(content.left(), content.top() + top, paneWidth, std::max(0, content.height() - top));
-        if (m_inspector) {
-            const int inspectorTop = content.top() + (hasBanner() ? top : inspectorTopWithoutBanner);
-            m_inspector->setGeometry(content.left() + paneWidth + columnSpacing, inspectorTop, inspectorWidth,
-                                     std::max(0, content.bottom() - inspectorTop));
-        }
+        placeBrowse(m_pane, m_inspector);
     }
     update();
-}
-
-bool ShelfScreen::event(QEvent *event)
-{
-    if (event->type() == QEvent::DynamicPropertyChange)
-        placeChildren();
-    return QWidget::event(event);
-}
-
-void ShelfScreen::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeChildren();
-}
-
-void ShelfScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    placeChildren();
-    QTimer::singleShot(0, this, [this] {
-        if (!window() || !window()->focusWidget() || window()->focusWidget() == this)
-            setFocus();
-    });
 }
 
 void ShelfScreen::focusInEvent(QFocusEvent *event)
@@ -393,43 +333,19 @@ void ShelfScreen::paintEvent(QPaintEvent *)
 void ShelfScreen::keyPressEvent(QKeyEvent *event)
 {
     const auto key = shelfKeyFor(m_kind, event->key(), event->modifiers(), event->text());
-    if (!key) {
-        event->ignore();
-        return;
-    }
-    app::UiState &ui = m_context.ui;
-    if (const auto *navigation = std::get_if<Navigation>(&*key)) {
-        switch (*navigation) {
-        case Navigation::toSidebar: event->ignore(); return;
-        case Navigation::up: moveSelection(-1); break;
-        case Navigation::down: moveSelection(1); break;
-        case Navigation::toggleExpanded:
-            if (!current()) {
-                event->ignore();
-                return;
-            }
-            ui.toggleExpanded();
-            break;
-        case Navigation::collapse:
-            if (!ui.expanded()) {
-                event->ignore();
-                return;
-            }
-            ui.setExpanded(false);
-            break;
+    bool handled = false;
+    if (key) {
+        if (const auto *navigation = std::get_if<Navigation>(&*key)) {
+            handled = navigate(*navigation);
+        } else if (current()) {
+            if (const auto *move = std::get_if<ShelfMove>(&*key))
+                act(*move);
+            else
+                rate(std::get<Worth>(*key), m_context.ui.expanded());
+            handled = true;
         }
-        event->accept();
-        return;
     }
-    if (!current()) {
-        event->ignore();
-        return;
-    }
-    if (const auto *move = std::get_if<ShelfMove>(&*key))
-        act(*move);
-    else
-        rate(std::get<Worth>(*key), ui.expanded());
-    event->accept();
+    event->setAccepted(handled);
 }
 
 } // namespace pelko::ui::program

@@ -2,9 +2,9 @@
 
 #include "model/Topic.h"
 #include "ui/program/ProgramActions.h"
+#include "ui/program/SectionScreen.h"
 
 #include <QUuid>
-#include <QWidget>
 
 #include <optional>
 
@@ -37,16 +37,9 @@ class ShelfRowDelegate;
 // "Utile" (2) and "Pépite" (3) in the library, the rating given circled. Space opens the topic as a
 // reading card with the same actions in a floating bar; there, a rating also moves on to the next
 // topic.
-class ShelfScreen : public QWidget {
+class ShelfScreen : public SectionScreen {
     Q_OBJECT
 public:
-    static constexpr int leadingMargin = 32;
-    static constexpr int trailingMargin = 8;
-    static constexpr int bottomMargin = 11;
-    static constexpr int columnSpacing = 24;
-    static constexpr int inspectorTopWithoutBanner = 60;
-    static constexpr int expandedBottom = 22;
-    static constexpr int expandedSpacing = 8;
     static constexpr qreal listRadius = 24;
 
     ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent = nullptr);
@@ -59,7 +52,7 @@ public:
     std::optional<Topic> current() const;
 
     void select(const QUuid &id);
-    void moveSelection(int step);
+    void moveSelection(int step) override;
     // A status move of the reserve on the topic on show; the next topic comes on show.
     void act(ShelfMove move);
     // Rates the topic on show; from the reading card (`advance`) the next topic comes on show.
@@ -76,10 +69,9 @@ public:
     QAbstractButton *ringedButton() const;
 
 protected:
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void placeChildren() override;
+    bool hasCurrent() const override { return current().has_value(); }
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -88,13 +80,9 @@ private:
     void refresh();
     void syncList();
     void showCurrent();
-    void placeChildren();
     void serveRequestedTopic();
     QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent);
-    int contentTop() const;
-    bool hasBanner() const;
 
-    const app::AppContext &m_context;
     ShelfKind m_kind;
     app::TopicListModel *m_model;
     ShelfRowDelegate *m_delegate;

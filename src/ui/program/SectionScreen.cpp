@@ -1,0 +1,121 @@
+#include "ui/program/SectionScreen.h"
+
+#include "app/AppContext.h"
+#include "app/UiState.h"
+#include "design/ContentInsets.h"
+
+#include <QEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace pelko::ui::program {
+
+SectionScreen::SectionScreen(const app::AppContext &context, const QString &name, QWidget *parent) : QWidget(parent), m_context(context)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QRect SectionScreen::contentRect() const
+{
+    return rect().adjusted(leadingMargin, 0, -trailingMargin, -bottomMargin);
+}
+
+int SectionScreen::contentTop() const
+{
+    return design::ContentInsets::read(this).top;
+}
+
+bool SectionScreen::hasBanner() const
+{
+    return design::ContentInsets::read(this).hasBanner;
+}
+
+void SectionScreen::placeBrowse(QWidget *list, QWidget *inspector)
+{
+    const QRect content = contentRect();
+    const int top = contentTop();
+    const int listWidth = std::max(0, content.width() - (inspector ? columnSpacing + inspectorWidth : 0));
+    list->setGeometry(content.left(), content.top() + top, listWidth, std::max(0, content.height() - top));
+    if (inspector) {
+        const int inspectorTop = content.top() + (hasBanner() ? top : inspectorTopWithoutBanner);
+        inspector->setGeometry(content.left() + listWidth + columnSpacing, inspectorTop, inspectorWidth,
+                               std::max(0, content.bottom() - inspectorTop));
+    }
+}
+
+void SectionScreen::placeReading(QWidget *slot, QWidget *card, QWidget *bar, QWidget *hint, QSize hintSize)
+{
+    const QRect content = contentRect();
+    const int top = contentTop();
+    slot->setGeometry(content.left(), content.top() + top, content.width(), std::max(0, content.height() - top));
+    card->setGeometry(slot->rect());
+    hintSize = hintSize.boundedTo(content.size());
+    const int hintTop = content.bottom() - expandedBottom - hintSize.height();
+    hint->setGeometry(content.center().x() - hintSize.width() / 2, hintTop, hintSize.width(), hintSize.height());
+    const QSize barSize = bar->sizeHint();
+    bar->setGeometry(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(), barSize.width(),
+                     barSize.height());
+    slot->raise();
+    bar->raise();
+    hint->raise();
+}
+
+bool SectionScreen::navigate(Navigation key)
+{
+    app::UiState &ui = m_context.ui;
+    switch (key) {
+    case Navigation::toSidebar: return false; // the main window gives the keyboard to the sidebar
+    case Navigation::up: moveSelection(-1); return true;
+    case Navigation::down: moveSelection(1); return true;
+    case Navigation::toggleExpanded:
+        if (!hasCurrent())
+            return false;
+        ui.toggleExpanded();
+        return true;
+    case Navigation::collapse:
+        if (!ui.expanded())
+            return false;
+        ui.setExpanded(false);
+        return true;
+    }
+    return false;
+}
+
+void SectionScreen::discard(std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *widget : widgets) {
+        if (widget) {
+            widget->hide();
+            widget->deleteLater();
+        }
+    }
+}
+
+bool SectionScreen::event(QEvent *event)
+{
+    // The main window tells its screen where to start through "contentTop" and "hasBanner".
+    if (event->type() == QEvent::DynamicPropertyChange)
+        placeChildren();
+    return QWidget::event(event);
+}
+
+void SectionScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void SectionScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placeChildren();
+    // The keyboard comes here when no part of the window has it.
+    QTimer::singleShot(0, this, [this] {
+        if (!window() || !window()->focusWidget() || window()->focusWidget() == this)
+            setFocus();
+    });
+}
+
+} // namespace pelko::ui::program
