@@ -136,9 +136,12 @@ QCoro::Task<void> FeedUpdateFramework::check(bool userInitiated)
         } else {
             const Release release = std::get<Release>(decoded);
             const std::optional<QVersionNumber> running = dottedVersion(m_options.runningVersion);
-            const bool newer = !running || release.version > *running;
+            const bool newer = running && release.version > *running;
             const bool skipped = m_settings.string(QLatin1String(skippedKey)) == release.displayVersion;
-            if (!newer || (skipped && !userInitiated)) {
+            if (!running) {
+                // Without a version of its own, nothing can be called newer.
+                fail(translate("la version de ce pelko est inconnue"));
+            } else if (!newer || (skipped && !userInitiated)) {
                 m_driver->noUpdateFound([this, self] {
                     if (self)
                         endCycle();

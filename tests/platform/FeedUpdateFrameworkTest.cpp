@@ -32,11 +32,11 @@ struct FeedWorld {
     std::unique_ptr<Updater> updater;
     std::optional<test::ScopedEnv> env;
 
-    explicit FeedWorld(const QString &builtInFeed = {})
+    explicit FeedWorld(const QString &builtInFeed = {}, const QString &running = QStringLiteral("1.4.2"))
     {
         EXPECT_TRUE(server.start());
         FeedUpdateFramework::Options options;
-        options.runningVersion = QStringLiteral("1.4.2");
+        options.runningVersion = running;
         options.builtInFeed = builtInFeed;
         options.openPage = [this](const QUrl &url) {
             opened << url;
@@ -191,6 +191,18 @@ TEST(FeedUpdateFramework, WithoutAnyFeedAPersonsCheckSaysItCouldNotCheck)
 {
     auto env = test::ScopedEnv::unset("PELKO_UPDATE_FEED");
     FeedWorld world;
+    world.check(true);
+    ASSERT_TRUE(world.updater->message());
+    EXPECT_EQ(world.updater->message()->title, QStringLiteral("Je n’ai pas pu vérifier les mises à jour"));
+}
+
+TEST(FeedUpdateFramework, WithoutARunningVersionNothingIsOffered)
+{
+    FeedWorld world({}, QString());
+    world.server.serve(QStringLiteral("/feed.json"), feed("0.0.1"), "application/json");
+    world.useFeed(QStringLiteral("/feed.json"));
+    world.check(false);
+    EXPECT_EQ(world.updater->phase(), UpdatePhase::none());
     world.check(true);
     ASSERT_TRUE(world.updater->message());
     EXPECT_EQ(world.updater->message()->title, QStringLiteral("Je n’ai pas pu vérifier les mises à jour"));

@@ -274,7 +274,11 @@ TEST(UpdateScreens, CardInFourPhasesAndTheNotesSheet)
     const std::pair<const char *, std::function<void(UpdateWorld &)>> phases[] = {
         {"update-card-available", [](UpdateWorld &w) { w.found(); }},
         {"update-card-downloading", [](UpdateWorld &w) { w.downloading(0.427); }},
-        {"update-card-installing", [](UpdateWorld &w) { w.driver().installing(); }},
+        {"update-card-installing",
+         [](UpdateWorld &w) {
+             w.found(true);
+             w.updater->install();
+         }},
         {"update-card-ready", [](UpdateWorld &w) { w.found(true); }},
     };
     for (const auto &[name, reach] : phases) {
