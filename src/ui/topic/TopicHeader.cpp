@@ -9,7 +9,9 @@
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
 #include "model/Tier.h"
+#include "design/Tween.h"
 #include "platform/Motion.h"
+#include "ui/topic/CoverCache.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -39,6 +41,15 @@ constexpr qreal tagDot = 6;
 constexpr qreal tagSpacing = 5;
 
 QFont tagFont() { return Theme::systemFont(11.5, QFont::DemiBold); }
+
+// A dark plate behind a group of white text over a cover: 6 and 4 beyond the group.
+void paintPlate(QPainter &painter, const QRectF &group, qreal opacity)
+{
+    painter.save();
+    painter.setOpacity(opacity);
+    painter.fillPath(continuousRoundedRect(group.adjusted(-6, -4, 6, 4), 9), QColor(0, 0, 0, int(0.62 * 255)));
+    painter.restore();
+}
 
 qreal tagWidth(const TopicHeader::Tag &tag)
 {
@@ -80,15 +91,81 @@ QString TopicHeader::kicker(const Topic &topic, const std::optional<QString> &gi
 
 TopicHeader::TopicHeader(const Environment &env, SourceImage &pictures, const Topic &topic, std::optional<QString> kicker,
                          bool compact, QWidget *parent)
-    : QWidget(parent), m_env(env), m_topic(topic), m_kicker(std::move(kicker)), m_compact(compact),
+    : QWidget(parent), m_env(env), m_covers(CoverCache::of(pictures)),
+      m_coverShown(new Tween(0.0, [this] {
+          if (m_coverShown->real() <= 0 && m_cover.isNull())
+              m_leavingCover = QImage();
+          update();
+      }, this)),
+      m_topic(topic), m_kicker(std::move(kicker)), m_compact(compact),
       m_picture(new SourcePicture(pictures, env.motion, metrics(compact).pictureHeight, this))
 {
     setFixedHeight(metrics(compact).height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_picture->setTopic(topic);
-    connect(m_picture, &SourcePicture::loaded, this, [this] { resizeEvent(nullptr); });
+    connect(m_picture, &SourcePicture::loaded, this, [this] {
+        resizeEvent(nullptr);
+        pictureLoaded();
+    });
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+    // A page whose cover is already known shows it at once, without animation.
+    applyPage(false);
+}
+
+void TopicHeader::applyPage(bool animate)
+{
+    m_page = m_topic.sources.isEmpty() ? std::nullopt : std::optional<QUrl>(m_topic.sources.first().url);
+    std::optional<std::optional<QImage>> known;
+    if (m_page)
+        known = m_covers.entry(*m_page);
+    const QImage cover = known ? known->value_or(QImage()) : QImage();
+    setCover(cover, animate);
+    if (cover.isNull())
+        m_picture->setTopic(m_topic);
+}
+
+void TopicHeader::pictureLoaded()
+{
+    if (!m_page || m_picture->page() != m_page)
+        return;
+    const QImage picture = m_picture->image();
+    if (picture.isNull())
+        return; // nothing came back: no entry, a later header asks again
+    const auto known = m_covers.entry(*m_page);
+    const std::optional<QImage> cover = known ? *known : m_covers.record(*m_page, picture);
+    if (cover)
+        setCover(*cover, true);
+}
+
+void TopicHeader::setCover(const QImage &cover, bool animate)
+{
+    const bool had = !m_cover.isNull();
+    const bool has = !cover.isNull();
+    if (had && !has)
+        m_leavingCover = m_cover;
+    m_cover = cover;
+    m_picture->setVisible(!has);
+    if (had != has) {
+        if (animate)
+            m_coverShown->animateTo(has ? 1.0 : 0.0, m_env.motion.control());
+        else
+            m_coverShown->setNow(has ? 1.0 : 0.0);
+        if (!animate && !has)
+            m_leavingCover = QImage();
+        emit coverChanged();
+    } else if (has) {
+        emit coverChanged(); // one picture for another: no animation
+    }
+    update();
+}
+
+void TopicHeader::setTopic(const Topic &topic)
+{
+    const bool samePage = topic.sources.isEmpty() ? !m_page : (m_page && topic.sources.first().url == *m_page);
+    m_topic = topic;
+    if (!samePage)
+        applyPage(true);
+    update();
 }
 
 void TopicHeader::setTopCornerRadius(qreal radius)
@@ -115,6 +192,44 @@ void TopicHeader::resizeEvent(QResizeEvent *)
     m_picture->move(width() - m.padding.right() - size.width() + shadow.right(), m.padding.top() - shadow.top());
 }
 
+void TopicHeader::paintBackground(QPainter &painter, const QRectF &bounds)
+{
+    // The gradient form: the plain fill, the accent gradient, the tint.
+    painter.fillRect(bounds, baseFill().in(*this));
+    QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
+    QColor accent = AccentPalette::of(m_env.accent.value()).accent.in(*this);
+    accent.setAlphaF(0.55);
+    gradient.setColorAt(0, accent);
+    gradient.setColorAt(0.5, QColor::fromRgbF(110 / 255.0, 90 / 255.0, 200 / 255.0, 0.5));
+    gradient.setColorAt(1, QColor::fromRgbF(60 / 255.0, 110 / 255.0, 190 / 255.0, 0.45));
+    painter.fillRect(bounds, gradient);
+    painter.fillRect(bounds, tint().in(*this));
+
+    // The cover over it, filling the header (cropped, its proportions kept), then darkened
+    // towards the text: from the leading edge, and in the lower half.
+    const QImage &cover = m_cover.isNull() ? m_leavingCover : m_cover;
+    const qreal shown = m_coverShown->real();
+    if (cover.isNull() || shown <= 0)
+        return;
+    painter.save();
+    painter.setOpacity(shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF size = cover.deviceIndependentSize().scaled(bounds.size(), Qt::KeepAspectRatioByExpanding);
+    const QRectF target(bounds.center().x() - size.width() / 2, bounds.center().y() - size.height() / 2, size.width(),
+                        size.height());
+    painter.drawImage(target, cover);
+    QLinearGradient across(bounds.topLeft(), bounds.topRight());
+    across.setColorAt(0, QColor(0, 0, 0, int(0.62 * 255)));
+    across.setColorAt(0.6, QColor(0, 0, 0, int(0.22 * 255)));
+    across.setColorAt(1, QColor(0, 0, 0, int(0.08 * 255)));
+    painter.fillRect(bounds, across);
+    QLinearGradient down(QPointF(0, bounds.center().y()), QPointF(0, bounds.bottom()));
+    down.setColorAt(0, QColor(0, 0, 0, 0));
+    down.setColorAt(1, QColor(0, 0, 0, int(0.5 * 255)));
+    painter.fillRect(QRectF(bounds.left(), bounds.center().y(), bounds.width(), bounds.height() / 2), down);
+    painter.restore();
+}
+
 void TopicHeader::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -128,16 +243,8 @@ void TopicHeader::paintEvent(QPaintEvent *)
         painter.setClipPath(clip);
     }
 
-    // Background: the plain fill, the accent gradient, the tint.
-    painter.fillRect(bounds, baseFill().in(*this));
-    QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
-    QColor accent = AccentPalette::of(m_env.accent.value()).accent.in(*this);
-    accent.setAlphaF(0.55);
-    gradient.setColorAt(0, accent);
-    gradient.setColorAt(0.5, QColor::fromRgbF(110 / 255.0, 90 / 255.0, 200 / 255.0, 0.5));
-    gradient.setColorAt(1, QColor::fromRgbF(60 / 255.0, 110 / 255.0, 190 / 255.0, 0.45));
-    painter.fillRect(bounds, gradient);
-    painter.fillRect(bounds, tint().in(*this));
+    paintBackground(painter, bounds);
+    const qreal plate = m_cover.isNull() && m_leavingCover.isNull() ? 0.0 : m_coverShown->real();
 
     const QRectF content = bounds.marginsRemoved(m.padding);
     // Top row: badge, kicker and date.
@@ -146,30 +253,37 @@ void TopicHeader::paintEvent(QPaintEvent *)
                       schemeOf(*this));
     qreal x = badge.right() + m.topSpacing;
     qreal y = content.top() + m.textTop;
-    painter.setPen(Qt::white);
     QFont kickerFont = Theme::systemFont(11, QFont::Black);
     kickerFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    const qreal pictureRoom = m_cover.isNull() ? m_picture->width() + 12 : 12;
+    const qreal textWidth = std::max<qreal>(0, content.right() - x - pictureRoom);
+    const QFontMetricsF kickerMetrics(kickerFont);
+    const QString kickerText = kickerMetrics.elidedText(kicker(m_topic, m_kicker), Qt::ElideRight, textWidth);
+    const QFont dateFont = Theme::systemFont(m.dateSize, QFont::DemiBold);
+    const QFontMetricsF dateMetrics(dateFont);
+    const auto date = m_topic.publishedLabel();
+    if (plate > 0) {
+        qreal blockWidth = kickerMetrics.horizontalAdvance(kickerText);
+        qreal blockHeight = kickerMetrics.height();
+        if (date) {
+            blockWidth = std::max(blockWidth, dateMetrics.horizontalAdvance(*date));
+            blockHeight += 3 + dateMetrics.height();
+        }
+        paintPlate(painter, QRectF(x, y, std::min(blockWidth, textWidth), blockHeight), plate);
+    }
+    painter.setPen(Qt::white);
     painter.setFont(kickerFont);
-    const qreal textWidth = std::max<qreal>(0, content.right() - x - m_picture->width() - 12);
-    QFontMetricsF kickerMetrics(kickerFont);
-    painter.drawText(QRectF(x, y, textWidth, kickerMetrics.height()), Qt::AlignLeft | Qt::AlignTop,
-                     kickerMetrics.elidedText(kicker(m_topic, m_kicker), Qt::ElideRight, textWidth));
+    painter.drawText(QRectF(x, y, textWidth, kickerMetrics.height()), Qt::AlignLeft | Qt::AlignTop, kickerText);
     y += kickerMetrics.height() + 3;
-    if (const auto date = m_topic.publishedLabel()) {
-        const QFont dateFont = Theme::systemFont(m.dateSize, QFont::DemiBold);
+    if (date) {
         painter.setFont(dateFont);
-        painter.drawText(QRectF(x, y, textWidth, QFontMetricsF(dateFont).height()), Qt::AlignLeft | Qt::AlignTop, *date);
+        painter.drawText(QRectF(x, y, textWidth, dateMetrics.height()), Qt::AlignLeft | Qt::AlignTop, *date);
     }
 
     // Bottom row: the source block, then the tags at the trailing edge.
     const qreal rowCenter = content.bottom() - tagHeight / 2;
     const QString source = m_topic.sourceLabel();
     const QRectF monogram(content.left(), rowCenter - 10, 20, 20);
-    painter.fillPath(continuousRoundedRect(monogram, 5), Qt::white);
-    painter.setFont(Theme::systemFont(11, QFont::Bold));
-    painter.setPen(QColor::fromRgbF(0.12, 0.09, 0.13));
-    painter.drawText(monogram, Qt::AlignCenter, source.left(1).toUpper());
-
     const QList<Tag> all = tags(m_topic, m_compact);
     qreal tagsWidth = 0;
     for (const Tag &tag : all)
@@ -177,10 +291,19 @@ void TopicHeader::paintEvent(QPaintEvent *)
     const QFont sourceFont = Theme::systemFont(13, QFont::DemiBold);
     const qreal sourceLeft = monogram.right() + 8;
     const qreal sourceRoom = std::max<qreal>(0, content.right() - tagsWidth - 6 - sourceLeft);
+    const QString sourceText = QFontMetricsF(sourceFont).elidedText(source, Qt::ElideRight, sourceRoom);
+    if (plate > 0) {
+        const qreal labelWidth = QFontMetricsF(sourceFont).horizontalAdvance(sourceText);
+        paintPlate(painter, QRectF(monogram.left(), monogram.top(), sourceLeft - monogram.left() + labelWidth, 20), plate);
+    }
+    painter.fillPath(continuousRoundedRect(monogram, 5), Qt::white);
+    painter.setFont(Theme::systemFont(11, QFont::Bold));
+    painter.setPen(QColor::fromRgbF(0.12, 0.09, 0.13));
+    painter.drawText(monogram, Qt::AlignCenter, source.left(1).toUpper());
+
     painter.setFont(sourceFont);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(sourceLeft, rowCenter - 10, sourceRoom, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetricsF(sourceFont).elidedText(source, Qt::ElideRight, sourceRoom));
+    painter.drawText(QRectF(sourceLeft, rowCenter - 10, sourceRoom, 20), Qt::AlignLeft | Qt::AlignVCenter, sourceText);
 
     // Tags always draw as light pills with dark text.
     qreal tagX = content.right();

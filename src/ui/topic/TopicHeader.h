@@ -10,15 +10,19 @@
 namespace pelko::design {
 class SourceImage;
 class SourcePicture;
+class Tween;
 }
 
 namespace pelko::ui::topic {
 
+class CoverCache;
+
 // The banner at the top of a topic card: the score badge, an upper-case kicker (the tier's label
 // unless one is given) and the publication date, the small picture of the main page at the top
 // right, and along the bottom the source's monogram and label and the small tags (urgency, title
-// only read, kind, provenance, duration), over the accent gradient. Painted in one widget; only
-// the page picture is a child.
+// only read, kind, provenance, duration), over the accent gradient. When the main page's picture
+// suits (see CoverCache) it fills the header instead, darkened, with the two text groups on dark
+// plates, and the small picture goes. Painted in one widget; only the small picture is a child.
 class TopicHeader : public QWidget {
     Q_OBJECT
 public:
@@ -47,17 +51,37 @@ public:
                 std::optional<QString> kicker = std::nullopt, bool compact = false, QWidget *parent = nullptr);
 
     const Topic &topic() const { return m_topic; }
+    // Shows the topic as it is now (the same topic changed, or another one).
+    void setTopic(const Topic &topic);
     // Rounds the two top corners (the header at the top of a rounded card).
     void setTopCornerRadius(qreal radius);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // The picture behind the header (null: the gradient form).
+    QImage cover() const { return m_cover; }
+    bool hasCover() const { return !m_cover.isNull(); }
+    design::SourcePicture *picture() const { return m_picture; }
+
+signals:
+    void coverChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void applyPage(bool animate);
+    void setCover(const QImage &cover, bool animate);
+    void pictureLoaded();
+    void paintBackground(QPainter &painter, const QRectF &bounds);
+
     design::Environment m_env;
+    CoverCache &m_covers;
+    std::optional<QUrl> m_page;
+    QImage m_cover;
+    QImage m_leavingCover;
+    design::Tween *m_coverShown;
     Topic m_topic;
     std::optional<QString> m_kicker;
     bool m_compact;
