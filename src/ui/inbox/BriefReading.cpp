@@ -1,7 +1,6 @@
 #include "ui/inbox/BriefReading.h"
 
 #include "design/ElidedLabel.h"
-#include "design/InlineMarkdown.h"
 #include "design/MoreBelowHint.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
@@ -33,56 +32,13 @@ BriefReading::Columns BriefReading::columnsFor(qreal width)
 
 QList<BriefReading::Part> BriefReading::partsOf(const Brief &brief)
 {
-    QList<Part> parts{Part::essentials};
-    if (!brief.details.isEmpty())
-        parts << Part::details;
-    if (brief.forProject)
-        parts << Part::project;
-    if (brief.unclear)
-        parts << Part::unclear;
-    if (!brief.sources.isEmpty())
-        parts << Part::sources;
-    return parts;
+    return topic::BriefView::partsOf(brief);
 }
 
 QString BriefReading::title(Part part, const std::optional<QString> &project)
 {
-    switch (part) {
-    case Part::essentials: return tr("L’essentiel");
-    case Part::details: return tr("Le détail");
-    case Part::project: return project && !project->isEmpty() ? tr("Pour %1").arg(*project) : tr("Pour toi");
-    case Part::unclear: return tr("Ce qui reste flou");
-    case Part::sources: return tr("Sources");
-    }
-    return {};
+    return topic::BriefView::title(part, project);
 }
-
-namespace {
-
-QWidget *section(const Environment &env, const QString &title, const QList<QWidget *> &content, QWidget *parent)
-{
-    auto *box = new QWidget(parent);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    column->addWidget(new ElidedLabel(title, Theme::displayFont(20), Theme::ink(), 0, box));
-    for (QWidget *widget : content) {
-        widget->setParent(box);
-        column->addWidget(widget);
-    }
-    Q_UNUSED(env);
-    return box;
-}
-
-InlineMarkdownLabel *prose(const Environment &env, const QString &text, const DynamicColor &color = Theme::ink())
-{
-    auto *label = new InlineMarkdownLabel(env, text);
-    label->setFont(Theme::systemFont(15));
-    label->setColor(color);
-    return label;
-}
-
-} // namespace
 
 BriefReading::BriefReading(const Environment &env, const Topic &topic, const Brief &brief, QWidget *parent)
     : QWidget(parent), m_env(env)
@@ -108,45 +64,9 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
     m_gutter->setFixedHeight(1);
     row->addWidget(m_gutter, 0, Qt::AlignTop);
 
-    // The brief itself: its parts, each a titled section the side links scroll to.
-    m_brief = new QWidget(content);
-    auto *column = new QVBoxLayout(m_brief);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(30);
-    for (const Part part : partsOf(brief)) {
-        QList<QWidget *> body;
-        switch (part) {
-        case Part::essentials:
-            for (const QString &point : brief.essentials)
-                body << prose(env, QStringLiteral("•  ") + point);
-            break;
-        case Part::details:
-            for (const Brief::Part &detail : brief.details) {
-                body << new ElidedLabel(detail.title, Theme::systemFont(16, QFont::DemiBold), Theme::ink(), 0);
-                body << prose(env, detail.body);
-            }
-            if (brief.code) {
-                auto *code = new QLabel(*brief.code);
-                code->setTextFormat(Qt::PlainText);
-                code->setFont(QFont(QStringLiteral("monospace"), 12));
-                code->setWordWrap(true);
-                body << code;
-            }
-            break;
-        case Part::project: body << prose(env, brief.forProject.value_or(QString())); break;
-        case Part::unclear: body << prose(env, brief.unclear.value_or(QString())); break;
-        case Part::sources:
-            for (const Brief::Source &source : brief.sources) {
-                body << new ElidedLabel(source.title, Theme::systemFont(14, QFont::DemiBold), Theme::ink(), 2);
-                body << prose(env, source.adds, Theme::inkSecondary());
-            }
-            break;
-        }
-        QWidget *box = section(env, title(part, topic.project), body, m_brief);
-        m_sections.insert(int(part), box);
-        column->addWidget(box);
-    }
-    column->addStretch(1);
+    // The brief itself, in its wide form; the side links scroll to its parts.
+    m_view = new topic::BriefView(env, topic, brief, true, content);
+    m_brief = m_view;
     row->addWidget(m_brief, 0, Qt::AlignTop);
 
     // The side column: the links and the reading time.
@@ -207,7 +127,7 @@ bool BriefReading::eventFilter(QObject *watched, QEvent *event)
 
 void BriefReading::scrollTo(Part part)
 {
-    QWidget *target = m_sections.value(int(part));
+    QWidget *target = m_view->partWidget(part);
     if (!target)
         return;
     const int y = target->mapTo(m_scroll->widget(), QPoint(0, 0)).y();

@@ -2,6 +2,7 @@
 
 #include "design/Environment.h"
 #include "model/Topic.h"
+#include "ui/topic/BriefView.h"
 
 #include <QHash>
 #include <QWidget>
@@ -16,7 +17,7 @@ namespace pelko::ui::inbox {
 class BriefReading : public QWidget {
     Q_OBJECT
 public:
-    enum class Part { essentials, details, project, unclear, sources };
+    using Part = topic::BriefView::Part;
 
     // How the width of the scroll area is shared: the left gutter (0: none), the side column
     // and the brief column (the row is centred when it is narrower than the area).
@@ -41,6 +42,7 @@ public:
     Columns columns() const { return m_columns; }
     QScrollArea *scrollArea() const { return m_scroll; }
     QWidget *bodyViewport() const;
+    topic::BriefView *briefView() const { return m_view; }
     // Scrolls the brief so that the part's section starts at the top.
     void scrollTo(Part part);
 
@@ -55,7 +57,7 @@ private:
     QWidget *m_gutter;
     QWidget *m_brief;
     QWidget *m_side;
-    QHash<int, QWidget *> m_sections;
+    topic::BriefView *m_view;
     Columns m_columns;
 };
 
