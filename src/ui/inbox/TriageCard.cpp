@@ -5,14 +5,12 @@
 #include "design/InlineMarkdown.h"
 #include "design/Inset.h"
 #include "design/MoreBelowHint.h"
-#include "design/Shadow.h"
-#include "design/ShadowHalo.h"
-#include "design/Shapes.h"
 #include "design/SourceList.h"
 #include "design/Theme.h"
 #include "ui/inbox/BriefReading.h"
 #include "ui/inbox/CriteriaRow.h"
 #include "ui/inbox/ReadingSection.h"
+#include "ui/topic/CardBackground.h"
 #include "ui/topic/TopicHeader.h"
 
 #include <QEvent>
@@ -27,31 +25,17 @@ using namespace design;
 
 namespace {
 
-const DynamicColor &cardFill()
-{
-    static const DynamicColor color = DynamicColor::of(u"rgba(255,255,255,0.72)", u"rgba(255,255,255,0.055)");
-    return color;
-}
-
-// The card's fill laid over the window colour: the body's scroll areas paint it opaque, so the
-// fading "more below" edge fades into the card itself.
-QColor opaqueFill(const QWidget &widget)
-{
-    const ColorScheme scheme = schemeOf(widget);
-    const QColor window = Theme::windowColor(scheme);
-    QColor over = cardFill().in(scheme);
-    const qreal a = over.alphaF();
-    over.setAlphaF(1);
-    return mixed(window, over, a);
-}
-
 InlineMarkdownLabel *markdown(const Environment &env, const QString &text, qreal size, const DynamicColor &color, QWidget *parent)
 {
     auto *label = new InlineMarkdownLabel(env, text, parent);
     label->setFont(Theme::systemFont(size));
     label->setColor(color);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    // Set after word wrapping, a policy must keep its height-for-width flag, or the label takes
+    // the height of a much narrower one.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
     return label;
 }
 
@@ -167,8 +151,7 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
     }
 
     paintBody();
-    auto *halo = new ShadowHalo(this, [](const QRectF &r) { return continuousRoundedRect(r, cornerRadius); });
-    halo->setShadow(Shadow{QColor(40, 24, 40, int(0.25 * 255)), 30, QPointF(0, 20)});
+    topic::CardBackground::attachShadow(this);
 }
 
 QStringList TriageCard::sectionTitles() const
@@ -188,8 +171,7 @@ QStringList TriageCard::sectionTitles() const
 void TriageCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(continuousRoundedRect(rect(), cornerRadius), opaqueFill(*this));
+    topic::CardBackground::paint(painter, *this);
 }
 
 void TriageCard::changeEvent(QEvent *event)
@@ -204,11 +186,7 @@ void TriageCard::paintBody()
     QWidget *body = m_body ? m_body : (m_brief ? m_brief->bodyViewport() : nullptr);
     if (!body)
         return;
-    QPalette palette = body->palette();
-    palette.setColor(QPalette::Window, opaqueFill(*this));
-    palette.setColor(QPalette::Base, opaqueFill(*this));
-    body->setPalette(palette);
-    body->setAutoFillBackground(true);
+    topic::CardBackground::fillViewport(body, *this);
 }
 
 } // namespace pelko::ui::inbox

@@ -14,8 +14,7 @@ using namespace design;
 
 const DynamicColor &CardBackground::fill()
 {
-    static const DynamicColor color = DynamicColor::of(u"rgba(255,255,255,0.72)", u"rgba(255,255,255,0.055)");
-    return color;
+    return Theme::surface();
 }
 
 QColor CardBackground::opaqueFill(const QWidget &widget)

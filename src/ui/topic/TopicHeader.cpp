@@ -23,12 +23,6 @@ using namespace design;
 
 namespace {
 
-const DynamicColor &baseFill()
-{
-    static const DynamicColor color = DynamicColor::of(u"#F6F4F3", u"#221E27");
-    return color;
-}
-
 const DynamicColor &tint()
 {
     static const DynamicColor color = DynamicColor::of(u"rgba(40,24,60,0.32)", u"rgba(0,0,0,0)");
@@ -82,6 +76,24 @@ QList<TopicHeader::Tag> TopicHeader::tags(const Topic &topic, bool compact)
     tags << Tag{provenance, GalleryColors::of(topic.gallery).dot.light()};
     tags << Tag{durationText(topic.minutes), std::nullopt};
     return tags;
+}
+
+QList<TopicHeader::Tag> TopicHeader::visibleTags(const Topic &topic, bool compact, qreal room)
+{
+    // The source label keeps some room; tags that do not fit go from the end of the row, so the
+    // urgency and how much was read stay longest.
+    const qreal label = QFontMetricsF(Theme::systemFont(13, QFont::DemiBold)).horizontalAdvance(topic.sourceLabel());
+    const qreal forTags = room - std::min<qreal>(label, minimumSourceRoom) - 6;
+    QList<Tag> shown;
+    qreal used = 0;
+    for (const Tag &tag : tags(topic, compact)) {
+        const qreal width = tagWidth(tag);
+        if (used + width > forTags)
+            break;
+        shown << tag;
+        used += width + 8;
+    }
+    return shown;
 }
 
 QString TopicHeader::kicker(const Topic &topic, const std::optional<QString> &given)
@@ -195,7 +207,7 @@ void TopicHeader::resizeEvent(QResizeEvent *)
 void TopicHeader::paintBackground(QPainter &painter, const QRectF &bounds)
 {
     // The gradient form: the plain fill, the accent gradient, the tint.
-    painter.fillRect(bounds, baseFill().in(*this));
+    painter.fillRect(bounds, Theme::canvas().in(*this));
     QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
     QColor accent = AccentPalette::of(m_env.accent.value()).accent.in(*this);
     accent.setAlphaF(0.55);
@@ -284,12 +296,12 @@ void TopicHeader::paintEvent(QPaintEvent *)
     const qreal rowCenter = content.bottom() - tagHeight / 2;
     const QString source = m_topic.sourceLabel();
     const QRectF monogram(content.left(), rowCenter - 10, 20, 20);
-    const QList<Tag> all = tags(m_topic, m_compact);
+    const QFont sourceFont = Theme::systemFont(13, QFont::DemiBold);
+    const qreal sourceLeft = monogram.right() + 8;
+    const QList<Tag> all = visibleTags(m_topic, m_compact, content.right() - sourceLeft);
     qreal tagsWidth = 0;
     for (const Tag &tag : all)
         tagsWidth += tagWidth(tag) + 8;
-    const QFont sourceFont = Theme::systemFont(13, QFont::DemiBold);
-    const qreal sourceLeft = monogram.right() + 8;
     const qreal sourceRoom = std::max<qreal>(0, content.right() - tagsWidth - 6 - sourceLeft);
     const QString sourceText = QFontMetricsF(sourceFont).elidedText(source, Qt::ElideRight, sourceRoom);
     if (plate > 0) {
@@ -310,8 +322,6 @@ void TopicHeader::paintEvent(QPaintEvent *)
     for (auto it = all.crbegin(); it != all.crend(); ++it) {
         const qreal w = tagWidth(*it);
         tagX -= w;
-        if (tagX < sourceLeft)
-            break;
         const QRectF pill(tagX, rowCenter - tagHeight / 2, w, tagHeight);
         painter.fillPath(capsule(pill), QColor(255, 255, 255, int(0.85 * 255)));
         qreal tx = pill.left() + tagPadding;

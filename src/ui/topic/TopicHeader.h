@@ -44,6 +44,10 @@ public:
     };
     // The tags in their order; the kind only in the full form; provenance and duration always.
     static QList<Tag> tags(const Topic &topic, bool compact);
+    // The leading tags that fit in `room` (the bottom row's width after the monogram) while the
+    // source label keeps up to `minimumSourceRoom`.
+    static QList<Tag> visibleTags(const Topic &topic, bool compact, qreal room);
+    static constexpr qreal minimumSourceRoom = 80;
     // The kicker: the given text or the tier's label, upper-cased.
     static QString kicker(const Topic &topic, const std::optional<QString> &given);
 

@@ -194,4 +194,61 @@ TEST(TopicHeaderScreens, fullAndCompactWithAndWithoutCover)
     EXPECT_EQ(shot("header-compact-cover", covered, true, QStringLiteral("Cette semaine · épinglé")).size(), 2);
 }
 
+TEST(TopicHeaderTags, whatEachTopicShapeShows)
+{
+    Topic topic = test::judgedTopic(QStringLiteral("T"), 7);
+    topic.kind = QStringLiteral("package");
+    topic.interest = QStringLiteral("bases de données");
+    const auto texts = [](const QList<TopicHeader::Tag> &tags) {
+        QStringList out;
+        for (const auto &tag : tags)
+            out << tag.text;
+        return out;
+    };
+    // No urgency, full read level: the kind (full form), provenance and duration.
+    EXPECT_EQ(texts(TopicHeader::tags(topic, false)), (QStringList{QStringLiteral("Package"), topic.contextLine(), QStringLiteral("20 min")}));
+    // Compact: never the kind; the project, else the interest, else the gallery's title.
+    EXPECT_EQ(texts(TopicHeader::tags(topic, true)), (QStringList{QStringLiteral("kovalo"), QStringLiteral("20 min")}));
+    topic.project.reset();
+    EXPECT_EQ(texts(TopicHeader::tags(topic, true)).first(), QStringLiteral("bases de données"));
+    topic.interest.reset();
+    EXPECT_EQ(texts(TopicHeader::tags(topic, true)).first(), QStringLiteral("Ta stack"));
+    // Title and description only; urgency first, with its dot.
+    topic.readLevel = ReadLevel::meta;
+    topic.urgency = Judgment::Urgency{Judgment::Urgency::Level::now, std::nullopt, std::nullopt};
+    const QList<TopicHeader::Tag> tags = TopicHeader::tags(topic, true);
+    ASSERT_EQ(tags.size(), 4);
+    EXPECT_EQ(tags[0].text, QStringLiteral("Urgent"));
+    EXPECT_TRUE(tags[0].dot.has_value());
+    EXPECT_EQ(tags[1].text, QStringLiteral("Titre et description seulement"));
+    for (const ReadLevel level : {ReadLevel::full, ReadLevel::seen, ReadLevel::none}) {
+        topic.readLevel = level;
+        EXPECT_FALSE(texts(TopicHeader::tags(topic, false)).contains(QStringLiteral("Titre et description seulement")));
+    }
+
+    // The kicker: given, or the tier's label, upper-cased with its accents.
+    EXPECT_EQ(TopicHeader::kicker(topic, QStringLiteral("à lire cette semaine")), QStringLiteral("À LIRE CETTE SEMAINE"));
+    topic.readLevel = ReadLevel::none;
+    EXPECT_EQ(TopicHeader::kicker(topic, std::nullopt), QStringLiteral("À CREUSER"));
+}
+
+TEST(TopicHeaderTags, tagsThatDoNotFitGoFromTheEndOfTheRow)
+{
+    Topic topic = test::judgedTopic(QStringLiteral("T"), 7);
+    topic.readLevel = ReadLevel::meta;
+    topic.urgency = Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-11-04"), std::nullopt};
+    const QList<TopicHeader::Tag> all = TopicHeader::tags(topic, false);
+    ASSERT_EQ(all.size(), 5);
+    EXPECT_EQ(TopicHeader::visibleTags(topic, false, 5000), all);
+    qsizetype before = all.size();
+    for (const qreal room : {600.0, 450.0, 300.0, 240.0}) {
+        const QList<TopicHeader::Tag> shown = TopicHeader::visibleTags(topic, false, room);
+        EXPECT_LE(shown.size(), before) << room;
+        EXPECT_EQ(shown, all.mid(0, shown.size())) << "always the leading ones";
+        before = shown.size();
+    }
+    EXPECT_EQ(TopicHeader::visibleTags(topic, false, 240).size(), 1) << "the urgency stays longest";
+    EXPECT_TRUE(TopicHeader::visibleTags(topic, false, 20).isEmpty());
+}
+
 } // namespace
