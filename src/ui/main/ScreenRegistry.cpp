@@ -12,6 +12,7 @@
 #include "ui/program/ProgramScreen.h"
 #include "ui/program/ShelfScreen.h"
 #include "ui/report/ReportScreen.h"
+#include "ui/territory/TerritoryScreen.h"
 #include "ui/settings/SettingsPanel.h"
 #include "ui/updates/UpdateNotesSheet.h"
 
@@ -53,7 +54,7 @@ ScreenFactory ScreenRegistry::section(app::AppSection section)
     case AppSection::program: return make<program::ProgramScreen>;
     case AppSection::reserve: return make<program::ReserveScreen>;
     case AppSection::library: return make<program::LibraryScreen>;
-    case AppSection::territory: return soon<AppSection::territory>;
+    case AppSection::territory: return make<territory::TerritoryScreen>;
     case AppSection::report: return make<report::ReportScreen>;
     }
     return soon<AppSection::inbox>;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace pelko::design {
+
+// A small floating panel attached to a control (an editor opened from a row, a list opened from
+// a link): one content widget on a raised rounded surface with a hairline border and a soft
+// shadow. It lives inside the control's window, above everything else in it, so a folder dialog
+// opened from it does not close it. It stands against one edge of the control and moves to the
+// opposite side, then inside the window, when there is no room. A click elsewhere in the window
+// and Escape close it (a popover opened from inside another one keeps its parent open); it
+// deletes itself once closed and gives the keyboard back to its control.
+class Popover final : public QWidget {
+    Q_OBJECT
+public:
+    // The side of the control the popover stands on.
+    enum class Side { below, above, leading, trailing };
+
+    static constexpr qreal cornerRadius = 14;
+    static constexpr int shadowMargin = 18; // room around the surface for the shadow
+    static constexpr int gap = 6;           // between the control and the surface
+
+    // `content` becomes the popover's child.
+    explicit Popover(QWidget *content);
+    ~Popover() override;
+
+    QWidget *content() const { return m_content; }
+    QWidget *anchor() const { return m_anchor; }
+
+    // Shows the popover against `side` of `anchor` (the whole widget, or `rect` in its coordinates).
+    void open(QWidget *anchor, Side side);
+    void open(QWidget *anchor, const QRect &rect, Side side);
+
+    // Where the surface's top-left goes for a surface of `size` against `side` of `anchor`, kept
+    // inside `bounds` (all in one coordinate system); and the side it ended on.
+    struct Placement {
+        QPoint surfaceTopLeft;
+        Side side;
+    };
+    static Placement place(const QRect &anchor, QSize size, Side side, const QRect &bounds);
+
+    // The popovers open now, oldest first.
+    static QList<Popover *> openPopovers();
+
+signals:
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Whether `widget` is inside this popover or inside a popover opened from it.
+    bool holds(const QWidget *widget) const;
+    // Whether a point of the window lies on this popover or on one opened from it.
+    bool covers(const QPoint &inWindow) const;
+
+    QWidget *m_content;
+    QPointer<QWidget> m_anchor;
+    bool m_closed = false;
+};
+
+} // namespace pelko::design

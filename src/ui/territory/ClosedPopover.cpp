@@ -1,0 +1,130 @@
+#include "ui/territory/ClosedPopover.h"
+
+#include "app/AppContext.h"
+#include "design/ElidedLabel.h"
+#include "design/MoreBelowHint.h"
+#include "design/PanelField.h"
+#include "design/Theme.h"
+#include "model/Preferences.h"
+#include "platform/core/Paths.h"
+#include "ui/territory/AccessRows.h"
+#include "ui/territory/TerritoryEdits.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace pelko::ui::territory {
+
+using design::Theme;
+
+ClosedPopover::ClosedPopover(const app::AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context), m_preferences(context.preferences), m_home(platform::Paths::home()),
+      m_chooser(desktopFolderChooser())
+{
+    setObjectName(QStringLiteral("closedPopover"));
+    setFixedWidth(popoverWidth);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(12);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    auto *title = new design::ElidedLabel(tr("Fermé au pelko"), Theme::displayFont(18), Theme::ink(), 1, this);
+    title->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    m_count = new design::ElidedLabel(QString(), Theme::systemFont(12.5), Theme::inkSecondary(), 1, this);
+    header->addWidget(title, 0, Qt::AlignBottom);
+    header->addWidget(m_count, 1, Qt::AlignBottom);
+    column->addLayout(header);
+
+    auto *entry = new QHBoxLayout;
+    entry->setSpacing(8);
+    m_field = new design::PanelField(context.design, this);
+    m_field->setPlaceholderText(tr("Un site ou un mot-clé d’adresse…"));
+    m_field->setAccessibleName(tr("Fermer un site ou un dossier"));
+    connect(m_field, &QLineEdit::returnPressed, this, &ClosedPopover::addTyped);
+    m_folderButton = new QPushButton(tr("Choisir un dossier…"), this);
+    m_folderButton->setAutoDefault(false);
+    connect(m_folderButton, &QPushButton::clicked, this, &ClosedPopover::chooseFolder);
+    entry->addWidget(m_field, 1);
+    entry->addWidget(m_folderButton);
+    column->addLayout(entry);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    auto *listContent = new QWidget;
+    listContent->setAutoFillBackground(false);
+    m_rows = new QVBoxLayout(listContent);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    m_rows->addStretch(1);
+    m_scroll->setWidget(listContent);
+    design::MoreBelowHint::attach(context.design, m_scroll);
+    column->addWidget(m_scroll);
+
+    column->addWidget(new design::ElidedLabel(
+        tr("Un dossier fermé n’est jamais lu, ni par la fouille ni par les pré-études. Ses sous-dossiers aussi. Un site "
+           "fermé n’est jamais cité comme source."),
+        Theme::systemFont(12), Theme::inkSecondary(), 0, this));
+
+    connect(&m_preferences, &Preferences::exclusionsChanged, this, &ClosedPopover::rebuild);
+    rebuild();
+}
+
+QString ClosedPopover::countText() const
+{
+    return m_count->text();
+}
+
+void ClosedPopover::rebuild()
+{
+    const QStringList entries = m_preferences.exclusions();
+    const qsizetype count = entries.size();
+    m_count->setText(count == 0 ? tr("aucune exception")
+                                : count == 1 ? tr("1 exception") : tr("%1 exceptions").arg(count));
+    for (AccessRow *row : std::as_const(m_rowWidgets)) {
+        row->hide();
+        row->deleteLater();
+    }
+    m_rowWidgets.clear();
+    int at = 0;
+    for (const QString &entry : entries) {
+        auto *row = new AccessRow(m_context.design, entry, QString(), m_home, m_scroll->widget());
+        connect(row, &AccessRow::removeRequested, this,
+                [this](const QString &e) { TerritoryEdits::removeEntry(m_preferences, e); });
+        m_rows->insertWidget(at++, row);
+        m_rowWidgets << row;
+    }
+    // The list grows with its rows up to its height, then scrolls.
+    const int content = int(entries.size()) * (1 + AccessRow::rowHeight);
+    m_scroll->setFixedHeight(std::min(content, listHeight));
+    m_scroll->setVisible(!entries.isEmpty());
+}
+
+void ClosedPopover::addTyped()
+{
+    TerritoryEdits::addTyped(m_preferences, m_field->text(), m_home);
+    m_field->clear();
+}
+
+void ClosedPopover::chooseFolder()
+{
+    const std::optional<QString> folder = m_chooser(this, {tr("Choisir un dossier à fermer"), tr("Fermer")});
+    if (folder)
+        TerritoryEdits::addFolder(m_preferences, *folder, m_home);
+}
+
+void ClosedPopover::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_field->setFocus();
+}
+
+} // namespace pelko::ui::territory

@@ -1,0 +1,683 @@
+#include "ui/territory/ProjectEditor.h"
+
+#include "app/AppContext.h"
+#include "design/AccentPalette.h"
+#include "design/ActionButton.h"
+#include "design/ElidedLabel.h"
+#include "design/GalleryColors.h"
+#include "design/Icons.h"
+#include "design/MoreBelowHint.h"
+#include "design/PanelField.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/Preferences.h"
+#include "platform/core/Paths.h"
+#include "reading/AccessGate.h"
+#include "ui/territory/TerritoryEdits.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <functional>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QtConcurrent>
+
+namespace pelko::ui::territory {
+
+using design::AccentPalette;
+using design::Theme;
+
+namespace {
+
+QColor withAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(float(color.alphaF() * alpha));
+    return color;
+}
+
+QString lastComponent(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+} // namespace
+
+// A labelled button on its own plate: a rounded rectangle or a capsule filled with `fill`.
+class FormButton final : public design::ActionButton {
+public:
+    using Colors = std::function<std::pair<QColor, QColor>(const QWidget &)>; // fill, text
+
+    FormButton(const design::Environment &env, Shape shape, const QString &text, QFont font, int padding, int height,
+               Colors colors, QWidget *parent)
+        : ActionButton(env, shape, parent), m_font(std::move(font)), m_padding(padding), m_colors(std::move(colors))
+    {
+        setText(text);
+        setFixedHeight(height);
+        connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+
+    void setLabel(const QString &text)
+    {
+        setText(text);
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override
+    {
+        return {QFontMetrics(m_font).horizontalAdvance(text()) + 2 * m_padding, height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintContent(QPainter &painter, const QRectF &rect) override
+    {
+        const auto [fill, ink] = m_colors(*this);
+        painter.setOpacity(isEnabled() ? 1.0 : 0.5);
+        painter.fillPath(shape().path(rect), fill);
+        painter.setPen(ink);
+        painter.setFont(m_font);
+        painter.drawText(rect, Qt::AlignCenter, text());
+    }
+
+private:
+    QFont m_font;
+    int m_padding;
+    Colors m_colors;
+};
+
+// The sentence field: a plain text field that grows from two to four lines, then scrolls, in
+// the look of the panel fields.
+class DescriptionFrame final : public QWidget {
+public:
+    DescriptionFrame(const design::Environment &env, QPlainTextEdit *edit, QWidget *parent)
+        : QWidget(parent), m_env(env), m_edit(edit)
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(design::PanelField::horizontalPadding - 4, design::PanelField::verticalPadding - 4,
+                                   design::PanelField::horizontalPadding - 4, design::PanelField::verticalPadding - 4);
+        layout->addWidget(edit);
+        edit->setParent(this);
+        edit->setFrameShape(QFrame::NoFrame);
+        edit->setFont(Theme::systemFont(13));
+        edit->setTabChangesFocus(true);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->viewport()->setAutoFillBackground(false);
+        edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+        edit->installEventFilter(this);
+        connect(edit->document(), &QTextDocument::contentsChanged, this, &DescriptionFrame::fit);
+        connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+        fit();
+    }
+
+    void fit()
+    {
+        const QFontMetrics metrics(m_edit->font());
+        const int lines = std::clamp(int(m_edit->document()->size().height()), 2, 4);
+        const QMargins margins = layout()->contentsMargins();
+        const int doc = int(2 * m_edit->document()->documentMargin());
+        setFixedHeight(lines * metrics.lineSpacing() + doc + margins.top() + margins.bottom());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            update();
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        design::PanelField::paintFrame(painter, rect(), m_edit->hasFocus() ? 1.0 : 0.0, m_env.accent.value(), *this);
+    }
+
+private:
+    design::Environment m_env;
+    QPlainTextEdit *m_edit;
+};
+
+// The folder of a project and, once read, what its dependency file says.
+class FolderBox final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(ProjectEditor)
+
+public:
+    FolderBox(const design::Environment &env, ProjectEditor *editor, QWidget *parent)
+        : QWidget(parent), m_env(env)
+    {
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(12, 12, 12, 12);
+        column->setSpacing(10);
+
+        auto *row = new QHBoxLayout;
+        row->setSpacing(12);
+        m_icon = new QWidget(this);
+        m_icon->setFixedSize(34, 34);
+        m_icon->installEventFilter(this);
+        row->addWidget(m_icon);
+        auto *lines = new QVBoxLayout;
+        lines->setSpacing(2);
+        m_title = new design::ElidedLabel(QString(), Theme::systemFont(13, QFont::DemiBold), Theme::ink(), 1, this);
+        m_path = new QLabel(this);
+        m_path->setFont(Theme::systemFont(12));
+        m_path->setTextFormat(Qt::PlainText);
+        m_path->setMinimumWidth(40);
+        m_path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        lines->addWidget(m_title);
+        lines->addWidget(m_path);
+        row->addLayout(lines, 1);
+        row->addSpacing(8);
+        m_remove = new design::TextAction(env, tr("Retirer"), Theme::systemFont(12.5, QFont::DemiBold),
+                                          Theme::inkSecondary(), this);
+        connect(m_remove, &QAbstractButton::clicked, editor, &ProjectEditor::removeFolder);
+        row->addWidget(m_remove);
+        m_choose = new FormButton(env, design::ActionButton::Shape::capsule(), QString(),
+                                  Theme::systemFont(12.5, QFont::DemiBold), 12, 28,
+                                  [](const QWidget &w) { return std::pair{Theme::fill().in(w), Theme::ink().in(w)}; },
+                                  this);
+        connect(m_choose, &QAbstractButton::clicked, editor, &ProjectEditor::chooseFolder);
+        row->addWidget(m_choose);
+        column->addLayout(row);
+
+        m_preview = new QWidget(this);
+        auto *preview = new QVBoxLayout(m_preview);
+        preview->setContentsMargins(0, 0, 0, 0);
+        preview->setSpacing(10);
+        m_divider = new QFrame(m_preview);
+        m_divider->setFixedHeight(1);
+        m_divider->installEventFilter(this);
+        preview->addWidget(m_divider);
+        m_note = new design::ElidedLabel(
+            tr("Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase."), Theme::systemFont(12),
+            Theme::inkSecondary(), 0, m_preview);
+        preview->addWidget(m_note);
+
+        m_summary = new QWidget(m_preview);
+        auto *summary = new QHBoxLayout(m_summary);
+        summary->setContentsMargins(0, 0, 0, 0);
+        summary->setSpacing(10);
+        m_lock = new QWidget(m_summary);
+        m_lock->setFixedSize(12, 14);
+        m_lock->installEventFilter(this);
+        summary->addWidget(m_lock);
+        auto *summaryLines = new QVBoxLayout;
+        summaryLines->setSpacing(1);
+        m_fileLine = new QLabel(m_summary);
+        m_fileLine->setFont(Theme::systemFont(12.5));
+        m_fileLine->setTextFormat(Qt::RichText);
+        m_fileLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        m_countLine = new design::ElidedLabel(QString(), Theme::systemFont(11.5), Theme::inkTertiary(), 1, m_summary);
+        summaryLines->addWidget(m_fileLine);
+        summaryLines->addWidget(m_countLine);
+        summary->addLayout(summaryLines, 1);
+        summary->addSpacing(8);
+        m_toggle = new FormButton(env, design::ActionButton::Shape::capsule(), QString(),
+                                  Theme::systemFont(12, QFont::DemiBold), 10, 24,
+                                  [env](const QWidget &w) {
+                                      const AccentPalette p = AccentPalette::of(env.accent.value());
+                                      return std::pair{withAlpha(p.accent.in(w), 0.14), p.deep.in(w)};
+                                  },
+                                  m_summary);
+        connect(m_toggle, &QAbstractButton::clicked, editor, &ProjectEditor::toggleFile);
+        summary->addWidget(m_toggle);
+        preview->addWidget(m_summary);
+
+        m_file = new QPlainTextEdit(m_preview);
+        m_file->setReadOnly(true);
+        m_file->setFrameShape(QFrame::NoFrame);
+        m_file->setFixedHeight(160);
+        m_file->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m_file->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        QFont mono = Theme::systemFont(11);
+        mono.setFamilies({QStringLiteral("monospace")});
+        mono.setStyleHint(QFont::Monospace);
+        m_file->setFont(mono);
+        m_file->document()->setDocumentMargin(10);
+        m_file->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+        m_file->viewport()->setAutoFillBackground(false);
+        m_file->installEventFilter(this);
+        design::MoreBelowHint::attach(env, m_file);
+        preview->addWidget(m_file);
+        column->addWidget(m_preview);
+    }
+
+    void present(const ProjectEditor &editor, const QString &home)
+    {
+        const bool hasFolder = editor.folder().has_value();
+        m_hasFolder = hasFolder;
+        m_title->setText(hasFolder ? lastComponent(*editor.folder()) : tr("Aucun dossier"));
+        m_pathText = hasFolder ? TerritoryEdits::shortened(*editor.folder(), home) : tr("Fouillé d’après sa description");
+        m_path->setToolTip(hasFolder ? m_pathText : QString());
+        elidePath();
+        m_remove->setVisible(hasFolder);
+        m_choose->setLabel(hasFolder ? tr("Changer…") : tr("Choisir…"));
+        m_choose->setAccessibleName(hasFolder ? tr("Changer de dossier") : tr("Choisir un dossier"));
+
+        const bool preview = hasFolder && editor.manifestLoaded();
+        m_preview->setVisible(preview);
+        const std::optional<Manifest> &manifest = editor.manifest();
+        m_note->setVisible(preview && !manifest);
+        m_summary->setVisible(preview && manifest);
+        m_file->setVisible(preview && manifest && editor.showingFile());
+        m_previewText.clear();
+        if (preview && manifest) {
+            const QString file = lastComponent(manifest->name);
+            m_fileName = file;
+            const QString count = tr("%1 dépendances · envoyé à chaque fouille").arg(manifest->dependencyCount());
+            m_countLine->setText(count);
+            m_toggle->setLabel(editor.showingFile() ? tr("Masquer") : tr("Voir"));
+            if (m_file->toPlainText() != manifest->content)
+                m_file->setPlainText(manifest->content);
+            m_previewText = tr("Seul fichier lu : ") + file + QLatin1Char('\n') + count;
+            elideFile();
+        } else if (preview) {
+            m_previewText = m_note->text();
+        }
+        update();
+    }
+
+    QString title() const { return m_title->text(); }
+    QString pathText() const { return m_pathText; }
+    QString chooseText() const { return m_choose->text(); }
+    QString previewText() const { return m_previewText; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        elidePath();
+        elideFile();
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange) {
+            elidePath();
+            elideFile();
+        }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return QWidget::eventFilter(watched, event);
+        auto *widget = static_cast<QWidget *>(watched);
+        QPainter painter(widget);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const AccentPalette palette = AccentPalette::of(m_env.accent.value());
+        if (widget == m_icon) {
+            const QRectF r = widget->rect();
+            painter.fillPath(design::continuousRoundedRect(r, 9),
+                             m_hasFolder ? withAlpha(palette.accent.in(*this), 0.14) : Theme::fill().in(*this));
+            design::Icons::paint(painter, QRectF(r.center().x() - 8, r.center().y() - 8, 16, 16),
+                                 m_hasFolder ? QStringLiteral("folder.fill") : QStringLiteral("text.alignleft"),
+                                 m_hasFolder ? palette.deep.in(*this) : Theme::inkTertiary().in(*this));
+        } else if (widget == m_divider) {
+            painter.fillRect(widget->rect(), Theme::line().in(*this));
+        } else if (widget == m_lock) {
+            design::Icons::paint(painter, QRectF(0, 1, 11, 12), QStringLiteral("lock.fill"),
+                                 design::GalleryColors::of(Gallery::stack).dot.in(*this));
+        } else if (widget == m_file) {
+            painter.fillPath(design::continuousRoundedRect(widget->rect(), 8), Theme::fill().in(*this));
+            painter.end();
+            return false; // the text paints itself over the plate
+        }
+        return true;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(design::continuousRoundedRect(rect(), 12), Theme::surface().in(*this));
+    }
+
+private:
+    void elidePath()
+    {
+        QPalette p = m_path->palette();
+        p.setColor(QPalette::WindowText, Theme::inkTertiary().in(*this));
+        m_path->setPalette(p);
+        m_path->setText(QFontMetrics(m_path->font()).elidedText(m_pathText, Qt::ElideMiddle, std::max(m_path->width(), 40)));
+    }
+
+    void elideFile()
+    {
+        if (m_fileName.isEmpty())
+            return;
+        const QString lead = tr("Seul fichier lu : ");
+        QFont bold = m_fileLine->font();
+        bold.setWeight(QFont::DemiBold);
+        const int room = std::max(m_fileLine->width() - QFontMetrics(m_fileLine->font()).horizontalAdvance(lead), 30);
+        const QString name = QFontMetrics(bold).elidedText(m_fileName, Qt::ElideMiddle, room);
+        m_fileLine->setText(QStringLiteral("<span style=\"color:%1\">%2<b>%3</b></span>")
+                                .arg(Theme::ink().in(*this).name(), lead.toHtmlEscaped(), name.toHtmlEscaped()));
+    }
+
+    design::Environment m_env;
+    bool m_hasFolder = false;
+    QString m_pathText;
+    QString m_fileName;
+    QString m_previewText;
+    QWidget *m_icon;
+    design::ElidedLabel *m_title;
+    QLabel *m_path;
+    design::TextAction *m_remove;
+    FormButton *m_choose;
+    QWidget *m_preview;
+    QFrame *m_divider;
+    design::ElidedLabel *m_note;
+    QWidget *m_summary;
+    QWidget *m_lock;
+    QLabel *m_fileLine;
+    design::ElidedLabel *m_countLine;
+    FormButton *m_toggle;
+    QPlainTextEdit *m_file;
+};
+
+namespace {
+
+// A titled block of the form: its title, its content and an optional hint.
+QVBoxLayout *section(QVBoxLayout *form, const QString &title, QWidget *parent)
+{
+    auto *block = new QVBoxLayout;
+    block->setSpacing(8);
+    block->addWidget(new design::ElidedLabel(title, Theme::systemFont(14, QFont::DemiBold), Theme::inkSecondary(), 1, parent));
+    form->addLayout(block);
+    return block;
+}
+
+design::ElidedLabel *hint(const QString &text, QWidget *parent)
+{
+    return new design::ElidedLabel(text, Theme::systemFont(12), Theme::inkTertiary(), 0, parent);
+}
+
+} // namespace
+
+ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QString> name, QWidget *parent)
+    : QWidget(parent), m_context(context), m_preferences(context.preferences), m_name(std::move(name)),
+      m_chooser(desktopFolderChooser()), m_home(platform::Paths::home())
+{
+    setObjectName(QStringLiteral("projectEditor"));
+    setFixedWidth(formWidth);
+    const design::Environment &env = context.design;
+    m_reader = [gate = AccessGate::of(context.preferences)](const QString &folder) {
+        return QtConcurrent::run([folder, gate] { return Manifest::read(folder, gate); });
+    };
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(26, 26, 26, 26);
+    column->setSpacing(0);
+
+    // Header.
+    auto *header = new QVBoxLayout;
+    header->setSpacing(6);
+    QFont kickerFont = Theme::systemFont(11, QFont::Black);
+    kickerFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    auto *kickerLabel =
+        new design::ElidedLabel(kicker(), kickerFont, AccentPalette::of(env.accent.value()).deep, 1, this);
+    connect(&env.accent, &AccentState::valueChanged, kickerLabel,
+            [kickerLabel](AccentTheme accent) { kickerLabel->setColor(AccentPalette::of(accent).deep); });
+    header->addWidget(kickerLabel);
+    header->addWidget(new design::ElidedLabel(title(), Theme::displayFont(22), Theme::ink(), 2, this));
+    header->addWidget(new design::ElidedLabel(
+        tr("Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer."),
+        Theme::systemFont(13), Theme::inkSecondary(), 0, this));
+    column->addLayout(header);
+    column->addSpacing(22);
+
+    // Fields.
+    auto *form = new QVBoxLayout;
+    form->setSpacing(18);
+    if (isNew()) {
+        QVBoxLayout *nameBlock = section(form, tr("Nom"), this);
+        m_nameField = new design::PanelField(env, this);
+        m_nameField->setPlaceholderText(tr("Kovalo, ma chaîne YouTube, mon PEA…"));
+        m_nameField->setAccessibleName(tr("Nom"));
+        connect(m_nameField, &QLineEdit::textChanged, this, &ProjectEditor::refresh);
+        nameBlock->addWidget(m_nameField);
+        m_takenHint = new design::ElidedLabel(
+            tr("Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier."),
+            Theme::systemFont(12), Theme::danger(), 0, this);
+        nameBlock->addWidget(m_takenHint);
+    }
+    QVBoxLayout *sentence = section(form, tr("Ce que c’est, en une phrase"), this);
+    m_description = new QPlainTextEdit;
+    m_description->setPlaceholderText(tr("Une appli de budget pour les familles, en Kotlin et Compose."));
+    m_description->setAccessibleName(tr("Ce que c’est, en une phrase"));
+    m_descriptionFrame = new DescriptionFrame(env, m_description, this);
+    sentence->addWidget(m_descriptionFrame);
+    sentence->addWidget(hint(tr("Il s’en sert pour juger ce qui compte pour ce projet, et pour fouiller s’il n’a pas de "
+                                "dossier."),
+                             this));
+    QVBoxLayout *folderBlock = section(form, tr("Dossier"), this);
+    m_box = new FolderBox(env, this, this);
+    folderBlock->addWidget(m_box);
+    m_folderHint = hint(tr("Facultatif. Il n’y lira que le fichier de dépendances."), this);
+    folderBlock->addWidget(m_folderHint);
+    column->addLayout(form);
+    column->addSpacing(26);
+
+    // Buttons.
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addStretch(1);
+    const QFont buttonFont = Theme::systemFont(13, QFont::DemiBold);
+    m_cancel = new FormButton(env, design::ActionButton::Shape::rounded(9), tr("Annuler"), buttonFont, 18, 32,
+                              [](const QWidget &w) { return std::pair{Theme::fill().in(w), Theme::ink().in(w)}; }, this);
+    m_save = new FormButton(env, design::ActionButton::Shape::rounded(9), isNew() ? tr("Ajouter") : tr("Enregistrer"),
+                            buttonFont, 18, 32,
+                            [env](const QWidget &) {
+                                return std::pair{AccentPalette::fixedColor(env.accent.value()), Theme::onAccent()};
+                            },
+                            this);
+    connect(m_cancel, &QAbstractButton::clicked, this, &ProjectEditor::cancel);
+    connect(m_save, &QAbstractButton::clicked, this, &ProjectEditor::save);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_save);
+    column->addLayout(buttons);
+
+    auto *saveKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this, this, &ProjectEditor::save);
+    saveKeys->setContext(Qt::WidgetWithChildrenShortcut);
+    auto *saveEnter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this, this, &ProjectEditor::save);
+    saveEnter->setContext(Qt::WidgetWithChildrenShortcut);
+
+    // An existing project starts from what the settings hold.
+    if (m_name) {
+        m_description->setPlainText(m_preferences.projectDescriptions().value(*m_name));
+        const QUrl folder = m_preferences.projects().value(*m_name);
+        if (!folder.isEmpty())
+            m_folder = folder.isLocalFile() ? folder.toLocalFile() : folder.path();
+    }
+    refresh();
+    // The reading starts once the host had the chance to give its own reader.
+    QMetaObject::invokeMethod(this, [this] { readManifest(); }, Qt::QueuedConnection);
+}
+
+QString ProjectEditor::kicker() const
+{
+    return isNew() ? tr("NOUVEAU PROJET") : tr("PROJET");
+}
+
+QString ProjectEditor::title() const
+{
+    return m_name ? *m_name : tr("Ce que tu suis");
+}
+
+QString ProjectEditor::description() const
+{
+    return m_description->toPlainText();
+}
+
+QString ProjectEditor::key() const
+{
+    return TerritoryEdits::projectKey(m_name ? *m_name : (m_nameField ? m_nameField->text() : QString()));
+}
+
+bool ProjectEditor::nameTaken() const
+{
+    return isNew() && TerritoryEdits::projectExists(m_preferences, key());
+}
+
+bool ProjectEditor::canSave() const
+{
+    return !key().isEmpty() && !nameTaken();
+}
+
+QAbstractButton *ProjectEditor::saveButton() const
+{
+    return m_save;
+}
+
+QAbstractButton *ProjectEditor::cancelButton() const
+{
+    return m_cancel;
+}
+
+QString ProjectEditor::takenHint() const
+{
+    return m_takenHint && !m_takenHint->isHidden() ? m_takenHint->text() : QString();
+}
+
+QString ProjectEditor::folderTitle() const
+{
+    return m_box->title();
+}
+
+QString ProjectEditor::folderPath() const
+{
+    return m_box->pathText();
+}
+
+QString ProjectEditor::chooseText() const
+{
+    return m_box->chooseText();
+}
+
+QString ProjectEditor::previewText() const
+{
+    return m_box->previewText();
+}
+
+QString ProjectEditor::folderHint() const
+{
+    return m_folderHint->isHidden() ? QString() : m_folderHint->text();
+}
+
+void ProjectEditor::refresh()
+{
+    m_save->setEnabled(canSave());
+    if (m_takenHint)
+        m_takenHint->setVisible(nameTaken());
+    m_folderHint->setVisible(!m_folder);
+    m_box->present(*this, m_home);
+    adjustSize();
+    if (QWidget *host = parentWidget())
+        host->adjustSize();
+}
+
+void ProjectEditor::chooseFolder()
+{
+    const std::optional<QString> chosen =
+        m_chooser(this, {tr("Le dossier du projet. Je lis seulement son fichier de dépendances."), tr("Choisir")});
+    if (!chosen)
+        return;
+    if (m_nameField && m_nameField->text().isEmpty())
+        m_nameField->setText(lastComponent(*chosen));
+    setFolder(*chosen);
+}
+
+void ProjectEditor::setFolder(const std::optional<QString> &folder)
+{
+    if (folder == m_folder)
+        return;
+    m_folder = folder;
+    readManifest();
+    refresh();
+}
+
+void ProjectEditor::removeFolder()
+{
+    setFolder(std::nullopt);
+}
+
+void ProjectEditor::toggleFile()
+{
+    m_showingFile = !m_showingFile;
+    refresh();
+}
+
+void ProjectEditor::readManifest()
+{
+    if (!m_folder) {
+        m_manifest.reset();
+        m_manifestLoaded = false;
+        m_previewFolder.reset();
+        return;
+    }
+    const QString folder = *m_folder;
+    auto *watcher = new QFutureWatcher<std::optional<Manifest>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, folder] {
+        watcher->deleteLater();
+        // A late answer for a folder that is no longer the chosen one describes nothing on screen.
+        const bool current = m_folder == folder;
+        if (current) {
+            m_manifest = watcher->future().resultCount() > 0 ? watcher->result() : std::nullopt;
+            m_manifestLoaded = true;
+            m_previewFolder = folder;
+            refresh();
+        }
+        emit manifestRead(folder, current);
+    });
+    watcher->setFuture(m_reader(folder));
+}
+
+void ProjectEditor::save()
+{
+    if (!canSave())
+        return;
+    TerritoryEdits::saveProject(m_preferences, key(), description(), m_folder);
+    emit dismissed();
+}
+
+void ProjectEditor::cancel()
+{
+    emit dismissed();
+}
+
+void ProjectEditor::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_focused)
+        return;
+    m_focused = true;
+    if (m_nameField)
+        m_nameField->setFocus();
+    else
+        m_description->setFocus();
+}
+
+void ProjectEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cancel();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace pelko::ui::territory

@@ -1,0 +1,89 @@
+#include "ui/territory/ProjectList.h"
+
+#include "app/AppContext.h"
+#include "design/ElidedLabel.h"
+#include "design/MoreBelowHint.h"
+#include "design/Popover.h"
+#include "design/Theme.h"
+#include "model/Preferences.h"
+#include "platform/core/Paths.h"
+#include "ui/territory/AccessRows.h"
+#include "ui/territory/ProjectEditor.h"
+#include "ui/territory/TerritoryEdits.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace pelko::ui::territory {
+
+using design::Theme;
+
+ProjectList::ProjectList(const app::AppContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context), m_home(platform::Paths::home())
+{
+    setObjectName(QStringLiteral("projectList"));
+    setFixedWidth(listWidth);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(12);
+    column->addWidget(new design::ElidedLabel(tr("Tes projets"), Theme::displayFont(18), Theme::ink(), 1, this));
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget;
+    content->setAutoFillBackground(false);
+    m_rows = new QVBoxLayout(content);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    m_rows->addStretch(1);
+    m_scroll->setWidget(content);
+    design::MoreBelowHint::attach(context.design, m_scroll);
+    column->addWidget(m_scroll);
+
+    connect(&context.preferences, &Preferences::projectsChanged, this, &ProjectList::rebuild);
+    connect(&context.preferences, &Preferences::projectDescriptionsChanged, this, &ProjectList::rebuild);
+    rebuild();
+}
+
+void ProjectList::rebuild()
+{
+    const Preferences &preferences = m_context.preferences;
+    for (ProjectRow *row : std::as_const(m_rowWidgets)) {
+        row->hide();
+        row->deleteLater();
+    }
+    m_rowWidgets.clear();
+    int at = 0;
+    const QStringList names = preferences.projectNames();
+    for (const QString &name : names) {
+        const QUrl folder = preferences.projects().value(name);
+        auto *row = new ProjectRow(m_context.design, name, preferences.projectDescriptions().value(name),
+                                   folder.isEmpty() ? QString() : folder.toLocalFile(), m_home, m_scroll->widget());
+        connect(row, &ProjectRow::removeRequested, this,
+                [this](const QString &n) { TerritoryEdits::removeProject(m_context.preferences, n); });
+        connect(row, &ProjectRow::openRequested, this, [this, row](const QString &n) { openProject(n, row); });
+        m_rows->insertWidget(at++, row);
+        m_rowWidgets << row;
+    }
+    const int content = int(names.size()) * (1 + ProjectRow::rowHeight);
+    m_scroll->setFixedHeight(std::max(std::min(content, maxListHeight), 1));
+}
+
+void ProjectList::openProject(const QString &name, QWidget *anchor)
+{
+    if (m_editor)
+        m_editor->close();
+    auto *editor = new ProjectEditor(m_context, name);
+    auto *popover = new design::Popover(editor);
+    m_editor = popover;
+    connect(editor, &ProjectEditor::dismissed, popover, &QWidget::close);
+    popover->open(anchor, design::Popover::Side::leading);
+}
+
+} // namespace pelko::ui::territory

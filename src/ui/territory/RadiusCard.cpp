@@ -1,0 +1,422 @@
+#include "ui/territory/RadiusCard.h"
+
+#include "app/AppContext.h"
+#include "design/AccentPalette.h"
+#include "design/ElidedLabel.h"
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "design/Tween.h"
+#include "model/AccentTheme.h"
+#include "model/Preferences.h"
+#include "ui/territory/RadiusScale.h"
+#include "ui/territory/TerritoryCard.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace pelko::ui::territory {
+
+using design::AccentPalette;
+using design::Theme;
+
+namespace {
+
+// The dot of the discoveries row: one violet whatever the accent and the appearance.
+QColor discoveriesColor()
+{
+    return QColor::fromRgbF(0.48f, 0.43f, 0.94f);
+}
+
+QColor withAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(float(color.alphaF() * alpha));
+    return color;
+}
+
+} // namespace
+
+// ---- RadiusCard -------------------------------------------------------------------------------
+
+RadiusCard::RadiusCard(const app::AppContext &context, QWidget *parent)
+    : QWidget(parent), m_preferences(context.preferences), m_accent(&context.design.accent)
+{
+    setObjectName(QStringLiteral("radiusCard"));
+    setFixedHeight(height);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    m_target = new RadiusTarget(context.design, context.preferences, this);
+    row->addWidget(m_target, 0, Qt::AlignLeft | Qt::AlignTop);
+
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 20, 0);
+    column->setSpacing(8);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(new design::ElidedLabel(tr("Jusqu’où il fouille"), Theme::displayFont(18), Theme::ink(), 1, this));
+    QFont headingFont = Theme::systemFont(11, QFont::Black);
+    headingFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    m_heading = new design::ElidedLabel(QString(), headingFont, Theme::ink(), 1, this);
+    titles->addWidget(m_heading);
+    column->addLayout(titles);
+    m_blurb = new design::ElidedLabel(QString(), Theme::systemFont(12.5), Theme::inkSecondary(), 0, this);
+    column->addWidget(m_blurb);
+    column->addSpacing(2);
+    column->addWidget(new design::ElidedLabel(tr("Sur 10 sujets d’une fouille :"),
+                                              Theme::systemFont(11.5, QFont::DemiBold), Theme::inkSecondary(), 0, this));
+    auto *mix = new QVBoxLayout;
+    mix->setSpacing(4);
+    for (const QString &label : {tr("sur ta stack"), tr("sur des outils voisins"), tr("des découvertes")}) {
+        auto *mixRow = new MixRow(label, this);
+        mix->addWidget(mixRow);
+        m_rows << mixRow;
+    }
+    column->addLayout(mix);
+    row->addLayout(column, 1);
+    row->setAlignment(column, Qt::AlignVCenter);
+
+    connect(&context.preferences, &Preferences::radiusLevelChanged, this, &RadiusCard::refresh);
+    connect(&context.design.accent, &AccentState::valueChanged, this, &RadiusCard::refresh);
+    refresh();
+}
+
+QString RadiusCard::heading() const
+{
+    return m_heading->text();
+}
+
+QString RadiusCard::blurb() const
+{
+    return m_blurb->text();
+}
+
+QList<int> RadiusCard::counts() const
+{
+    QList<int> out;
+    for (const MixRow *row : m_rows)
+        out << row->value();
+    return out;
+}
+
+void RadiusCard::refresh()
+{
+    if (m_rows.size() < 3)
+        return;
+    const int level = m_preferences.radiusLevel();
+    const Preferences::RadiusZone zone = Preferences::RadiusZone::ofLevel(level);
+    const AccentPalette palette = AccentPalette::of(m_accent->value());
+    m_heading->setText(zone.heading());
+    m_heading->setColor(palette.deep);
+    m_blurb->setText(zone.blurb());
+    const RadiusScale::Mix mix = RadiusScale::mix(level);
+    const QColor accent = palette.accent.in(*this);
+    m_rows[0]->setColor(accent);
+    m_rows[0]->setValue(mix.stack);
+    m_rows[1]->setColor(withAlpha(accent, 0.45));
+    m_rows[1]->setValue(mix.neighbours);
+    m_rows[2]->setColor(discoveriesColor());
+    m_rows[2]->setValue(mix.discoveries);
+}
+
+void RadiusCard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        refresh();
+}
+
+void RadiusCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    TerritoryCard::paintSurface(painter, rect(), *this);
+}
+
+// ---- RadiusTarget -----------------------------------------------------------------------------
+
+RadiusTarget::RadiusTarget(const design::Environment &env, Preferences &preferences, QWidget *parent)
+    : QWidget(parent), m_env(env), m_preferences(preferences)
+{
+    setObjectName(QStringLiteral("radiusTarget"));
+    setFixedSize(sizeHint());
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAccessibleName(tr("Rayon de fouille"));
+    m_radius = new design::Tween(RadiusScale::stops[std::size_t(level())], [this] { update(); }, this);
+    connect(&preferences, &Preferences::radiusLevelChanged, this, &RadiusTarget::levelChanged);
+    connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+    setAccessibleDescription(valueText());
+}
+
+QSize RadiusTarget::sizeHint() const
+{
+    // 156 wide; as high as the card, the drawing centred in it (its rings overflow the 180 of
+    // the scaled drawing a little above and below).
+    return {int(std::lround(drawing.width() * scale)), RadiusCard::height};
+}
+
+int RadiusTarget::level() const
+{
+    return RadiusScale::clamp(m_preferences.radiusLevel());
+}
+
+QString RadiusTarget::valueText() const
+{
+    return tr("%1 sur %2").arg(level() + 1).arg(RadiusScale::levels);
+}
+
+QPointF RadiusTarget::toWidget(QPointF p) const
+{
+    const qreal top = (height() - drawing.height() * scale) / 2;
+    return {p.x() * scale, top + p.y() * scale};
+}
+
+QPointF RadiusTarget::toDrawing(QPointF p) const
+{
+    const qreal top = (height() - drawing.height() * scale) / 2;
+    return {p.x() / scale, (p.y() - top) / scale};
+}
+
+QRectF RadiusTarget::chipRectInDrawing(int zone) const
+{
+    const QString label = Preferences::RadiusZone{zone}.label();
+    const QFontMetricsF metrics(Theme::systemFont(11, QFont::DemiBold));
+    const qreal width = metrics.horizontalAdvance(label) + 2 * 7;
+    const QPointF c = RadiusScale::chipCenter(zone);
+    return {c.x() - width / 2, c.y() - 10, width, 20};
+}
+
+QRectF RadiusTarget::chipRect(int zone) const
+{
+    const QRectF r = chipRectInDrawing(zone);
+    return QRectF(toWidget(r.topLeft()), toWidget(r.bottomRight()));
+}
+
+int RadiusTarget::chipAt(QPointF widgetPoint) const
+{
+    for (int zone = 2; zone >= 0; --zone) {
+        if (chipRect(zone).contains(widgetPoint))
+            return zone;
+    }
+    return -1;
+}
+
+void RadiusTarget::levelChanged()
+{
+    m_radius->animateTo(RadiusScale::stops[std::size_t(level())], m_env.motion.control());
+    setAccessibleDescription(valueText());
+    update();
+}
+
+void RadiusTarget::dragTo(QPointF widgetPoint)
+{
+    const qreal distance = toDrawing(widgetPoint).x() - RadiusScale::center.x();
+    const int candidate = RadiusScale::nearest(distance);
+    if (candidate != m_preferences.radiusLevel())
+        m_preferences.setRadiusLevel(candidate);
+}
+
+void RadiusTarget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressedChip = chipAt(event->position());
+    if (m_pressedChip < 0) {
+        m_dragging = true;
+        dragTo(event->position());
+    }
+    update();
+    event->accept();
+}
+
+void RadiusTarget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging) {
+        dragTo(event->position());
+    } else {
+        const int hovered = chipAt(event->position());
+        if (hovered != m_hoveredChip) {
+            m_hoveredChip = hovered;
+            setCursor(hovered >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            update();
+        }
+    }
+    event->accept();
+}
+
+void RadiusTarget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    if (m_pressedChip >= 0 && chipAt(event->position()) == m_pressedChip)
+        m_preferences.setRadiusLevel(RadiusScale::chipLevels[std::size_t(m_pressedChip)]);
+    m_pressedChip = -1;
+    m_dragging = false;
+    update();
+    event->accept();
+}
+
+void RadiusTarget::leaveEvent(QEvent *event)
+{
+    m_hoveredChip = -1;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void RadiusTarget::keyPressEvent(QKeyEvent *event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        step = 1;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        step = -1;
+        break;
+    default:
+        break;
+    }
+    if (step == 0 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        event->ignore();
+        return;
+    }
+    m_preferences.setRadiusLevel(RadiusScale::clamp(level() + step));
+    event->accept();
+}
+
+void RadiusTarget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(toWidget({0, 0}));
+    painter.scale(scale, scale);
+
+    const AccentPalette palette = AccentPalette::of(m_env.accent.value());
+    const QColor accent = palette.accent.in(*this);
+    const QColor deep = palette.deep.in(*this);
+    const QColor track = Theme::lineStrong().in(*this);
+    const QColor window = Theme::canvas().in(*this);
+    const QPointF c = RadiusScale::center;
+    const int lvl = level();
+    const qreal r = m_radius->real();
+    const auto circle = [&](qreal radius) { return QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius); };
+    const auto stroke = [&](qreal radius, qreal width) { return design::insetForStroke(circle(radius), width); };
+
+    // Zone rings.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(track, 1));
+    for (qreal ring : RadiusScale::rings)
+        painter.drawEllipse(stroke(ring, 1));
+    // The area covered, and its dashed edge.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(accent, 0.10));
+    painter.drawEllipse(circle(r));
+    QPen dashed(accent, 2);
+    dashed.setCapStyle(Qt::FlatCap);
+    dashed.setDashPattern({5.0 / 2, 4.0 / 2});
+    painter.setPen(dashed);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(stroke(r, 2));
+    // The scale, the covered part, the ticks.
+    painter.setPen(QPen(track, 1.5, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(c, QPointF(c.x() + RadiusScale::stops.back(), c.y()));
+    painter.setPen(QPen(accent, 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(c, QPointF(c.x() + r, c.y()));
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < RadiusScale::levels; ++i) {
+        const QRectF tick(c.x() + RadiusScale::stops[std::size_t(i)] - 1, c.y() - 5, 2, 10);
+        painter.fillPath(design::capsule(tick), i <= lvl ? accent : track);
+    }
+    // The centre and the knob.
+    painter.setBrush(accent);
+    painter.drawEllipse(circle(6));
+    const QRectF knob(c.x() + r - 7.5, c.y() - 7.5, 15, 15);
+    painter.setBrush(window);
+    painter.setPen(QPen(accent, 2.5));
+    painter.drawEllipse(design::insetForStroke(knob, 2.5));
+    if (hasFocus()) {
+        painter.setPen(QPen(withAlpha(accent, 0.5), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(knob.adjusted(-4, -4, 4, 4));
+    }
+    // The zone chips.
+    const int zone = Preferences::RadiusZone::ofLevel(m_preferences.radiusLevel()).value;
+    painter.setFont(Theme::systemFont(11, QFont::DemiBold));
+    for (int i = 0; i < 3; ++i) {
+        const QRectF chip = chipRectInDrawing(i);
+        const QPainterPath shape = design::capsule(chip);
+        const bool current = i == zone;
+        painter.fillPath(shape, window);
+        if (i == m_hoveredChip || i == m_pressedChip)
+            painter.fillPath(shape, Theme::hover().in(*this));
+        painter.setPen(QPen(current ? withAlpha(accent, 0.6) : Theme::line().in(*this), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(design::capsule(design::insetForStroke(chip, 1)));
+        painter.setPen(current ? deep : Theme::inkSecondary().in(*this));
+        painter.drawText(chip, Qt::AlignCenter, Preferences::RadiusZone{i}.label());
+    }
+}
+
+// ---- MixRow -----------------------------------------------------------------------------------
+
+MixRow::MixRow(const QString &label, QWidget *parent) : QWidget(parent), m_label(label)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void MixRow::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void MixRow::setValue(int value)
+{
+    m_value = value;
+    setAccessibleName(QStringLiteral("%1 : %2").arg(m_label).arg(value));
+    update();
+}
+
+QSize MixRow::sizeHint() const
+{
+    const QFontMetrics label(Theme::systemFont(13));
+    const QFontMetrics count(Theme::displayFont(14, QFont::Bold));
+    return {8 + 10 + label.horizontalAdvance(m_label) + 6 + count.horizontalAdvance(QStringLiteral("10")),
+            std::max(label.height(), count.height())};
+}
+
+void MixRow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_color);
+    painter.drawEllipse(QRectF(0, 5, 8, 8));
+
+    QFont countFont = Theme::displayFont(14, QFont::Bold);
+    const QString count = QString::number(m_value);
+    const int countWidth = QFontMetrics(countFont).horizontalAdvance(QStringLiteral("10"));
+    const QRectF countRect(width() - countWidth, 0, countWidth, height());
+
+    painter.setPen(Theme::ink().in(*this));
+    painter.setFont(Theme::systemFont(13));
+    const QRectF labelRect(18, 0, std::max<qreal>(countRect.left() - 6 - 18, 0), height());
+    painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignTop,
+                     QFontMetrics(painter.font()).elidedText(m_label, Qt::ElideRight, int(labelRect.width())));
+    painter.setFont(countFont);
+    painter.drawText(countRect, Qt::AlignRight | Qt::AlignTop, count);
+}
+
+} // namespace pelko::ui::territory

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/territory/TerritoryGeometry.h"
+
+#include <QWidget>
+
+class QScrollArea;
+
+namespace pelko::app {
+struct AppContext;
+}
+
+namespace pelko::ui::territory {
+
+class TerritoryContent;
+
+// The section "Ton territoire": the domains card on the left and, on the right, the radius,
+// access and reflexes cards, under the main window's header (the "contentTop" the content area
+// sets). The page holds no data: each card reads and writes the settings itself. It scrolls
+// vertically only when the area is too low for the right column.
+class TerritoryScreen final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TerritoryScreen(const app::AppContext &context, QWidget *parent = nullptr);
+
+    // The layout in force (for the area under the header).
+    const TerritoryGeometry &geometry() const;
+    QScrollArea *scrollArea() const { return m_scroll; }
+    // The card in each place.
+    QWidget *domainsCard() const;
+    QWidget *radiusCard() const;
+    QWidget *accessCard() const;
+    QWidget *reflexesCard() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void place();
+
+    QScrollArea *m_scroll;
+    TerritoryContent *m_content;
+};
+
+} // namespace pelko::ui::territory

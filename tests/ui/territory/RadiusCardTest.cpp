@@ -1,0 +1,149 @@
+#include "support/Screens.h"
+#include "support/TestContext.h"
+#include "ui/territory/RadiusCard.h"
+#include "ui/territory/RadiusScale.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::territory;
+
+namespace {
+
+TEST(RadiusScale, ZoneMixAndClamp)
+{
+    struct Case {
+        int stored;
+        int zone;
+        RadiusScale::Mix mix;
+        int shown;
+    };
+    const QList<Case> cases{
+        {0, 0, {10, 0, 0}, 0}, {1, 1, {9, 1, 0}, 1}, {2, 1, {8, 2, 0}, 2}, {3, 1, {7, 3, 0}, 3},
+        {4, 2, {7, 2, 1}, 4},  {5, 2, {6, 2, 2}, 5}, {6, 2, {5, 2, 3}, 6},
+        // Outside the scale: the ends of the table; the zone rule takes any integer.
+        {9, 2, {5, 2, 3}, 6},  {-1, 1, {10, 0, 0}, 0}, {-40, 1, {10, 0, 0}, 0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Preferences::RadiusZone::ofLevel(c.stored).value, c.zone) << c.stored;
+        EXPECT_EQ(RadiusScale::mix(c.stored), c.mix) << c.stored;
+        EXPECT_EQ(RadiusScale::clamp(c.stored), c.shown) << c.stored;
+        const RadiusScale::Mix m = RadiusScale::mix(c.stored);
+        EXPECT_EQ(m.stack + m.neighbours + m.discoveries, 10) << c.stored;
+    }
+}
+
+TEST(RadiusScale, NearestStop)
+{
+    struct Case {
+        qreal distance;
+        int level;
+    };
+    const QList<Case> cases{
+        {92, 3},          // halfway between 86 and 98: the lower level
+        {104, 4},         // halfway between 98 and 110
+        {52.6, 0},        // just left of the 0/1 midpoint
+        {52.65, 0},       // the midpoint itself
+        {52.7, 1},
+        {-300, 0},
+        {500, 6},
+        {86, 3},
+        {122, 6},
+        {116, 5},         // halfway between 110 and 122
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RadiusScale::nearest(c.distance), c.level) << c.distance;
+}
+
+TEST(RadiusCard, ShowsTheLevelAndSurvivesAStoredNine)
+{
+    test::TestContext ctx;
+    ctx.preferences.setRadiusLevel(9);
+    RadiusCard card(ctx);
+    card.resize(420, 220);
+    card.show();
+    EXPECT_EQ(card.counts(), (QList<int>{5, 2, 3}));
+    EXPECT_EQ(card.heading(), QStringLiteral("JUSQU’AUX TERRES INCONNUES"));
+    EXPECT_EQ(card.target()->level(), 6);
+    EXPECT_EQ(card.target()->valueText(), QStringLiteral("7 sur 7"));
+    // Drawing it is safe.
+    EXPECT_FALSE(card.grab().isNull());
+
+    ctx.preferences.setRadiusLevel(0);
+    EXPECT_EQ(card.counts(), (QList<int>{10, 0, 0}));
+    EXPECT_EQ(card.heading(), QStringLiteral("SEULEMENT CHEZ TOI"));
+    EXPECT_EQ(card.blurb(), QStringLiteral("Je ne regarde que tes dépendances et tes outils."));
+    EXPECT_EQ(card.target()->valueText(), QStringLiteral("1 sur 7"));
+    ctx.preferences.setRadiusLevel(3);
+    EXPECT_EQ(card.counts(), (QList<int>{7, 3, 0}));
+    EXPECT_EQ(card.heading(), QStringLiteral("AUTOUR DE CHEZ TOI"));
+}
+
+TEST(RadiusCard, DragToAStopChipsAndArrowKeys)
+{
+    test::TestContext ctx;
+    ctx.preferences.setRadiusLevel(2);
+    RadiusCard card(ctx);
+    card.resize(420, 220);
+    card.show();
+    RadiusTarget *target = card.target();
+    QSignalSpy changes(&ctx.preferences, &Preferences::radiusLevelChanged);
+
+    // Press on the centre's row at the stop of level 1, drag to level 5's stop, release.
+    const qreal y = RadiusScale::center.y();
+    const auto at = [&](qreal distance) {
+        return target->toWidget(QPointF(RadiusScale::center.x() + distance, y)).toPoint();
+    };
+    QTest::mousePress(target, Qt::LeftButton, {}, at(RadiusScale::stops[1]));
+    EXPECT_EQ(ctx.preferences.radiusLevel(), 1);
+    for (const qreal d : {70.0, 86.0, 97.0, 110.0}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at(d)), target->mapToGlobal(QPointF(at(d))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+    }
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at(110));
+    EXPECT_EQ(ctx.preferences.radiusLevel(), 5);
+    EXPECT_EQ(ctx.defaults.integer(QStringLiteral("radiusLevel2")), std::optional<qint64>(5));
+    // 1, then 2 (70 → 72.7), 3, 4, 5: one write per stop change, none while it stays.
+    EXPECT_EQ(changes.count(), 5);
+
+    // A chip sets its zone's level, also when the level is already that one.
+    const auto clickChip = [&](int zone) { QTest::mouseClick(target, Qt::LeftButton, {}, target->chipRect(zone).center().toPoint()); };
+    clickChip(0);
+    EXPECT_EQ(ctx.preferences.radiusLevel(), 0);
+    clickChip(2);
+    EXPECT_EQ(ctx.preferences.radiusLevel(), 5);
+    clickChip(1);
+    EXPECT_EQ(ctx.preferences.radiusLevel(), 2);
+
+    // The arrow keys move by one and stop at the ends.
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Right);
+    EXPECT_EQ(ctx.preferences.radiusLevel(), 3);
+    QTest::keyClick(target, Qt::Key_Left);
+    QTest::keyClick(target, Qt::Key_Left);
+    EXPECT_EQ(ctx.preferences.radiusLevel(), 1);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(target, Qt::Key_Down);
+    EXPECT_EQ(ctx.preferences.radiusLevel(), 0);
+    ctx.preferences.setRadiusLevel(9);
+    QTest::keyClick(target, Qt::Key_Up);
+    EXPECT_EQ(ctx.preferences.radiusLevel(), 6);
+    QTest::keyClick(target, Qt::Key_Left);
+    EXPECT_EQ(ctx.preferences.radiusLevel(), 5);
+}
+
+TEST(RadiusCard, Screens)
+{
+    test::TestContext ctx;
+    for (const int level : {0, 3, 6}) {
+        ctx.preferences.setRadiusLevel(level);
+        const QStringList saved = test::saveScreens(ctx, QStringLiteral("territory"), QStringLiteral("radius-%1").arg(level),
+                                                    QSize(420, 220), [&](QWidget *stage) { return new RadiusCard(ctx, stage); });
+        EXPECT_EQ(saved.size(), 2);
+    }
+}
+
+} // namespace
