@@ -62,7 +62,15 @@ Popover::Placement Popover::place(const QRect &anchor, QSize size, Side side, co
         }
         return anchor.topLeft();
     };
-    const auto fits = [&](Side s) { return bounds.isEmpty() || bounds.contains(QRect(at(s), size)); };
+    // Whether a side has room along its own axis (the other axis is pushed inside afterwards).
+    const auto fits = [&](Side s) {
+        if (bounds.isEmpty())
+            return true;
+        const QRect r(at(s), size);
+        if (s == Side::below || s == Side::above)
+            return r.top() >= bounds.top() && r.bottom() <= bounds.bottom();
+        return r.left() >= bounds.left() && r.right() <= bounds.right();
+    };
     const auto opposite = [](Side s) {
         switch (s) {
         case Side::below: return Side::above;
@@ -91,14 +99,11 @@ void Popover::open(QWidget *anchor, Side side)
 void Popover::open(QWidget *anchor, const QRect &rect, Side side)
 {
     m_anchor = anchor;
-    QWidget *window = anchor->window();
-    setParent(window);
+    m_anchorRect = rect;
+    m_side = side;
+    setParent(anchor->window());
     adjustSize();
-    const QRect inWindow(anchor->mapTo(window, rect.topLeft()), rect.size());
-    const QSize surface = size() - QSize(2 * shadowMargin, 2 * shadowMargin);
-    const QRect bounds = window->rect().adjusted(8, 8, -8, -8);
-    const Placement placement = place(inWindow, surface, side, bounds);
-    move(placement.surfaceTopLeft - QPoint(shadowMargin, shadowMargin));
+    reposition();
     registry().append(this);
     qApp->installEventFilter(this);
     show();
@@ -107,6 +112,26 @@ void Popover::open(QWidget *anchor, const QRect &rect, Side side)
     QWidget *focused = this->window()->focusWidget();
     if (!focused || !isAncestorOf(focused))
         setFocus();
+}
+
+void Popover::reposition()
+{
+    QWidget *window = parentWidget();
+    if (!m_anchor || !window)
+        return;
+    const QRect inWindow(m_anchor->mapTo(window, m_anchorRect.topLeft()), m_anchorRect.size());
+    const QSize surface = size() - QSize(2 * shadowMargin, 2 * shadowMargin);
+    // The shadow may overflow the window; the surface stays 8 pixels inside it.
+    const QRect bounds = window->rect().adjusted(8, 8, -8, -8);
+    const Placement placement = place(inWindow, surface, m_side, bounds);
+    move(placement.surfaceTopLeft - QPoint(shadowMargin, shadowMargin));
+}
+
+void Popover::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The content grew or shrank (a preview unfolded): stay against the control, inside the window.
+    reposition();
 }
 
 bool Popover::holds(const QWidget *widget) const

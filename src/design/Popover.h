@@ -51,9 +51,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void reposition();
     // Whether `widget` is inside this popover or inside a popover opened from it.
     bool holds(const QWidget *widget) const;
     // Whether a point of the window lies on this popover or on one opened from it.
@@ -61,6 +63,8 @@ private:
 
     QWidget *m_content;
     QPointer<QWidget> m_anchor;
+    QRect m_anchorRect;
+    Side m_side = Side::below;
     bool m_closed = false;
 };
 

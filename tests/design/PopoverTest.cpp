@@ -31,6 +31,7 @@ TEST(Popover, PlacementFlipsThenStaysInside)
         {"leading, room", QRect(600, 300, 100, 40), Side::leading, QPoint(600 - Popover::gap - 200, 269), Side::leading},
         {"leading, no room: trailing", QRect(50, 300, 100, 40), Side::leading, QPoint(150 + Popover::gap, 269), Side::trailing},
         {"centred past the edge: pushed in", QRect(950, 100, 40, 30), Side::below, QPoint(800, 136), Side::below},
+        {"flips above though pushed in sideways", QRect(950, 650, 40, 30), Side::below, QPoint(800, 650 - Popover::gap - 100), Side::above},
         {"neither side fits: kept inside", QRect(0, 0, 1000, 680), Side::below, QPoint(399, 600), Side::below},
     };
     for (const Case &c : cases) {
@@ -81,6 +82,29 @@ TEST(Popover, ClosesOnAnOutsideClickButNotForOneOpenedFromIt)
     QTest::keyClick(third, Qt::Key_Escape);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !thirdAlive; }, 5000));
+}
+
+TEST(Popover, StaysInsideTheWindowWhenItsContentGrows)
+{
+    QWidget window;
+    window.resize(600, 500);
+    auto *button = new QPushButton(QStringLiteral("Ouvrir"), &window);
+    button->setGeometry(250, 300, 100, 30);
+    window.show();
+    auto *content = new QLabel(QStringLiteral("Court"));
+    content->setFixedSize(200, 60);
+    auto *popover = new Popover(content);
+    popover->open(button, Side::below);
+    const auto surface = [&] {
+        return popover->geometry().adjusted(Popover::shadowMargin, Popover::shadowMargin, -Popover::shadowMargin,
+                                            -Popover::shadowMargin);
+    };
+    EXPECT_GT(surface().top(), 330); // below the button: there is room
+    content->setFixedSize(200, 250);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface().height() == 250; }, 5000));
+    EXPECT_TRUE(window.rect().contains(surface())); // moved above the button
+    EXPECT_LT(surface().bottom(), 300);
+    popover->close();
 }
 
 TEST(Popover, Screenshot)

@@ -241,7 +241,11 @@ AccessCard *accessCardOf(QWidget *stage)
 void openLater(QWidget *stage, const std::function<void(AccessCard *)> &open)
 {
     QTimer::singleShot(0, stage, [stage, open] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // Let the page and its cards settle into their places first.
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
         open(accessCardOf(stage));
     });
 }
