@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsEffect>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollBar>
@@ -68,6 +68,76 @@ protected:
     }
 };
 
+// Fades the bottom of what a viewport draws (its rows and their background) towards transparency.
+// Drawn from a picture of the viewport in its own coordinates, so that it comes out the same on
+// screen and in grabbed pictures.
+class MoreBelowFade : public QGraphicsEffect {
+public:
+    explicit MoreBelowFade(QObject *parent) : QGraphicsEffect(parent) {}
+    qreal shown = 0;
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        if (shown <= 0) {
+            drawSource(painter);
+            return;
+        }
+        QPoint offset;
+        QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        if (picture.isNull())
+            return;
+        QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const qreal dpr = image.devicePixelRatio();
+        const QRectF bounds(QPointF(0, 0), QSizeF(image.size()) / dpr);
+        {
+            QPainter mask(&image);
+            mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            const qreal top = std::max<qreal>(0, bounds.height() - MoreBelowHint::fadeHeight);
+            QLinearGradient fade(0, top, 0, bounds.height());
+            QColor end(Qt::black);
+            end.setAlphaF(float(1.0 - shown));
+            fade.setColorAt(0, Qt::black);
+            fade.setColorAt(1, end);
+            mask.fillRect(QRectF(0, top, bounds.width(), bounds.height() - top), fade);
+        }
+        painter->save();
+        // Over what is already drawn, whatever mode the painter was left in.
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->drawImage(offset, image);
+        painter->restore();
+    }
+};
+
+// Over a viewport that paints its own opaque background (a card's body), the same fade is a
+// gradient into that background colour: no picture of the viewport is needed.
+class MoreBelowEdge : public QWidget {
+public:
+    explicit MoreBelowEdge(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    qreal shown = 0;
+    QColor color;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (shown <= 0)
+            return;
+        QPainter painter(this);
+        QColor clear = color;
+        clear.setAlpha(0);
+        QColor full = color;
+        full.setAlphaF(float(shown));
+        QLinearGradient fade(0, 0, 0, height());
+        fade.setColorAt(0, clear);
+        fade.setColorAt(1, full);
+        painter.fillRect(rect(), fade);
+    }
+};
+
 MoreBelowHint *MoreBelowHint::attach(const Environment &env, QAbstractScrollArea *area)
 {
     return new MoreBelowHint(env, area);
@@ -77,7 +147,7 @@ MoreBelowHint::MoreBelowHint(const Environment &env, QAbstractScrollArea *area)
     : QObject(area),
       m_env(env),
       m_area(area),
-      m_fade(new QGraphicsOpacityEffect(area->viewport())),
+      m_edge(new MoreBelowEdge(area)),
       m_capsule(new MoreBelowCapsule(area))
 {
     m_shown = new Tween(0.0, [this] {
@@ -85,8 +155,7 @@ MoreBelowHint::MoreBelowHint(const Environment &env, QAbstractScrollArea *area)
         m_capsule->update();
         applyFade();
     }, this);
-    m_fade->setEnabled(false);
-    area->viewport()->setGraphicsEffect(m_fade);
+    m_edge->hide();
     m_capsule->resize(m_capsule->sizeHint());
     m_capsule->show();
     area->installEventFilter(this);
@@ -99,6 +168,8 @@ MoreBelowHint::MoreBelowHint(const Environment &env, QAbstractScrollArea *area)
 
 bool MoreBelowHint::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::PaletteChange && m_area && watched == m_area->viewport())
+        applyFade();
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
         place();
         recompute();
@@ -130,6 +201,9 @@ void MoreBelowHint::place()
     const QSize size = m_capsule->sizeHint();
     m_capsule->setGeometry(viewport.center().x() - size.width() / 2, viewport.bottom() + 1 - bottomMargin - size.height(),
                            size.width(), size.height());
+    const int fade = std::min(fadeHeight, viewport.height());
+    m_edge->setGeometry(viewport.left(), viewport.bottom() + 1 - fade, viewport.width(), fade);
+    m_edge->raise();
     m_capsule->raise();
     applyFade();
 }
@@ -138,20 +212,28 @@ void MoreBelowHint::applyFade()
 {
     if (!m_area)
         return;
-    const qreal shown = m_shown->real();
-    m_fade->setEnabled(shown > 0);
-    if (shown <= 0)
+    QWidget *viewport = m_area->viewport();
+    const qreal shown = std::clamp(m_shown->real(), 0.0, 1.0); // the spring may overshoot
+    const QColor background = viewport->palette().color(viewport->backgroundRole());
+    const bool opaque = viewport->autoFillBackground() && background.alpha() == 255;
+    // An opaque viewport: a gradient into its colour over the edge.
+    m_edge->color = background;
+    m_edge->shown = opaque ? shown : 0;
+    m_edge->setVisible(opaque && shown > 0);
+    m_edge->update();
+    // Otherwise the viewport itself fades, showing what lies behind it.
+    auto *fade = dynamic_cast<MoreBelowFade *>(viewport->graphicsEffect());
+    if (opaque || shown <= 0) {
+        if (fade)
+            viewport->setGraphicsEffect(nullptr);
         return;
-    const int h = m_area->viewport()->height();
-    QLinearGradient mask(0, 0, 0, h);
-    const qreal fadeStart = h > 0 ? qBound(0.0, qreal(h - fadeHeight) / h, 1.0) : 0.0;
-    QColor bottom(Qt::black);
-    bottom.setAlphaF(float(1.0 - shown));
-    mask.setColorAt(0, Qt::black);
-    mask.setColorAt(fadeStart, Qt::black);
-    mask.setColorAt(1, bottom);
-    m_fade->setOpacityMask(QBrush(mask));
-    m_fade->setOpacity(1.0);
+    }
+    if (!fade) {
+        fade = new MoreBelowFade(viewport);
+        viewport->setGraphicsEffect(fade);
+    }
+    fade->shown = shown;
+    fade->update();
 }
 
 } // namespace pelko::design

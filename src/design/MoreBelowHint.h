@@ -5,16 +5,18 @@
 #include <QPointer>
 
 class QAbstractScrollArea;
-class QGraphicsOpacityEffect;
 
 namespace pelko::design {
 
 class Tween;
 class MoreBelowCapsule;
+class MoreBelowEdge;
 
 // Tells that a scroll area holds more below what is visible: while more than 24 pixels of
 // content lie below, the bottom 40 pixels fade out and a small "Suite ⌄" capsule floats 6 pixels
 // above the bottom edge. Neither takes clicks. Attach it once; it lives as long as the area.
+// Over a viewport that fills its own opaque background the fade is a gradient into that colour;
+// over a see-through one the viewport's drawing itself fades, showing what lies behind.
 class MoreBelowHint : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +46,7 @@ private:
 
     Environment m_env;
     QPointer<QAbstractScrollArea> m_area;
-    QGraphicsOpacityEffect *m_fade;
+    MoreBelowEdge *m_edge;
     MoreBelowCapsule *m_capsule;
     Tween *m_shown; // 0 hidden, 1 shown
     bool m_moreBelow = false;

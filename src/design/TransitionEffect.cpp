@@ -1,6 +1,7 @@
 #include "design/TransitionEffect.h"
 
 #include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -9,6 +10,29 @@ namespace pelko::design {
 TransitionEffect::TransitionEffect(QObject *parent)
     : QGraphicsEffect(parent)
 {
+}
+
+TransitionEffect *TransitionEffect::of(const QWidget &view)
+{
+    return qobject_cast<TransitionEffect *>(view.graphicsEffect());
+}
+
+void TransitionEffect::arrive(QWidget &view, qreal progress, qreal hiddenScale)
+{
+    progress = std::clamp(progress, 0.0, 1.0);
+    TransitionEffect *effect = of(view);
+    if (progress >= 1.0) {
+        // In place: the view draws directly again.
+        if (effect)
+            view.setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!effect) {
+        effect = new TransitionEffect;
+        view.setGraphicsEffect(effect);
+    }
+    effect->setOpacity(progress);
+    effect->setScale(hiddenScale + (1.0 - hiddenScale) * progress);
 }
 
 void TransitionEffect::setOpacity(qreal opacity)

@@ -3,6 +3,8 @@
 #include <QGraphicsEffect>
 #include <QPointF>
 
+class QWidget;
+
 namespace pelko::design {
 
 // Draws a widget (with its children) faded, scaled about its centre and shifted, for the short
@@ -12,6 +14,12 @@ class TransitionEffect : public QGraphicsEffect {
 
 public:
     explicit TransitionEffect(QObject *parent = nullptr);
+
+    // Draws `view` on its way in or out at `progress` (0 away, 1 in place): faded by `progress`,
+    // grown from `hiddenScale` to 1. The view carries the effect only while progress is below 1.
+    static void arrive(QWidget &view, qreal progress, qreal hiddenScale);
+    // The effect `view` carries for such a move, if any.
+    static TransitionEffect *of(const QWidget &view);
 
     qreal opacity() const { return m_opacity; }
     qreal scale() const { return m_scale; }

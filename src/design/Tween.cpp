@@ -1,6 +1,7 @@
 #include "design/Tween.h"
 
 #include <QColor>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -40,9 +41,14 @@ void Tween::animateTo(const QVariant &target, const platform::MotionCurve &curve
         step(target);
         return;
     }
-    m_animation->setStartValue(m_value);
-    m_animation->setEndValue(target);
-    curve.applyTo(*m_animation);
+    {
+        // A finished animation reports its value at its end time again when its ends change:
+        // that would show the new target for one step before the move starts.
+        const QSignalBlocker quiet(m_animation);
+        m_animation->setStartValue(m_value);
+        m_animation->setEndValue(target);
+        curve.applyTo(*m_animation);
+    }
     if (curve.delayMs > 0)
         m_delay->start(curve.delayMs);
     else

@@ -10,6 +10,7 @@
 #include "design/MoreBelowHint.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "platform/Motion.h"
 
 #include <QFontInfo>
@@ -164,6 +165,71 @@ TEST(MoreBelowHint, ShowsOnlyBeyondTwentyFourPixels)
     EXPECT_TRUE(hint->moreBelow());
     area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
     EXPECT_FALSE(hint->moreBelow());
+}
+
+// Over a viewport that fills its own opaque background (a card's body, a list pane), the fading
+// edge fades the content into that fill, never into a darker smear: in the grabbed picture every
+// pixel of the band lies between the content and the fill.
+TEST(MoreBelowHint, TheEdgeFadesIntoWhatLiesBehindInGrabbedPictures)
+{
+    const test::DesignEnvironment design;
+    const QColor backdrop(250, 244, 236);
+    const QColor body(236, 250, 240);
+    const QColor content(40, 90, 200);
+    const auto filled = [](QWidget *widget, const QColor &color) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, color);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    };
+    {
+        QWidget stage;
+        stage.setAttribute(Qt::WA_DontShowOnScreen);
+        filled(&stage, backdrop);
+        auto *layout = new QVBoxLayout(&stage);
+        layout->setContentsMargins(20, 20, 20, 20);
+        auto *area = new QScrollArea(&stage);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        filled(area->viewport(), body); // as a card paints its body
+        auto *column = new QWidget;
+        column->setFixedSize(300, 1000);
+        filled(column, content);
+        area->setWidget(column);
+        layout->addWidget(area);
+        auto *hint = MoreBelowHint::attach(design, area);
+        stage.resize(340, 340);
+        stage.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto tweens = hint->findChildren<Tween *>();
+                return std::none_of(tweens.begin(), tweens.end(), [](const Tween *t) { return t->running(); });
+            },
+            5000)); // the fade reached its end
+
+        const QColor behind = body;
+        const QImage picture = stage.grab().toImage();
+        const QRect viewport(area->viewport()->mapTo(&stage, QPoint(0, 0)), area->viewport()->size());
+        const auto between = [](const QColor &c, const QColor &a, const QColor &b) {
+            const auto in = [](int v, int x, int y) { return v >= std::min(x, y) - 3 && v <= std::max(x, y) + 3; };
+            return in(c.red(), a.red(), b.red()) && in(c.green(), a.green(), b.green()) && in(c.blue(), a.blue(), b.blue());
+        };
+        // Away from the capsule, which floats over the middle.
+        for (const int x : {viewport.left() + 2, viewport.left() + 40, viewport.right() - 2}) {
+            EXPECT_EQ(picture.pixelColor(x, viewport.top() + 10), content);
+            for (int y = viewport.bottom() - MoreBelowHint::fadeHeight; y <= viewport.bottom(); ++y) {
+                const QColor seen = picture.pixelColor(x, y);
+                EXPECT_TRUE(between(seen, content, behind)) << x << "," << y << " " << seen.name().toStdString();
+            }
+            const QColor last = picture.pixelColor(x, viewport.bottom());
+            EXPECT_LT(std::abs(last.red() - behind.red()) + std::abs(last.blue() - behind.blue()), 40)
+                << "nearly faded out at the edge: " << last.name().toStdString();
+            const QColor middle = picture.pixelColor(x, viewport.bottom() - MoreBelowHint::fadeHeight / 2);
+            EXPECT_NE(middle, content) << "the band fades";
+        }
+    }
 }
 
 TEST(DesignRender, BannersAndControls)

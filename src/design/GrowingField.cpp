@@ -1,4 +1,4 @@
-#include "share/WhyField.h"
+#include "design/GrowingField.h"
 
 #include "design/PanelField.h"
 #include "design/Theme.h"
@@ -14,9 +14,7 @@
 
 #include <cmath>
 
-namespace pelko::share {
-
-using design::PanelField;
+namespace pelko::design {
 
 namespace {
 
@@ -47,11 +45,12 @@ int wrappedLines(const QString &text, const QFont &font, qreal width)
 
 } // namespace
 
-WhyField::WhyField(const design::Environment &env, QWidget *parent)
-    : QWidget(parent), m_env(env), m_editor(new QPlainTextEdit(this)), m_focus(new design::Tween(0.0, [this] { update(); }, this))
+GrowingField::GrowingField(const Environment &env, Submit submit, QWidget *parent)
+    : QWidget(parent), m_env(env), m_submit(submit), m_editor(new QPlainTextEdit(this)),
+      m_focus(new Tween(0.0, [this] { update(); }, this))
 {
     m_editor->setFrameShape(QFrame::NoFrame);
-    m_editor->setFont(design::Theme::systemFont(13));
+    m_editor->setFont(Theme::systemFont(13));
     m_editor->setTabChangesFocus(true);
     m_editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -71,64 +70,64 @@ WhyField::WhyField(const design::Environment &env, QWidget *parent)
     connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
-QString WhyField::text() const
+QString GrowingField::text() const
 {
     return m_editor->toPlainText();
 }
 
-void WhyField::setText(const QString &text)
+void GrowingField::setText(const QString &text)
 {
     if (text != m_editor->toPlainText())
         m_editor->setPlainText(text);
 }
 
-void WhyField::setPlaceholderText(const QString &text)
+void GrowingField::setPlaceholderText(const QString &text)
 {
     m_editor->setPlaceholderText(text);
     setAccessibleName(text);
 }
 
-int WhyField::linesAt(int width) const
+int GrowingField::linesAt(int width) const
 {
     const qreal textWidth = width - 2 * PanelField::horizontalPadding;
     return std::min(maxLines, wrappedLines(text(), m_editor->font(), textWidth));
 }
 
-int WhyField::shownLines() const
+int GrowingField::shownLines() const
 {
     return linesAt(width());
 }
 
-int WhyField::heightForWidth(int width) const
+int GrowingField::heightForWidth(int width) const
 {
     const qreal line = QFontMetricsF(m_editor->font()).lineSpacing();
     return int(std::ceil(linesAt(width) * line)) + 2 * PanelField::verticalPadding;
 }
 
-QSize WhyField::sizeHint() const
+QSize GrowingField::sizeHint() const
 {
     return QSize(200, heightForWidth(width() > 0 ? width() : 200));
 }
 
-QSize WhyField::minimumSizeHint() const
+QSize GrowingField::minimumSizeHint() const
 {
     return QSize(80, heightForWidth(width() > 0 ? width() : 200));
 }
 
-void WhyField::resizeEvent(QResizeEvent *)
+void GrowingField::resizeEvent(QResizeEvent *)
 {
     m_editor->setGeometry(rect().adjusted(PanelField::horizontalPadding, PanelField::verticalPadding,
                                           -PanelField::horizontalPadding, -PanelField::verticalPadding));
     m_editor->setVerticalScrollBarPolicy(linesAt(width()) >= maxLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-void WhyField::paintEvent(QPaintEvent *)
+void GrowingField::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     PanelField::paintFrame(painter, rect(), m_focus->real(), m_env.accent.value(), *this);
 }
 
-bool WhyField::eventFilter(QObject *watched, QEvent *event)
+bool GrowingField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_editor) {
         switch (event->type()) {
@@ -140,11 +139,16 @@ bool WhyField::eventFilter(QObject *watched, QEvent *event)
         case QEvent::KeyPress: {
             auto *key = static_cast<QKeyEvent *>(event);
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if (enter && !(key->modifiers() & Qt::ShiftModifier)) {
+            if (!enter)
+                break;
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            const bool sends = m_submit == Submit::onReturn ? !(modifiers & Qt::ShiftModifier)
+                                                            : modifiers == Qt::ControlModifier;
+            if (sends) {
                 emit submitted();
                 return true;
             }
-            if (enter) {
+            if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
                 m_editor->insertPlainText(QStringLiteral("\n"));
                 return true;
             }
@@ -157,4 +161,4 @@ bool WhyField::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace pelko::share
+} // namespace pelko::design
