@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
+#include "design/Entrance.h"
 #include "design/MistBackground.h"
 #include "design/SegmentedControl.h"
 #include "design/TextAction.h"
@@ -122,6 +123,8 @@ void MainWindow::buildNavigation()
     m_frame = new QWidget(m_root);
     m_frame->setObjectName(QStringLiteral("navigation"));
     m_root->addWidget(m_frame);
+    // The window's content fades and grows in the first time it comes on screen.
+    m_entrance = design::Entrance::apply(m_frame, m_context.design.motion);
     auto *row = new QHBoxLayout(m_frame);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -15,6 +15,7 @@ struct AppContext;
 }
 
 namespace pelko::design {
+class Entrance;
 class SegmentedControl;
 }
 
@@ -73,6 +74,8 @@ public:
     QWidget *toolbar() const { return m_toolbar; }
     design::SegmentedControl *periodPicker() const { return m_periods; }
     bool isNavigating() const { return m_sidebar != nullptr; }
+    // The entrance of the window's content (none during the first-run flow).
+    design::Entrance *entrance() const { return m_entrance; }
 
 signals:
     void sectionShown(pelko::app::AppSection section);
@@ -105,6 +108,7 @@ private:
     QStackedWidget *m_root;
     QWidget *m_onboarding = nullptr;
     QWidget *m_frame = nullptr;
+    design::Entrance *m_entrance = nullptr;
     Sidebar *m_sidebar = nullptr;
     QWidget *m_detail = nullptr;
     ContentArea *m_content = nullptr;

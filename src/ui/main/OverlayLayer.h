@@ -14,21 +14,35 @@ namespace pelko::ui::main {
 // The layer over the whole main window that holds one floating panel or sheet at a time, centred
 // at its size hint (kept inside the window) on a dimmed backdrop. A click on the backdrop (for
 // panels) and an Escape that nothing inside took ask for it to close; the owner decides.
+//
+// The backdrop fades in and out with the panel animation; the content comes in growing from 97 %
+// about its centre while it fades in, and leaves the same way (with reduced motion: fades only).
+// A leaving content takes no clicks and is deleted once it is gone.
 class OverlayLayer final : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr qreal hiddenScale = 0.97;
+
     // `closesOnOutsideClick`: panels close on a click outside them; sheets do not.
     OverlayLayer(const design::Environment &env, bool closesOnOutsideClick, QWidget *parent);
 
     // Shows `content` (taking it) in place of what was there, fading the layer in when it was hidden.
     void present(QWidget *content);
-    // Removes the content and hides the layer.
+    // Takes the content away: it leaves with the panel animation, then the layer hides.
     void dismiss();
     QWidget *content() const { return m_content; }
     bool isPresenting() const { return m_content != nullptr; }
+    // The content on its way out, until it is gone.
+    QWidget *leaving() const { return m_leaving; }
     // Where the content sits, in the layer's coordinates.
     QRect contentRect() const;
+    // The look of the layer now: the backdrop's share (0 to 1), and the content's opacity and scale.
+    qreal backdropOpacity() const;
+    qreal contentOpacity() const;
+    qreal contentScale() const;
+    // Whether the layer is still moving in or out.
+    bool isAnimating() const;
 
 signals:
     void closeRequested();
@@ -42,11 +56,17 @@ protected:
 
 private:
     void place();
+    void stepContent();
+    void stepBackdrop();
+    void finishLeaving();
 
     design::Environment m_env;
     bool m_closesOnOutsideClick;
     QPointer<QWidget> m_content;
-    design::Tween *m_opacity;
+    QPointer<QWidget> m_leaving;
+    bool m_reduced = false;                      // the motion chosen when the move started
+    design::Tween *m_backdrop;                   // 0 hidden, 1 shown
+    design::Tween *m_enter;                      // the content: 0 away, 1 in place
 };
 
 } // namespace pelko::ui::main

@@ -1,4 +1,5 @@
 #include "app/UiState.h"
+#include "design/Entrance.h"
 #include "design/SegmentedControl.h"
 #include "design/SelectableRow.h"
 #include "model/Shortcut.h"
@@ -156,8 +157,10 @@ TEST_F(MainWindowTest, QuestionMarkShowsTheShortcutsWithTheRecordedCaptureKeyAnd
 
     press(Qt::Key_Escape);
     EXPECT_FALSE(ctx.ui.showShortcuts());
-    EXPECT_FALSE(w.sheetLayer()->isVisible());
+    EXPECT_FALSE(w.sheetLayer()->isPresenting());
     EXPECT_EQ(w.focusArea(), FocusArea::sidebar);
+    // The sheet fades away, then the layer is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(!w.sheetLayer()->isVisible(), 5000);
 }
 
 TEST_F(MainWindowTest, APanelClosesOnEscapeAndOnAClickOutsideAndTheKeyboardGoesBack)
@@ -196,6 +199,71 @@ TEST_F(MainWindowTest, APanelClosesOnEscapeAndOnAClickOutsideAndTheKeyboardGoesB
     EXPECT_EQ(w.shownPanel(), Panel::calibration);
     press(Qt::Key_Escape);
     EXPECT_TRUE(ctx.preferences.calibrated());
+}
+
+// A panel comes in growing from 97 % as it fades in over a fading backdrop, and leaves the same
+// way without taking clicks; with reduced motion it only fades. Both end drawn directly.
+TEST_F(MainWindowTest, APanelGrowsInAndFadesOutAndOnlyFadesWithReducedMotion)
+{
+    ctx.addTopics({test::topic("Rust 1.90", 7)});
+    MainWindow &w = open();
+    OverlayLayer &layer = *w.panelLayer();
+    for (const bool reduce : {false, true}) {
+        ctx.motion.setReduceMotion(reduce);
+        ctx.ui.setShowNextSearch(true);
+        ASSERT_TRUE(layer.isPresenting());
+        EXPECT_DOUBLE_EQ(layer.contentScale(), reduce ? 1.0 : OverlayLayer::hiddenScale);
+        EXPECT_LT(layer.contentOpacity(), 1.0);
+        EXPECT_LT(layer.backdropOpacity(), 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(!layer.isAnimating(), 5000);
+        EXPECT_EQ(layer.contentScale(), 1.0);
+        EXPECT_EQ(layer.contentOpacity(), 1.0);
+        EXPECT_EQ(layer.backdropOpacity(), 1.0);
+        EXPECT_EQ(layer.content()->graphicsEffect(), nullptr);
+
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(ctx.ui.showNextSearch());
+        EXPECT_FALSE(layer.isPresenting());
+        ASSERT_NE(layer.leaving(), nullptr);
+        EXPECT_TRUE(layer.testAttribute(Qt::WA_TransparentForMouseEvents)); // clicks go to the window again
+        QTRY_VERIFY_WITH_TIMEOUT(!layer.isVisible(), 5000);
+        EXPECT_EQ(layer.leaving(), nullptr);
+        EXPECT_FALSE(layer.testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    // Opened again while the last one is still leaving: the new one takes its place at once.
+    ctx.ui.setShowNextSearch(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!layer.isAnimating(), 5000);
+    ctx.ui.setShowNextSearch(false);
+    ctx.ui.setShowSettings(true);
+    EXPECT_EQ(layer.leaving(), nullptr);
+    EXPECT_TRUE(layer.isPresenting());
+    EXPECT_FALSE(layer.testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTRY_VERIFY_WITH_TIMEOUT(!layer.isAnimating(), 5000);
+    EXPECT_EQ(layer.contentOpacity(), 1.0);
+}
+
+// The window's content fades in the first time it shows (growing from 98.5 %, or only fading with
+// reduced motion), once.
+TEST_F(MainWindowTest, TheWindowsContentComesInOnce)
+{
+    for (const bool reduce : {false, true}) {
+        ctx.motion.setReduceMotion(reduce);
+        window = std::make_unique<MainWindow>(ctx);
+        MainWindow &w = *window;
+        design::Entrance *entrance = w.entrance();
+        ASSERT_NE(entrance, nullptr);
+        EXPECT_FALSE(entrance->shown()); // not before it is on screen
+        w.show();
+        EXPECT_TRUE(entrance->shown());
+        EXPECT_DOUBLE_EQ(entrance->scale(), reduce ? 1.0 : design::Entrance::hiddenScale);
+        EXPECT_LT(entrance->opacity(), 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(!entrance->running(), 5000);
+        EXPECT_EQ(entrance->opacity(), 1.0);
+        EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("navigation"))->graphicsEffect(), nullptr);
+        w.hide();
+        w.show();
+        EXPECT_FALSE(entrance->running());
+    }
 }
 
 TEST_F(MainWindowTest, EscapeInASheetAboveAPanelClosesTheSheetOnly)
