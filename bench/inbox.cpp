@@ -1,7 +1,11 @@
 // The inbox's promise: from a decision key to the next card painted within one frame, with
 // 10,000 topics in the store (2,000 of them still to sort). One iteration is one key press G on
-// the inbox screen (the store move, the list updated row by row, the next card made) and the
+// the inbox screen (the store move, the list updated row by row, the next card on show) and the
 // paint of the whole screen; the decision is then undone outside the timing.
+//
+// Settled (third argument 1): between two decisions the screen has its quiet moment, in which it
+// makes the next card ahead (a person reads a card before deciding). Back to back (0): keys come
+// faster than that, every card is made after its key.
 #include "BenchMain.h"
 #include "app/AppContext.h"
 #include "model/TopicStore.h"
@@ -46,12 +50,15 @@ void BM_DecisionToNextCard(benchmark::State &state)
     screen.resize(1300, 820);
     screen.show();
     QCoreApplication::processEvents();
+    const bool settled = state.range(2) != 0;
     for (auto _ : state) {
         QTest::keyClick(&screen, Qt::Key_G);
         screen.repaint();
         state.PauseTiming();
         ctx.store.undo();
         QCoreApplication::processEvents();
+        if (settled)
+            QTest::qWaitFor([&screen] { return screen.spare() != nullptr; }, 5000);
         state.ResumeTiming();
     }
     ctx.store.flush();
@@ -59,7 +66,12 @@ void BM_DecisionToNextCard(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_DecisionToNextCard)->Args({10000, 2000})->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_DecisionToNextCard)
+    ->ArgNames({"topics", "inbox", "settled"})
+    ->Args({10000, 2000, 1})
+    ->Args({10000, 2000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
 
 int main(int argc, char **argv)
 {

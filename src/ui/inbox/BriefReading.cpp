@@ -4,6 +4,8 @@
 #include "design/MoreBelowHint.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
+#include "platform/Motion.h"
 #include "model/DurationText.h"
 
 #include <QEvent>
@@ -50,6 +52,7 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
     m_scroll->setWidgetResizable(true);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrolling = new Tween(0, [this] { m_scroll->verticalScrollBar()->setValue(m_scrolling->value().toInt()); }, this);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->viewport()->installEventFilter(this);
     outer->addWidget(m_scroll);
@@ -130,8 +133,16 @@ void BriefReading::scrollTo(Part part)
     QWidget *target = m_view->partWidget(part);
     if (!target)
         return;
-    const int y = target->mapTo(m_scroll->widget(), QPoint(0, 0)).y();
-    m_scroll->verticalScrollBar()->setValue(y);
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    const int y = std::clamp(target->mapTo(m_scroll->widget(), QPoint(0, 0)).y(), bar->minimum(), bar->maximum());
+    // With the panel animation (its reduced form is a short ease, not a jump).
+    m_scrolling->setNow(bar->value());
+    m_scrolling->animateTo(y, m_env.motion.panel());
+}
+
+int BriefReading::scrollTarget() const
+{
+    return m_scrolling->target().toInt();
 }
 
 } // namespace pelko::ui::inbox

@@ -9,6 +9,10 @@
 
 class QScrollArea;
 
+namespace pelko::design {
+class Tween;
+}
+
 namespace pelko::ui::inbox {
 
 // The reading card's frame for a topic's brief: the brief in a column of comfortable width and,
@@ -43,8 +47,10 @@ public:
     QScrollArea *scrollArea() const { return m_scroll; }
     QWidget *bodyViewport() const;
     topic::BriefView *briefView() const { return m_view; }
-    // Scrolls the brief so that the part's section starts at the top.
+    // Scrolls the brief so that the part's section starts at the top (as far as it goes).
     void scrollTo(Part part);
+    // Where the latest scroll goes.
+    int scrollTarget() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,6 +65,7 @@ private:
     QWidget *m_side;
     topic::BriefView *m_view;
     Columns m_columns;
+    design::Tween *m_scrolling; // the scroll position while a link moves it
 };
 
 } // namespace pelko::ui::inbox

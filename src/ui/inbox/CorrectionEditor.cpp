@@ -4,7 +4,7 @@
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
-#include "design/PanelField.h"
+#include "design/GrowingField.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
@@ -92,10 +92,12 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
         flow->addWidget(chip);
     }
     reasons->addWidget(chips);
-    m_field = new PanelField(env, this);
+    // One to three lines; Return starts a new line, Ctrl+Return saves.
+    m_field = new GrowingField(env, GrowingField::Submit::onControlReturn, this);
     m_field->setPlaceholderText(tr("Ou dis-le avec tes mots…"));
     m_field->setText(m_draft.text);
-    connect(m_field, &QLineEdit::textEdited, this, [this](const QString &text) { m_draft.text = text; });
+    connect(m_field, &GrowingField::textEdited, this, [this](const QString &text) { m_draft.text = text; });
+    connect(m_field, &GrowingField::submitted, this, &CorrectionEditor::save);
     reasons->addWidget(m_field);
     body->addLayout(reasons);
     form->addLayout(body);

@@ -10,7 +10,7 @@ struct AppContext;
 }
 
 namespace pelko::design {
-class PanelField;
+class GrowingField;
 }
 
 namespace pelko::ui::inbox {
@@ -45,7 +45,7 @@ public:
     PillButton *saveButton() const { return m_save; }
     PillButton *cancelButton() const { return m_cancel; }
     PillButton *removeButton() const { return m_remove; }
-    design::PanelField *field() const { return m_field; }
+    design::GrowingField *field() const { return m_field; }
 
 signals:
     void dismissed();
@@ -62,7 +62,7 @@ private:
     CorrectionDraft m_draft;
     QList<ScoreChip *> m_chips;
     QList<PillButton *> m_tags;
-    design::PanelField *m_field = nullptr;
+    design::GrowingField *m_field = nullptr;
     PillButton *m_remove = nullptr;
     PillButton *m_cancel = nullptr;
     PillButton *m_save = nullptr;

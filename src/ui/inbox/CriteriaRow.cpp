@@ -155,6 +155,7 @@ void CriteriaRow::openEditor()
     popover->setAttribute(Qt::WA_TranslucentBackground);
     auto *layout = new QVBoxLayout(popover);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // it grows with the reason's lines
     auto *editor = new CorrectionEditor(m_context, m_topic, popover);
     layout->addWidget(editor);
     connect(editor, &CorrectionEditor::dismissed, popover, &QWidget::close);

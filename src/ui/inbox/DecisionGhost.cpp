@@ -73,6 +73,13 @@ DecisionGhost::Look DecisionGhost::lookFor(Decision decision, int phase, bool re
     return lookAt(decision, phase >= 1 ? 1 : 0, phase >= 2 ? 1 : 0, reduceMotion, frame);
 }
 
+platform::MotionCurve DecisionGhost::flightCurve(int durationMs)
+{
+    QEasingCurve easing(QEasingCurve::BezierSpline);
+    easing.addCubicBezierSegment(QPointF(0.5, 0), QPointF(0.3, 1), QPointF(1, 1));
+    return platform::MotionCurve{easing, durationMs, 0};
+}
+
 DecisionGhost::DecisionGhost(const Environment &env, QWidget *card, Decision decision, QWidget *window)
     : QWidget(window), m_env(env), m_decision(decision), m_card(card),
       m_lift(new Tween(0.0, [this] { update(); }, this)), m_flight(new Tween(0.0, [this] { update(); }, this))
@@ -118,10 +125,8 @@ void DecisionGhost::setPhase(int phase)
         m_lift->animateTo(1.0, platform::MotionCurve{spring.easing(), spring.durationMs(), 0});
     } else if (phase == 2) {
         const int duration = Decisions::flightMs(m_decision, m_env.motion.reduceMotion());
-        QEasingCurve easing(QEasingCurve::BezierSpline);
-        easing.addCubicBezierSegment(QPointF(0.5, 0), QPointF(0.3, 1), QPointF(1, 1));
         m_lift->setNow(1.0);
-        m_flight->animateTo(1.0, platform::MotionCurve{easing, duration, 0});
+        m_flight->animateTo(1.0, flightCurve(duration));
         // Gone once the flight has ended.
         QTimer::singleShot(duration + 16, this, &QObject::deleteLater);
     }

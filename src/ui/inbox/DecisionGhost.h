@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Environment.h"
+#include "platform/Motion.h"
 #include "ui/inbox/TriageDecision.h"
 
 #include <QPixmap>
@@ -38,6 +39,8 @@ public:
     // "Gardé · Programme", "Plus tard · Réserve", "Écarté".
     static QString badgeText(Decision decision);
     static qreal goneScale(Decision decision);
+    // The flight's timing curve, (0.5, 0) (0.3, 1), over `durationMs`.
+    static platform::MotionCurve flightCurve(int durationMs);
 
     static constexpr int liftMs = 480;     // from the decision to the flight
     static constexpr qreal cornerRadius = 24;

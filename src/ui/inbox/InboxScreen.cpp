@@ -4,10 +4,13 @@
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
+#include "design/Color.h"
 #include "design/ContentInsets.h"
 #include "design/MoreBelowHint.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/TransitionEffect.h"
+#include "design/Tween.h"
 #include "judging/Calibration.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
@@ -19,9 +22,11 @@
 #include "ui/inbox/InboxRowDelegate.h"
 #include "ui/inbox/TriageBar.h"
 #include "ui/inbox/TriageCard.h"
+#include "ui/onboarding/TriageHint.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -29,13 +34,28 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace pelko::ui::inbox {
 
 using namespace design;
 
 namespace {
 
-constexpr int hintHeight = 18;
+// The list pane's fill over the window colour, opaque. The list paints it too, so that its fading
+// "more below" edge is a plain gradient into the pane rather than a picture of the whole list.
+QColor paneFill(const QWidget &widget)
+{
+    const ColorScheme scheme = schemeOf(widget);
+    QColor over = Theme::surfaceLow().in(scheme);
+    const qreal alpha = over.alphaF();
+    over.setAlphaF(1);
+    return mixed(Theme::windowColor(scheme), over, alpha);
+}
+
+constexpr int hintHeight = 30;
+// Room around the card inside its slot for the card's shadow (blur 30, 20 down), never over the list.
+const QMargins shadowRoom(InboxScreen::columnSpacing, 30, 30, 50);
 constexpr int expandedBottom = 22;
 constexpr int expandedSpacing = 8;
 
@@ -70,8 +90,9 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setMouseTracking(true);
     m_list->setSpacing(1);
-    m_list->viewport()->setAutoFillBackground(false);
     m_list->setAutoFillBackground(false);
+    m_list->viewport()->setAutoFillBackground(true);
+    paintPane();
     m_list->setModel(m_model);
     m_delegate = new InboxRowDelegate(context.design, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
@@ -84,13 +105,20 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     });
 
     m_slot = new QWidget(this);
+    m_arrival = new Tween(1.0, [this] { TransitionEffect::arrive(*m_slot, m_arrival->real(), m_arrivalScale); }, this);
+    m_switch = new Tween(1.0, [this] { placeChildren(); }, this);
+    m_scroll = new Tween(0, [this] { m_list->verticalScrollBar()->setValue(m_scroll->value().toInt()); }, this);
+    // The card the next key would show is made while the screen is idle.
+    m_spareTimer = new QTimer(this);
+    m_spareTimer->setSingleShot(true);
+    m_spareTimer->setInterval(spareDelayMs);
+    connect(m_spareTimer, &QTimer::timeout, this, &InboxScreen::prepareSpare);
     m_bar = new TriageBar(context.design, this);
     connect(m_bar, &TriageBar::decided, this, &InboxScreen::decide);
-    m_hint = new QLabel(this);
-    m_hint->setTextFormat(Qt::PlainText);
-    m_hint->setAlignment(Qt::AlignCenter);
-    m_hint->setFont(Theme::systemFont(12));
-    m_hint->setForegroundRole(QPalette::PlaceholderText);
+    // Under the bar: the keyboard hint, or during the first triage its progress and the lesson
+    // of the latest decision.
+    m_hint = new onboarding::TriageHint(context, fallbackHint(false), this);
+    m_hint->installEventFilter(this);
 
     // Every change of the inbox (a decision, an undo, a search adding topics) arrives row by row.
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &InboxScreen::refresh);
@@ -101,16 +129,8 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     connect(m_model, &QAbstractItemModel::modelReset, this, &InboxScreen::refresh);
 
     app::UiState &ui = context.ui;
-    connect(&ui, &app::UiState::expandedChanged, this, [this] {
-        m_shownId.reset(); // the card is made again in the other mode
-        refresh();
-        placeChildren();
-        setFocus();
-    });
+    connect(&ui, &app::UiState::expandedChanged, this, &InboxScreen::switchLayout);
     connect(&ui, &app::UiState::requestedTopicChanged, this, &InboxScreen::serveRequestedTopic);
-    connect(&ui, &app::UiState::calibrationNoteChanged, this, &InboxScreen::updateHint);
-    connect(&context.preferences, &Preferences::calibratedChanged, this, &InboxScreen::updateHint);
-    connect(&context.preferences, &Preferences::calibrationStartChanged, this, &InboxScreen::updateHint);
 
     // The first triage starts the first time the inbox is shown.
     Preferences &preferences = context.preferences;
@@ -120,7 +140,6 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     m_count = m_model->rowCount();
     serveRequestedTopic();
     refresh();
-    updateHint();
 }
 
 InboxScreen::~InboxScreen()
@@ -146,25 +165,15 @@ DecisionGhost *InboxScreen::ghost() const
     return m_ghost.data();
 }
 
-QString InboxScreen::hintText() const
+onboarding::TriageHint *InboxScreen::hint() const
 {
-    return m_hint->text();
+    return m_hint;
 }
 
-void InboxScreen::updateHint()
+QString InboxScreen::fallbackHint(bool expanded)
 {
-    const Preferences &preferences = m_context.preferences;
-    QString text;
-    if (!preferences.calibrated() && preferences.calibrationStart()) {
-        text = tr("Premier tri : chaque décision apprend au pelko ce qui compte pour toi.");
-        if (const auto note = m_context.ui.calibrationNote())
-            text += QStringLiteral("  ") + tr("Noté : %1").arg(*note);
-    } else if (m_context.ui.expanded()) {
-        text = tr("Espace ou Échap pour réduire · après une décision, le sujet suivant s’affiche");
-    } else {
-        text = tr("↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler");
-    }
-    m_hint->setText(text);
+    return expanded ? tr("Espace ou Échap pour réduire · après une décision, le sujet suivant s’affiche")
+                    : tr("↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler");
 }
 
 void InboxScreen::select(const QUuid &id)
@@ -197,9 +206,13 @@ void InboxScreen::decide(Decision decision)
         m_ghost = ghost;
         m_card = nullptr;
         m_shownId.reset();
-        connect(ghost, &DecisionGhost::phaseChanged, this, [this](int phase) {
-            if (phase >= 2 && m_card)
-                m_card->show();
+        // The next card comes out from under the leaving one as it flies off, fading in with it.
+        connect(ghost, &DecisionGhost::phaseChanged, this, [this, decision](int phase) {
+            if (phase < 2 || !m_card)
+                return;
+            m_card->show();
+            const bool reduced = m_context.design.motion.reduceMotion();
+            arrive(1.0, DecisionGhost::flightCurve(Decisions::flightMs(decision, reduced)));
         });
         connect(ghost, &QObject::destroyed, this, [this] {
             if (m_card)
@@ -246,6 +259,44 @@ void InboxScreen::refresh()
         m_count = count;
         QTimer::singleShot(0, this, [this] { setFocus(); });
     }
+    m_spareTimer->start();
+}
+
+void InboxScreen::prepareSpare()
+{
+    const QList<Topic> &list = topics();
+    const auto row = InboxNavigation::currentRow(list, m_selection);
+    const std::optional<QUuid> next = row ? InboxNavigation::nextAfterDecision(list, list.at(*row).id) : std::nullopt;
+    const int nextRow = next ? m_model->rowOf(*next) : -1;
+    if (nextRow < 0 || !isVisible()) {
+        delete m_spare;
+        return;
+    }
+    const Topic &topic = list.at(nextRow);
+    const bool reading = m_context.ui.expanded();
+    if (m_spare && m_spare->topic() == topic && m_spare->isReading() == reading)
+        return;
+    delete m_spare;
+    // Made and laid out now, while nothing happens, so that it shows at once after the next key.
+    m_spare = new TriageCard(m_context, topic, reading, m_slot);
+    m_spare->hide();
+    m_spare->setGeometry(cardRect());
+    if (QLayout *layout = m_spare->layout())
+        layout->activate();
+}
+
+TriageCard *InboxScreen::spare() const
+{
+    return m_spare.data();
+}
+
+TriageCard *InboxScreen::takeSpare(const Topic &topic, bool reading)
+{
+    if (!m_spare || !(m_spare->topic() == topic) || m_spare->isReading() != reading)
+        return nullptr;
+    TriageCard *card = m_spare;
+    m_spare = nullptr;
+    return card;
 }
 
 void InboxScreen::syncList(bool scroll)
@@ -260,7 +311,86 @@ void InboxScreen::syncList(bool scroll)
     if (selection->currentIndex() != index || !selection->isSelected(index))
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     if (scroll && isVisible())
-        m_list->scrollTo(index);
+        scrollListTo(index);
+}
+
+void InboxScreen::scrollListTo(const QModelIndex &index)
+{
+    // The least scrolling that brings the row into view, animated like a selection.
+    QScrollBar *bar = m_list->verticalScrollBar();
+    const int from = bar->value();
+    m_scroll->setNow(from);
+    m_list->scrollTo(index);
+    const int to = bar->value();
+    if (to == from)
+        return;
+    bar->setValue(from);
+    m_scroll->setNow(from);
+    m_scroll->animateTo(to, m_context.design.motion.control());
+}
+
+void InboxScreen::arrive(qreal hiddenScale, const platform::MotionCurve &curve)
+{
+    m_arrivalScale = hiddenScale;
+    m_arrival->setNow(curve.animates() ? 0.0 : 1.0);
+    m_arrival->animateTo(1.0, curve);
+}
+
+qreal InboxScreen::cardOpacity() const
+{
+    const TransitionEffect *effect = TransitionEffect::of(*m_slot);
+    return m_card && m_card->isVisible() ? (effect ? effect->opacity() : 1.0) : 0.0;
+}
+
+qreal InboxScreen::cardScale() const
+{
+    const TransitionEffect *effect = TransitionEffect::of(*m_slot);
+    return effect ? effect->scale() : 1.0;
+}
+
+bool InboxScreen::isMoving() const
+{
+    return m_arrival->running() || m_switch->running() || m_scroll->running();
+}
+
+void InboxScreen::switchLayout()
+{
+    // Where the card, the bar and the hint are now (perhaps half-way through another switch).
+    const Layout from{m_pane->geometry(), m_slot->geometry().marginsRemoved(shadowRoom), m_bar->geometry(), m_hint->geometry(),
+                      paneOpacity()};
+    refresh(); // the card is made again in the other mode
+    setFocus();
+    const bool shown = isVisible() && m_card;
+    if (!shown) {
+        m_switch->setNow(1.0);
+        placeChildren();
+        return;
+    }
+    const bool reduced = m_context.design.motion.reduceMotion();
+    if (reduced) {
+        // Nothing moves: the other layout fades in.
+        m_switch->setNow(1.0);
+        placeChildren();
+        arrive(1.0, m_context.design.motion.panel());
+        return;
+    }
+    // The card and the bar move and resize to their places in the other layout, the list fades.
+    m_switchFrom = from;
+    m_switch->setNow(0.0);
+    m_switch->animateTo(1.0, m_context.design.motion.panel());
+}
+
+QRect InboxScreen::cardRect() const
+{
+    return m_slot->rect().marginsRemoved(shadowRoom);
+}
+
+qreal InboxScreen::paneOpacity() const
+{
+    if (!m_pane->isVisible())
+        return 0.0;
+    const TransitionEffect *effect = TransitionEffect::of(*m_pane);
+    return effect ? effect->opacity() : 1.0;
 }
 
 void InboxScreen::showCard(const std::optional<Topic> &topic)
@@ -268,6 +398,7 @@ void InboxScreen::showCard(const std::optional<Topic> &topic)
     const bool reading = m_context.ui.expanded();
     if (topic && m_card && m_shownId == topic->id && m_card->topic() == *topic && m_card->isReading() == reading)
         return;
+    const std::optional<QUuid> before = m_shownId;
     if (m_card) {
         m_card->hide();
         m_card->deleteLater();
@@ -279,12 +410,21 @@ void InboxScreen::showCard(const std::optional<Topic> &topic)
         placeChildren();
         return;
     }
-    m_card = new TriageCard(m_context, *topic, reading, m_slot);
+    m_card = takeSpare(*topic, reading);
+    if (!m_card)
+        m_card = new TriageCard(m_context, *topic, reading, m_slot);
     m_shownId = topic->id;
-    m_card->setGeometry(m_slot->rect());
+    m_card->setGeometry(cardRect());
     // Under a card still lifting, the next card waits until the flight starts.
-    m_card->setVisible(!m_ghost || m_ghost->phase() >= 2);
+    const bool underGhost = m_ghost && m_ghost->phase() < 2;
+    m_card->setVisible(!underGhost);
     placeChildren();
+    // Another topic's card grows in from 97 % as it fades in (only fades with reduced motion).
+    // The same topic made again (another mode, new data) stays as it is.
+    if (!underGhost && before != topic->id && isVisible()) {
+        const bool reduced = m_context.design.motion.reduceMotion();
+        arrive(reduced ? 1.0 : cardHiddenScale, m_context.design.motion.control());
+    }
 }
 
 void InboxScreen::serveRequestedTopic()
@@ -307,6 +447,29 @@ bool InboxScreen::hasBanner() const
     return ContentInsets::read(this).hasBanner;
 }
 
+void InboxScreen::paintPane()
+{
+    QPalette palette = m_list->viewport()->palette();
+    palette.setColor(QPalette::Base, paneFill(*this));
+    palette.setColor(QPalette::Window, paneFill(*this));
+    m_list->viewport()->setPalette(palette);
+}
+
+void InboxScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        paintPane();
+}
+
+bool InboxScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    // The hint line changed its length (a new lesson, the first triage ending).
+    if (watched == m_hint && event->type() == QEvent::LayoutRequest)
+        placeChildren();
+    return QWidget::eventFilter(watched, event);
+}
+
 bool InboxScreen::event(QEvent *event)
 {
     // The main window tells its screen where to start through "contentTop" and "hasBanner".
@@ -315,38 +478,68 @@ bool InboxScreen::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void InboxScreen::placeChildren()
+InboxScreen::Layout InboxScreen::Layout::between(const Layout &from, const Layout &to, qreal t)
+{
+    const auto mix = [t](const QRect &a, const QRect &b) {
+        const auto at = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
+        return QRect(at(a.x(), b.x()), at(a.y(), b.y()), at(a.width(), b.width()), at(a.height(), b.height()));
+    };
+    return {mix(from.pane, to.pane), mix(from.slot, to.slot), mix(from.bar, to.bar), mix(from.hint, to.hint),
+            from.paneOpacity + (to.paneOpacity - from.paneOpacity) * t};
+}
+
+InboxScreen::Layout InboxScreen::layoutFor(bool expanded) const
 {
     const QRect content = rect().adjusted(leadingMargin, 0, -trailingMargin, -bottomMargin);
     const int top = contentTop();
     const QSize barSize = m_bar->sizeHint();
-    const bool expanded = m_context.ui.expanded() && m_card;
-    updateHint();
+    const bool withCard = m_card != nullptr;
+    const int hintWidth = m_hint->sizeHint().width();
+    Layout layout;
+    // The list keeps its place in both layouts; it is only hidden under the enlarged card.
+    const int cardWidth = withCard ? std::clamp(content.width() - columnSpacing - minimumList, 0, maximumCard) : 0;
+    const int paneWidth = withCard ? content.width() - columnSpacing - cardWidth : content.width();
+    layout.pane = QRect(content.left(), content.top() + top, paneWidth, content.height() - top);
     if (expanded) {
-        m_pane->hide();
-        const QRect slot(content.left(), content.top() + top, content.width(), content.height() - top);
-        m_slot->setGeometry(slot);
+        layout.paneOpacity = 0;
+        layout.slot = QRect(content.left(), content.top() + top, content.width(), content.height() - top);
         const int hintTop = content.bottom() - expandedBottom - hintHeight;
-        m_hint->setGeometry(content.left(), hintTop, content.width(), hintHeight);
-        m_bar->setGeometry(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(), barSize.width(),
+        const int width = std::min(hintWidth, content.width());
+        layout.hint = QRect(content.center().x() - width / 2, hintTop, width, hintHeight);
+        layout.bar = QRect(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(), barSize.width(),
                            barSize.height());
-    } else {
-        m_pane->show();
-        const bool withCard = m_card != nullptr;
-        const int cardWidth = withCard ? std::clamp(content.width() - columnSpacing - minimumList, 0, maximumCard) : 0;
-        const int paneWidth = withCard ? content.width() - columnSpacing - cardWidth : content.width();
-        m_pane->setGeometry(content.left(), content.top() + top, paneWidth, content.height() - top);
-        const int columnLeft = content.left() + paneWidth + columnSpacing;
-        const int columnTop = content.top() + (hasBanner() ? top : cardTopWithoutBanner);
-        const int hintTop = content.bottom() - hintHeight;
-        const int barTop = hintTop - cardSpacing - barSize.height();
-        m_slot->setGeometry(columnLeft, columnTop, cardWidth, std::max(0, barTop - cardSpacing - columnTop));
-        m_bar->setGeometry(columnLeft + (cardWidth - barSize.width()) / 2, barTop, barSize.width(), barSize.height());
-        m_hint->setGeometry(columnLeft, hintTop, cardWidth, hintHeight);
-        m_hint->setVisible(withCard);
+        return layout;
     }
+    const int columnLeft = content.left() + paneWidth + columnSpacing;
+    const int columnTop = content.top() + (hasBanner() ? top : cardTopWithoutBanner);
+    const int hintTop = content.bottom() - hintHeight;
+    const int barTop = hintTop - cardSpacing - barSize.height();
+    layout.slot = QRect(columnLeft, columnTop, cardWidth, std::max(0, barTop - cardSpacing - columnTop));
+    layout.bar = QRect(columnLeft + (cardWidth - barSize.width()) / 2, barTop, barSize.width(), barSize.height());
+    const int width = std::min(hintWidth, cardWidth);
+    layout.hint = QRect(columnLeft + (cardWidth - width) / 2, hintTop, width, hintHeight);
+    return layout;
+}
+
+void InboxScreen::placeChildren()
+{
+    const bool expanded = m_context.ui.expanded() && m_card;
+    m_hint->setFallback(fallbackHint(expanded));
+    Layout layout = layoutFor(expanded);
+    // Switching layouts: the card, the bar and the hint move between their two places.
+    if (m_switchFrom && m_switch->real() < 1.0)
+        layout = Layout::between(*m_switchFrom, layout, m_switch->real());
+    else
+        m_switchFrom.reset();
+    m_pane->setGeometry(layout.pane);
+    m_pane->setVisible(layout.paneOpacity > 0);
+    TransitionEffect::arrive(*m_pane, layout.paneOpacity, 1.0);
+    m_slot->setGeometry(layout.slot.marginsAdded(shadowRoom));
+    m_bar->setGeometry(layout.bar);
+    m_hint->setGeometry(layout.hint);
+    m_hint->setVisible(m_card != nullptr);
     if (m_card)
-        m_card->setGeometry(m_slot->rect());
+        m_card->setGeometry(cardRect());
     m_slot->raise();
     m_bar->raise();
     m_hint->raise();
@@ -375,7 +568,8 @@ void InboxScreen::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(continuousRoundedRect(m_pane->geometry(), 24), Theme::surfaceLow().in(*this));
+    painter.setOpacity(paneOpacity());
+    painter.fillPath(continuousRoundedRect(m_pane->geometry(), 24), paneFill(*this));
 }
 
 void InboxScreen::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Topic.h"
+#include "platform/Motion.h"
 #include "ui/inbox/TriageDecision.h"
 
 #include <QPointer>
@@ -9,12 +10,21 @@
 
 #include <optional>
 
-class QLabel;
 class QListView;
+class QTimer;
+class QModelIndex;
 
 namespace pelko::app {
 struct AppContext;
 class TopicListModel;
+}
+
+namespace pelko::design {
+class Tween;
+}
+
+namespace pelko::onboarding {
+class TriageHint;
 }
 
 namespace pelko::ui::inbox {
@@ -42,6 +52,8 @@ public:
     static constexpr int cardTopWithoutBanner = 60;
     static constexpr int cardSpacing = 14;
     static constexpr int settleMs = 250; // from the section flash to the end of a decision's sequence
+    static constexpr qreal cardHiddenScale = 0.97; // another topic's card grows in from there
+    static constexpr int spareDelayMs = 150;       // quiet time before the next card is made ahead
 
     explicit InboxScreen(const app::AppContext &context, QWidget *parent = nullptr);
     ~InboxScreen() override;
@@ -57,11 +69,25 @@ public:
     void select(const QUuid &id);
 
     TriageCard *card() const { return m_card; }
+    // The card made ahead for the topic a decision (or Down) would show next, once the screen
+    // was quiet for a moment.
+    TriageCard *spare() const;
     TriageBar *bar() const { return m_bar; }
     QListView *list() const { return m_list; }
     // The card leaving after the latest decision, while it flies.
     DecisionGhost *ghost() const;
-    QString hintText() const;
+    // The line under the bar.
+    onboarding::TriageHint *hint() const;
+    // The keyboard hint of the line outside the first triage.
+    static QString fallbackHint(bool expanded);
+
+    // The card as drawn now (it fades and grows in when another topic comes on show).
+    qreal cardOpacity() const;
+    qreal cardScale() const;
+    // The list pane's opacity (it fades away under the enlarged card).
+    qreal paneOpacity() const;
+    // Whether the card, the layout or the list is still moving.
+    bool isMoving() const;
 
     // From a decision to its end (the calibration hand-off), in milliseconds.
     static int sequenceMs(Decision decision, bool reduceMotion);
@@ -70,18 +96,37 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Where the pieces go in one layout.
+    struct Layout {
+        QRect pane;
+        QRect slot;
+        QRect bar;
+        QRect hint;
+        qreal paneOpacity = 1;
+        static Layout between(const Layout &from, const Layout &to, qreal t);
+    };
+    Layout layoutFor(bool expanded) const;
+    // The card's place in its slot (the slot leaves room for its shadow).
+    QRect cardRect() const;
     void placeChildren();
+    void switchLayout();
+    void scrollListTo(const QModelIndex &index);
+    void arrive(qreal hiddenScale, const platform::MotionCurve &curve);
+    void prepareSpare();
+    void paintPane();
+    TriageCard *takeSpare(const Topic &topic, bool reading);
     void refresh();
     void syncList(bool scroll);
     void showCard(const std::optional<Topic> &topic);
     void serveRequestedTopic();
-    void updateHint();
     int contentTop() const;
     bool hasBanner() const;
 
@@ -92,11 +137,18 @@ private:
     QListView *m_list;
     QWidget *m_slot;
     TriageCard *m_card = nullptr;
+    QPointer<TriageCard> m_spare;
+    QTimer *m_spareTimer;
     TriageBar *m_bar;
-    QLabel *m_hint;
+    onboarding::TriageHint *m_hint;
     QPointer<DecisionGhost> m_ghost;
     std::optional<QUuid> m_selection;
     std::optional<QUuid> m_shownId;
+    design::Tween *m_arrival;    // the card coming on show: 0 away, 1 in place
+    qreal m_arrivalScale = 1;
+    design::Tween *m_switch;     // the switch between layouts: 0 where it started, 1 done
+    std::optional<Layout> m_switchFrom;
+    design::Tween *m_scroll;     // the list's scroll position while it moves to the current row
     qsizetype m_count = 0;
 };
 

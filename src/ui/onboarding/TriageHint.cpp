@@ -64,7 +64,10 @@ TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, 
 
 void TriageHint::setFallback(const QString &fallback)
 {
+    if (fallback == m_fallback)
+        return;
     m_fallback = fallback;
+    updateGeometry();
     update();
 }
 
@@ -156,8 +159,9 @@ void TriageHint::undoDecision()
     m_context.ui.setCalibrationNote(std::nullopt);
 }
 
-TriageHint::Geometry TriageHint::geometry() const
+TriageHint::Geometry TriageHint::placement(std::optional<qreal> available) const
 {
+    const qreal lineWidth = available.value_or(width());
     Geometry g;
     const HintProgress p = progress();
     qreal x = kInset;
@@ -175,20 +179,23 @@ TriageHint::Geometry TriageHint::geometry() const
         const qreal want = QFontMetrics(Theme::systemFont(12.5)).horizontalAdvance(tr("Noté : "))
                            + QFontMetrics(noteFont).horizontalAdvance(*note()) + 1;
         const qreal undoWidth = m_undo->sizeHint().width();
-        const qreal room = width() - x - kSpacing - undoWidth - kInset;
+        const qreal room = lineWidth - x - kSpacing - undoWidth - kInset;
         g.noteWidth = std::max<qreal>(0, std::min(want, room));
         x += g.noteWidth + kSpacing;
         g.undoX = x;
         x += undoWidth;
     }
     x += kInset;
-    g.capsule = QRectF(0, 0, std::min<qreal>(x, width()), kHeight);
+    g.capsule = QRectF(0, 0, std::min<qreal>(x, lineWidth), kHeight);
     return g;
 }
 
 QSize TriageHint::sizeHint() const
 {
-    return {int(geometry().capsule.width()) + 1, int(kHeight)};
+    if (!showsProgress())
+        return {QFontMetrics(Theme::captionFont()).horizontalAdvance(m_fallback) + 1, int(kHeight)};
+    // The whole note, however wide the line is now.
+    return {int(placement(QWIDGETSIZE_MAX).capsule.width()) + 1, int(kHeight)};
 }
 
 void TriageHint::refresh()
@@ -196,7 +203,7 @@ void TriageHint::refresh()
     const bool undo = showsProgress() && note().has_value();
     m_undo->setVisible(undo);
     if (undo) {
-        const Geometry g = geometry();
+        const Geometry g = placement();
         const QSize s = m_undo->sizeHint();
         m_undo->setGeometry(QRect(int(g.undoX), int((kHeight - s.height()) / 2), s.width(), s.height()));
     }
@@ -217,12 +224,12 @@ void TriageHint::paintEvent(QPaintEvent *)
         p.setFont(Theme::captionFont());
         p.setPen(Theme::inkTertiary().in(*this));
         p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(m_fallback, Qt::ElideRight, width()));
+                   QFontMetrics(Theme::captionFont()).elidedText(m_fallback, Qt::ElideRight, width()));
         return;
     }
     const auto palette = design::AccentPalette::of(m_context.design.accent.value());
     const HintProgress progress = this->progress();
-    const Geometry g = geometry();
+    const Geometry g = placement();
     QColor tint = palette.accent.in(*this);
     tint.setAlphaF(0.12);
     p.fillPath(design::capsule(g.capsule), tint);

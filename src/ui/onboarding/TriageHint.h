@@ -58,7 +58,8 @@ private:
         qreal noteWidth = 0;
         qreal undoX = 0;
     };
-    Geometry geometry() const;
+    // Laid out in `available` width (the widget's own by default).
+    Geometry placement(std::optional<qreal> available = std::nullopt) const;
 
     const app::AppContext &m_context;
     QString m_fallback;

@@ -12,9 +12,11 @@
 #include "ui/inbox/PillButton.h"
 #include "ui/inbox/TriageBar.h"
 #include "ui/inbox/TriageCard.h"
+#include "ui/onboarding/TriageHint.h"
 
 #include <QKeyEvent>
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -286,7 +288,11 @@ TEST_F(InboxScreenTest, firstTriageWritesLessonsAndOpensCalibrationAfterTheLast)
     ASSERT_TRUE(ctx.preferences.calibrationStart()); // the first triage started when the inbox showed
     QTest::keyClick(screen.get(), Qt::Key_G);
     EXPECT_TRUE(ctx.ui.calibrationNote());
-    EXPECT_TRUE(screen->hintText().contains(*ctx.ui.calibrationNote()));
+    // The line under the bar is the first triage's: its progress and the lesson just written.
+    EXPECT_TRUE(screen->hint()->showsProgress());
+    EXPECT_EQ(screen->hint()->note(), ctx.ui.calibrationNote());
+    EXPECT_TRUE(screen->hint()->undoButton()->isVisible());
+    EXPECT_EQ(screen->hint()->progress().done, 1);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(screen.get(), Qt::Key_X);
     EXPECT_FALSE(ctx.ui.showCalibration());
@@ -338,6 +344,117 @@ TEST_F(InboxScreenTest, theLeavingCardIsOnlyAPictureOfADecisionAlreadyMade)
     EXPECT_TRUE(test::waitFor([&] { return bool(screen->ghost() && screen->ghost()->phase() == 2); }));
     EXPECT_TRUE(screen->card()->isVisible());
     EXPECT_TRUE(test::waitFor([&] { return bool(screen->ghost() == nullptr); }));
+}
+
+// ---- Motion ------------------------------------------------------------------------------------
+
+// Another topic's card grows in from 97 % while it fades in (it only fades with reduced motion),
+// and ends drawn directly, with no effect left on it.
+TEST_F(InboxScreenTest, anotherTopicsCardArrivesAndSettles)
+{
+    for (const bool reduce : {false, true}) {
+        ctx.motion.setReduceMotion(reduce);
+        auto screen = shown();
+        QTest::keyClick(screen.get(), Qt::Key_Down);
+        EXPECT_EQ(screen->card()->topic().id, topics[1].id);
+        EXPECT_LT(screen->cardOpacity(), 1.0);
+        EXPECT_DOUBLE_EQ(screen->cardScale(), reduce ? 1.0 : InboxScreen::cardHiddenScale);
+        EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving(); }));
+        EXPECT_EQ(screen->cardOpacity(), 1.0);
+        EXPECT_EQ(screen->cardScale(), 1.0);
+        EXPECT_EQ(screen->card()->parentWidget()->graphicsEffect(), nullptr);
+        // The same topic made again with new data does not arrive a second time.
+        ctx.store.setNote(topics[1].id, QStringLiteral("à relire"));
+        EXPECT_EQ(screen->cardOpacity(), 1.0);
+        EXPECT_FALSE(screen->isMoving());
+    }
+}
+
+// Enlarging moves the card and the bar to their places in the other layout while the list fades
+// (reduced motion: they are there at once and the card fades in). Keys keep acting meanwhile.
+TEST_F(InboxScreenTest, theLayoutSwitchMovesTheCardAndNeverHoldsADecision)
+{
+    for (const bool reduce : {false, true}) {
+        ctx.motion.setReduceMotion(reduce);
+        ctx.ui.setExpanded(false);
+        while (ctx.store.canUndo())
+            ctx.store.undo();
+        auto screen = shown();
+        QWidget *slot = screen->card()->parentWidget();
+        const QRect normal = slot->geometry();
+        EXPECT_FALSE(slot->geometry().intersects(screen->list()->parentWidget()->geometry())); // the list keeps its clicks
+        QTest::keyClick(screen.get(), Qt::Key_Space);
+        ASSERT_TRUE(ctx.ui.expanded());
+        EXPECT_TRUE(screen->card()->isReading());
+        if (reduce) {
+            EXPECT_NE(slot->geometry(), normal);
+            EXPECT_LT(screen->cardOpacity(), 1.0);
+        } else {
+            EXPECT_EQ(slot->geometry(), normal); // it starts where it was
+            EXPECT_EQ(screen->paneOpacity(), 1.0);
+        }
+        EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving(); }));
+        const QRect enlarged = slot->geometry();
+        EXPECT_GT(enlarged.width(), normal.width());
+        EXPECT_EQ(screen->paneOpacity(), 0.0);
+        EXPECT_FALSE(screen->list()->isVisible());
+        EXPECT_EQ(screen->cardOpacity(), 1.0);
+
+        // A decision in the middle of the way back is made at once, on the topic on show.
+        QTest::keyClick(screen.get(), Qt::Key_Escape);
+        QTest::keyClick(screen.get(), Qt::Key_X);
+        EXPECT_EQ(stored(0).status, TopicStatus::dismissed);
+        EXPECT_EQ(screen->current()->id, topics[1].id);
+        EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving() && !screen->ghost(); }));
+        EXPECT_EQ(slot->geometry(), normal);
+        EXPECT_EQ(screen->paneOpacity(), 1.0);
+        EXPECT_TRUE(screen->list()->isVisible());
+        EXPECT_EQ(screen->cardOpacity(), 1.0);
+        EXPECT_EQ(slot->graphicsEffect(), nullptr);
+    }
+}
+
+// Keys pressed quickly while cards arrive and leave each act on the topic on show at that moment.
+TEST_F(InboxScreenTest, quickKeysDuringTheMotionEachActOnTheirOwnTopic)
+{
+    ctx.motion.setReduceMotion(false);
+    auto screen = shown();
+    QTest::keyClick(screen.get(), Qt::Key_Down);  // topic 1 arriving
+    QTest::keyClick(screen.get(), Qt::Key_G);     // decides topic 1 at once
+    QTest::keyClick(screen.get(), Qt::Key_L);     // topic 2, hidden under the leaving card
+    QTest::keyClick(screen.get(), Qt::Key_Up);    // back to topic 0
+    QTest::keyClick(screen.get(), Qt::Key_X);
+    EXPECT_EQ(stored(1).status, TopicStatus::program);
+    EXPECT_EQ(stored(2).status, TopicStatus::reserve);
+    EXPECT_EQ(stored(0).status, TopicStatus::dismissed);
+    EXPECT_EQ(stored(3).status, TopicStatus::inbox);
+    EXPECT_EQ(screen->current()->id, topics[3].id);
+    // The next card shows once the last leaving card flies, and settles fully drawn.
+    EXPECT_TRUE(test::waitFor([&] { return !screen->ghost() && !screen->isMoving(); }));
+    EXPECT_TRUE(screen->card()->isVisible());
+    EXPECT_EQ(screen->card()->topic().id, topics[3].id);
+    EXPECT_EQ(screen->cardOpacity(), 1.0);
+}
+
+// The list follows the current row: it scrolls (with the selection animation) just enough to show it.
+TEST_F(InboxScreenTest, theListScrollsToTheCurrentRow)
+{
+    QList<Topic> more;
+    for (int i = 0; i < 40; ++i)
+        more << test::judged(QStringLiteral("Sujet %1").arg(i), 3);
+    ctx.addTopics(more);
+    for (const bool reduce : {false, true}) {
+        ctx.motion.setReduceMotion(reduce);
+        auto screen = shown();
+        QListView *list = screen->list();
+        EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+        screen->select(more.last().id);
+        EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving(); }));
+        const QRect row = list->visualRect(list->currentIndex());
+        EXPECT_GE(row.top(), 0);
+        EXPECT_LE(row.bottom(), list->viewport()->height()) << row.y() << " " << row.height();
+        EXPECT_GT(list->verticalScrollBar()->value(), 0);
+    }
 }
 
 // ---- Screenshots -------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "InboxFixtures.h"
 
 #include "app/Commands.h"
+#include "design/GrowingField.h"
 #include "model/TopicStore.h"
 #include "support/Screens.h"
 #include "ui/inbox/BriefReading.h"
@@ -12,6 +13,9 @@
 #include "ui/inbox/TriageCard.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -176,6 +180,80 @@ TEST_F(TriageCardTest, disagreeingPicksSevenAndCtrlReturnSavesOneUndoStep)
     ctx.commands.undo();
     EXPECT_EQ(ctx.store.topic(topic.id)->correction, std::nullopt);
     EXPECT_EQ(ctx.store.topic(topic.id)->score, 5);
+}
+
+// The reason grows from one to three lines: Return starts a new line, Ctrl+Return saves from the
+// field as from anywhere in the editor, and the popover grows with the field.
+TEST_F(TriageCardTest, theReasonGrowsToThreeLinesAndCtrlReturnInItSaves)
+{
+    const Topic topic = test::judged(QStringLiteral("Rust 2024 stabilisé"), 6);
+    ctx.addTopics({topic});
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(900, 900);
+    auto *card = new TriageCard(ctx, topic, false, &window);
+    card->setGeometry(window.rect());
+    window.show();
+    card->criteriaRow()->openEditor();
+    CorrectionEditor *editor = card->criteriaRow()->editor();
+    ASSERT_NE(editor, nullptr);
+    design::GrowingField *field = editor->field();
+    QCoreApplication::processEvents();
+    const int oneLine = field->height();
+    EXPECT_EQ(field->shownLines(), 1);
+    const qsizetype before = ctx.store.historySize();
+
+    QTest::keyClicks(field->editor(), QStringLiteral("Trop"));
+    QTest::keyClick(field->editor(), Qt::Key_Return);
+    QTest::keyClicks(field->editor(), QStringLiteral("vague"));
+    EXPECT_EQ(editor->draft().text, QStringLiteral("Trop\nvague"));
+    EXPECT_EQ(ctx.store.historySize(), before); // Return alone saves nothing
+    EXPECT_EQ(field->shownLines(), 2);
+
+    field->setText(QStringLiteral("un\ndeux\ntrois\nquatre\ncinq"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->shownLines(), 3);
+    EXPECT_GT(field->height(), oneLine);
+    EXPECT_EQ(field->height(), field->heightForWidth(field->width()));
+    QWidget *popover = editor->window();
+    EXPECT_LE(field->mapTo(popover, QPoint(0, field->height())).y(), popover->height()); // nothing cut
+
+    QTest::keyClick(field->editor(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(ctx.store.historySize(), before + 1);
+    ASSERT_TRUE(ctx.store.topic(topic.id)->correction);
+    EXPECT_EQ(ctx.store.topic(topic.id)->correction->text, QStringLiteral("un\ndeux\ntrois\nquatre\ncinq"));
+    EXPECT_TRUE(test::waitFor([&] { return bool(card->criteriaRow()->editor() == nullptr); }));
+}
+
+// A link of the brief scrolls its part to the top with the panel animation (a short ease with
+// reduced motion, never a jump) and ends exactly there.
+TEST_F(TriageCardTest, aBriefLinkScrollsItsPartToTheTop)
+{
+    Topic topic = test::judged(QStringLiteral("PostgreSQL 17 et le JSON"), 7);
+    topic.brief = test::sampleBrief();
+    ctx.addTopics({topic});
+    for (const bool reduce : {false, true}) {
+        ctx.motion.setReduceMotion(reduce);
+        QWidget window;
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.resize(1300, 500);
+        auto *card = new TriageCard(ctx, topic, true, &window);
+        card->setGeometry(window.rect());
+        window.show();
+        QCoreApplication::processEvents();
+        BriefReading *brief = card->briefReading();
+        ASSERT_NE(brief, nullptr);
+        QScrollBar *bar = brief->scrollArea()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        brief->scrollTo(BriefReading::Part::sources);
+        EXPECT_GT(brief->scrollTarget(), 0);
+        EXPECT_LT(bar->value(), brief->scrollTarget()); // it moves there
+        EXPECT_TRUE(test::waitFor([&] { return bar->value() == brief->scrollTarget(); }));
+        const int down = bar->value();
+        brief->scrollTo(BriefReading::Part::essentials);
+        EXPECT_LT(brief->scrollTarget(), down);
+        EXPECT_TRUE(test::waitFor([&] { return bar->value() == brief->scrollTarget(); }));
+    }
 }
 
 TEST_F(TriageCardTest, escapeWritesNothingAndRemovingClears)
