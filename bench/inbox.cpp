@@ -57,8 +57,10 @@ void BM_DecisionToNextCard(benchmark::State &state)
         state.PauseTiming();
         ctx.store.undo();
         QCoreApplication::processEvents();
-        if (settled)
-            QTest::qWaitFor([&screen] { return screen.spare() != nullptr; }, 5000);
+        if (settled && !QTest::qWaitFor([&screen] { return screen.spare() != nullptr; }, 5000)) {
+            state.SkipWithError("the next card was not made ahead");
+            break;
+        }
         state.ResumeTiming();
     }
     ctx.store.flush();

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <vector>
 #include <limits>
 
 namespace pelko {
@@ -570,8 +571,18 @@ bool TopicStore::recentlyDoneFirst(const Topic &a, const Topic &b)
 
 QList<Topic> TopicStore::sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &)) const
 {
-    QList<Topic> list = topicsIn(status);
-    std::stable_sort(list.begin(), list.end(), order);
+    // Sorted by address, then copied once: moving whole topics around in the sort is what costs
+    // with thousands of them (the inbox list runs this at every change).
+    std::vector<const Topic *> picked;
+    for (const Topic &topic : m_topics) {
+        if (topic.status == status)
+            picked.push_back(&topic);
+    }
+    std::stable_sort(picked.begin(), picked.end(), [order](const Topic *a, const Topic *b) { return order(*a, *b); });
+    QList<Topic> list;
+    list.reserve(qsizetype(picked.size()));
+    for (const Topic *topic : picked)
+        list.append(*topic);
     return list;
 }
 

@@ -3,6 +3,8 @@
 #include "design/ScoreBadge.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
+#include "platform/Motion.h"
 
 #include <QPainter>
 
@@ -11,7 +13,8 @@ namespace pelko::ui::inbox {
 using namespace design;
 
 ScoreChip::ScoreChip(const Environment &env, qint64 score, Gallery gallery, bool judges, QWidget *parent)
-    : ActionButton(env, Shape::rounded(11), parent), m_score(score), m_gallery(gallery), m_judges(judges)
+    : ActionButton(env, Shape::rounded(11), parent), m_score(score), m_gallery(gallery), m_judges(judges),
+      m_ring(new Tween(0.0, [this] { update(); }, this))
 {
     setFixedSize(sizeHint());
     setToolTip(judges ? tr("La note du pelko") : tr("%1 sur 10").arg(score));
@@ -23,7 +26,13 @@ void ScoreChip::setChosen(bool chosen)
     if (m_chosen == chosen)
         return;
     m_chosen = chosen;
-    update();
+    // The ring comes and goes with the selection animation (none before the chip is on screen).
+    m_ring->animateTo(chosen ? 1.0 : 0.0, isVisible() ? environment().motion.control() : platform::MotionCurve{});
+}
+
+qreal ScoreChip::ring() const
+{
+    return std::clamp(m_ring->real(), 0.0, 1.0);
 }
 
 QSize ScoreChip::sizeHint() const
@@ -43,9 +52,9 @@ void ScoreChip::paintContent(QPainter &painter, const QRectF &)
     } else {
         ScoreBadge::paint(painter, chip, ScoreBadge::Look{m_score, false, false}, schemeOf(*this), -1, false);
     }
-    if (m_chosen) {
-        const QRectF ring = chip.adjusted(-ringGrowth, -ringGrowth, ringGrowth, ringGrowth);
-        painter.strokePath(continuousRoundedRect(insetForStroke(ring, 2), 12), QPen(Theme::ink().in(*this), 2));
+    if (const qreal width = 2 * ring(); width > 0) {
+        const QRectF around = chip.adjusted(-ringGrowth, -ringGrowth, ringGrowth, ringGrowth);
+        painter.strokePath(continuousRoundedRect(insetForStroke(around, width), 12), QPen(Theme::ink().in(*this), width));
     }
     if (m_judges) {
         painter.setPen(Qt::NoPen);

@@ -3,6 +3,10 @@
 #include "design/ActionButton.h"
 #include "model/Gallery.h"
 
+namespace pelko::design {
+class Tween;
+}
+
 namespace pelko::ui::inbox {
 
 // One number of the correction editor's score picker: a score badge (a plain "0" on the faint
@@ -19,6 +23,8 @@ public:
     bool isChosen() const { return m_chosen; }
     bool isJudges() const { return m_judges; }
     void setChosen(bool chosen);
+    // The selection ring drawn now, from 0 (none) to 1 (2 pixels wide).
+    qreal ring() const;
     QSize sizeHint() const override;
 
 protected:
@@ -29,6 +35,7 @@ private:
     Gallery m_gallery;
     bool m_judges;
     bool m_chosen = false;
+    design::Tween *m_ring;
 };
 
 } // namespace pelko::ui::inbox

@@ -168,6 +168,8 @@ TEST_F(TriageCardTest, disagreeingPicksSevenAndCtrlReturnSavesOneUndoStep)
     QTest::mouseClick(editor->scoreChips().at(7), Qt::LeftButton);
     EXPECT_TRUE(editor->scoreChips().at(7)->isChosen());
     EXPECT_FALSE(editor->scoreChips().at(5)->isChosen());
+    // The ring moves over with the selection animation and ends on 7 alone.
+    EXPECT_TRUE(test::waitFor([&] { return editor->scoreChips().at(7)->ring() == 1.0 && editor->scoreChips().at(5)->ring() == 0.0; }));
     const qsizetype before = ctx.store.historySize();
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
 
