@@ -4,7 +4,7 @@
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
-#include "design/GrowingField.h"
+#include "design/PanelTextArea.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
@@ -92,12 +92,12 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
         flow->addWidget(chip);
     }
     reasons->addWidget(chips);
-    // One to three lines; Return starts a new line, Ctrl+Return saves.
-    m_field = new GrowingField(env, GrowingField::Submit::onControlReturn, this);
+    // One to three wrapped lines. Return alone does nothing; Ctrl+Return saves from here too.
+    m_field = new PanelTextArea(env, this);
     m_field->setPlaceholderText(tr("Ou dis-le avec tes mots…"));
     m_field->setText(m_draft.text);
-    connect(m_field, &GrowingField::textEdited, this, [this](const QString &text) { m_draft.text = text; });
-    connect(m_field, &GrowingField::submitted, this, &CorrectionEditor::save);
+    m_field->installEventFilter(this);
+    connect(m_field, &QPlainTextEdit::textChanged, this, [this] { m_draft.text = m_field->text(); });
     reasons->addWidget(m_field);
     body->addLayout(reasons);
     form->addLayout(body);
@@ -201,6 +201,19 @@ void CorrectionEditor::removeCorrection()
 void CorrectionEditor::cancel()
 {
     emit dismissed();
+}
+
+bool CorrectionEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & Qt::ControlModifier)) {
+            save();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CorrectionEditor::keyPressEvent(QKeyEvent *event)

@@ -10,7 +10,7 @@ struct AppContext;
 }
 
 namespace pelko::design {
-class GrowingField;
+class PanelTextArea;
 }
 
 namespace pelko::ui::inbox {
@@ -45,13 +45,14 @@ public:
     PillButton *saveButton() const { return m_save; }
     PillButton *cancelButton() const { return m_cancel; }
     PillButton *removeButton() const { return m_remove; }
-    design::GrowingField *field() const { return m_field; }
+    design::PanelTextArea *field() const { return m_field; }
 
 signals:
     void dismissed();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -62,7 +63,7 @@ private:
     CorrectionDraft m_draft;
     QList<ScoreChip *> m_chips;
     QList<PillButton *> m_tags;
-    design::GrowingField *m_field = nullptr;
+    design::PanelTextArea *m_field = nullptr;
     PillButton *m_remove = nullptr;
     PillButton *m_cancel = nullptr;
     PillButton *m_save = nullptr;

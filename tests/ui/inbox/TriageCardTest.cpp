@@ -1,7 +1,7 @@
 #include "InboxFixtures.h"
 
 #include "app/Commands.h"
-#include "design/GrowingField.h"
+#include "design/PanelTextArea.h"
 #include "model/TopicStore.h"
 #include "support/Screens.h"
 #include "ui/inbox/BriefReading.h"
@@ -184,7 +184,7 @@ TEST_F(TriageCardTest, disagreeingPicksSevenAndCtrlReturnSavesOneUndoStep)
     EXPECT_EQ(ctx.store.topic(topic.id)->score, 5);
 }
 
-// The reason grows from one to three lines: Return starts a new line, Ctrl+Return saves from the
+// The reason grows from one to three lines; Return alone saves nothing, Ctrl+Return saves from the
 // field as from anywhere in the editor, and the popover grows with the field.
 TEST_F(TriageCardTest, theReasonGrowsToThreeLinesAndCtrlReturnInItSaves)
 {
@@ -199,28 +199,26 @@ TEST_F(TriageCardTest, theReasonGrowsToThreeLinesAndCtrlReturnInItSaves)
     card->criteriaRow()->openEditor();
     CorrectionEditor *editor = card->criteriaRow()->editor();
     ASSERT_NE(editor, nullptr);
-    design::GrowingField *field = editor->field();
+    design::PanelTextArea *field = editor->field();
     QCoreApplication::processEvents();
     const int oneLine = field->height();
     EXPECT_EQ(field->shownLines(), 1);
     const qsizetype before = ctx.store.historySize();
 
-    QTest::keyClicks(field->editor(), QStringLiteral("Trop"));
-    QTest::keyClick(field->editor(), Qt::Key_Return);
-    QTest::keyClicks(field->editor(), QStringLiteral("vague"));
-    EXPECT_EQ(editor->draft().text, QStringLiteral("Trop\nvague"));
+    QTest::keyClicks(field, QStringLiteral("Trop vague"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(editor->draft().text, QStringLiteral("Trop vague"));
     EXPECT_EQ(ctx.store.historySize(), before); // Return alone saves nothing
-    EXPECT_EQ(field->shownLines(), 2);
 
     field->setText(QStringLiteral("un\ndeux\ntrois\nquatre\ncinq"));
     QCoreApplication::processEvents();
     EXPECT_EQ(field->shownLines(), 3);
     EXPECT_GT(field->height(), oneLine);
-    EXPECT_EQ(field->height(), field->heightForWidth(field->width()));
+    EXPECT_EQ(field->height(), field->sizeHint().height());
     QWidget *popover = editor->window();
     EXPECT_LE(field->mapTo(popover, QPoint(0, field->height())).y(), popover->height()); // nothing cut
 
-    QTest::keyClick(field->editor(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(ctx.store.historySize(), before + 1);
     ASSERT_TRUE(ctx.store.topic(topic.id)->correction);
     EXPECT_EQ(ctx.store.topic(topic.id)->correction->text, QStringLiteral("un\ndeux\ntrois\nquatre\ncinq"));

@@ -1,4 +1,4 @@
-#include "design/GrowingField.h"
+#include "share/WhyField.h"
 
 #include "design/PanelField.h"
 #include "design/Theme.h"
@@ -14,7 +14,9 @@
 
 #include <cmath>
 
-namespace pelko::design {
+namespace pelko::share {
+
+using design::PanelField;
 
 namespace {
 
@@ -45,12 +47,11 @@ int wrappedLines(const QString &text, const QFont &font, qreal width)
 
 } // namespace
 
-GrowingField::GrowingField(const Environment &env, Submit submit, QWidget *parent)
-    : QWidget(parent), m_env(env), m_submit(submit), m_editor(new QPlainTextEdit(this)),
-      m_focus(new Tween(0.0, [this] { update(); }, this))
+WhyField::WhyField(const design::Environment &env, QWidget *parent)
+    : QWidget(parent), m_env(env), m_editor(new QPlainTextEdit(this)), m_focus(new design::Tween(0.0, [this] { update(); }, this))
 {
     m_editor->setFrameShape(QFrame::NoFrame);
-    m_editor->setFont(Theme::systemFont(13));
+    m_editor->setFont(design::Theme::systemFont(13));
     m_editor->setTabChangesFocus(true);
     m_editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,64 +71,64 @@ GrowingField::GrowingField(const Environment &env, Submit submit, QWidget *paren
     connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
-QString GrowingField::text() const
+QString WhyField::text() const
 {
     return m_editor->toPlainText();
 }
 
-void GrowingField::setText(const QString &text)
+void WhyField::setText(const QString &text)
 {
     if (text != m_editor->toPlainText())
         m_editor->setPlainText(text);
 }
 
-void GrowingField::setPlaceholderText(const QString &text)
+void WhyField::setPlaceholderText(const QString &text)
 {
     m_editor->setPlaceholderText(text);
     setAccessibleName(text);
 }
 
-int GrowingField::linesAt(int width) const
+int WhyField::linesAt(int width) const
 {
     const qreal textWidth = width - 2 * PanelField::horizontalPadding;
     return std::min(maxLines, wrappedLines(text(), m_editor->font(), textWidth));
 }
 
-int GrowingField::shownLines() const
+int WhyField::shownLines() const
 {
     return linesAt(width());
 }
 
-int GrowingField::heightForWidth(int width) const
+int WhyField::heightForWidth(int width) const
 {
     const qreal line = QFontMetricsF(m_editor->font()).lineSpacing();
     return int(std::ceil(linesAt(width) * line)) + 2 * PanelField::verticalPadding;
 }
 
-QSize GrowingField::sizeHint() const
+QSize WhyField::sizeHint() const
 {
     return QSize(200, heightForWidth(width() > 0 ? width() : 200));
 }
 
-QSize GrowingField::minimumSizeHint() const
+QSize WhyField::minimumSizeHint() const
 {
     return QSize(80, heightForWidth(width() > 0 ? width() : 200));
 }
 
-void GrowingField::resizeEvent(QResizeEvent *)
+void WhyField::resizeEvent(QResizeEvent *)
 {
     m_editor->setGeometry(rect().adjusted(PanelField::horizontalPadding, PanelField::verticalPadding,
                                           -PanelField::horizontalPadding, -PanelField::verticalPadding));
     m_editor->setVerticalScrollBarPolicy(linesAt(width()) >= maxLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-void GrowingField::paintEvent(QPaintEvent *)
+void WhyField::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     PanelField::paintFrame(painter, rect(), m_focus->real(), m_env.accent.value(), *this);
 }
 
-bool GrowingField::eventFilter(QObject *watched, QEvent *event)
+bool WhyField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_editor) {
         switch (event->type()) {
@@ -139,16 +140,11 @@ bool GrowingField::eventFilter(QObject *watched, QEvent *event)
         case QEvent::KeyPress: {
             auto *key = static_cast<QKeyEvent *>(event);
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if (!enter)
-                break;
-            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-            const bool sends = m_submit == Submit::onReturn ? !(modifiers & Qt::ShiftModifier)
-                                                            : modifiers == Qt::ControlModifier;
-            if (sends) {
+            if (enter && !(key->modifiers() & Qt::ShiftModifier)) {
                 emit submitted();
                 return true;
             }
-            if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+            if (enter) {
                 m_editor->insertPlainText(QStringLiteral("\n"));
                 return true;
             }
@@ -161,4 +157,4 @@ bool GrowingField::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace pelko::design
+} // namespace pelko::share
