@@ -1,11 +1,52 @@
 #include "design/ElidedText.h"
 
+#include <QCache>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QTextLayout>
 
 namespace pelko::design {
 
+namespace {
+
+// The same texts are laid out again at every paint of a list or a card: the recent layouts are
+// kept (per thread, as fonts are).
+struct LayoutKey {
+    QString text;
+    QFont font;
+    qreal width;
+    int maxLines;
+    bool operator==(const LayoutKey &other) const
+    {
+        return width == other.width && maxLines == other.maxLines && text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const LayoutKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.width, key.maxLines);
+}
+
+constexpr int kKeptLayouts = 2000;
+
+ElidedText computeLayout(const QString &text, const QFont &font, qreal width, int maxLines);
+
+} // namespace
+
 ElidedText ElidedText::layout(const QString &text, const QFont &font, qreal width, int maxLines)
+{
+    thread_local QCache<LayoutKey, ElidedText> kept(kKeptLayouts);
+    LayoutKey key{text, font, width, maxLines};
+    if (const ElidedText *found = kept.object(key))
+        return *found;
+    ElidedText result = computeLayout(text, font, width, maxLines);
+    kept.insert(std::move(key), new ElidedText(result));
+    return result;
+}
+
+namespace {
+
+ElidedText computeLayout(const QString &text, const QFont &font, qreal width, int maxLines)
 {
     ElidedText result;
     if (text.isEmpty())
@@ -41,5 +82,7 @@ ElidedText ElidedText::layout(const QString &text, const QFont &font, qreal widt
     result.elided = cut;
     return result;
 }
+
+} // namespace
 
 } // namespace pelko::design

@@ -459,6 +459,27 @@ TEST_F(InboxScreenTest, theListScrollsToTheCurrentRow)
 
 // ---- Screenshots -------------------------------------------------------------------------------
 
+// During the first triage the line under the bar is the calibration's: its progress and the lesson
+// of the latest decision, with "Annuler".
+TEST_F(InboxScreenTest, firstTriageScreenshots)
+{
+    ASSERT_FALSE(ctx.preferences.calibrated());
+    EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("inbox-first-triage"), QSize(1300, 820),
+                                [this](QWidget *stage) {
+                                    while (ctx.store.canUndo())
+                                        ctx.store.undo();
+                                    auto *screen = new InboxScreen(ctx, stage);
+                                    QTimer::singleShot(0, screen, [screen] {
+                                        screen->decide(Decision::keep);
+                                        if (screen->ghost())
+                                            screen->ghost()->deleteLater();
+                                    });
+                                    return screen;
+                                })
+                  .size(),
+              2);
+}
+
 TEST_F(InboxScreenTest, screenshots)
 {
     ctx.preferences.setCalibrated(true);
