@@ -41,6 +41,9 @@ PELKO_DYNAMIC(canvas, "#F6F4F3", "#221E27")
 PELKO_DYNAMIC(goldDeep, "#8F5F00", "#F5C451")
 PELKO_DYNAMIC(goldSoft, "#FBF0D3", "rgba(245,196,81,0.16)")
 PELKO_DYNAMIC(backdrop, "rgba(40,24,40,0.18)", "rgba(0,0,0,0.45)")
+PELKO_DYNAMIC(rising, "#1F8E66", "#6FE0B5")
+PELKO_DYNAMIC(falling, "#B8405C", "#F7AABB")
+PELKO_DYNAMIC(caution, "#A86A10", "#F7CC7E")
 
 #undef PELKO_DYNAMIC
 

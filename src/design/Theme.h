@@ -33,6 +33,9 @@ public:
     static const DynamicColor &inkTertiary();  // faint text and captions
     static const DynamicColor &danger();       // error and urgent text
     static const DynamicColor &dangerSoft();   // the tint behind an urgent tag
+    static const DynamicColor &rising();       // what goes up or works: a rule that raises, a feed read
+    static const DynamicColor &falling();      // what goes down: a rule that lowers topics
+    static const DynamicColor &caution();      // an entry that cannot be read as typed (amber text)
     // Lines and fills.
     static const DynamicColor &line();         // one-point borders of cards, banners, fields
     static const DynamicColor &lineStrong();   // ring tracks, dashed outlines, progress tracks

@@ -308,6 +308,11 @@ QCoro::Task<void> SearchEngine::run(Start start, std::optional<EngineAgent> agen
 
 // ---- Territory to scopes ---------------------------------------------------------------------
 
+QCoro::Task<Feeds::Lookup> SearchEngine::findFeed(QString address)
+{
+    co_return co_await m_steps.findFeed(std::move(address));
+}
+
 QCoro::Task<void> SearchEngine::lookUpFeeds()
 {
     Preferences &preferences = m_preferences;

@@ -4,6 +4,7 @@
 #include "agent/RunContext.h"
 #include "model/Judgment.h"
 #include "model/Topic.h"
+#include "search/Feeds.h"
 #include "search/SearchReport.h"
 
 #include <QDateTime>
@@ -103,6 +104,9 @@ public:
     QCoro::Task<void> run(Start start, std::optional<EngineAgent> agent = std::nullopt);
     // Studies these pending captures at once, in order, unless a search or a study is running.
     QCoro::Task<void> studyPending(QList<Topic> pending);
+    // Looks up a trusted site's feed the way a search does (for a site the person just added);
+    // never throws. Runs beside a search: it changes nothing by itself.
+    QCoro::Task<Feeds::Lookup> findFeed(QString address);
 
     // The message of a signed-out agent, naming it.
     static QString agentNotReadyMessage(EngineAgent agent);

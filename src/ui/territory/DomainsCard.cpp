@@ -1,0 +1,262 @@
+#include "ui/territory/DomainsCard.h"
+
+#include "app/AppContext.h"
+#include "design/AccentPalette.h"
+#include "design/ActionButton.h"
+#include "design/ElidedLabel.h"
+#include "design/FlowLayout.h"
+#include "design/Icons.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "design/Tween.h"
+#include "model/Preferences.h"
+#include "platform/Motion.h"
+#include "ui/territory/DomainsModel.h"
+#include "ui/territory/InterestRadar.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace pelko::ui::territory {
+
+using design::Theme;
+
+namespace {
+
+constexpr int kChipHeight = 28;
+constexpr int kChipPadding = 12;
+constexpr int kFieldWidth = 140;
+constexpr qreal kEditorRadius = 16;
+
+// A suggestion: its text on a quiet capsule, washed under the pointer.
+class SuggestionChip final : public design::ActionButton {
+public:
+    SuggestionChip(const design::Environment &env, const QString &text, QWidget *parent = nullptr)
+        : ActionButton(env, Shape::capsule(), parent)
+    {
+        setText(text);
+        setFont(Theme::systemFont(12.5, QFont::DemiBold));
+        setAccessibleName(text);
+    }
+    QSize sizeHint() const override
+    {
+        return {int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 2 * kChipPadding, kChipHeight};
+    }
+
+protected:
+    void paintContent(QPainter &painter, const QRectF &rect) override
+    {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Theme::fill().in(*this));
+        painter.drawPath(design::capsule(rect));
+        painter.setPen(Theme::ink().in(*this));
+        painter.setFont(font());
+        painter.drawText(rect, Qt::AlignCenter, text());
+    }
+};
+
+// The add field's frame: a dashed capsule in the track colour, no fill.
+class DashedCapsule final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(Theme::lineStrong().in(*this), 1);
+        pen.setDashPattern({4, 3});
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(design::capsule(design::insetForStroke(rect(), 1)));
+    }
+};
+
+} // namespace
+
+// ---- DomainEditor ------------------------------------------------------------------------------
+
+DomainEditor::DomainEditor(const design::Environment &env, DomainsModel &model, QWidget *parent)
+    : QWidget(parent), m_env(env), m_model(model), m_focus(new design::Tween(0.0, [this] { update(); }, this))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(10);
+
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(8);
+    m_title = new design::ElidedLabel(QString(), Theme::systemFont(15, QFont::Bold), Theme::ink(), 2);
+    titleRow->addWidget(m_title, 1, Qt::AlignBottom);
+    m_remove = new design::TextAction(env, tr("Retirer"), Theme::systemFont(12.5, QFont::DemiBold), Theme::inkSecondary());
+    connect(m_remove, &QAbstractButton::clicked, this, [this] {
+        if (const auto domain = m_model.currentDomain())
+            m_model.remove(*domain);
+    });
+    titleRow->addWidget(m_remove, 0, Qt::AlignBottom);
+    column->addLayout(titleRow);
+
+    m_flowBox = new QWidget;
+    m_flow = new design::FlowLayout(m_flowBox);
+    m_flow->setContentsMargins(0, 0, 0, 0);
+    m_flow->setSpacing(8);
+    column->addWidget(m_flowBox);
+
+    m_fieldBox = new DashedCapsule;
+    m_fieldBox->setFixedSize(kFieldWidth + 2 * kChipPadding, kChipHeight);
+    auto *fieldLayout = new QHBoxLayout(m_fieldBox);
+    fieldLayout->setContentsMargins(kChipPadding, 0, kChipPadding, 0);
+    m_field = new QLineEdit;
+    m_field->setFrame(false);
+    m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
+    m_field->setFont(Theme::systemFont(12.5));
+    m_field->setPlaceholderText(tr("+ Nouveau domaine"));
+    m_field->setAccessibleName(tr("Nouveau domaine"));
+    m_field->installEventFilter(this);
+    fieldLayout->addWidget(m_field);
+    connect(m_field, &QLineEdit::returnPressed, this, &DomainEditor::submit);
+
+    connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+    refresh();
+}
+
+QString DomainEditor::title() const
+{
+    return m_title->text();
+}
+
+QStringList DomainEditor::chips() const
+{
+    QStringList texts;
+    for (int i = 0; i < m_flow->count(); ++i)
+        if (auto *chip = qobject_cast<QAbstractButton *>(m_flow->itemAt(i)->widget()))
+            texts << chip->text();
+    return texts;
+}
+
+void DomainEditor::refresh()
+{
+    m_title->setText(m_model.editorTitle());
+    m_remove->setVisible(m_model.currentDomain().has_value());
+
+    m_flow->removeWidget(m_fieldBox);
+    while (QLayoutItem *item = m_flow->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const QString &suggestion : m_model.available()) {
+        auto *chip = new SuggestionChip(m_env, suggestion);
+        connect(chip, &QAbstractButton::clicked, this, [this, suggestion] { m_model.choose(suggestion, m_model.slot()); });
+        m_flow->addWidget(chip);
+    }
+    m_flow->addWidget(m_fieldBox);
+    m_fieldBox->show();
+}
+
+void DomainEditor::submit()
+{
+    m_model.choose(m_field->text(), m_model.slot());
+    m_field->clear();
+}
+
+bool DomainEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        m_focus->animateTo(event->type() == QEvent::FocusIn ? 1.0 : 0.0, m_env.motion.control());
+    return QWidget::eventFilter(watched, event);
+}
+
+void DomainEditor::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const design::AccentPalette palette = design::AccentPalette::of(m_env.accent.value());
+    QColor soft = palette.soft.in(*this);
+    soft.setAlphaF(soft.alphaF() * 0.5);
+    painter.fillPath(design::continuousRoundedRect(rect(), kEditorRadius), soft);
+    const qreal focus = m_focus->real();
+    const qreal width = 1.5 + 0.5 * focus;
+    QColor border = palette.accent.in(*this);
+    border.setAlphaF(border.alphaF() * (0.6 + 0.4 * focus));
+    painter.setPen(QPen(border, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(design::continuousRoundedRect(design::insetForStroke(rect(), width), kEditorRadius));
+}
+
+// ---- DomainsCard -------------------------------------------------------------------------------
+
+DomainsCard::DomainsCard(const app::AppContext &context, QWidget *parent)
+    : DomainsCard(context.design, context.preferences, parent)
+{
+}
+
+DomainsCard::DomainsCard(const design::Environment &env, Preferences &preferences, QWidget *parent)
+    : QWidget(parent), m_env(env), m_model(new DomainsModel(preferences, this))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(10);
+    auto *title = new QLabel(tr("Tes domaines"));
+    title->setFont(Theme::displayFont(20));
+    title->setForegroundRole(QPalette::WindowText);
+    header->addWidget(title, 0, Qt::AlignBaseline);
+    m_count = new design::ElidedLabel(QString(), Theme::systemFont(13), Theme::inkSecondary(), 1);
+    header->addWidget(m_count, 0, Qt::AlignBottom);
+    auto *help = new QLabel;
+    const int side = QFontMetrics(Theme::systemFont(13)).height();
+    help->setPixmap(design::Icons::pixmap(QStringLiteral("questionmark.circle"), side,
+                                          Theme::inkTertiary().in(*this), devicePixelRatioF()));
+    help->setToolTip(tr("Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les "
+                        "autres restent ici, à un clic."));
+    header->addWidget(help, 0, Qt::AlignBottom);
+    header->addStretch(1);
+    column->addLayout(header);
+
+    auto *radarBlock = new QVBoxLayout;
+    radarBlock->setSpacing(10);
+    m_radar = new InterestRadar(env, *m_model);
+    m_radar->setMinimumHeight(220);
+    m_radar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    radarBlock->addWidget(m_radar, 1);
+    auto *hint = new design::ElidedLabel(tr("Glisse un sommet pour régler son poids · clique un domaine pour le remplacer"),
+                                         Theme::systemFont(12.5), Theme::inkSecondary(), 0);
+    hint->setAlignment(Qt::AlignHCenter);
+    radarBlock->addWidget(hint);
+    column->addLayout(radarBlock, 1);
+
+    m_editor = new DomainEditor(env, *m_model);
+    column->addWidget(m_editor);
+
+    connect(m_model, &DomainsModel::changed, this, &DomainsCard::refresh);
+    connect(m_model, &DomainsModel::selectedChanged, this, &DomainsCard::refresh);
+    connect(m_model, &DomainsModel::emptySlotSelected, this, [this] { m_editor->field()->setFocus(Qt::OtherFocusReason); });
+    refresh();
+}
+
+QString DomainsCard::countText() const
+{
+    return m_count->text();
+}
+
+void DomainsCard::refresh()
+{
+    m_count->setText(m_model->countText());
+    m_editor->refresh();
+}
+
+void DomainsCard::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_model->appear();
+}
+
+} // namespace pelko::ui::territory

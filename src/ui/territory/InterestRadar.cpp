@@ -1,0 +1,573 @@
+#include "ui/territory/InterestRadar.h"
+
+#include "design/AccentPalette.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/Preferences.h"
+#include "ui/territory/DomainsModel.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace pelko::ui::territory {
+
+using design::AccentPalette;
+using design::Theme;
+
+namespace {
+
+constexpr qreal kLabelPadX = 10;
+constexpr qreal kLabelPadY = 5;
+constexpr qreal kLabelRadius = 14;
+constexpr int kMaxLabelLines = 3;
+const QString kGap = QStringLiteral("\u00a0\u00a0");
+
+QFont domainFont()
+{
+    return Theme::systemFont(13.5, QFont::DemiBold);
+}
+
+QFont addFont()
+{
+    return Theme::systemFont(12.5, QFont::DemiBold);
+}
+
+QString addText()
+{
+    return InterestRadar::tr("+ Ajouter");
+}
+
+// The text of a slot's label laid out in `width` (unlimited when negative), at most three lines.
+struct LabelText {
+    std::unique_ptr<QTextLayout> layout;
+    QSizeF size;
+};
+
+LabelText layOut(const std::optional<QString> &domain, int weight, qreal width, Qt::Alignment alignment,
+                 const QColor &ink, const QColor &deep)
+{
+    LabelText out;
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    if (domain) {
+        text = *domain + kGap;
+        QTextCharFormat name;
+        name.setFont(domainFont());
+        name.setForeground(ink);
+        QTextCharFormat digits;
+        digits.setFont(Theme::displayFont(13.5));
+        digits.setForeground(deep);
+        const QString number = QString::number(weight);
+        formats << QTextLayout::FormatRange{0, int(text.size()), name}
+                << QTextLayout::FormatRange{int(text.size()), int(number.size()), digits};
+        text += number;
+    } else {
+        text = addText();
+        QTextCharFormat add;
+        add.setFont(addFont());
+        add.setForeground(deep);
+        formats << QTextLayout::FormatRange{0, int(text.size()), add};
+    }
+    out.layout = std::make_unique<QTextLayout>(text, domain ? domainFont() : addFont());
+    out.layout->setFormats(formats);
+    // Unwrapped text sits in a box of its own width: it starts at the box's edge.
+    QTextOption option(width < 0 ? Qt::AlignLeft : alignment);
+    option.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    out.layout->setTextOption(option);
+    out.layout->beginLayout();
+    qreal y = 0;
+    qreal widest = 0;
+    for (int i = 0; i < kMaxLabelLines; ++i) {
+        QTextLine line = out.layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width < 0 ? 100000 : width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    out.layout->endLayout();
+    out.size = QSizeF(width < 0 ? widest : width, y);
+    return out;
+}
+
+// What assistive tools see of one slot: a slider for a domain's weight, a button on an empty slot.
+class RadarSlotAccessible final : public QAccessibleInterface,
+                                  public QAccessibleValueInterface,
+                                  public QAccessibleActionInterface {
+public:
+    RadarSlotAccessible(InterestRadar *radar, int slot) : m_radar(radar), m_slot(slot) {}
+
+    bool isValid() const override { return m_radar != nullptr; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_radar ? m_radar->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_radar); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    bool filled() const { return m_radar && m_radar->handleCenter(m_slot).has_value(); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_radar)
+            return {};
+        if (t == QAccessible::Name)
+            return m_radar->accessibleText(m_slot);
+        if (t == QAccessible::Value && filled())
+            return QString::number(m_radar->weightAt(m_slot));
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!m_radar)
+            return {};
+        const QRectF local = filled() ? QRectF(*m_radar->handleCenter(m_slot) - QPointF(9, 9), QSizeF(18, 18))
+                                      : m_radar->labelRect(m_slot);
+        return QRect(m_radar->mapToGlobal(local.topLeft().toPoint()), local.size().toSize());
+    }
+    QAccessible::Role role() const override { return filled() ? QAccessible::Slider : QAccessible::Button; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        s.focused = m_radar && m_radar->hasFocus() && m_radar->keySlot() == m_slot;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && filled())
+            return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    // Value.
+    QVariant currentValue() const override { return m_radar ? m_radar->weightAt(m_slot) : 0; }
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (m_radar && filled())
+            m_radar->stepWeight(m_slot, value.toInt() - m_radar->weightAt(m_slot));
+    }
+    QVariant maximumValue() const override { return 5; }
+    QVariant minimumValue() const override { return 1; }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // Actions.
+    QStringList actionNames() const override
+    {
+        if (filled())
+            return {increaseAction(), decreaseAction(), pressAction()};
+        return {pressAction()};
+    }
+    void doAction(const QString &name) override
+    {
+        if (!m_radar)
+            return;
+        if (name == increaseAction())
+            m_radar->stepWeight(m_slot, 1);
+        else if (name == decreaseAction())
+            m_radar->stepWeight(m_slot, -1);
+        else if (name == pressAction())
+            m_radar->model().setSelected(m_slot);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<InterestRadar> m_radar;
+    int m_slot;
+};
+
+class RadarAccessible final : public QAccessibleWidget {
+public:
+    explicit RadarAccessible(InterestRadar *radar) : QAccessibleWidget(radar, QAccessible::Graphic) {}
+    ~RadarAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_children))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    InterestRadar *radar() const { return static_cast<InterestRadar *>(widget()); }
+    int childCount() const override { return DomainsModel::kSlots; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (!m_children.contains(index)) {
+            auto *child = new RadarSlotAccessible(radar(), index);
+            m_children.insert(index, QAccessible::registerAccessibleInterface(child));
+        }
+        return QAccessible::accessibleInterface(m_children.value(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        return -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return InterestRadar::tr("Tes domaines");
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> m_children;
+};
+
+QAccessibleInterface *radarAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(InterestRadar::staticMetaObject.className()))
+        if (auto *radar = qobject_cast<InterestRadar *>(object))
+            return new RadarAccessible(radar);
+    return nullptr;
+}
+
+} // namespace
+
+InterestRadar::InterestRadar(const design::Environment &env, DomainsModel &model, QWidget *parent)
+    : QWidget(parent), m_env(env), m_model(model)
+{
+    static const bool factory = [] {
+        QAccessible::installFactory(radarAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAccessibleName(tr("Tes domaines"));
+    connect(&m_model, &DomainsModel::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_model, &DomainsModel::selectedChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+int InterestRadar::slotCount() const
+{
+    return DomainsModel::kSlots;
+}
+
+std::optional<QString> InterestRadar::domainAt(int slot) const
+{
+    return m_model.slotDomains().value(slot);
+}
+
+int InterestRadar::weightAt(int slot) const
+{
+    const auto domain = domainAt(slot);
+    return domain ? m_model.weightOf(*domain) : 0;
+}
+
+qreal InterestRadar::labelWidth() const
+{
+    const QFontMetricsF domain(domainFont());
+    const QFontMetricsF add(addFont());
+    return RadarGeometry::labelWidth(m_model.slotDomains(), [&](const std::optional<QString> &slot) {
+        return slot ? domain.horizontalAdvance(*slot) + 8 + 12 : add.horizontalAdvance(addText());
+    });
+}
+
+RadarGeometry InterestRadar::geometry() const
+{
+    // The top and bottom labels stand 24 beyond their axes, which leaves them 10 from the edge:
+    // a few pixels more keep their frames inside the widget, which clips what it draws.
+    const QSizeF size = QWidget::size() - QSizeF(0, 2 * kEdgeRoom);
+    RadarGeometry g = RadarGeometry::make(size, RadarGeometry::labelRoom(labelWidth(), size.width()), slotCount());
+    g.center += QPointF(0, kEdgeRoom);
+    return g;
+}
+
+std::optional<QPointF> InterestRadar::handleCenter(int slot) const
+{
+    if (!domainAt(slot))
+        return std::nullopt;
+    return geometry().point(slot, weightAt(slot) / 5.0);
+}
+
+QRectF InterestRadar::labelRect(int slot) const
+{
+    const RadarGeometry g = geometry();
+    const int side = g.side(slot);
+    const QSizeF text = layOut(domainAt(slot), weightAt(slot), side == 0 ? -1 : g.label - 2 * kLabelPadX,
+                               Qt::AlignLeft, QColor(), QColor())
+                            .size;
+    const qreal width = side == 0 ? text.width() + 2 * kLabelPadX : g.label;
+    const qreal height = std::max(text.height() + 2 * kLabelPadY, kLabelHeight);
+    const QPointF c = g.labelCenter(slot);
+    return {c.x() - width / 2, c.y() - height / 2, width, height};
+}
+
+QString InterestRadar::accessibleText(int slot) const
+{
+    if (const auto domain = domainAt(slot))
+        return tr("%1, poids %2").arg(*domain).arg(weightAt(slot));
+    return addText();
+}
+
+void InterestRadar::setWeight(int slot, int weight)
+{
+    const auto domain = domainAt(slot);
+    if (!domain)
+        return;
+    m_model.preferences().editInterestWeights([&](QMap<QString, int> &weights) { weights[*domain] = weight; });
+}
+
+void InterestRadar::stepWeight(int slot, int delta)
+{
+    if (!domainAt(slot))
+        return;
+    setWeight(slot, std::clamp(weightAt(slot) + delta, 1, 5));
+}
+
+std::optional<int> InterestRadar::handleAt(QPointF point) const
+{
+    // The last drawn handle is on top.
+    for (int slot = slotCount() - 1; slot >= 0; --slot) {
+        const auto c = handleCenter(slot);
+        if (c && QLineF(*c, point).length() <= kHandle / 2 + 2)
+            return slot;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> InterestRadar::labelAt(QPointF point) const
+{
+    for (int slot = slotCount() - 1; slot >= 0; --slot)
+        if (design::continuousRoundedRect(labelRect(slot), kLabelRadius).contains(point))
+            return slot;
+    return std::nullopt;
+}
+
+void InterestRadar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const RadarGeometry g = geometry();
+    const AccentPalette palette = AccentPalette::of(m_env.accent.value());
+    const QColor accent = palette.accent.in(*this);
+
+    // Rings at each weight, then the axes.
+    QPen hairline(Theme::line().in(*this), 1);
+    painter.setPen(hairline);
+    painter.setBrush(Qt::NoBrush);
+    for (int k = 1; k <= 5; ++k)
+        painter.drawPath(g.outline(QList<qreal>(g.count, k / 5.0)));
+    for (int i = 0; i < g.count; ++i)
+        painter.drawLine(g.center, g.point(i, 1));
+
+    // The weights.
+    QList<qreal> values;
+    for (int i = 0; i < slotCount(); ++i)
+        values << (domainAt(i) ? weightAt(i) / 5.0 : 0.0);
+    const QPainterPath shape = g.outline(values);
+    QColor fill = accent;
+    fill.setAlphaF(accent.alphaF() * 0.16);
+    painter.fillPath(shape, fill);
+    QPen outline(accent, 2.5, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    painter.strokePath(shape, outline);
+
+    // Each vertex: its handle, then its label.
+    const QColor background = Theme::windowColor(design::schemeOf(*this));
+    for (int slot = 0; slot < slotCount(); ++slot) {
+        if (const auto c = handleCenter(slot)) {
+            const QRectF disc(*c - QPointF(kHandle / 2, kHandle / 2), QSizeF(kHandle, kHandle));
+            if (hasFocus() && slot == m_keySlot) {
+                QColor ring = accent;
+                ring.setAlphaF(0.35);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(ring);
+                painter.drawEllipse(disc.adjusted(-4, -4, 4, 4));
+            }
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(background);
+            painter.drawEllipse(disc);
+            painter.setPen(QPen(accent, 3));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(design::insetForStroke(disc, 3));
+        }
+        paintLabel(painter, slot, g);
+    }
+}
+
+void InterestRadar::paintLabel(QPainter &painter, int slot, const RadarGeometry &g) const
+{
+    const AccentPalette palette = AccentPalette::of(m_env.accent.value());
+    const QColor accent = palette.accent.in(*this);
+    const auto domain = domainAt(slot);
+    const int side = g.side(slot);
+    const QRectF box = labelRect(slot);
+    const bool selected = m_model.selected() == slot;
+
+    painter.save();
+    const bool pressed = m_press && m_press->kind == Press::Kind::label && m_press->slot == slot;
+    painter.setOpacity(design::TextAction::labelOpacity(m_hoveredLabel == slot, pressed));
+    if (!domain) {
+        QColor dash = accent;
+        dash.setAlphaF(accent.alphaF() * 0.55);
+        QPen pen(dash, 1.2);
+        pen.setDashPattern({4 / 1.2, 3 / 1.2});
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(design::continuousRoundedRect(design::insetForStroke(box, 1.2), kLabelRadius));
+    } else if (selected) {
+        painter.setPen(QPen(accent, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(design::continuousRoundedRect(design::insetForStroke(box, 1.5), kLabelRadius));
+    }
+
+    const Qt::Alignment alignment = side < 0 ? Qt::AlignRight : side > 0 ? Qt::AlignLeft : Qt::AlignHCenter;
+    const qreal inner = box.width() - 2 * kLabelPadX;
+    const LabelText text = layOut(domain, weightAt(slot), side == 0 ? -1 : inner, alignment, Theme::ink().in(*this),
+                                  palette.deep.in(*this));
+    const qreal top = box.center().y() - text.size.height() / 2;
+    text.layout->draw(&painter, QPointF(box.left() + kLabelPadX, top));
+    painter.restore();
+}
+
+void InterestRadar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPointF at = event->position();
+    if (const auto slot = handleAt(at)) {
+        m_press = Press{Press::Kind::handle, *slot, at};
+        m_keySlot = *slot;
+    } else if (const auto label = labelAt(at)) {
+        m_press = Press{Press::Kind::label, *label, at};
+    } else {
+        m_press.reset();
+    }
+    update();
+    event->accept();
+}
+
+void InterestRadar::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    if (m_press && m_press->kind == Press::Kind::handle) {
+        if (!m_press->dragging && QLineF(m_press->at, at).length() > kDragStart)
+            m_press->dragging = true;
+        if (m_press->dragging)
+            setWeight(m_press->slot, geometry().weight(at, m_press->slot));
+        event->accept();
+        return;
+    }
+    const std::optional<int> hovered = m_press ? std::nullopt : labelAt(at);
+    if (hovered != m_hoveredLabel) {
+        m_hoveredLabel = hovered;
+        update();
+    }
+    if (handleAt(at))
+        setCursor(Qt::OpenHandCursor);
+    else if (labelAt(at))
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void InterestRadar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_press && m_press->kind == Press::Kind::label && labelAt(event->position()) == m_press->slot)
+        m_model.setSelected(m_press->slot);
+    m_press.reset();
+    update();
+    event->accept();
+}
+
+void InterestRadar::leaveEvent(QEvent *event)
+{
+    m_hoveredLabel.reset();
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void InterestRadar::moveKeySlot(int step)
+{
+    for (int slot = m_keySlot + step; slot >= 0 && slot < slotCount(); slot += step) {
+        if (domainAt(slot)) {
+            m_keySlot = slot;
+            update();
+            return;
+        }
+    }
+}
+
+void InterestRadar::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        event->ignore();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Plus:
+        stepWeight(m_keySlot, 1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Minus:
+        stepWeight(m_keySlot, -1);
+        break;
+    case Qt::Key_Right: {
+        const int before = m_keySlot;
+        moveKeySlot(1);
+        if (before == m_keySlot) {
+            event->ignore();
+            return;
+        }
+        break;
+    }
+    case Qt::Key_Left: {
+        const int before = m_keySlot;
+        moveKeySlot(-1);
+        if (before == m_keySlot) {
+            event->ignore(); // the sidebar takes the keyboard back
+            return;
+        }
+        break;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_model.setSelected(m_keySlot);
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        changed.setChild(m_keySlot);
+        QAccessible::updateAccessibility(&changed);
+    }
+    event->accept();
+}
+
+void InterestRadar::focusInEvent(QFocusEvent *event)
+{
+    if (!domainAt(m_keySlot))
+        m_keySlot = 0;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void InterestRadar::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+} // namespace pelko::ui::territory

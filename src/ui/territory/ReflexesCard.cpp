@@ -1,0 +1,165 @@
+#include "ui/territory/ReflexesCard.h"
+
+#include "app/AppContext.h"
+#include "design/AccentPalette.h"
+#include "design/ElidedLabel.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "ui/territory/ReflexProgress.h"
+#include "ui/territory/ReflexRow.h"
+#include "ui/territory/ReflexesModel.h"
+#include "ui/territory/ReflexesSheet.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace pelko::ui::territory {
+
+using design::Theme;
+
+ReflexesCard::ReflexesCard(const app::AppContext &context, QWidget *parent)
+    : ReflexesCard(context.design, context.store, context.preferences, context.clock, parent)
+{
+}
+
+ReflexesCard::ReflexesCard(const design::Environment &env, TopicStore &store, Preferences &preferences,
+                           const Clock &clock, QWidget *parent)
+    : QWidget(parent), m_env(env), m_model(new ReflexesModel(store, preferences, clock, this))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    auto *title = new QLabel(tr("Ses réflexes"));
+    title->setFont(Theme::systemFont(15, QFont::Bold));
+    m_title = title;
+    header->addWidget(title, 0, Qt::AlignBottom);
+    m_subtitle = new design::ElidedLabel(tr("appris tout seul · coupe ceux qui se trompent"), Theme::systemFont(12),
+                                         Theme::inkSecondary(), 1);
+    header->addWidget(m_subtitle, 0, Qt::AlignBottom);
+    header->addStretch(1);
+    header->addSpacing(4);
+    m_seeAll = new design::TextAction(env, QString(), Theme::systemFont(13, QFont::DemiBold),
+                                      design::AccentPalette::of(env.accent.value()).deep);
+    connect(&env.accent, &AccentState::valueChanged, m_seeAll,
+            [this] { m_seeAll->setColor(design::AccentPalette::of(m_env.accent.value()).deep); });
+    connect(m_seeAll, &QAbstractButton::clicked, this, &ReflexesCard::openSheet);
+    header->addWidget(m_seeAll, 0, Qt::AlignBottom);
+    column->addLayout(header);
+
+    m_rowsBox = new QWidget;
+    m_rows = new QVBoxLayout(m_rowsBox);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    column->addWidget(m_rowsBox);
+
+    m_empty = new QWidget;
+    auto *empty = new QVBoxLayout(m_empty);
+    empty->setContentsMargins(0, 6, 0, 0);
+    empty->setSpacing(10);
+    m_progress = new ReflexProgress(env);
+    empty->addWidget(m_progress);
+    m_progressText = new design::ElidedLabel(QString(), Theme::systemFont(12.5), Theme::inkSecondary(), 0);
+    empty->addWidget(m_progressText);
+    const auto examples = ReflexesModel::cardExamples();
+    m_example1 = new ReflexRow(env, examples.at(0));
+    m_example2 = new ReflexRow(env, examples.at(1));
+    auto *exampleBox = new QVBoxLayout;
+    exampleBox->setSpacing(8);
+    exampleBox->addWidget(m_example1);
+    exampleBox->addWidget(m_example2);
+    empty->addLayout(exampleBox);
+    empty->addStretch(1);
+    column->addWidget(m_empty, 1);
+    column->addStretch(0);
+
+    // Queued: a row's switch changes the model from inside the row, which the list replaces.
+    connect(m_model, &ReflexesModel::changed, this, &ReflexesCard::rebuild, Qt::QueuedConnection);
+    rebuild();
+}
+
+QList<ReflexRow *> ReflexesCard::rows() const
+{
+    return m_rowsBox->findChildren<ReflexRow *>(Qt::FindDirectChildrenOnly);
+}
+
+bool ReflexesCard::showsSubtitle() const
+{
+    return !m_subtitle->isHidden();
+}
+
+QString ReflexesCard::progressText() const
+{
+    return m_progressText->text();
+}
+
+void ReflexesCard::rebuild()
+{
+    const QList<Reflex> &reflexes = m_model->reflexes();
+    m_seeAll->setText(ReflexesModel::seeAllText(int(reflexes.size())));
+    m_seeAll->updateGeometry();
+    while (QLayoutItem *item = m_rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (int i = 0; i < std::min<int>(kShown, int(reflexes.size())); ++i)
+        m_rows->addWidget(new ReflexRow(m_env, *m_model, reflexes.at(i)));
+    m_rowsBox->setVisible(!reflexes.isEmpty());
+    m_empty->setVisible(reflexes.isEmpty());
+    m_progress->setDecisions(m_model->decisions());
+    fitEmptyState();
+    fitHeader();
+}
+
+void ReflexesCard::fitEmptyState()
+{
+    if (m_model->reflexes().size() > 0)
+        return;
+    const int width = std::max(m_empty->width(), 1);
+    // The height the card leaves below its header, whatever the form shown now takes.
+    const int room = height() - m_empty->y();
+    const auto textHeight = [&](bool examples) {
+        design::ElidedLabel probe(ReflexesModel::progressText(m_model->decisions(), examples), Theme::systemFont(12.5),
+                                  Theme::inkSecondary(), 0);
+        return probe.heightForWidth(width);
+    };
+    const int block = 6 + ReflexProgress::kHeight + 10;
+    const int row1 = m_example1->heightForWidth(width) > 0 ? m_example1->heightForWidth(width)
+                                                             : m_example1->sizeHint().height();
+    const int row2 = m_example2->heightForWidth(width) > 0 ? m_example2->heightForWidth(width)
+                                                             : m_example2->sizeHint().height();
+    const int formA = block + textHeight(true) + 10 + row1 + 8 + row2;
+    const int formB = block + textHeight(true) + 10 + row1;
+    m_form = room >= formA ? EmptyForm::twoExamples : room >= formB ? EmptyForm::oneExample : EmptyForm::plain;
+    m_progressText->setText(ReflexesModel::progressText(m_model->decisions(), m_form != EmptyForm::plain));
+    m_example1->setVisible(m_form != EmptyForm::plain);
+    m_example2->setVisible(m_form == EmptyForm::twoExamples);
+}
+
+void ReflexesCard::fitHeader()
+{
+    // The subtitle shows whole on its line, or not at all.
+    const int needed = m_title->sizeHint().width() + 8 + m_subtitle->sizeHint().width() + 8 + 4
+                       + m_seeAll->sizeHint().width();
+    m_subtitle->setVisible(width() >= needed);
+}
+
+void ReflexesCard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitHeader();
+    fitEmptyState();
+}
+
+void ReflexesCard::openSheet()
+{
+    if (m_sheet)
+        return;
+    m_sheet = ReflexesSheet::present(m_env, *m_model, this);
+}
+
+} // namespace pelko::ui::territory

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "design/Environment.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace pelko {
+class Clock;
+class Preferences;
+class TopicStore;
+}
+
+namespace pelko::app {
+struct AppContext;
+}
+
+namespace pelko::design {
+class ElidedLabel;
+class TextAction;
+}
+
+namespace pelko::ui::territory {
+
+class ReflexesModel;
+class ReflexesSheet;
+class ReflexProgress;
+class ReflexRow;
+
+// The card of what triage taught: the first three reflexes with their switches, or, while
+// nothing is learned, the progress towards the ten decisions learning needs with examples of
+// what will come (as many as the card's height allows). "Voir…" opens the sheet of them all.
+class ReflexesCard final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kShown = 3;
+    // Which empty state shows: the progress with two examples, with one, or alone.
+    enum class EmptyForm { twoExamples, oneExample, plain };
+
+    ReflexesCard(const app::AppContext &context, QWidget *parent = nullptr);
+    ReflexesCard(const design::Environment &env, TopicStore &store, Preferences &preferences, const Clock &clock,
+                 QWidget *parent = nullptr);
+
+    ReflexesModel &model() const { return *m_model; }
+    design::TextAction *seeAll() const { return m_seeAll; }
+    QList<ReflexRow *> rows() const;
+    EmptyForm emptyForm() const { return m_form; }
+    bool showsSubtitle() const;
+    QString progressText() const;
+    // The sheet while it is open.
+    ReflexesSheet *sheet() const { return m_sheet; }
+    void openSheet();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void rebuild();
+    void fitEmptyState();
+    void fitHeader();
+
+    design::Environment m_env;
+    ReflexesModel *m_model;
+    design::ElidedLabel *m_subtitle;
+    design::TextAction *m_seeAll;
+    QWidget *m_title;
+    QWidget *m_rowsBox;
+    QVBoxLayout *m_rows;
+    QWidget *m_empty;
+    ReflexProgress *m_progress;
+    design::ElidedLabel *m_progressText;
+    ReflexRow *m_example1;
+    ReflexRow *m_example2;
+    EmptyForm m_form = EmptyForm::twoExamples;
+    QPointer<ReflexesSheet> m_sheet;
+};
+
+} // namespace pelko::ui::territory

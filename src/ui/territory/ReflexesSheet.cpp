@@ -1,0 +1,287 @@
+#include "ui/territory/ReflexesSheet.h"
+
+#include "design/AccentPalette.h"
+#include "design/ElidedLabel.h"
+#include "design/Icons.h"
+#include "design/MoreBelowHint.h"
+#include "design/SegmentedControl.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "ui/territory/ReflexProgress.h"
+#include "ui/territory/ReflexRow.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace pelko::ui::territory {
+
+using design::Theme;
+
+namespace {
+
+// A quiet rounded field with the magnifying glass before the text.
+class SearchBox final : public QWidget {
+public:
+    explicit SearchBox(QLineEdit *field, QWidget *parent = nullptr) : QWidget(parent)
+    {
+        setFixedHeight(30);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(10, 0, 10, 0);
+        row->setSpacing(6);
+        m_glass = new QLabel;
+        row->addWidget(m_glass);
+        row->addWidget(field, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        m_glass->setPixmap(design::Icons::pixmap(QStringLiteral("magnifyingglass"), 13, Theme::inkTertiary().in(*this),
+                                                 devicePixelRatioF()));
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(design::continuousRoundedRect(rect(), 8), Theme::fill().in(*this));
+    }
+
+private:
+    QLabel *m_glass;
+};
+
+QWidget *divider()
+{
+    auto *line = new QWidget;
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(false);
+    line->setObjectName(QStringLiteral("divider"));
+    return line;
+}
+
+design::ElidedLabel *sectionLabel(const QString &text)
+{
+    QFont font = Theme::systemFont(11, QFont::Black);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
+    auto *label = new design::ElidedLabel(text, font, Theme::inkSecondary(), 1);
+    label->setObjectName(QStringLiteral("section"));
+    return label;
+}
+
+} // namespace
+
+ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &model, QWidget *parent)
+    : QWidget(parent), m_env(env), m_model(model)
+{
+    setFixedSize(kWidth, kHeight);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Header.
+    auto *header = new QVBoxLayout;
+    header->setContentsMargins(24, 24, 24, 24);
+    header->setSpacing(12);
+    auto *titleLine = new QHBoxLayout;
+    titleLine->setSpacing(10);
+    auto *title = new QLabel(tr("Ses réflexes"));
+    title->setFont(Theme::displayFont(24));
+    titleLine->addWidget(title, 0, Qt::AlignBaseline);
+    m_count = new design::ElidedLabel(QString(), Theme::systemFont(13), Theme::inkSecondary(), 1);
+    titleLine->addWidget(m_count, 1, Qt::AlignBottom);
+    header->addLayout(titleLine);
+    auto *searchLine = new QHBoxLayout;
+    searchLine->setSpacing(10);
+    m_query = new QLineEdit;
+    m_query->setFrame(false);
+    m_query->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
+    m_query->setFont(Theme::systemFont(13));
+    m_query->setPlaceholderText(tr("Filtrer les réflexes"));
+    m_query->setAccessibleName(tr("Filtrer les réflexes"));
+    searchLine->addWidget(new SearchBox(m_query), 1);
+    m_filter = new design::SegmentedControl(env, {tr("Tous"), tr("Actifs"), tr("Coupés")});
+    m_filter->setFixedWidth(220);
+    searchLine->addWidget(m_filter);
+    header->addLayout(searchLine);
+    column->addLayout(header);
+    column->addWidget(divider());
+
+    // The list.
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    m_content = new QWidget;
+    m_content->setAutoFillBackground(false);
+    m_list = new QVBoxLayout(m_content);
+    m_list->setContentsMargins(24, 0, 24, 16);
+    m_list->setSpacing(4);
+    scroll->setWidget(m_content);
+    design::MoreBelowHint::attach(env, scroll);
+    column->addWidget(scroll, 1);
+    column->addWidget(divider());
+
+    // Footer.
+    auto *footerBox = new QWidget;
+    footerBox->setFixedHeight(60);
+    auto *footer = new QHBoxLayout(footerBox);
+    footer->setContentsMargins(24, 0, 24, 0);
+    footer->setSpacing(12);
+    const design::AccentPalette palette = design::AccentPalette::of(env.accent.value());
+    m_forget = new design::TextAction(env, tr("Tout oublier…"), Theme::systemFont(13, QFont::DemiBold), palette.deep);
+    footer->addWidget(m_forget, 0, Qt::AlignVCenter);
+    footer->addWidget(new design::ElidedLabel(tr("Un réflexe coupé n’est plus appliqué, mais reste appris."),
+                                              Theme::systemFont(12), Theme::inkSecondary(), 1),
+                      1, Qt::AlignVCenter);
+    m_done = new design::TextAction(env, tr("Terminé"), Theme::systemFont(13, QFont::DemiBold),
+                                    design::DynamicColor::fixed(Theme::onAccent()));
+    m_done->setPlate(design::TextAction::Plate{palette.accent, palette.accent, 14, 28});
+    footer->addWidget(m_done, 0, Qt::AlignVCenter);
+    column->addWidget(footerBox);
+
+    connect(m_query, &QLineEdit::textChanged, this, &ReflexesSheet::rebuild);
+    connect(m_filter, &design::SegmentedControl::chosen, this, &ReflexesSheet::rebuild);
+    connect(m_forget, &QAbstractButton::clicked, this, &ReflexesSheet::askToForget);
+    connect(m_done, &QAbstractButton::clicked, this, &ReflexesSheet::closeRequested);
+    // Queued: a switch of a row changes the model from inside the row, which the list replaces.
+    connect(&m_model, &ReflexesModel::changed, this, &ReflexesSheet::rebuild, Qt::QueuedConnection);
+    rebuild();
+}
+
+ReflexesSheet *ReflexesSheet::present(const design::Environment &env, ReflexesModel &model, QWidget *parent)
+{
+    auto *dialog = new QDialog(parent ? parent->window() : nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setWindowTitle(tr("Ses réflexes"));
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *sheet = new ReflexesSheet(env, model, dialog);
+    layout->addWidget(sheet);
+    dialog->setFixedSize(kWidth, kHeight);
+    connect(sheet, &ReflexesSheet::closeRequested, dialog, &QDialog::accept);
+    dialog->open();
+    sheet->m_query->setFocus();
+    return sheet;
+}
+
+QString ReflexesSheet::countText() const
+{
+    return m_count->text();
+}
+
+QStringList ReflexesSheet::sectionTitles() const
+{
+    QStringList titles;
+    for (int i = 0; i < m_list->count(); ++i)
+        if (auto *label = qobject_cast<design::ElidedLabel *>(m_list->itemAt(i)->widget()))
+            if (label->objectName() == QLatin1String("section"))
+                titles << label->text();
+    return titles;
+}
+
+QList<ReflexRow *> ReflexesSheet::rows() const
+{
+    QList<ReflexRow *> rows;
+    for (int i = 0; i < m_list->count(); ++i)
+        if (auto *row = qobject_cast<ReflexRow *>(m_list->itemAt(i)->widget()))
+            rows << row;
+    return rows;
+}
+
+void ReflexesSheet::rebuild()
+{
+    const QList<Reflex> &reflexes = m_model.reflexes();
+    m_count->setText(ReflexesModel::sheetCountText(int(reflexes.size()), m_model.activeCount()));
+    while (QLayoutItem *item = m_list->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const auto addSection = [&](const QString &text) {
+        m_list->addSpacing(14);
+        m_list->addWidget(sectionLabel(text));
+    };
+    const QList<Reflex::Group> groups{Reflex::Group::up, Reflex::Group::down, Reflex::Group::waits};
+    if (!reflexes.isEmpty()) {
+        const auto filter = ReflexesModel::Filter(m_filter->current());
+        QSet<QString> disabled;
+        for (const Reflex &r : reflexes)
+            if (!m_model.isOn(r.id))
+                disabled.insert(r.id);
+        for (const Reflex::Group group : groups) {
+            const QList<Reflex> shown = ReflexesModel::filtered(reflexes, group, m_query->text(), filter, disabled);
+            if (shown.isEmpty())
+                continue;
+            addSection(ReflexesModel::sectionTitle(group, int(shown.size())));
+            for (const Reflex &reflex : shown)
+                m_list->addWidget(new ReflexRow(m_env, m_model, reflex));
+        }
+    } else {
+        m_list->addSpacing(16);
+        auto *progress = new ReflexProgress(m_env);
+        progress->setDecisions(m_model.decisions());
+        m_list->addWidget(progress);
+        m_list->addSpacing(6);
+        m_list->addWidget(new design::ElidedLabel(ReflexesModel::sheetEmptyText(m_model.decisions()),
+                                                  Theme::systemFont(13), Theme::inkSecondary(), 0));
+        const auto examples = ReflexesModel::sheetExamples();
+        for (const Reflex::Group group : groups) {
+            addSection(ReflexesModel::sectionTitle(group, std::nullopt));
+            for (const auto &example : examples)
+                if (example.group == group)
+                    m_list->addWidget(new ReflexRow(m_env, example));
+        }
+    }
+    m_list->addStretch(1);
+}
+
+void ReflexesSheet::askToForget()
+{
+    if (m_confirm)
+        return;
+    auto *box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(tr("Tout oublier ?"));
+    box->setText(tr("Tout oublier ?"));
+    box->setInformativeText(ReflexesModel::forgetMessage(int(m_model.reflexes().size())));
+    QPushButton *forget = box->addButton(tr("Tout oublier"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box->addButton(tr("Annuler"), QMessageBox::RejectRole);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    connect(forget, &QAbstractButton::clicked, this, [this] {
+        m_model.forgetAll();
+        emit closeRequested();
+    });
+    m_confirm = box;
+    box->setWindowModality(Qt::WindowModal);
+    box->show();
+}
+
+void ReflexesSheet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
+        emit closeRequested();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ReflexesSheet::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::windowColor(design::schemeOf(*this)));
+    const QColor line = Theme::line().in(*this);
+    for (const QWidget *d : findChildren<QWidget *>(QStringLiteral("divider"), Qt::FindDirectChildrenOnly))
+        painter.fillRect(d->geometry(), line);
+}
+
+} // namespace pelko::ui::territory

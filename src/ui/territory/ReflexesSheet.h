@@ -1,0 +1,75 @@
+#pragma once
+
+#include "design/Environment.h"
+#include "ui/territory/ReflexesModel.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+class QDialog;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace pelko::design {
+class ElidedLabel;
+class SegmentedControl;
+class TextAction;
+}
+
+namespace pelko::ui::territory {
+
+class ReflexRow;
+
+// Every learned reflex, grouped by what it does (rises, falls, waits), with a search on the
+// titles, a filter on the switches, and "Tout oublier…" to learn again from now. While nothing
+// is learned it says what learning needs and shows examples. Follows the model while open.
+class ReflexesSheet final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 560;
+
+    ReflexesSheet(const design::Environment &env, ReflexesModel &model, QWidget *parent = nullptr);
+
+    // Shows a sheet in a window-modal dialog over `parent`'s window; the dialog deletes itself
+    // when it closes.
+    static ReflexesSheet *present(const design::Environment &env, ReflexesModel &model, QWidget *parent);
+
+    QLineEdit *queryField() const { return m_query; }
+    design::SegmentedControl *filterControl() const { return m_filter; }
+    design::TextAction *forgetButton() const { return m_forget; }
+    design::TextAction *doneButton() const { return m_done; }
+    QString countText() const;
+    // The section titles and rows shown now, in order.
+    QStringList sectionTitles() const;
+    QList<ReflexRow *> rows() const;
+    // The confirmation while it is shown.
+    QMessageBox *confirmation() const { return m_confirm; }
+    void askToForget();
+
+    QSize sizeHint() const override { return {kWidth, kHeight}; }
+
+signals:
+    void closeRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void rebuild();
+
+    design::Environment m_env;
+    ReflexesModel &m_model;
+    design::ElidedLabel *m_count;
+    QLineEdit *m_query;
+    design::SegmentedControl *m_filter;
+    QWidget *m_content;
+    QVBoxLayout *m_list;
+    design::TextAction *m_forget;
+    design::TextAction *m_done;
+    QPointer<QMessageBox> m_confirm;
+};
+
+} // namespace pelko::ui::territory

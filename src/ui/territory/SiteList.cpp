@@ -1,0 +1,79 @@
+#include "ui/territory/SiteList.h"
+
+#include "model/Preferences.h"
+#include "search/SearchEngine.h"
+
+#include <algorithm>
+
+namespace pelko::ui::territory {
+
+SiteList::SiteList(Bound<QList<PrioritySite>> sites, FeedLookup lookup, QObject *parent)
+    : QObject(parent), m_sites(std::move(sites)), m_lookup(std::move(lookup))
+{
+}
+
+Bound<QList<PrioritySite>> SiteList::of(Preferences &preferences)
+{
+    Preferences *p = &preferences;
+    return {[p] { return p->prioritySites(); }, [p](const QList<PrioritySite> &v) { p->setPrioritySites(v); }};
+}
+
+SiteList::FeedLookup SiteList::lookupOf(SearchEngine &engine)
+{
+    SearchEngine *e = &engine;
+    return [e](QString address) { return e->findFeed(std::move(address)); };
+}
+
+SiteList::Submitted SiteList::submit(const QString &typed)
+{
+    const std::optional<QString> address = Feeds::siteURL(typed);
+    if (!address) {
+        const bool blank = std::all_of(typed.cbegin(), typed.cend(),
+                                       [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); });
+        return blank ? Submitted::blank : Submitted::invalid;
+    }
+    const QList<PrioritySite> list = m_sites();
+    if (std::any_of(list.cbegin(), list.cend(), [&](const PrioritySite &s) { return s.address == *address; }))
+        return Submitted::duplicate;
+    m_sites.edit([&](QList<PrioritySite> &sites) { sites << PrioritySite{*address, std::nullopt, false}; });
+    emit changed();
+    if (m_lookup) {
+        ++m_pending;
+        const QString key = *address;
+        QCoro::connect(m_lookup(key), this, [this, key](const Feeds::Lookup &lookup) { settle(key, lookup); });
+    }
+    return Submitted::added;
+}
+
+void SiteList::settle(const QString &address, const Feeds::Lookup &lookup)
+{
+    --m_pending;
+    const QList<PrioritySite> list = m_sites();
+    const auto at = std::find_if(list.cbegin(), list.cend(), [&](const PrioritySite &s) { return s.address == address; });
+    // A network failure is no answer: the site stays unchecked and the next search asks again.
+    if (at != list.cend() && lookup.isFinal()) {
+        const PrioritySite updated = lookup.outcome == Feeds::Lookup::Outcome::Found && lookup.feed
+                                         ? at->afterLookup(PrioritySite::Lookup::found, *lookup.feed)
+                                         : at->afterLookup(PrioritySite::Lookup::noneFound);
+        m_sites.edit([&](QList<PrioritySite> &sites) {
+            for (PrioritySite &site : sites) {
+                if (site.address == address) {
+                    site = updated;
+                    break;
+                }
+            }
+        });
+        emit changed();
+    }
+    emit lookupEnded(address);
+}
+
+void SiteList::remove(const QString &address)
+{
+    m_sites.edit([&](QList<PrioritySite> &sites) {
+        sites.removeIf([&](const PrioritySite &s) { return s.address == address; });
+    });
+    emit changed();
+}
+
+} // namespace pelko::ui::territory

@@ -1,0 +1,259 @@
+#include "ui/territory/TrustedSitesRow.h"
+
+#include "app/AppContext.h"
+#include "design/ElidedLabel.h"
+#include "design/FlowLayout.h"
+#include "design/Icons.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/Preferences.h"
+#include "search/SearchEngine.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+namespace pelko::ui::territory {
+
+using design::Theme;
+
+namespace {
+
+constexpr int kChipHeight = 28;
+
+// A small turning arc while a look-up runs.
+class MiniSpinner final : public QWidget {
+public:
+    explicit MiniSpinner(QWidget *parent = nullptr) : QWidget(parent), m_turn(new QVariantAnimation(this))
+    {
+        setFixedSize(10, 10);
+        m_turn->setStartValue(0.0);
+        m_turn->setEndValue(360.0);
+        m_turn->setDuration(900);
+        m_turn->setLoopCount(-1);
+        connect(m_turn, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void showEvent(QShowEvent *) override { m_turn->start(); }
+    void hideEvent(QHideEvent *) override { m_turn->stop(); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        painter.setPen(QPen(Theme::lineStrong().in(*this), 1.5));
+        painter.drawEllipse(r);
+        painter.setPen(QPen(Theme::inkSecondary().in(*this), 1.5, Qt::SolidLine, Qt::RoundCap));
+        const int start = int(-m_turn->currentValue().toReal() * 16);
+        painter.drawArc(r, start, 100 * 16);
+    }
+
+private:
+    QVariantAnimation *m_turn;
+};
+
+// The chip's cross: a small "xmark" that dims under the pointer.
+class RemoveCross final : public design::TextAction {
+public:
+    RemoveCross(const design::Environment &env, QWidget *parent = nullptr)
+        : TextAction(env, QString(), Theme::systemFont(9, QFont::Bold), Theme::inkSecondary(), parent)
+    {
+        setFixedSize(16, 16);
+    }
+    QSize sizeHint() const override { return {16, 16}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(currentOpacity());
+        design::Icons::paint(painter, QRectF(4, 4, 8, 8), QStringLiteral("xmark"), Theme::inkSecondary().in(*this));
+    }
+};
+
+} // namespace
+
+// ---- SiteChip ----------------------------------------------------------------------------------
+
+SiteChip::SiteChip(const design::Environment &env, const PrioritySite &site, QWidget *parent)
+    : QWidget(parent), m_site(site)
+{
+    setFixedHeight(kChipHeight);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(11, 0, 6, 0);
+    row->setSpacing(6);
+    auto *address = new QLabel(site.address);
+    address->setTextFormat(Qt::PlainText);
+    address->setFont(Theme::systemFont(12.5, QFont::DemiBold));
+    row->addWidget(address, 0, Qt::AlignVCenter);
+
+    auto *state = new QHBoxLayout;
+    state->setSpacing(4);
+    if (!site.checked)
+        state->addWidget(new MiniSpinner, 0, Qt::AlignVCenter);
+    const design::DynamicColor tone = site.checked && site.feed ? Theme::rising() : Theme::inkSecondary();
+    auto *text = new design::ElidedLabel(stateText(site), Theme::systemFont(11.5), tone, 1);
+    text->setObjectName(QStringLiteral("state"));
+    state->addWidget(text, 0, Qt::AlignVCenter);
+    row->addLayout(state);
+
+    m_remove = new RemoveCross(env);
+    m_remove->setAccessibleName(tr("Retirer %1").arg(site.address));
+    connect(m_remove, &QAbstractButton::clicked, this, [this] { emit removeRequested(m_site.address); });
+    row->addWidget(m_remove, 0, Qt::AlignVCenter);
+    setToolTip(toolTipOf(site));
+}
+
+QString SiteChip::stateText(const PrioritySite &site)
+{
+    if (!site.checked)
+        return tr("je regarde…");
+    if (site.feed)
+        return tr("· je lis ses nouveautés");
+    return tr("· je cherche dedans");
+}
+
+QString SiteChip::stateText() const
+{
+    return stateText(m_site);
+}
+
+QString SiteChip::toolTipOf(const PrioritySite &site)
+{
+    if (site.feed)
+        return tr("Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.");
+    if (site.checked)
+        return tr("Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.");
+    return {};
+}
+
+void SiteChip::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(design::continuousRoundedRect(rect(), 9), Theme::surface().in(*this));
+}
+
+// ---- TrustedSitesRow ---------------------------------------------------------------------------
+
+TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<PrioritySite>> sites,
+                                 SiteList::FeedLookup lookup, QWidget *parent)
+    : QWidget(parent), m_env(env), m_list(new SiteList(std::move(sites), std::move(lookup), this))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    auto *titleLine = new QHBoxLayout;
+    titleLine->setSpacing(8);
+    auto *title = new QLabel(tr("Tes sites de référence"));
+    title->setFont(Theme::systemFont(14, QFont::Bold));
+    titleLine->addWidget(title, 0, Qt::AlignBottom);
+    titleLine->addStretch(1);
+    auto *note = new design::ElidedLabel(tr("Je les regarde en premier à chaque fouille, puis j’élargis au reste du web."),
+                                         Theme::systemFont(11), Theme::inkTertiary(), 0);
+    note->setAlignment(Qt::AlignRight);
+    titleLine->addWidget(note, 1, Qt::AlignBottom);
+    column->addLayout(titleLine);
+
+    m_chips = new QWidget;
+    m_flow = new design::FlowLayout(m_chips);
+    m_flow->setContentsMargins(0, 0, 0, 0);
+    m_flow->setSpacing(8);
+    m_field = new QLineEdit;
+    m_field->setFrame(false);
+    m_field->setFont(Theme::systemFont(13));
+    m_field->setMinimumWidth(200);
+    m_field->setFixedHeight(kChipHeight);
+    m_field->setPlaceholderText(tr("Un site que tu lis souvent…"));
+    m_field->setAccessibleName(tr("Un site que tu lis souvent"));
+    column->addWidget(m_chips);
+
+    connect(m_field, &QLineEdit::returnPressed, this, &TrustedSitesRow::submit);
+    connect(m_field, &QLineEdit::textChanged, this, [this] { setInvalid(false); });
+    connect(m_list, &SiteList::changed, this, &TrustedSitesRow::refresh);
+    setInvalid(false);
+    refresh();
+}
+
+TrustedSitesRow::TrustedSitesRow(const app::AppContext &context, QWidget *parent)
+    : TrustedSitesRow(context.design, SiteList::of(context.preferences), SiteList::lookupOf(context.engine), parent)
+{
+    connect(&context.preferences, &Preferences::prioritySitesChanged, this, &TrustedSitesRow::refresh);
+}
+
+QList<SiteChip *> TrustedSitesRow::chips() const
+{
+    QList<SiteChip *> list;
+    for (int i = 0; i < m_flow->count(); ++i)
+        if (auto *chip = qobject_cast<SiteChip *>(m_flow->itemAt(i)->widget()))
+            list << chip;
+    return list;
+}
+
+void TrustedSitesRow::refresh()
+{
+    const QList<PrioritySite> sites = m_list->sites();
+    // Keep the chips that still show their record as it is; make the others.
+    QList<SiteChip *> current = chips();
+    bool same = current.size() == sites.size();
+    for (int i = 0; same && i < sites.size(); ++i)
+        same = current.at(i)->site() == sites.at(i);
+    if (same)
+        return;
+    m_flow->removeWidget(m_field);
+    while (QLayoutItem *item = m_flow->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    for (const PrioritySite &site : sites) {
+        auto *chip = new SiteChip(m_env, site);
+        connect(chip, &SiteChip::removeRequested, m_list, &SiteList::remove, Qt::QueuedConnection);
+        m_flow->addWidget(chip);
+    }
+    m_flow->addWidget(m_field);
+    m_field->show();
+}
+
+void TrustedSitesRow::submit()
+{
+    const SiteList::Submitted result = m_list->submit(m_field->text());
+    switch (result) {
+    case SiteList::Submitted::invalid:
+        setInvalid(true);
+        break;
+    case SiteList::Submitted::blank:
+        setInvalid(false);
+        break;
+    case SiteList::Submitted::duplicate:
+    case SiteList::Submitted::added:
+        m_field->clear();
+        break;
+    }
+}
+
+void TrustedSitesRow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        setInvalid(m_invalid); // the field's colours follow the appearance
+}
+
+void TrustedSitesRow::setInvalid(bool invalid)
+{
+    m_invalid = invalid;
+    QPalette palette = m_field->palette();
+    const design::DynamicColor &tone = invalid ? Theme::caution() : Theme::ink();
+    palette.setColor(QPalette::Text, tone.in(*this));
+    palette.setColor(QPalette::Base, Qt::transparent);
+    m_field->setPalette(palette);
+}
+
+} // namespace pelko::ui::territory

@@ -1,0 +1,231 @@
+#include "design/SegmentedControl.h"
+#include "design/Switch.h"
+#include "design/TextAction.h"
+#include "model/Preferences.h"
+#include "support/Screens.h"
+#include "support/TestContext.h"
+#include "ui/territory/ReflexFixtures.h"
+#include "ui/territory/ReflexRow.h"
+#include "ui/territory/ReflexesCard.h"
+#include "ui/territory/ReflexesModel.h"
+#include "ui/territory/ReflexesSheet.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::territory;
+
+namespace {
+
+QStringList titles(const QList<ReflexRow *> &rows)
+{
+    QStringList out;
+    for (const auto *row : rows)
+        out << row->title();
+    return out;
+}
+
+struct Sheet {
+    test::TestContext ctx;
+    ReflexesModel model{ctx.store, ctx.preferences, ctx.clock};
+    std::unique_ptr<ReflexesSheet> sheet;
+    explicit Sheet(const QList<Topic> &topics)
+    {
+        ctx.addTopics(topics);
+        sheet = std::make_unique<ReflexesSheet>(ctx.context.design, model);
+        sheet->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// Five reflexes: the card lists three with switches; switching one off keeps it listed, quiet.
+TEST(ReflexesCard, FirstThreeWithSwitches)
+{
+    test::TestContext ctx;
+    ctx.addTopics(test::fiveReflexTopics());
+    ReflexesCard card(ctx.context);
+    card.resize(440, 320);
+    card.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card.seeAll()->text(), "Voir les 5 ›");
+    ASSERT_EQ(card.rows().size(), 3);
+    ReflexRow *first = card.rows().first();
+    EXPECT_EQ(first->arrow(), "↑ +2");
+    EXPECT_FALSE(first->isQuiet());
+    ASSERT_NE(first->toggle(), nullptr);
+    EXPECT_TRUE(first->toggle()->isChecked());
+
+    QTest::mouseClick(first->toggle(), Qt::LeftButton);
+    EXPECT_EQ(ctx.preferences.disabledReflexes(), QSet<QString>{"stack-first"});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(card.rows().size(), 3);
+    EXPECT_TRUE(card.rows().first()->isQuiet());
+    EXPECT_FALSE(card.rows().first()->toggle()->isChecked());
+    EXPECT_EQ(card.model().activeCount(), 4);
+}
+
+// Nothing learned: the progress and as many examples as the height allows.
+TEST(ReflexesCard, EmptyStateFitsTheHeight)
+{
+    test::TestContext ctx;
+    QWidget host; // the page sets its cards' geometry; a window would hold its minimum size
+    host.resize(700, 500);
+    ReflexesCard card(ctx.context, &host);
+    host.show();
+    struct Case {
+        int height;
+        ReflexesCard::EmptyForm form;
+    } cases[] = {{400, ReflexesCard::EmptyForm::twoExamples}, {60, ReflexesCard::EmptyForm::plain}};
+    for (const Case &c : cases) {
+        card.resize(420, c.height);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(card.emptyForm(), c.form) << c.height;
+    }
+    // Between the two, one example.
+    QSet<int> seen;
+    for (int height = 60; height <= 400; height += 3) {
+        card.resize(420, height);
+        QCoreApplication::processEvents();
+        seen.insert(int(card.emptyForm()));
+    }
+    EXPECT_EQ(seen, (QSet<int>{0, 1, 2}));
+    card.resize(420, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card.progressText(), "J’apprends de tes tris : 0 décisions sur 10. Ils ressembleront à ça :");
+    EXPECT_EQ(card.seeAll()->text(), "Voir ›");
+    // A narrow card drops its subtitle whole.
+    card.resize(600, 300);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(card.showsSubtitle());
+    card.resize(200, 300);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(card.showsSubtitle());
+}
+
+// The sheet: sections by group, the query on titles, the filter on switches.
+TEST(ReflexesSheet, SectionsQueryAndFilter)
+{
+    Sheet s(test::fiveReflexTopics());
+    EXPECT_EQ(s.sheet->countText(), "5 appris tout seul de tes choix · 5 actifs");
+    EXPECT_EQ(s.sheet->sectionTitles(), (QStringList{"CE QUI REMONTE · 1", "CE QUI DESCEND · 3", "CE QUI ATTEND · 1"}));
+    EXPECT_EQ(s.sheet->rows().size(), 5);
+
+    QTest::keyClicks(s.sheet->queryField(), "STACK");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(titles(s.sheet->rows()), QStringList{"Les mises à jour de ta stack passent avant les nouveautés."});
+    s.sheet->queryField()->clear();
+
+    s.model.setOn("kind-video", false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.sheet->countText(), "5 appris tout seul de tes choix · 4 actifs");
+    QTest::mouseClick(s.sheet->filterControl(), Qt::LeftButton, {},
+                      s.sheet->filterControl()->segmentRect(2).center().toPoint());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.sheet->sectionTitles(), QStringList{"CE QUI DESCEND · 1"});
+    ASSERT_EQ(s.sheet->rows().size(), 1);
+    EXPECT_TRUE(s.sheet->rows().first()->isQuiet());
+    // Switched back on from the sheet, it leaves "Coupés".
+    QTest::mouseClick(s.sheet->rows().first()->toggle(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(s.ctx.preferences.disabledReflexes().isEmpty());
+    EXPECT_TRUE(s.sheet->rows().isEmpty());
+    EXPECT_TRUE(s.sheet->sectionTitles().isEmpty());
+}
+
+// "Tout oublier…": cancel changes nothing; confirming starts learning again from now.
+TEST(ReflexesSheet, ForgetAll)
+{
+    Sheet s(test::fiveReflexTopics());
+    s.model.setOn("long-later", false);
+    bool closed = false;
+    QObject::connect(s.sheet.get(), &ReflexesSheet::closeRequested, [&] { closed = true; });
+
+    QTest::mouseClick(s.sheet->forgetButton(), Qt::LeftButton);
+    ASSERT_NE(s.sheet->confirmation(), nullptr);
+    EXPECT_TRUE(s.sheet->confirmation()->informativeText().startsWith("Je repars de zéro : les 5 réflexes appris"));
+    QAbstractButton *cancel = nullptr;
+    QAbstractButton *forget = nullptr;
+    for (QAbstractButton *b : s.sheet->confirmation()->buttons())
+        (b->text() == "Annuler" ? cancel : forget) = b;
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(s.ctx.preferences.reflexesSince().has_value());
+
+    QTest::mouseClick(s.sheet->forgetButton(), Qt::LeftButton);
+    ASSERT_NE(s.sheet->confirmation(), nullptr);
+    for (QAbstractButton *b : s.sheet->confirmation()->buttons())
+        if (b->text() == "Tout oublier")
+            b->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(s.ctx.preferences.reflexesSince(), s.ctx.clock.now());
+    EXPECT_TRUE(s.ctx.preferences.disabledReflexes().isEmpty());
+    EXPECT_EQ(s.model.decisions(), 0);
+    EXPECT_EQ(s.ctx.store.topics().size(), 20);
+    // Nothing learned: the explanation and the five examples, without switches.
+    EXPECT_EQ(s.sheet->sectionTitles(), (QStringList{"CE QUI REMONTE", "CE QUI DESCEND", "CE QUI ATTEND"}));
+    ASSERT_EQ(s.sheet->rows().size(), 5);
+    EXPECT_EQ(s.sheet->rows().first()->toggle(), nullptr);
+    EXPECT_TRUE(s.sheet->rows().first()->isQuiet());
+}
+
+// "Terminé" and Return close the sheet and change nothing.
+TEST(ReflexesSheet, DoneCloses)
+{
+    Sheet s({});
+    int closes = 0;
+    QObject::connect(s.sheet.get(), &ReflexesSheet::closeRequested, [&] { ++closes; });
+    QTest::mouseClick(s.sheet->doneButton(), Qt::LeftButton);
+    QTest::keyClick(s.sheet.get(), Qt::Key_Return);
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(s.ctx.preferences.reflexesSince().has_value());
+}
+
+// The card opens the sheet in a dialog over its window.
+TEST(ReflexesCard, OpensTheSheet)
+{
+    test::TestContext ctx;
+    ctx.addTopics(test::fiveReflexTopics());
+    ReflexesCard card(ctx.context);
+    card.show();
+    QTest::mouseClick(card.seeAll(), Qt::LeftButton);
+    ASSERT_NE(card.sheet(), nullptr);
+    EXPECT_EQ(card.sheet()->rows().size(), 5);
+    QTest::mouseClick(card.sheet()->doneButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return card.sheet() == nullptr; }, 5000));
+}
+
+// Pictures: the card empty and with five reflexes, the sheet on "Coupés".
+TEST(ReflexesCard, Screens)
+{
+    test::TestContext ctx;
+    EXPECT_EQ(test::saveScreens(ctx, "territory", "reflexes-empty", QSize(440, 300),
+                                [&](QWidget *) { return new ReflexesCard(ctx.context); })
+                  .size(),
+              2);
+    ctx.addTopics(test::fiveReflexTopics());
+    ctx.preferences.setDisabledReflexes({"kind-video", "long-later"});
+    EXPECT_EQ(test::saveScreens(ctx, "territory", "reflexes-five", QSize(440, 300),
+                                [&](QWidget *) { return new ReflexesCard(ctx.context); })
+                  .size(),
+              2);
+    ReflexesModel model(ctx.store, ctx.preferences, ctx.clock);
+    EXPECT_EQ(test::saveScreens(ctx, "territory", "reflexes-sheet-off", QSize(640, 560),
+                                [&](QWidget *) {
+                                    auto *sheet = new ReflexesSheet(ctx.context.design, model);
+                                    sheet->filterControl()->setCurrent(2);
+                                    emit sheet->filterControl()->chosen(2);
+                                    return sheet;
+                                })
+                  .size(),
+              2);
+}
