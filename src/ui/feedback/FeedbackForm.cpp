@@ -25,6 +25,7 @@
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QImageReader>
@@ -36,6 +37,7 @@
 #include <QSysInfo>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace pelko::ui::feedback {
 
@@ -441,12 +443,29 @@ bool FeedbackForm::addFile(const QString &path)
 {
     if (!isImageFile(path))
         return false;
-    const std::optional<QString> copy = m_folder.copy(path, randomPrefix(8) + QLatin1Char('-') + QFileInfo(path).fileName());
-    if (!copy)
-        return false;
-    m_images << *copy;
-    refreshImages();
+    m_toCopy.append({path, randomPrefix(8) + QLatin1Char('-') + QFileInfo(path).fileName()});
+    copyNext();
     return true;
+}
+
+void FeedbackForm::copyNext()
+{
+    if (m_copying || m_toCopy.isEmpty())
+        return;
+    m_copying = true;
+    const auto [source, name] = m_toCopy.takeFirst();
+    auto *watcher = new QFutureWatcher<std::optional<QString>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_copying = false;
+        // A file that could not be copied is left out without a word.
+        if (const std::optional<QString> copy = watcher->result()) {
+            m_images << *copy;
+            refreshImages();
+        }
+        copyNext();
+    });
+    watcher->setFuture(QtConcurrent::run([folder = m_folder, source, name] { return folder.copy(source, name); }));
 }
 
 void FeedbackForm::addFiles(const QStringList &paths)
@@ -527,6 +546,7 @@ void FeedbackForm::refreshImages()
     m_snapshot->setEnabled(m_context.ui.feedbackSnapshot().has_value());
     m_send->setTitle(m_images.isEmpty() ? tr("Préparer l’e-mail") : tr("Préparer l’e-mail (%1)").arg(m_images.size()));
     updateGeometry();
+    emit imagesChanged();
 }
 
 void FeedbackForm::refreshRoute()

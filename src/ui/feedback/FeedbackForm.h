@@ -74,10 +74,13 @@ public:
     bool snapshotOffered() const;
 
     // The image operations of the buttons and the drop zone. Each writes a new file; false when
-    // nothing was added (no snapshot, not an image, a failed write).
+    // nothing was added (no snapshot, not an image, a failed write). A picked or dropped file is
+    // copied off the interface thread, one after the other in the order given: addFile() says
+    // whether it was taken, and the copy joins images() when it is written (imagesChanged).
     bool attachSnapshot();
     bool addFile(const QString &path);
     void addFiles(const QStringList &paths);
+    bool isCopying() const { return m_copying || !m_toCopy.isEmpty(); }
     void remove(const QString &image);
     void pickImages();
     // Prepares the e-mail (see FeedbackMail::send) and closes the form.
@@ -85,6 +88,9 @@ public:
     void close();
 
     QSize sizeHint() const override;
+
+signals:
+    void imagesChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -95,12 +101,15 @@ private:
     void refreshMessage();
     void refreshImages();
     void refreshRoute();
+    void copyNext();
 
     const app::AppContext &m_context;
     platform::AttachmentFolder m_folder;
     platform::MailComposer m_composer;
     FeedbackKind m_kind = FeedbackKind::idea;
     QStringList m_images;
+    QList<std::pair<QString, QString>> m_toCopy; // source, name in the folder
+    bool m_copying = false;
 
     design::SegmentedControl *m_kinds;
     QPlainTextEdit *m_editor;

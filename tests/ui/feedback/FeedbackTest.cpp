@@ -338,6 +338,12 @@ QString picture(const test::TempHome &home, const QString &name, QColor colour =
     return path;
 }
 
+// Waits until the form's copies are written and it holds `count` images.
+bool copied(const FeedbackForm &form, qsizetype count)
+{
+    return QTest::qWaitFor([&] { return !form.isCopying() && form.images().size() == count; }, 10000);
+}
+
 struct Form {
     test::TempHome home;
     test::TestContext ctx;
@@ -378,7 +384,7 @@ TEST(FeedbackForm, AddAndRemoveImagesWithTheCountInTheButton)
     EXPECT_TRUE(f.form->addFile(shot));
     EXPECT_TRUE(f.form->addFile(shot));
     EXPECT_FALSE(f.form->addFile(f.home.write(QStringLiteral("notes.txt"), "texte")));
-    ASSERT_EQ(f.form->images().size(), 2);
+    ASSERT_TRUE(copied(*f.form, 2));
     EXPECT_EQ(f.form->sendTitle(), QStringLiteral("Préparer l’e-mail (2)"));
     const QStringList images = f.form->images();
     for (const QString &image : images) {
@@ -445,6 +451,7 @@ TEST(FeedbackForm, SendTakesTheStoredRouteAndClosesTheForm)
     f.form->setMessage(QStringLiteral("Noté 3, mérite 8"));
     f.form->setJoinInfo(false);
     EXPECT_TRUE(f.form->addFile(picture(f.home, QStringLiteral("vue.png"))));
+    ASSERT_TRUE(copied(*f.form, 1));
     EXPECT_EQ(f.form->send(), FeedbackMail::Road::mailClient);
     EXPECT_FALSE(f.ctx.ui.showFeedback());
     const QStringList arguments = f.desk.arguments();
@@ -462,6 +469,20 @@ TEST(FeedbackForm, SendTakesTheStoredRouteAndClosesTheForm)
     EXPECT_TRUE(next.images().isEmpty());
 }
 
+TEST(FeedbackForm, CopiesJoinInTheOrderGivenAndAMissingFileIsLeftOut)
+{
+    Form f;
+    const QStringList names{QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png")};
+    QStringList paths;
+    for (const QString &name : names)
+        paths << picture(f.home, name);
+    paths.insert(1, f.home.filePath(QStringLiteral("parti.png"))); // named like a picture, not there
+    f.form->addFiles(paths);
+    ASSERT_TRUE(copied(*f.form, 3));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        EXPECT_TRUE(f.form->images().at(i).endsWith(QLatin1Char('-') + names.at(i))) << f.form->images().at(i).toStdString();
+}
+
 TEST(FeedbackForm, DroppingATextFileAndAPictureAddsOnlyThePicture)
 {
     Form f;
@@ -475,7 +496,7 @@ TEST(FeedbackForm, DroppingATextFileAndAPictureAddsOnlyThePicture)
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(zone, &drop);
-    ASSERT_EQ(f.form->images().size(), 1);
+    ASSERT_TRUE(copied(*f.form, 1));
     EXPECT_TRUE(f.form->images().first().endsWith(QStringLiteral("-ecran.png")));
 }
 
@@ -527,6 +548,7 @@ TEST(FeedbackScreens, Form)
                                                     form->setMessage(QStringLiteral(
                                                         "Quand je garde un sujet, la carte suivante arrive vide."));
                                                     form->addFile(shot);
+                                                    EXPECT_TRUE(copied(*form, 1));
                                                     layout->addWidget(form, 0, Qt::AlignCenter);
                                                     return holder;
                                                 });
