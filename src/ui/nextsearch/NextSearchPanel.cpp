@@ -25,6 +25,8 @@
 #include "ui/nextsearch/ScheduleEditor.h"
 #include "ui/nextsearch/ScopeChip.h"
 #include "ui/nextsearch/TrustLine.h"
+#include "ui/territory/AppsGrid.h"
+#include "ui/territory/TrustedSitesRow.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -150,7 +152,6 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource insta
     connect(&context.preferences, &Preferences::scheduleChanged, this, &NextSearchPanel::refreshHeader);
     connect(&context.preferences, &Preferences::projectsChanged, this, &NextSearchPanel::loadDependencies);
     connect(&context.preferences, &Preferences::interestsChanged, this, &NextSearchPanel::refreshScope);
-    connect(&context.preferences, &Preferences::prioritySitesChanged, this, &NextSearchPanel::refreshScope);
     connect(&context.preferences, &Preferences::projectDescriptionsChanged, this, &NextSearchPanel::refreshScope);
     connect(&context.preferences, &Preferences::radiusLevelChanged, this, &NextSearchPanel::refreshScope);
     connect(&context.preferences, &Preferences::excludedAppsChanged, this, &NextSearchPanel::refreshScope);
@@ -223,6 +224,9 @@ QWidget *NextSearchPanel::makeReadCard()
     m_scope->setSpacing(8);
     m_scope->setVerticalSpacing(8);
     column->addWidget(chips);
+    auto *sites = new territory::TrustedSitesRow(m_context, card);
+    sites->setContentsMargins(0, 2, 0, 0);
+    column->addWidget(sites);
     m_trust = new TrustLine(m_context.design, m_context.agent, card);
     column->addWidget(m_trust);
     return card;
@@ -370,9 +374,6 @@ void NextSearchPanel::refreshScope()
     m_scope->addWidget(apps);
     m_scope->addWidget(new ScopeChip(env, std::nullopt, QStringLiteral("scope"), tr("Rayon"),
                                      NextSearchState::radiusDetail(prefs.radiusLevel(), AppLanguage::current()), host));
-    if (!prefs.prioritySites().isEmpty())
-        m_scope->addWidget(new ScopeChip(env, std::nullopt, QStringLiteral("globe"), tr("Sites de confiance"),
-                                         QString::number(prefs.prioritySites().size()), host));
     if (m_trust)
         m_trust->refresh();
 }
@@ -444,34 +445,12 @@ void NextSearchPanel::showAppsEditor()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setFixedWidth(340);
-    auto *grid = new QWidget(scroll);
-    auto *flow = new design::FlowLayout(grid);
-    flow->setContentsMargins(0, 0, 0, 0);
-    flow->setSpacing(6);
-    flow->setVerticalSpacing(6);
-    Preferences &prefs = m_context.preferences;
-    for (const Discovery::App &app : std::as_const(m_apps)) {
-        auto *button = new design::TextAction(m_context.design, app.name, Theme::systemFont(12, QFont::DemiBold), Theme::ink(), grid);
-        const auto show = [button, app, &prefs] {
-            const bool counted = Discovery::visibleApps({app}, prefs.excludedApps(), prefs.keptApps()).size() == 1;
-            button->setColor(counted ? Theme::ink() : Theme::inkTertiary());
-            button->setPlate(counted ? std::optional(design::TextAction::Plate{Theme::fill(), Theme::fill(), 10, 26})
-                                     : std::optional(design::TextAction::Plate{design::DynamicColor::fixed(Qt::transparent), Theme::line(), 10, 26}));
-            button->setAccessibleDescription(counted ? tr("compte") : tr("écartée"));
-        };
-        show();
-        connect(button, &QAbstractButton::clicked, button, [app, &prefs] {
-            const auto [excluded, kept] = NextSearchState::toggleApp(app, prefs.excludedApps(), prefs.keptApps());
-            prefs.setKeptApps(kept);
-            prefs.setExcludedApps(excluded);
-        });
-        connect(&prefs, &Preferences::excludedAppsChanged, button, show);
-        connect(&prefs, &Preferences::keptAppsChanged, button, show);
-        flow->addWidget(button);
-    }
+    // The territory's own grid, bound to the settings: a click sets an application aside or
+    // takes it back, the tools part adds and removes tools; the chip's count follows at once.
+    auto *grid = new territory::AppsGrid(m_context, m_apps, scroll);
+    grid->setObjectName(QStringLiteral("appsGrid"));
     scroll->setWidget(grid);
-    grid->adjustSize();
-    scroll->setFixedHeight(std::min(300, std::max(40, flow->heightForWidth(340 - scroll->verticalScrollBar()->sizeHint().width()))));
+    scroll->setFixedHeight(std::min(300, grid->heightForWidth(340 - scroll->verticalScrollBar()->sizeHint().width())));
     column->addWidget(scroll);
     m_appsEditor = popover;
     if (ScopeChip *chip = appsChip())

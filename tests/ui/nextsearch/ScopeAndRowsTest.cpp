@@ -13,6 +13,8 @@
 #include "ui/nextsearch/ScopeChip.h"
 #include "ui/nextsearch/TrustLine.h"
 #include "ui/settings/ScheduleFields.h"
+#include "ui/territory/AppsGrid.h"
+#include "ui/territory/TrustedSitesRow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -178,21 +180,26 @@ TEST(NextSearchPanel, ScopeChipsInTheirOrderWithCountsRadiusAndTrustLine)
     ctx.preferences.setRadiusLevel(0);
     EXPECT_TRUE(panel.trustLine()->text().startsWith(QStringLiteral("J’envoie à Claude")));
     EXPECT_EQ(panel.scopeChips().last()->detail(), QStringLiteral("chez toi"));
+    EXPECT_NE(panel.findChild<territory::TrustedSitesRow *>(), nullptr) << "the trusted sites are edited in the panel";
 
     // The applications editor: read again at each opening; a click sets one aside at once.
     panel.show();
     QTest::mouseClick(panel.appsChip(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.appsEditor() && panel.appsEditor()->isVisible(); }, 10000));
     EXPECT_EQ(panel.appReads(), 2);
-    QAbstractButton *kate = nullptr;
-    for (auto *button : panel.appsEditor()->findChildren<QAbstractButton *>())
-        if (button->text() == QStringLiteral("Kate"))
-            kate = button;
-    ASSERT_NE(kate, nullptr);
-    QTest::mouseClick(kate, Qt::LeftButton);
+    auto *grid = panel.appsEditor()->findChild<territory::AppsGrid *>();
+    ASSERT_NE(grid, nullptr);
+    std::optional<int> kate;
+    const auto tiles = grid->tiles();
+    for (int index = 0; index < tiles.size(); ++index)
+        if (tiles[index].name == QStringLiteral("Kate"))
+            kate = index;
+    ASSERT_TRUE(kate.has_value());
+    const QPoint onKate = grid->tileRect(*kate).center();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, onKate);
     EXPECT_TRUE(ctx.preferences.excludedApps().contains(QStringLiteral("Kate")));
     EXPECT_EQ(panel.appsChip()->detail(), QStringLiteral("2"));
-    QTest::mouseClick(kate, Qt::LeftButton);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, onKate);
     EXPECT_EQ(panel.appsChip()->detail(), QStringLiteral("3"));
     panel.appsEditor()->close();
     ASSERT_TRUE(QTest::qWaitFor([&panel] { return !panel.appsEditor(); }, 10000));
@@ -276,6 +283,8 @@ TEST(NextSearchPanel, ScreenshotsOfTheScopeAndTheBadges)
     ctx.preferences.setSchedule(Schedule{{2, 5}, 8, 5});
     ctx.preferences.setProjectDescriptions({{QStringLiteral("pelko"), QStringLiteral("veille techno")}});
     ctx.preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Qt"), QStringLiteral("Sécurité")});
+    ctx.preferences.setPrioritySites({PrioritySite{QStringLiteral("lwn.net"), QUrl(QStringLiteral("https://lwn.net/headlines/rss")), true},
+                                      PrioritySite{QStringLiteral("blog.rust-lang.org"), std::nullopt, true}});
     QList<Topic> items;
     const char *urls[] = {"https://www.youtube.com/watch?v=1", "https://www.instagram.com/p/1",
                           "https://github.com/qt/qtbase", "https://example.org/plan.pdf"};
