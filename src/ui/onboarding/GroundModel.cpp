@@ -196,6 +196,30 @@ bool GroundModel::addTool(const QString &name)
     return true;
 }
 
+void GroundModel::setExcluded(const QSet<QString> &excluded)
+{
+    if (excluded == m_excluded)
+        return;
+    m_excluded = excluded;
+    refreshSuggestions();
+}
+
+void GroundModel::setKept(const QSet<QString> &kept)
+{
+    if (kept == m_kept)
+        return;
+    m_kept = kept;
+    refreshSuggestions();
+}
+
+void GroundModel::setAdded(const QStringList &added)
+{
+    if (added == m_added)
+        return;
+    m_added = added;
+    refreshSuggestions();
+}
+
 void GroundModel::setJob(const QString &job)
 {
     m_job = job;

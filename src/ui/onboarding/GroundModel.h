@@ -71,6 +71,10 @@ public:
     void toggleApp(const QString &name);
     // Adds a tool by name (not listed yet); false when blank or already there.
     bool addTool(const QString &name);
+    // The three application values as an editor (the apps grid) writes them, whole.
+    void setExcluded(const QSet<QString> &excluded);
+    void setKept(const QSet<QString> &kept);
+    void setAdded(const QStringList &added);
     void setJob(const QString &job);
     // Adds the typed interest: trimmed of spaces and tabs, not empty, not already listed, and
     // only while fewer than six are listed. False when nothing was added.

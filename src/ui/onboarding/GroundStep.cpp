@@ -12,6 +12,7 @@
 #include "model/AccentTheme.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/OnboardingPieces.h"
+#include "ui/territory/AppsGrid.h"
 
 #include <algorithm>
 
@@ -89,42 +90,6 @@ Card *chip(const QString &text, const QString &origin, const std::function<void(
     row->addWidget(button);
     return card;
 }
-
-// An application of the card: a click sets it aside or takes it back.
-class AppChip final : public QAbstractButton {
-public:
-    AppChip(const QString &name, bool considered, QWidget *parent = nullptr) : QAbstractButton(parent), m_considered(considered)
-    {
-        setText(name);
-        setAccessibleName(name);
-        setCursor(Qt::PointingHandCursor);
-        setFixedHeight(26);
-        setCheckable(false);
-    }
-    QSize sizeHint() const override
-    {
-        return {std::min(QFontMetrics(Theme::systemFont(12, QFont::DemiBold)).horizontalAdvance(text()) + 20, 200), 26};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setOpacity(m_considered ? 1.0 : 0.45);
-        p.fillPath(design::continuousRoundedRect(rect(), 7), Theme::fill().in(*this));
-        QFont font = Theme::systemFont(12, QFont::DemiBold);
-        font.setStrikeOut(!m_considered);
-        p.setFont(font);
-        p.setPen(Theme::ink().in(*this));
-        p.drawText(rect().adjusted(10, 0, -10, 0), Qt::AlignCenter,
-                   QFontMetrics(font).elidedText(text(), Qt::ElideRight, width() - 20));
-    }
-
-private:
-    bool m_considered;
-};
 
 QWidget *cardHeader(const QString &title, ToneLabel **count, ToneLabel **caption, const design::DynamicColor &deep)
 {
@@ -308,9 +273,9 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, std::
     ToneLabel *appsCaption = nullptr;
     appColumn->addWidget(cardHeader(tr("Tes apps"), &m_appsCount, &appsCaption, palette.deep));
     appsCaption->setText(tr("clique pour écarter"));
+    // The territory's apps grid over this step's own values (written to the settings at launch).
     m_appsBox = new QWidget;
-    m_appFlow = new design::FlowLayout(m_appsBox);
-    m_appFlow->setSpacing(6);
+    m_appFlow = new QVBoxLayout(m_appsBox);
     m_appFlow->setContentsMargins(0, 0, 0, 0);
     appColumn->addWidget(scroller(m_appsBox), 1);
     cards->addWidget(apps, 1);
@@ -461,21 +426,23 @@ void GroundStep::rebuildProjects()
 
 void GroundStep::rebuildApps()
 {
-    while (QLayoutItem *item = m_appFlow->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    // A grid is made for each new list of applications (read off the interface thread); edits of
+    // the values only repaint it.
+    if (!m_appsGrid || m_gridApps != m_model.apps()) {
+        delete m_appsGrid;
+        m_gridApps = m_model.apps();
+        GroundModel &model = m_model;
+        ui::territory::AppsChoice::Values values{
+            {[&model] { return model.excluded(); }, [&model](const QSet<QString> &v) { model.setExcluded(v); }},
+            {[&model] { return model.kept(); }, [&model](const QSet<QString> &v) { model.setKept(v); }},
+            {[&model] { return model.added(); }, [&model](const QStringList &v) { model.setAdded(v); }},
+        };
+        m_appsGrid = new ui::territory::AppsGrid(m_env, m_gridApps, values, 6, {}, m_appsBox);
+        m_appFlow->addWidget(m_appsGrid);
+    } else {
+        m_appsGrid->update();
     }
-    const auto effective = m_model.effectiveApps();
-    const auto considered = [&](const QString &name) {
-        return std::any_of(effective.cbegin(), effective.cend(), [&](const Discovery::App &a) { return a.name == name; });
-    };
-    for (const auto &app : m_model.apps()) {
-        const QString name = app.name;
-        auto *button = new AppChip(name, considered(name));
-        connect(button, &QAbstractButton::clicked, this, [this, name] { m_model.toggleApp(name); });
-        m_appFlow->addWidget(button);
-    }
-    m_appsCount->setText(QString::number(effective.size()));
+    m_appsCount->setText(QString::number(m_model.effectiveApps().size()));
 }
 
 void GroundStep::chooseFolders()

@@ -2,6 +2,9 @@
 
 #include "design/Environment.h"
 
+#include "search/Discovery.h"
+
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +16,10 @@ namespace pelko::design {
 class FlowLayout;
 class Mascot;
 class PanelField;
+}
+
+namespace pelko::ui::territory {
+class AppsGrid;
 }
 
 namespace pelko::onboarding {
@@ -77,7 +84,9 @@ private:
     QWidget *m_dropLine;
     ToneLabel *m_appsCount;
     QWidget *m_appsBox;
-    design::FlowLayout *m_appFlow;
+    QVBoxLayout *m_appFlow;
+    QPointer<ui::territory::AppsGrid> m_appsGrid;
+    QList<Discovery::App> m_gridApps;
     PrimaryButton *m_launch;
 };
 

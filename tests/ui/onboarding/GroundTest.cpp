@@ -5,6 +5,7 @@
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingPieces.h"
+#include "ui/territory/AppsGrid.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -226,4 +227,30 @@ TEST(GroundStep, FieldCounterAndLaunch)
     step.launchButton()->click();
     EXPECT_EQ(launched, 1);
     EXPECT_EQ(g.ctx.preferences.interests(), QStringList{"Rust"});
+}
+
+// The applications card is the territory's grid over the step's own values: a click on an
+// application sets it aside in the step (the settings are written only at the launch), a second
+// click takes it back.
+TEST(GroundStep, TheAppsGridEditsTheStepsOwnChoice)
+{
+    Ground g({installed("Firefox"), installed("Kate")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.model.apps().size() == 2; }, 10000));
+    GroundStep step(g.ctx.context.design, g.model, {}, [] {});
+    step.resize(880, 760);
+    step.show();
+    auto *grid = step.findChild<ui::territory::AppsGrid *>();
+    ASSERT_NE(grid, nullptr);
+    std::optional<int> kate;
+    const auto tiles = grid->tiles();
+    for (int index = 0; index < tiles.size(); ++index)
+        if (tiles[index].name == QStringLiteral("Kate"))
+            kate = index;
+    ASSERT_TRUE(kate.has_value());
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->tileRect(*kate).center());
+    EXPECT_TRUE(g.model.excluded().contains(QStringLiteral("Kate")));
+    EXPECT_TRUE(g.ctx.preferences.excludedApps().isEmpty()) << "nothing written before the launch";
+    grid = step.findChild<ui::territory::AppsGrid *>();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->tileRect(*kate).center());
+    EXPECT_FALSE(g.model.excluded().contains(QStringLiteral("Kate")));
 }
