@@ -127,6 +127,17 @@ void PartHeading::paintEvent(QPaintEvent *)
                      QFontMetricsF(headingFont()).elidedText(m_text, Qt::ElideRight, width()));
 }
 
+Hairline::Hairline(QWidget *parent) : QWidget(parent)
+{
+    setFixedHeight(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void Hairline::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), Theme::line().in(*this));
+}
+
 FilledBox::FilledBox(const Environment &env, Tone fill, qreal radius, QWidget *parent)
     : QWidget(parent), m_fill(std::move(fill)), m_radius(radius)
 {

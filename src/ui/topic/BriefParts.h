@@ -70,6 +70,16 @@ private:
     Tone m_color;
 };
 
+// A one-pixel divider in the hairline colour, as wide as it is laid out.
+class Hairline : public QWidget {
+    Q_OBJECT
+public:
+    explicit Hairline(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // A widget painting a continuous rounded rectangle of a colour behind its children.
 class FilledBox : public QWidget {
     Q_OBJECT

@@ -41,15 +41,6 @@ Tone soft(const Environment &env)
     return [&accent = env.accent](const QWidget &widget) { return AccentPalette::of(accent.value()).soft.in(widget); };
 }
 
-// A one-pixel line in the hairline colour.
-class Hairline : public QWidget {
-public:
-    explicit Hairline(QWidget *parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Theme::line().in(*this)); }
-};
-
 } // namespace
 
 QString BriefView::raw(Part part)

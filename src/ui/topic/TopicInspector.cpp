@@ -50,14 +50,6 @@ protected:
     }
 };
 
-class Hairline : public QWidget {
-public:
-    explicit Hairline(QWidget *parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Theme::line().in(*this)); }
-};
-
 MarkdownText *markdown(const Environment &env, const QString &text, qreal size, const DynamicColor &color)
 {
     return new MarkdownText(env, text, size, color);
