@@ -81,6 +81,10 @@ bool AccessGate::closesSite(const QUrl &url) const
         if (slash < 0) {
             if (host == site || host.endsWith(QLatin1Char('.') + site))
                 return true;
+            // A keyword ("pinterest") closes every host that has it as one of its labels
+            // (pinterest.com, fr.pinterest.com, pinterest.co.uk).
+            if (!site.contains(QLatin1Char('.')) && host.split(QLatin1Char('.')).contains(site))
+                return true;
             continue;
         }
         const QString sitePath = site.mid(slash);

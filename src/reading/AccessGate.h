@@ -16,7 +16,8 @@ class Preferences;
 // the agent dug up, a project's dependency file. It holds three rules:
 //   - the web-link rule: only absolute http/https links with a host (isWebLink);
 //   - the person's closed sites: a link on the same host or one of its subdomains, or for a site
-//     given with a path, on that path or below it, is never fetched;
+//     given with a path, on that path or below it, is never fetched; a keyword (a name without a
+//     dot, "pinterest") closes every host that has it as one of its labels;
 //   - the person's closed folders: a path equal to one or inside one (canonically, component by
 //     component, symbolic links resolved) is never read.
 // A cheap value: building one reads nothing from the disk, so it may be made on the interface

@@ -51,6 +51,31 @@ TEST(AccessGate, ClosedSitesAreComparedInOneNormalForm)
     EXPECT_TRUE(open.mayRead(QStringLiteral("/srv/closed")));
 }
 
+TEST(AccessGate, AKeywordClosesEveryHostNamedAfterIt)
+{
+    const AccessGate gate({"pinterest", "Medium", "example.com"}, QStringLiteral("/home/me"));
+    const struct {
+        const char *url;
+        bool closed;
+    } cases[] = {
+        {"https://pinterest.com/pin/1", true},
+        {"https://fr.pinterest.com/pin/1", true},
+        {"https://www.pinterest.co.uk/", true},
+        {"https://pinterest/", true},
+        {"https://medium.com/@a/b", true},            // a keyword is compared in lower case
+        {"https://blog.medium.com/x", true},
+        {"https://mypinterest.com/", false},          // a whole label, not a piece of one
+        {"https://pinterest-clone.net/", false},
+        {"https://example.org/pinterest", false},     // the path does not count
+        {"https://sub.example.com/", true},
+        {"https://com.evil.org/", false},             // "example.com" is a site, not a keyword
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(gate.closesSite(QUrl(QString::fromUtf8(c.url))), c.closed);
+    }
+}
+
 TEST(AccessGate, SiteKeysOfWhatThePersonTypes)
 {
     const struct {

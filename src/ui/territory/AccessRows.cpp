@@ -1,6 +1,7 @@
 #include "ui/territory/AccessRows.h"
 
 #include "design/Icons.h"
+#include "design/MoreBelowHint.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "ui/territory/TerritoryEdits.h"
@@ -9,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace pelko::ui::territory {
 
@@ -215,6 +218,27 @@ void ProjectRow::paintEvent(QPaintEvent *)
         painter.drawText(QRect(textLeft, y, room, detailMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                          detailMetrics.elidedText(line, m_hasDescription ? Qt::ElideRight : Qt::ElideMiddle, room));
     }
+}
+
+// ---- The list of rows ---------------------------------------------------------------------------
+
+std::pair<QScrollArea *, QVBoxLayout *> rowList(const design::Environment &env, QWidget *parent)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto *rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rows->addStretch(1);
+    scroll->setWidget(content);
+    design::MoreBelowHint::attach(env, scroll);
+    return {scroll, rows};
 }
 
 } // namespace pelko::ui::territory

@@ -4,6 +4,11 @@
 
 #include <QWidget>
 
+#include <utility>
+
+class QScrollArea;
+class QVBoxLayout;
+
 namespace pelko::design {
 class TextAction;
 }
@@ -83,5 +88,9 @@ private:
     bool m_hovered = false;
     design::TextAction *m_remove;
 };
+
+// The list the rows sit in, in a popover: a frameless, transparent vertical scroll area with the
+// more-below hint, and the column to insert rows into (before its final stretch).
+std::pair<QScrollArea *, QVBoxLayout *> rowList(const design::Environment &env, QWidget *parent);
 
 } // namespace pelko::ui::territory

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <tuple>
 #include <utility>
 
 namespace pelko::ui::territory {
@@ -53,20 +54,7 @@ ClosedPopover::ClosedPopover(const app::AppContext &context, QWidget *parent)
     entry->addWidget(m_folderButton);
     column->addLayout(entry);
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setAutoFillBackground(false);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    auto *listContent = new QWidget;
-    listContent->setAutoFillBackground(false);
-    m_rows = new QVBoxLayout(listContent);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(0);
-    m_rows->addStretch(1);
-    m_scroll->setWidget(listContent);
-    design::MoreBelowHint::attach(context.design, m_scroll);
+    std::tie(m_scroll, m_rows) = rowList(context.design, this);
     column->addWidget(m_scroll);
 
     column->addWidget(new design::ElidedLabel(

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <tuple>
 #include <utility>
 
 namespace pelko::ui::territory {
@@ -30,20 +31,7 @@ ProjectList::ProjectList(const app::AppContext &context, QWidget *parent)
     column->setSpacing(12);
     column->addWidget(new design::ElidedLabel(tr("Tes projets"), Theme::displayFont(18), Theme::ink(), 1, this));
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setAutoFillBackground(false);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    auto *content = new QWidget;
-    content->setAutoFillBackground(false);
-    m_rows = new QVBoxLayout(content);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(0);
-    m_rows->addStretch(1);
-    m_scroll->setWidget(content);
-    design::MoreBelowHint::attach(context.design, m_scroll);
+    std::tie(m_scroll, m_rows) = rowList(context.design, this);
     column->addWidget(m_scroll);
 
     connect(&context.preferences, &Preferences::projectsChanged, this, &ProjectList::rebuild);
