@@ -197,10 +197,10 @@ DomainsCard::DomainsCard(const app::AppContext &context, QWidget *parent)
 }
 
 DomainsCard::DomainsCard(const design::Environment &env, Preferences &preferences, QWidget *parent)
-    : QWidget(parent), m_env(env), m_model(new DomainsModel(preferences, this))
+    : TerritoryCard(parent), m_env(env), m_model(new DomainsModel(preferences, this))
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout;
+    body()->addLayout(column, 1);
     column->setSpacing(14);
 
     auto *header = new QHBoxLayout;
@@ -255,7 +255,7 @@ void DomainsCard::refresh()
 
 void DomainsCard::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    TerritoryCard::showEvent(event);
     m_model->appear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Environment.h"
+#include "ui/territory/TerritoryCard.h"
 
 #include <QWidget>
 
@@ -59,7 +60,7 @@ private:
 
 // The card of the person's domains: up to six interests on the radar, where their weights are
 // set, and the panel that adds, replaces or removes the domain of the picked slot.
-class DomainsCard final : public QWidget {
+class DomainsCard final : public TerritoryCard {
     Q_OBJECT
 public:
     DomainsCard(const app::AppContext &context, QWidget *parent = nullptr);

@@ -91,7 +91,8 @@ LabelText layOut(const std::optional<QString> &domain, int weight, qreal width, 
         QTextLine line = out.layout->createLine();
         if (!line.isValid())
             break;
-        line.setLineWidth(width < 0 ? 100000 : width);
+        // A hair of slack: a text measured to fit exactly must not wrap on rounding.
+        line.setLineWidth(width < 0 ? 100000 : width + 1);
         line.setPosition(QPointF(0, y));
         y += line.height();
         widest = std::max(widest, line.naturalTextWidth());

@@ -26,10 +26,10 @@ ReflexesCard::ReflexesCard(const app::AppContext &context, QWidget *parent)
 
 ReflexesCard::ReflexesCard(const design::Environment &env, TopicStore &store, Preferences &preferences,
                            const Clock &clock, QWidget *parent)
-    : QWidget(parent), m_env(env), m_model(new ReflexesModel(store, preferences, clock, this))
+    : TerritoryCard(parent), m_env(env), m_model(new ReflexesModel(store, preferences, clock, this))
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout;
+    body()->addLayout(column, 1);
     column->setSpacing(8);
 
     auto *header = new QHBoxLayout;
@@ -115,13 +115,30 @@ void ReflexesCard::rebuild()
     fitHeader();
 }
 
+int ReflexesCard::heightForWidth(int width) const
+{
+    if (!m_model->reflexes().isEmpty())
+        return TerritoryCard::heightForWidth(width);
+    const int inner = std::max(width - 2 * padding, 1);
+    const design::ElidedLabel text(ReflexesModel::progressText(m_model->decisions(), false), Theme::systemFont(12.5),
+                                   Theme::inkSecondary(), 0);
+    const int header = std::max(m_title->sizeHint().height(), m_seeAll->sizeHint().height());
+    return 2 * padding + header + 8 + 6 + ReflexProgress::kHeight + 10 + text.heightForWidth(inner);
+}
+
+QSize ReflexesCard::minimumSizeHint() const
+{
+    const int width = TerritoryCard::minimumSizeHint().width();
+    return {width, heightForWidth(std::max(width, 420))};
+}
+
 void ReflexesCard::fitEmptyState()
 {
     if (m_model->reflexes().size() > 0)
         return;
     const int width = std::max(m_empty->width(), 1);
     // The height the card leaves below its header, whatever the form shown now takes.
-    const int room = height() - m_empty->y();
+    const int room = height() - padding - m_empty->y();
     const auto textHeight = [&](bool examples) {
         design::ElidedLabel probe(ReflexesModel::progressText(m_model->decisions(), examples), Theme::systemFont(12.5),
                                   Theme::inkSecondary(), 0);
@@ -145,12 +162,12 @@ void ReflexesCard::fitHeader()
     // The subtitle shows whole on its line, or not at all.
     const int needed = m_title->sizeHint().width() + 8 + m_subtitle->sizeHint().width() + 8 + 4
                        + m_seeAll->sizeHint().width();
-    m_subtitle->setVisible(width() >= needed);
+    m_subtitle->setVisible(width() - 2 * padding >= needed);
 }
 
 void ReflexesCard::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    TerritoryCard::resizeEvent(event);
     fitHeader();
     fitEmptyState();
 }

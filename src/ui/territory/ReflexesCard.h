@@ -1,6 +1,8 @@
 #pragma once
 
 #include "design/Environment.h"
+#include "ui/territory/ReflexesSheet.h"
+#include "ui/territory/TerritoryCard.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -25,14 +27,13 @@ class TextAction;
 namespace pelko::ui::territory {
 
 class ReflexesModel;
-class ReflexesSheet;
 class ReflexProgress;
 class ReflexRow;
 
 // The card of what triage taught: the first three reflexes with their switches, or, while
 // nothing is learned, the progress towards the ten decisions learning needs with examples of
 // what will come (as many as the card's height allows). "Voir…" opens the sheet of them all.
-class ReflexesCard final : public QWidget {
+class ReflexesCard final : public TerritoryCard {
     Q_OBJECT
 public:
     static constexpr int kShown = 3;
@@ -52,6 +53,11 @@ public:
     // The sheet while it is open.
     ReflexesSheet *sheet() const { return m_sheet; }
     void openSheet();
+
+    // What the card needs at a width: its rows, or, while nothing is learned, the progress in
+    // its plain form (the examples come only where the page leaves room).
+    int heightForWidth(int width) const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

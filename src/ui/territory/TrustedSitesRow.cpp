@@ -5,6 +5,7 @@
 #include "design/FlowLayout.h"
 #include "design/Icons.h"
 #include "design/Shapes.h"
+#include "design/Spinner.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "model/Preferences.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 namespace pelko::ui::territory {
@@ -24,38 +24,6 @@ using design::Theme;
 namespace {
 
 constexpr int kChipHeight = 28;
-
-// A small turning arc while a look-up runs.
-class MiniSpinner final : public QWidget {
-public:
-    explicit MiniSpinner(QWidget *parent = nullptr) : QWidget(parent), m_turn(new QVariantAnimation(this))
-    {
-        setFixedSize(10, 10);
-        m_turn->setStartValue(0.0);
-        m_turn->setEndValue(360.0);
-        m_turn->setDuration(900);
-        m_turn->setLoopCount(-1);
-        connect(m_turn, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    }
-
-protected:
-    void showEvent(QShowEvent *) override { m_turn->start(); }
-    void hideEvent(QHideEvent *) override { m_turn->stop(); }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-        painter.setPen(QPen(Theme::lineStrong().in(*this), 1.5));
-        painter.drawEllipse(r);
-        painter.setPen(QPen(Theme::inkSecondary().in(*this), 1.5, Qt::SolidLine, Qt::RoundCap));
-        const int start = int(-m_turn->currentValue().toReal() * 16);
-        painter.drawArc(r, start, 100 * 16);
-    }
-
-private:
-    QVariantAnimation *m_turn;
-};
 
 // The chip's cross: a small "xmark" that dims under the pointer.
 class RemoveCross final : public design::TextAction {
@@ -95,8 +63,11 @@ SiteChip::SiteChip(const design::Environment &env, const PrioritySite &site, QWi
 
     auto *state = new QHBoxLayout;
     state->setSpacing(4);
-    if (!site.checked)
-        state->addWidget(new MiniSpinner, 0, Qt::AlignVCenter);
+    if (!site.checked) {
+        auto *spinner = new design::Spinner(Theme::inkSecondary());
+        spinner->setFixedSize(12, 12);
+        state->addWidget(spinner, 0, Qt::AlignVCenter);
+    }
     const design::DynamicColor tone = site.checked && site.feed ? Theme::rising() : Theme::inkSecondary();
     auto *text = new design::ElidedLabel(stateText(site), Theme::systemFont(11.5), tone, 1);
     text->setObjectName(QStringLiteral("state"));
