@@ -47,10 +47,11 @@ struct Desktop {
     QString display;
     QString busAddress;
 
+    // -noreset: the server does not reset (and refuse connections) when its last client leaves.
     bool start()
     {
         xvfb.start(QStandardPaths::findExecutable("Xvfb"),
-                   {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+                   {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
         const QString number = firstLine(xvfb, kStartMs);
         if (number.isEmpty())
             return false;

@@ -38,7 +38,10 @@ PrivateDisplay::PrivateDisplay()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         return;
     // -displayfd 1: the server picks a free display number and writes it on its standard output.
-    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+    // -noreset: an X server resets itself when its last client leaves, and refuses connections
+    // while it does; a program started right after the previous one ended (or between two short
+    // xdotool runs) would then die with "could not connect to display" on a loaded machine.
+    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
     if (!m_server.waitForStarted(5000))
         return;
     QByteArray out;

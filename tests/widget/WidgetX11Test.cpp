@@ -41,14 +41,17 @@ public:
         m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(PELKO_WIDGET_BINARY), {QStringLiteral("--family"), QStringLiteral("medium")});
     }
+    // Returns once the process is over (reaped), so that a widget started next never meets it.
     ~RunningWidget()
     {
         m_process.terminate();
-        if (!m_process.waitForFinished(5000))
+        if (!m_process.waitForFinished(10000)) {
             m_process.kill();
+            m_process.waitForFinished(10000);
+        }
     }
 
-    // The widget's X window, once it is shown.
+    // The widget's X window, once it is shown; empty when it never came or the widget ended.
     QString window()
     {
         QString id;
@@ -56,9 +59,20 @@ public:
             id = run(m_display, QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
                                                             QStringLiteral("^pelko$")})
                      .section(u'\n', 0, 0);
-            return !id.isEmpty();
+            return !id.isEmpty() || m_process.state() == QProcess::NotRunning;
         }, 60000);
         return id;
+    }
+
+    // Why no window came: the widget's state and what it wrote on standard error.
+    std::string why()
+    {
+        QString state = m_process.state() == QProcess::NotRunning
+            ? QStringLiteral("ended with code %1").arg(m_process.exitCode())
+            : QStringLiteral("still running");
+        if (m_process.error() != QProcess::UnknownError)
+            state += QStringLiteral(" (%1)").arg(m_process.errorString());
+        return (state + QStringLiteral("; stderr: ") + QString::fromUtf8(m_process.readAllStandardError())).toStdString();
     }
 
 private:
@@ -86,7 +100,7 @@ TEST(WidgetOnX11, BelowOtherWindowsOutOfTheTaskBarWhereItWasLeft)
     {
         RunningWidget widget(display, bus, home);
         const QString id = widget.window();
-        ASSERT_FALSE(id.isEmpty()) << "the widget's window never appeared";
+        ASSERT_FALSE(id.isEmpty()) << "the widget's window never appeared: " << widget.why();
         const QString states = run(display.name(), QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
         EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_BELOW"))) << states.toStdString();
         EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))) << states.toStdString();
@@ -105,7 +119,7 @@ TEST(WidgetOnX11, BelowOtherWindowsOutOfTheTaskBarWhereItWasLeft)
 
     RunningWidget again(display, bus, home);
     const QString id = again.window();
-    ASSERT_FALSE(id.isEmpty());
+    ASSERT_FALSE(id.isEmpty()) << "the widget's window never appeared again: " << again.why();
     const QString geometry = run(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
     EXPECT_TRUE(geometry.contains(QStringLiteral("Absolute upper-left X:  120"))) << geometry.toStdString();
     EXPECT_TRUE(geometry.contains(QStringLiteral("Absolute upper-left Y:  240"))) << geometry.toStdString();
