@@ -51,13 +51,14 @@ public:
         }
     }
 
-    // The widget's X window, once it is shown; empty when it never came or the widget ended.
+    // The widget's X window, once it is mapped (its states are all set by then); empty when it
+    // never came or the widget ended.
     QString window()
     {
         QString id;
         (void)QTest::qWaitFor([&] {
-            id = run(m_display, QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                                            QStringLiteral("^pelko$")})
+            id = run(m_display, QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                            QStringLiteral("--name"), QStringLiteral("^pelko$")})
                      .section(u'\n', 0, 0);
             return !id.isEmpty() || m_process.state() == QProcess::NotRunning;
         }, 60000);
