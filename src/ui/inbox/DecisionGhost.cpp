@@ -82,7 +82,7 @@ platform::MotionCurve DecisionGhost::flightCurve(int durationMs)
 
 DecisionGhost::DecisionGhost(const Environment &env, QWidget *card, Decision decision, QWidget *window)
     : QWidget(window), m_env(env), m_decision(decision), m_card(card),
-      m_lift(new Tween(0.0, [this] { update(); }, this)), m_flight(new Tween(0.0, [this] { update(); }, this))
+      m_lift(new Tween(0.0, [this] { refresh(); }, this)), m_flight(new Tween(0.0, [this] { refresh(); }, this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -143,6 +143,39 @@ void DecisionGhost::holdAt(int phase)
     update();
 }
 
+QTransform DecisionGhost::transformFor(const Look &look) const
+{
+    // Tilt about the bottom centre, then scale about the centre (as painted).
+    const QRectF card(QPointF(0, 0), m_frame.size());
+    QTransform t;
+    t.translate(m_frame.left() + look.offset.x(), m_frame.top() + look.offset.y());
+    t.translate(card.center().x(), card.bottom());
+    t.rotate(look.rotation);
+    t.translate(-card.center().x(), -card.bottom());
+    t.translate(card.center().x(), card.center().y());
+    t.scale(look.scale, look.scale);
+    t.translate(-card.center().x(), -card.center().y());
+    return t;
+}
+
+QRect DecisionGhost::paintedRect() const
+{
+    const QTransform t = transformFor(look());
+    const QRectF card(QPointF(0, 0), m_frame.size());
+    // The card, and the badge (full size whatever the card's scale) with its shadow.
+    const QPointF middle = t.map(card.center());
+    const QRectF area = t.mapRect(card).united(QRectF(middle - QPointF(260, 70), QSizeF(520, 140)));
+    return area.toAlignedRect().adjusted(-4, -4, 4, 4);
+}
+
+void DecisionGhost::refresh()
+{
+    // Only where the card was and is now: the window under the rest stays as it is.
+    const QRect now = paintedRect();
+    update(m_painted.united(now));
+    m_painted = now;
+}
+
 DecisionGhost::Look DecisionGhost::look() const
 {
     return lookAt(m_decision, m_lift->real(), m_flight->real(), m_env.motion.reduceMotion(), m_frame);
@@ -165,14 +198,7 @@ void DecisionGhost::paintEvent(QPaintEvent *)
     const Look now = look();
     const QRectF card(QPointF(0, 0), m_frame.size());
     painter.setOpacity(now.opacity);
-    painter.translate(m_frame.topLeft() + now.offset);
-    // Tilt about the bottom centre, then scale about the centre.
-    painter.translate(card.center().x(), card.bottom());
-    painter.rotate(now.rotation);
-    painter.translate(-card.center().x(), -card.bottom());
-    painter.translate(card.center());
-    painter.scale(now.scale, now.scale);
-    painter.translate(-card.center());
+    painter.setTransform(transformFor(now), true);
     painter.drawPixmap(card, m_picture, QRectF(m_picture.rect()));
 
     // The decision's tint over the card.

@@ -5,6 +5,7 @@
 #include "ui/inbox/TriageDecision.h"
 
 #include <QPixmap>
+#include <QTransform>
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
@@ -66,6 +67,10 @@ protected:
 
 private:
     void capture();
+    QTransform transformFor(const Look &look) const;
+    // Where the ghost draws now, in its own coordinates.
+    QRect paintedRect() const;
+    void refresh();
     void setPhase(int phase);
 
     design::Environment m_env;
@@ -74,6 +79,7 @@ private:
     QPointer<QWidget> m_card;
     QPixmap m_picture;
     QRectF m_frame;
+    QRect m_painted; // where the last drawing went
     int m_phase = 0;
     bool m_held = false;
     design::Tween *m_lift;

@@ -140,6 +140,19 @@ TEST(TriageCardElements, byModeAndContent)
 class TriageCardTest : public testing::Test {
 protected:
     void SetUp() override { test::offline(ctx); }
+
+    // The card of a topic filling an offscreen window of that size, on screen.
+    TriageCard *shownCard(QWidget &window, const Topic &topic, bool reading, QSize size = QSize(900, 900))
+    {
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.resize(size);
+        auto *card = new TriageCard(ctx, topic, reading, &window);
+        card->setGeometry(window.rect());
+        window.show();
+        QCoreApplication::processEvents();
+        return card;
+    }
+
     test::TestContext ctx;
 };
 
@@ -148,12 +161,7 @@ TEST_F(TriageCardTest, disagreeingPicksSevenAndCtrlReturnSavesOneUndoStep)
     const Topic topic = test::judged(QStringLiteral("PostgreSQL 17 et le JSON"), 5);
     ctx.addTopics({topic});
     QWidget window;
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.resize(900, 900);
-    auto *card = new TriageCard(ctx, topic, false, &window);
-    card->setGeometry(window.rect());
-    window.show();
-    QCoreApplication::processEvents();
+    TriageCard *card = shownCard(window, topic, false);
 
     ASSERT_NE(card->criteriaRow(), nullptr);
     PillButton *button = card->criteriaRow()->correctionButton();
@@ -191,11 +199,7 @@ TEST_F(TriageCardTest, theReasonGrowsToThreeLinesAndCtrlReturnInItSaves)
     const Topic topic = test::judged(QStringLiteral("Rust 2024 stabilisé"), 6);
     ctx.addTopics({topic});
     QWidget window;
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.resize(900, 900);
-    auto *card = new TriageCard(ctx, topic, false, &window);
-    card->setGeometry(window.rect());
-    window.show();
+    TriageCard *card = shownCard(window, topic, false);
     card->criteriaRow()->openEditor();
     CorrectionEditor *editor = card->criteriaRow()->editor();
     ASSERT_NE(editor, nullptr);
@@ -235,12 +239,7 @@ TEST_F(TriageCardTest, aBriefLinkScrollsItsPartToTheTop)
     for (const bool reduce : {false, true}) {
         ctx.motion.setReduceMotion(reduce);
         QWidget window;
-        window.setAttribute(Qt::WA_DontShowOnScreen);
-        window.resize(1300, 500);
-        auto *card = new TriageCard(ctx, topic, true, &window);
-        card->setGeometry(window.rect());
-        window.show();
-        QCoreApplication::processEvents();
+        TriageCard *card = shownCard(window, topic, true, QSize(1300, 500));
         BriefReading *brief = card->briefReading();
         ASSERT_NE(brief, nullptr);
         QScrollBar *bar = brief->scrollArea()->verticalScrollBar();
@@ -262,11 +261,7 @@ TEST_F(TriageCardTest, escapeWritesNothingAndRemovingClears)
     topic.correction = correction(3, {QStringLiteral("déjà vu")}, QStringLiteral("vu"));
     ctx.addTopics({topic});
     QWidget window;
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    auto *card = new TriageCard(ctx, topic, false, &window);
-    window.resize(900, 900);
-    card->setGeometry(window.rect());
-    window.show();
+    TriageCard *card = shownCard(window, topic, false);
     EXPECT_EQ(card->criteriaRow()->correctionButton()->label(), QStringLiteral("Ta note : 3"));
     card->criteriaRow()->openEditor();
     CorrectionEditor *editor = card->criteriaRow()->editor();
