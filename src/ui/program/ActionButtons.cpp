@@ -4,31 +4,27 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
-#include "ui/inbox/PillButton.h"
+#include "ui/topic/KeyedButton.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPainter>
 
 namespace pelko::ui::program {
 
 using namespace design;
-using inbox::PillButton;
+using topic::KeyedButton;
 
 namespace {
 
-PillButton *make(const Environment &env, const QString &label, const QString &key, PillButton::Look look, bool compact, QWidget *parent)
+// The screens answer the keys themselves (only while they have the keyboard): the buttons bind none.
+QAbstractButton *finish(KeyedButton *button, const QString &name, const QString &key)
 {
-    look.height = compact ? 38 : 36;
-    look.padding = compact ? 16 : 12;
-    look.keyCap = key;
-    auto *button = new PillButton(env, ActionButton::Shape::capsule(), label, look, parent);
+    button->setShortcutKeys(QKeySequence());
     button->setFocusPolicy(Qt::NoFocus);
+    button->setObjectName(name);
     button->setAccessibleDescription(ActionCapsule::tr("Touche %1").arg(key));
-    if (!compact) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        button->setMinimumWidth(button->sizeHint().width());
-    }
     return button;
 }
 
@@ -36,30 +32,14 @@ PillButton *make(const Environment &env, const QString &label, const QString &ke
 
 QAbstractButton *ActionButtons::keyed(const Environment &env, const QString &label, const QString &key, bool compact, QWidget *parent)
 {
-    PillButton::Look look;
-    look.font = Theme::systemFont(compact ? 14 : 13.5, QFont::DemiBold);
-    look.text = [](const QWidget &w) { return Theme::ink().in(w); };
-    if (!compact)
-        look.fill = [](const QWidget &w) { return Theme::fill().in(w); };
-    look.keyCapFill = [](const QWidget &w) { return Theme::fill().in(w); };
-    auto *button = make(env, label, key, look, compact, parent);
-    button->setObjectName(QStringLiteral("keyedButton"));
-    return button;
+    return finish(new KeyedButton(env, KeyedButton::Kind::quiet, label, key, compact, parent), QStringLiteral("keyedButton"), key);
 }
 
 QAbstractButton *ActionButtons::primary(const Environment &env, const QString &label, const QString &key,
                                         const std::optional<QString> &symbol, bool compact, QWidget *parent)
 {
-    const AccentState &accent = env.accent;
-    PillButton::Look look;
-    look.font = Theme::systemFont(compact ? 14 : 13.5, QFont::DemiBold);
-    look.text = [](const QWidget &) { return Theme::onAccent(); };
-    look.fill = [&accent](const QWidget &) { return AccentPalette::fixedColor(accent.value()); };
-    look.keyCapFill = [](const QWidget &) { return QColor(255, 255, 255, int(0.25 * 255)); };
-    look.leadingSymbol = symbol;
-    auto *button = make(env, label, key, look, compact, parent);
-    button->setObjectName(QStringLiteral("primaryButton"));
-    return button;
+    return finish(new topic::PrimaryActionButton(env, label, key, symbol.value_or(QString()), compact, parent),
+                  QStringLiteral("primaryButton"), key);
 }
 
 ActionCapsule::ActionCapsule(QWidget *parent) : QWidget(parent)

@@ -12,10 +12,11 @@
 #include "model/TopicStore.h"
 #include "ui/inbox/InboxNavigation.h"
 #include "ui/inbox/TriageCard.h"
+#include "ui/topic/DeepenButton.h"
+#include "ui/topic/TopicInspector.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/program/BudgetGauge.h"
 #include "ui/program/InkText.h"
-#include "ui/program/InspectorPanel.h"
 #include "ui/program/ProgramKeys.h"
 #include "ui/program/ProgramTimeline.h"
 
@@ -197,8 +198,7 @@ void ProgramScreen::showCurrent()
     const auto topic = current();
     const bool reading = m_context.ui.expanded() && topic;
     const std::optional<QUuid> id = topic ? std::optional<QUuid>(topic->id) : std::nullopt;
-    const bool same = id == m_shownId && reading == m_shownReading
-                      && (reading ? (m_card && m_card->topic() == *topic) : (m_inspector && m_inspector->topic() == *topic));
+    const bool same = id == m_shownId && reading == m_shownReading && topic == m_shownTopic;
     if (same)
         return;
 
@@ -208,6 +208,7 @@ void ProgramScreen::showCurrent()
     m_bar = nullptr;
     m_inspector = nullptr;
     m_shownId = id;
+    m_shownTopic = topic;
     m_shownReading = reading;
     if (!topic)
         return;
@@ -216,6 +217,7 @@ void ProgramScreen::showCurrent()
         m_card = new inbox::TriageCard(m_context, *topic, true, m_slot);
         m_card->show();
         m_bar = new ActionCapsule(this);
+        m_bar->row()->addWidget(new topic::DeepenButton(m_context, *topic, true, m_bar));
         m_bar->row()->addWidget(decisionRow(true, m_bar));
         m_bar->show();
     } else {
@@ -223,8 +225,11 @@ void ProgramScreen::showCurrent()
         auto *column = new QVBoxLayout(actions);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(10);
+        column->addWidget(new topic::DeepenButton(m_context, *topic, false, actions));
         column->addWidget(decisionRow(false, actions));
-        m_inspector = new InspectorPanel(m_context, *topic, tierLabel(topic->tier()), actions, this);
+        m_inspector = new topic::TopicInspector(m_context, topic->id, this);
+        m_inspector->setKicker(tierLabel(topic->tier()));
+        m_inspector->setActions(actions);
         m_inspector->show();
     }
 }

@@ -20,12 +20,15 @@ namespace pelko::ui::inbox {
 class TriageCard;
 }
 
+namespace pelko::ui::topic {
+class TopicInspector;
+}
+
 namespace pelko::ui::program {
 
 class ActionCapsule;
 class BudgetGauge;
 class InkText;
-class InspectorPanel;
 class ProgramTimeline;
 
 // "Programme": the topics kept at triage laid out as the week's plan against the weekly budget.
@@ -59,7 +62,7 @@ public:
     BudgetGauge *gauge() const { return m_gauge; }
     ProgramTimeline *timeline() const { return m_timeline; }
     QScrollArea *scrollArea() const { return m_scroll; }
-    InspectorPanel *inspector() const { return m_inspector; }
+    topic::TopicInspector *inspector() const { return m_inspector; }
     inbox::TriageCard *card() const { return m_card; }
     ActionCapsule *bar() const { return m_bar; }
     QString hintText() const;
@@ -91,13 +94,14 @@ private:
     BudgetGauge *m_gauge;
     QScrollArea *m_scroll;
     ProgramTimeline *m_timeline;
-    InspectorPanel *m_inspector = nullptr;
+    topic::TopicInspector *m_inspector = nullptr;
     QWidget *m_slot;
     inbox::TriageCard *m_card = nullptr;
     ActionCapsule *m_bar = nullptr;
     InkText *m_hint;
     QList<QAbstractButton *> m_buttons;
     std::optional<QUuid> m_shownId;
+    std::optional<Topic> m_shownTopic;
     bool m_shownReading = false;
 };
 

@@ -10,10 +10,11 @@
 #include "model/TopicStore.h"
 #include "ui/inbox/InboxNavigation.h"
 #include "ui/inbox/TriageCard.h"
+#include "ui/topic/DeepenButton.h"
+#include "ui/topic/TopicInspector.h"
 #include "ui/onboarding/TriageHint.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/program/InkText.h"
-#include "ui/program/InspectorPanel.h"
 #include "ui/program/ProgramKeys.h"
 #include "ui/program/ShelfRowDelegate.h"
 
@@ -254,8 +255,7 @@ void ShelfScreen::showCurrent()
     const auto topic = current();
     const bool reading = m_context.ui.expanded() && topic;
     const std::optional<QUuid> id = topic ? std::optional<QUuid>(topic->id) : std::nullopt;
-    const bool same = id == m_shownId && reading == m_shownReading
-                      && (reading ? (m_card && m_card->topic() == *topic) : (m_inspector && m_inspector->topic() == *topic));
+    const bool same = id == m_shownId && reading == m_shownReading && topic == m_shownTopic;
     if (same)
         return;
 
@@ -265,6 +265,7 @@ void ShelfScreen::showCurrent()
     m_bar = nullptr;
     m_inspector = nullptr;
     m_shownId = id;
+    m_shownTopic = topic;
     m_shownReading = reading;
     if (!topic)
         return;
@@ -276,7 +277,9 @@ void ShelfScreen::showCurrent()
         m_bar->row()->addWidget(actionsFor(*topic, true, m_bar));
         m_bar->show();
     } else {
-        m_inspector = new InspectorPanel(m_context, *topic, Shelves::kicker(m_kind), actionsFor(*topic, false, nullptr), this);
+        m_inspector = new topic::TopicInspector(m_context, topic->id, this);
+        m_inspector->setKicker(Shelves::kicker(m_kind));
+        m_inspector->setActions(actionsFor(*topic, false, nullptr));
         m_inspector->show();
     }
 }

@@ -24,10 +24,13 @@ namespace pelko::ui::inbox {
 class TriageCard;
 }
 
+namespace pelko::ui::topic {
+class TopicInspector;
+}
+
 namespace pelko::ui::program {
 
 class ActionCapsule;
-class InspectorPanel;
 class ShelfRowDelegate;
 
 // "Réserve" and "Bibliothèque": the topics put off for later, most recently put off first, and the
@@ -59,7 +62,7 @@ public:
     void rate(Worth worth, bool advance);
 
     QListView *list() const { return m_list; }
-    InspectorPanel *inspector() const { return m_inspector; }
+    topic::TopicInspector *inspector() const { return m_inspector; }
     inbox::TriageCard *card() const { return m_card; }
     ActionCapsule *bar() const { return m_bar; }
     onboarding::TriageHint *hint() const { return m_hint; }
@@ -90,13 +93,14 @@ private:
 
     QWidget *m_pane;
     QListView *m_list;
-    InspectorPanel *m_inspector = nullptr;
+    topic::TopicInspector *m_inspector = nullptr;
     QWidget *m_slot;
     inbox::TriageCard *m_card = nullptr;
     ActionCapsule *m_bar = nullptr;
     onboarding::TriageHint *m_hint;
     QList<QAbstractButton *> m_buttons;
     std::optional<QUuid> m_shownId;
+    std::optional<Topic> m_shownTopic;
     bool m_shownReading = false;
 };
 

@@ -6,9 +6,9 @@
 #include "model/TopicStore.h"
 #include "support/Screens.h"
 #include "ui/inbox/TriageCard.h"
+#include "ui/topic/TopicInspector.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/program/BudgetGauge.h"
-#include "ui/program/InspectorPanel.h"
 #include "ui/program/NextWeekRow.h"
 #include "ui/program/ProgramScreen.h"
 #include "ui/program/ProgramTimeline.h"
@@ -84,7 +84,7 @@ TEST_F(ProgramScreenTest, thePlanOfTheFourTopics)
     // Nothing chosen: the first topic of this week is on show, in the inspector with its tier.
     EXPECT_EQ(screen->current()->id, id(0));
     ASSERT_NE(screen->inspector(), nullptr);
-    EXPECT_EQ(screen->inspector()->topic().id, id(0));
+    EXPECT_EQ(screen->inspector()->topicId(), id(0));
     EXPECT_TRUE(timeline->rows()[0]->isSelected());
 }
 
@@ -159,7 +159,7 @@ TEST_F(ProgramScreenTest, walkDecideUndoAndRead)
     QTest::keyClick(screen.get(), Qt::Key_Escape);
     EXPECT_FALSE(ctx.ui.expanded());
     EXPECT_EQ(screen->card(), nullptr);
-    EXPECT_EQ(screen->inspector()->topic().id, id(1));
+    EXPECT_EQ(screen->inspector()->topicId(), id(1));
     QTest::keyClick(screen.get(), Qt::Key_Space);
     EXPECT_TRUE(ctx.ui.expanded());
     QTest::keyClick(screen.get(), Qt::Key_Space);
@@ -221,7 +221,7 @@ TEST_F(ProgramScreenTest, buttonsClicksAndRequests)
     const QList<QAbstractButton *> buttons = screen->decisionButtons();
     ASSERT_EQ(buttons.size(), 3);
     EXPECT_EQ(buttons[1]->accessibleName(), QStringLiteral("Reporter"));
-    QTest::mouseClick(buttons[1], Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    QTest::mouseClick(buttons[1], Qt::LeftButton, Qt::NoModifier, buttons[1]->rect().center());
     EXPECT_EQ(stored(2).status, TopicStatus::reserve);
     EXPECT_EQ(screen->current()->id, id(3)); // the one before it
 

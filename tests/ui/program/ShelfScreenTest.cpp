@@ -5,8 +5,8 @@
 #include "model/TopicStore.h"
 #include "support/Screens.h"
 #include "ui/inbox/TriageCard.h"
+#include "ui/topic/TopicInspector.h"
 #include "ui/onboarding/TriageHint.h"
-#include "ui/program/InspectorPanel.h"
 #include "ui/program/ShelfScreen.h"
 
 #include <QAbstractButton>
@@ -69,7 +69,7 @@ TEST_F(ShelfScreenTest, reserveMovesAdvanceAndUndo)
     ASSERT_EQ(screen->topics().size(), 3);
     EXPECT_EQ(screen->topics()[0].id, reserve[0].id);
     EXPECT_EQ(screen->current()->id, reserve[0].id);
-    EXPECT_EQ(screen->inspector()->topic().id, reserve[0].id);
+    EXPECT_EQ(screen->inspector()->topicId(), reserve[0].id);
     EXPECT_EQ(screen->list()->currentIndex().row(), 0);
 
     QTest::keyClick(screen.get(), Qt::Key_Down);
@@ -98,7 +98,7 @@ TEST_F(ShelfScreenTest, reserveMovesAdvanceAndUndo)
     QAbstractButton *remove = screen->actionButtons().value(2);
     ASSERT_NE(remove, nullptr);
     EXPECT_EQ(remove->accessibleName(), QStringLiteral("Retirer"));
-    QTest::mouseClick(remove, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    QTest::mouseClick(remove, Qt::LeftButton, Qt::NoModifier, remove->rect().center());
     EXPECT_EQ(stored(reserve[2]).status, TopicStatus::dismissed);
     EXPECT_FALSE(ctx.ui.expanded());
     EXPECT_EQ(screen->selection(), std::nullopt);
@@ -137,7 +137,7 @@ TEST_F(ShelfScreenTest, libraryRatesInPlaceAndAdvancesFromTheReadingCard)
     EXPECT_EQ(stored(library[2]).worth, Worth::meh);
     EXPECT_FALSE(ctx.ui.expanded());
     EXPECT_EQ(screen->current()->id, library[2].id);
-    EXPECT_EQ(screen->inspector()->topic().id, library[2].id);
+    EXPECT_EQ(screen->inspector()->topicId(), library[2].id);
 
     ctx.commands.undo();
     EXPECT_EQ(stored(library[2]).worth, std::nullopt);
