@@ -66,7 +66,6 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
         setFocus(Qt::MouseFocusReason);
     });
 
-    m_slot = new QWidget(this);
     m_hint = new InkText(tr("Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche"), Theme::captionFont(),
                          Theme::inkTertiary(), Qt::AlignCenter, this);
     m_hint->setObjectName(QStringLiteral("programHint"));
@@ -155,7 +154,7 @@ void ProgramScreen::refresh()
     }
     m_gauge->setWeek(m_plan, m_context.store.doneThisWeek(m_context.clock.now()), budget);
     markCurrent();
-    showCurrent();
+    showTopic(current());
     placeChildren();
 }
 
@@ -190,48 +189,29 @@ QWidget *ProgramScreen::decisionRow(bool compact, QWidget *parent)
 
 QList<QAbstractButton *> ProgramScreen::decisionButtons() const
 {
-    return m_buttons;
+    QList<QAbstractButton *> decisions;
+    for (QAbstractButton *button : actionButtons()) {
+        if (button->objectName().startsWith(QStringLiteral("decision-")))
+            decisions.append(button);
+    }
+    return decisions;
 }
 
-void ProgramScreen::showCurrent()
+QString ProgramScreen::kickerFor(const Topic &topic) const
 {
-    const auto topic = current();
-    const bool reading = m_context.ui.expanded() && topic;
-    const std::optional<QUuid> id = topic ? std::optional<QUuid>(topic->id) : std::nullopt;
-    const bool same = id == m_shownId && reading == m_shownReading && topic == m_shownTopic;
-    if (same)
-        return;
+    return tierLabel(topic.tier());
+}
 
-    m_buttons.clear();
-    discard({m_card, m_bar, m_inspector});
-    m_card = nullptr;
-    m_bar = nullptr;
-    m_inspector = nullptr;
-    m_shownId = id;
-    m_shownTopic = topic;
-    m_shownReading = reading;
-    if (!topic)
-        return;
-
-    if (reading) {
-        m_card = new inbox::TriageCard(m_context, *topic, true, m_slot);
-        m_card->show();
-        m_bar = new ActionCapsule(this);
-        m_bar->row()->addWidget(new topic::DeepenButton(m_context, *topic, true, m_bar));
-        m_bar->row()->addWidget(decisionRow(true, m_bar));
-        m_bar->show();
-    } else {
-        auto *actions = new QWidget;
-        auto *column = new QVBoxLayout(actions);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(10);
-        column->addWidget(new topic::DeepenButton(m_context, *topic, false, actions));
-        column->addWidget(decisionRow(false, actions));
-        m_inspector = new topic::TopicInspector(m_context, topic->id, this);
-        m_inspector->setKicker(tierLabel(topic->tier()));
-        m_inspector->setActions(actions);
-        m_inspector->show();
-    }
+QWidget *ProgramScreen::actionsFor(const Topic &topic, bool compact, QWidget *parent)
+{
+    // Going further with the agent, then the three decisions.
+    auto *area = new QWidget(parent);
+    QBoxLayout *layout = compact ? static_cast<QBoxLayout *>(new QHBoxLayout(area)) : new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(compact ? 6 : 10);
+    layout->addWidget(new topic::DeepenButton(m_context, topic, compact, area));
+    layout->addWidget(decisionRow(compact, area));
+    return area;
 }
 
 void ProgramScreen::serveRequestedTopic()

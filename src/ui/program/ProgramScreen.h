@@ -62,9 +62,6 @@ public:
     BudgetGauge *gauge() const { return m_gauge; }
     ProgramTimeline *timeline() const { return m_timeline; }
     QScrollArea *scrollArea() const { return m_scroll; }
-    topic::TopicInspector *inspector() const { return m_inspector; }
-    inbox::TriageCard *card() const { return m_card; }
-    ActionCapsule *bar() const { return m_bar; }
     QString hintText() const;
     // The decision buttons on show (the inspector's, or the reading bar's).
     QList<QAbstractButton *> decisionButtons() const;
@@ -73,12 +70,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void placeChildren() override;
     bool hasCurrent() const override { return current().has_value(); }
+    QString kickerFor(const Topic &topic) const override;
+    QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void refresh();
-    void showCurrent();
     void markCurrent();
     void serveRequestedTopic();
     QWidget *decisionRow(bool compact, QWidget *parent);
@@ -94,15 +92,7 @@ private:
     BudgetGauge *m_gauge;
     QScrollArea *m_scroll;
     ProgramTimeline *m_timeline;
-    topic::TopicInspector *m_inspector = nullptr;
-    QWidget *m_slot;
-    inbox::TriageCard *m_card = nullptr;
-    ActionCapsule *m_bar = nullptr;
     InkText *m_hint;
-    QList<QAbstractButton *> m_buttons;
-    std::optional<QUuid> m_shownId;
-    std::optional<Topic> m_shownTopic;
-    bool m_shownReading = false;
 };
 
 } // namespace pelko::ui::program

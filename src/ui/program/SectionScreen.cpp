@@ -3,18 +3,52 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "design/ContentInsets.h"
+#include "ui/inbox/TriageCard.h"
+#include "ui/program/ActionButtons.h"
+#include "ui/topic/TopicInspector.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace pelko::ui::program {
 
-SectionScreen::SectionScreen(const app::AppContext &context, const QString &name, QWidget *parent) : QWidget(parent), m_context(context)
+SectionScreen::SectionScreen(const app::AppContext &context, const QString &name, QWidget *parent)
+    : QWidget(parent), m_context(context), m_slot(new QWidget(this))
 {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void SectionScreen::showTopic(const std::optional<Topic> &topic)
+{
+    const bool reading = m_context.ui.expanded() && topic;
+    if (topic == m_shownTopic && reading == m_shownReading)
+        return;
+    m_buttons.clear();
+    discard({m_card, m_bar, m_inspector});
+    m_card = nullptr;
+    m_bar = nullptr;
+    m_inspector = nullptr;
+    m_shownTopic = topic;
+    m_shownReading = reading;
+    if (!topic)
+        return;
+
+    if (reading) {
+        m_card = new inbox::TriageCard(m_context, *topic, true, m_slot);
+        m_card->show();
+        m_bar = new ActionCapsule(this);
+        m_bar->row()->addWidget(actionsFor(*topic, true, m_bar));
+        m_bar->show();
+    } else {
+        m_inspector = new topic::TopicInspector(m_context, topic->id, this);
+        m_inspector->setKicker(kickerFor(*topic));
+        m_inspector->setActions(actionsFor(*topic, false, nullptr));
+        m_inspector->show();
+    }
 }
 
 QRect SectionScreen::contentRect() const

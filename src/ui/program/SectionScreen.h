@@ -1,22 +1,39 @@
 #pragma once
 
+#include "model/Topic.h"
 #include "ui/program/ProgramKeys.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <initializer_list>
+#include <optional>
+
+class QAbstractButton;
 
 namespace pelko::app {
 struct AppContext;
 }
 
+namespace pelko::ui::inbox {
+class TriageCard;
+}
+
+namespace pelko::ui::topic {
+class TopicInspector;
+}
+
 namespace pelko::ui::program {
+
+class ActionCapsule;
 
 // What the program and the two shelves share as screens of the main window: where their content
 // goes (below the content area's top inset, 32 in from the leading edge, 8 from the trailing one,
 // 11 above the bottom), the two layouts (a list column with the 480-wide inspector beside it; the
 // reading card with its floating action bar and hint line), the navigation keys, and taking the
-// keyboard when the screen shows and no part of the window has it.
+// keyboard when the screen shows and no part of the window has it. The topic on show appears in
+// the inspector with the screen's actions, or, in reading mode, as the reading card with the same
+// actions in the floating bar.
 class SectionScreen : public QWidget {
     Q_OBJECT
 public:
@@ -32,12 +49,26 @@ public:
     // Moves the selection `step` topics along the screen's order, kept inside it.
     virtual void moveSelection(int step) = 0;
 
+    topic::TopicInspector *inspector() const { return m_inspector; }
+    inbox::TriageCard *card() const { return m_card; }
+    ActionCapsule *bar() const { return m_bar; }
+    // The action buttons on show (the inspector's, or the reading bar's), in order.
+    QList<QAbstractButton *> actionButtons() const { return m_buttons; }
+
 protected:
     SectionScreen(const app::AppContext &context, const QString &name, QWidget *parent);
 
     virtual void placeChildren() = 0;
     // Whether a topic is on show (Space and the actions need one).
     virtual bool hasCurrent() const = 0;
+    // The small title over the inspector's header.
+    virtual QString kickerFor(const Topic &topic) const = 0;
+    // The screen's actions for a topic: compact for the reading bar. Buttons go in m_buttons.
+    virtual QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent) = 0;
+
+    // Shows a topic (none: nothing) in the mode UiState::expanded asks for; made anew only when the
+    // topic, its stored fields or the mode changed.
+    void showTopic(const std::optional<Topic> &topic);
 
     QRect contentRect() const;
     int contentTop() const;
@@ -59,6 +90,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     const app::AppContext &m_context;
+    QWidget *m_slot;
+    inbox::TriageCard *m_card = nullptr;
+    ActionCapsule *m_bar = nullptr;
+    topic::TopicInspector *m_inspector = nullptr;
+    QList<QAbstractButton *> m_buttons;
+
+private:
+    std::optional<Topic> m_shownTopic;
+    bool m_shownReading = false;
 };
 
 } // namespace pelko::ui::program

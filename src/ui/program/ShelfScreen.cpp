@@ -71,7 +71,6 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
         setFocus(Qt::MouseFocusReason);
     });
 
-    m_slot = new QWidget(this);
     m_hint = new onboarding::TriageHint(context, hintFallback(), this);
     m_hint->setFont(Theme::captionFont());
 
@@ -162,7 +161,7 @@ void ShelfScreen::rate(Worth worth, bool advance)
 void ShelfScreen::refresh()
 {
     syncList();
-    showCurrent();
+    showTopic(current());
     placeChildren();
 }
 
@@ -250,38 +249,9 @@ QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *pare
     return area;
 }
 
-void ShelfScreen::showCurrent()
+QString ShelfScreen::kickerFor(const Topic &) const
 {
-    const auto topic = current();
-    const bool reading = m_context.ui.expanded() && topic;
-    const std::optional<QUuid> id = topic ? std::optional<QUuid>(topic->id) : std::nullopt;
-    const bool same = id == m_shownId && reading == m_shownReading && topic == m_shownTopic;
-    if (same)
-        return;
-
-    m_buttons.clear();
-    discard({m_card, m_bar, m_inspector});
-    m_card = nullptr;
-    m_bar = nullptr;
-    m_inspector = nullptr;
-    m_shownId = id;
-    m_shownTopic = topic;
-    m_shownReading = reading;
-    if (!topic)
-        return;
-
-    if (reading) {
-        m_card = new inbox::TriageCard(m_context, *topic, true, m_slot);
-        m_card->show();
-        m_bar = new ActionCapsule(this);
-        m_bar->row()->addWidget(actionsFor(*topic, true, m_bar));
-        m_bar->show();
-    } else {
-        m_inspector = new topic::TopicInspector(m_context, topic->id, this);
-        m_inspector->setKicker(Shelves::kicker(m_kind));
-        m_inspector->setActions(actionsFor(*topic, false, nullptr));
-        m_inspector->show();
-    }
+    return Shelves::kicker(m_kind);
 }
 
 void ShelfScreen::serveRequestedTopic()

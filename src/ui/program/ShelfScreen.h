@@ -62,12 +62,7 @@ public:
     void rate(Worth worth, bool advance);
 
     QListView *list() const { return m_list; }
-    topic::TopicInspector *inspector() const { return m_inspector; }
-    inbox::TriageCard *card() const { return m_card; }
-    ActionCapsule *bar() const { return m_bar; }
     onboarding::TriageHint *hint() const { return m_hint; }
-    // The action buttons on show (the inspector's, or the reading bar's), in order.
-    QList<QAbstractButton *> actionButtons() const { return m_buttons; }
     // The rating button that carries the ring, or null.
     QAbstractButton *ringedButton() const;
 
@@ -75,6 +70,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void placeChildren() override;
     bool hasCurrent() const override { return current().has_value(); }
+    QString kickerFor(const Topic &topic) const override;
+    QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -82,9 +79,7 @@ protected:
 private:
     void refresh();
     void syncList();
-    void showCurrent();
     void serveRequestedTopic();
-    QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent);
 
     ShelfKind m_kind;
     app::TopicListModel *m_model;
@@ -93,15 +88,7 @@ private:
 
     QWidget *m_pane;
     QListView *m_list;
-    topic::TopicInspector *m_inspector = nullptr;
-    QWidget *m_slot;
-    inbox::TriageCard *m_card = nullptr;
-    ActionCapsule *m_bar = nullptr;
     onboarding::TriageHint *m_hint;
-    QList<QAbstractButton *> m_buttons;
-    std::optional<QUuid> m_shownId;
-    std::optional<Topic> m_shownTopic;
-    bool m_shownReading = false;
 };
 
 // The screens the main window makes for the two shelves.
