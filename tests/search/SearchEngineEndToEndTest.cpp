@@ -9,6 +9,7 @@
 #include "search/SearchNotifier.h"
 #include "RecordingNotifier.h"
 #include "support/Await.h"
+#include "support/FakeAgentTool.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 
@@ -27,86 +28,6 @@ using namespace pelko;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A stand-in for `claude` or `codex`, named after the tool it plays. Call N records its arguments
-// ("args.N", NUL-separated) and what it found in its environment ("env.N": the retry count of
-// `claude`, HOME and CODEX_HOME). It never answers when "hang" is in its folder, answers as
-// signed out when "signout.N" is, and ends every call with a service error when "fail" is.
-// Otherwise it tells the steps apart by their prompt and answers each from a file of its folder;
-// the judge answer is made for the item identifiers of its prompt.
-const char *kAgentScript = R"(#!/bin/sh
-dir=$(dirname "$0")
-tool=$(basename "$0")
-input=$(cat)
-echo x >> "$dir/calls"
-n=$(wc -l < "$dir/calls" | tr -d ' ')
-for a in "$@"; do printf '%s\0' "$a" >> "$dir/args.$n"; done
-printf '%s\n%s\n%s\n' "${CLAUDE_CODE_MAX_RETRIES-unset}" "$HOME" "${CODEX_HOME-unset}" > "$dir/env.$n"
-answerFile=''
-prev=''
-for a in "$@"; do
-  if [ "$prev" = --output-last-message ]; then answerFile="$a"; fi
-  prev="$a"
-done
-if [ -f "$dir/hang" ]; then sleep 60; fi
-if [ -f "$dir/signout.$n" ]; then
-  if [ "$tool" = codex ]; then
-    echo 'ERROR: unexpected status 401 Unauthorized: {"detail":"token expired"}' >&2
-  else
-    printf '%s\n' '{"type":"result","is_error":true,"result":"Invalid API key · Please run /login"}'
-  fi
-  exit 1
-fi
-if [ -f "$dir/fail" ]; then
-  if [ "$tool" = codex ]; then
-    echo 'ERROR: Service indisponible' >&2
-  else
-    printf '%s\n' '{"type":"result","is_error":true,"result":"Service indisponible"}'
-  fi
-  exit 1
-fi
-case "$input" in
-  *"Find readable pages for items"*) step=dig ;;
-  *"Judge what deserves"*) step=judge ;;
-  *"Pick what is worth reading from the sites"*) step=sites ;;
-  *"came back empty on"*) step=empty ;;
-  *"Project watched: **"*) step=project ;;
-  *) step=subjects ;;
-esac
-echo "$step" >> "$dir/steps"
-if [ "$step" = judge ]; then
-  body=""
-  for id in $(printf '%s\n' "$input" | sed -n 's/^### id: //p'); do
-    j='{"id":"'"$id"'","kind":"article","criteria":{"impact":4,"actionability":4,"novelty":3,"reliability":5,"effort_minutes":20},"relevance":8,"urgency":{"level":"none"},"tldr":"En bref","summary":"Un resume","why":"Pour toi","changes":[],"first_step":"Lire"}'
-    body="$body${body:+,}$j"
-  done
-  answer='{"judgments":['"$body"']}'
-else
-  answer=$(cat "$dir/$step.json")
-fi
-if [ "$tool" = codex ]; then
-  printf '%s' "$answer" > "$answerFile"
-else
-  printf '{"type":"result","is_error":false,"result":"ok","structured_output":%s,"total_cost_usd":0.25}\n' "$answer"
-fi
-)";
-
-QByteArray page(const QByteArray &title)
-{
-    QByteArray text;
-    for (int i = 0; i < 30; ++i)
-        text += "This release changes how the tool builds and ships its packages, with numbers and examples. ";
-    return "<html><head><title>" + title + "</title></head><body><article><h1>" + title + "</h1><p>" + text
-           + "</p></article></body></html>";
-}
-
-QByteArray candidates(const QList<std::pair<QString, QString>> &links, const QString &about)
-{
-    QJsonArray array;
-    for (const auto &[title, url] : links)
-        array.append(QJsonObject{{"title", title}, {"url", url}, {"kind", "article"}, {"about", about}});
-    return QJsonDocument(QJsonObject{{"candidates", array}}).toJson(QJsonDocument::Compact);
-}
 
 // With these answers a search makes five agent calls, in this order: the project, the followed
 // topics, the site's items, the re-search of the page that does not read, and the judge.
@@ -134,8 +55,7 @@ struct EndToEnd {
     {
         EXPECT_TRUE(server.start());
         agentDir = home.path() + "/agent";
-        const QString executable = home.write("agent/" + agent.raw(), kAgentScript);
-        QFile::setPermissions(executable, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString executable = test::installFakeAgentTool(home.filePath("agent/" + agent.raw()));
         if (agent == EngineAgent::Claude)
             home.setEnv("PELKO_CLAUDE_BIN", executable.toUtf8());
         home.setEnv("PELKO_AGENT", agent.raw().toUtf8());
@@ -149,19 +69,18 @@ struct EndToEnd {
         prefs->setPrioritySites({PrioritySite{"127.0.0.1", server.url("/feed.xml"), true}});
 
         for (const char *name : {"project", "rust", "velo", "site", "capture"})
-            server.serve(QString("/p/%1").arg(name), page(QByteArray("Page ") + name));
+            server.serve(QString("/p/%1").arg(name), test::readablePage(QByteArray("Page ") + name));
         server.route("/p/gone", {404, {}, "not here"});
         server.serve("/feed.xml",
                      "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Site</title><item><title>Du site"
                      "</title><link>" + server.url("/p/site").toString().toUtf8() + "</link></item></channel></rss>",
                      "application/rss+xml");
 
-        home.write("agent/project.json", candidates({{"Atlas et Vite", server.url("/p/project").toString()}}, "Atlas"));
-        home.write("agent/subjects.json",
-                   "{\"candidates\":[" + candidates({{"Rust 2.0", server.url("/p/rust").toString()}}, "Rust").mid(15).chopped(2)
-                       + "," + candidates({{"Vélos cargo", server.url("/p/velo").toString()}}, "vélo cargo").mid(15).chopped(2)
-                       + "," + candidates({{"Disparu", server.url("/p/gone").toString()}}, "Rust").mid(15).chopped(2) + "]}");
-        home.write("agent/sites.json", candidates({{"Du site", server.url("/p/site").toString()}}, "Atlas"));
+        home.write("agent/project.json", test::candidateAnswer({{"Atlas et Vite", server.url("/p/project").toString(), "Atlas"}}));
+        home.write("agent/subjects.json", test::candidateAnswer({{"Rust 2.0", server.url("/p/rust").toString(), "Rust"},
+                                                                 {"Vélos cargo", server.url("/p/velo").toString(), "vélo cargo"},
+                                                                 {"Disparu", server.url("/p/gone").toString(), "Rust"}}));
+        home.write("agent/sites.json", test::candidateAnswer({{"Du site", server.url("/p/site").toString(), "Atlas"}}));
         home.write("agent/empty.json", "{\"candidates\":[]}");
         home.write("agent/dig.json", "{\"results\":[]}");
 

@@ -16,6 +16,7 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/Motion.h"
+#include "platform/StartupTrace.h"
 #include "ui/inbox/DecisionGhost.h"
 #include "ui/inbox/InboxKeys.h"
 #include "ui/inbox/InboxNavigation.h"
@@ -566,6 +567,8 @@ void InboxScreen::paintEvent(QPaintEvent *)
 {
     if (!m_pane->isVisible())
         return;
+    if (m_model->rowCount() > 0)
+        platform::tracePainted("inbox", m_model->rowCount());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(paneOpacity());

@@ -5,6 +5,7 @@
 #include "search/LiveSearchBackend.h"
 #include "search/SearchBackend.h"
 #include "search/SearchEngine.h"
+#include "support/FakeAgentTool.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
@@ -50,57 +51,6 @@ mkdir -p "$prefix/bin" && cp "$FAKE_DIR/tool" "$prefix/bin/$name" && chmod 755 "
 echo "added 1 package in 1s"
 )SH";
 
-// The agent tool: its sign-in prints the page and writes the sign-in file; its calls answer each
-// search step from a file of $FAKE_DIR (every call fails while $FAKE_DIR/fail exists).
-const char *kFakeTool = R"SH(#!/bin/sh
-if [ "$1" = auth ]; then
-  printf 'Ouvre ce lien : https://claude.example.com/oauth?code=42\n'
-  echo '{"oauthAccount":{"emailAddress":"me@example.org"}}' > "$HOME/.claude.json"
-  exit 0
-fi
-dir="$FAKE_DIR"
-input=$(cat)
-echo x >> "$dir/calls"
-if [ -f "$dir/fail" ]; then
-  printf '%s\n' '{"type":"result","is_error":true,"result":"Service indisponible"}'
-  exit 1
-fi
-case "$input" in
-  *"Find readable pages for items"*) step=dig ;;
-  *"Judge what deserves"*) step=judge ;;
-  *"Pick what is worth reading from the sites"*) step=sites ;;
-  *"came back empty on"*) step=empty ;;
-  *"Project watched: **"*) step=project ;;
-  *) step=subjects ;;
-esac
-if [ "$step" = judge ]; then
-  body=""
-  for id in $(printf '%s\n' "$input" | sed -n 's/^### id: //p'); do
-    j='{"id":"'"$id"'","kind":"article","criteria":{"impact":4,"actionability":4,"novelty":3,"reliability":5,"effort_minutes":20},"relevance":8,"urgency":{"level":"none"},"tldr":"En bref","summary":"Un resume","why":"Pour toi","changes":[],"first_step":"Lire"}'
-    body="$body${body:+,}$j"
-  done
-  answer='{"judgments":['"$body"']}'
-else
-  answer=$(cat "$dir/$step.json" 2>/dev/null || echo '{"candidates":[]}')
-fi
-printf '{"type":"result","is_error":false,"result":"ok","structured_output":%s,"total_cost_usd":0.1}\n' "$answer"
-)SH";
-
-QByteArray page(const QByteArray &title)
-{
-    QByteArray text;
-    for (int i = 0; i < 30; ++i)
-        text += "This release changes how the tool builds and ships its packages, with numbers and examples. ";
-    return "<html><head><title>" + title + "</title></head><body><article><h1>" + title + "</h1><p>" + text
-           + "</p></article></body></html>";
-}
-
-QByteArray candidates(const QString &title, const QUrl &url, const QString &about)
-{
-    const QJsonArray list{QJsonObject{{"title", title}, {"url", url.toString()}, {"kind", "article"}, {"about", about}}};
-    return QJsonDocument(QJsonObject{{"candidates", list}}).toJson(QJsonDocument::Compact);
-}
-
 // A first run on an empty computer: no agent installed, npm and the tool are fakes, the web is a
 // loopback server.
 struct FirstRun {
@@ -130,14 +80,14 @@ struct FirstRun {
         EXPECT_TRUE(server.start());
         QDir().mkpath(home.filePath("tmp"));
         const QString npm = home.write("fake/npm", kFakeNpm);
-        const QString tool = home.write("fake/tool", kFakeTool);
+        const QString tool = test::installFakeAgentTool(home.filePath("fake/tool"));
         for (const QString &path : {npm, tool})
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         home.write("code/atlas/package.json", R"({"dependencies": {"react": "^18.3.0", "vite": "^5.0.0"}})");
-        server.serve("/p/atlas", page("Atlas et Vite"));
-        server.serve("/p/rust", page("Rust 2.0"));
-        home.write("fake/project.json", candidates("Atlas et Vite", server.url("/p/atlas"), "atlas"));
-        home.write("fake/subjects.json", candidates("Rust 2.0", server.url("/p/rust"), "Rust"));
+        server.serve("/p/atlas", test::readablePage("Atlas et Vite"));
+        server.serve("/p/rust", test::readablePage("Rust 2.0"));
+        home.write("fake/project.json", test::candidateAnswer({{"Atlas et Vite", server.url("/p/atlas").toString(), "atlas"}}));
+        home.write("fake/subjects.json", test::candidateAnswer({{"Rust 2.0", server.url("/p/rust").toString(), "Rust"}}));
         home.write("fake/dig.json", "{\"results\":[]}");
 
         backend = std::make_unique<LiveSearchBackend>(agents, &tc.network, tc.clock, 10ms);

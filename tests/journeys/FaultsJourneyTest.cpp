@@ -1,0 +1,147 @@
+// Journey 4: what goes wrong on a person's computer, met by the real program under a real X
+// server: a topic file that does not read, a topic file that cannot be written, an agent that
+// signed out.
+
+#include "Journey.h"
+
+#include "platform/core/KeyValueStore.h"
+#include "support/Topics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::journeys;
+
+namespace {
+
+void onboarded(Preferences &preferences)
+{
+    preferences.setOnboarded(true);
+    preferences.setCalibrated(true);
+    preferences.setInterests({QStringLiteral("Rust")});
+}
+
+} // namespace
+
+TEST(FaultsJourney, ATopicFileThatDoesNotReadIsKeptAsideUntouchedAndTheBannerSaysWhere)
+{
+    Journey journey;
+    PELKO_SKIP_WITHOUT_DESKTOP(journey);
+    journey.seedSettings(onboarded);
+    const QByteArray broken = "[{\"id\": \"not a topic\", \"title\": ";
+    journey.home.write(QStringLiteral("data/pelko/topics.json"), broken);
+
+    auto pelko = journey.startPelko();
+    ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
+    test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Ton fichier de sujets était illisible."), {}, kWaitMs))
+        << screen.describe().toStdString();
+    journey.screenshot(QStringLiteral("broken-file"));
+
+    const QDir data(journey.home.filePath(QStringLiteral("data/pelko")));
+    const QStringList kept = data.entryList({QStringLiteral("topics.json.broken-*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << data.entryList().join(u' ').toStdString();
+    const auto bytes = [&](const QString &name) {
+        QFile file(data.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(bytes(kept.first()), broken);
+
+    // The person goes on: a capture lands in a new list; the kept file stays as it was.
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+n")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"), {}, kWaitMs)) << screen.describe().toStdString();
+    ASSERT_TRUE(journey.desktop.type(QStringLiteral("Relire la doc de Qt 6.8")));
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs));
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
+    ASSERT_TRUE(journey.waitForStore([](const QList<Topic> &topics) {
+        return topics.size() == 1 && topics[0].status == TopicStatus::pending;
+    })) << journey.storeBytes().toStdString();
+    EXPECT_EQ(bytes(kept.first()), broken);
+    EXPECT_EQ(data.entryList({QStringLiteral("topics.json.broken-*")}, QDir::Files), kept);
+}
+
+TEST(FaultsJourney, DecisionsMadeWhileTheTopicFileIsReadOnlyAreKeptAndSavedOnceItIsWritable)
+{
+    Journey journey;
+    PELKO_SKIP_WITHOUT_DESKTOP(journey);
+    journey.seedSettings(onboarded);
+    journey.seedTopics({test::topic(QStringLiteral("Sortie de Rust 1.90"), 9), test::topic(QStringLiteral("Cargo et les espaces de travail"), 8),
+                        test::topic(QStringLiteral("Un billet sans intérêt"), 6), test::topic(QStringLiteral("Le dernier du lot"), 4)});
+
+    auto pelko = journey.startPelko();
+    ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
+    test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Sortie de Rust 1.90"), {}, kWaitMs)) << screen.describe().toStdString();
+
+    const QByteArray before = journey.storeBytes();
+    ASSERT_TRUE(QFile::setPermissions(journey.storeFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    // Into the inbox, keep the first topic and put the next off.
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("Right")));
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("g")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Je n’arrive pas à enregistrer tes sujets."), {}, kWaitMs))
+        << screen.describe().toStdString() << pelko->log().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Cargo et les espaces de travail"), {}, kWaitMs));
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("l")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Un billet sans intérêt"), {}, kWaitMs)) << screen.describe().toStdString();
+    journey.screenshot(QStringLiteral("read-only-file"));
+    EXPECT_EQ(journey.storeBytes(), before);
+
+    // Writable again: the next decision saves all three.
+    ASSERT_TRUE(QFile::setPermissions(journey.storeFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("x")));
+    const auto statusOf = [](const QList<Topic> &topics, const QString &title) {
+        const auto topic = titled(topics, title);
+        return topic ? topic->status : TopicStatus::pending;
+    };
+    EXPECT_TRUE(journey.waitForStore([&](const QList<Topic> &topics) {
+        return statusOf(topics, QStringLiteral("Sortie de Rust 1.90")) == TopicStatus::program
+               && statusOf(topics, QStringLiteral("Cargo et les espaces de travail")) == TopicStatus::reserve
+               && statusOf(topics, QStringLiteral("Un billet sans intérêt")) == TopicStatus::dismissed
+               && statusOf(topics, QStringLiteral("Le dernier du lot")) == TopicStatus::inbox;
+    })) << journey.storeBytes().toStdString();
+    // The banner goes with the error.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const test::AccessibleNode &node : screen.shown())
+                if (node.name == QStringLiteral("Je n’arrive pas à enregistrer tes sujets."))
+                    return false;
+            return true;
+        },
+        kWaitMs));
+}
+
+TEST(FaultsJourney, AnAgentSignedOutAtSearchTimeSaysSoAndStoresNothing)
+{
+    Journey journey;
+    PELKO_SKIP_WITHOUT_DESKTOP(journey);
+    journey.seedSettings(onboarded);
+    journey.seedTopics({test::topic(QStringLiteral("Un sujet qui attend"), 7)});
+    journey.signOut();
+    const QByteArray before = journey.storeBytes();
+
+    auto pelko = journey.startPelko();
+    ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
+    test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Un sujet qui attend"), {}, kWaitMs)) << screen.describe().toStdString();
+
+    // The person asks the tray for a search.
+    ASSERT_TRUE(journey.desktop.chooseInTrayMenu(QStringLiteral("Fouiller maintenant")));
+
+    // The main window says why. (A notification would say so too, but only while Pelko is not
+    // the active application; on this window-manager-less X server it stays active.)
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Claude Code n’est plus connecté."), {}, kWaitMs))
+        << screen.describe().toStdString() << pelko->log().toStdString();
+    journey.screenshot(QStringLiteral("agent-signed-out"));
+
+    ASSERT_TRUE(pelko->stop());
+    EXPECT_LE(journey.desktop.notifications().received().size(), 1);
+    EXPECT_EQ(journey.storeBytes(), before);
+    EXPECT_FALSE(QFile::exists(journey.agentFolder() + QStringLiteral("/calls"))) << "the agent was called";
+    const platform::IniKeyValueStore settings(journey.settingsFile());
+    EXPECT_FALSE(settings.contains(QStringLiteral("lastSearch")));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace pelko::test {
+
+// The accessibility bus that a screen reader finds through the session bus, played on a test
+// bus: a Qt program started on that bus with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 publishes its
+// widgets there (AT-SPI), so a test finds a control by its name as a screen reader would, and
+// clicks where it is on screen.
+class AccessibilityBus : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Bus")
+
+public:
+    // Registers "org.a11y.Bus" on `bus`; the accessibility traffic goes on the same bus (`address`).
+    AccessibilityBus(QDBusConnection bus, QString address);
+    ~AccessibilityBus() override;
+
+    bool isRegistered() const { return m_registered; }
+
+public slots:
+    QString GetAddress() const { return m_address; }
+
+private:
+    QDBusConnection m_bus;
+    QString m_address;
+    bool m_registered = false;
+};
+
+// One accessible object of a program: its name, role ("push button", "text", "list item"…) and
+// place on screen.
+struct AccessibleNode {
+    QString service;
+    QString path;
+    QString name;
+    QString description; // a field's placeholder, for one
+    QString role;
+    QRect extents;
+    bool focused = false;
+
+    QPoint centre() const { return extents.center(); }
+};
+
+// The accessible objects that a running program shows, read over the bus. Every call lets the
+// test's event loop run (services the test plays on the bus keep answering meanwhile).
+class AccessibleTree {
+public:
+    // `pid`: the program's process.
+    AccessibleTree(QDBusConnection bus, qint64 pid);
+
+    // Everything shown on screen, depth first (windows, then their contents).
+    QList<AccessibleNode> shown();
+    // The first shown object whose name (or description) is `name` (and role `role`, when
+    // given), waiting for it
+    // as long as `timeoutMs`.
+    std::optional<AccessibleNode> waitFor(const QString &name, const QString &role = {}, int timeoutMs = 60000);
+    // The shown objects as indented lines, for failure messages.
+    QString describe();
+
+private:
+    bool findRoot();
+    void walk(const QString &service, const QString &path, int depth, QList<AccessibleNode> &out, QList<int> *depths);
+
+    QDBusConnection m_bus;
+    qint64 m_pid;
+    QString m_service;
+};
+
+} // namespace pelko::test

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "support/Accessibility.h"
+#include "support/PrivateSession.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace pelko::test {
+
+class TempHome;
+
+// A person's desktop for a test that runs the real programs: an X server (Xvfb), a session bus
+// with a notification server, a tray and the accessibility bus, all of the test's own. Keys and
+// clicks go through the X server (XTEST, with xdotool) as a person's would.
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    // Why this desktop cannot run (a missing tool), or nothing when it runs.
+    QString unavailable() const { return m_unavailable; }
+
+    const PrivateDisplay &display() const { return m_display; }
+    PrivateBus &bus() { return m_bus; }
+    FakeNotificationServer &notifications() { return *m_notifications; }
+    FakeTrayHost &tray() { return *m_tray; }
+
+    // The environment of a program started on this desktop, in `home`.
+    QProcessEnvironment environment(const TempHome &home) const;
+
+    // Runs xdotool on this display; what it printed, or nothing when it failed.
+    std::optional<QString> xdotool(const QStringList &arguments) const;
+    // Keys as xdotool names them, one press after the other: "ctrl+z", "Tab Tab space".
+    bool key(const QString &keys) const;
+    bool type(const QString &text) const;
+    bool click(const QPoint &at) const;
+    // The accessible objects a program shows.
+    AccessibleTree accessible(qint64 pid);
+    // Clicks the middle of the shown object named `name` (and of role `role`) of a program.
+    bool clickOn(qint64 pid, const QString &name, const QString &role = {}, int timeoutMs = 60000);
+    // The whole screen as the X server has it.
+    QImage grabScreen() const;
+    // The tray host plays the person's click on the first tray icon.
+    bool activateTrayIcon();
+    // The tray icon's menu: the person picks the entry labelled `label`.
+    bool chooseInTrayMenu(const QString &label);
+    // What a window manager's close button does to an X window (WM_DELETE_WINDOW).
+    bool closeWindow(const QString &windowId) const;
+
+private:
+    PrivateDisplay m_display;
+    PrivateBus m_bus;
+    std::unique_ptr<FakeNotificationServer> m_notifications;
+    std::unique_ptr<FakeTrayHost> m_tray;
+    std::unique_ptr<AccessibilityBus> m_accessibility;
+    QString m_unavailable;
+    int m_connections = 0;
+};
+
+// A program the test started: what it writes on standard error is kept; it is ended (SIGTERM,
+// then SIGKILL) when the object dies.
+class Program {
+public:
+    Program(const QString &path, const QStringList &arguments, const QProcessEnvironment &environment);
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // Waits until standard error holds `needle` (counted from the start, or after `from`).
+    bool waitForLog(const QByteArray &needle, int timeoutMs = 60000, qsizetype from = 0);
+    // How many times `needle` is in the log so far.
+    int count(const QByteArray &needle);
+    const QByteArray &log();
+    bool waitForExit(int timeoutMs = 60000);
+    // Asks the program to end as a desktop session would (SIGTERM) and waits for it.
+    bool stop(int timeoutMs = 30000);
+    qint64 pid() const { return m_process.processId(); }
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QByteArray m_log;
+};
+
+} // namespace pelko::test
