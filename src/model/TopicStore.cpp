@@ -14,10 +14,28 @@
 #include <algorithm>
 #include <vector>
 #include <limits>
+#include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace pelko {
 
 namespace {
+
+// Reading a large topic file leaves its bytes, its parse and the decoding threads' pools freed
+// but still held by the allocator: they go back to the system, rather than staying resident for
+// the life of the process.
+constexpr qint64 kLargeFile = 1 << 20;
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    // Off this thread: handing pages back takes a while and nothing waits for it.
+    std::thread([] { malloc_trim(0); }).detach();
+#endif
+}
 
 qint64 secondsOrDistantPast(const std::optional<QDateTime> &date)
 {
@@ -136,6 +154,8 @@ void TopicStore::load()
         else
             problem = decoded.errorText();
     }
+    if (info.size() > kLargeFile)
+        releaseFreedMemory();
 
     if (!problem.isEmpty()) {
         qWarning().noquote() << "pelko: store: cannot read" << m_filePath << ":" << problem;

@@ -161,7 +161,7 @@ QList<AccessibleNode> AccessibleTree::shown()
 std::optional<AccessibleNode> AccessibleTree::waitFor(const QString &name, const QString &role, int timeoutMs)
 {
     std::optional<AccessibleNode> found;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             for (const AccessibleNode &node : shown())
                 if ((node.name == name || node.description == name) && (role.isEmpty() || node.role == role) && !node.extents.isEmpty()) {

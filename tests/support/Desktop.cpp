@@ -73,7 +73,7 @@ std::optional<QString> Desktop::xdotool(const QStringList &arguments) const
     if (!tool.waitForStarted(30000))
         return std::nullopt;
     // The event loop runs meanwhile: the services the test plays keep answering.
-    QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, 60000);
+    (void)QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, 60000);
     if (tool.state() != QProcess::NotRunning || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
@@ -187,7 +187,7 @@ bool Desktop::chooseInTrayMenu(const QString &label)
     QDBusConnection bus = m_bus.connect(QStringLiteral("menu-%1").arg(++m_connections));
     const auto callAndWait = [&](const QDBusMessage &message) {
         QDBusPendingCall pending = bus.asyncCall(message, 30000);
-        QTest::qWaitFor([&] { return pending.isFinished(); }, 31000);
+        (void)QTest::qWaitFor([&] { return pending.isFinished(); }, 31000);
         return pending.isFinished() ? pending.reply() : QDBusMessage();
     };
     QDBusMessage get = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -263,7 +263,7 @@ const QByteArray &Program::log()
 bool Program::waitForLog(const QByteArray &needle, int timeoutMs, qsizetype from)
 {
     const auto seen = [&] { return log().indexOf(needle, from) >= 0; };
-    QTest::qWaitFor([&] { return seen() || m_process.state() == QProcess::NotRunning; }, timeoutMs);
+    (void)QTest::qWaitFor([&] { return seen() || m_process.state() == QProcess::NotRunning; }, timeoutMs);
     return seen();
 }
 
@@ -274,7 +274,7 @@ int Program::count(const QByteArray &needle)
 
 bool Program::waitForExit(int timeoutMs)
 {
-    QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, timeoutMs);
+    (void)QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, timeoutMs);
     log();
     return m_process.state() == QProcess::NotRunning;
 }

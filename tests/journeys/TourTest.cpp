@@ -1,0 +1,131 @@
+// The tour: every section of the main window as a person with a few weeks of use sees it, on a
+// real X server at 1280×800, in light and dark, written under build/screenshots/tour/.
+
+#include "Journey.h"
+
+#include "model/PrioritySite.h"
+#include "support/Topics.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::journeys;
+
+namespace {
+
+Topic made(const QString &title, qint64 score, TopicStatus status, int daysAgo, qint64 minutes = 15)
+{
+    Topic t = test::topic(title, score, status);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    t.foundAt = now.addDays(-daysAgo);
+    t.minutes = minutes;
+    t.tldr = QStringLiteral("Ce qui change pour toi, en une ligne.");
+    t.criteria = Judgment::Criteria{4, 4, 3, 5, minutes};
+    t.readLevel = ReadLevel::full;
+    t.project = score % 2 ? std::optional<QString>(QStringLiteral("Atlas")) : std::nullopt;
+    t.interest = score % 2 ? std::nullopt : std::optional<QString>(QStringLiteral("Rust"));
+    if (status != TopicStatus::inbox) {
+        t.triagedAt = t.foundAt.addDays(1);
+        if (status == TopicStatus::program || status == TopicStatus::done)
+            t.keptAt = t.triagedAt;
+    }
+    if (status == TopicStatus::done) {
+        t.doneAt = t.triagedAt->addDays(2);
+        t.worth = Worth(daysAgo % 3);
+    }
+    return t;
+}
+
+QList<Topic> aFewWeeks()
+{
+    using S = TopicStatus;
+    return {made(QStringLiteral("Vite 6 change la résolution des modules"), 9, S::inbox, 1, 20),
+            made(QStringLiteral("Rust 1.90 : les closures asynchrones stabilisées"), 8, S::inbox, 1, 25),
+            made(QStringLiteral("Une faille dans un paquet de compression très utilisé"), 9, S::inbox, 2, 10),
+            made(QStringLiteral("Profiler une application Qt avec perf et hotspot"), 7, S::inbox, 2, 30),
+            made(QStringLiteral("Le vélo cargo électrique, retour après un an"), 5, S::inbox, 3, 8),
+            made(QStringLiteral("React 19 : ce qui casse dans les formulaires"), 6, S::inbox, 3, 15),
+            made(QStringLiteral("Migrer un projet CMake vers les presets"), 8, S::program, 5, 40),
+            made(QStringLiteral("Tokio 2 : le nouveau planificateur"), 7, S::program, 6, 30),
+            made(QStringLiteral("Écrire des tests de bout en bout sous Xvfb"), 8, S::program, 6, 45),
+            made(QStringLiteral("Les nouveautés de GCC 15 pour C++26"), 6, S::reserve, 9, 20),
+            made(QStringLiteral("Un éditeur de texte écrit en Zig"), 5, S::reserve, 10, 10),
+            made(QStringLiteral("Bien choisir sa base de données embarquée"), 6, S::reserve, 12, 25),
+            made(QStringLiteral("Qt 6.8 : les nouveautés de Qt Quick"), 7, S::done, 14, 20),
+            made(QStringLiteral("Comprendre les coroutines de C++20"), 9, S::done, 15, 35),
+            made(QStringLiteral("Cargo : les espaces de travail en pratique"), 8, S::done, 17, 25),
+            made(QStringLiteral("Mesurer la mémoire d’un processus Linux"), 7, S::done, 19, 15),
+            made(QStringLiteral("La sécurité des chaînes d’approvisionnement npm"), 8, S::done, 21, 30),
+            made(QStringLiteral("Un guide du format JSON Lines"), 4, S::done, 22, 10),
+            made(QStringLiteral("Vélotaf : aménager un garage"), 3, S::dismissed, 8, 5),
+            made(QStringLiteral("Un comparatif de claviers mécaniques"), 2, S::dismissed, 9, 5)};
+}
+
+struct Section {
+    QString title;
+    QString file;
+};
+
+const Section kSections[] = {{QStringLiteral("À trier"), QStringLiteral("inbox")},
+                             {QStringLiteral("Programme"), QStringLiteral("program")},
+                             {QStringLiteral("Réserve"), QStringLiteral("reserve")},
+                             {QStringLiteral("Bibliothèque"), QStringLiteral("library")},
+                             {QStringLiteral("Ton territoire"), QStringLiteral("territory")},
+                             {QStringLiteral("Bilan"), QStringLiteral("report")}};
+
+} // namespace
+
+class Tour : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Tour, EverySectionOfTheMainWindow)
+{
+    const bool dark = GetParam();
+    Journey journey;
+    PELKO_SKIP_WITHOUT_DESKTOP(journey);
+    journey.home.write(QStringLiteral("code/atlas/package.json"), R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
+    journey.seedSettings([&](Preferences &preferences) {
+        preferences.setOnboarded(true);
+        preferences.setCalibrated(true);
+        preferences.setAppearance(dark ? Preferences::Appearance::dark : Preferences::Appearance::light);
+        preferences.setJob(QStringLiteral("développeuse"));
+        preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Vélo cargo"), QStringLiteral("Qt")});
+        preferences.setProjects({{QStringLiteral("Atlas"), QUrl::fromLocalFile(journey.home.filePath(QStringLiteral("code/atlas")))}});
+        preferences.setWeeklyMinutes(180);
+    });
+    journey.seedTopics(aFewWeeks());
+
+    auto pelko = journey.startPelko();
+    ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
+    test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Rubriques"), {}, kWaitMs)) << screen.describe().toStdString();
+    const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/tour");
+    QDir().mkpath(folder);
+    for (const Section &section : kSections) {
+        SCOPED_TRACE(section.file.toStdString());
+        const qsizetype mark = pelko->log().size();
+        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), section.title, {}, kWaitMs)) << screen.describe().toStdString();
+        if (section.file != QLatin1String("inbox")) { // the inbox shows from the start
+            ASSERT_TRUE(pelko->waitForLog(("main window shows " + section.title).toUtf8(), kWaitMs, mark))
+                << pelko->log().toStdString();
+        }
+        // Settled: two pictures in a row alike.
+        QImage picture = journey.desktop.grabScreen();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QImage next = journey.desktop.grabScreen();
+                const bool same = next == picture;
+                picture = next;
+                return same;
+            },
+            kWaitMs));
+        ASSERT_EQ(picture.size(), QSize(1280, 800));
+        EXPECT_TRUE(picture.save(folder + u'/' + section.file + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, Tour, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "dark" : "light"; });
