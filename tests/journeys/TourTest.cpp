@@ -7,6 +7,7 @@
 #include "support/Topics.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 
@@ -112,14 +113,19 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
             ASSERT_TRUE(pelko->waitForLog(("main window shows " + section.title).toUtf8(), kWaitMs, mark))
                 << pelko->log().toStdString();
         }
-        // Settled: two pictures in a row alike.
+        // Settled: the screen has not changed for most of a second (the section's entrance and
+        // its cross-fade are over).
         QImage picture = journey.desktop.grabScreen();
+        QElapsedTimer still;
+        still.start();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const QImage next = journey.desktop.grabScreen();
-                const bool same = next == picture;
-                picture = next;
-                return same;
+                if (next != picture) {
+                    picture = next;
+                    still.restart();
+                }
+                return still.elapsed() >= 800;
             },
             kWaitMs));
         ASSERT_EQ(picture.size(), QSize(1280, 800));
