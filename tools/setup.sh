@@ -8,7 +8,7 @@ PELKO_PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qcoro-qt6-dev librlottie-dev libxml2-dev libxcb1-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth dbus-x11 qt6-qpa-plugins fonts-dejavu-core xdotool x11-utils
+  xvfb xauth dbus-x11 qt6-qpa-plugins fonts-dejavu-core fonts-noto-cjk xdotool x11-utils
 )
 
 pelko_install_packages() {

@@ -8,25 +8,24 @@ namespace pelko {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ClaudeLauncher", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(ClaudeLauncher)
+};
 
 QString sourcesLine(const Topic &topic)
 {
     QStringList links;
     for (const TopicSource &source : topic.sources)
         links << source.url.toString(QUrl::FullyEncoded);
-    return tr("Sources : ") + links.join(u' ');
+    return Strings::tr("Sources : ") + links.join(u' ');
 }
 
 // The first three lines, shared by both requests.
 QStringList opening(const Topic &topic)
 {
-    return {tr("Sujet de veille repéré par pelko : %1.").arg(topic.title),
-            tr("Pourquoi ça me concerne : %1").arg(topic.why),
-            tr("Premier pas proposé : %1").arg(topic.firstStep)};
+    return {Strings::tr("Sujet de veille repéré par pelko : %1.").arg(topic.title),
+            Strings::tr("Pourquoi ça me concerne : %1").arg(topic.why),
+            Strings::tr("Premier pas proposé : %1").arg(topic.firstStep)};
 }
 
 } // namespace
@@ -42,8 +41,8 @@ QString ClaudeLauncher::terminalPrompt(const Topic &topic)
     QStringList lines = opening(topic);
     if (!topic.sources.isEmpty())
         lines << sourcesLine(topic);
-    lines << tr("Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment "
-                "dans le code, puis propose un plan court avant de modifier quoi que ce soit.");
+    lines << Strings::tr("Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment "
+                         "dans le code, puis propose un plan court avant de modifier quoi que ce soit.");
     return lines.join(u'\n');
 }
 
@@ -51,11 +50,11 @@ QString ClaudeLauncher::chatPrompt(const Topic &topic, const std::optional<QStri
 {
     QStringList lines = opening(topic);
     if (project)
-        lines << tr("Mon projet : %1").arg(*project);
+        lines << Strings::tr("Mon projet : %1").arg(*project);
     if (!topic.sources.isEmpty())
         lines << sourcesLine(topic);
-    lines << tr("Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour "
-                "moi, puis propose un plan court et concret.");
+    lines << Strings::tr("Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour "
+                         "moi, puis propose un plan court et concret.");
     return lines.join(u'\n');
 }
 

@@ -41,6 +41,14 @@ QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValue
             code = french;
         }
     }
+    if (code == french) {
+        // The source texts are French; this table only gives their singular and plural forms.
+        auto *plurals = new QTranslator(&app);
+        if (plurals->load(AppLanguage::tablePath(french)))
+            QCoreApplication::installTranslator(plurals);
+        else
+            delete plurals;
+    }
     AppLanguage::setCurrent(code);
     return code;
 }

@@ -96,7 +96,10 @@ QString resolve(const std::optional<QString> &chosenCode, const QStringList &sys
 
 QString tablePath(const QString &code)
 {
-    return QStringLiteral(":/i18n/pelko_") + code + QStringLiteral(".qm");
+    // Table files follow Qt's locale names: pt-BR is pelko_pt_BR.qm, zh-Hans pelko_zh_Hans.qm.
+    QString file = code;
+    file.replace(QLatin1Char('-'), QLatin1Char('_'));
+    return QStringLiteral(":/i18n/pelko_") + file + QStringLiteral(".qm");
 }
 
 QList<std::pair<int, QString>> weekdays(const QString &code)

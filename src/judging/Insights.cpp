@@ -17,10 +17,9 @@ namespace pelko {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Insights", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(Insights)
+};
 
 constexpr int kMinimumCases = 3;
 constexpr int kMinimumGroup = 3;
@@ -182,29 +181,29 @@ QList<Insights::Trend> risingTrends(const Selection &s, int adopted)
         }
     }
     if (bestDomain)
-        out << trend(QStringLiteral("+") + durationText(bestIncrease), *bestDomain, tr("par rapport à la période d’avant"));
+        out << trend(QStringLiteral("+") + durationText(bestIncrease), *bestDomain, Strings::tr("par rapport à la période d’avant"));
 
     if (!s.triaged.isEmpty() && !s.previousTriaged.isEmpty()) {
         const double now = double(adopted) / double(s.triaged.size());
         const double before = double(keptCount(s.previousTriaged)) / double(s.previousTriaged.size());
         if (before < now) {
             const auto points = qint64(std::round((now - before) * 100.0));
-            out << trend(QStringLiteral("+%1 pts").arg(points), tr("Taux d’adoption"), tr("tu gardes mieux ce que je remonte"));
+            out << trend(QStringLiteral("+%1 pts").arg(points), Strings::tr("Taux d’adoption"), Strings::tr("tu gardes mieux ce que je remonte"));
         }
     }
 
     const int gems = worthCount(s.done, Worth::gem);
     if (gems > 0) {
         const bool more = worthCount(s.previousDone, Worth::gem) < gems;
-        out << trend(QStringLiteral("+%1").arg(gems), tr("Pépites"),
-                     more ? tr("plus que la période d’avant") : tr("sujets qui valaient le coup"));
+        out << trend(QStringLiteral("+%1").arg(gems), Strings::tr("Pépites"),
+                     more ? Strings::tr("plus que la période d’avant") : Strings::tr("sujets qui valaient le coup"));
     }
 
     if (!s.done.isEmpty() && !s.previousDone.isEmpty()) {
         const qint64 now = sumMinutes(s.done) / s.done.size();
         const qint64 before = sumMinutes(s.previousDone) / s.previousDone.size();
         if (now < before)
-            out << trend(QStringLiteral("\u2212%1 min").arg(before - now), tr("Temps par sujet"), tr("tu vas plus droit au but"));
+            out << trend(QStringLiteral("\u2212%1 min").arg(before - now), Strings::tr("Temps par sujet"), Strings::tr("tu vas plus droit au but"));
     }
     return out.mid(0, kMaximumTrends);
 }
@@ -219,24 +218,24 @@ QList<Insights::Trend> watchTrends(const Selection &s, const QHash<QString, qint
     for (const QString &name : sortedNames(byDomain.keys())) {
         const QList<const Topic *> &group = byDomain[name];
         if (group.size() >= kMinimumGroup && keptCount(group) == 0) {
-            out << trend(QStringLiteral("0 sur %1").arg(group.size()), name, tr("peut-être trop loin de tes domaines"));
+            out << trend(QStringLiteral("0 sur %1").arg(group.size()), name, Strings::tr("peut-être trop loin de tes domaines"));
             break;
         }
     }
 
     if (s.sleeping > 0)
-        out << trend(QString::number(s.sleeping), tr("Ta réserve"), tr("sujets qui dorment depuis 3 semaines"));
+        out << trend(QString::number(s.sleeping), Strings::tr("Ta réserve"), Strings::tr("sujets qui dorment depuis 3 semaines"));
 
     for (const QString &name : sortedNames(QStringList(s.programDomains.begin(), s.programDomains.end()))) {
         if (!currentMinutes.contains(name)) {
-            out << trend(QStringLiteral("0 h"), name, tr("gardé au programme, rien de fait"));
+            out << trend(QStringLiteral("0 h"), name, Strings::tr("gardé au programme, rien de fait"));
             break;
         }
     }
 
     const int meh = worthCount(s.done, Worth::meh);
     if (meh >= 2)
-        out << trend(QString::number(meh), tr("Bof"), tr("sujets faits qui ne valaient pas le coup"));
+        out << trend(QString::number(meh), Strings::tr("Bof"), Strings::tr("sujets faits qui ne valaient pas le coup"));
     return out.mid(0, kMaximumTrends);
 }
 
@@ -271,7 +270,7 @@ QString Insights::periodLabel(const DateSpan &span, Period period, const QLocale
     case Period::week: {
         const bool monthFirst = locale.language() == QLocale::English && locale.territory() != QLocale::UnitedKingdom;
         const QString day = locale.toString(first, monthFirst ? QStringLiteral("MMM d") : QStringLiteral("d MMM"));
-        return tr("semaine du %1").arg(day);
+        return Strings::tr("semaine du %1").arg(day);
     }
     case Period::month:
         return locale.standaloneMonthName(first.month(), QLocale::LongFormat);
@@ -433,7 +432,7 @@ Insights Insights::compute(const QList<Topic> &topics, Period period, qint64 wee
     out.interval = DateSpan::of(period, reference, calendar);
     const DateSpan previous = out.interval.previous(period, calendar);
 
-    out.label = offset == 0 && period == Period::week ? tr("cette semaine")
+    out.label = offset == 0 && period == Period::week ? Strings::tr("cette semaine")
                                                       : periodLabel(out.interval, period, calendar.locale, calendar.zone);
     out.previousLabel = periodLabel(previous, period, calendar.locale, calendar.zone);
 

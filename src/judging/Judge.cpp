@@ -83,6 +83,13 @@ QString firstGraphemes(const QString &text, int limit)
 
 QString languageName(const QString &code)
 {
+    // The offered variants are named so that the agent writes the right one.
+    QString variant = code.toLower();
+    variant.replace(QLatin1Char('_'), QLatin1Char('-'));
+    if (variant == u"pt-br")
+        return QStringLiteral("Brazilian Portuguese");
+    if (variant == u"zh-hans")
+        return QStringLiteral("Simplified Chinese");
     const QString language = code.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
     if (language.isEmpty())
         return code;

@@ -24,10 +24,9 @@ bool hasDayPeriod(const QString &format)
     return false;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("DateText", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(DateText)
+};
 
 // Calendar days from the day of `from` to the day of `to`, in `zone`.
 qint64 daysBetween(const QDateTime &from, const QDateTime &to, const QTimeZone &zone)
@@ -72,26 +71,26 @@ QString relativeLabel(const QDateTime &target, const QDateTime &now, const QTime
     if (days <= 0) {
         const qint64 minutes = std::max<qint64>(now.secsTo(target) / 60, 0);
         if (minutes < 60)
-            return translated("dans %1 min").arg(minutes);
-        return translated("aujourd’hui, dans %1 h").arg(minutes / 60);
+            return Strings::tr("dans %1 min").arg(minutes);
+        return Strings::tr("aujourd’hui, dans %1 h").arg(minutes / 60);
     }
     if (days == 1)
-        return translated("demain");
+        return Strings::tr("demain");
     if (days == 2)
-        return translated("après-demain");
-    return translated("dans %1 jours").arg(days);
+        return Strings::tr("après-demain");
+    return Strings::tr("dans %1 jours").arg(days);
 }
 
 QString dayTimeLabel(const QDateTime &date, const QDateTime &now, const QTimeZone &zone)
 {
     const qint64 days = daysBetween(date, now, zone);
     if (days <= 0)
-        return translated("à %1").arg(timeLabel(date, zone));
+        return Strings::tr("à %1").arg(timeLabel(date, zone));
     if (days == 1)
-        return translated("hier");
+        return Strings::tr("hier");
     if (days < 7)
         return QLocale().toString(date.toTimeZone(zone).date(), QStringLiteral("dddd"));
-    return translated("le %1").arg(dayMonthShort(date, zone));
+    return Strings::tr("le %1").arg(dayMonthShort(date, zone));
 }
 
 std::optional<QDateTime> noonOfCalendarDate(const QString &date)

@@ -13,10 +13,9 @@ namespace pelko::platform {
 
 namespace {
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("FeedUpdateFramework", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(FeedUpdateFramework)
+};
 
 // A version made of dotted numbers only ("1.5", "1.5.0"); nothing for anything else.
 std::optional<QVersionNumber> dottedVersion(const QString &text)
@@ -48,26 +47,26 @@ std::variant<FeedUpdateFramework::Release, QString> FeedUpdateFramework::decode(
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return translate("le flux de mises à jour n’est pas un objet JSON");
+        return Strings::tr("le flux de mises à jour n’est pas un objet JSON");
     const QJsonObject object = document.object();
     const QJsonValue version = object.value(QLatin1String("version"));
     const std::optional<QVersionNumber> number = version.isString() ? dottedVersion(version.toString()) : std::nullopt;
     if (!number)
-        return translate("le flux de mises à jour ne donne pas de version lisible");
+        return Strings::tr("le flux de mises à jour ne donne pas de version lisible");
     const QJsonValue page = object.value(QLatin1String("page"));
     const std::optional<QUrl> link = page.isString() ? webLink(page.toString()) : std::nullopt;
     if (!link)
-        return translate("le flux de mises à jour ne donne pas de page web de téléchargement");
+        return Strings::tr("le flux de mises à jour ne donne pas de page web de téléchargement");
     const QJsonValue notes = object.value(QLatin1String("notes"));
     if (!notes.isUndefined() && !notes.isString())
-        return translate("les notes de version du flux ne sont pas du texte");
+        return Strings::tr("les notes de version du flux ne sont pas du texte");
     return Release{*number, version.toString(), *link, notes.toString()};
 }
 
 std::optional<QString> FeedUpdateFramework::start()
 {
     if (!m_driver)
-        return translate("le module de mises à jour n’a pas de pilote");
+        return Strings::tr("le module de mises à jour n’a pas de pilote");
     m_timer.start(m_options.firstCheck);
     return std::nullopt;
 }
@@ -114,7 +113,7 @@ QCoro::Task<void> FeedUpdateFramework::check(bool userInitiated)
     const std::optional<QUrl> url = webLink(feed);
     if (!url) {
         m_checking = false;
-        fail(translate("aucun flux de mises à jour n’est configuré"));
+        fail(Strings::tr("aucun flux de mises à jour n’est configuré"));
         emit checked();
         co_return;
     }
@@ -126,9 +125,9 @@ QCoro::Task<void> FeedUpdateFramework::check(bool userInitiated)
     if (!response.ok()) {
         const QString reason = response.status > 0 ? QStringLiteral("HTTP %1").arg(response.status)
                                                    : QStringLiteral("erreur réseau %1").arg(int(response.error));
-        fail(translate("le flux de mises à jour n’a pas pu être lu (%1)").arg(reason));
+        fail(Strings::tr("le flux de mises à jour n’a pas pu être lu (%1)").arg(reason));
     } else if (response.truncated) {
-        fail(translate("le flux de mises à jour est trop long"));
+        fail(Strings::tr("le flux de mises à jour est trop long"));
     } else {
         const std::variant<Release, QString> decoded = decode(response.body);
         if (const QString *problem = std::get_if<QString>(&decoded)) {
@@ -140,7 +139,7 @@ QCoro::Task<void> FeedUpdateFramework::check(bool userInitiated)
             const bool skipped = m_settings.string(QLatin1String(skippedKey)) == release.displayVersion;
             if (!running) {
                 // Without a version of its own, nothing can be called newer.
-                fail(translate("la version de ce pelko est inconnue"));
+                fail(Strings::tr("la version de ce pelko est inconnue"));
             } else if (!newer || (skipped && !userInitiated)) {
                 m_driver->noUpdateFound([this, self] {
                     if (self)
@@ -167,7 +166,7 @@ void FeedUpdateFramework::answer(const Release &release, UpdateChoice choice)
         // Only a web page ever leaves here: the browser shows it, the person installs.
         if (!isWebLink(release.page) || !m_options.openPage || !m_options.openPage(release.page)) {
             m_offering = false;
-            fail(translate("la page de téléchargement n’a pas pu s’ouvrir"));
+            fail(Strings::tr("la page de téléchargement n’a pas pu s’ouvrir"));
             return;
         }
         break;

@@ -34,10 +34,9 @@ bool tryExecFound(const QString &program)
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Discovery", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(Discovery)
+};
 
 } // namespace
 
@@ -260,14 +259,14 @@ QString profileSuggestions(const QList<Project> &projects, const QList<App> &app
         return std::any_of(values.begin(), values.end(), [&](const char *v) { return set.contains(QLatin1String(v)); });
     };
     if (anyOf(stack, {"Kotlin", "Compose", "Expo", "React Native", "SwiftUI"}) || anyOf(names, {"Android Studio", "Xcode"}))
-        return tr("Développeur mobile");
+        return Strings::tr("Développeur mobile");
     if (anyOf(stack, {"React", "Next.js", "TypeScript"}))
-        return tr("Développeur web");
+        return Strings::tr("Développeur web");
     if (stack.contains(QStringLiteral("Python")))
-        return tr("Développeur Python");
+        return Strings::tr("Développeur Python");
     if (names.contains(QStringLiteral("Figma")))
-        return tr("Designer produit");
-    return tr("Développeur");
+        return Strings::tr("Designer produit");
+    return Strings::tr("Développeur");
 }
 
 QList<QPair<QString, QString>> interestSuggestions(const QList<Project> &projects, const QList<App> &apps)
@@ -289,9 +288,9 @@ QList<QPair<QString, QString>> interestSuggestions(const QList<Project> &project
         if (holds({"Expo", "React Native"}))
             add(QStringLiteral("Expo"), p.name);
         if (holds({"Blender"}))
-            add(tr("3D et Blender"), p.name);
+            add(Strings::tr("3D et Blender"), p.name);
         if (holds({"React", "Next.js"}))
-            add(tr("Web front"), p.name);
+            add(Strings::tr("Web front"), p.name);
         if (holds({"Python"}))
             add(QStringLiteral("Python"), p.name);
     }
@@ -301,9 +300,9 @@ QList<QPair<QString, QString>> interestSuggestions(const QList<Project> &project
             agents.append(QLatin1String(name));
     }
     if (!agents.isEmpty())
-        add(tr("Agents IA"), agents.join(QStringLiteral(", ")));
+        add(Strings::tr("Agents IA"), agents.join(QStringLiteral(", ")));
     if (std::any_of(apps.cbegin(), apps.cend(), [](const App &app) { return app.name == QLatin1String("Figma"); }))
-        add(tr("IA pour le design"), QStringLiteral("Figma"));
+        add(Strings::tr("IA pour le design"), QStringLiteral("Figma"));
     return interests;
 }
 

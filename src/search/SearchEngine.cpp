@@ -40,10 +40,9 @@ constexpr int kFeedItemLimit = 10;
 constexpr int kProjectCount = 10;
 constexpr int kSitesCount = 8;
 
-QString localized(const char *text)
-{
-    return QCoreApplication::translate("SearchEngine", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(SearchEngine)
+};
 
 // The text an error shows the person; a technical detail behind it goes to the log.
 QString describe(const std::exception_ptr &error)
@@ -58,14 +57,14 @@ QString describe(const std::exception_ptr &error)
     } catch (const std::exception &other) {
         return QString::fromUtf8(other.what());
     } catch (...) {
-        return localized("Erreur inattendue.");
+        return Strings::tr("Erreur inattendue.");
     }
 }
 
 // The last line of a run stopped by time-outs.
 QString stopLine(const CallWatch &calls)
 {
-    return localized("Fouille arrêtée : ") + describe(calls.lastTimeOut());
+    return Strings::tr("Fouille arrêtée : ") + describe(calls.lastTimeOut());
 }
 
 // Thrown through the run body when the agent answered that it is no longer signed in (or is
@@ -438,7 +437,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
     }
 
     if (plan.hasSubjects && !run.calls.outOfTime()) {
-        setPhase(SearchPhase::running(localized("Tes sujets"), index++, total, run.start));
+        setPhase(SearchPhase::running(Strings::tr("Tes sujets"), index++, total, run.start));
         const QStringList known =
             knownList(m_store.topics(), [](const Topic &topic) { return topic.gallery == Gallery::suggestion; });
         const int count = std::max(10, int(2 * (plan.followed.size() + plan.tools.size())));
@@ -450,7 +449,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
             first = co_await m_steps.candidates(interests, run.since, known, plan.radius, count, run.context);
         } catch (...) {
             noteFailedCall(run, std::current_exception());
-            run.errors.append(localized("Tes sujets : ") + describe(std::current_exception()));
+            run.errors.append(Strings::tr("Tes sujets : ") + describe(std::current_exception()));
         }
         if (first) {
             QList<Pipeline::Candidate> candidates = first->candidates;
@@ -490,7 +489,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
     }
 
     if (!plan.feedSites.isEmpty() && !run.calls.outOfTime()) {
-        setPhase(SearchPhase::running(localized("Tes sites"), index++, total, run.start));
+        setPhase(SearchPhase::running(Strings::tr("Tes sites"), index++, total, run.start));
         std::vector<QCoro::Task<QList<Feeds::Item>>> reads;
         reads.reserve(plan.feedSites.size());
         for (const FeedSite &site : plan.feedSites)
@@ -514,7 +513,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
                 answer = co_await m_steps.sites(fresh, profile, known, kSitesCount, run.context);
             } catch (...) {
                 noteFailedCall(run, std::current_exception());
-                run.errors.append(localized("Tes sites : ") + describe(std::current_exception()));
+                run.errors.append(Strings::tr("Tes sites : ") + describe(std::current_exception()));
             }
             if (answer) {
                 run.cost += answer->cost;
@@ -546,7 +545,7 @@ QCoro::Task<void> SearchEngine::readAndJudge(Run &run)
         run.work.append(captureWork(capture));
 
     const int total = run.plan.stepTotal;
-    setPhase(SearchPhase::running(localized("Lecture et tri"), total - 1, total, run.start));
+    setPhase(SearchPhase::running(Strings::tr("Lecture et tri"), total - 1, total, run.start));
 
     // Links on a closed site are dropped here; a capture stays (it must be resolved), but its
     // page is not read either: the reading passes the same gate.
@@ -590,7 +589,7 @@ QCoro::Task<std::optional<QString>> SearchEngine::readDigAndJudge(Run &run)
             dug = co_await m_steps.dig(unreadable, run.gate, run.context);
         } catch (...) {
             noteFailedCall(run, std::current_exception());
-            run.errors.append(localized("Recherche des pages illisibles : ") + describe(std::current_exception()));
+            run.errors.append(Strings::tr("Recherche des pages illisibles : ") + describe(std::current_exception()));
         }
         if (dug) {
             run.cost += dug->cost;
@@ -707,7 +706,7 @@ QCoro::Task<void> SearchEngine::finish(Run &run)
 
 QCoro::Task<void> SearchEngine::finishAfterFailedJudge(Run &run, QString error)
 {
-    run.errors.append(localized("Lecture et tri : ") + error);
+    run.errors.append(Strings::tr("Lecture et tri : ") + error);
     if (run.calls.outOfTime())
         run.errors.append(stopLine(run.calls));
     co_await finishWithoutTopics(run);
@@ -740,7 +739,7 @@ QCoro::Task<void> SearchEngine::studyPending(QList<Topic> pending)
     if (m_busy || m_phase.isRunning() || pending.isEmpty())
         co_return;
     Busy busy(*this);
-    const QString label = localized("Tes captures");
+    const QString label = Strings::tr("Tes captures");
     setPhase(SearchPhase::running(label, 0, 1, m_clock.now()));
 
     // A study is a run whose work is the captures alone: no agent pinned (each call takes the

@@ -14,10 +14,9 @@ namespace pelko::share {
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("pelko::share::ShareCommandLine", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(pelko::share::ShareCommandLine)
+};
 
 // A link written with an http or https scheme in lower case, with a host.
 std::optional<QUrl> writtenWebLink(const QString &text)
@@ -94,14 +93,14 @@ ShareCommandLine ShareCommandLine::parse(const QStringList &arguments)
             line.help = true;
         } else if (options && argument == QLatin1String("--title")) {
             if (i + 1 >= arguments.size()) {
-                line.error = translated("Il manque le titre après --title.");
+                line.error = Strings::tr("Il manque le titre après --title.");
                 return line;
             }
             line.title = arguments[++i];
         } else if (options && argument.startsWith(QLatin1String("--title="))) {
             line.title = argument.mid(8);
         } else if (options && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            line.error = translated("Option inconnue : %1").arg(argument);
+            line.error = Strings::tr("Option inconnue : %1").arg(argument);
             return line;
         } else {
             line.inputs.append(argument);
@@ -112,12 +111,12 @@ ShareCommandLine ShareCommandLine::parse(const QStringList &arguments)
 
 QString ShareCommandLine::usage()
 {
-    return translated("Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…\n"
-                      "Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.\n"
-                      "Un texte peut aussi arriver sur l’entrée standard : echo \"…\" | pelko-share\n"
-                      "\n"
-                      "  --title TITRE   le titre de ce que tu partages\n"
-                      "  -h, --help      affiche cette aide\n");
+    return Strings::tr("Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…\n"
+                       "Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.\n"
+                       "Un texte peut aussi arriver sur l’entrée standard : echo \"…\" | pelko-share\n"
+                       "\n"
+                       "  --title TITRE   le titre de ce que tu partages\n"
+                       "  -h, --help      affiche cette aide\n");
 }
 
 namespace ShareIntake {

@@ -35,7 +35,7 @@ WeekRing::WeekRing(const WidgetSnapshot &snapshot, bool sleeping, int size, cons
 {
     setFixedSize(size, size);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(translated("Ta semaine"));
+    setAccessibleName(WidgetText::tr("Ta semaine"));
     setAccessibleDescription(snapshot.weekLabel);
 }
 

@@ -17,11 +17,6 @@ qint64 budgetOf(const WidgetSnapshot &snapshot)
 
 } // namespace
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("PelkoWidget", text);
-}
-
 std::optional<Family> familyFromText(QStringView text)
 {
     if (text == QLatin1String("small"))
@@ -95,11 +90,11 @@ QList<WidgetSnapshot::Item> listedItems(const WidgetSnapshot &snapshot)
 StatusText statusText(const WidgetSnapshot &snapshot, Mode mode)
 {
     switch (mode) {
-    case Mode::waiting: return {QString::number(snapshot.toSortCount), translated("à trier"), false};
-    case Mode::planned: return {QString::number(snapshot.programCount), translated("à lire"), false};
-    case Mode::weekOpen: return {snapshot.weekLeftLabel.value_or(QString()), translated("à remplir"), false};
-    case Mode::weekFull: return {{}, translated("Semaine remplie"), true};
-    case Mode::asleep: return {{}, translated("Tout est trié"), true};
+    case Mode::waiting: return {QString::number(snapshot.toSortCount), WidgetText::tr("à trier"), false};
+    case Mode::planned: return {QString::number(snapshot.programCount), WidgetText::tr("à lire"), false};
+    case Mode::weekOpen: return {snapshot.weekLeftLabel.value_or(QString()), WidgetText::tr("à remplir"), false};
+    case Mode::weekFull: return {{}, WidgetText::tr("Semaine remplie"), true};
+    case Mode::asleep: return {{}, WidgetText::tr("Tout est trié"), true};
     }
     return {};
 }
@@ -107,11 +102,11 @@ StatusText statusText(const WidgetSnapshot &snapshot, Mode mode)
 QString heading(const WidgetSnapshot &snapshot, Mode mode)
 {
     switch (mode) {
-    case Mode::waiting: return translated("%1 à trier").arg(snapshot.toSortCount);
-    case Mode::planned: return translated("%1 au programme").arg(snapshot.programCount);
-    case Mode::weekOpen: return translated("Programme fini");
-    case Mode::weekFull: return translated("Semaine remplie ✓");
-    case Mode::asleep: return translated("Tout est trié");
+    case Mode::waiting: return WidgetText::tr("%1 à trier").arg(snapshot.toSortCount);
+    case Mode::planned: return WidgetText::tr("%1 au programme").arg(snapshot.programCount);
+    case Mode::weekOpen: return WidgetText::tr("Programme fini");
+    case Mode::weekFull: return WidgetText::tr("Semaine remplie ✓");
+    case Mode::asleep: return WidgetText::tr("Tout est trié");
     }
     return {};
 }
@@ -120,14 +115,14 @@ EmptyStateText emptyState(const WidgetSnapshot &snapshot, Mode mode)
 {
     switch (mode) {
     case Mode::weekFull:
-        return {translated("Tes %1 sont faites. Je dors jusqu’à la prochaine fouille.")
+        return {WidgetText::tr("Tes %1 sont faites. Je dors jusqu’à la prochaine fouille.")
                     .arg(snapshot.weekBudgetLabel.value_or(QString())),
                 {}};
     case Mode::weekOpen:
-        return {translated("Il te reste %1 cette semaine. ").arg(snapshot.weekLeftLabel.value_or(QString())),
-                translated("Compléter ma semaine ›")};
+        return {WidgetText::tr("Il te reste %1 cette semaine. ").arg(snapshot.weekLeftLabel.value_or(QString())),
+                WidgetText::tr("Compléter ma semaine ›")};
     case Mode::asleep:
-        return {translated("Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille."), {}};
+        return {WidgetText::tr("Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille."), {}};
     case Mode::waiting:
     case Mode::planned: return {};
     }
@@ -139,8 +134,8 @@ QList<TileText> weekTiles(const WidgetSnapshot &snapshot)
     const qint64 count = snapshot.weekDoneCount.value_or(0);
     const qint64 percent = std::min<qint64>(snapshot.weekDone * 100 / budgetOf(snapshot), 100);
     return {
-        {QString::number(count), count < 2 ? translated("sujet fait") : translated("sujets faits")},
-        {translated("%1 %").arg(percent), translated("de ta semaine")},
+        {QString::number(count), count < 2 ? WidgetText::tr("sujet fait") : WidgetText::tr("sujets faits")},
+        {WidgetText::tr("%1 %").arg(percent), WidgetText::tr("de ta semaine")},
     };
 }
 

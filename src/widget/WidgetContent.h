@@ -3,6 +3,7 @@
 #include "model/AccentTheme.h"
 #include "model/WidgetSnapshot.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -12,8 +13,10 @@
 
 namespace pelko::widget {
 
-// A text of the widget in the interface language (the "PelkoWidget" string table).
-QString translated(const char *text);
+// The widget's texts in the interface language: WidgetText::tr("…") (the "PelkoWidget" context).
+struct WidgetText {
+    Q_DECLARE_TR_FUNCTIONS(PelkoWidget)
+};
 
 // What the widget says about one snapshot: its mode, its link, its figures and its texts.
 // Pure functions of the snapshot; the views only lay them out.

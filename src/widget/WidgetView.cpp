@@ -200,11 +200,11 @@ QWidget *WidgetView::buildSmall()
     layout->addStretch(1);
 
     if (mode == Mode::weekOpen) {
-        layout->addWidget(text(translated("Programme fini."), Theme::systemFont(12.5, QFont::DemiBold), Theme::ink()));
+        layout->addWidget(text(WidgetText::tr("Programme fini."), Theme::systemFont(12.5, QFont::DemiBold), Theme::ink()));
         layout->addSpacing(2);
-        layout->addWidget(text(translated("Compléter ›"), Theme::systemFont(12.5, QFont::Bold), palette.deep));
+        layout->addWidget(text(WidgetText::tr("Compléter ›"), Theme::systemFont(12.5, QFont::Bold), palette.deep));
     } else if (m_shown.toSortCount < 1 && m_shown.programCount < 1) {
-        layout->addWidget(text(translated("Je dors jusqu’à la prochaine fouille."), Theme::systemFont(12.5, QFont::DemiBold),
+        layout->addWidget(text(WidgetText::tr("Je dors jusqu’à la prochaine fouille."), Theme::systemFont(12.5, QFont::DemiBold),
                                Theme::ink(), 2));
         if (QWidget *line = buildNextSearchLine(false, false)) {
             layout->addSpacing(4);
@@ -217,7 +217,7 @@ QWidget *WidgetView::buildSmall()
             if (mode == Mode::planned) {
                 QFont header = Theme::systemFont(10.5, QFont::DemiBold);
                 header.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-                layout->addWidget(text(translated("À lire ensuite").toUpper(), header, Theme::inkSecondary()));
+                layout->addWidget(text(WidgetText::tr("À lire ensuite").toUpper(), header, Theme::inkSecondary()));
                 layout->addSpacing(2);
             }
             layout->addWidget(text(first.title, Theme::systemFont(12.5, QFont::Bold), Theme::ink(), 2));
@@ -242,7 +242,7 @@ QWidget *WidgetView::buildWeekColumn()
     layout->addWidget(new WeekRing(m_shown, sleeping(mode()), kMediumRing, palette.accent, m_animations), 0,
                       Qt::AlignHCenter);
     layout->addSpacing(4);
-    FitText *caption = text(translated("Ta semaine"), Theme::systemFont(10.5), Theme::inkSecondary(), 0);
+    FitText *caption = text(WidgetText::tr("Ta semaine"), Theme::systemFont(10.5), Theme::inkSecondary(), 0);
     caption->setHorizontalAlignment(Qt::AlignHCenter);
     layout->addWidget(caption);
     FitText *week = text(m_shown.weekLabel, Theme::systemFont(13, QFont::Bold), Theme::ink(), 1, 0.8);

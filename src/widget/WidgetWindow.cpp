@@ -83,7 +83,7 @@ QMenu *WidgetWindow::buildMenu()
 {
     auto *menu = new QMenu(this);
     auto *group = new QActionGroup(menu);
-    const std::pair<Family, QString> choices[] = {{Family::small, translated("Petit")}, {Family::medium, translated("Moyen")}};
+    const std::pair<Family, QString> choices[] = {{Family::small, WidgetText::tr("Petit")}, {Family::medium, WidgetText::tr("Moyen")}};
     for (const auto &[choice, label] : choices) {
         QAction *action = menu->addAction(label);
         action->setCheckable(true);
@@ -93,7 +93,7 @@ QMenu *WidgetWindow::buildMenu()
         connect(action, &QAction::triggered, this, [this, choice] { setFamily(choice); });
     }
     menu->addSeparator();
-    connect(menu->addAction(translated("Fermer le widget")), &QAction::triggered, this, &QWidget::close);
+    connect(menu->addAction(WidgetText::tr("Fermer le widget")), &QAction::triggered, this, &QWidget::close);
     return menu;
 }
 

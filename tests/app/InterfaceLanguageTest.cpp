@@ -1,9 +1,15 @@
+#include "agent/PipelineResource.h"
 #include "app/InterfaceLanguage.h"
+#include "judging/BriefWriter.h"
+#include "judging/Judge.h"
 #include "judging/AppLanguage.h"
 #include "judging/Calibration.h"
 #include "judging/Reflex.h"
 #include "platform/core/KeyValueStore.h"
+#include "search/Profile.h"
 #include "support/TempHome.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
 
 #include <gtest/gtest.h>
 
@@ -81,18 +87,19 @@ TEST_F(InterfaceLanguageTest, LearnedTextsFollowTheInterfaceLanguageButInstructi
 TEST_F(InterfaceLanguageTest, WithoutChoiceTheSystemsShippedLanguageIsLoaded)
 {
     platform::MemoryKeyValueStore store;
-    EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"ja-JP", "en-US"}), "en");
+    EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"sv-SE", "en-US"}), "en");
     EXPECT_EQ(QCoreApplication::translate("Gallery", "Ta stack"), "Your stack");
 }
 
 TEST_F(InterfaceLanguageTest, NothingShippedMatchingMeansFrenchWithoutTranslator)
 {
     platform::MemoryKeyValueStore store;
-    AppLanguage::choose(store, QStringLiteral("ko"));
-    EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"ja-JP"}), "fr");
+    AppLanguage::choose(store, QStringLiteral("sv"));
+    EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"da-DK"}), "fr");
     EXPECT_EQ(AppLanguage::current(), "fr");
     EXPECT_EQ(QCoreApplication::translate("Gallery", "Ta stack"), "Ta stack");
-    EXPECT_TRUE(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
+    // Only French's own table of plural forms is installed.
+    EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator *>().size(), 1);
 }
 
 TEST_F(InterfaceLanguageTest, RelaunchStartsTheNewProcessThenQuitsFromTheEventLoop)
@@ -133,6 +140,42 @@ TEST_F(InterfaceLanguageTest, CurrentProcessRelaunchUsesTheSameProgramAndArgumen
     EXPECT_EQ(how.program, QCoreApplication::applicationFilePath());
     EXPECT_EQ(how.arguments, QCoreApplication::arguments().mid(1));
     EXPECT_TRUE(bool(how.quit));
+}
+
+TEST_F(InterfaceLanguageTest, FrenchCountsTakeTheSingularForOne)
+{
+    platform::MemoryKeyValueStore store;
+    ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"fr-FR"}), "fr");
+    EXPECT_EQ(QCoreApplication::translate("CalibrationSheet", "%n sujets triés :", nullptr, 1), "1 sujet trié :");
+    EXPECT_EQ(QCoreApplication::translate("CalibrationSheet", "%n sujets triés :", nullptr, 0), "0 sujet trié :");
+    EXPECT_EQ(QCoreApplication::translate("CalibrationSheet", "%n sujets triés :", nullptr, 3), "3 sujets triés :");
+}
+
+TEST_F(InterfaceLanguageTest, TheAgentWritesSummariesAndBriefsInTheInterfaceLanguage)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"fr", "French"}, {"en", "English"}, {"es", "Spanish"}, {"de", "German"}, {"it", "Italian"},
+        {"pt-BR", "Brazilian Portuguese"}, {"nl", "Dutch"}, {"ja", "Japanese"}, {"zh-Hans", "Simplified Chinese"}, {"ko", "Korean"},
+    };
+    ASSERT_EQ(std::size(cases), size_t(AppLanguage::options().size()));
+    test::TestContext ctx;
+    const QString judgeTemplate = Pipeline::resource(QStringLiteral("judge-prompt"), QStringLiteral("md"));
+    const QString briefTemplate = Pipeline::resource(QStringLiteral("brief-prompt"), QStringLiteral("md"));
+    const QDateTime now = test::utc("2026-10-26T08:00:00Z");
+    for (const auto &[code, english] : cases) {
+        platform::MemoryKeyValueStore store;
+        AppLanguage::choose(store, QString::fromUtf8(code));
+        ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"fr-FR"}), code);
+        const QString language = AppLanguage::current();
+        const QString wanted = QStringLiteral(" in %1").arg(QString::fromUtf8(english));
+
+        const BenchProfile profile = Pipeline::profile(ctx.preferences, {}, {}, {}, language);
+        EXPECT_TRUE(Judge::prompt(judgeTemplate, profile, {}, {}, now, 3000).contains(wanted + QLatin1Char('.'))) << code;
+        const auto context = BriefWriter::context(test::topic("Un sujet", 7, TopicStatus::program), ctx.preferences, language);
+        EXPECT_TRUE(BriefWriter::prompt(briefTemplate, now, context.language, context.profile, {}, {}).contains(wanted))
+            << code;
+        TearDown();
+    }
 }
 
 } // namespace

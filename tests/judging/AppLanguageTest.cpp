@@ -94,7 +94,8 @@ TEST(AppLanguage, ResolveTakesTheChoiceThenTheSystemsLanguagesThenFrench)
 TEST(AppLanguage, TablePathNamesTheCompiledResource)
 {
     EXPECT_EQ(AppLanguage::tablePath("en"), ":/i18n/pelko_en.qm");
-    EXPECT_EQ(AppLanguage::tablePath("pt-BR"), ":/i18n/pelko_pt-BR.qm");
+    EXPECT_EQ(AppLanguage::tablePath("pt-BR"), ":/i18n/pelko_pt_BR.qm");
+    EXPECT_EQ(AppLanguage::tablePath("zh-Hans"), ":/i18n/pelko_zh_Hans.qm");
 }
 
 TEST(AppLanguage, WeekdaysAreMondayFirstWithVeryShortNamesInEveryOfferedLanguage)

@@ -278,8 +278,9 @@ TEST(JudgeLanguage, CodesGiveTheirEnglishNames)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"fr", "French"},     {"en", "English"},  {"es", "Spanish"}, {"de", "German"},
-        {"it", "Italian"},    {"pt-BR", "Portuguese"}, {"nl", "Dutch"}, {"ja", "Japanese"},
-        {"zh-Hans", "Chinese"}, {"ko", "Korean"}, {"pt_BR", "Portuguese"},
+        {"it", "Italian"},    {"pt-BR", "Brazilian Portuguese"}, {"nl", "Dutch"}, {"ja", "Japanese"},
+        {"zh-Hans", "Simplified Chinese"}, {"ko", "Korean"}, {"pt_BR", "Brazilian Portuguese"}, {"pt", "Portuguese"},
+        {"zh", "Chinese"},
         {"xx", "xx"},         {"zz-Top", "zz-Top"}, {"", ""},
     };
     for (const auto &[code, name] : cases)

@@ -12,10 +12,9 @@ namespace pelko::platform {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Autostart", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(Autostart)
+};
 
 std::optional<QString> failed(const QString &message)
 {
@@ -63,17 +62,17 @@ std::optional<QString> Autostart::setEnabled(bool on) const
             return std::nullopt;
         QFile file(path);
         if (!file.remove())
-            return failed(tr("Impossible de retirer %1 : %2").arg(path, file.errorString()));
+            return failed(Strings::tr("Impossible de retirer %1 : %2").arg(path, file.errorString()));
         return std::nullopt;
     }
     if (!QDir().mkpath(m_folder))
-        return failed(tr("Impossible de créer le dossier %1.").arg(m_folder));
+        return failed(Strings::tr("Impossible de créer le dossier %1.").arg(m_folder));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return failed(tr("Impossible d’écrire %1 : %2").arg(path, file.errorString()));
+        return failed(Strings::tr("Impossible d’écrire %1 : %2").arg(path, file.errorString()));
     file.write(entry(m_program));
     if (!file.commit())
-        return failed(tr("Impossible d’écrire %1 : %2").arg(path, file.errorString()));
+        return failed(Strings::tr("Impossible d’écrire %1 : %2").arg(path, file.errorString()));
     return std::nullopt;
 }
 
@@ -110,7 +109,7 @@ QByteArray Autostart::entry(const QString &program)
                                   "Icon=pelko\n"
                                   "Terminal=false\n"
                                   "X-GNOME-Autostart-enabled=true\n")
-                       .arg(tr("Ta veille technologique, chaque semaine"), execArgument(program));
+                       .arg(Strings::tr("Ta veille technologique, chaque semaine"), execArgument(program));
     return text.toUtf8();
 }
 

@@ -7,10 +7,9 @@ namespace pelko::ui::feedback {
 
 namespace {
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("FeedbackMail", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(FeedbackMail)
+};
 
 const char gmailBase[] = "https://mail.google.com/mail/";
 
@@ -25,9 +24,9 @@ const QList<FeedbackKind> &FeedbackMail::kinds()
 QString FeedbackMail::title(FeedbackKind kind)
 {
     switch (kind) {
-    case FeedbackKind::bug: return translate("Un problème");
-    case FeedbackKind::idea: return translate("Une idée");
-    case FeedbackKind::score: return translate("Un sujet mal noté");
+    case FeedbackKind::bug: return Strings::tr("Un problème");
+    case FeedbackKind::idea: return Strings::tr("Une idée");
+    case FeedbackKind::score: return Strings::tr("Un sujet mal noté");
     }
     return {};
 }
@@ -35,9 +34,9 @@ QString FeedbackMail::title(FeedbackKind kind)
 QString FeedbackMail::placeholder(FeedbackKind kind)
 {
     switch (kind) {
-    case FeedbackKind::bug: return translate("Ce que tu faisais, ce qui s’est passé, ce que tu attendais.");
-    case FeedbackKind::idea: return translate("Ce qui te manque, ou ce qui serait mieux autrement.");
-    case FeedbackKind::score: return translate("Le sujet, la note qu’il a eue, celle qu’il méritait, et pourquoi.");
+    case FeedbackKind::bug: return Strings::tr("Ce que tu faisais, ce qui s’est passé, ce que tu attendais.");
+    case FeedbackKind::idea: return Strings::tr("Ce qui te manque, ou ce qui serait mieux autrement.");
+    case FeedbackKind::score: return Strings::tr("Le sujet, la note qu’il a eue, celle qu’il méritait, et pourquoi.");
     }
     return {};
 }

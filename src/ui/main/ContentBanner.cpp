@@ -10,10 +10,9 @@ namespace pelko::ui::main {
 
 namespace {
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("ContentBanner", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(ContentBanner)
+};
 
 QString nativePath(const QString &path)
 {
@@ -28,59 +27,59 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
     BannerChoice banner;
     if (!in.saveError.isEmpty()) {
         banner.kind = Kind::error;
-        banner.title = translate("Je n’arrive pas à enregistrer tes sujets.");
-        banner.message = translate("%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.")
+        banner.title = Strings::tr("Je n’arrive pas à enregistrer tes sujets.");
+        banner.message = Strings::tr("%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.")
                              .arg(in.saveError, nativePath(in.storeFile));
         banner.folder = QFileInfo(in.storeFile).absolutePath();
-        banner.link = Control{translate("Ouvrir le dossier"), Does::openFolder};
-        banner.action = Control{translate("Réessayer"), Does::retrySave};
+        banner.link = Control{Strings::tr("Ouvrir le dossier"), Does::openFolder};
+        banner.action = Control{Strings::tr("Réessayer"), Does::retrySave};
         return banner;
     }
     if (!in.setAsidePath.isEmpty()) {
         banner.kind = Kind::error;
-        banner.title = translate("Ton fichier de sujets était illisible.");
-        banner.message = translate("Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.")
+        banner.title = Strings::tr("Ton fichier de sujets était illisible.");
+        banner.message = Strings::tr("Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.")
                              .arg(nativePath(in.setAsidePath));
         banner.folder = QFileInfo(in.setAsidePath).absolutePath();
-        banner.link = Control{translate("Fermer"), Does::forgetSetAside};
-        banner.action = Control{translate("Ouvrir le dossier"), Does::openFolder};
+        banner.link = Control{Strings::tr("Fermer"), Does::forgetSetAside};
+        banner.action = Control{Strings::tr("Ouvrir le dossier"), Does::openFolder};
         return banner;
     }
     if (in.demo) {
         banner.kind = Kind::info;
         if (in.preview) {
-            banner.title = translate("Aperçu du jugement v2");
-            banner.message = translate("10 sujets du banc d’essai, jugés par la dernière consigne. Tes vrais sujets ne sont pas touchés.");
+            banner.title = Strings::tr("Aperçu du jugement v2");
+            banner.message = Strings::tr("10 sujets du banc d’essai, jugés par la dernière consigne. Tes vrais sujets ne sont pas touchés.");
         } else {
-            banner.title = translate("Données d’exemple");
-            banner.message = translate("Un historique fictif pour voir le Bilan et les réflexes. Tes vrais sujets ne sont pas touchés.");
+            banner.title = Strings::tr("Données d’exemple");
+            banner.message = Strings::tr("Un historique fictif pour voir le Bilan et les réflexes. Tes vrais sujets ne sont pas touchés.");
         }
-        banner.action = Control{translate("Revenir à mes sujets"), Does::leaveDemo};
+        banner.action = Control{Strings::tr("Revenir à mes sujets"), Does::leaveDemo};
         return banner;
     }
     switch (in.phase.kind) {
     case SearchPhase::Kind::failed:
         banner.kind = Kind::error;
-        banner.title = translate("Je n’ai pas pu fouiller.");
+        banner.title = Strings::tr("Je n’ai pas pu fouiller.");
         banner.message = in.phase.message;
-        banner.link = Control{translate("Fermer"), Does::dismissFailure};
-        banner.action = Control{translate("Réessayer"), Does::searchNow};
+        banner.link = Control{Strings::tr("Fermer"), Does::dismissFailure};
+        banner.action = Control{Strings::tr("Réessayer"), Does::searchNow};
         return banner;
     case SearchPhase::Kind::agentNotReady: {
         if (!in.phase.agent)
             return std::nullopt;
         const EngineAgent gone = *in.phase.agent;
         banner.kind = Kind::error;
-        banner.title = translate("%1 n’est plus connecté.").arg(gone.name());
-        banner.message = translate("Je n’envoie rien à une autre IA sans ton accord.");
+        banner.title = Strings::tr("%1 n’est plus connecté.").arg(gone.name());
+        banner.message = Strings::tr("Je n’envoie rien à une autre IA sans ton accord.");
         for (EngineAgent other : EngineAgent::all()) {
             if (other == gone || !in.isReady || !in.isReady(other))
                 continue;
             banner.otherAgent = other;
-            banner.link = Control{translate("Fouiller avec %1 cette fois").arg(other.name()), Does::searchWith};
+            banner.link = Control{Strings::tr("Fouiller avec %1 cette fois").arg(other.name()), Does::searchWith};
             break;
         }
-        banner.action = Control{translate("Me reconnecter"), Does::reconnect};
+        banner.action = Control{Strings::tr("Me reconnecter"), Does::reconnect};
         return banner;
     }
     case SearchPhase::Kind::idle: {
@@ -88,9 +87,9 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
         if (next.state != NextSearch::State::missed || !next.due)
             return std::nullopt;
         banner.kind = Kind::info;
-        banner.title = translate("La fouille de %1 n’a pas eu lieu.").arg(Schedule::label(*next.due));
-        banner.message = translate("Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.");
-        banner.action = Control{translate("Fouiller maintenant"), Does::searchNow};
+        banner.title = Strings::tr("La fouille de %1 n’a pas eu lieu.").arg(Schedule::label(*next.due));
+        banner.message = Strings::tr("Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.");
+        banner.action = Control{Strings::tr("Fouiller maintenant"), Does::searchNow};
         return banner;
     }
     case SearchPhase::Kind::running:

@@ -34,10 +34,9 @@ constexpr qreal kBarWidth = 70;
 constexpr qreal kBarHeight = 5;
 const QString kDot3 = QStringLiteral(" · ");
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("SectionHeader", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(SectionHeader)
+};
 
 QFont subtitleFont()
 {
@@ -49,25 +48,25 @@ QFont subtitleFont()
 HeaderContent HeaderContent::forSearch(const QString &text, qsizetype count)
 {
     HeaderContent header;
-    header.kicker = translate("Recherche");
+    header.kicker = Strings::tr("Recherche");
     header.title = QStringLiteral("« %1 »").arg(text);
-    header.subtitle = count == 0 ? translate("Aucun sujet") : translate("%1 sujets").arg(count);
+    header.subtitle = count == 0 ? Strings::tr("Aucun sujet") : Strings::tr("%1 sujets").arg(count);
     return header;
 }
 
 QString HeaderContent::lastSearchKicker(const QDateTime &date)
 {
     const QDateTime local = date.toTimeZone(QTimeZone::systemTimeZone());
-    return translate("Fouille du %1").arg(QLocale().toString(local.date(), QStringLiteral("dddd d MMMM")));
+    return Strings::tr("Fouille du %1").arg(QLocale().toString(local.date(), QStringLiteral("dddd d MMMM")));
 }
 
 QString HeaderContent::searchKicker(const app::AppContext &context)
 {
     if (context.engine.phase().isRunning())
-        return translate("Fouille en cours · %1").arg(context.engine.progressLabel());
+        return Strings::tr("Fouille en cours · %1").arg(context.engine.progressLabel());
     if (const auto last = context.engine.lastSearch())
         return lastSearchKicker(*last);
-    return translate("Première fouille à venir");
+    return Strings::tr("Première fouille à venir");
 }
 
 HeaderContent HeaderContent::forSection(AppSection section, const app::AppContext &context)
@@ -93,15 +92,15 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
         }
         if (n == 0) {
             header.title = app::Sections::title(AppSection::inbox);
-            header.subtitle = translate("Tous les sujets de la fouille sont triés");
+            header.subtitle = Strings::tr("Tous les sujets de la fouille sont triés");
         } else {
-            header.title = translate("%1 sujets à trier").arg(n);
-            header.subtitle = translate("Environ %1 de tri · %2 de lecture").arg(durationText(n), durationText(minutes));
+            header.title = Strings::tr("%1 sujets à trier").arg(n);
+            header.subtitle = Strings::tr("Environ %1 de tri · %2 de lecture").arg(durationText(n), durationText(minutes));
         }
         break;
     }
     case AppSection::program: {
-        header.kicker = translate("Cette semaine");
+        header.kicker = Strings::tr("Cette semaine");
         const QList<Topic> program = store.program();
         if (program.isEmpty()) {
             header.title = app::Sections::title(AppSection::program);
@@ -109,30 +108,30 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
             const qint64 budget = context.preferences.weeklyMinutes();
             const Plan plan(program, budget);
             const qint64 percent = std::min<qint64>(plan.thisWeekMinutes * 100 / std::max<qint64>(budget, 1), 100);
-            header.title = translate("%1 sujets au programme").arg(program.size()) + kDot3 + durationText(plan.thisWeekMinutes);
-            header.subtitle = translate("Rempli à %1 % de tes %2").arg(percent).arg(durationText(budget));
+            header.title = Strings::tr("%n sujets au programme", nullptr, int(program.size())) + kDot3 + durationText(plan.thisWeekMinutes);
+            header.subtitle = Strings::tr("Rempli à %1 % de tes %2").arg(percent).arg(durationText(budget));
         }
         break;
     }
     case AppSection::reserve:
     case AppSection::library: {
         const bool reserve = section == AppSection::reserve;
-        header.kicker = reserve ? translate("Ce que tu as mis de côté") : translate("Tout ce que tu as fait");
+        header.kicker = reserve ? Strings::tr("Ce que tu as mis de côté") : Strings::tr("Tout ce que tu as fait");
         header.title = app::Sections::title(section);
         const qsizetype n = count(reserve ? TopicStatus::reserve : TopicStatus::done);
-        header.subtitle = n == 0 ? QString() : translate("%1 sujets").arg(n);
+        header.subtitle = n == 0 ? QString() : Strings::tr("%1 sujets").arg(n);
         break;
     }
     case AppSection::territory: {
-        header.kicker = translate("Là où le pelko a le droit de fouiner, et comment");
+        header.kicker = Strings::tr("Là où le pelko a le droit de fouiner, et comment");
         header.title = app::Sections::title(AppSection::territory);
         const QDateTime next =
             nextSearch(context.preferences.schedule(), context.engine.lastSearch(), context.clock.now()).shown;
-        header.subtitle = translate("Tes changements comptent dès la prochaine fouille · %1").arg(Schedule::label(next));
+        header.subtitle = Strings::tr("Tes changements comptent dès la prochaine fouille · %1").arg(Schedule::label(next));
         break;
     }
     case AppSection::report: {
-        header.kicker = translate("Ce que ta veille t’a apporté");
+        header.kicker = Strings::tr("Ce que ta veille t’a apporté");
         header.title = app::Sections::title(AppSection::report);
         if (count(TopicStatus::done) < 5)
             break;
@@ -143,13 +142,13 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
         if (insights.doneEver < 5)
             break;
         header.title = app::Sections::title(AppSection::report) + kDot3 + insights.label;
-        header.subtitle = translate("%1 sur %2 · %3 adoptés sur %4")
+        header.subtitle = Strings::tr("%1 sur %2 · %3 adoptés sur %4")
                               .arg(durationText(insights.doneMinutes), durationText(insights.budgetMinutes))
                               .arg(insights.adopted)
                               .arg(insights.triaged.size());
         header.back = QStringLiteral("‹ ") + insights.previousLabel;
         if (offset >= 1)
-            header.forward = translate("suivant ›");
+            header.forward = Strings::tr("suivant ›");
         header.progress = double(insights.doneMinutes) / double(std::max<qint64>(insights.budgetMinutes, 1));
         break;
     }

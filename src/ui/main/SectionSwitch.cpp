@@ -8,10 +8,9 @@ namespace pelko::ui::main {
 
 namespace {
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("SectionSwitch", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(SectionSwitch)
+};
 
 using Mood = design::Mascot::Mood;
 using design::EmptyStateContent;
@@ -36,16 +35,16 @@ SwitchChoice SwitchChoice::choose(const SwitchInputs &in)
     case AppSection::inbox:
         if (in.inbox == 0 && in.running) {
             choice.screen = SwitchScreen::inboxSearching;
-            choice.empty = state(translate("Je fouille pour toi…"),
-                                             translate("Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer "
-                                                       "ailleurs : je te préviens."),
+            choice.empty = state(Strings::tr("Je fouille pour toi…"),
+                                             Strings::tr("Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer "
+                                                         "ailleurs : je te préviens."),
                                              Mood::Loader);
         } else if (in.inbox == 0) {
             choice.screen = SwitchScreen::inboxSorted;
-            choice.empty = state(translate("Pile vide."),
-                                             translate("Tout est trié. Prochaine fouille %1.").arg(in.nextSearchLabel),
+            choice.empty = state(Strings::tr("Pile vide."),
+                                             Strings::tr("Tout est trié. Prochaine fouille %1.").arg(in.nextSearchLabel),
                                              Mood::Repos);
-            choice.empty->link = in.program >= 1 ? translate("Voir le programme") : translate("Fouiller maintenant");
+            choice.empty->link = in.program >= 1 ? Strings::tr("Voir le programme") : Strings::tr("Fouiller maintenant");
             choice.onLink = EmptyAction::openProgramOrSearch;
         } else {
             choice.screen = SwitchScreen::inboxList;
@@ -58,26 +57,26 @@ SwitchChoice SwitchChoice::choose(const SwitchInputs &in)
         } else if (in.program == 0 && in.inbox == 0 && in.doneMinutes >= 1 && left >= 1) {
             choice.screen = SwitchScreen::programFinished;
             choice.empty = state(
-                translate("Programme fini, il te reste %1.").arg(durationText(left)),
-                translate("Tout ce que tu as gardé est fait. Je peux fouiller maintenant pour remplir le reste de ta "
-                          "semaine, sans attendre %1.")
+                Strings::tr("Programme fini, il te reste %1.").arg(durationText(left)),
+                Strings::tr("Tout ce que tu as gardé est fait. Je peux fouiller maintenant pour remplir le reste de ta "
+                            "semaine, sans attendre %1.")
                     .arg(in.nextSearchLabel),
                 Mood::Repos);
             choice.empty->progress = EmptyStateContent::weekProgress(in.doneMinutes, in.budgetMinutes);
-            choice.empty->primary = translate("Fouiller maintenant");
+            choice.empty->primary = Strings::tr("Fouiller maintenant");
             choice.onPrimary = EmptyAction::searchNow;
             if (in.reserve >= 1) {
-                choice.empty->link = translate("Voir la réserve");
+                choice.empty->link = Strings::tr("Voir la réserve");
                 choice.onLink = EmptyAction::openReserve;
             }
         } else if (in.program >= 1) {
             choice.screen = SwitchScreen::programList;
         } else {
             choice.screen = SwitchScreen::programEmpty;
-            choice.empty = state(translate("Ton programme est vide."),
-                                             translate("Ce que tu gardes au tri arrive ici, rangé par urgence et par note."));
+            choice.empty = state(Strings::tr("Ton programme est vide."),
+                                             Strings::tr("Ce que tu gardes au tri arrive ici, rangé par urgence et par note."));
             if (in.inbox >= 1) {
-                choice.empty->link = translate("Aller trier");
+                choice.empty->link = Strings::tr("Aller trier");
                 choice.onLink = EmptyAction::openInbox;
             }
         }
@@ -85,9 +84,9 @@ SwitchChoice SwitchChoice::choose(const SwitchInputs &in)
     case AppSection::reserve:
         if (in.reserve == 0) {
             choice.screen = SwitchScreen::reserveEmpty;
-            choice.empty = state(translate("Rien en réserve."),
-                                             translate("Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les "
-                                                       "ressors quand ils bougent."),
+            choice.empty = state(Strings::tr("Rien en réserve."),
+                                             Strings::tr("Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les "
+                                                         "ressors quand ils bougent."),
                                              Mood::Repos);
         } else {
             choice.screen = SwitchScreen::reserveList;
@@ -96,8 +95,8 @@ SwitchChoice SwitchChoice::choose(const SwitchInputs &in)
     case AppSection::library:
         if (in.library == 0) {
             choice.screen = SwitchScreen::libraryEmpty;
-            choice.empty = state(translate("Ta bibliothèque est vide."),
-                                             translate("Les sujets que tu termines dans ton programme viennent s’y ranger."),
+            choice.empty = state(Strings::tr("Ta bibliothèque est vide."),
+                                             Strings::tr("Les sujets que tu termines dans ton programme viennent s’y ranger."),
                                              Mood::Patient);
         } else {
             choice.screen = SwitchScreen::libraryList;

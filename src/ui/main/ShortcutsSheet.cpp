@@ -24,10 +24,9 @@ using design::Theme;
 
 namespace {
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("ShortcutsSheet", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(ShortcutsSheet)
+};
 
 // A plain-text label in a theme colour that follows the appearance.
 class TextLine final : public QWidget {
@@ -68,32 +67,32 @@ QList<ShortcutsSheet::Group> ShortcutsSheet::groups(const app::AppContext &conte
     const QString tool = agent.name();
     const QString chat = agent == EngineAgent(EngineAgent::Codex) ? QStringLiteral("ChatGPT") : QStringLiteral("Claude");
     return {
-        {translate("Partout"),
-         {{context.preferences.captureShortcut().display(), translate("Ajouter un sujet, depuis n’importe quelle app")},
-          {QStringLiteral("Ctrl+K"), translate("Rechercher")},
-          {QStringLiteral("Ctrl+N"), translate("Ajouter un sujet")},
-          {QStringLiteral("Ctrl+1 … Ctrl+6"), translate("Aller à une rubrique")},
-          {QStringLiteral("← →"), translate("Passer du menu au contenu")},
-          {QStringLiteral("Ctrl+R"), translate("Fouiller maintenant")},
-          {QStringLiteral("Ctrl+Z"), translate("Annuler le dernier tri")},
-          {QStringLiteral("Ctrl+,"), translate("Réglages")},
-          {translate("?  ou  Ctrl+/"), translate("Ces raccourcis")}}},
-        {translate("À trier"),
-         {{QStringLiteral("↑ ↓"), translate("Sujet précédent, suivant")},
-          {QStringLiteral("G"), translate("Garder au programme")},
-          {QStringLiteral("L"), translate("Plus tard (réserve)")},
-          {QStringLiteral("X"), translate("Pas pour moi")},
-          {translate("Espace"), translate("Agrandir la carte pour lire")},
-          {translate("Échap"), translate("Réduire la carte")}}},
-        {translate("Programme"),
-         {{QStringLiteral("Ctrl+↩"), translate("Lancer dans %1 ou approfondir avec %2").arg(tool, chat)},
-          {QStringLiteral("D"), translate("Fait")},
-          {QStringLiteral("R"), translate("Reporter")},
-          {QStringLiteral("⌫"), translate("Retirer")}}},
-        {translate("Réserve et Bibliothèque"),
-         {{QStringLiteral("G"), translate("Garder au programme")},
-          {QStringLiteral("T"), translate("Remettre à trier")},
-          {QStringLiteral("1 2 3"), translate("Bof, Utile, Pépite")}}},
+        {Strings::tr("Partout"),
+         {{context.preferences.captureShortcut().display(), Strings::tr("Ajouter un sujet, depuis n’importe quelle app")},
+          {QStringLiteral("Ctrl+K"), Strings::tr("Rechercher")},
+          {QStringLiteral("Ctrl+N"), Strings::tr("Ajouter un sujet")},
+          {QStringLiteral("Ctrl+1 … Ctrl+6"), Strings::tr("Aller à une rubrique")},
+          {QStringLiteral("← →"), Strings::tr("Passer du menu au contenu")},
+          {QStringLiteral("Ctrl+R"), Strings::tr("Fouiller maintenant")},
+          {QStringLiteral("Ctrl+Z"), Strings::tr("Annuler le dernier tri")},
+          {QStringLiteral("Ctrl+,"), Strings::tr("Réglages")},
+          {Strings::tr("?  ou  Ctrl+/"), Strings::tr("Ces raccourcis")}}},
+        {Strings::tr("À trier"),
+         {{QStringLiteral("↑ ↓"), Strings::tr("Sujet précédent, suivant")},
+          {QStringLiteral("G"), Strings::tr("Garder au programme")},
+          {QStringLiteral("L"), Strings::tr("Plus tard (réserve)")},
+          {QStringLiteral("X"), Strings::tr("Pas pour moi")},
+          {Strings::tr("Espace"), Strings::tr("Agrandir la carte pour lire")},
+          {Strings::tr("Échap"), Strings::tr("Réduire la carte")}}},
+        {Strings::tr("Programme"),
+         {{QStringLiteral("Ctrl+↩"), Strings::tr("Lancer dans %1 ou approfondir avec %2").arg(tool, chat)},
+          {QStringLiteral("D"), Strings::tr("Fait")},
+          {QStringLiteral("R"), Strings::tr("Reporter")},
+          {QStringLiteral("⌫"), Strings::tr("Retirer")}}},
+        {Strings::tr("Réserve et Bibliothèque"),
+         {{QStringLiteral("G"), Strings::tr("Garder au programme")},
+          {QStringLiteral("T"), Strings::tr("Remettre à trier")},
+          {QStringLiteral("1 2 3"), Strings::tr("Bof, Utile, Pépite")}}},
     };
 }
 

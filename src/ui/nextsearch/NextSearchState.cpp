@@ -23,10 +23,9 @@ QString upperFirst(QString text)
     return text;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("NextSearchPanel", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(NextSearchPanel)
+};
 
 // A pending item with nothing judged yet: half an hour, the list gallery, found now.
 Topic pendingItem(const QString &title, const std::optional<QUrl> &link, const QDateTime &now)
@@ -60,13 +59,13 @@ QString dateLabel(const QDateTime &next, const Schedule &schedule, const QTimeZo
 QString relativeLine(const QDateTime &next, const QDateTime &now, const QTimeZone &zone)
 {
     return upperFirst(dateText::relativeLabel(next, now, zone))
-        + tr(" · je fouille Ton territoire, puis j’étudie ce que tu m’as confié.");
+        + Strings::tr(" · je fouille Ton territoire, puis j’étudie ce que tu m’as confié.");
 }
 
 QString footerHint(bool hasPending)
 {
-    return hasPending ? tr("Étudier maintenant : la pré-étude prend environ 2 min par sujet.")
-                      : tr("« Fouiller maintenant » lance la fouille sans attendre.");
+    return hasPending ? Strings::tr("Étudier maintenant : la pré-étude prend environ 2 min par sujet.")
+                      : Strings::tr("« Fouiller maintenant » lance la fouille sans attendre.");
 }
 
 QList<Topic> pendingTopics(const TopicStore &store)

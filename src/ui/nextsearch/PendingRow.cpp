@@ -37,7 +37,7 @@ public:
     void setProject(const std::optional<QString> &project)
     {
         m_project = project;
-        setText(project.value_or(tr("Sans projet")));
+        setText(project.value_or(PendingRow::tr("Sans projet")));
         setAccessibleName(text());
         updateGeometry();
         update();

@@ -17,10 +17,9 @@ const QString photoHost = QStringLiteral("instagram.com");
 const QString shortVideoHost = QStringLiteral("tiktok.com");
 const QString codeHost = QStringLiteral("github.com");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PendingSource", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(PendingSource)
+};
 
 bool isVideo(const QString &host)
 {
@@ -58,13 +57,13 @@ std::optional<Note> note(const Topic &topic)
     if (from.isEmpty())
         return std::nullopt;
     if (isVideo(from))
-        return Note{tr("Vidéo"),
-                    tr("Je lis le titre, la description, les chapitres et les liens cités, pas la vidéo elle-même."), false};
-    const QString closed = tr("ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.");
+        return Note{Strings::tr("Vidéo"),
+                    Strings::tr("Je lis le titre, la description, les chapitres et les liens cités, pas la vidéo elle-même."), false};
+    const QString closed = Strings::tr("ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.");
     if (from.endsWith(photoHost))
-        return Note{tr("Instagram"), closed, true};
+        return Note{Strings::tr("Instagram"), closed, true};
     if (from.endsWith(shortVideoHost))
-        return Note{tr("TikTok"), closed, true};
+        return Note{Strings::tr("TikTok"), closed, true};
     return std::nullopt;
 }
 
@@ -72,11 +71,11 @@ QString caption(const Topic &topic, const QDateTime &now, const QTimeZone &zone)
 {
     QStringList parts;
     if (!topic.capturedURL)
-        parts << tr("Idée");
+        parts << Strings::tr("Idée");
     const QString from = host(topic);
     if (!from.isEmpty())
         parts << from;
-    parts << tr("ajouté ") + dateText::dayTimeLabel(topic.foundAt, now, zone);
+    parts << Strings::tr("ajouté ") + dateText::dayTimeLabel(topic.foundAt, now, zone);
     return parts.join(QStringLiteral(" · "));
 }
 

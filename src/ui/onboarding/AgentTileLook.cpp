@@ -8,27 +8,26 @@ namespace pelko::onboarding {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AgentSetupTile", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(AgentSetupTile)
+};
 
 QString chosenSentence(EngineAgent agent)
 {
-    return agent == EngineAgent::Claude ? tr("Je fouillerai avec ton abonnement Claude.")
-                                        : tr("Je fouillerai avec ton compte ChatGPT.");
+    return agent == EngineAgent::Claude ? Strings::tr("Je fouillerai avec ton abonnement Claude.")
+                                        : Strings::tr("Je fouillerai avec ton compte ChatGPT.");
 }
 
 QString signInSentence(EngineAgent agent)
 {
-    return agent == EngineAgent::Claude ? tr("Tu autorises pelko à utiliser ton abonnement Claude, Pro ou plus")
-                                        : tr("Tu autorises pelko à utiliser ton compte ChatGPT, même gratuit");
+    return agent == EngineAgent::Claude ? Strings::tr("Tu autorises pelko à utiliser ton abonnement Claude, Pro ou plus")
+                                        : Strings::tr("Tu autorises pelko à utiliser ton compte ChatGPT, même gratuit");
 }
 
 QString accountSentence(EngineAgent agent)
 {
-    return agent == EngineAgent::Claude ? tr("Avec un abonnement Claude, Pro ou plus")
-                                        : tr("Avec un compte ChatGPT, même gratuit");
+    return agent == EngineAgent::Claude ? Strings::tr("Avec un abonnement Claude, Pro ou plus")
+                                        : Strings::tr("Avec un compte ChatGPT, même gratuit");
 }
 
 } // namespace
@@ -36,10 +35,10 @@ QString accountSentence(EngineAgent agent)
 QString AgentTileLook::progressTextFor(std::optional<double> fraction)
 {
     if (!fraction)
-        return tr("Installation…");
+        return Strings::tr("Installation…");
     const double clamped = std::clamp(*fraction, 0.0, 1.0);
     const int percent = static_cast<int>(std::trunc(clamped * 100));
-    return tr("Installation… ") + QString::number(percent) + QStringLiteral(" %");
+    return Strings::tr("Installation… ") + QString::number(percent) + QStringLiteral(" %");
 }
 
 QString AgentTileLook::monogram(EngineAgent agent)
@@ -75,11 +74,11 @@ AgentTileLook AgentTileLook::of(EngineAgent agent, const std::optional<AgentSetu
         look.fraction = phase->fraction;
         look.area = phase->fraction ? Area::installing : Area::installingUnknown;
         look.progressText = progressTextFor(phase->fraction);
-        look.subtitle = tr("Environ une minute, rien à faire de ton côté.");
+        look.subtitle = Strings::tr("Environ une minute, rien à faire de ton côté.");
         return look;
     case Kind::signingIn:
         look.area = Area::signingIn;
-        look.subtitle = tr("Valide la connexion dans la page qui vient de s’ouvrir.");
+        look.subtitle = Strings::tr("Valide la connexion dans la page qui vient de s’ouvrir.");
         return look;
     case Kind::failed:
         look.area = Area::retry;
@@ -89,8 +88,8 @@ AgentTileLook AgentTileLook::of(EngineAgent agent, const std::optional<AgentSetu
             look.detailed = true;
         } else {
             look.subtitle = phase->failure == AgentSetup::Failure::install
-                                ? tr("L’installation n’a pas abouti : vérifie ta connexion à Internet.")
-                                : tr("Connexion pas aboutie : la page a été fermée, ou le délai est passé.");
+                                ? Strings::tr("L’installation n’a pas abouti : vérifie ta connexion à Internet.")
+                                : Strings::tr("Connexion pas aboutie : la page a été fermée, ou le délai est passé.");
         }
         return look;
     case Kind::idle:

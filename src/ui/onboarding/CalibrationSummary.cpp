@@ -53,12 +53,19 @@ int CalibrationSummary::newLevel(Calibration::Fit fit, int level)
     return level;
 }
 
+namespace {
+
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(CalibrationSheet)
+};
+
+} // namespace
+
 QString CalibrationSummary::sentence() const
 {
-    const auto tr = [](const char *text, int n) { return QCoreApplication::translate("CalibrationSheet", text, nullptr, n); };
-    return QStringList{tr("%n sujets triés :", triaged), tr("%n gardés,", kept), tr("%n pour plus tard,", later),
-                       tr("%n écartés.", setAside),
-                       QCoreApplication::translate("CalibrationSheet", "Voici ce que j’en retiens pour la prochaine fouille.")}
+    return QStringList{Strings::tr("%n sujets triés :", nullptr, triaged), Strings::tr("%n gardés,", nullptr, kept),
+                       Strings::tr("%n pour plus tard,", nullptr, later), Strings::tr("%n écartés.", nullptr, setAside),
+                       Strings::tr("Voici ce que j’en retiens pour la prochaine fouille.")}
         .join(QLatin1Char(' '));
 }
 

@@ -10,10 +10,9 @@ namespace pelko::ui::program {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ProgramActions", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(ProgramActions)
+};
 
 } // namespace
 
@@ -26,9 +25,9 @@ const QList<ProgramDecision> &ProgramDecisions::all()
 QString ProgramDecisions::label(ProgramDecision decision)
 {
     switch (decision) {
-    case ProgramDecision::done: return tr("✓ Fait");
-    case ProgramDecision::postpone: return tr("Reporter");
-    case ProgramDecision::remove: return tr("Retirer");
+    case ProgramDecision::done: return Strings::tr("✓ Fait");
+    case ProgramDecision::postpone: return Strings::tr("Reporter");
+    case ProgramDecision::remove: return Strings::tr("Retirer");
     }
     return {};
 }
@@ -65,7 +64,7 @@ app::TopicListModel::Query Shelves::query(ShelfKind kind)
 
 QString Shelves::kicker(ShelfKind kind)
 {
-    return kind == ShelfKind::reserve ? tr("Mis de côté") : tr("Fait");
+    return kind == ShelfKind::reserve ? Strings::tr("Mis de côté") : Strings::tr("Fait");
 }
 
 const QList<ShelfMove> &ShelfMoves::all()
@@ -77,9 +76,9 @@ const QList<ShelfMove> &ShelfMoves::all()
 QString ShelfMoves::label(ShelfMove move)
 {
     switch (move) {
-    case ShelfMove::keep: return tr("Garder au programme");
-    case ShelfMove::toInbox: return tr("Remettre à trier");
-    case ShelfMove::remove: return tr("Retirer");
+    case ShelfMove::keep: return Strings::tr("Garder au programme");
+    case ShelfMove::toInbox: return Strings::tr("Remettre à trier");
+    case ShelfMove::remove: return Strings::tr("Retirer");
     }
     return {};
 }
@@ -117,7 +116,7 @@ QString Ratings::keyLabel(Worth worth)
 
 QString Ratings::question()
 {
-    return tr("Ça valait le coup ?");
+    return Strings::tr("Ça valait le coup ?");
 }
 
 std::optional<QUuid> Advance::afterLeaving(const QList<Topic> &shown, const QUuid &acted)

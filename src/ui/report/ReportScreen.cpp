@@ -23,16 +23,15 @@ namespace pelko::report {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ReportScreen", text);
-}
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(ReportScreen)
+};
 
 } // namespace
 
 QString ReportHeader::kicker()
 {
-    return tr("Ce que ta veille t’a apporté");
+    return Strings::tr("Ce que ta veille t’a apporté");
 }
 
 ReportHeader ReportHeader::of(const Insights &insights, qint64 offset)
@@ -40,11 +39,11 @@ ReportHeader ReportHeader::of(const Insights &insights, qint64 offset)
     ReportHeader out;
     out.pending = insights.doneEver < threshold;
     if (out.pending) {
-        out.title = tr("Bilan");
+        out.title = Strings::tr("Bilan");
         return out;
     }
-    out.title = tr("Bilan") + QStringLiteral(" · ") + insights.label;
-    out.subtitle = tr("%1 sur %2 · %3 adoptés sur %4")
+    out.title = Strings::tr("Bilan") + QStringLiteral(" · ") + insights.label;
+    out.subtitle = Strings::tr("%1 sur %2 · %3 adoptés sur %4")
                        .arg(durationText(insights.doneMinutes), durationText(insights.budgetMinutes))
                        .arg(insights.adopted)
                        .arg(insights.triaged.size());
@@ -61,7 +60,7 @@ ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
       m_view(new ReportView(context.design, QLocale(), this)),
       m_pending(new ReportPending(context.design, this))
 {
-    setAccessibleName(tr("Bilan"));
+    setAccessibleName(Strings::tr("Bilan"));
     m_stack->addWidget(m_view);
     // The pending screen sits 112 points below the top and 72 above the bottom.
     auto *pendingFrame = new QWidget(this);
