@@ -88,7 +88,62 @@ Popover::Placement Popover::place(const QRect &anchor, QSize size, Side side, co
         topLeft.setX(std::clamp(topLeft.x(), bounds.left(), std::max(bounds.left(), bounds.right() + 1 - size.width())));
         topLeft.setY(std::clamp(topLeft.y(), bounds.top(), std::max(bounds.top(), bounds.bottom() + 1 - size.height())));
     }
-    return {topLeft, chosen};
+    // The arrow, only while the surface still stands clear of the control on its side: its tip
+    // faces the control's middle, kept off the rounded corners.
+    const QRect surface(topLeft, size);
+    bool clear = false;
+    switch (chosen) {
+    case Side::below: clear = surface.top() > anchor.bottom(); break;
+    case Side::above: clear = surface.bottom() < anchor.top(); break;
+    case Side::leading: clear = surface.right() < anchor.left(); break;
+    case Side::trailing: clear = surface.left() > anchor.right(); break;
+    }
+    const bool vertical = chosen == Side::below || chosen == Side::above;
+    const int length = vertical ? size.width() : size.height();
+    const int margin = std::min(arrowMargin, length / 2);
+    std::optional<int> arrow;
+    if (clear) {
+        const int middle = vertical ? anchor.center().x() - topLeft.x() : anchor.center().y() - topLeft.y();
+        arrow = std::clamp(middle, margin, length - margin);
+    }
+    return {topLeft, chosen, arrow};
+}
+
+QPainterPath Popover::shape() const
+{
+    const QRectF surface = QRectF(rect()).adjusted(shadowMargin, shadowMargin, -shadowMargin, -shadowMargin);
+    QPainterPath path = continuousRoundedRect(surface, cornerRadius);
+    if (!m_placement.arrow)
+        return path;
+    // A triangle standing on the facing edge; its base sinks 1 px into the surface so the two
+    // shapes join without a seam.
+    const qreal at = *m_placement.arrow;
+    const qreal half = arrowWidth / 2.0;
+    QPolygonF triangle;
+    switch (m_placement.side) {
+    case Side::below: // the control is above: the arrow points up
+        triangle << QPointF(surface.left() + at - half, surface.top() + 1) << QPointF(surface.left() + at, surface.top() - arrowHeight)
+                 << QPointF(surface.left() + at + half, surface.top() + 1);
+        break;
+    case Side::above:
+        triangle << QPointF(surface.left() + at - half, surface.bottom() - 1)
+                 << QPointF(surface.left() + at, surface.bottom() + arrowHeight)
+                 << QPointF(surface.left() + at + half, surface.bottom() - 1);
+        break;
+    case Side::leading: // the control is on the right: the arrow points right
+        triangle << QPointF(surface.right() - 1, surface.top() + at - half)
+                 << QPointF(surface.right() + arrowHeight, surface.top() + at)
+                 << QPointF(surface.right() - 1, surface.top() + at + half);
+        break;
+    case Side::trailing:
+        triangle << QPointF(surface.left() + 1, surface.top() + at - half) << QPointF(surface.left() - arrowHeight, surface.top() + at)
+                 << QPointF(surface.left() + 1, surface.top() + at + half);
+        break;
+    }
+    QPainterPath arrow;
+    arrow.addPolygon(triangle);
+    arrow.closeSubpath();
+    return path.united(arrow).simplified();
 }
 
 void Popover::open(QWidget *anchor, Side side)
@@ -123,8 +178,9 @@ void Popover::reposition()
     const QSize surface = size() - QSize(2 * shadowMargin, 2 * shadowMargin);
     // The shadow may overflow the window; the surface stays 8 pixels inside it.
     const QRect bounds = window->rect().adjusted(8, 8, -8, -8);
-    const Placement placement = place(inWindow, surface, m_side, bounds);
-    move(placement.surfaceTopLeft - QPoint(shadowMargin, shadowMargin));
+    m_placement = place(inWindow, surface, m_side, bounds);
+    move(m_placement.surfaceTopLeft - QPoint(shadowMargin, shadowMargin));
+    update();
 }
 
 void Popover::resizeEvent(QResizeEvent *event)
@@ -176,14 +232,14 @@ void Popover::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF surface = QRectF(rect()).adjusted(shadowMargin, shadowMargin, -shadowMargin, -shadowMargin);
-    const QPainterPath shape = continuousRoundedRect(surface, cornerRadius);
-    Shadow{QColor(0, 0, 0, 46), 14, QPointF(0, 6)}.paint(painter, shape);
+    const QPainterPath outline = shape();
+    Shadow{QColor(0, 0, 0, 46), 14, QPointF(0, 6)}.paint(painter, outline);
     // An opaque base under the raised tint, so the page never shows through.
-    painter.fillPath(shape, Theme::canvas().in(*this));
-    painter.fillPath(shape, Theme::surfaceRaised().in(*this));
-    painter.setPen(QPen(Theme::line().in(*this), 1));
-    painter.drawPath(continuousRoundedRect(insetForStroke(surface, 1), cornerRadius));
+    painter.fillPath(outline, Theme::canvas().in(*this));
+    painter.fillPath(outline, Theme::surfaceRaised().in(*this));
+    // The hairline drawn inside the outline, arrow included.
+    painter.setClipPath(outline);
+    painter.strokePath(outline, QPen(Theme::line().in(*this), 2));
 }
 
 void Popover::keyPressEvent(QKeyEvent *event)

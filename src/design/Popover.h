@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 namespace pelko::design {
 
 // A small floating panel attached to a control (an editor opened from a row, a list opened from
-// a link): one content widget on a raised rounded surface with a hairline border and a soft
-// shadow. It lives inside the control's window, above everything else in it, so a folder dialog
-// opened from it does not close it. It stands against one edge of the control and moves to the
+// a link): one content widget on a raised rounded surface with a hairline border, a soft shadow
+// and a small arrow on the edge facing the control, pointing at its middle. It lives inside the
+// control's window, above everything else in it, so a folder dialog opened from it does not
+// close it. It stands against one edge of the control and moves to the
 // opposite side, then inside the window, when there is no room. A click elsewhere in the window
 // and Escape close it (a popover opened from inside another one keeps its parent open); it
 // deletes itself once closed and gives the keyboard back to its control.
@@ -20,7 +24,10 @@ public:
 
     static constexpr qreal cornerRadius = 14;
     static constexpr int shadowMargin = 18; // room around the surface for the shadow
-    static constexpr int gap = 6;           // between the control and the surface
+    static constexpr int gap = 10;          // between the control and the surface (the arrow's room)
+    static constexpr int arrowWidth = 18;   // the arrow's base, along the surface's edge
+    static constexpr int arrowHeight = 8;   // how far its tip stands out of the surface
+    static constexpr int arrowMargin = 16;  // the closest its tip gets to a corner of the surface
 
     // `content` becomes the popover's child.
     explicit Popover(QWidget *content);
@@ -34,15 +41,23 @@ public:
     void open(QWidget *anchor, const QRect &rect, Side side);
 
     // Where the surface's top-left goes for a surface of `size` against `side` of `anchor`, kept
-    // inside `bounds` (all in one coordinate system); and the side it ended on.
+    // inside `bounds` (all in one coordinate system); the side it ended on; and where the arrow's
+    // tip sits along the edge facing the control (from the surface's left for below and above,
+    // from its top for leading and trailing), or none when the surface had to cover the control.
     struct Placement {
         QPoint surfaceTopLeft;
         Side side;
+        std::optional<int> arrow;
     };
     static Placement place(const QRect &anchor, QSize size, Side side, const QRect &bounds);
 
     // The popovers open now, oldest first.
     static QList<Popover *> openPopovers();
+
+    // Where the popover stands now (the side after any flip, and its arrow).
+    const Placement &placement() const { return m_placement; }
+    // The surface and its arrow, in the popover's coordinates.
+    QPainterPath shape() const;
 
 signals:
     void closed();
@@ -65,6 +80,7 @@ private:
     QPointer<QWidget> m_anchor;
     QRect m_anchorRect;
     Side m_side = Side::below;
+    Placement m_placement{{}, Side::below, std::nullopt};
     bool m_closed = false;
 };
 

@@ -24,22 +24,27 @@ TEST(Popover, PlacementFlipsThenStaysInside)
         Side side;
         QPoint topLeft;
         Side ended;
+        std::optional<int> arrow; // along the facing edge, from the surface's left or top
     };
     const QList<Case> cases{
-        {"below, room", QRect(400, 100, 100, 30), Side::below, QPoint(349, 100 + 30 + Popover::gap), Side::below},
-        {"below, no room: above", QRect(400, 650, 100, 30), Side::below, QPoint(349, 650 - Popover::gap - 100), Side::above},
-        {"leading, room", QRect(600, 300, 100, 40), Side::leading, QPoint(600 - Popover::gap - 200, 269), Side::leading},
-        {"leading, no room: trailing", QRect(50, 300, 100, 40), Side::leading, QPoint(150 + Popover::gap, 269), Side::trailing},
-        {"centred past the edge: pushed in", QRect(950, 100, 40, 30), Side::below, QPoint(800, 136), Side::below},
-        {"flips above though pushed in sideways", QRect(950, 650, 40, 30), Side::below, QPoint(800, 650 - Popover::gap - 100), Side::above},
-        {"neither side fits: kept inside", QRect(0, 0, 1000, 680), Side::below, QPoint(399, 600), Side::below},
+        {"below, room", QRect(400, 100, 100, 30), Side::below, QPoint(349, 100 + 30 + Popover::gap), Side::below, 100},
+        {"below, no room: above", QRect(400, 650, 100, 30), Side::below, QPoint(349, 650 - Popover::gap - 100), Side::above, 100},
+        {"leading, room", QRect(600, 300, 100, 40), Side::leading, QPoint(600 - Popover::gap - 200, 269), Side::leading, 50},
+        {"leading, no room: trailing", QRect(50, 300, 100, 40), Side::leading, QPoint(150 + Popover::gap, 269), Side::trailing, 50},
+        {"centred past the edge: pushed in, arrow follows the control", QRect(950, 100, 40, 30), Side::below, QPoint(800, 130 + Popover::gap), Side::below, 169},
+        {"control in the corner: arrow kept off the rounded corner", QRect(990, 100, 10, 30), Side::below, QPoint(800, 130 + Popover::gap), Side::below, 200 - Popover::arrowMargin},
+        {"flips above though pushed in sideways", QRect(950, 650, 40, 30), Side::below, QPoint(800, 650 - Popover::gap - 100), Side::above, 169},
+        {"neither side fits: kept inside, over the control, no arrow", QRect(0, 0, 1000, 680), Side::below, QPoint(399, 600), Side::below, std::nullopt},
     };
     for (const Case &c : cases) {
         const Popover::Placement p = Popover::place(c.anchor, size, c.side, bounds);
         EXPECT_EQ(p.surfaceTopLeft, c.topLeft) << c.what;
         EXPECT_EQ(p.side, c.ended) << c.what;
+        EXPECT_EQ(p.arrow, c.arrow) << c.what;
         EXPECT_TRUE(bounds.contains(QRect(p.surfaceTopLeft, size))) << c.what;
     }
+    // A surface too short for the margins keeps its arrow, in its middle.
+    EXPECT_EQ(Popover::place(QRect(600, 300, 100, 40), QSize(200, 20), Side::leading, bounds).arrow, 10);
 }
 
 TEST(Popover, ClosesOnAnOutsideClickButNotForOneOpenedFromIt)
@@ -100,10 +105,19 @@ TEST(Popover, StaysInsideTheWindowWhenItsContentGrows)
                                             -Popover::shadowMargin);
     };
     EXPECT_GT(surface().top(), 330); // below the button: there is room
+    // The arrow stands in the gap above the surface, under the button's middle.
+    const auto arrowTouches = [&](QPoint inWindow) { return popover->shape().contains(QPointF(popover->mapFrom(&window, inWindow))); };
+    const int middle = button->geometry().center().x();
+    EXPECT_TRUE(arrowTouches(QPoint(middle, surface().top() - Popover::arrowHeight + 2)));
+    EXPECT_FALSE(arrowTouches(QPoint(middle + Popover::arrowWidth, surface().top() - 2)));
     content->setFixedSize(200, 250);
     EXPECT_TRUE(QTest::qWaitFor([&] { return surface().height() == 250; }, 5000));
     EXPECT_TRUE(window.rect().contains(surface())); // moved above the button
     EXPECT_LT(surface().bottom(), 300);
+    // Flipped: the arrow moved to the bottom edge and points down at the button.
+    EXPECT_EQ(popover->placement().side, Side::above);
+    EXPECT_TRUE(arrowTouches(QPoint(middle, surface().bottom() + Popover::arrowHeight - 2)));
+    EXPECT_FALSE(arrowTouches(QPoint(middle, surface().top() - Popover::arrowHeight + 2)));
     popover->close();
 }
 
@@ -114,10 +128,15 @@ TEST(Popover, Screenshot)
         host->setMinimumHeight(200);
         auto *button = new QPushButton(QStringLiteral("Ouvrir"), host);
         button->setGeometry(20, 20, 100, 30);
-        QTimer::singleShot(0, host, [button] {
+        auto *side = new QPushButton(QStringLiteral("À côté"), host);
+        side->setGeometry(300, 120, 100, 30);
+        QTimer::singleShot(0, host, [button, side] {
             auto *label = new QLabel(QStringLiteral("Une surface flottante\nattachée au bouton."));
             label->setContentsMargins(16, 14, 16, 14);
             (new Popover(label))->open(button, Side::below);
+            auto *beside = new QLabel(QStringLiteral("À gauche du bouton"));
+            beside->setContentsMargins(16, 14, 16, 14);
+            (new Popover(beside))->open(side, Side::leading);
         });
         return host;
     });
