@@ -179,12 +179,22 @@ SwitchInputs ContentArea::switchInputs() const
     return in;
 }
 
+void ContentArea::retire(QWidget *screen)
+{
+    // The screen may be the one acting right now (its last topic decided empties the section):
+    // it goes once that action has returned.
+    if (!screen)
+        return;
+    screen->hide();
+    screen->deleteLater();
+}
+
 void ContentArea::evaluate()
 {
     const bool search = shownSearch();
     if (search) {
         if (!m_screenIsSearch || !m_screen) {
-            delete m_screen.data();
+            retire(m_screen);
             m_screen = new SearchResults(
                 m_context, m_index,
                 [this](AppSection section, const QUuid &topic) {
@@ -200,7 +210,7 @@ void ContentArea::evaluate()
         const SwitchChoice choice = SwitchChoice::choose(switchInputs());
         const bool same = !m_screenIsSearch && m_screen && choice.screen == m_choice.screen && choice.empty == m_choice.empty;
         if (!same) {
-            delete m_screen.data();
+            retire(m_screen);
             m_screenIsSearch = false;
             m_choice = choice;
             if (choice.empty) {

@@ -81,6 +81,7 @@ private:
     void keyMayHaveChanged();
     void swap();
     void evaluate();
+    static void retire(QWidget *screen);
     void refreshHeader();
     void refreshBanner();
     void place();

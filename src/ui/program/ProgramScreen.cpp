@@ -5,6 +5,7 @@
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
 #include "design/MoreBelowHint.h"
+#include "design/PictureFade.h"
 #include "design/Theme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
@@ -226,15 +227,25 @@ void ProgramScreen::serveRequestedTopic()
 
 QString ProgramScreen::hintText() const
 {
-    return m_hint->isVisible() ? m_hint->text() : QString();
+    return m_card ? m_hint->text() : QString();
+}
+
+QWidget *ProgramScreen::browseColumn() const
+{
+    return m_left;
+}
+
+QWidget *ProgramScreen::readingHint() const
+{
+    return m_hint;
 }
 
 void ProgramScreen::placeChildren()
 {
     const bool reading = m_card != nullptr;
-    m_left->setVisible(!reading);
+    PictureFade::setShown(m_left, !reading);
     m_slot->setVisible(reading);
-    m_hint->setVisible(reading);
+    PictureFade::setShown(m_hint, reading);
     if (reading)
         placeReading(m_slot, m_card, m_bar, m_hint, QSize(contentRect().width(), hintHeight));
     else

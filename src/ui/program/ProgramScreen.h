@@ -69,6 +69,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void placeChildren() override;
+    QWidget *browseColumn() const override;
+    QWidget *readingHint() const override;
     bool hasCurrent() const override { return current().has_value(); }
     QString kickerFor(const Topic &topic) const override;
     QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent) override;

@@ -3,6 +3,8 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "design/ContentInsets.h"
+#include "design/PictureFade.h"
+#include "platform/Motion.h"
 #include "ui/inbox/TriageCard.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/topic/TopicInspector.h"
@@ -27,6 +29,15 @@ void SectionScreen::showTopic(const std::optional<Topic> &topic)
     const bool reading = m_context.ui.expanded() && topic;
     if (topic == m_shownTopic && reading == m_shownReading)
         return;
+    const bool switching = reading != m_shownReading;
+    const bool anotherTopic = (topic ? std::optional<QUuid>(topic->id) : std::nullopt)
+                              != (m_shownTopic ? std::optional<QUuid>(m_shownTopic->id) : std::nullopt);
+    // The same topic with new stored fields is made again in place; a new topic or the other mode
+    // comes with its move.
+    const std::optional<Move> move = switching ? std::optional(Move::switching) : anotherTopic ? std::optional(Move::topic) : std::nullopt;
+    if (move && isVisible())
+        leave(*move);
+
     m_buttons.clear();
     discard({m_card, m_bar, m_inspector});
     m_card = nullptr;
@@ -34,8 +45,10 @@ void SectionScreen::showTopic(const std::optional<Topic> &topic)
     m_inspector = nullptr;
     m_shownTopic = topic;
     m_shownReading = reading;
-    if (!topic)
+    if (!topic) {
+        placeChildren();
         return;
+    }
 
     if (reading) {
         m_card = new inbox::TriageCard(m_context, *topic, true, m_slot);
@@ -49,6 +62,70 @@ void SectionScreen::showTopic(const std::optional<Topic> &topic)
         m_inspector->setActions(actionsFor(*topic, false, nullptr));
         m_inspector->show();
     }
+    placeChildren();
+    if (move && isVisible())
+        arrive(*move);
+}
+
+platform::MotionCurve SectionScreen::leavingCurve(Move move) const
+{
+    // The other mode clears quickly; another topic fades out with the selection's motion.
+    if (move == Move::switching)
+        return platform::MotionCurve{QEasingCurve(QEasingCurve::OutCubic), leaveMs};
+    return m_context.design.motion.control();
+}
+
+platform::MotionCurve SectionScreen::arrivingCurve(Move move) const
+{
+    const platform::Motion &motion = m_context.design.motion;
+    return move == Move::switching ? motion.panel() : motion.control();
+}
+
+void SectionScreen::leave(Move move)
+{
+    const platform::MotionCurve curve = leavingCurve(move);
+    if (move == Move::switching) {
+        // The whole mode goes: the list and the inspector, or the card with its bar and line.
+        for (QWidget *view : {browseColumn(), static_cast<QWidget *>(m_inspector), static_cast<QWidget *>(m_card),
+                              static_cast<QWidget *>(m_bar), readingHint()}) {
+            if (view && view->isVisible())
+                design::PictureFade::out(view, this, curve);
+        }
+        return;
+    }
+    // Another topic in the same mode: the inspector cross-fades, the card fades out under the next.
+    if (m_inspector)
+        design::PictureFade::out(m_inspector, this, curve);
+    if (m_card)
+        design::PictureFade::out(m_card, this, curve);
+}
+
+void SectionScreen::arrive(Move move)
+{
+    const platform::MotionCurve curve = arrivingCurve(move);
+    const bool reduced = m_context.design.motion.reduceMotion();
+    // The reading card grows in from 97 % as it fades in; with less motion it only fades.
+    if (m_card)
+        design::PictureFade::in(m_card, this, curve, reduced ? 1.0 : cardHiddenScale);
+    if (m_inspector)
+        design::PictureFade::in(m_inspector, this, curve);
+    if (move != Move::switching)
+        return;
+    for (QWidget *view : {browseColumn(), static_cast<QWidget *>(m_bar), readingHint()}) {
+        if (view && view->isVisible())
+            design::PictureFade::in(view, this, curve);
+    }
+}
+
+QList<design::PictureFade *> SectionScreen::fades() const
+{
+    QList<design::PictureFade *> moving;
+    const auto all = findChildren<design::PictureFade *>(Qt::FindDirectChildrenOnly);
+    for (design::PictureFade *fade : all) {
+        if (!fade->isHidden())
+            moving.append(fade);
+    }
+    return moving;
 }
 
 QRect SectionScreen::contentRect() const
@@ -121,7 +198,7 @@ void SectionScreen::discard(std::initializer_list<QWidget *> widgets)
 {
     for (QWidget *widget : widgets) {
         if (widget) {
-            widget->hide();
+            design::PictureFade::setShown(widget, false);
             widget->deleteLater();
         }
     }

@@ -11,6 +11,14 @@
 
 class QAbstractButton;
 
+namespace pelko::design {
+class PictureFade;
+}
+
+namespace pelko::platform {
+struct MotionCurve;
+}
+
 namespace pelko::app {
 struct AppContext;
 }
@@ -45,6 +53,17 @@ public:
     static constexpr int inspectorTopWithoutBanner = 60;
     static constexpr int expandedBottom = 22;
     static constexpr int expandedSpacing = 8;
+    static constexpr qreal cardHiddenScale = 0.97; // the reading card grows in from there
+    static constexpr int leaveMs = 120;            // the mode going out, ease-out
+
+    // How the screen moves from what it showed to what it shows: the other mode (list or reading),
+    // or another topic in the same mode.
+    enum class Move { switching, topic };
+    // The motion of each side of a move (the reduced forms when the desktop asks for less motion).
+    platform::MotionCurve leavingCurve(Move move) const;
+    platform::MotionCurve arrivingCurve(Move move) const;
+    // The pictures still fading in or out over the screen.
+    QList<design::PictureFade *> fades() const;
 
     // Moves the selection `step` topics along the screen's order, kept inside it.
     virtual void moveSelection(int step) = 0;
@@ -59,6 +78,9 @@ protected:
     SectionScreen(const app::AppContext &context, const QString &name, QWidget *parent);
 
     virtual void placeChildren() = 0;
+    // The list column of the browse mode, and the hint line under the reading bar.
+    virtual QWidget *browseColumn() const = 0;
+    virtual QWidget *readingHint() const = 0;
     // Whether a topic is on show (Space and the actions need one).
     virtual bool hasCurrent() const = 0;
     // The small title over the inspector's header.
@@ -67,7 +89,9 @@ protected:
     virtual QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent) = 0;
 
     // Shows a topic (none: nothing) in the mode UiState::expanded asks for; made anew only when the
-    // topic, its stored fields or the mode changed.
+    // topic, its stored fields or the mode changed. On screen, the other mode fades in as the one
+    // shown fades out (the reading card growing in from 97 %), and another topic cross-fades in
+    // the inspector or grows in as the reading card; the pieces are laid out on return.
     void showTopic(const std::optional<Topic> &topic);
 
     QRect contentRect() const;
@@ -97,6 +121,9 @@ protected:
     QList<QAbstractButton *> m_buttons;
 
 private:
+    void leave(Move move);
+    void arrive(Move move);
+
     std::optional<Topic> m_shownTopic;
     bool m_shownReading = false;
 };

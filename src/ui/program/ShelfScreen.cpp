@@ -5,6 +5,7 @@
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
 #include "design/MoreBelowHint.h"
+#include "design/PictureFade.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/TopicStore.h"
@@ -33,6 +34,21 @@ using namespace design;
 
 namespace {
 
+// The list column on its rounded surface (drawn by the column itself, so that a picture of it
+// carries it too).
+class ShelfPane : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(continuousRoundedRect(rect(), ShelfScreen::listRadius), Theme::surfaceLow().in(*this));
+    }
+};
+
 QString hintFallback()
 {
     return ShelfScreen::tr("Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche");
@@ -45,7 +61,7 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
       m_kind(kind), m_model(new app::TopicListModel(context.store, Shelves::query(kind), this))
 {
 
-    m_pane = new QWidget(this);
+    m_pane = new ShelfPane(this);
     auto *paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(8, 8, 8, 8);
     m_list = new QListView(m_pane);
@@ -264,12 +280,22 @@ void ShelfScreen::serveRequestedTopic()
     refresh();
 }
 
+QWidget *ShelfScreen::browseColumn() const
+{
+    return m_pane;
+}
+
+QWidget *ShelfScreen::readingHint() const
+{
+    return m_hint;
+}
+
 void ShelfScreen::placeChildren()
 {
     const bool reading = m_card != nullptr;
-    m_pane->setVisible(!reading);
+    PictureFade::setShown(m_pane, !reading);
     m_slot->setVisible(reading);
-    m_hint->setVisible(reading);
+    PictureFade::setShown(m_hint, reading);
     if (reading) {
         // Outside the first triage the line is the fallback text alone, centred.
         QSize hintSize = m_hint->sizeHint();
@@ -279,7 +305,6 @@ void ShelfScreen::placeChildren()
     } else {
         placeBrowse(m_pane, m_inspector);
     }
-    update();
 }
 
 void ShelfScreen::focusInEvent(QFocusEvent *event)
@@ -292,15 +317,6 @@ void ShelfScreen::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     m_list->viewport()->update();
-}
-
-void ShelfScreen::paintEvent(QPaintEvent *)
-{
-    if (!m_pane->isVisible())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(continuousRoundedRect(m_pane->geometry(), listRadius), Theme::surfaceLow().in(*this));
 }
 
 void ShelfScreen::keyPressEvent(QKeyEvent *event)

@@ -89,7 +89,7 @@ TEST_F(ShelfScreenTest, reserveMovesAdvanceAndUndo)
     // T from the reading card on the only... first of two: the next one shows, still reading.
     QTest::keyClick(screen.get(), Qt::Key_Space);
     ASSERT_NE(screen->card(), nullptr);
-    EXPECT_TRUE(screen->hint()->isVisible());
+    EXPECT_TRUE(test::waitUntil([&] { return screen->hint()->isVisible(); })); // once faded in
     QTest::keyClick(screen.get(), Qt::Key_T);
     EXPECT_EQ(stored(reserve[0]).status, TopicStatus::inbox);
     EXPECT_TRUE(ctx.ui.expanded());

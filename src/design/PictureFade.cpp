@@ -1,0 +1,223 @@
+#include "design/PictureFade.h"
+
+#include "design/TransitionEffect.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QLayout>
+#include <QPainter>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+namespace pelko::design {
+
+namespace {
+
+// A picture of the view as it looks in place, its layouts done.
+QPixmap pictureOf(QWidget *view)
+{
+    view->ensurePolished();
+    if (QLayout *layout = view->layout())
+        layout->activate();
+    return view->grab();
+}
+
+} // namespace
+
+PictureFade *PictureFade::in(QWidget *view, QWidget *host, const platform::MotionCurve &curve, qreal hiddenScale)
+{
+    if (!view || !host || !curve.animates() || view->size().isEmpty())
+        return nullptr;
+    auto *fade = new PictureFade(view, host, pictureOf(view), true, hiddenScale);
+    // The view itself stays away until its picture arrived. (Veiling it with an effect instead
+    // would leave the place of its opaque parts unpainted: black.)
+    view->hide();
+    fade->start(curve);
+    return fade;
+}
+
+PictureFade *PictureFade::arriving(const QWidget *view)
+{
+    if (!view || !view->parentWidget())
+        return nullptr;
+    for (QWidget *host = view->parentWidget(); host; host = host->parentWidget()) {
+        const auto fades = host->findChildren<PictureFade *>(Qt::FindDirectChildrenOnly);
+        for (PictureFade *fade : fades) {
+            if (fade->m_arriving && fade->m_view == view)
+                return fade;
+        }
+    }
+    return nullptr;
+}
+
+void PictureFade::setShown(QWidget *view, bool shown)
+{
+    if (!view)
+        return;
+    PictureFade *fade = arriving(view);
+    if (!shown) {
+        if (fade)
+            fade->finish(false);
+        view->hide();
+        return;
+    }
+    // Still arriving: its picture stands in for it, and it shows at the end.
+    if (!fade)
+        view->show();
+}
+
+PictureFade *PictureFade::out(QWidget *view, QWidget *host, const platform::MotionCurve &curve)
+{
+    if (!view || !host || !curve.animates() || !view->isVisible() || view->size().isEmpty())
+        return nullptr;
+    // A view still arriving is veiled: what shows of it is its picture, which leaves from where it is.
+    QPixmap picture;
+    qreal from = 1.0;
+    const auto fades = host->findChildren<PictureFade *>(Qt::FindDirectChildrenOnly);
+    for (PictureFade *arriving : fades) {
+        if (arriving->m_arriving && arriving->m_view == view) {
+            picture = arriving->m_picture;
+            from = arriving->opacity();
+            arriving->finish(false);
+        }
+    }
+    if (picture.isNull())
+        picture = pictureOf(view);
+    auto *fade = new PictureFade(view, host, picture, false, 1.0);
+    fade->m_from = from;
+    fade->start(curve);
+    return fade;
+}
+
+PictureFade::PictureFade(QWidget *view, QWidget *host, const QPixmap &picture, bool arriving, qreal hiddenScale)
+    : QWidget(host), m_view(view), m_host(host), m_picture(picture), m_arriving(arriving), m_hiddenScale(hiddenScale),
+      m_progress(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("pictureFade"));
+    // A leaving picture takes no clicks; an arriving one hands them to its view (below).
+    setAttribute(Qt::WA_TransparentForMouseEvents, !arriving);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    follow();
+    if (arriving)
+        view->installEventFilter(this);
+    // Just above the part of the host that holds the view: under what the host lays over it.
+    QWidget *holder = view;
+    while (holder && holder->parentWidget() != host)
+        holder = holder->parentWidget();
+    show();
+    if (holder) {
+        stackUnder(holder);
+        holder->stackUnder(this);
+    } else {
+        raise();
+    }
+}
+
+void PictureFade::start(const platform::MotionCurve &curve)
+{
+    m_progress->setStartValue(m_arriving ? 0.0 : m_from);
+    m_progress->setEndValue(m_arriving ? 1.0 : 0.0);
+    curve.applyTo(*m_progress);
+    connect(m_progress, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(m_progress, &QVariantAnimation::finished, this, [this] { finish(true); });
+    if (curve.delayMs > 0)
+        QTimer::singleShot(curve.delayMs, m_progress, [this] { m_progress->start(); });
+    else
+        m_progress->start();
+}
+
+qreal PictureFade::opacity() const
+{
+    return progress();
+}
+
+qreal PictureFade::progress() const
+{
+    if (m_progress->state() == QAbstractAnimation::Stopped)
+        return m_arriving ? 0.0 : m_from; // waiting to start
+    return std::clamp(m_progress->currentValue().toReal(), 0.0, 1.0);
+}
+
+qreal PictureFade::scale() const
+{
+    if (!m_arriving)
+        return 1.0;
+    return m_hiddenScale + (1.0 - m_hiddenScale) * progress();
+}
+
+void PictureFade::follow()
+{
+    if (!m_view || !m_host)
+        return;
+    setGeometry(QRect(m_view->mapTo(m_host, QPoint(0, 0)), m_view->size()));
+}
+
+bool PictureFade::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        follow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PictureFade::mousePressEvent(QMouseEvent *event)
+{
+    // A click on a view still arriving: the view comes at once and the click is its own.
+    QPointer<QWidget> view = m_view;
+    finish(true);
+    if (!view)
+        return;
+    const QPoint at = event->position().toPoint();
+    QWidget *target = view->childAt(at);
+    if (!target)
+        target = view;
+    m_pressed = target;
+    const QPointF local = target->mapFrom(view, at);
+    QMouseEvent press(event->type(), local, event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+    QCoreApplication::sendEvent(target, &press);
+}
+
+void PictureFade::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    const QPointF local = m_pressed->mapFromGlobal(event->globalPosition());
+    QMouseEvent release(event->type(), local, event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+    QCoreApplication::sendEvent(m_pressed, &release);
+    m_pressed = nullptr;
+}
+
+void PictureFade::paintEvent(QPaintEvent *)
+{
+    const qreal opacity = this->opacity();
+    if (opacity <= 0 || m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(opacity);
+    const qreal s = scale();
+    const QPointF centre = QRectF(rect()).center();
+    painter.translate(centre);
+    painter.scale(s, s);
+    painter.translate(-centre);
+    painter.drawPixmap(rect(), m_picture);
+}
+
+void PictureFade::finish(bool showView)
+{
+    if (isHidden())
+        return;
+    if (m_view && m_arriving) {
+        m_view->removeEventFilter(this);
+        if (showView)
+            m_view->show();
+    }
+    m_view = nullptr;
+    hide();
+    deleteLater();
+}
+
+} // namespace pelko::design

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/Motion.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+class QVariantAnimation;
+
+namespace pelko::design {
+
+
+// A picture of a view standing in for it while it comes or goes: the view is drawn once, and the
+// picture fades (and grows from a smaller scale about its centre) instead of the live widgets.
+// A view holding scroll areas or see-through viewports cannot go through a graphics effect that
+// draws its children again at each step (they come out dark); a picture of it always comes out
+// as it is on screen. The picture sits over `host` (any ancestor of the view), takes no clicks,
+// and deletes itself at the end of its move.
+class PictureFade : public QWidget {
+    Q_OBJECT
+public:
+    // The view comes on screen: its picture fades in from `hiddenScale` while the view itself stays
+    // hidden; at the end the view shows and the picture goes. A curve that does not animate
+    // changes nothing and returns none. The view must have its place already.
+    static PictureFade *in(QWidget *view, QWidget *host, const platform::MotionCurve &curve, qreal hiddenScale = 1.0);
+    // The view goes: its picture stays where it was and fades out, so the view itself can go at
+    // once. None when the curve does not animate or the view is not on show.
+    static PictureFade *out(QWidget *view, QWidget *host, const platform::MotionCurve &curve);
+
+    // The picture arriving for `view`, if any.
+    static PictureFade *arriving(const QWidget *view);
+    // Shows or hides a view that may be arriving: shown, it waits for its picture; hidden, its
+    // arrival stops.
+    static void setShown(QWidget *view, bool shown);
+
+    // What the picture looks like now (the move's progress): opacity 0…1, scale.
+    qreal opacity() const;
+    qreal scale() const;
+    bool isArrival() const { return m_arriving; }
+    // The view it stands for (none once the view went).
+    QWidget *view() const { return m_view; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    PictureFade(QWidget *view, QWidget *host, const QPixmap &picture, bool arriving, qreal hiddenScale);
+    void start(const platform::MotionCurve &curve);
+    void finish(bool showView);
+    void follow();
+    qreal progress() const;
+
+    QPointer<QWidget> m_view;
+    QPointer<QWidget> m_host;
+    QPointer<QWidget> m_pressed; // what a click handed to the view went to
+    QPixmap m_picture;
+    bool m_arriving;
+    qreal m_hiddenScale;
+    qreal m_from = 1.0; // where a leaving picture starts
+    QVariantAnimation *m_progress; // 0 away, 1 in place
+};
+
+} // namespace pelko::design

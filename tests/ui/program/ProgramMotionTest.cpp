@@ -1,0 +1,262 @@
+#include "ProgramFixtures.h"
+
+#include "app/MenuCommands.h"
+#include "app/UiState.h"
+#include "design/PictureFade.h"
+#include "model/TopicStore.h"
+#include "platform/Motion.h"
+#include "ui/inbox/TriageCard.h"
+#include "ui/main/MainWindow.h"
+#include "ui/program/ActionButtons.h"
+#include "ui/program/BudgetGauge.h"
+#include "ui/program/ProgramScreen.h"
+#include "ui/program/ShelfScreen.h"
+#include "ui/topic/TopicInspector.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::program;
+using design::PictureFade;
+
+namespace {
+
+class ProgramMotionTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::offlinePictures(ctx);
+        topics = test::fourKept();
+        ctx.addTopics(topics);
+    }
+
+    std::unique_ptr<ProgramScreen> shown()
+    {
+        auto screen = std::make_unique<ProgramScreen>(ctx);
+        screen->setAttribute(Qt::WA_DontShowOnScreen);
+        screen->resize(1300, 820);
+        screen->show();
+        screen->setFocus();
+        QCoreApplication::processEvents();
+        return screen;
+    }
+
+    // The picture arriving for `view`, and the pictures leaving.
+    static PictureFade *arrivalOf(const SectionScreen &screen, const QWidget *view)
+    {
+        for (PictureFade *fade : screen.fades()) {
+            if (fade->isArrival() && fade->view() == view)
+                return fade;
+        }
+        return nullptr;
+    }
+    static qsizetype leaving(const SectionScreen &screen)
+    {
+        qsizetype count = 0;
+        for (PictureFade *fade : screen.fades())
+            count += fade->isArrival() ? 0 : 1;
+        return count;
+    }
+    static bool settled(const SectionScreen &screen)
+    {
+        return test::waitUntil([&] { return screen.fades().isEmpty(); });
+    }
+
+    Topic stored(int i) const { return *ctx.store.topic(topics[i].id); }
+    QUuid id(int i) const { return topics[i].id; }
+
+    test::TestContext ctx;
+    QList<Topic> topics;
+};
+
+TEST_F(ProgramMotionTest, readingModeFadesInWithTheCardGrowingAndTheListFadesOut)
+{
+    ctx.motion.setReduceMotion(false);
+    auto screen = shown();
+    EXPECT_TRUE(screen->fades().isEmpty()); // nothing moves on first show
+    QWidget *column = screen->findChild<QWidget *>(QStringLiteral("programColumn"));
+    ASSERT_NE(column, nullptr);
+
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    ASSERT_NE(screen->card(), nullptr);
+    // The card stands as a picture growing in from 97 %, transparent at first; the list and the
+    // inspector leave as pictures.
+    PictureFade *card = arrivalOf(*screen, screen->card());
+    ASSERT_NE(card, nullptr);
+    EXPECT_DOUBLE_EQ(card->scale(), SectionScreen::cardHiddenScale);
+    EXPECT_DOUBLE_EQ(card->opacity(), 0.0);
+    EXPECT_FALSE(screen->card()->isVisible());
+    EXPECT_NE(arrivalOf(*screen, screen->bar()), nullptr);
+    EXPECT_EQ(leaving(*screen), 2); // the list column and the inspector
+    EXPECT_FALSE(column->isVisible());
+    EXPECT_EQ(screen->arrivingCurve(SectionScreen::Move::switching).durationMs, platform::Motion::panel(false).durationMs);
+    EXPECT_EQ(screen->leavingCurve(SectionScreen::Move::switching).durationMs, SectionScreen::leaveMs);
+    EXPECT_EQ(screen->leavingCurve(SectionScreen::Move::switching).easing.type(), QEasingCurve::OutCubic);
+
+    // At the end the live card is in place, with its bar and line, and no picture is left.
+    ASSERT_TRUE(settled(*screen));
+    EXPECT_TRUE(screen->card()->isVisible());
+    EXPECT_TRUE(screen->bar()->isVisible());
+    EXPECT_EQ(screen->card()->graphicsEffect(), nullptr);
+    EXPECT_EQ(screen->card()->topic().id, id(0));
+
+    // Another topic in reading mode: its card grows in, the one before fades out.
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    EXPECT_EQ(screen->card()->topic().id, id(1));
+    card = arrivalOf(*screen, screen->card());
+    ASSERT_NE(card, nullptr);
+    EXPECT_DOUBLE_EQ(card->scale(), SectionScreen::cardHiddenScale);
+    EXPECT_EQ(leaving(*screen), 1);
+    EXPECT_EQ(screen->arrivingCurve(SectionScreen::Move::topic).durationMs, platform::Motion::control(false).durationMs);
+    ASSERT_TRUE(settled(*screen));
+    EXPECT_TRUE(screen->card()->isVisible());
+
+    // Escape: the list and the inspector come back the same way.
+    QTest::keyClick(screen.get(), Qt::Key_Escape);
+    ASSERT_NE(screen->inspector(), nullptr);
+    PictureFade *inspector = arrivalOf(*screen, screen->inspector());
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_DOUBLE_EQ(inspector->scale(), 1.0);
+    EXPECT_NE(arrivalOf(*screen, column), nullptr);
+    ASSERT_TRUE(settled(*screen));
+    EXPECT_TRUE(column->isVisible());
+    EXPECT_TRUE(screen->inspector()->isVisible());
+    EXPECT_EQ(screen->hintText(), QString());
+}
+
+TEST_F(ProgramMotionTest, theInspectorCrossFadesAndSameTopicChangesDoNotMove)
+{
+    ctx.motion.setReduceMotion(false);
+    auto screen = shown();
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    ASSERT_NE(screen->inspector(), nullptr);
+    EXPECT_EQ(screen->inspector()->topicId(), id(1));
+    EXPECT_NE(arrivalOf(*screen, screen->inspector()), nullptr);
+    EXPECT_EQ(leaving(*screen), 1);
+    // Keys faster than the fade: the topic still arriving leaves from where it is.
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    EXPECT_EQ(screen->inspector()->topicId(), id(3));
+    ASSERT_TRUE(settled(*screen));
+    EXPECT_TRUE(screen->inspector()->isVisible());
+
+    // The same topic with new stored fields is made again in place, without a move.
+    Topic changed = stored(3);
+    changed.note = QStringLiteral("à lire ce soir");
+    ctx.store.update(changed);
+    EXPECT_TRUE(screen->fades().isEmpty());
+}
+
+TEST_F(ProgramMotionTest, withLessMotionTheModesAndTopicsOnlyFade)
+{
+    ASSERT_TRUE(ctx.motion.reduceMotion());
+    auto screen = shown();
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    PictureFade *card = arrivalOf(*screen, screen->card());
+    ASSERT_NE(card, nullptr);
+    EXPECT_DOUBLE_EQ(card->scale(), 1.0); // no growing
+    const platform::MotionCurve in = screen->arrivingCurve(SectionScreen::Move::switching);
+    EXPECT_EQ(in.durationMs, 150);
+    EXPECT_EQ(in.easing.type(), QEasingCurve::InOutQuad);
+    EXPECT_EQ(screen->arrivingCurve(SectionScreen::Move::topic).durationMs, 120);
+    EXPECT_EQ(screen->leavingCurve(SectionScreen::Move::topic).durationMs, 120);
+    ASSERT_TRUE(settled(*screen));
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    card = arrivalOf(*screen, screen->card());
+    ASSERT_NE(card, nullptr);
+    EXPECT_DOUBLE_EQ(card->scale(), 1.0);
+    ASSERT_TRUE(settled(*screen));
+    EXPECT_TRUE(screen->card()->isVisible());
+}
+
+TEST_F(ProgramMotionTest, aClickOnTopicStillArrivingIsItsOwn)
+{
+    auto screen = shown();
+    QTest::keyClick(screen.get(), Qt::Key_Down);
+    PictureFade *arriving = arrivalOf(*screen, screen->inspector());
+    ASSERT_NE(arriving, nullptr);
+    QAbstractButton *done = screen->decisionButtons().value(0);
+    ASSERT_NE(done, nullptr);
+    const QPoint at = done->mapTo(screen->inspector(), done->rect().center());
+    QTest::mouseClick(arriving, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(stored(1).status, TopicStatus::done);
+}
+
+// "✓ Fait" clicked in the inspector and in the reading bar: the topic is done, dated, and the
+// gauge counts its minutes.
+TEST_F(ProgramMotionTest, theDoneButtonsMarkTheTopicDone)
+{
+    ctx.motion.setReduceMotion(false);
+    auto screen = shown();
+    ASSERT_TRUE(settled(*screen));
+    QAbstractButton *done = screen->findChild<QAbstractButton *>(QStringLiteral("decision-done"));
+    ASSERT_NE(done, nullptr);
+    ASSERT_TRUE(done->isVisible());
+    EXPECT_EQ(done->accessibleName(), QStringLiteral("✓ Fait"));
+    QTest::mouseClick(done, Qt::LeftButton, Qt::NoModifier, done->rect().center());
+    EXPECT_EQ(stored(0).status, TopicStatus::done);
+    EXPECT_EQ(stored(0).doneAt, ctx.clock.now());
+    EXPECT_EQ(screen->gauge()->legend().done, QStringLiteral("1 h lues"));
+    EXPECT_EQ(screen->current()->id, id(1));
+
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    ASSERT_TRUE(settled(*screen));
+    ASSERT_NE(screen->card(), nullptr);
+    done = screen->bar()->findChild<QAbstractButton *>(QStringLiteral("decision-done"));
+    ASSERT_NE(done, nullptr);
+    ASSERT_TRUE(done->isVisible());
+    const QUuid after = screen->navigationOrder().value(1).id;
+    QTest::mouseClick(done, Qt::LeftButton, Qt::NoModifier, done->rect().center());
+    EXPECT_EQ(stored(1).status, TopicStatus::done);
+    EXPECT_EQ(stored(1).doneAt, ctx.clock.now());
+    EXPECT_EQ(screen->gauge()->legend().done, QStringLiteral("2 h 30 lues"));
+    EXPECT_TRUE(ctx.ui.expanded());
+    EXPECT_EQ(screen->card()->topic().id, after);
+}
+
+// Ctrl+Z in the program and the shelves is the window's "Annuler le tri", the one undo of the
+// application: the key pressed on the screen takes the decision back.
+TEST_F(ProgramMotionTest, ctrlZOnTheScreensIsTheWindowsUndo)
+{
+    ctx.preferences.setOnboarded(true);
+    app::MenuCommands menus(ctx);
+    ui::main::MainWindow window(ctx);
+    menus.install(window.menuBar());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int undone = 0;
+    QObject::connect(menus.undo(), &QAction::triggered, [&] { ++undone; });
+
+    window.setSection(app::AppSection::program);
+    ASSERT_TRUE(test::waitUntil([&] { return window.findChild<ProgramScreen *>() != nullptr; }));
+    auto *program = window.findChild<ProgramScreen *>();
+    program->setFocus();
+    ASSERT_TRUE(test::waitUntil([&] { return program->hasFocus(); }));
+    QTest::keyClick(program, Qt::Key_R);
+    EXPECT_EQ(stored(0).status, TopicStatus::reserve);
+    QTest::keyClick(program, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undone, 1);
+    EXPECT_EQ(stored(0).status, TopicStatus::program);
+    EXPECT_EQ(stored(0).postponedCount, 0);
+
+    const QUuid putOff = program->current()->id; // the selection stayed on the next topic
+    QTest::keyClick(program, Qt::Key_R);             // put off, then worked from the reserve
+    window.setSection(app::AppSection::reserve);
+    ASSERT_TRUE(test::waitUntil([&] { return window.findChild<ReserveScreen *>() != nullptr; }));
+    auto *reserve = window.findChild<ReserveScreen *>();
+    ASSERT_NE(reserve, nullptr);
+    reserve->setFocus();
+    ASSERT_TRUE(test::waitUntil([&] { return reserve->hasFocus(); }));
+    EXPECT_EQ(reserve->current()->id, putOff);
+    QTest::keyClick(reserve, Qt::Key_G); // the only topic: the section empties meanwhile
+    EXPECT_EQ(ctx.store.topic(putOff)->status, TopicStatus::program);
+    QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undone, 2);
+    EXPECT_EQ(ctx.store.topic(putOff)->status, TopicStatus::reserve);
+}
+
+} // namespace
