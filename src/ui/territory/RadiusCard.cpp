@@ -3,6 +3,8 @@
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
+#include "design/Fade.h"
+#include "design/RollingNumber.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -43,7 +45,7 @@ QColor withAlpha(QColor color, qreal alpha)
 // ---- RadiusCard -------------------------------------------------------------------------------
 
 RadiusCard::RadiusCard(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent), m_preferences(context.preferences), m_accent(&context.design.accent)
+    : QWidget(parent), m_env(context.design), m_preferences(context.preferences), m_accent(&context.design.accent)
 {
     setObjectName(QStringLiteral("radiusCard"));
     setFixedHeight(height);
@@ -55,15 +57,16 @@ RadiusCard::RadiusCard(const app::AppContext &context, QWidget *parent)
     m_target = new RadiusTarget(context.design, context.preferences, this);
     row->addWidget(m_target, 0, Qt::AlignLeft | Qt::AlignTop);
 
+    // The column is centred by stretches rather than by an alignment, so it gets the card's whole
+    // height and its wrapped lines get the room their width asks for.
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 20, 0);
     column->setSpacing(8);
+    column->addStretch(1);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(new design::ElidedLabel(tr("Jusqu’où il fouille"), Theme::displayFont(18), Theme::ink(), 1, this));
-    QFont headingFont = Theme::systemFont(11, QFont::Black);
-    headingFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    m_heading = new design::ElidedLabel(QString(), headingFont, Theme::ink(), 1, this);
+    m_heading = new ZoneHeading(context.design, this);
     titles->addWidget(m_heading);
     column->addLayout(titles);
     m_blurb = new design::ElidedLabel(QString(), Theme::systemFont(12.5), Theme::inkSecondary(), 0, this);
@@ -74,13 +77,13 @@ RadiusCard::RadiusCard(const app::AppContext &context, QWidget *parent)
     auto *mix = new QVBoxLayout;
     mix->setSpacing(4);
     for (const QString &label : {tr("sur ta stack"), tr("sur des outils voisins"), tr("des découvertes")}) {
-        auto *mixRow = new MixRow(label, this);
+        auto *mixRow = new MixRow(context.design, label, this);
         mix->addWidget(mixRow);
         m_rows << mixRow;
     }
     column->addLayout(mix);
+    column->addStretch(1);
     row->addLayout(column, 1);
-    row->setAlignment(column, Qt::AlignVCenter);
 
     connect(&context.preferences, &Preferences::radiusLevelChanged, this, &RadiusCard::refresh);
     connect(&context.design.accent, &AccentState::valueChanged, this, &RadiusCard::refresh);
@@ -109,20 +112,26 @@ void RadiusCard::refresh()
 {
     if (m_rows.size() < 3)
         return;
+    // The first fill shows at once; later changes of the level move with the quick motion.
+    const bool animate = !m_heading->text().isEmpty();
     const int level = m_preferences.radiusLevel();
     const Preferences::RadiusZone zone = Preferences::RadiusZone::ofLevel(level);
     const AccentPalette palette = AccentPalette::of(m_accent->value());
-    m_heading->setText(zone.heading());
+    m_heading->setText(zone.heading(), animate);
     m_heading->setColor(palette.deep);
-    m_blurb->setText(zone.blurb());
+    if (m_blurb->text() != zone.blurb()) {
+        m_blurb->setText(zone.blurb());
+        if (animate)
+            design::fadeIn(m_blurb, m_env.motion.control());
+    }
     const RadiusScale::Mix mix = RadiusScale::mix(level);
     const QColor accent = palette.accent.in(*this);
     m_rows[0]->setColor(accent);
-    m_rows[0]->setValue(mix.stack);
+    m_rows[0]->setValue(mix.stack, animate);
     m_rows[1]->setColor(withAlpha(accent, 0.45));
-    m_rows[1]->setValue(mix.neighbours);
+    m_rows[1]->setValue(mix.neighbours, animate);
     m_rows[2]->setColor(discoveriesColor());
-    m_rows[2]->setValue(mix.discoveries);
+    m_rows[2]->setValue(mix.discoveries, animate);
 }
 
 void RadiusCard::changeEvent(QEvent *event)
@@ -149,6 +158,9 @@ RadiusTarget::RadiusTarget(const design::Environment &env, Preferences &preferen
     setMouseTracking(true);
     setAccessibleName(tr("Rayon de fouille"));
     m_radius = new design::Tween(RadiusScale::stops[std::size_t(level())], [this] { update(); }, this);
+    m_zone = Preferences::RadiusZone::ofLevel(preferences.radiusLevel()).value;
+    for (int zone = 0; zone < 3; ++zone)
+        m_chips << new design::Tween(zone == m_zone ? 1.0 : 0.0, [this] { update(); }, this);
     connect(&preferences, &Preferences::radiusLevelChanged, this, &RadiusTarget::levelChanged);
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
     setAccessibleDescription(valueText());
@@ -209,9 +221,25 @@ int RadiusTarget::chipAt(QPointF widgetPoint) const
 
 void RadiusTarget::levelChanged()
 {
-    m_radius->animateTo(RadiusScale::stops[std::size_t(level())], m_env.motion.control());
+    // Following the pointer, the knob moves on a quicker spring than a chip's or a key's change.
+    static constexpr platform::Spring dragSpring{0.12, 0.85};
+    const platform::MotionCurve curve = m_dragging && !m_env.motion.reduceMotion()
+                                            ? platform::MotionCurve{dragSpring.easing(), dragSpring.durationMs()}
+                                            : m_env.motion.control();
+    m_radius->animateTo(RadiusScale::stops[std::size_t(level())], curve);
     setAccessibleDescription(valueText());
+    zoneChanged();
     update();
+}
+
+void RadiusTarget::zoneChanged()
+{
+    const int zone = Preferences::RadiusZone::ofLevel(m_preferences.radiusLevel()).value;
+    if (zone == m_zone)
+        return;
+    m_zone = zone;
+    for (int i = 0; i < int(m_chips.size()); ++i)
+        m_chips[i]->animateTo(i == zone ? 1.0 : 0.0, m_env.motion.control());
 }
 
 void RadiusTarget::dragTo(QPointF widgetPoint)
@@ -351,27 +379,108 @@ void RadiusTarget::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(knob.adjusted(-4, -4, 4, 4));
     }
-    // The zone chips.
-    const int zone = Preferences::RadiusZone::ofLevel(m_preferences.radiusLevel()).value;
+    // The zone chips; the current zone's colours pass from one chip to the other.
     painter.setFont(Theme::systemFont(11, QFont::DemiBold));
     for (int i = 0; i < 3; ++i) {
         const QRectF chip = chipRectInDrawing(i);
         const QPainterPath shape = design::capsule(chip);
-        const bool current = i == zone;
+        const qreal current = std::clamp(m_chips[i]->real(), 0.0, 1.0);
         painter.fillPath(shape, window);
         if (i == m_hoveredChip || i == m_pressedChip)
             painter.fillPath(shape, Theme::hover().in(*this));
-        painter.setPen(QPen(current ? withAlpha(accent, 0.6) : Theme::line().in(*this), 1));
+        painter.setPen(QPen(design::mixed(Theme::line().in(*this), withAlpha(accent, 0.6), current), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(design::capsule(design::insetForStroke(chip, 1)));
-        painter.setPen(current ? deep : Theme::inkSecondary().in(*this));
+        painter.setPen(design::mixed(Theme::inkSecondary().in(*this), deep, current));
         painter.drawText(chip, Qt::AlignCenter, Preferences::RadiusZone{i}.label());
     }
 }
 
+// ---- ZoneHeading ------------------------------------------------------------------------------
+
+namespace {
+
+QFont headingFont()
+{
+    QFont font = Theme::systemFont(11, QFont::Black);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    return font;
+}
+
+} // namespace
+
+ZoneHeading::ZoneHeading(const design::Environment &env, QWidget *parent)
+    : QWidget(parent), m_env(env), m_color(Theme::ink()), m_fade(new design::Tween(1.0, [this] { update(); }, this))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QString ZoneHeading::leaving() const
+{
+    return m_fade->running() ? m_previous : QString();
+}
+
+void ZoneHeading::setText(const QString &text, bool animate)
+{
+    if (text == m_text)
+        return;
+    m_previous = m_text;
+    m_text = text;
+    setAccessibleName(text);
+    m_fade->setNow(animate ? 0.0 : 1.0);
+    if (animate)
+        m_fade->animateTo(1.0, m_env.motion.control());
+    update();
+}
+
+void ZoneHeading::setColor(const design::DynamicColor &color)
+{
+    m_color = color;
+    update();
+}
+
+QSize ZoneHeading::sizeHint() const
+{
+    const QFontMetrics metrics(headingFont());
+    return {metrics.horizontalAdvance(m_text), metrics.height()};
+}
+
+QSize ZoneHeading::minimumSizeHint() const
+{
+    return {0, QFontMetrics(headingFont()).height()};
+}
+
+void ZoneHeading::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFont font = headingFont();
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const qreal shown = std::clamp(m_fade->real(), 0.0, 1.0);
+    const QColor color = m_color.in(*this);
+    const auto draw = [&](const QString &text, qreal opacity) {
+        if (text.isEmpty() || opacity <= 0)
+            return;
+        painter.setPen(withAlpha(color, opacity));
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, width()));
+    };
+    draw(m_previous, 1 - shown);
+    draw(m_text, shown);
+}
+
 // ---- MixRow -----------------------------------------------------------------------------------
 
-MixRow::MixRow(const QString &label, QWidget *parent) : QWidget(parent), m_label(label)
+namespace {
+
+QFont countFont()
+{
+    return Theme::displayFont(14, QFont::Bold);
+}
+
+} // namespace
+
+MixRow::MixRow(const design::Environment &env, const QString &label, QWidget *parent)
+    : QWidget(parent), m_env(env), m_label(label), m_count(new design::RollingNumber(0, [this] { update(); }, this))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -382,18 +491,30 @@ void MixRow::setColor(const QColor &color)
     update();
 }
 
-void MixRow::setValue(int value)
+void MixRow::setValue(int value, bool animate)
 {
-    m_value = value;
+    const platform::MotionCurve curve = animate ? m_env.motion.control() : platform::MotionCurve{};
+    // With less motion the digits only cross-fade.
+    m_count->setValue(value, curve, !m_env.motion.reduceMotion());
     setAccessibleName(QStringLiteral("%1 : %2").arg(m_label).arg(value));
     update();
+}
+
+int MixRow::value() const
+{
+    return m_count->value();
+}
+
+bool MixRow::rolling() const
+{
+    return m_count->rolling();
 }
 
 QSize MixRow::sizeHint() const
 {
     const QFontMetrics label(Theme::systemFont(13));
-    const QFontMetrics count(Theme::displayFont(14, QFont::Bold));
-    return {8 + 10 + label.horizontalAdvance(m_label) + 6 + count.horizontalAdvance(QStringLiteral("10")),
+    const QFontMetrics count(countFont());
+    return {8 + 10 + label.horizontalAdvance(m_label) + 6 + int(std::ceil(design::RollingNumber::width(countFont(), 2))),
             std::max(label.height(), count.height())};
 }
 
@@ -405,9 +526,7 @@ void MixRow::paintEvent(QPaintEvent *)
     painter.setBrush(m_color);
     painter.drawEllipse(QRectF(0, 5, 8, 8));
 
-    QFont countFont = Theme::displayFont(14, QFont::Bold);
-    const QString count = QString::number(m_value);
-    const int countWidth = QFontMetrics(countFont).horizontalAdvance(QStringLiteral("10"));
+    const qreal countWidth = design::RollingNumber::width(countFont(), 2);
     const QRectF countRect(width() - countWidth, 0, countWidth, height());
 
     painter.setPen(Theme::ink().in(*this));
@@ -415,8 +534,7 @@ void MixRow::paintEvent(QPaintEvent *)
     const QRectF labelRect(18, 0, std::max<qreal>(countRect.left() - 6 - 18, 0), height());
     painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignTop,
                      QFontMetrics(painter.font()).elidedText(m_label, Qt::ElideRight, int(labelRect.width())));
-    painter.setFont(countFont);
-    painter.drawText(countRect, Qt::AlignRight | Qt::AlignTop, count);
+    m_count->paint(painter, countRect, countFont(), Theme::ink().in(*this), Qt::AlignRight);
 }
 
 } // namespace pelko::ui::territory

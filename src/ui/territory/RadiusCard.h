@@ -16,6 +16,7 @@ struct AppContext;
 
 namespace pelko::design {
 class ElidedLabel;
+class RollingNumber;
 class Tween;
 }
 
@@ -23,6 +24,7 @@ namespace pelko::ui::territory {
 
 class MixRow;
 class RadiusTarget;
+class ZoneHeading;
 
 // The card "Jusqu’où il fouille": the search radius on its target (rings, a scale of seven
 // stops, three zone chips) and, beside it, the zone and the mix of ten found topics it means.
@@ -40,6 +42,8 @@ public:
     QString blurb() const;
     // The three counts shown, in order.
     QList<int> counts() const;
+    ZoneHeading *headingView() const { return m_heading; }
+    QList<MixRow *> mixRows() const { return m_rows; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -48,10 +52,11 @@ protected:
 private:
     void refresh();
 
+    const design::Environment &m_env;
     Preferences &m_preferences;
     AccentState *m_accent = nullptr;
     RadiusTarget *m_target;
-    design::ElidedLabel *m_heading = nullptr;
+    ZoneHeading *m_heading = nullptr;
     design::ElidedLabel *m_blurb = nullptr;
     QList<MixRow *> m_rows;
 };
@@ -89,6 +94,7 @@ protected:
 
 private:
     void levelChanged();
+    void zoneChanged();
     void dragTo(QPointF widgetPoint);
     int chipAt(QPointF widgetPoint) const;
     QRectF chipRectInDrawing(int zone) const;
@@ -96,20 +102,51 @@ private:
     design::Environment m_env;
     Preferences &m_preferences;
     design::Tween *m_radius; // the drawn radius, in the drawing's space
+    QList<design::Tween *> m_chips; // how much each zone chip is highlighted (0…1)
+    int m_zone = -1;
     bool m_dragging = false;
     int m_hoveredChip = -1;
     int m_pressedChip = -1;
 };
 
-// One line of the mix: a dot, what it counts, and how many of ten.
+// The zone heading: one capitalised line in the accent's deep colour; a new heading cross-fades
+// with the one it replaces.
+class ZoneHeading final : public QWidget {
+    Q_OBJECT
+public:
+    ZoneHeading(const design::Environment &env, QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    // The heading being replaced while the cross-fade runs ("" once it ended).
+    QString leaving() const;
+    void setText(const QString &text, bool animate);
+    void setColor(const design::DynamicColor &color);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    design::Environment m_env;
+    QString m_text;
+    QString m_previous;
+    design::DynamicColor m_color;
+    design::Tween *m_fade; // 0 the previous heading, 1 the new one
+};
+
+// One line of the mix: a dot, what it counts, and how many of ten (its digits roll on a change).
 class MixRow final : public QWidget {
     Q_OBJECT
 public:
-    MixRow(const QString &label, QWidget *parent = nullptr);
+    MixRow(const design::Environment &env, const QString &label, QWidget *parent = nullptr);
 
     void setColor(const QColor &color);
-    void setValue(int value);
-    int value() const { return m_value; }
+    void setValue(int value, bool animate = true);
+    int value() const;
+    bool rolling() const;
+    const design::RollingNumber &count() const { return *m_count; }
     QString label() const { return m_label; }
 
     QSize sizeHint() const override;
@@ -118,9 +155,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    design::Environment m_env;
     QString m_label;
     QColor m_color;
-    int m_value = 0;
+    design::RollingNumber *m_count;
 };
 
 } // namespace pelko::ui::territory

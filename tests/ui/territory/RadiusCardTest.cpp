@@ -1,3 +1,4 @@
+#include "design/RollingNumber.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/territory/RadiusCard.h"
@@ -133,6 +134,39 @@ TEST(RadiusCard, DragToAStopChipsAndArrowKeys)
     EXPECT_EQ(ctx.preferences.radiusLevel(), 6);
     QTest::keyClick(target, Qt::Key_Left);
     EXPECT_EQ(ctx.preferences.radiusLevel(), 5);
+}
+
+TEST(RadiusCard, ALevelChangeCrossFadesTheHeadingAndRollsTheCounts)
+{
+    for (const bool reduce : {false, true}) {
+        test::TestContext ctx;
+        ctx.motion.setReduceMotion(reduce);
+        ctx.preferences.setRadiusLevel(2);
+        RadiusCard card(ctx);
+        card.resize(420, 220);
+        card.show();
+        const QList<MixRow *> rows = card.mixRows();
+        // The first fill shows at once.
+        EXPECT_TRUE(card.headingView()->leaving().isEmpty()) << reduce;
+        EXPECT_FALSE(rows[0]->rolling()) << reduce;
+
+        ctx.preferences.setRadiusLevel(5);
+        EXPECT_EQ(card.heading(), QStringLiteral("JUSQU’AUX TERRES INCONNUES")) << reduce;
+        EXPECT_EQ(card.headingView()->leaving(), QStringLiteral("AUTOUR DE CHEZ TOI")) << reduce;
+        EXPECT_TRUE(rows[0]->rolling()) << reduce;  // 8 → 6
+        EXPECT_FALSE(rows[1]->rolling()) << reduce; // 2 stays 2
+        // With less motion the digits cross-fade in place.
+        EXPECT_EQ(rows[0]->count().slides(), !reduce);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return card.headingView()->leaving().isEmpty() && !rows[0]->rolling() && !rows[2]->rolling(); }, 5000))
+            << reduce;
+        EXPECT_EQ(card.counts(), (QList<int>{6, 2, 2})) << reduce;
+
+        // Within the same zone the heading does not fade.
+        ctx.preferences.setRadiusLevel(4);
+        EXPECT_TRUE(card.headingView()->leaving().isEmpty()) << reduce;
+        EXPECT_EQ(card.counts(), (QList<int>{7, 2, 1})) << reduce;
+    }
 }
 
 TEST(RadiusCard, Screens)
