@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "design/ContentInsets.h"
 #include "design/MoreBelowHint.h"
+#include "design/ScrollBounce.h"
 #include "ui/territory/TerritoryCards.h"
 
 #include <QEvent>
@@ -75,6 +76,7 @@ TerritoryScreen::TerritoryScreen(const app::AppContext &context, QWidget *parent
     m_scroll->setWidget(m_content);
     m_content->relayoutRequested = [this] { place(); };
     design::MoreBelowHint::attach(context.design, m_scroll);
+    m_bounce = design::ScrollBounce::attach(context.design, m_scroll);
     place();
 }
 

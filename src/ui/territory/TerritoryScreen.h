@@ -6,6 +6,10 @@
 
 class QScrollArea;
 
+namespace pelko::design {
+class ScrollBounce;
+}
+
 namespace pelko::app {
 struct AppContext;
 }
@@ -17,7 +21,7 @@ class TerritoryContent;
 // The section "Ton territoire": the domains card on the left and, on the right, the radius,
 // access and reflexes cards, under the main window's header (the "contentTop" the content area
 // sets). The page holds no data: each card reads and writes the settings itself. It scrolls
-// vertically only when the area is too low for the right column.
+// vertically only when the area is too low for the right column, and then bounces at its ends.
 class TerritoryScreen final : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +30,7 @@ public:
     // The layout in force (for the area under the header).
     const TerritoryGeometry &geometry() const;
     QScrollArea *scrollArea() const { return m_scroll; }
+    design::ScrollBounce *bounce() const { return m_bounce; }
     // The card in each place.
     QWidget *domainsCard() const;
     QWidget *radiusCard() const;
@@ -41,6 +46,7 @@ private:
 
     QScrollArea *m_scroll;
     TerritoryContent *m_content;
+    design::ScrollBounce *m_bounce;
 };
 
 } // namespace pelko::ui::territory

@@ -1,4 +1,5 @@
 #include "design/ContentInsets.h"
+#include "design/ScrollBounce.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/territory/TerritoryGeometry.h"
@@ -6,6 +7,8 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -113,6 +116,33 @@ TEST(TerritoryScreen, FollowsTheHeaderAndTheWindow)
     EXPECT_EQ(screen->scrollArea()->verticalScrollBar()->maximum(), 71);
     // The scroll bar's room comes from the domains card, never from a horizontal scroll.
     EXPECT_LE(screen->scrollArea()->widget()->width(), screen->scrollArea()->viewport()->width());
+}
+
+TEST(TerritoryScreen, BouncesAtItsEndsOnlyWhenItScrolls)
+{
+    test::TestContext ctx;
+    ctx.motion.setReduceMotion(false);
+    QWidget host;
+    design::ContentInsets::apply(&host, design::ContentInsets::of(false, false));
+    auto *screen = new TerritoryScreen(ctx, &host);
+    host.show();
+    const auto wheelDown = [&] {
+        QWidget *viewport = screen->scrollArea()->viewport();
+        const QPointF at(200, 200);
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &event);
+    };
+    for (const auto &[size, bounces] : {std::pair{QSize(1400, 812), false}, std::pair{QSize(1000, 612), true}}) {
+        host.resize(size);
+        screen->resize(size);
+        QScrollBar *bar = screen->scrollArea()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        wheelDown();
+        EXPECT_EQ(screen->bounce()->overshoot() < 0, bounces) << size.height();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->bounce()->settling(); }, 5000));
+        EXPECT_EQ(screen->scrollArea()->widget()->y(), -bar->maximum()) << size.height();
+    }
 }
 
 TEST(TerritoryScreen, SameCardsWhateverTheSettingsHold)
