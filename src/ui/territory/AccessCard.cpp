@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
+#include "design/Fade.h"
 #include "design/Popover.h"
 #include "design/SegmentedControl.h"
 #include "design/TextAction.h"
@@ -175,6 +176,17 @@ void AccessCard::rebuild()
     m_add->updateGeometry();
     m_overflow->updateGeometry();
     arrangeHeader();
+
+    // A mode switch brings the other list in with the quick motion; the first fill and edits of
+    // the same list show at once.
+    const bool switched = m_shownMode && *m_shownMode != current;
+    m_shownMode = current;
+    if (switched) {
+        QList<QWidget *> arriving{m_intro, m_empty, m_actions};
+        arriving += m_rowWidgets;
+        for (QWidget *view : std::as_const(arriving))
+            design::fadeIn(view, m_context.design.motion.control());
+    }
 }
 
 void AccessCard::arrangeHeader()

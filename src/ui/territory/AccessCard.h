@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 #include "design/Popover.h"
 
 class QBoxLayout;
@@ -82,6 +84,7 @@ private:
     design::TextAction *m_overflow;
     QWidget *m_actions;
     QPointer<design::Popover> m_popover;
+    std::optional<Preferences::AccessMode> m_shownMode;
 };
 
 } // namespace pelko::ui::territory

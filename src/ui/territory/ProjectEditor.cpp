@@ -4,6 +4,7 @@
 #include "design/AccentPalette.h"
 #include "design/ActionButton.h"
 #include "design/ElidedLabel.h"
+#include "design/Fade.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
 #include "design/MoreBelowHint.h"
@@ -23,11 +24,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTextDocument>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <functional>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QShortcut>
 #include <QtConcurrent>
 
@@ -270,7 +273,7 @@ public:
         const std::optional<Manifest> &manifest = editor.manifest();
         m_note->setVisible(preview && !manifest);
         m_summary->setVisible(preview && manifest);
-        m_file->setVisible(preview && manifest && editor.showingFile());
+        showFile(preview && manifest && editor.showingFile());
         m_previewText.clear();
         if (preview && manifest) {
             const QString file = lastComponent(manifest->name);
@@ -289,6 +292,7 @@ public:
     }
 
     QString title() const { return m_title->text(); }
+    QWidget *fileView() const { return m_file; }
     QString pathText() const { return m_pathText; }
     QString chooseText() const { return m_choose->text(); }
     QString previewText() const { return m_previewText; }
@@ -346,6 +350,33 @@ protected:
     }
 
 private:
+    // The unfolded file fades in and out; the box keeps its room until the fade-out ended.
+    void showFile(bool shown)
+    {
+        if (shown == m_fileShown) {
+            if (shown || !m_fileFade)
+                m_file->setVisible(shown);
+            return;
+        }
+        m_fileShown = shown;
+        const platform::MotionCurve curve = m_env.motion.control();
+        if (shown) {
+            m_file->show();
+            design::fadeIn(m_file, curve);
+            return;
+        }
+        QVariantAnimation *fading = m_file->isVisible() ? design::fadeOut(m_file, curve) : nullptr;
+        m_fileFade = fading;
+        if (!fading) {
+            m_file->hide();
+            return;
+        }
+        connect(fading, &QVariantAnimation::finished, m_file, [this] {
+            if (!m_fileShown)
+                m_file->hide();
+        });
+    }
+
     void elidePath()
     {
         QPalette p = m_path->palette();
@@ -369,6 +400,8 @@ private:
 
     design::Environment m_env;
     bool m_hasFolder = false;
+    bool m_fileShown = false;
+    QPointer<QVariantAnimation> m_fileFade; // the file fading out
     QString m_pathText;
     QString m_fileName;
     QString m_previewText;
@@ -565,6 +598,11 @@ QString ProjectEditor::folderPath() const
 QString ProjectEditor::chooseText() const
 {
     return m_box->chooseText();
+}
+
+QWidget *ProjectEditor::fileView() const
+{
+    return m_box->fileView();
 }
 
 QString ProjectEditor::previewText() const

@@ -74,6 +74,8 @@ public:
     QString folderPath() const;
     QString chooseText() const;
     QString previewText() const;
+    // The unfolded file (fades in and out with "Voir" / "Masquer").
+    QWidget *fileView() const;
     QString folderHint() const;
     QAbstractButton *saveButton() const;
     QAbstractButton *cancelButton() const;

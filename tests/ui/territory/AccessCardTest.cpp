@@ -129,6 +129,34 @@ TEST(AccessCard, ModeSwitchAndProjects)
     EXPECT_TRUE(editor->isNew());
 }
 
+TEST(AccessCard, AModeSwitchBringsTheOtherListIn)
+{
+    for (const bool reduce : {false, true}) {
+        test::TestContext ctx;
+        ctx.motion.setReduceMotion(reduce);
+        ctx.preferences.setExclusions({"example.com"});
+        Window w(ctx);
+        AccessCard *card = w.card;
+        const auto fading = [&] {
+            QList<QWidget *> views = card->rowWidgets();
+            views << card->addButton()->parentWidget();
+            return std::count_if(views.begin(), views.end(), [](QWidget *v) { return v->graphicsEffect() != nullptr; });
+        };
+        EXPECT_EQ(fading(), 0) << reduce; // the first fill shows at once
+
+        design::SegmentedControl *modes = card->modeSwitch();
+        QTest::mouseClick(modes, Qt::LeftButton, {}, modes->segmentRect(0).center().toPoint());
+        EXPECT_EQ(card->shownRows(), QStringList{"example.com"}) << reduce;
+        EXPECT_EQ(fading(), 2) << reduce; // the row and the action row come in
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fading() == 0; }, 5000)) << reduce;
+        EXPECT_TRUE(card->rowWidgets()[0]->isVisible()) << reduce;
+
+        // An entry added to the list on screen shows at once.
+        ctx.preferences.setExclusions({"example.com", "x.com"});
+        EXPECT_EQ(fading(), 0) << reduce;
+    }
+}
+
 TEST(AccessCard, EveryProjectStaysReachableInModeOnly)
 {
     test::TestContext ctx;

@@ -69,8 +69,18 @@ TEST(ProjectEditor, NewProjectFromAFolderReadsItsManifest)
     EXPECT_EQ(editor.previewText(),
               QStringLiteral("Seul fichier lu : package.json\n3 dépendances · envoyé à chaque fouille"));
     EXPECT_FALSE(editor.showingFile());
+    EXPECT_FALSE(editor.fileView()->isVisible());
+    // The file fades in when unfolded, and out before it goes.
     editor.toggleFile();
     EXPECT_TRUE(editor.showingFile());
+    EXPECT_TRUE(editor.fileView()->isVisible());
+    EXPECT_NE(editor.fileView()->graphicsEffect(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.fileView()->graphicsEffect() == nullptr; }, 5000));
+    editor.toggleFile();
+    EXPECT_FALSE(editor.showingFile());
+    EXPECT_TRUE(editor.fileView()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor.fileView()->isVisible(); }, 5000));
+    editor.toggleFile();
 
     // A typed name stays when another folder is chosen; a folder without manifest says so.
     editor.nameField()->setText(QStringLiteral("  Boutique "));
