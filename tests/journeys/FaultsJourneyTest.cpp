@@ -16,22 +16,11 @@
 using namespace pelko;
 using namespace pelko::journeys;
 
-namespace {
-
-void onboarded(Preferences &preferences)
-{
-    preferences.setOnboarded(true);
-    preferences.setCalibrated(true);
-    preferences.setInterests({QStringLiteral("Rust")});
-}
-
-} // namespace
-
 TEST(FaultsJourney, ATopicFileThatDoesNotReadIsKeptAsideUntouchedAndTheBannerSaysWhere)
 {
     Journey journey;
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
-    journey.seedSettings(onboarded);
+    journey.seedOnboarded();
     const QByteArray broken = "[{\"id\": \"not a topic\", \"title\": ";
     journey.home.write(QStringLiteral("data/pelko/topics.json"), broken);
 
@@ -69,7 +58,7 @@ TEST(FaultsJourney, DecisionsMadeWhileTheTopicFileIsReadOnlyAreKeptAndSavedOnceI
 {
     Journey journey;
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
-    journey.seedSettings(onboarded);
+    journey.seedOnboarded();
     journey.seedTopics({test::topic(QStringLiteral("Sortie de Rust 1.90"), 9), test::topic(QStringLiteral("Cargo et les espaces de travail"), 8),
                         test::topic(QStringLiteral("Un billet sans intérêt"), 6), test::topic(QStringLiteral("Le dernier du lot"), 4)});
 
@@ -119,7 +108,7 @@ TEST(FaultsJourney, AnAgentSignedOutAtSearchTimeSaysSoAndStoresNothing)
 {
     Journey journey;
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
-    journey.seedSettings(onboarded);
+    journey.seedOnboarded();
     journey.seedTopics({test::topic(QStringLiteral("Un sujet qui attend"), 7)});
     journey.signOut();
     const QByteArray before = journey.storeBytes();
@@ -129,17 +118,25 @@ TEST(FaultsJourney, AnAgentSignedOutAtSearchTimeSaysSoAndStoresNothing)
     test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Un sujet qui attend"), {}, kWaitMs)) << screen.describe().toStdString();
 
-    // The person asks the tray for a search.
+    // The person works in another application (Pelko tells failures by notification only then),
+    // and asks the tray for a search.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.inFront(); }, kWaitMs)) << screen.describe().toStdString();
+    ASSERT_TRUE(journey.desktop.turnAway());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.inFront(); }, kWaitMs)) << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.chooseInTrayMenu(QStringLiteral("Fouiller maintenant")));
 
-    // The main window says why. (A notification would say so too, but only while Pelko is not
-    // the active application; on this window-manager-less X server it stays active.)
+    // One notification says why, and so does the main window.
+    const test::FakeNotificationServer &notifications = journey.desktop.notifications();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifications.received().isEmpty(); }, kWaitMs)) << pelko->log().toStdString();
+    EXPECT_EQ(notifications.received().first().summary, QStringLiteral("Je n’ai pas pu fouiller"));
+    EXPECT_EQ(notifications.received().first().body,
+              QStringLiteral("Claude Code n’est plus connecté. Ouvre pelko pour te reconnecter."));
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Claude Code n’est plus connecté."), {}, kWaitMs))
         << screen.describe().toStdString() << pelko->log().toStdString();
     journey.screenshot(QStringLiteral("agent-signed-out"));
 
     ASSERT_TRUE(pelko->stop());
-    EXPECT_LE(journey.desktop.notifications().received().size(), 1);
+    EXPECT_EQ(notifications.received().size(), 1);
     EXPECT_EQ(journey.storeBytes(), before);
     EXPECT_FALSE(QFile::exists(journey.agentFolder() + QStringLiteral("/calls"))) << "the agent was called";
     const platform::IniKeyValueStore settings(journey.settingsFile());

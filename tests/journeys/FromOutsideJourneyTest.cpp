@@ -32,11 +32,7 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
 {
     Journey journey;
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
-    journey.seedSettings([](Preferences &preferences) {
-        preferences.setOnboarded(true);
-        preferences.setCalibrated(true);
-        preferences.setInterests({QStringLiteral("Rust")});
-    });
+    journey.seedOnboarded();
     journey.seedTopics({test::topic(QStringLiteral("Sortie de Rust 1.90"), 9), test::topic(QStringLiteral("Cargo et les espaces de travail"), 8)});
     journey.site.serve(QStringLiteral("/partage"), test::readablePage("Un article partagé"));
     const QString shared = journey.site.url(QStringLiteral("/partage")).toString();

@@ -62,6 +62,15 @@ void Journey::seedSettings(const std::function<void(Preferences &)> &change) con
     settings.sync();
 }
 
+void Journey::seedOnboarded() const
+{
+    seedSettings([](Preferences &preferences) {
+        preferences.setOnboarded(true);
+        preferences.setCalibrated(true);
+        preferences.setInterests({QStringLiteral("Rust")});
+    });
+}
+
 QByteArray Journey::storeBytes() const
 {
     QFile file(storeFile());

@@ -49,6 +49,8 @@ public:
     void seedTopics(const QList<Topic> &topics) const;
     // Changes the settings file as an earlier Pelko would have.
     void seedSettings(const std::function<void(Preferences &)> &change) const;
+    // The settings of a person who went through onboarding and follows Rust.
+    void seedOnboarded() const;
     // The topics in the file, or nothing when it does not read.
     std::optional<QList<Topic>> storedTopics() const;
     QByteArray storeBytes() const;

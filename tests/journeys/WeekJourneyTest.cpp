@@ -1,8 +1,12 @@
-// Journey 2: a week of triage from the keyboard, then quitting and starting again.
+// Journey 2: a week of triage from the keyboard, a kept topic done in the program and rated in the
+// library, then quitting and starting again.
 
 #include "Journey.h"
 
+#include "platform/core/KeyValueStore.h"
 #include "support/Topics.h"
+
+#include <QImage>
 
 #include <QTest>
 
@@ -11,15 +15,39 @@
 using namespace pelko;
 using namespace pelko::journeys;
 
-TEST(WeekJourney, TriageFromTheKeyboardThenQuitAndStartAgainFindsEverythingAsItWas)
+namespace {
+
+QVariantMap settingsIn(const QString &file)
+{
+    const platform::IniKeyValueStore store(file);
+    QVariantMap values;
+    for (const QString &key : store.keys())
+        values.insert(key, store.value(key));
+    return values;
+}
+
+// Whether the capsule button over `box` is drawn with the accent ring (the chosen rating): its
+// straight top and bottom edges are in a saturated colour, not the quiet hairline.
+bool ringed(const QImage &screen, const QRect &box)
+{
+    const int radius = box.height() / 2;
+    int accent = 0, edge = 0;
+    for (int x = box.left() + radius; x <= box.right() - radius; ++x)
+        for (const int y : {box.top(), box.top() + 1, box.bottom() - 1, box.bottom()}) {
+            ++edge;
+            const QColor colour = screen.pixelColor(x, y);
+            accent += colour.hsvSaturation() > 110 && colour.value() > 90;
+        }
+    return edge > 0 && accent * 4 > edge;
+}
+
+} // namespace
+
+TEST(WeekJourney, TriageDoneAndRatedThenQuitAndStartAgainFindsEverythingAsItWas)
 {
     Journey journey;
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
-    journey.seedSettings([](Preferences &preferences) {
-        preferences.setOnboarded(true);
-        preferences.setCalibrated(true);
-        preferences.setInterests({QStringLiteral("Rust")});
-    });
+    journey.seedOnboarded();
     const QString keep = QStringLiteral("Sortie de Rust 1.90"), later = QStringLiteral("Cargo et les espaces de travail"),
                   notForMe = QStringLiteral("Un billet sans intérêt"), corrected = QStringLiteral("Un outil de profilage"),
                   last = QStringLiteral("Le dernier du lot");
@@ -61,6 +89,27 @@ TEST(WeekJourney, TriageFromTheKeyboardThenQuitAndStartAgainFindsEverythingAsItW
         ASSERT_TRUE(screen.waitFor(corrected, {}, kWaitMs)) << screen.describe().toStdString();
         journey.screenshot(QStringLiteral("week-after-triage"));
 
+        // The kept topic, in the program: read, done.
+        ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+2")));
+        ASSERT_TRUE(screen.waitFor(keep, {}, kWaitMs)) << screen.describe().toStdString();
+        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("✓ Fait"), QStringLiteral("push button"), kWaitMs))
+            << screen.describe().toStdString();
+        ASSERT_TRUE(journey.waitForStore([&](const QList<Topic> &topics) {
+            const auto done = titled(topics, keep);
+            return done && done->status == TopicStatus::done;
+        })) << screen.describe().toStdString() << pelko->log().toStdString();
+
+        // In the library: it was worth it.
+        ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+4")));
+        ASSERT_TRUE(screen.waitFor(keep, {}, kWaitMs)) << screen.describe().toStdString();
+        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Pépite"), QStringLiteral("push button"), kWaitMs))
+            << screen.describe().toStdString();
+        ASSERT_TRUE(journey.waitForStore([&](const QList<Topic> &topics) {
+            const auto rated = titled(topics, keep);
+            return rated && rated->worth == Worth::gem;
+        })) << journey.storeBytes().toStdString();
+        journey.screenshot(QStringLiteral("week-library"));
+
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+q")));
         ASSERT_TRUE(pelko->waitForExit(kWaitMs)) << pelko->log().toStdString();
         EXPECT_EQ(pelko->process().exitCode(), 0) << pelko->log().toStdString();
@@ -72,7 +121,9 @@ TEST(WeekJourney, TriageFromTheKeyboardThenQuitAndStartAgainFindsEverythingAsItW
     };
     const auto topics = journey.storedTopics();
     ASSERT_TRUE(topics);
-    EXPECT_EQ(statusOf(*topics, keep), TopicStatus::program);
+    EXPECT_EQ(statusOf(*topics, keep), TopicStatus::done);
+    EXPECT_EQ(titled(*topics, keep)->worth, Worth::gem);
+    EXPECT_TRUE(titled(*topics, keep)->doneAt);
     EXPECT_EQ(statusOf(*topics, later), TopicStatus::reserve);
     EXPECT_EQ(statusOf(*topics, notForMe), TopicStatus::dismissed);
     EXPECT_EQ(statusOf(*topics, corrected), TopicStatus::inbox);
@@ -81,11 +132,33 @@ TEST(WeekJourney, TriageFromTheKeyboardThenQuitAndStartAgainFindsEverythingAsItW
     ASSERT_TRUE(correction);
     EXPECT_EQ(correction->score, 3);
 
+    const QVariantMap settings = settingsIn(journey.settingsFile());
+    EXPECT_TRUE(settings.value(QStringLiteral("onboarded")).toBool());
+    EXPECT_EQ(settings.value(QStringLiteral("interests")).toStringList(), QStringList{QStringLiteral("Rust")});
+
     // Started again: the inbox holds what was left, the correction shown.
     auto again = journey.startPelko();
     ASSERT_TRUE(again->waitForLog("ready")) << again->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(again->pid());
     ASSERT_TRUE(screen.waitFor(corrected, {}, kWaitMs)) << screen.describe().toStdString();
     EXPECT_TRUE(screen.waitFor(QStringLiteral("Ta note : 3"), {}, kWaitMs)) << screen.describe().toStdString();
+
+    // The library holds the done topic, its rating drawn as chosen.
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+4")));
+    ASSERT_TRUE(screen.waitFor(keep, QStringLiteral("list item"), kWaitMs)) << screen.describe().toStdString();
+    const auto meh = screen.waitFor(QStringLiteral("Bof"), QStringLiteral("push button"), kWaitMs);
+    const auto gem = screen.waitFor(QStringLiteral("Pépite"), QStringLiteral("push button"), kWaitMs);
+    ASSERT_TRUE(meh && gem) << screen.describe().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage shot = journey.desktop.grabScreen();
+            return ringed(shot, gem->extents) && !ringed(shot, meh->extents);
+        },
+        kWaitMs));
+    journey.screenshot(QStringLiteral("week-library-again"));
+
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(again->waitForExit(kWaitMs)) << again->log().toStdString();
     EXPECT_EQ(journey.storedTopics(), topics);
+    EXPECT_EQ(settingsIn(journey.settingsFile()), settings);
 }

@@ -10,6 +10,8 @@
 #include <QDBusVariant>
 #include <QTest>
 
+#include <algorithm>
+
 namespace pelko::test {
 
 namespace {
@@ -17,7 +19,8 @@ namespace {
 constexpr char kRootPath[] = "/org/a11y/atspi/accessible/root";
 constexpr char kAccessible[] = "org.a11y.atspi.Accessible";
 constexpr int kCallMs = 15000;
-// AT-SPI state bits (of the first word): focused, showing.
+// AT-SPI state bits (of the first word): active (a window in front), focused, showing.
+constexpr uint kActive = 1u << 1;
 constexpr uint kFocused = 1u << 12;
 constexpr uint kShowing = 1u << 25;
 
@@ -108,6 +111,7 @@ void AccessibleTree::walk(const QString &service, const QString &path, int depth
             bits = value.value<QList<uint>>();
         if (bits.isEmpty() || !(bits[0] & kShowing))
             return;
+        node.active = bits[0] & kActive;
         node.focused = bits[0] & kFocused;
         const QDBusMessage name = call(m_bus, method(service, path, "org.freedesktop.DBus.Properties", "Get",
                                                      {QString::fromLatin1(kAccessible), QStringLiteral("Name")}));
@@ -174,6 +178,12 @@ std::optional<AccessibleNode> AccessibleTree::waitFor(const QString &name, const
     return found;
 }
 
+bool AccessibleTree::inFront()
+{
+    const QList<AccessibleNode> nodes = shown();
+    return std::any_of(nodes.begin(), nodes.end(), [](const AccessibleNode &node) { return node.active; });
+}
+
 QString AccessibleTree::describe()
 {
     QList<AccessibleNode> nodes;
@@ -182,13 +192,14 @@ QString AccessibleTree::describe()
         walk(m_service, kRootPath, 0, nodes, &depths);
     QString text;
     for (int i = 0; i < nodes.size(); ++i)
-        text += QString(depths[i] * 2, u' ') + QStringLiteral("%1 \"%2\" %3,%4 %5x%6%7\n")
+        text += QString(depths[i] * 2, u' ') + QStringLiteral("%1 \"%2\" %3,%4 %5x%6%7%8\n")
                                                     .arg(nodes[i].role, nodes[i].name)
                                                     .arg(nodes[i].extents.x())
                                                     .arg(nodes[i].extents.y())
                                                     .arg(nodes[i].extents.width())
                                                     .arg(nodes[i].extents.height())
-                                                    .arg(nodes[i].focused ? QStringLiteral(" (focused)") : QString());
+                                                    .arg(nodes[i].focused ? QStringLiteral(" (focused)") : QString())
+                                                    .arg(nodes[i].active ? QStringLiteral(" (active)") : QString());
     return text;
 }
 

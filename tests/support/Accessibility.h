@@ -43,6 +43,7 @@ struct AccessibleNode {
     QString description; // a field's placeholder, for one
     QString role;
     QRect extents;
+    bool active = false; // a window in front
     bool focused = false;
 
     QPoint centre() const { return extents.center(); }
@@ -61,6 +62,8 @@ public:
     // given), waiting for it
     // as long as `timeoutMs`.
     std::optional<AccessibleNode> waitFor(const QString &name, const QString &role = {}, int timeoutMs = 60000);
+    // Whether one of the program's windows is in front (has the keyboard).
+    bool inFront();
     // The shown objects as indented lines, for failure messages.
     QString describe();
 

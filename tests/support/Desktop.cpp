@@ -1,6 +1,7 @@
 #include "support/Desktop.h"
 
 #include "support/TempHome.h"
+#include "support/XWindows.h"
 
 #include <QDBusArgument>
 #include <QDBusInterface>
@@ -14,7 +15,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace pelko::test {
@@ -131,16 +131,23 @@ QImage Desktop::grabScreen() const
     return image;
 }
 
-bool Desktop::activateTrayIcon()
+std::optional<std::pair<QString, QString>> Desktop::trayItem()
 {
     if (!QTest::qWaitFor([&] { return !m_tray->items().isEmpty(); }, 60000))
+        return std::nullopt;
+    // A program registers its item by bus name, or by bus name and object path.
+    const QString registered = m_tray->items().first();
+    if (const qsizetype slash = registered.indexOf(u'/'); slash > 0)
+        return std::pair(registered.left(slash), registered.mid(slash));
+    return std::pair(registered, QStringLiteral("/StatusNotifierItem"));
+}
+
+bool Desktop::activateTrayIcon()
+{
+    const std::optional<std::pair<QString, QString>> address = trayItem();
+    if (!address)
         return false;
-    QString service = m_tray->items().first();
-    QString path = QStringLiteral("/StatusNotifierItem");
-    if (const qsizetype slash = service.indexOf(u'/'); slash > 0) {
-        path = service.mid(slash);
-        service = service.left(slash);
-    }
+    const auto &[service, path] = *address;
     QDBusInterface item(service, path, QStringLiteral("org.kde.StatusNotifierItem"),
                         m_bus.connect(QStringLiteral("click-%1").arg(++m_connections)));
     item.asyncCall(QStringLiteral("Activate"), 0, 0);
@@ -176,14 +183,10 @@ std::optional<int> menuEntry(const QDBusArgument &layout, const QString &label)
 
 bool Desktop::chooseInTrayMenu(const QString &label)
 {
-    if (!QTest::qWaitFor([&] { return !m_tray->items().isEmpty(); }, 60000))
+    const std::optional<std::pair<QString, QString>> address = trayItem();
+    if (!address)
         return false;
-    QString service = m_tray->items().first();
-    QString path = QStringLiteral("/StatusNotifierItem");
-    if (const qsizetype slash = service.indexOf(u'/'); slash > 0) {
-        path = service.mid(slash);
-        service = service.left(slash);
-    }
+    const auto &[service, path] = *address;
     QDBusConnection bus = m_bus.connect(QStringLiteral("menu-%1").arg(++m_connections));
     const auto callAndWait = [&](const QDBusMessage &message) {
         QDBusPendingCall pending = bus.asyncCall(message, 30000);
@@ -212,29 +215,15 @@ bool Desktop::chooseInTrayMenu(const QString &label)
     return callAndWait(event).type() == QDBusMessage::ReplyMessage;
 }
 
-bool Desktop::closeWindow(const QString &windowId) const
+bool Desktop::turnAway()
 {
-    xcb_connection_t *c = xcb_connect(m_display.name().toLocal8Bit().constData(), nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
+    if (!m_elsewhere)
+        m_elsewhere = std::make_unique<XWindows>(m_display.name());
+    const XWindows::Window window = m_elsewhere->open(QRect(0, 0, 320, 200));
+    if (!window)
         return false;
-    }
-    const auto atom = [c](const char *name) {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    };
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = windowId.toUInt();
-    event.type = atom("WM_PROTOCOLS");
-    event.data.data32[0] = atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
-    xcb_disconnect(c);
-    return true;
+    m_elsewhere->focus(window);
+    return m_elsewhere->focused() == window;
 }
 
 Program::Program(const QString &path, const QStringList &arguments, const QProcessEnvironment &environment)

@@ -12,10 +12,12 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace pelko::test {
 
 class TempHome;
+class XWindows;
 
 // A person's desktop for a test that runs the real programs: an X server (Xvfb), a session bus
 // with a notification server, a tray and the accessibility bus, all of the test's own. Keys and
@@ -54,15 +56,20 @@ public:
     bool activateTrayIcon();
     // The tray icon's menu: the person picks the entry labelled `label`.
     bool chooseInTrayMenu(const QString &label);
-    // What a window manager's close button does to an X window (WM_DELETE_WINDOW).
-    bool closeWindow(const QString &windowId) const;
+    // The person turns to another application: a window of another X client opens and takes
+    // the keyboard, so the programs on this desktop are no longer in front.
+    bool turnAway();
 
 private:
+    // The first tray item's bus name and object path, once a program registered one.
+    std::optional<std::pair<QString, QString>> trayItem();
+
     PrivateDisplay m_display;
     PrivateBus m_bus;
     std::unique_ptr<FakeNotificationServer> m_notifications;
     std::unique_ptr<FakeTrayHost> m_tray;
     std::unique_ptr<AccessibilityBus> m_accessibility;
+    std::unique_ptr<XWindows> m_elsewhere;
     QString m_unavailable;
     int m_connections = 0;
 };

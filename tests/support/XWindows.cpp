@@ -64,6 +64,25 @@ XWindows::Window XWindows::shown(const QByteArray &wanted)
     return 0;
 }
 
+XWindows::Window XWindows::open(const QRect &area)
+{
+    if (xcb_connection_has_error(m_c))
+        return 0;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+    const xcb_window_t window = xcb_generate_id(m_c);
+    const uint32_t values[] = {screen->white_pixel};
+    xcb_create_window(m_c, XCB_COPY_FROM_PARENT, window, m_root, int16_t(area.x()), int16_t(area.y()),
+                      uint16_t(area.width()), uint16_t(area.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL, values);
+    xcb_map_window(m_c, window);
+    // Without a window manager the map is done once the server answers the next request.
+    xcb_get_window_attributes_reply_t *attributes =
+        xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, window), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return viewable ? window : 0;
+}
+
 QPoint XWindows::pointer()
 {
     xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(m_c, xcb_query_pointer(m_c, m_root), nullptr);

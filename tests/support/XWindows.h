@@ -35,6 +35,10 @@ public:
     // A mapped top-level window titled `title`, or 0.
     Window shown(const QByteArray &title);
 
+    // Opens a plain window of this connection (another application's, to the programs under
+    // test) over `area` and waits until it is on screen; 0 when it could not.
+    Window open(const QRect &area);
+
     QPoint pointer();
     QSize size() const;
     Window focused();

@@ -12,10 +12,14 @@
 #include "ui/main/SectionHeader.h"
 #include "ui/main/SectionSwitch.h"
 
+#include <QAbstractButton>
 #include <QListView>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace pelko;
 using namespace pelko::ui::main;
@@ -423,6 +427,29 @@ TEST_F(ContentAreaTest, TheStoreOwnFaultsShowBanners)
     a.run(BannerChoice::Does::leaveDemo);
     EXPECT_FALSE(ctx.store.isDemo());
     EXPECT_FALSE(a.bannerChoice().has_value());
+}
+
+TEST_F(ContentAreaTest, TheLastTopicDecidedByItsOwnButtonLeavesForTheEmptyState)
+{
+    // The screen whose button emptied its section is still answering that click when the
+    // content changes: it must outlive the click.
+    const Topic planned = test::topic("Prévu", 6, TopicStatus::program);
+    const Topic reserved = test::topic("De côté", 5, TopicStatus::reserve);
+    ctx.addTopics({planned, reserved});
+    for (const auto &[section, button, status, id] :
+         {std::tuple{AppSection::program, "decision-done", TopicStatus::done, planned.id},
+          std::tuple{AppSection::reserve, "shelfMove-2", TopicStatus::dismissed, reserved.id}}) {
+        ContentArea &a = open(section);
+        QPointer<QWidget> screen = a.shownWidget();
+        ASSERT_TRUE(screen);
+        auto *decide = screen->findChild<QAbstractButton *>(QString::fromLatin1(button));
+        ASSERT_NE(decide, nullptr) << button;
+        QTest::mouseClick(decide, Qt::LeftButton);
+        EXPECT_EQ(ctx.store.topic(id)->status, status) << button;
+        ASSERT_NE(a.emptyState(), nullptr) << button;
+        EXPECT_TRUE(screen.isNull() || screen->isHidden()) << button;
+        QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 5000);
+    }
 }
 
 // ---- Screenshots -------------------------------------------------------------------------------
