@@ -231,12 +231,13 @@ std::pair<QScrollArea *, QVBoxLayout *> rowList(const design::Environment &env, 
     scroll->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
-    content->setAutoFillBackground(false);
     auto *rows = new QVBoxLayout(content);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     rows->addStretch(1);
     scroll->setWidget(content);
+    // After setWidget, which turns the fill on: the rows sit on the popover's surface.
+    content->setAutoFillBackground(false);
     design::MoreBelowHint::attach(env, scroll);
     return {scroll, rows};
 }

@@ -72,8 +72,9 @@ TerritoryScreen::TerritoryScreen(const app::AppContext &context, QWidget *parent
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
-    m_content->setAutoFillBackground(false);
     m_scroll->setWidget(m_content);
+    // After setWidget, which turns the fill on: the window's background shows between the cards.
+    m_content->setAutoFillBackground(false);
     m_content->relayoutRequested = [this] { place(); };
     design::MoreBelowHint::attach(context.design, m_scroll);
     m_bounce = design::ScrollBounce::attach(context.design, m_scroll);
