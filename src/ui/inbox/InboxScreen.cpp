@@ -6,7 +6,6 @@
 #include "app/UiState.h"
 #include "design/Color.h"
 #include "design/ContentInsets.h"
-#include "design/MoreBelowHint.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/TransitionEffect.h"
@@ -22,6 +21,7 @@
 #include "ui/inbox/InboxNavigation.h"
 #include "ui/inbox/InboxRowDelegate.h"
 #include "ui/inbox/TriageBar.h"
+#include "ui/inbox/TopicList.h"
 #include "ui/inbox/TriageCard.h"
 #include "ui/onboarding/TriageHint.h"
 
@@ -82,26 +82,15 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     m_pane = new QWidget(this);
     auto *paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(8, 8, 8, 8);
-    m_list = new QListView(m_pane);
-    m_list->setObjectName(QStringLiteral("inboxList"));
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setMouseTracking(true);
-    m_list->setSpacing(1);
-    m_list->setAutoFillBackground(false);
+    auto *list = new TopicList(context.design, m_model, QStringLiteral("inboxList"), m_pane);
+    m_list = list;
     m_list->viewport()->setAutoFillBackground(true);
     paintPane();
-    m_list->setModel(m_model);
     m_delegate = new InboxRowDelegate(context.design, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
     paneLayout->addWidget(m_list);
-    MoreBelowHint::attach(context.design, m_list);
-    connect(m_list, &QAbstractItemView::pressed, this, [this](const QModelIndex &index) {
-        if (const Topic *topic = m_model->topicAt(index.row()))
-            select(topic->id);
+    connect(list, &TopicList::topicPressed, this, [this](const QUuid &id) {
+        select(id);
         setFocus(Qt::MouseFocusReason);
     });
 
@@ -122,12 +111,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     m_hint->installEventFilter(this);
 
     // Every change of the inbox (a decision, an undo, a search adding topics) arrives row by row.
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, &InboxScreen::refresh);
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &InboxScreen::refresh);
-    connect(m_model, &QAbstractItemModel::rowsMoved, this, &InboxScreen::refresh);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &InboxScreen::refresh);
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, &InboxScreen::refresh);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &InboxScreen::refresh);
+    connect(list, &TopicList::rowsChanged, this, &InboxScreen::refresh);
 
     app::UiState &ui = context.ui;
     connect(&ui, &app::UiState::expandedChanged, this, &InboxScreen::switchLayout);
@@ -430,12 +414,8 @@ void InboxScreen::showCard(const std::optional<Topic> &topic)
 
 void InboxScreen::serveRequestedTopic()
 {
-    const auto requested = m_context.ui.requestedTopic();
-    if (!requested || m_model->rowOf(*requested) < 0)
-        return;
-    m_selection = *requested;
-    m_context.ui.setRequestedTopic(std::nullopt);
-    refresh();
+    if (TopicList::takeRequestedTopic(m_context.ui, *m_model, m_selection))
+        refresh();
 }
 
 int InboxScreen::contentTop() const

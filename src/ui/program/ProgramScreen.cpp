@@ -75,15 +75,7 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
     // adding topics, a topic done elsewhere (the gauge counts it).
     connect(&context.store, &TopicStore::topicsChanged, this, &ProgramScreen::refresh);
     connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ProgramScreen::refresh);
-    app::UiState &ui = context.ui;
-    connect(&ui, &app::UiState::expandedChanged, this, [this] {
-        refresh();
-        setFocus();
-    });
-    connect(&ui, &app::UiState::requestedTopicChanged, this, &ProgramScreen::serveRequestedTopic);
-
-    serveRequestedTopic();
-    refresh();
+    start();
 }
 
 ProgramScreen::~ProgramScreen() = default;
@@ -213,16 +205,6 @@ QWidget *ProgramScreen::actionsFor(const Topic &topic, bool compact, QWidget *pa
     layout->addWidget(new topic::DeepenButton(m_context, topic, compact, area));
     layout->addWidget(decisionRow(compact, area));
     return area;
-}
-
-void ProgramScreen::serveRequestedTopic()
-{
-    const auto requested = m_context.ui.requestedTopic();
-    if (!requested || m_model->rowOf(*requested) < 0)
-        return;
-    m_selection = *requested;
-    m_context.ui.setRequestedTopic(std::nullopt);
-    refresh();
 }
 
 QString ProgramScreen::hintText() const

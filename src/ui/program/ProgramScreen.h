@@ -4,29 +4,11 @@
 #include "ui/program/ProgramActions.h"
 #include "ui/program/SectionScreen.h"
 
-#include <QUuid>
-
-#include <optional>
-
-class QAbstractButton;
 class QScrollArea;
 
-namespace pelko::app {
-struct AppContext;
-class TopicListModel;
-}
-
-namespace pelko::ui::inbox {
-class TriageCard;
-}
-
-namespace pelko::ui::topic {
-class TopicInspector;
-}
-
+// The screen's other pieces are declared with SectionScreen.
 namespace pelko::ui::program {
 
-class ActionCapsule;
 class BudgetGauge;
 class InkText;
 class ProgramTimeline;
@@ -50,7 +32,6 @@ public:
     const Plan &plan() const { return m_plan; }
     // This week's topics then next week's: the order of the arrows and of the decisions.
     QList<Topic> navigationOrder() const;
-    std::optional<QUuid> selection() const { return m_selection; }
     // The topic on show: the selected one while it is in the program, else the first of this week.
     std::optional<Topic> current() const;
 
@@ -77,10 +58,11 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
+    void refresh() override;
+    const app::TopicListModel &listModel() const override { return *m_model; }
+
 private:
-    void refresh();
     void markCurrent();
-    void serveRequestedTopic();
     QWidget *decisionRow(bool compact, QWidget *parent);
     bool keyboardHere() const;
 
@@ -88,7 +70,6 @@ private:
     Plan m_plan;
     QList<Topic> m_planned; // the topics the timeline was laid out from
     qint64 m_plannedBudget = -1;
-    std::optional<QUuid> m_selection;
 
     QWidget *m_left;
     BudgetGauge *m_gauge;

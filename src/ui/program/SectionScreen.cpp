@@ -5,6 +5,7 @@
 #include "design/ContentInsets.h"
 #include "design/PictureFade.h"
 #include "platform/Motion.h"
+#include "ui/inbox/TopicList.h"
 #include "ui/inbox/TriageCard.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/topic/TopicInspector.h"
@@ -22,6 +23,25 @@ SectionScreen::SectionScreen(const app::AppContext &context, const QString &name
 {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
+    // Entering or leaving reading mode, from anywhere, brings the keyboard back here.
+    app::UiState &ui = context.ui;
+    connect(&ui, &app::UiState::expandedChanged, this, [this] {
+        refresh();
+        setFocus();
+    });
+    connect(&ui, &app::UiState::requestedTopicChanged, this, &SectionScreen::serveRequestedTopic);
+}
+
+void SectionScreen::start()
+{
+    serveRequestedTopic();
+    refresh();
+}
+
+void SectionScreen::serveRequestedTopic()
+{
+    if (inbox::TopicList::takeRequestedTopic(m_context.ui, listModel(), m_selection))
+        refresh();
 }
 
 void SectionScreen::showTopic(const std::optional<Topic> &topic)

@@ -4,6 +4,7 @@
 #include "ui/program/ProgramKeys.h"
 
 #include <QList>
+#include <QUuid>
 #include <QWidget>
 
 #include <initializer_list>
@@ -21,6 +22,7 @@ struct MotionCurve;
 
 namespace pelko::app {
 struct AppContext;
+class TopicListModel;
 }
 
 namespace pelko::ui::inbox {
@@ -65,6 +67,8 @@ public:
     // The pictures still fading in or out over the screen.
     QList<design::PictureFade *> fades() const;
 
+    // The topic chosen last (it may have left the screen's list since).
+    std::optional<QUuid> selection() const { return m_selection; }
     // Moves the selection `step` topics along the screen's order, kept inside it.
     virtual void moveSelection(int step) = 0;
 
@@ -78,6 +82,12 @@ protected:
     SectionScreen(const app::AppContext &context, const QString &name, QWidget *parent);
 
     virtual void placeChildren() = 0;
+    // Shows the list and the topic on show as they are now.
+    virtual void refresh() = 0;
+    // The topics of the screen (a topic asked for elsewhere is served when it is one of them).
+    virtual const app::TopicListModel &listModel() const = 0;
+    // Ends a subclass's construction: serves a topic asked for before, and shows the list.
+    void start();
     // The list column of the browse mode, and the hint line under the reading bar.
     virtual QWidget *browseColumn() const = 0;
     virtual QWidget *readingHint() const = 0;
@@ -119,8 +129,10 @@ protected:
     ActionCapsule *m_bar = nullptr;
     topic::TopicInspector *m_inspector = nullptr;
     QList<QAbstractButton *> m_buttons;
+    std::optional<QUuid> m_selection;
 
 private:
+    void serveRequestedTopic();
     void leave(Move move);
     void arrive(Move move);
 

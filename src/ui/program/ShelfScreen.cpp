@@ -4,12 +4,12 @@
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
-#include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/TopicStore.h"
 #include "ui/inbox/InboxNavigation.h"
+#include "ui/inbox/TopicList.h"
 #include "ui/inbox/TriageCard.h"
 #include "ui/topic/DeepenButton.h"
 #include "ui/topic/TopicInspector.h"
@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QListView>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -64,47 +63,21 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     m_pane = new ShelfPane(this);
     auto *paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(8, 8, 8, 8);
-    m_list = new QListView(m_pane);
-    m_list->setObjectName(kind == ShelfKind::reserve ? QStringLiteral("reserveList") : QStringLiteral("libraryList"));
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setMouseTracking(true);
-    m_list->setSpacing(1); // 2 between rows
-    m_list->setUniformItemSizes(false);
-    m_list->viewport()->setAutoFillBackground(false);
-    m_list->setAutoFillBackground(false);
-    m_list->setModel(m_model);
+    m_list = new inbox::TopicList(context.design, m_model, kind == ShelfKind::reserve ? QStringLiteral("reserveList") : QStringLiteral("libraryList"),
+                                  m_pane);
     m_delegate = new ShelfRowDelegate(context.design, kind, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
     paneLayout->addWidget(m_list);
-    MoreBelowHint::attach(context.design, m_list);
-    connect(m_list, &QAbstractItemView::pressed, this, [this](const QModelIndex &index) {
-        if (const Topic *topic = m_model->topicAt(index.row()))
-            select(topic->id);
+    connect(m_list, &inbox::TopicList::topicPressed, this, [this](const QUuid &id) {
+        select(id);
         setFocus(Qt::MouseFocusReason);
     });
 
     m_hint = new onboarding::TriageHint(context, hintFallback(), this);
     m_hint->setFont(Theme::captionFont());
 
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ShelfScreen::refresh);
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ShelfScreen::refresh);
-    connect(m_model, &QAbstractItemModel::rowsMoved, this, &ShelfScreen::refresh);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &ShelfScreen::refresh);
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, &ShelfScreen::refresh);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &ShelfScreen::refresh);
-    app::UiState &ui = context.ui;
-    connect(&ui, &app::UiState::expandedChanged, this, [this] {
-        refresh();
-        setFocus();
-    });
-    connect(&ui, &app::UiState::requestedTopicChanged, this, &ShelfScreen::serveRequestedTopic);
-
-    serveRequestedTopic();
-    refresh();
+    connect(m_list, &inbox::TopicList::rowsChanged, this, &ShelfScreen::refresh);
+    start();
 }
 
 const QList<Topic> &ShelfScreen::topics() const
@@ -268,16 +241,6 @@ QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *pare
 QString ShelfScreen::kickerFor(const Topic &) const
 {
     return Shelves::kicker(m_kind);
-}
-
-void ShelfScreen::serveRequestedTopic()
-{
-    const auto requested = m_context.ui.requestedTopic();
-    if (!requested || m_model->rowOf(*requested) < 0)
-        return;
-    m_selection = *requested;
-    m_context.ui.setRequestedTopic(std::nullopt);
-    refresh();
 }
 
 QWidget *ShelfScreen::browseColumn() const

@@ -4,33 +4,16 @@
 #include "ui/program/ProgramActions.h"
 #include "ui/program/SectionScreen.h"
 
-#include <QUuid>
-
-#include <optional>
-
-class QAbstractButton;
-class QListView;
-
-namespace pelko::app {
-struct AppContext;
-class TopicListModel;
-}
-
 namespace pelko::onboarding {
 class TriageHint;
 }
 
 namespace pelko::ui::inbox {
-class TriageCard;
-}
-
-namespace pelko::ui::topic {
-class TopicInspector;
+class TopicList;
 }
 
 namespace pelko::ui::program {
 
-class ActionCapsule;
 class ShelfRowDelegate;
 
 // "Réserve" and "Bibliothèque": the topics put off for later, most recently put off first, and the
@@ -50,7 +33,6 @@ public:
     ShelfKind kind() const { return m_kind; }
     // The shelf as shown, in its order.
     const QList<Topic> &topics() const;
-    std::optional<QUuid> selection() const { return m_selection; }
     // The topic on show: the selected one while it is on the shelf, else the first.
     std::optional<Topic> current() const;
 
@@ -61,7 +43,7 @@ public:
     // Rates the topic on show; from the reading card (`advance`) the next topic comes on show.
     void rate(Worth worth, bool advance);
 
-    QListView *list() const { return m_list; }
+    inbox::TopicList *list() const { return m_list; }
     onboarding::TriageHint *hint() const { return m_hint; }
     // The rating button that carries the ring, or null.
     QAbstractButton *ringedButton() const;
@@ -77,18 +59,18 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
+    void refresh() override;
+    const app::TopicListModel &listModel() const override { return *m_model; }
+
 private:
-    void refresh();
     void syncList();
-    void serveRequestedTopic();
 
     ShelfKind m_kind;
     app::TopicListModel *m_model;
     ShelfRowDelegate *m_delegate;
-    std::optional<QUuid> m_selection;
 
     QWidget *m_pane;
-    QListView *m_list;
+    inbox::TopicList *m_list;
     onboarding::TriageHint *m_hint;
 };
 

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "model/Topic.h"
+#include "model/TopicStore.h"
+#include "ui/program/ProgramScreen.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 
 #include <QNetworkProxy>
+#include <QCoreApplication>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace pelko::test {
 
@@ -46,6 +51,37 @@ inline QList<Topic> fourKept()
     rust.project.reset();
     return {urgent, qt, pg, rust};
 }
+
+// A screen shown off the screen at the content area's size, with the keyboard.
+template <typename Screen, typename... Args>
+std::unique_ptr<Screen> shownScreen(Args &&...args)
+{
+    auto screen = std::make_unique<Screen>(std::forward<Args>(args)...);
+    screen->setAttribute(Qt::WA_DontShowOnScreen);
+    screen->resize(1300, 820);
+    screen->show();
+    screen->setFocus();
+    QCoreApplication::processEvents();
+    return screen;
+}
+
+// The four kept topics of `fourKept()` on a test context, and the program screen over them.
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        offlinePictures(ctx);
+        topics = fourKept();
+        ctx.addTopics(topics);
+    }
+
+    std::unique_ptr<ui::program::ProgramScreen> shown() { return shownScreen<ui::program::ProgramScreen>(ctx); }
+    Topic stored(int i) const { return *ctx.store.topic(topics[i].id); }
+    QUuid id(int i) const { return topics[i].id; }
+
+    TestContext ctx;
+    QList<Topic> topics;
+};
 
 inline bool waitUntil(const std::function<bool()> &condition)
 {

@@ -25,26 +25,8 @@ using design::PictureFade;
 
 namespace {
 
-class ProgramMotionTest : public testing::Test {
+class ProgramMotionTest : public test::ProgramTest {
 protected:
-    void SetUp() override
-    {
-        test::offlinePictures(ctx);
-        topics = test::fourKept();
-        ctx.addTopics(topics);
-    }
-
-    std::unique_ptr<ProgramScreen> shown()
-    {
-        auto screen = std::make_unique<ProgramScreen>(ctx);
-        screen->setAttribute(Qt::WA_DontShowOnScreen);
-        screen->resize(1300, 820);
-        screen->show();
-        screen->setFocus();
-        QCoreApplication::processEvents();
-        return screen;
-    }
-
     // The picture arriving for `view`, and the pictures leaving.
     static PictureFade *arrivalOf(const SectionScreen &screen, const QWidget *view)
     {
@@ -65,12 +47,6 @@ protected:
     {
         return test::waitUntil([&] { return screen.fades().isEmpty(); });
     }
-
-    Topic stored(int i) const { return *ctx.store.topic(topics[i].id); }
-    QUuid id(int i) const { return topics[i].id; }
-
-    test::TestContext ctx;
-    QList<Topic> topics;
 };
 
 TEST_F(ProgramMotionTest, readingModeFadesInWithTheCardGrowingAndTheListFadesOut)

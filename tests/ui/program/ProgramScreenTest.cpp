@@ -24,32 +24,7 @@ using namespace pelko::ui::program;
 
 namespace {
 
-class ProgramScreenTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        test::offlinePictures(ctx);
-        topics = test::fourKept();
-        ctx.addTopics(topics);
-    }
-
-    std::unique_ptr<ProgramScreen> shown()
-    {
-        auto screen = std::make_unique<ProgramScreen>(ctx);
-        screen->setAttribute(Qt::WA_DontShowOnScreen);
-        screen->resize(1300, 820);
-        screen->show();
-        screen->setFocus();
-        QCoreApplication::processEvents();
-        return screen;
-    }
-
-    Topic stored(int i) const { return *ctx.store.topic(topics[i].id); }
-    QUuid id(int i) const { return topics[i].id; }
-
-    test::TestContext ctx;
-    QList<Topic> topics;
-};
+using ProgramScreenTest = test::ProgramTest;
 
 TEST_F(ProgramScreenTest, thePlanOfTheFourTopics)
 {

@@ -4,6 +4,7 @@
 #include "app/UiState.h"
 #include "model/TopicStore.h"
 #include "support/Screens.h"
+#include "ui/inbox/TopicList.h"
 #include "ui/inbox/TriageCard.h"
 #include "ui/topic/TopicInspector.h"
 #include "ui/onboarding/TriageHint.h"
@@ -45,16 +46,7 @@ protected:
         ctx.addTopics({reserve[2], library[2], reserve[1], library[1], reserve[0], library[0]});
     }
 
-    std::unique_ptr<ShelfScreen> shown(ShelfKind kind)
-    {
-        auto screen = std::make_unique<ShelfScreen>(ctx, kind);
-        screen->setAttribute(Qt::WA_DontShowOnScreen);
-        screen->resize(1300, 820);
-        screen->show();
-        screen->setFocus();
-        QCoreApplication::processEvents();
-        return screen;
-    }
+    std::unique_ptr<ShelfScreen> shown(ShelfKind kind) { return test::shownScreen<ShelfScreen>(ctx, kind); }
 
     Topic stored(const Topic &t) const { return *ctx.store.topic(t.id); }
 
