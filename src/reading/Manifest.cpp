@@ -1,4 +1,6 @@
 #include "reading/Manifest.h"
+
+#include "reading/Blanks.h"
 #include "reading/TextFile.h"
 
 #include <QDir>
@@ -23,11 +25,6 @@ const QStringList &excludedWords()
 {
     static const QStringList words = {"implementation", "api", "dependencies", "plugins", "id", "require", "gem", "pod"};
     return words;
-}
-
-bool isTrimmedChar(QChar c)
-{
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
 }
 
 // The first `limit` characters (grapheme clusters) of `text`.
@@ -122,17 +119,6 @@ QStringList Manifest::lines(const QString &text)
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QString Manifest::trimmed(const QString &line)
-{
-    qsizetype start = 0;
-    qsizetype end = line.size();
-    while (start < end && isTrimmedChar(line[start]))
-        ++start;
-    while (end > start && isTrimmedChar(line[end - 1]))
-        --end;
-    return line.mid(start, end - start);
-}
-
 std::optional<QString> Manifest::section(const QString &name, const QString &text)
 {
     const QString header = QLatin1Char('[') + name + QLatin1Char(']');
@@ -143,7 +129,7 @@ std::optional<QString> Manifest::section(const QString &name, const QString &tex
             inside = line == header;
             continue;
         }
-        if (inside && !trimmed(line).isEmpty())
+        if (inside && !trimmedBlanks(line).isEmpty())
             kept.append(line);
     }
     if (kept.isEmpty())
@@ -172,7 +158,7 @@ QStringList Manifest::dependencyNames() const
         static const QString separators = QStringLiteral("=:<>~^! ");
         static const QString nameEdges = QStringLiteral("\"'(),");
         for (const QString &line : lines(content)) {
-            const QString t = trimmed(line);
+            const QString t = trimmedBlanks(line);
             if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1String("//"))
                 || t.startsWith(QLatin1Char('[')) || t.startsWith(QLatin1Char('{')) || t.startsWith(QLatin1Char('}')))
                 continue;
@@ -235,7 +221,7 @@ int Manifest::dependencyCount() const
 
 bool Manifest::declaresDependency(const QString &line)
 {
-    const QString t = trimmed(line);
+    const QString t = trimmedBlanks(line);
     if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1String("//")) || t.startsWith(QLatin1Char('['))
         || t.startsWith(QLatin1Char('{')) || t.startsWith(QLatin1Char('}')) || t.endsWith(QLatin1Char('{'))
         || t.endsWith(QLatin1Char('[')))

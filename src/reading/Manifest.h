@@ -55,8 +55,6 @@ struct Manifest {
 
     // The non-empty pieces of a text between line feeds.
     static QStringList lines(const QString &text);
-    // `line` without tabs and space separators at either end.
-    static QString trimmed(const QString &line);
 };
 
 } // namespace pelko

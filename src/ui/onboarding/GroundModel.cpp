@@ -1,6 +1,7 @@
 #include "ui/onboarding/GroundModel.h"
 
 #include "model/Preferences.h"
+#include "reading/Blanks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,11 +14,6 @@
 namespace pelko::onboarding {
 
 namespace {
-
-bool isTrimmable(QChar c)
-{
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
-}
 
 QString parentName(const QString &folder)
 {
@@ -227,13 +223,7 @@ void GroundModel::setJob(const QString &job)
 
 QString GroundModel::trimmedDraft(const QString &draft)
 {
-    qsizetype start = 0;
-    qsizetype end = draft.size();
-    while (start < end && isTrimmable(draft.at(start)))
-        ++start;
-    while (end > start && isTrimmable(draft.at(end - 1)))
-        --end;
-    return draft.mid(start, end - start);
+    return trimmedBlanks(draft);
 }
 
 bool GroundModel::addDraft(const QString &draft)

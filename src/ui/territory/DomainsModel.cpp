@@ -1,21 +1,13 @@
 #include "ui/territory/DomainsModel.h"
 
 #include "model/Preferences.h"
+#include "reading/Blanks.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 
 namespace pelko::ui::territory {
-
-namespace {
-
-bool isTrimmable(QChar c)
-{
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
-}
-
-} // namespace
 
 DomainsModel::DomainsModel(Preferences &preferences, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_library(builtInLibrary())
@@ -118,20 +110,9 @@ void DomainsModel::appear()
         setSelected(std::min(count(), kSlots - 1));
 }
 
-QString DomainsModel::trimmed(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isTrimmable(text.at(start)))
-        ++start;
-    while (end > start && isTrimmable(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 void DomainsModel::choose(const QString &text, int slot)
 {
-    const QString domain = trimmed(text);
+    const QString domain = trimmedBlanks(text);
     if (domain.isEmpty())
         return;
     if (std::any_of(chosen().cbegin(), chosen().cend(), [&](const QString &d) { return sameDomain(d, domain); }))

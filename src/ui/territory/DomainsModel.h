@@ -61,8 +61,6 @@ public:
     void choose(const QString &text, int slot);
     // Removes every entry equal to `domain` and its weight; the selection stays.
     void remove(const QString &domain);
-    // The add field's text without space separators and tabs at both ends (line breaks stay).
-    static QString trimmed(const QString &text);
 
 signals:
     void selectedChanged();

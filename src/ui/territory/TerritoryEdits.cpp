@@ -1,5 +1,6 @@
 #include "ui/territory/TerritoryEdits.h"
 
+#include "reading/Blanks.h"
 #include "reading/ClosedFolders.h"
 
 #include <QCoreApplication>
@@ -9,19 +10,6 @@
 namespace pelko::ui::territory::TerritoryEdits {
 
 namespace {
-
-// Spaces and tabs off both ends; line breaks stay.
-QString trimmedBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
 
 // The folder an entry names, "~" standing for the home folder.
 QString expanded(const QString &entry, const QString &home)
