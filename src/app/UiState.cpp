@@ -134,6 +134,8 @@ void UiState::setRecordingShortcut(bool recording)
 
 void UiState::setShowFeedback(bool show) { assign(this, m_showFeedback, show, &UiState::showFeedbackChanged); }
 
+void UiState::setShowReflexes(bool show) { assign(this, m_showReflexes, show, &UiState::showReflexesChanged); }
+
 void UiState::setFeedbackSnapshot(const std::optional<QByteArray> &png)
 {
     assign(this, m_feedbackSnapshot, png, &UiState::feedbackSnapshotChanged);

@@ -85,6 +85,10 @@ public:
     bool showFeedback() const { return m_showFeedback; }
     void setShowFeedback(bool show);
 
+    // The sheet of every learned reflex (opened from the territory's reflexes card).
+    bool showReflexes() const { return m_showReflexes; }
+    void setShowReflexes(bool show);
+
     std::optional<QByteArray> feedbackSnapshot() const { return m_feedbackSnapshot; }
     void setFeedbackSnapshot(const std::optional<QByteArray> &png);
 
@@ -140,6 +144,7 @@ signals:
     void showShortcutsChanged();
     void recordingShortcutChanged();
     void showFeedbackChanged();
+    void showReflexesChanged();
     void feedbackSnapshotChanged();
     void showSettingsChanged();
     void showNextSearchChanged();
@@ -163,6 +168,7 @@ private:
     bool m_showShortcuts = false;
     bool m_recordingShortcut = false;
     bool m_showFeedback = false;
+    bool m_showReflexes = false;
     std::optional<QByteArray> m_feedbackSnapshot;
     bool m_showSettings = false;
     bool m_showNextSearch = false;

@@ -185,6 +185,7 @@ void MainWindow::buildNavigation()
     connect(m_sheetLayer, &OverlayLayer::closeRequested, this, [this] {
         m_context.ui.setShowShortcuts(false);
         m_context.ui.setShowFeedback(false);
+        m_context.ui.setShowReflexes(false);
         if (m_context.updates)
             m_context.updates->setShowingNotes(false);
     });
@@ -208,6 +209,7 @@ void MainWindow::buildNavigation()
     connect(&ui, &app::UiState::showNextSearchChanged, this, &MainWindow::refreshPanel);
     connect(&ui, &app::UiState::showShortcutsChanged, this, &MainWindow::refreshSheet);
     connect(&ui, &app::UiState::showFeedbackChanged, this, &MainWindow::refreshSheet);
+    connect(&ui, &app::UiState::showReflexesChanged, this, &MainWindow::refreshSheet);
 
     connect(&m_context.store, &TopicStore::topicsChanged, this, &MainWindow::refreshToolbar);
     m_context.ui.setSidebarShown(true);
@@ -436,6 +438,8 @@ void MainWindow::refreshSheet()
         wanted = Sheet::releaseNotes;
     else if (m_context.ui.showShortcuts())
         wanted = Sheet::shortcuts;
+    else if (m_context.ui.showReflexes())
+        wanted = Sheet::reflexes;
     if (wanted == m_sheet)
         return;
     const bool opening = !m_sheet;

@@ -12,6 +12,7 @@
 #include "ui/program/ProgramScreen.h"
 #include "ui/program/ShelfScreen.h"
 #include "ui/report/ReportScreen.h"
+#include "ui/territory/ReflexesSheet.h"
 #include "ui/territory/TerritoryScreen.h"
 #include "ui/settings/SettingsPanel.h"
 #include "ui/updates/UpdateNotesSheet.h"
@@ -76,6 +77,7 @@ ScreenFactory ScreenRegistry::sheet(Sheet sheet)
     case Sheet::shortcuts: return make<ShortcutsSheet>;
     case Sheet::feedback: return make<feedback::FeedbackForm>;
     case Sheet::releaseNotes: return make<updates::UpdateNotesSheet>;
+    case Sheet::reflexes: return make<territory::ReflexesSheet>;
     }
     return make<ShortcutsSheet>;
 }

@@ -18,7 +18,7 @@ using ScreenFactory = QWidget *(*)(const app::AppContext &context, QWidget *pare
 // backdrop, in this order of priority when several are asked for.
 enum class Panel { settings, calibration, nextSearch };
 // The sheets of the main window: shown over everything, panels included.
-enum class Sheet { shortcuts, feedback, releaseNotes };
+enum class Sheet { shortcuts, feedback, releaseNotes, reflexes };
 
 // Which class stands behind each place of the main window: one line per section, panel and
 // sheet in ScreenRegistry.cpp. A screen that is not built yet is an honest "Bientôt ici"
@@ -37,7 +37,8 @@ enum class Sheet { shortcuts, feedback, releaseNotes };
 //   closes it on Escape and on a click outside it; a panel closes itself with
 //   `context.commands.closePanel()`.
 // - Sheets: the same, over the panels; a sheet closes itself by setting its interface-state
-//   field back to false (showShortcuts, showFeedback; the update driver's showingNotes).
+//   field back to false (showShortcuts, showFeedback, showReflexes; the update driver's
+//   showingNotes).
 class ScreenRegistry {
 public:
     static ScreenFactory section(app::AppSection section);

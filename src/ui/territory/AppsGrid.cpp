@@ -4,16 +4,24 @@
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
 #include "design/PanelField.h"
+#include "design/Popover.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "model/Preferences.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -41,14 +49,148 @@ QImage greyed(const QImage &source)
     return image;
 }
 
+// What assistive tools see of one tile: a check box for an application (checked while it is
+// in), a button for a tool (pressing removes it) and for the add tile.
+class TileAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TileAccessible(AppsGrid *grid, int index) : m_grid(grid), m_index(index) {}
+
+    bool isValid() const override { return m_grid && m_index < int(m_grid->tiles().size()); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    std::optional<AppsGrid::Tile> tile() const
+    {
+        if (!isValid())
+            return std::nullopt;
+        return m_grid->tiles().at(m_index);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        const auto shown = tile();
+        if (!shown)
+            return {};
+        if (t == QAccessible::Name)
+            return m_grid->accessibleNameOf(*shown);
+        if (t == QAccessible::Description)
+            return m_grid->toolTipOf(*shown);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect local = m_grid->tileRect(m_index);
+        return QRect(m_grid->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override
+    {
+        const auto shown = tile();
+        return shown && shown->kind == AppsGrid::Tile::Kind::app ? QAccessible::CheckBox : QAccessible::Button;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        const auto shown = tile();
+        if (!shown)
+            return s;
+        s.focusable = true;
+        s.focused = m_grid->hasFocus() && m_grid->currentTile() == m_index;
+        if (shown->kind == AppsGrid::Tile::Kind::app) {
+            s.checkable = true;
+            s.checked = !m_grid->choice().isOut(m_grid->choice().apps().at(shown->app));
+        }
+        if (shown->kind == AppsGrid::Tile::Kind::add)
+            s.hasPopup = true;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    QString localizedActionName(const QString &name) const override
+    {
+        const auto shown = tile();
+        return shown && name == pressAction() ? m_grid->actionNameOf(*shown) : QString();
+    }
+    QString localizedActionDescription(const QString &name) const override { return localizedActionName(name); }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && isValid())
+            m_grid->activate(m_index);
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        return name == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList();
+    }
+
+private:
+    QPointer<AppsGrid> m_grid;
+    int m_index;
+};
+
+class GridAccessible final : public QAccessibleWidget {
+public:
+    explicit GridAccessible(AppsGrid *grid) : QAccessibleWidget(grid, QAccessible::List) {}
+    ~GridAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_children))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    AppsGrid *grid() const { return static_cast<AppsGrid *>(widget()); }
+    int childCount() const override { return int(grid()->tiles().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (!m_children.contains(index))
+            m_children.insert(index, QAccessible::registerAccessibleInterface(new TileAccessible(grid(), index)));
+        return QAccessible::accessibleInterface(m_children.value(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return grid()->hasFocus() ? child(grid()->currentTile()) : nullptr;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const auto index = grid()->tileAt(grid()->mapFromGlobal(QPoint(x, y)));
+        return index ? child(*index) : nullptr;
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> m_children;
+};
+
+QAccessibleInterface *gridAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(AppsGrid::staticMetaObject.className()))
+        if (auto *grid = qobject_cast<AppsGrid *>(object))
+            return new GridAccessible(grid);
+    return nullptr;
+}
+
 } // namespace
 
 // ---- AddToolPopover ----------------------------------------------------------------------------
 
-AddToolPopover::AddToolPopover(const design::Environment &env, QWidget *parent) : QWidget(parent, Qt::Popup)
+AddToolPopover::AddToolPopover(const design::Environment &env, const QString &draft, QWidget *parent)
+    : QWidget(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground, false);
-    setAutoFillBackground(true);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(8);
@@ -71,6 +213,8 @@ AddToolPopover::AddToolPopover(const design::Environment &env, QWidget *parent) 
     m_add->setEnabled(false);
     row->addWidget(m_add);
     column->addLayout(row);
+    m_field->setText(draft);
+    m_add->setEnabled(AppsChoice::canAdd(draft));
 
     connect(m_field, &QLineEdit::textChanged, this, [this](const QString &text) { m_add->setEnabled(AppsChoice::canAdd(text)); });
     // Return adds whether or not the button can be pressed.
@@ -83,22 +227,33 @@ AddToolPopover::AddToolPopover(const design::Environment &env, QWidget *parent) 
 AppsGrid::AppsGrid(const design::Environment &env, QList<Discovery::App> apps, AppsChoice::Values values, int columns,
                    std::function<void()> changed, QWidget *parent)
     : QWidget(parent), m_env(env), m_choice(std::move(apps), std::move(values), std::move(changed)),
-      m_columns(std::max(columns, 1)), m_popover(new AddToolPopover(env, this))
+      m_columns(std::max(columns, 1))
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(gridAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Tes apps et outils"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    connect(m_popover, &AddToolPopover::submitted, this, &AppsGrid::submit);
     connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+    m_move = new design::Tween(1.0, [this] {
+        if (m_move->real() >= 1.0 && !m_move->running()) {
+            m_from.clear();
+            m_leaving.clear();
+        }
+        update();
+    }, this);
+    relayout();
 }
 
 AppsGrid::AppsGrid(const app::AppContext &context, QList<Discovery::App> apps, QWidget *parent)
     : AppsGrid(context.design, std::move(apps), AppsChoice::Values::of(context.preferences), kDefaultColumns, {},
                parent)
 {
-    const auto follow = [this] {
-        updateGeometry();
-        update();
-    };
+    const auto follow = [this] { relayout(); };
     connect(&context.preferences, &Preferences::excludedAppsChanged, this, follow);
     connect(&context.preferences, &Preferences::keptAppsChanged, this, follow);
     connect(&context.preferences, &Preferences::addedToolsChanged, this, follow);
@@ -166,32 +321,110 @@ QString AppsGrid::toolTipOf(const Tile &tile) const
     return {};
 }
 
-bool AppsGrid::isAdding() const
+QString AppsGrid::accessibleNameOf(const Tile &tile) const
 {
-    return m_popover->isVisible();
+    return tile.kind == Tile::Kind::add ? tr("Ajouter un outil") : tile.name;
+}
+
+QString AppsGrid::actionNameOf(const Tile &tile) const
+{
+    switch (tile.kind) {
+    case Tile::Kind::tool:
+        return tr("Le retirer");
+    case Tile::Kind::add:
+        return tr("Ajouter un outil");
+    case Tile::Kind::app:
+        return m_choice.isOut(m_choice.apps().at(tile.app)) ? tr("Le reprendre") : tr("L’écarter");
+    }
+    return {};
 }
 
 void AppsGrid::openPopover()
 {
+    if (m_popover)
+        return;
     const auto list = tiles();
     int addIndex = 0;
     while (addIndex < list.size() && list.at(addIndex).kind != Tile::Kind::add)
         ++addIndex;
-    const QRect anchor = tileRect(addIndex);
-    m_popover->adjustSize();
-    const QPoint below = mapToGlobal(QPoint(anchor.center().x() - m_popover->width() / 2, anchor.bottom() + 6));
-    m_popover->move(below);
-    m_popover->show();
-    m_popover->field()->setFocus(Qt::PopupFocusReason);
+    auto *content = new AddToolPopover(m_env, m_draft);
+    connect(content->field(), &QLineEdit::textChanged, this, [this](const QString &text) { m_draft = text; });
+    connect(content, &AddToolPopover::submitted, this, &AppsGrid::submit);
+    auto *popover = new design::Popover(content);
+    // Closed by a click elsewhere or Escape: what was typed stays for the next time.
+    connect(popover, &design::Popover::closed, this, [this, content] {
+        if (m_popover == content)
+            m_popover = nullptr;
+    });
+    m_popover = content;
+    popover->open(this, tileRect(addIndex), design::Popover::Side::below);
+    content->field()->setFocus(Qt::PopupFocusReason);
 }
 
 void AppsGrid::submit(const QString &draft)
 {
-    m_popover->field()->clear();
-    m_popover->hide();
+    m_draft.clear();
+    if (m_popover) {
+        QWidget *popover = m_popover->parentWidget();
+        m_popover = nullptr;
+        popover->close();
+    }
     m_choice.add(draft);
+    relayout();
+}
+
+void AppsGrid::relayout()
+{
+    m_current = std::clamp(m_current, 0, int(tiles().size()) - 1);
     updateGeometry();
+    // Where every tile stands now, mid-move included, is where the next move starts from.
+    QHash<QString, Look> now;
+    for (auto it = m_last.cbegin(); it != m_last.cend(); ++it)
+        now.insert(it.key(), lookNow(it.key(), it.value()));
+    QHash<QString, Tile> lastTiles = m_lastTiles;
+    QList<Leaving> leaving;
+    for (Leaving &l : m_leaving) {
+        l.from.presence *= 1.0 - std::clamp(m_move->real(), 0.0, 1.0);
+        if (l.from.presence > 0.01)
+            leaving << l;
+    }
+    m_from.clear();
+    m_last.clear();
+    m_lastTiles.clear();
+    const auto list = tiles();
+    for (int i = 0; i < list.size(); ++i) {
+        const QString key = keyOf(list.at(i));
+        const Look target = targetOf(list.at(i), i);
+        m_last.insert(key, target);
+        m_lastTiles.insert(key, list.at(i));
+        if (const auto was = now.constFind(key); was != now.constEnd()) {
+            if (!(*was == target))
+                m_from.insert(key, *was);
+            now.erase(was);
+        } else if (m_laidOut) {
+            // A tile that comes: it grows in where it goes.
+            m_from.insert(key, Look{target.topLeft, 0.0, target.grey});
+        }
+    }
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        leaving << Leaving{lastTiles.value(it.key()), it.key(), it.value()};
+    m_leaving = leaving;
+    m_laidOut = true;
+    m_move->setNow(0.0);
+    // Off screen, everything is at once where it goes.
+    m_move->animateTo(1.0, isVisible() ? m_env.motion.control() : platform::MotionCurve{});
     update();
+    if (hasFocus())
+        announceCurrent();
+}
+
+void AppsGrid::activate(int index)
+{
+    const auto list = tiles();
+    if (index < 0 || index >= list.size())
+        return;
+    const Tile &tile = list.at(index);
+    activate(index, tile.kind == Tile::Kind::app && m_choice.isOut(m_choice.apps().at(tile.app)));
 }
 
 void AppsGrid::activate(int index, bool wasOut)
@@ -211,8 +444,7 @@ void AppsGrid::activate(int index, bool wasOut)
         m_choice.toggle(m_choice.apps().at(tile.app), wasOut);
         break;
     }
-    updateGeometry();
-    update();
+    relayout();
 }
 
 QPixmap AppsGrid::appImage(const Discovery::App &app, bool out)
@@ -255,66 +487,247 @@ void AppsGrid::paintInitials(QPainter &painter, const QRectF &rect, const QStrin
     painter.restore();
 }
 
+QString AppsGrid::keyOf(const Tile &tile) const
+{
+    switch (tile.kind) {
+    case Tile::Kind::tool:
+        return QStringLiteral("tool:") + tile.name;
+    case Tile::Kind::add:
+        return QStringLiteral("add");
+    case Tile::Kind::app:
+        return QStringLiteral("app:") + QString::number(tile.app);
+    }
+    return {};
+}
+
+AppsGrid::Look AppsGrid::targetOf(const Tile &tile, int index) const
+{
+    const bool out = tile.kind == Tile::Kind::app && m_choice.isOut(m_choice.apps().at(tile.app));
+    return Look{QPointF(tileRect(index).topLeft()), 1.0, out ? 1.0 : 0.0};
+}
+
+AppsGrid::Look AppsGrid::targetOf(int index) const
+{
+    const auto list = tiles();
+    return index >= 0 && index < list.size() ? targetOf(list.at(index), index) : Look{};
+}
+
+AppsGrid::Look AppsGrid::lookNow(const QString &key, const Look &target) const
+{
+    const auto from = m_from.constFind(key);
+    if (from == m_from.constEnd())
+        return target;
+    const qreal t = m_move->real();
+    const auto mix = [t](qreal a, qreal b) { return a + (b - a) * t; };
+    return Look{QPointF(mix(from->topLeft.x(), target.topLeft.x()), mix(from->topLeft.y(), target.topLeft.y())),
+                mix(from->presence, target.presence), mix(from->grey, target.grey)};
+}
+
+AppsGrid::Look AppsGrid::lookOf(int index) const
+{
+    const auto list = tiles();
+    if (index < 0 || index >= list.size())
+        return {};
+    return lookNow(keyOf(list.at(index)), targetOf(list.at(index), index));
+}
+
+bool AppsGrid::isMoving() const
+{
+    return !m_from.isEmpty() || !m_leaving.isEmpty();
+}
+
 void AppsGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const auto list = tiles();
-    for (int i = 0; i < list.size(); ++i) {
-        const QRect box = tileRect(i);
-        if (!event->rect().intersects(box))
-            continue; // built as it comes into view
-        const Tile &tile = list.at(i);
-        painter.save();
-        if (m_pressed == i && m_hovered == i) {
-            painter.translate(QRectF(box).center());
-            painter.scale(0.97, 0.97);
-            painter.translate(-QRectF(box).center());
-        }
-        if (m_hovered == i || m_pressed == i)
-            painter.fillPath(design::continuousRoundedRect(box, kTileRadius), Theme::hover().in(*this));
-        const QRectF image = QRectF(box).adjusted(5, 5, -5, -5);
-        switch (tile.kind) {
-        case Tile::Kind::tool:
-            paintInitials(painter, image, tile.name, m_env.accent.value(), *this);
-            break;
-        case Tile::Kind::add: {
-            QPen pen(Theme::lineStrong().in(*this), 1.5);
-            pen.setDashPattern({4 / 1.5, 3 / 1.5});
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(design::continuousRoundedRect(design::insetForStroke(image, 1.5), 8));
-            const QRectF symbol(image.center() - QPointF(7.5, 7.5), QSizeF(15, 15));
-            design::Icons::paint(painter, symbol, QStringLiteral("plus"), Theme::inkSecondary().in(*this));
-            break;
-        }
-        case Tile::Kind::app: {
-            const Discovery::App &app = m_choice.apps().at(tile.app);
-            const bool out = m_choice.isOut(app);
-            painter.setOpacity(out ? 0.32 : 1.0);
-            const QPixmap pixmap = appImage(app, out);
-            if (pixmap.isNull()) {
-                if (out) {
-                    // The badge in grey, like a greyed icon.
-                    QImage badge(QSize(kImage + 4, kImage + 4) * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
-                    badge.setDevicePixelRatio(devicePixelRatioF());
-                    badge.fill(Qt::transparent);
-                    QPainter inner(&badge);
-                    paintInitials(inner, QRectF(0, 0, kImage, kImage), app.name, m_env.accent.value(), *this);
-                    inner.end();
-                    painter.drawImage(image.topLeft(), greyed(badge));
-                } else {
-                    paintInitials(painter, image, app.name, m_env.accent.value(), *this);
-                }
-            } else {
-                painter.drawPixmap(image.toRect(), pixmap);
-            }
-            break;
-        }
-        }
-        painter.restore();
+    const bool moving = isMoving();
+    for (const Leaving &leaving : std::as_const(m_leaving)) {
+        Look look = leaving.from;
+        look.presence *= 1.0 - std::clamp(m_move->real(), 0.0, 1.0);
+        paintTile(painter, leaving.tile, look, -1);
     }
+    for (int i = 0; i < list.size(); ++i) {
+        // Painted as they come into view (at rest, only the tiles of the exposed part).
+        if (!moving && !event->rect().intersects(tileRect(i)))
+            continue;
+        const Look target = targetOf(list.at(i), i);
+        paintTile(painter, list.at(i), moving ? lookNow(keyOf(list.at(i)), target) : target, i);
+    }
+    if (showsFocusRing()) {
+        const QRectF ring = design::insetForStroke(QRectF(tileRect(m_current)), 2);
+        painter.setPen(QPen(design::AccentPalette::of(m_env.accent.value()).accent.in(*this), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(design::continuousRoundedRect(ring, kTileRadius));
+    }
+}
+
+void AppsGrid::paintTile(QPainter &painter, const Tile &tile, const Look &look, int index)
+{
+    const qreal presence = std::clamp(look.presence, 0.0, 1.0);
+    if (presence <= 0)
+        return;
+    const QRectF box(look.topLeft, QSizeF(kTile, kTile));
+    painter.save();
+    painter.setOpacity(presence);
+    qreal scale = 0.9 + 0.1 * presence;
+    if (index >= 0 && m_pressed == index && m_hovered == index)
+        scale *= 0.97;
+    if (!qFuzzyCompare(scale, 1.0)) {
+        painter.translate(box.center());
+        painter.scale(scale, scale);
+        painter.translate(-box.center());
+    }
+    if (index >= 0 && (m_hovered == index || m_pressed == index))
+        painter.fillPath(design::continuousRoundedRect(box, kTileRadius), Theme::hover().in(*this));
+    const QRectF image = box.adjusted(5, 5, -5, -5);
+    switch (tile.kind) {
+    case Tile::Kind::tool:
+        paintInitials(painter, image, tile.name, m_env.accent.value(), *this);
+        break;
+    case Tile::Kind::add: {
+        QPen pen(Theme::lineStrong().in(*this), 1.5);
+        pen.setDashPattern({4 / 1.5, 3 / 1.5});
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(design::continuousRoundedRect(design::insetForStroke(image, 1.5), 8));
+        const QRectF symbol(image.center() - QPointF(7.5, 7.5), QSizeF(15, 15));
+        design::Icons::paint(painter, symbol, QStringLiteral("plus"), Theme::inkSecondary().in(*this));
+        break;
+    }
+    case Tile::Kind::app: {
+        // In: full colour; out: grey at 0.32; on the way across, one fades into the other.
+        const Discovery::App &app = m_choice.apps().at(tile.app);
+        const qreal grey = std::clamp(look.grey, 0.0, 1.0);
+        for (const bool out : {false, true}) {
+            const qreal share = out ? grey * 0.32 : 1.0 - grey;
+            if (share <= 0.001)
+                continue;
+            painter.setOpacity(presence * share);
+            const QPixmap pixmap = appImage(app, out);
+            if (!pixmap.isNull()) {
+                painter.drawPixmap(image, pixmap, QRectF(QPointF(0, 0), pixmap.deviceIndependentSize()));
+            } else if (out) {
+                // The badge in grey, like a greyed icon.
+                QImage badge(QSize(kImage + 4, kImage + 4) * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+                badge.setDevicePixelRatio(devicePixelRatioF());
+                badge.fill(Qt::transparent);
+                QPainter inner(&badge);
+                paintInitials(inner, QRectF(0, 0, kImage, kImage), app.name, m_env.accent.value(), *this);
+                inner.end();
+                painter.drawImage(image.topLeft(), greyed(badge));
+            } else {
+                paintInitials(painter, image, app.name, m_env.accent.value(), *this);
+            }
+        }
+        break;
+    }
+    }
+    painter.restore();
+}
+
+bool AppsGrid::showsFocusRing() const
+{
+    return hasFocus() && m_keyboardFocus && m_current >= 0 && m_current < int(tiles().size());
+}
+
+void AppsGrid::setCurrentTile(int index)
+{
+    index = std::clamp(index, 0, int(tiles().size()) - 1);
+    if (index == m_current)
+        return;
+    update(tileRect(m_current));
+    m_current = index;
+    update(tileRect(m_current));
+    scrollToCurrent();
+    if (hasFocus())
+        announceCurrent();
+}
+
+void AppsGrid::scrollToCurrent()
+{
+    // In a scroll area (the hosts put the grid in one), the tile comes into view.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(w);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(this))
+            continue;
+        const QPoint center = mapTo(area->widget(), tileRect(m_current).center());
+        area->ensureVisible(center.x(), center.y(), kTile / 2 + kRowGap, kTile / 2 + kRowGap);
+        return;
+    }
+}
+
+void AppsGrid::announceCurrent()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(m_current);
+    QAccessible::updateAccessibility(&event);
+}
+
+void AppsGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int count = int(tiles().size());
+    int target = m_current;
+    switch (event->key()) {
+    case Qt::Key_Left: target = m_current - 1; break;
+    case Qt::Key_Right: target = m_current + 1; break;
+    case Qt::Key_Up: target = m_current - m_columns; break;
+    case Qt::Key_Down: target = m_current + m_columns; break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = count - 1; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_keyboardFocus = true;
+        activate(m_current);
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_keyboardFocus = true;
+    // The ends hold: no wrapping to the other side, a move past the last row stays put.
+    if (target >= 0 && target < count)
+        setCurrentTile(target);
+    update(tileRect(m_current));
+    event->accept();
+}
+
+void AppsGrid::focusInEvent(QFocusEvent *event)
+{
+    m_keyboardFocus = event->reason() != Qt::MouseFocusReason;
+    m_current = std::clamp(m_current, 0, int(tiles().size()) - 1);
+    update(tileRect(m_current));
+    if (m_keyboardFocus)
+        scrollToCurrent();
+    announceCurrent();
+    QWidget::focusInEvent(event);
+}
+
+void AppsGrid::focusOutEvent(QFocusEvent *event)
+{
+    update(tileRect(m_current));
+    QWidget::focusOutEvent(event);
+}
+
+void AppsGrid::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A new width places the tiles anew, at once.
+    m_from.clear();
+    m_leaving.clear();
+    m_last.clear();
+    const auto list = tiles();
+    for (int i = 0; i < list.size(); ++i)
+        m_last.insert(keyOf(list.at(i)), targetOf(list.at(i), i));
 }
 
 bool AppsGrid::event(QEvent *event)
@@ -336,7 +749,9 @@ void AppsGrid::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     m_pressed = tileAt(event->position().toPoint());
+    m_keyboardFocus = false;
     if (m_pressed) {
+        m_current = *m_pressed;
         const Tile tile = tiles().at(*m_pressed);
         m_pressedOut = tile.kind == Tile::Kind::app && m_choice.isOut(m_choice.apps().at(tile.app));
     }

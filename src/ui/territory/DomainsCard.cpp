@@ -6,6 +6,7 @@
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
 #include "design/Icons.h"
+#include "design/Presence.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
@@ -109,6 +110,7 @@ DomainEditor::DomainEditor(const design::Environment &env, DomainsModel &model, 
 
     m_fieldBox = new DashedCapsule;
     m_fieldBox->setFixedSize(kFieldWidth + 2 * kChipPadding, kChipHeight);
+    m_flow->addWidget(m_fieldBox); // after the chips
     auto *fieldLayout = new QHBoxLayout(m_fieldBox);
     fieldLayout->setContentsMargins(kChipPadding, 0, kChipPadding, 0);
     m_field = new QLineEdit;
@@ -134,8 +136,8 @@ QString DomainEditor::title() const
 QStringList DomainEditor::chips() const
 {
     QStringList texts;
-    for (int i = 0; i < m_flow->count(); ++i)
-        if (auto *chip = qobject_cast<QAbstractButton *>(m_flow->itemAt(i)->widget()))
+    for (QWidget *view : design::keyedViews(*m_flow))
+        if (auto *chip = qobject_cast<QAbstractButton *>(view))
             texts << chip->text();
     return texts;
 }
@@ -145,18 +147,18 @@ void DomainEditor::refresh()
     m_title->setText(m_model.editorTitle());
     m_remove->setVisible(m_model.currentDomain().has_value());
 
-    m_flow->removeWidget(m_fieldBox);
-    while (QLayoutItem *item = m_flow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const QString &suggestion : m_model.available()) {
-        auto *chip = new SuggestionChip(m_env, suggestion);
-        connect(chip, &QAbstractButton::clicked, this, [this, suggestion] { m_model.choose(suggestion, m_model.slot()); });
-        m_flow->addWidget(chip);
-    }
-    m_flow->addWidget(m_fieldBox);
-    m_fieldBox->show();
+    // A chosen suggestion leaves where it stood, the next one comes in.
+    const QStringList suggestions = m_model.available();
+    design::syncKeyedViews(
+        *m_flow, suggestions,
+        [&](int index) {
+            const QString suggestion = suggestions.at(index);
+            auto *chip = new SuggestionChip(m_env, suggestion, m_flow->parentWidget());
+            connect(chip, &QAbstractButton::clicked, this,
+                    [this, suggestion] { m_model.choose(suggestion, m_model.slot()); });
+            return chip;
+        },
+        m_env.motion.control());
 }
 
 void DomainEditor::submit()

@@ -1,14 +1,15 @@
 #include "ui/territory/ReflexesCard.h"
 
 #include "app/AppContext.h"
+#include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
+#include "design/Presence.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "ui/territory/ReflexProgress.h"
 #include "ui/territory/ReflexRow.h"
 #include "ui/territory/ReflexesModel.h"
-#include "ui/territory/ReflexesSheet.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,13 +21,13 @@ namespace pelko::ui::territory {
 using design::Theme;
 
 ReflexesCard::ReflexesCard(const app::AppContext &context, QWidget *parent)
-    : ReflexesCard(context.design, context.store, context.preferences, context.clock, parent)
+    : ReflexesCard(context.design, context.store, context.preferences, context.clock, context.ui, parent)
 {
 }
 
 ReflexesCard::ReflexesCard(const design::Environment &env, TopicStore &store, Preferences &preferences,
-                           const Clock &clock, QWidget *parent)
-    : TerritoryCard(parent), m_env(env), m_model(new ReflexesModel(store, preferences, clock, this))
+                           const Clock &clock, app::UiState &ui, QWidget *parent)
+    : TerritoryCard(parent), m_env(env), m_model(new ReflexesModel(store, preferences, clock, this)), m_ui(ui)
 {
     auto *column = new QVBoxLayout;
     body()->addLayout(column, 1);
@@ -84,7 +85,11 @@ ReflexesCard::ReflexesCard(const design::Environment &env, TopicStore &store, Pr
 
 QList<ReflexRow *> ReflexesCard::rows() const
 {
-    return m_rowsBox->findChildren<ReflexRow *>(Qt::FindDirectChildrenOnly);
+    QList<ReflexRow *> rows;
+    for (QWidget *view : design::keyedViews(*m_rows))
+        if (auto *row = qobject_cast<ReflexRow *>(view))
+            rows << row;
+    return rows;
 }
 
 bool ReflexesCard::showsSubtitle() const
@@ -102,12 +107,14 @@ void ReflexesCard::rebuild()
     const QList<Reflex> &reflexes = m_model->reflexes();
     m_seeAll->setText(ReflexesModel::seeAllText(int(reflexes.size())));
     m_seeAll->updateGeometry();
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (int i = 0; i < std::min<int>(kShown, int(reflexes.size())); ++i)
-        m_rows->addWidget(new ReflexRow(m_env, *m_model, reflexes.at(i)));
+    // Rows come and go with the quick motion; a row whose reflex changed is made again.
+    const QList<Reflex> shown = reflexes.mid(0, kShown);
+    QStringList keys;
+    for (const Reflex &reflex : shown)
+        keys << QStringList{reflex.id, reflex.effect, reflex.title, reflex.evidence}.join(QChar(0x1f));
+    design::syncKeyedViews(
+        *m_rows, keys, [&](int index) { return new ReflexRow(m_env, *m_model, shown.at(index), m_rowsBox); },
+        m_env.motion.control());
     m_rowsBox->setVisible(!reflexes.isEmpty());
     m_empty->setVisible(reflexes.isEmpty());
     m_progress->setDecisions(m_model->decisions());
@@ -174,9 +181,7 @@ void ReflexesCard::resizeEvent(QResizeEvent *event)
 
 void ReflexesCard::openSheet()
 {
-    if (m_sheet)
-        return;
-    m_sheet = ReflexesSheet::present(m_env, *m_model, this);
+    m_ui.setShowReflexes(true);
 }
 
 } // namespace pelko::ui::territory

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "design/Environment.h"
-#include "ui/territory/ReflexesSheet.h"
 #include "ui/territory/TerritoryCard.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -17,6 +15,7 @@ class TopicStore;
 
 namespace pelko::app {
 struct AppContext;
+class UiState;
 }
 
 namespace pelko::design {
@@ -32,7 +31,8 @@ class ReflexRow;
 
 // The card of what triage taught: the first three reflexes with their switches, or, while
 // nothing is learned, the progress towards the ten decisions learning needs with examples of
-// what will come (as many as the card's height allows). "Voir…" opens the sheet of them all.
+// what will come (as many as the card's height allows). "Voir…" opens the sheet of them all,
+// a sheet of the main window (the interface state's showReflexes).
 class ReflexesCard final : public TerritoryCard {
     Q_OBJECT
 public:
@@ -42,7 +42,7 @@ public:
 
     ReflexesCard(const app::AppContext &context, QWidget *parent = nullptr);
     ReflexesCard(const design::Environment &env, TopicStore &store, Preferences &preferences, const Clock &clock,
-                 QWidget *parent = nullptr);
+                 app::UiState &ui, QWidget *parent = nullptr);
 
     ReflexesModel &model() const { return *m_model; }
     design::TextAction *seeAll() const { return m_seeAll; }
@@ -50,8 +50,6 @@ public:
     EmptyForm emptyForm() const { return m_form; }
     bool showsSubtitle() const;
     QString progressText() const;
-    // The sheet while it is open.
-    ReflexesSheet *sheet() const { return m_sheet; }
     void openSheet();
 
     // What the card needs at a width: its rows, or, while nothing is learned, the progress in
@@ -80,7 +78,7 @@ private:
     ReflexRow *m_example1;
     ReflexRow *m_example2;
     EmptyForm m_form = EmptyForm::twoExamples;
-    QPointer<ReflexesSheet> m_sheet;
+    app::UiState &m_ui;
 };
 
 } // namespace pelko::ui::territory

@@ -1,17 +1,20 @@
 #include "ui/territory/ReflexesSheet.h"
 
+#include "app/AppContext.h"
+#include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/Icons.h"
 #include "design/MoreBelowHint.h"
+#include "design/Presence.h"
 #include "design/SegmentedControl.h"
 #include "design/Shapes.h"
+#include "design/SheetCard.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "ui/territory/ReflexProgress.h"
 #include "ui/territory/ReflexRow.h"
 
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,6 +78,13 @@ design::ElidedLabel *sectionLabel(const QString &text)
 }
 
 } // namespace
+
+ReflexesSheet::ReflexesSheet(const app::AppContext &context, QWidget *parent)
+    : ReflexesSheet(context.design, *new ReflexesModel(context.store, context.preferences, context.clock), parent)
+{
+    m_model.setParent(this);
+    connect(this, &ReflexesSheet::closeRequested, &context.ui, [&ui = context.ui] { ui.setShowReflexes(false); });
+}
 
 ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &model, QWidget *parent)
     : QWidget(parent), m_env(env), m_model(model)
@@ -155,23 +165,6 @@ ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &mode
     rebuild();
 }
 
-ReflexesSheet *ReflexesSheet::present(const design::Environment &env, ReflexesModel &model, QWidget *parent)
-{
-    auto *dialog = new QDialog(parent ? parent->window() : nullptr);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setWindowTitle(tr("Ses réflexes"));
-    auto *layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *sheet = new ReflexesSheet(env, model, dialog);
-    layout->addWidget(sheet);
-    dialog->setFixedSize(kWidth, kHeight);
-    connect(sheet, &ReflexesSheet::closeRequested, dialog, &QDialog::accept);
-    dialog->open();
-    sheet->m_query->setFocus();
-    return sheet;
-}
-
 QString ReflexesSheet::countText() const
 {
     return m_count->text();
@@ -200,6 +193,11 @@ void ReflexesSheet::rebuild()
 {
     const QList<Reflex> &reflexes = m_model.reflexes();
     m_count->setText(ReflexesModel::sheetCountText(int(reflexes.size()), m_model.activeCount()));
+    // Rows that were not shown come in with the quick motion (a filter or a switch let them in).
+    QSet<QString> before;
+    for (ReflexRow *row : rows())
+        before.insert(design::viewKey(row));
+    const platform::MotionCurve curve = isVisible() ? m_env.motion.control() : platform::MotionCurve{};
     while (QLayoutItem *item = m_list->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -220,8 +218,13 @@ void ReflexesSheet::rebuild()
             if (shown.isEmpty())
                 continue;
             addSection(ReflexesModel::sectionTitle(group, int(shown.size())));
-            for (const Reflex &reflex : shown)
-                m_list->addWidget(new ReflexRow(m_env, m_model, reflex));
+            for (const Reflex &reflex : shown) {
+                auto *row = new ReflexRow(m_env, m_model, reflex);
+                design::setViewKey(row, reflex.id);
+                m_list->addWidget(row);
+                if (!before.contains(reflex.id))
+                    design::appear(row, curve);
+            }
         }
     } else {
         m_list->addSpacing(16);
@@ -277,8 +280,8 @@ void ReflexesSheet::keyPressEvent(QKeyEvent *event)
 
 void ReflexesSheet::paintEvent(QPaintEvent *)
 {
+    design::paintSheetCard(*this);
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::windowColor(design::schemeOf(*this)));
     const QColor line = Theme::line().in(*this);
     for (const QWidget *d : findChildren<QWidget *>(QStringLiteral("divider"), Qt::FindDirectChildrenOnly))
         painter.fillRect(d->geometry(), line);

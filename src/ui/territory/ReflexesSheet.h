@@ -7,9 +7,12 @@
 #include <QPointer>
 #include <QWidget>
 
-class QDialog;
 class QLineEdit;
 class QVBoxLayout;
+
+namespace pelko::app {
+struct AppContext;
+}
 
 namespace pelko::design {
 class ElidedLabel;
@@ -24,17 +27,18 @@ class ReflexRow;
 // Every learned reflex, grouped by what it does (rises, falls, waits), with a search on the
 // titles, a filter on the switches, and "Tout oublier…" to learn again from now. While nothing
 // is learned it says what learning needs and shows examples. Follows the model while open.
+//
+// A sheet of the main window: the window shows it while the interface state's showReflexes is
+// set, and "Terminé", Return and Escape put it back.
 class ReflexesSheet final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 560;
 
+    // As the main window makes it: over a model of its own, closing through the interface state.
+    ReflexesSheet(const app::AppContext &context, QWidget *parent = nullptr);
     ReflexesSheet(const design::Environment &env, ReflexesModel &model, QWidget *parent = nullptr);
-
-    // Shows a sheet in a window-modal dialog over `parent`'s window; the dialog deletes itself
-    // when it closes.
-    static ReflexesSheet *present(const design::Environment &env, ReflexesModel &model, QWidget *parent);
 
     QLineEdit *queryField() const { return m_query; }
     design::SegmentedControl *filterControl() const { return m_filter; }

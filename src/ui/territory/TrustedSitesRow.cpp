@@ -4,6 +4,7 @@
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
 #include "design/Icons.h"
+#include "design/Presence.h"
 #include "design/Shapes.h"
 #include "design/Spinner.h"
 #include "design/TextAction.h"
@@ -50,9 +51,25 @@ protected:
 // ---- SiteChip ----------------------------------------------------------------------------------
 
 SiteChip::SiteChip(const design::Environment &env, const PrioritySite &site, QWidget *parent)
-    : QWidget(parent), m_site(site)
+    : QWidget(parent), m_env(env), m_site(site)
 {
     setFixedHeight(kChipHeight);
+    build();
+}
+
+void SiteChip::setSite(const PrioritySite &site)
+{
+    if (site == m_site)
+        return;
+    m_site = site;
+    delete layout();
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    build();
+}
+
+void SiteChip::build()
+{
+    const PrioritySite &site = m_site;
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(11, 0, 6, 0);
     row->setSpacing(6);
@@ -74,11 +91,12 @@ SiteChip::SiteChip(const design::Environment &env, const PrioritySite &site, QWi
     state->addWidget(text, 0, Qt::AlignVCenter);
     row->addLayout(state);
 
-    m_remove = new RemoveCross(env);
+    m_remove = new RemoveCross(m_env);
     m_remove->setAccessibleName(tr("Retirer %1").arg(site.address));
     connect(m_remove, &QAbstractButton::clicked, this, [this] { emit removeRequested(m_site.address); });
     row->addWidget(m_remove, 0, Qt::AlignVCenter);
     setToolTip(toolTipOf(site));
+    updateGeometry();
 }
 
 QString SiteChip::stateText(const PrioritySite &site)
@@ -144,6 +162,7 @@ TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<Pri
     m_field->setFixedHeight(kChipHeight);
     m_field->setPlaceholderText(tr("Un site que tu lis souvent…"));
     m_field->setAccessibleName(tr("Un site que tu lis souvent"));
+    m_flow->addWidget(m_field); // after the chips
     column->addWidget(m_chips);
 
     connect(m_field, &QLineEdit::returnPressed, this, &TrustedSitesRow::submit);
@@ -162,8 +181,8 @@ TrustedSitesRow::TrustedSitesRow(const app::AppContext &context, QWidget *parent
 QList<SiteChip *> TrustedSitesRow::chips() const
 {
     QList<SiteChip *> list;
-    for (int i = 0; i < m_flow->count(); ++i)
-        if (auto *chip = qobject_cast<SiteChip *>(m_flow->itemAt(i)->widget()))
+    for (QWidget *view : design::keyedViews(*m_flow))
+        if (auto *chip = qobject_cast<SiteChip *>(view))
             list << chip;
     return list;
 }
@@ -171,26 +190,22 @@ QList<SiteChip *> TrustedSitesRow::chips() const
 void TrustedSitesRow::refresh()
 {
     const QList<PrioritySite> sites = m_list->sites();
-    // Keep the chips that still show their record as it is; make the others.
-    QList<SiteChip *> current = chips();
-    bool same = current.size() == sites.size();
-    for (int i = 0; same && i < sites.size(); ++i)
-        same = current.at(i)->site() == sites.at(i);
-    if (same)
-        return;
-    m_flow->removeWidget(m_field);
-    while (QLayoutItem *item = m_flow->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-    for (const PrioritySite &site : sites) {
-        auto *chip = new SiteChip(m_env, site);
+    // A chip whose look-up ended shows its new state in place; sites added or removed come and go.
+    QStringList addresses;
+    for (const PrioritySite &site : sites)
+        addresses << site.address;
+    const auto makeChip = [this](const PrioritySite &site) {
+        auto *chip = new SiteChip(m_env, site, m_chips);
         connect(chip, &SiteChip::removeRequested, m_list, &SiteList::remove, Qt::QueuedConnection);
-        m_flow->addWidget(chip);
+        return chip;
+    };
+    for (SiteChip *chip : chips()) {
+        const qsizetype at = addresses.indexOf(chip->site().address);
+        if (at >= 0)
+            chip->setSite(sites.at(at));
     }
-    m_flow->addWidget(m_field);
-    m_field->show();
+    design::syncKeyedViews(
+        *m_flow, addresses, [&](int index) { return makeChip(sites.at(index)); }, m_env.motion.control());
 }
 
 void TrustedSitesRow::submit()

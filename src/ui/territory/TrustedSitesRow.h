@@ -25,6 +25,8 @@ class SiteChip final : public QWidget {
 public:
     SiteChip(const design::Environment &env, const PrioritySite &site, QWidget *parent = nullptr);
     const PrioritySite &site() const { return m_site; }
+    // Shows the record's new state (its look-up ended) in place.
+    void setSite(const PrioritySite &site);
     QString stateText() const;
     QAbstractButton *removeButton() const { return m_remove; }
 
@@ -38,8 +40,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void build();
+
+    design::Environment m_env;
     PrioritySite m_site;
-    QAbstractButton *m_remove;
+    QAbstractButton *m_remove = nullptr;
 };
 
 // The editor of the person's trusted sites ("Tes sites de référence"): a chip per site in the

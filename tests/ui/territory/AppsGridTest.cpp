@@ -1,10 +1,14 @@
 #include "design/PanelField.h"
+#include "design/Popover.h"
 #include "model/Preferences.h"
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "ui/territory/AppsGrid.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,12 +31,17 @@ QList<Discovery::App> someApps()
 
 struct Grid {
     test::TestContext ctx;
-    AppsGrid grid{ctx.context, someApps()};
+    QWidget window; // room for the add popover, which opens inside the grid's window
+    QLineEdit *before = new QLineEdit(&window);
+    AppsGrid &grid = *new AppsGrid(ctx.context, someApps(), &window);
     Grid()
     {
-        grid.resize(grid.sizeHint());
-        grid.show();
-        QCoreApplication::processEvents();
+        window.resize(420, 420);
+        before->setGeometry(10, 10, 200, 24);
+        grid.setGeometry(10, 44, grid.sizeHint().width(), grid.sizeHint().height());
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     int indexOf(const QString &name) const
     {
@@ -100,7 +109,8 @@ TEST(AppsGrid, AddingThroughThePopover)
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_FALSE(g.grid.isAdding());
     EXPECT_EQ(g.ctx.preferences.addedTools(), QStringList{"Canva"});
-    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_TRUE(g.grid.draft().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(design::Popover::openPopovers().isEmpty(), 5000);
 
     g.click(1); // the add tile, after Canva
     ASSERT_TRUE(g.grid.isAdding());
@@ -108,6 +118,142 @@ TEST(AppsGrid, AddingThroughThePopover)
     QTest::mouseClick(g.grid.popover()->addButton(), Qt::LeftButton);
     EXPECT_FALSE(g.grid.isAdding());
     EXPECT_EQ(g.ctx.preferences.addedTools(), QStringList{"Canva"});
+}
+
+// The add popover is the window's own floating surface under the add tile; closed by a click
+// elsewhere or Escape, it keeps what was typed for the next time and gives the keyboard back.
+TEST(AppsGrid, ThePopoverStandsUnderTheAddTileAndKeepsTheDraft)
+{
+    Grid g;
+    g.click(0);
+    ASSERT_TRUE(g.grid.isAdding());
+    auto *popover = qobject_cast<design::Popover *>(g.grid.popover()->parentWidget());
+    ASSERT_NE(popover, nullptr);
+    EXPECT_EQ(popover->parentWidget(), &g.window);
+    const QRect addTile(g.grid.mapTo(&g.window, g.grid.tileRect(0).topLeft()), g.grid.tileRect(0).size());
+    EXPECT_GT(popover->geometry().top() + design::Popover::shadowMargin, addTile.bottom());
+    EXPECT_TRUE(g.grid.popover()->field()->hasFocus());
+    QTest::keyClicks(g.grid.popover()->field(), "Miro");
+    QTest::keyClick(g.grid.popover()->field(), Qt::Key_Escape);
+    EXPECT_FALSE(g.grid.isAdding());
+    EXPECT_TRUE(g.grid.hasFocus());
+    EXPECT_TRUE(g.ctx.preferences.addedTools().isEmpty());
+
+    g.click(0);
+    ASSERT_TRUE(g.grid.isAdding());
+    EXPECT_EQ(g.grid.popover()->field()->text(), "Miro");
+    EXPECT_TRUE(g.grid.popover()->addButton()->isEnabled());
+    QTest::mouseClick(&g.window, Qt::LeftButton, {}, QPoint(400, 400)); // outside
+    EXPECT_FALSE(g.grid.isAdding());
+    EXPECT_EQ(g.grid.draft(), "Miro");
+}
+
+// The grid is one stop of the Tab chain; the arrows walk the tiles without wrapping, Space and
+// Return do what a click does, and the ring follows the keyboard only.
+TEST(AppsGrid, KeyboardWalksAndActivatesTheTiles)
+{
+    Grid g;
+    auto &prefs = g.ctx.preferences;
+    g.before->setFocus();
+    QTest::keyClick(g.before, Qt::Key_Tab);
+    ASSERT_TRUE(g.grid.hasFocus());
+    EXPECT_EQ(g.grid.currentTile(), 0);
+    EXPECT_TRUE(g.grid.showsFocusRing());
+
+    QTest::keyClick(&g.grid, Qt::Key_Left); // the start holds
+    EXPECT_EQ(g.grid.currentTile(), 0);
+    QTest::keyClick(&g.grid, Qt::Key_Right);
+    EXPECT_EQ(g.grid.tiles().at(g.grid.currentTile()).name, "Figma");
+    QTest::keyClick(&g.grid, Qt::Key_Space);
+    EXPECT_EQ(prefs.excludedApps(), QSet<QString>{"Figma"});
+    QTest::keyClick(&g.grid, Qt::Key_Return);
+    EXPECT_TRUE(prefs.excludedApps().isEmpty());
+
+    QTest::keyClick(&g.grid, Qt::Key_Down); // one row down: seven tiles on
+    EXPECT_EQ(g.grid.tiles().at(g.grid.currentTile()).name, "Spotify");
+    QTest::keyClick(&g.grid, Qt::Key_Down); // no row below: stays
+    EXPECT_EQ(g.grid.tiles().at(g.grid.currentTile()).name, "Spotify");
+    QTest::keyClick(&g.grid, Qt::Key_End);
+    EXPECT_EQ(g.grid.tiles().at(g.grid.currentTile()).name, "Steam");
+    QTest::keyClick(&g.grid, Qt::Key_Enter);
+    EXPECT_EQ(prefs.keptApps(), QSet<QString>{"Steam"});
+
+    // Home and Space open the add popover; its field takes the keyboard; Return adds.
+    QTest::keyClick(&g.grid, Qt::Key_Home);
+    QTest::keyClick(&g.grid, Qt::Key_Space);
+    ASSERT_TRUE(g.grid.isAdding());
+    QTest::keyClicks(QApplication::focusWidget(), "Canva");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(prefs.addedTools(), QStringList{"Canva"});
+    EXPECT_TRUE(g.grid.hasFocus());
+    // The tool came first: Space on it removes it.
+    QTest::keyClick(&g.grid, Qt::Key_Home);
+    EXPECT_EQ(g.grid.tiles().at(g.grid.currentTile()).kind, Kind::tool);
+    QTest::keyClick(&g.grid, Qt::Key_Space);
+    EXPECT_TRUE(prefs.addedTools().isEmpty());
+
+    // A click moves the keyboard's tile there without the ring; the next key shows it again.
+    g.click("Zed");
+    EXPECT_EQ(g.grid.tiles().at(g.grid.currentTile()).name, "Zed");
+    EXPECT_FALSE(g.grid.showsFocusRing());
+    QTest::keyClick(&g.grid, Qt::Key_Left);
+    EXPECT_EQ(g.grid.tiles().at(g.grid.currentTile()).name, "Visual Studio Code");
+    EXPECT_TRUE(g.grid.showsFocusRing());
+}
+
+// Assistive tools see one child per tile: its name, its state, and what pressing it does.
+TEST(AppsGrid, EachTileHasAnAccessibleNameAndAction)
+{
+    Grid g;
+    g.ctx.preferences.setAddedTools({"Canva"});
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(&g.grid);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->text(QAccessible::Name), "Tes apps et outils");
+    ASSERT_EQ(grid->childCount(), 11);
+    const auto action = [](QAccessibleInterface *tile) {
+        return tile->actionInterface()->localizedActionName(QAccessibleActionInterface::pressAction());
+    };
+    struct Expected {
+        int index;
+        QString name;
+        QAccessible::Role role;
+        QString action;
+        bool checked;
+    };
+    const Expected table[] = {
+        {0, "Canva", QAccessible::Button, "Le retirer", false},
+        {1, "Ajouter un outil", QAccessible::Button, "Ajouter un outil", false},
+        {2, "Figma", QAccessible::CheckBox, "L’écarter", true},
+        {10, "Steam", QAccessible::CheckBox, "Le reprendre", false},
+    };
+    for (const Expected &e : table) {
+        QAccessibleInterface *tile = grid->child(e.index);
+        ASSERT_NE(tile, nullptr) << e.index;
+        EXPECT_EQ(tile->text(QAccessible::Name), e.name);
+        EXPECT_EQ(tile->role(), e.role) << e.index;
+        ASSERT_NE(tile->actionInterface(), nullptr);
+        EXPECT_EQ(action(tile), e.action) << e.index;
+        EXPECT_EQ(tile->state().checked, e.checked) << e.index;
+        EXPECT_EQ(grid->indexOfChild(tile), e.index);
+        EXPECT_EQ(tile->rect().size(), QSize(44, 44));
+    }
+    // The description is the tooltip; pressing does what a click does, and the state follows.
+    QAccessibleInterface *figma = grid->child(2);
+    EXPECT_EQ(figma->text(QAccessible::Description), "Figma · L’écarter");
+    figma->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(g.ctx.preferences.excludedApps(), QSet<QString>{"Figma"});
+    EXPECT_FALSE(figma->state().checked);
+    EXPECT_EQ(action(figma), "Le reprendre");
+    grid->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(g.ctx.preferences.addedTools().isEmpty());
+    EXPECT_EQ(grid->childCount(), 10);
+
+    // The tile the keyboard is on is the focused child.
+    g.grid.setFocus(Qt::TabFocusReason);
+    g.grid.setCurrentTile(3);
+    ASSERT_NE(grid->focusChild(), nullptr);
+    EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), "Inkscape");
+    EXPECT_TRUE(grid->focusChild()->state().focused);
 }
 
 // Pictures of the grid, with tools, icons from a theme and applications without one.

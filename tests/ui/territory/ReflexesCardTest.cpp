@@ -1,15 +1,20 @@
+#include "app/UiState.h"
 #include "design/SegmentedControl.h"
 #include "design/Switch.h"
 #include "design/TextAction.h"
 #include "model/Preferences.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/OverlayLayer.h"
+#include "ui/main/ScreenRegistry.h"
 #include "ui/territory/ReflexFixtures.h"
 #include "ui/territory/ReflexRow.h"
 #include "ui/territory/ReflexesCard.h"
 #include "ui/territory/ReflexesModel.h"
 #include "ui/territory/ReflexesSheet.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -190,18 +195,74 @@ TEST(ReflexesSheet, DoneCloses)
     EXPECT_FALSE(s.ctx.preferences.reflexesSince().has_value());
 }
 
-// The card opens the sheet in a dialog over its window.
-TEST(ReflexesCard, OpensTheSheet)
+// "Voir…" opens the sheet of the main window over the territory; Escape, Return and "Terminé"
+// close it, and the keyboard goes back to the button. Each opening is a new sheet.
+TEST(ReflexesCard, OpensTheSheetOfTheMainWindow)
+{
+    test::TestContext ctx;
+    ctx.preferences.setOnboarded(true);
+    ctx.addTopics(test::fiveReflexTopics());
+    ui::main::MainWindow window(ctx.context);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.setSection(app::AppSection::territory);
+    ReflexesCard *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((card = window.findChild<ReflexesCard *>()) != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), 5000);
+
+    const auto open = [&]() -> ReflexesSheet * {
+        card->seeAll()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(card->seeAll(), Qt::Key_Space);
+        EXPECT_TRUE(ctx.ui.showReflexes());
+        EXPECT_EQ(window.shownSheet(), ui::main::Sheet::reflexes);
+        return qobject_cast<ReflexesSheet *>(window.sheetLayer()->content());
+    };
+    const auto closedBackOnTheButton = [&] {
+        EXPECT_FALSE(ctx.ui.showReflexes());
+        EXPECT_FALSE(window.sheetLayer()->isPresenting());
+        EXPECT_TRUE(card->seeAll()->hasFocus());
+    };
+
+    ReflexesSheet *sheet = open();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->rows().size(), 5);
+    EXPECT_TRUE(sheet->queryField()->hasFocus());
+    QTest::keyClicks(sheet->queryField(), "stack");
+    EXPECT_EQ(sheet->rows().size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    closedBackOnTheButton();
+
+    sheet = open();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->queryField()->text().isEmpty()); // a new sheet
+    EXPECT_EQ(sheet->rows().size(), 5);
+    QTest::mouseClick(sheet->doneButton(), Qt::LeftButton);
+    closedBackOnTheButton();
+
+    sheet = open();
+    ASSERT_NE(sheet, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    closedBackOnTheButton();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.sheetLayer()->isVisible(), 5000);
+}
+
+// Forgetting from the sheet of the main window closes it through the interface state.
+TEST(ReflexesSheet, ForgettingClosesTheWindowsSheet)
 {
     test::TestContext ctx;
     ctx.addTopics(test::fiveReflexTopics());
-    ReflexesCard card(ctx.context);
-    card.show();
-    QTest::mouseClick(card.seeAll(), Qt::LeftButton);
-    ASSERT_NE(card.sheet(), nullptr);
-    EXPECT_EQ(card.sheet()->rows().size(), 5);
-    QTest::mouseClick(card.sheet()->doneButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return card.sheet() == nullptr; }, 5000));
+    ctx.ui.setShowReflexes(true);
+    ReflexesSheet sheet(ctx.context);
+    sheet.show();
+    EXPECT_EQ(sheet.rows().size(), 5);
+    sheet.askToForget();
+    ASSERT_NE(sheet.confirmation(), nullptr);
+    for (QAbstractButton *b : sheet.confirmation()->buttons())
+        if (b->text() == "Tout oublier")
+            b->click();
+    EXPECT_FALSE(ctx.ui.showReflexes());
+    EXPECT_TRUE(ctx.preferences.reflexesSince().has_value());
 }
 
 // Pictures: the card empty and with five reflexes, the sheet on "Coupés".
