@@ -256,6 +256,47 @@ TEST(AppsGrid, EachTileHasAnAccessibleNameAndAction)
     EXPECT_TRUE(grid->focusChild()->state().focused);
 }
 
+// Tiles that come grow in where they go, the others slide to their new places, an application
+// crossing over turns grey or back, a removed tool fades where it stood; all end where the
+// lists say, with the spring or with the reduced motion.
+TEST(AppsGrid, TilesComeGoAndCrossOverWithTheQuickMotion)
+{
+    for (const bool reduce : {false, true}) {
+        Grid g;
+        g.ctx.motion.setReduceMotion(reduce);
+        const auto settled = [&] {
+            if (g.grid.isMoving() || g.grid.leavingCount() > 0)
+                return false;
+            for (int i = 0; i < int(g.grid.tiles().size()); ++i)
+                if (!(g.grid.lookOf(i) == g.grid.targetOf(i)))
+                    return false;
+            return true;
+        };
+        ASSERT_TRUE(settled());
+        const QPointF addWas = g.grid.lookOf(0).topLeft;
+
+        g.ctx.preferences.setAddedTools({"Canva"});
+        ASSERT_EQ(g.grid.tiles().at(0).name, "Canva");
+        EXPECT_TRUE(g.grid.isMoving());
+        EXPECT_LT(g.grid.lookOf(0).presence, 1.0);          // Canva comes in
+        EXPECT_EQ(g.grid.lookOf(1).topLeft, addWas);         // the add tile starts where it was
+        EXPECT_NE(g.grid.targetOf(1).topLeft, addWas);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
+
+        g.click("Figma");
+        const int figma = g.indexOf("Figma");
+        EXPECT_LT(g.grid.lookOf(figma).grey, 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
+        EXPECT_EQ(g.grid.lookOf(figma).grey, 1.0);
+
+        g.click("Canva"); // removed: it fades where it stood
+        EXPECT_EQ(g.grid.leavingCount(), 1);
+        EXPECT_EQ(g.grid.tiles().at(0).kind, Kind::add);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
+        EXPECT_EQ(g.grid.lookOf(0).topLeft, addWas);
+    }
+}
+
 // Pictures of the grid, with tools, icons from a theme and applications without one.
 TEST(AppsGrid, Screens)
 {
