@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -323,6 +324,20 @@ TEST(AppsGrid, Screens)
                                     auto *box = new QWidget(stage);
                                     auto *grid = new AppsGrid(ctx.context, apps, box);
                                     grid->setGeometry(12, 12, 316, grid->heightForWidth(316));
+                                    return box;
+                                })
+                  .size(),
+              2);
+    // The add popover open under the add tile, with a name typed.
+    EXPECT_EQ(test::saveScreens(ctx, "territory", "apps-grid-popover", QSize(340, 300),
+                                [&](QWidget *stage) {
+                                    auto *box = new QWidget(stage);
+                                    auto *grid = new AppsGrid(ctx.context, apps, box);
+                                    grid->setGeometry(12, 12, 316, grid->heightForWidth(316));
+                                    QTimer::singleShot(0, grid, [grid] {
+                                        grid->openPopover();
+                                        QTest::keyClicks(grid->popover()->field(), "Miro");
+                                    });
                                     return box;
                                 })
                   .size(),
