@@ -4,6 +4,7 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,10 +23,42 @@ QList<Popover *> &registry()
     return open;
 }
 
+// A popover is a dialog for assistive technologies; unnamed, it takes its content's name and
+// description, so a screen reader announces what it is about when it opens.
+class PopoverAccessible final : public QAccessibleWidget {
+public:
+    explicit PopoverAccessible(Popover *popover) : QAccessibleWidget(popover, QAccessible::Dialog) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString own = QAccessibleWidget::text(t);
+        const QWidget *content = static_cast<const Popover *>(widget())->content();
+        if (own.isEmpty() && content) {
+            if (t == QAccessible::Name)
+                own = content->accessibleName();
+            else if (t == QAccessible::Description)
+                own = content->accessibleDescription();
+        }
+        return own;
+    }
+};
+
+QAccessibleInterface *popoverAccessible(const QString &, QObject *object)
+{
+    if (auto *popover = qobject_cast<Popover *>(object))
+        return new PopoverAccessible(popover);
+    return nullptr;
+}
+
 } // namespace
 
 Popover::Popover(QWidget *content) : m_content(content)
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(popoverAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("popover"));
     setFocusPolicy(Qt::StrongFocus);

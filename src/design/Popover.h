@@ -15,7 +15,8 @@ namespace pelko::design {
 // close it. It stands against one edge of the control and moves to the
 // opposite side, then inside the window, when there is no room. A click elsewhere in the window
 // and Escape close it (a popover opened from inside another one keeps its parent open); it
-// deletes itself once closed and gives the keyboard back to its control.
+// deletes itself once closed and gives the keyboard back to its control. Assistive technologies
+// see it as a dialog of the window, named after its content unless it has a name of its own.
 class Popover final : public QWidget {
     Q_OBJECT
 public:

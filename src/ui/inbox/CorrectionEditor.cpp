@@ -5,6 +5,7 @@
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
 #include "design/PanelTextArea.h"
+#include "design/Popover.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
@@ -55,10 +56,14 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
     auto *kicker = trackedCaption(tr("TA NOTE"), Theme::systemFont(11, QFont::Black), 1, this);
     kicker->setObjectName(QStringLiteral("kicker"));
     heading->addWidget(kicker);
-    heading->addWidget(new ElidedLabel(tr("Combien ça vaut pour toi ?"), Theme::displayFont(22), Theme::ink(), 0, this));
-    heading->addWidget(new ElidedLabel(tr("Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.")
-                                           .arg(topic.score),
-                                       Theme::systemFont(13), Theme::inkSecondary(), 0, this));
+    const QString title = tr("Combien ça vaut pour toi ?");
+    const QString explanation
+        = tr("Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.").arg(topic.score);
+    heading->addWidget(new ElidedLabel(title, Theme::displayFont(22), Theme::ink(), 0, this));
+    heading->addWidget(new ElidedLabel(explanation, Theme::systemFont(13), Theme::inkSecondary(), 0, this));
+    // What a screen reader announces for the form (and for the popover that holds it).
+    setAccessibleName(title);
+    setAccessibleDescription(explanation);
     form->addLayout(heading);
 
     // Body: the score picker, then the reasons.
@@ -88,6 +93,7 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
         auto *chip = new PillButton(env, ActionButton::Shape::capsule(), Correction::tagLabel(tag), {}, chips);
         connect(chip, &QAbstractButton::clicked, this, [this, tag] { toggleTag(tag); });
         chip->setProperty("tag", tag);
+        chip->setCheckable(true); // a check box for assistive technologies, checked while chosen
         m_tags << chip;
         flow->addWidget(chip);
     }
@@ -95,6 +101,7 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
     // One to three wrapped lines. Return alone does nothing; Ctrl+Return saves from here too.
     m_field = new PanelTextArea(env, this);
     m_field->setPlaceholderText(tr("Ou dis-le avec tes mots…"));
+    m_field->setAccessibleName(why->text());
     m_field->setText(m_draft.text);
     m_field->installEventFilter(this);
     connect(m_field, &QPlainTextEdit::textChanged, this, [this] { m_draft.text = m_field->text(); });
@@ -234,6 +241,9 @@ void CorrectionEditor::keyPressEvent(QKeyEvent *event)
 
 void CorrectionEditor::paintEvent(QPaintEvent *)
 {
+    // A popover already draws the surface around the form.
+    if (qobject_cast<Popover *>(parentWidget()))
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14), Theme::surfaceRaised().in(*this));

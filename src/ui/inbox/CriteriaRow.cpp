@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
+#include "design/Popover.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
@@ -150,21 +151,13 @@ void CriteriaRow::openEditor()
         m_popover->raise();
         return;
     }
-    auto *popover = new QWidget(window(), Qt::Popup | Qt::FramelessWindowHint);
-    popover->setAttribute(Qt::WA_DeleteOnClose);
-    popover->setAttribute(Qt::WA_TranslucentBackground);
-    auto *layout = new QVBoxLayout(popover);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize); // it grows with the reason's lines
-    auto *editor = new CorrectionEditor(m_context, m_topic, popover);
-    layout->addWidget(editor);
+    // Inside the window, under the button (above it, then pushed inside, when there is no room),
+    // and seen by assistive technologies as a dialog of the window.
+    auto *editor = new CorrectionEditor(m_context, m_topic);
+    auto *popover = new Popover(editor);
     connect(editor, &CorrectionEditor::dismissed, popover, &QWidget::close);
     m_popover = popover;
-    popover->adjustSize();
-    // Under the button, its arrow edge on the button's bottom edge, kept on the window's screen.
-    const QPoint anchor = m_button->mapToGlobal(QPoint(m_button->width() / 2, m_button->height() + 6));
-    popover->move(anchor.x() - popover->width() / 2, anchor.y());
-    popover->show();
+    popover->open(m_button, Popover::Side::below);
     editor->setFocus();
 }
 

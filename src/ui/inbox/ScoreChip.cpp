@@ -19,6 +19,9 @@ ScoreChip::ScoreChip(const Environment &env, qint64 score, Gallery gallery, bool
     setFixedSize(sizeHint());
     setToolTip(judges ? tr("La note du pelko") : tr("%1 sur 10").arg(score));
     setAccessibleName(tr("%1 sur 10").arg(score));
+    // One choice among the eleven: radio buttons for assistive technologies (and the arrow keys).
+    setCheckable(true);
+    setAutoExclusive(true);
 }
 
 void ScoreChip::setChosen(bool chosen)
@@ -26,6 +29,7 @@ void ScoreChip::setChosen(bool chosen)
     if (m_chosen == chosen)
         return;
     m_chosen = chosen;
+    setChecked(chosen);
     // The ring comes and goes with the selection animation (none before the chip is on screen).
     m_ring->animateTo(chosen ? 1.0 : 0.0, isVisible() ? environment().motion.control() : platform::MotionCurve{});
 }
