@@ -6,10 +6,10 @@
 #include "platform/core/Paths.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -85,14 +85,17 @@ void TopicStore::setDemo(bool on)
     }
     if (on) {
         const QString demoFile = platform::Paths::demoTopicsFile();
-        // The demo file is rebuilt from the history each time; without its folder (or the
-        // history) demo mode starts on whatever demo file is there.
-        if (const auto demo = DemoData::demoHistory(now()); demo && QFileInfo(QFileInfo(demoFile).path()).isDir()) {
-            QSaveFile file(demoFile);
-            if (file.open(QIODevice::WriteOnly)) {
-                file.write(TopicFile::encode(*demo));
-                if (!file.commit())
-                    qWarning().noquote() << "pelko: store: cannot write the demo file:" << file.errorString();
+        // The demo file is rebuilt from the history each time, its folder made when missing. A
+        // write that fails is reported like any other, and demo mode starts on whatever demo file
+        // is there.
+        if (const auto demo = DemoData::demoHistory(now())) {
+            const QString folder = QFileInfo(demoFile).absolutePath();
+            const QString error = QDir().mkpath(folder) ? TopicFileWriter::writeFile(demoFile, TopicFile::encode(*demo))
+                                                        : QStringLiteral("cannot make the folder %1").arg(folder);
+            if (!error.isEmpty()) {
+                qWarning().noquote() << "pelko: store: cannot write the demo file" << demoFile << ":" << error;
+                setSaveError(error);
+                emit saveFailed(error);
             }
         }
         m_filePath = demoFile;

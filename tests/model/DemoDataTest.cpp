@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -282,4 +283,65 @@ TEST(DemoData, ShiftOfAnEmptyListAndOfOldDates)
     EXPECT_EQ(shifted[0].triagedAt, test::utc("2026-12-13T10:00:00Z"));
     EXPECT_EQ(shifted[1].foundAt, test::utc("2026-12-05T10:00:00Z"));
     EXPECT_FALSE(shifted[1].triagedAt);
+}
+
+TEST(DemoData, CorrectionDatesMoveWithTheOtherDates)
+{
+    Topic corrected;
+    corrected.foundAt = test::utc("2026-11-02T10:00:00Z");
+    corrected.triagedAt = test::utc("2026-11-03T09:00:00Z");
+    Correction correction;
+    correction.score = 3;
+    correction.at = test::utc("2026-11-03T09:05:00Z");
+    corrected.correction = correction;
+    const auto shifted = DemoData::shiftedToNow({corrected}, test::utc("2026-12-12T10:00:00Z"));
+    ASSERT_TRUE(shifted[0].correction);
+    EXPECT_EQ(shifted[0].correction->at, test::utc("2026-12-13T09:05:00Z")); // still five minutes after the triage
+    EXPECT_EQ(shifted[0].correction->score, 3);
+}
+
+// Demo mode on a home where the data folder was never made (the own topic file lives elsewhere):
+// the folder is made and the whole history shows, its corrections dated like its triages.
+TEST(DemoData, DemoModeMakesTheDataFolder)
+{
+    test::TempHome home;
+    home.setEnv("PELKO_STORE", home.filePath(QStringLiteral("elsewhere/topics.json")).toUtf8());
+    ASSERT_FALSE(QFileInfo::exists(QFileInfo(platform::Paths::demoTopicsFile()).path()));
+    FixedClock clock(test::utc("2026-12-12T10:00:00Z"));
+    TopicStore store(clock);
+    QSignalSpy failed(&store, &TopicStore::saveFailed);
+
+    store.setDemo(true);
+    EXPECT_TRUE(QFileInfo::exists(platform::Paths::demoTopicsFile()));
+    EXPECT_GE(store.topics().size(), 24);
+    EXPECT_EQ(failed.size(), 0);
+    EXPECT_TRUE(store.saveError().isEmpty());
+    int corrections = 0;
+    for (const Topic &topic : store.topics()) {
+        if (!topic.correction)
+            continue;
+        ++corrections;
+        EXPECT_LE(topic.correction->at, clock.now()) << topic.title.toStdString();
+        EXPECT_GE(topic.correction->at, topic.foundAt) << topic.title.toStdString();
+    }
+    EXPECT_GE(corrections, 3);
+}
+
+// A data folder that cannot be made (a file stands in its way): the failure is logged and
+// reported like a failed save, and demo mode still starts.
+TEST(DemoData, DemoModeReportsAFolderItCannotMake)
+{
+    test::TempHome home;
+    home.setEnv("PELKO_STORE", home.filePath(QStringLiteral("elsewhere/topics.json")).toUtf8());
+    const QString blocker = home.write(QStringLiteral("blocked"), "not a folder");
+    home.setEnv("XDG_DATA_HOME", blocker.toUtf8());
+    FixedClock clock(test::utc("2026-12-12T10:00:00Z"));
+    TopicStore store(clock);
+    QSignalSpy failed(&store, &TopicStore::saveFailed);
+
+    store.setDemo(true);
+    EXPECT_TRUE(store.isDemo());
+    EXPECT_EQ(failed.size(), 1);
+    EXPECT_FALSE(store.saveError().isEmpty());
+    EXPECT_TRUE(store.topics().isEmpty());
 }
