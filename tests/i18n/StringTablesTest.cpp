@@ -3,6 +3,7 @@
 
 #include "app/InterfaceLanguage.h"
 #include "judging/AppLanguage.h"
+#include "support/StringTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -114,13 +115,6 @@ const CodeTexts &codeTexts()
     return texts;
 }
 
-QString tableFile(const QString &code)
-{
-    QString file = code;
-    file.replace(QLatin1Char('-'), QLatin1Char('_'));
-    return QStringLiteral(PELKO_SOURCE_DIR "/resources/i18n/pelko_") + file + QStringLiteral(".ts");
-}
-
 QStringList offeredLanguages()
 {
     QStringList out;
@@ -176,8 +170,8 @@ class StringTable : public testing::TestWithParam<QString> {};
 TEST_P(StringTable, TranslatesEveryTextOfTheCodeWithTheSamePlaceholders)
 {
     QString language;
-    const auto table = readTable(tableFile(GetParam()), &language);
-    ASSERT_FALSE(table.empty()) << tableFile(GetParam()).toStdString();
+    const auto table = readTable(test::sourceStringTable(GetParam()), &language);
+    ASSERT_FALSE(table.empty()) << test::sourceStringTable(GetParam()).toStdString();
     QString expectedLanguage = GetParam();
     expectedLanguage.replace(QLatin1Char('-'), QLatin1Char('_'));
     EXPECT_EQ(language, expectedLanguage);

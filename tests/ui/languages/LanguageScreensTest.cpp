@@ -9,6 +9,7 @@
 #include "ui/inbox/InboxScreen.h"
 #include "ui/settings/SettingsPanel.h"
 #include "support/Screens.h"
+#include "support/StringTables.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -61,10 +62,8 @@ QString missingGlyphs(const QString &text, const QFont &font)
 
 QStringList translations(const QString &code)
 {
-    QString file = code;
-    file.replace(QLatin1Char('-'), QLatin1Char('_'));
-    QFile table(QStringLiteral(PELKO_SOURCE_DIR "/resources/i18n/pelko_") + file + QStringLiteral(".ts"));
-    EXPECT_TRUE(table.open(QIODevice::ReadOnly)) << file.toStdString();
+    QFile table(test::sourceStringTable(code));
+    EXPECT_TRUE(table.open(QIODevice::ReadOnly)) << table.fileName().toStdString();
     QStringList out;
     QXmlStreamReader xml(&table);
     while (!xml.atEnd()) {
