@@ -50,6 +50,11 @@ QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValue
             delete plurals;
     }
     AppLanguage::setCurrent(code);
+    // Dates and the names of months and days follow the interface language, in the system's own
+    // region when the system speaks that language.
+    const QLocale chosen(code);
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(system.language() == chosen.language() && system.script() == chosen.script() ? system : chosen);
     return code;
 }
 

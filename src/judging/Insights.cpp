@@ -1,6 +1,7 @@
 #include "judging/Insights.h"
 
 #include "judging/TextOrder.h"
+#include "model/DateText.h"
 #include "model/DurationText.h"
 
 #include <QCoreApplication>
@@ -268,8 +269,7 @@ QString Insights::periodLabel(const DateSpan &span, Period period, const QLocale
     const QDate first = span.start.toTimeZone(zone).date();
     switch (period) {
     case Period::week: {
-        const bool monthFirst = locale.language() == QLocale::English && locale.territory() != QLocale::UnitedKingdom;
-        const QString day = locale.toString(first, monthFirst ? QStringLiteral("MMM d") : QStringLiteral("d MMM"));
+        const QString day = locale.toString(first, dateText::dayMonthPattern(locale, false, true));
         return Strings::tr("semaine du %1").arg(day);
     }
     case Period::month:

@@ -34,13 +34,86 @@ qint64 daysBetween(const QDateTime &from, const QDateTime &to, const QTimeZone &
     return from.toTimeZone(zone).date().daysTo(to.toTimeZone(zone).date());
 }
 
-// Month-first languages write "Oct 26"; the others "26 oct.".
-bool monthFirst(const QLocale &locale)
+// One piece of a date pattern: a field ("d", "MMMM", "yyyy") or the text between fields (quotes
+// kept as they are).
+struct Piece {
+    QString text;
+    bool field = false;
+};
+
+QList<Piece> piecesOf(const QString &pattern)
 {
-    return locale.language() == QLocale::English && locale.territory() != QLocale::UnitedKingdom;
+    QList<Piece> pieces;
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        const bool field = !quoted && c != QLatin1Char('\'') && c.isLetter() && c.unicode() < 128;
+        if (!pieces.isEmpty() && pieces.last().field == field && (!field || pieces.last().text.back() == c))
+            pieces.last().text += c;
+        else
+            pieces.append({QString(c), field});
+    }
+    return pieces;
+}
+
+// Text after a field that starts with a letter belongs to that field ("年", "월 "); anything else
+// between two fields separates them.
+bool belongsToField(const Piece &piece)
+{
+    return !piece.field && !piece.text.isEmpty() && piece.text.front().isLetter();
+}
+
+// Removes the field at `i` with what goes with it: its own suffix, else the separator before it,
+// else the one after it.
+void removeField(QList<Piece> &pieces, qsizetype i)
+{
+    const bool before = i > 0 && !pieces[i - 1].field;
+    const bool after = i + 1 < pieces.size() && !pieces[i + 1].field;
+    if (after && belongsToField(pieces[i + 1])) {
+        pieces.remove(i, 2);
+    } else if (before && !belongsToField(pieces[i - 1])) {
+        pieces.remove(i - 1, 2);
+    } else if (after && !before) {
+        pieces.remove(i, 2);
+    } else {
+        pieces.remove(i);
+    }
 }
 
 } // namespace
+
+QString dayMonthPattern(const QLocale &locale, bool weekday, bool shortMonth)
+{
+    if (locale.language() == QLocale::French) {
+        // French keeps its own forms whatever its region writes.
+        if (weekday)
+            return shortMonth ? QStringLiteral("dddd d MMM") : QStringLiteral("dddd d MMMM");
+        return shortMonth ? QStringLiteral("d MMM") : QStringLiteral("d MMMM");
+    }
+    QList<Piece> pieces = piecesOf(locale.dateFormat(QLocale::LongFormat));
+    for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
+        if (i >= pieces.size() || !pieces[i].field)
+            continue;
+        const QString &text = pieces[i].text;
+        const bool year = text.front() == QLatin1Char('y');
+        const bool dayName = text.front() == QLatin1Char('d') && text.size() >= 3;
+        if (year || (dayName && !weekday))
+            removeField(pieces, i);
+        else if (shortMonth && text == QLatin1String("MMMM"))
+            pieces[i].text = QStringLiteral("MMM");
+    }
+    QString pattern;
+    for (const Piece &piece : std::as_const(pieces))
+        pattern += piece.text;
+    // What separated a removed field from the rest may be left at an end.
+    const auto separator = [](QChar c) { return c.isSpace() || c == QLatin1Char(','); };
+    while (!pattern.isEmpty() && separator(pattern.front()))
+        pattern.remove(0, 1);
+    while (!pattern.isEmpty() && separator(pattern.back()))
+        pattern.chop(1);
+    return pattern.isEmpty() ? QStringLiteral("d MMMM") : pattern;
+}
 
 QString timeLabel(const QDateTime &at, const QTimeZone &zone)
 {
@@ -56,13 +129,13 @@ QString timeLabel(const QDateTime &at, const QTimeZone &zone)
 QString dayMonthShort(const QDateTime &at, const QTimeZone &zone)
 {
     const QLocale locale;
-    return locale.toString(at.toTimeZone(zone).date(), monthFirst(locale) ? QStringLiteral("MMM d") : QStringLiteral("d MMM"));
+    return locale.toString(at.toTimeZone(zone).date(), dayMonthPattern(locale, false, true));
 }
 
 QString dayMonthLong(const QDateTime &at, const QTimeZone &zone)
 {
     const QLocale locale;
-    return locale.toString(at.toTimeZone(zone).date(), monthFirst(locale) ? QStringLiteral("MMMM d") : QStringLiteral("d MMMM"));
+    return locale.toString(at.toTimeZone(zone).date(), dayMonthPattern(locale, false, false));
 }
 
 QString relativeLabel(const QDateTime &target, const QDateTime &now, const QTimeZone &zone)

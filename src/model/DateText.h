@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QTimeZone>
 
@@ -9,6 +10,12 @@ namespace pelko {
 // Short date and time texts shared by the labels, the schedule, the widget and the panels.
 // All follow the default QLocale; times are shown in the given zone (the system's by default).
 namespace dateText {
+
+// The locale's own pattern for a day and its month, taken from its long date pattern without
+// the year: "d MMMM" in French, "d. MMMM" in German, "MMMM d" in American English, "M月d日" in
+// Japanese; with the weekday where the locale writes it ("dddd d MMMM", "dddd, d. MMMM",
+// "M月d日dddd") and the month abbreviated ("d MMM", "d. MMM") when asked.
+QString dayMonthPattern(const QLocale &locale, bool weekday, bool shortMonth);
 
 // The time of day: "8:05", "17:30" (hour without a leading zero), or the locale's own
 // 12-hour form ("8:05 AM") where the locale writes a 12-hour clock.

@@ -5,6 +5,7 @@
 #include "judging/AppLanguage.h"
 #include "judging/Calibration.h"
 #include "judging/Reflex.h"
+#include "model/DateText.h"
 #include "platform/core/KeyValueStore.h"
 #include "search/Profile.h"
 #include "support/TempHome.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QTest>
 #include <QTranslator>
 
@@ -26,13 +28,31 @@ class InterfaceLanguageTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
+        QLocale::setDefault(m_locale);
         for (auto *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
         AppLanguage::setCurrent("fr");
     }
+
+private:
+    const QLocale m_locale;
 };
+
+// Dates shown in the interface follow its language, whatever the system's locale.
+TEST_F(InterfaceLanguageTest, DatesFollowTheInterfaceLanguage)
+{
+    const QDateTime morning = test::utc("2026-10-26T07:05:00Z");
+    const std::pair<const char *, const char *> cases[] = {{"de", "26. Oktober"}, {"ja", "10月26日"}, {"fr", "26 octobre"}};
+    for (const auto &[code, shown] : cases) {
+        SCOPED_TRACE(code);
+        platform::MemoryKeyValueStore store;
+        AppLanguage::choose(store, QString::fromLatin1(code));
+        ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"en-US"}), QString::fromLatin1(code));
+        EXPECT_EQ(dateText::dayMonthLong(morning), QString::fromUtf8(shown));
+    }
+}
 
 TEST_F(InterfaceLanguageTest, EnglishAndFrenchShip)
 {

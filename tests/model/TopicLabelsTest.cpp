@@ -288,6 +288,44 @@ TEST(DateText, TimeOfDay)
     EXPECT_EQ(shortDay, QStringLiteral("Oct 26"));
 }
 
+// Day and month as each interface language writes them: French exactly as ever, the others in
+// their own order, punctuation and characters (never French's "26 Oktober" or "26 10月").
+TEST(DateText, DayAndMonthInTheInterfaceLanguage)
+{
+    struct Case {
+        const char *code;
+        const char *shortDay;
+        const char *longDay;
+        const char *withWeekday;
+    };
+    const Case cases[] = {
+        {"fr", "26 oct.", "26 octobre", "lundi 26 octobre"},
+        {"fr-CA", "26 oct.", "26 octobre", "lundi 26 octobre"},
+        {"de", "26. Okt.", "26. Oktober", "Montag, 26. Oktober"},
+        {"ja", "10月26日", "10月26日", "10月26日月曜日"},
+        {"ko", "10월 26일", "10월 26일", "10월 26일 월요일"},
+        {"zh-Hans", "10月26日", "10月26日", "10月26日星期一"},
+        {"en", "Oct 26", "October 26", "Monday, October 26"},
+        {"en-GB", "26 Oct", "26 October", "Monday, 26 October"},
+        {"es", "26 de oct", "26 de octubre", "lunes, 26 de octubre"},
+        {"pt-BR", "26 de out.", "26 de outubro", "segunda-feira, 26 de outubro"},
+        {"nl", "26 okt.", "26 oktober", "maandag 26 oktober"},
+    };
+    const QDateTime morning = test::utc("2026-10-26T07:05:00Z");
+    const QLocale before;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const QLocale locale(QString::fromLatin1(c.code));
+        QLocale::setDefault(locale);
+        const QString shortDay = dateText::dayMonthShort(morning);
+        const QString longDay = dateText::dayMonthLong(morning);
+        QLocale::setDefault(before);
+        EXPECT_EQ(shortDay, QString::fromUtf8(c.shortDay));
+        EXPECT_EQ(longDay, QString::fromUtf8(c.longDay));
+        EXPECT_EQ(locale.toString(morning.date(), dateText::dayMonthPattern(locale, true, false)), QString::fromUtf8(c.withWeekday));
+    }
+}
+
 TEST(TopicLabels, EnglishStringTableCoversTheLabels)
 {
     QTranslator english;

@@ -9,6 +9,7 @@
 #include "judging/Insights.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
+#include "model/DateText.h"
 #include "model/DurationText.h"
 #include "model/NextSearch.h"
 #include "model/Plan.h"
@@ -57,7 +58,7 @@ HeaderContent HeaderContent::forSearch(const QString &text, qsizetype count)
 QString HeaderContent::lastSearchKicker(const QDateTime &date)
 {
     const QDateTime local = date.toTimeZone(QTimeZone::systemTimeZone());
-    return Strings::tr("Fouille du %1").arg(QLocale().toString(local.date(), QStringLiteral("dddd d MMMM")));
+    return Strings::tr("Fouille du %1").arg(QLocale().toString(local.date(), dateText::dayMonthPattern(QLocale(), true, false)));
 }
 
 QString HeaderContent::searchKicker(const app::AppContext &context)

@@ -49,7 +49,7 @@ Topic pendingItem(const QString &title, const std::optional<QUrl> &link, const Q
 
 QString dateLabel(const QDateTime &next, const Schedule &schedule, const QTimeZone &zone)
 {
-    const QString day = QLocale().toString(next.toTimeZone(zone).date(), QStringLiteral("dddd d MMMM"));
+    const QString day = QLocale().toString(next.toTimeZone(zone).date(), dateText::dayMonthPattern(QLocale(), true, false));
     return QStringLiteral("%1 · %2:%3")
         .arg(upperFirst(day))
         .arg(schedule.hour)
