@@ -4,6 +4,7 @@
 #include "app/AppSection.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
+#include "design/ContentInsets.h"
 #include "model/Clock.h"
 #include "model/DurationText.h"
 #include "model/Preferences.h"
@@ -14,6 +15,7 @@
 #include "ui/report/ReportView.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -83,6 +85,9 @@ ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
     connect(m_pending, &ReportPending::exampleRequested, this, [this] { m_context.store.setDemo(true); });
 
     interestsChanged();
+    // The cards start below the main window's header (and its banner): where the content area
+    // says, and again whenever it changes.
+    setContentTop(design::ContentInsets::read(this).top);
     recompute();
 }
 
@@ -101,6 +106,13 @@ bool ReportScreen::showsReport() const
 void ReportScreen::setContentTop(int top)
 {
     m_view->setContentTop(top);
+}
+
+bool ReportScreen::event(QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange || event->type() == QEvent::ParentChange)
+        setContentTop(design::ContentInsets::read(this).top);
+    return QWidget::event(event);
 }
 
 void ReportScreen::showEvent(QShowEvent *event)

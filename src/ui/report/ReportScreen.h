@@ -42,7 +42,8 @@ public:
     const Insights &insights() const { return m_insights; }
     ReportHeader header() const;
     bool showsReport() const;
-    // The room the main window's section header takes above the cards.
+    // The room the main window's section header takes above the cards; the screen reads it from
+    // the content area that hosts it (ContentInsets), so this only overrides it.
     void setContentTop(int top);
 
     ReportView *reportView() const { return m_view; }
@@ -53,6 +54,7 @@ signals:
     void insightsChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

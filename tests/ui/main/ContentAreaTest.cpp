@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
+#include "design/Banner.h"
 #include "design/EmptyState.h"
 #include "design/TextAction.h"
 #include "support/Screens.h"
@@ -11,6 +12,10 @@
 #include "ui/main/SearchResults.h"
 #include "ui/main/SectionHeader.h"
 #include "ui/main/SectionSwitch.h"
+#include "ui/report/AccuracyCard.h"
+#include "ui/report/RegularityCard.h"
+#include "ui/report/ReportScreen.h"
+#include "ui/report/ReportView.h"
 
 #include <QAbstractButton>
 #include <QListView>
@@ -450,6 +455,41 @@ TEST_F(ContentAreaTest, TheLastTopicDecidedByItsOwnButtonLeavesForTheEmptyState)
         EXPECT_TRUE(screen.isNull() || screen->isHidden()) << button;
         QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 5000);
     }
+}
+
+// The report's cards start below the header, and below the banner while one shows.
+TEST_F(ContentAreaTest, TheReportCardsStartBelowTheHeaderAndTheBanner)
+{
+    QList<Topic> done;
+    for (int i = 0; i < 6; ++i) {
+        Topic topic = test::topic(QStringLiteral("Fait %1").arg(i), 6, TopicStatus::done);
+        topic.doneAt = ctx.clock.now().addDays(-i);
+        topic.triagedAt = ctx.clock.now().addDays(-i - 1);
+        done << topic;
+    }
+    ctx.addTopics(done);
+    ContentArea &a = open(AppSection::report);
+    auto *screen = qobject_cast<report::ReportScreen *>(a.shownWidget());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->showsReport());
+    QCoreApplication::processEvents();
+    const auto top = [&](QWidget *card) { return card->mapTo(&a, QPoint(0, 0)).y(); };
+    const auto bottom = [&](QWidget *above) { return above->mapTo(&a, QPoint(0, above->height())).y(); };
+    EXPECT_GE(top(screen->reportView()->accuracyCard()), bottom(a.header()));
+    EXPECT_GE(top(screen->reportView()->regularityCard()), bottom(a.header()));
+
+    ctx.engine.setPhase(SearchPhase::failed(QStringLiteral("Le réseau ne répond pas.")));
+    ASSERT_NE(a.banner(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_GE(top(screen->reportView()->accuracyCard()), bottom(a.banner()));
+    EXPECT_GE(top(screen->reportView()->regularityCard()), bottom(a.banner()));
+    ctx.engine.setPhase(SearchPhase::idle());
+
+    // In the narrowest main window.
+    EXPECT_EQ(test::saveScreens(ctx, "content", QStringLiteral("report-narrow"), QSize(944, 740),
+                                [&](QWidget *stage) { return new ContentArea(ctx, ticker, AppSection::report, stage); })
+                  .size(),
+              2);
 }
 
 // ---- Screenshots -------------------------------------------------------------------------------
