@@ -4,6 +4,7 @@
 #include "model/Json.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "platform/core/NextSignal.h"
 #include "platform/core/Paths.h"
 #include "reading/AccessGate.h"
 #include "reading/Manifest.h"
@@ -86,7 +87,7 @@ QString folderPath(const QUrl &folder)
 QCoro::Task<bool> waitOutDemo(QPointer<TopicStore> store)
 {
     while (store && store->isDemo())
-        co_await qCoro(store.data(), &TopicStore::isDemoChanged);
+        co_await platform::nextSignal(store.data(), &TopicStore::isDemoChanged);
     co_return !store.isNull();
 }
 

@@ -4,13 +4,13 @@
 #include "model/Clock.h"
 #include "model/ShareInbox.h"
 #include "platform/core/AppGroup.h"
+#include "platform/core/NextSignal.h"
 #include "model/WebLink.h"
 
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 
-#include <qcoro/qcorosignal.h>
 
 namespace pelko::share {
 
@@ -39,7 +39,7 @@ QCoro::Task<> ShareModel::load(QList<ShareItem> items)
 {
     m_pending.append(items);
     if (m_reading) {
-        co_await qCoro(this, &ShareModel::loaded);
+        co_await platform::nextSignal(this, &ShareModel::loaded);
         co_return;
     }
     QPointer<ShareModel> self(this);

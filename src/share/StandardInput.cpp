@@ -1,5 +1,7 @@
 #include "share/StandardInput.h"
 
+#include "platform/core/NextSignal.h"
+
 #include <QByteArray>
 #include <QSocketNotifier>
 
@@ -7,7 +9,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <qcoro/qcorosignal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,7 +58,7 @@ QCoro::Task<std::optional<QString>> readAll(int fd)
         QSocketNotifier notifier(qintptr(fd), QSocketNotifier::Read);
         bool ended = false;
         while (!ended) {
-            co_await qCoro(&notifier, &QSocketNotifier::activated);
+            co_await platform::nextSignal(&notifier, &QSocketNotifier::activated);
             ended = drain(fd, kept, failed);
         }
     }

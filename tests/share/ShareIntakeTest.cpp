@@ -1,10 +1,12 @@
 #include "model/Clock.h"
 #include "platform/core/AppGroup.h"
+#include "platform/core/NextSignal.h"
 #include "share/ShareModel.h"
 #include "share/ShareRequest.h"
 #include "support/Await.h"
 #include "support/TempHome.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -328,6 +330,56 @@ TEST(ShareDrop, TakesLinksFilesAndTextButNotTheLinksAgainAsText)
     QMimeData nothing;
     nothing.setText("   ");
     EXPECT_FALSE(ShareIntake::accepts(nothing));
+}
+
+} // namespace
+
+namespace {
+
+// A drop that waits for the running reading hears it end once, even when the model says "loaded"
+// twice before the drop's wait comes back (as when a second drop is read at once in between).
+TEST(ShareModel, ADropWaitingForTheReadingEndsOnceWhenLoadedComesTwice)
+{
+    test::TempHome home;
+    platform::AppGroup group{home.filePath("group")};
+    FixedClock clock{test::utc("2026-03-05T14:07:09Z")};
+    QObject gate; // its name changes when the page answers
+    ShareModel model{group,
+                     [&gate](QUrl) -> QCoro::Task<std::optional<QString>> {
+                         co_await platform::nextSignal(&gate, &QObject::objectNameChanged);
+                         co_return QString::fromUtf8("Titre de la page");
+                     },
+                     nullptr, clock};
+    ShareItem link;
+    link.attachments.append(ShareAttachment::webLink(QUrl("https://example.org/page")));
+    ShareItem dropped;
+    dropped.contentText = "Déposé pendant la lecture";
+
+    int ended = 0;
+    const auto dropWhileReading = [&]() -> QCoro::Task<> {
+        QList<ShareItem> items{dropped}; // named: see the GCC 12 trap
+        co_await model.load(items);
+        ++ended;
+    };
+    QCoro::Task<> reading = model.load({link});
+    ASSERT_TRUE(model.loading());
+    QCoro::Task<> drop = dropWhileReading();
+    emit model.loaded();
+    emit model.loaded();
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(drop.isReady());
+
+    // The page answers: the reading ends with the drop read into it.
+    gate.setObjectName(QStringLiteral("answered"));
+    test::await(std::move(reading));
+    EXPECT_EQ(model.title(), QStringLiteral("Titre de la page"));
+    EXPECT_EQ(model.pageText(), std::nullopt);
+    EXPECT_FALSE(model.loading());
+    EXPECT_EQ(ended, 1);
 }
 
 } // namespace

@@ -6,13 +6,13 @@
 #include "design/StepStack.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "platform/core/NextSignal.h"
 #include "search/SearchEngine.h"
 #include "ui/onboarding/AiStep.h"
 #include "ui/onboarding/FinishSteps.h"
 #include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingPieces.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDesktopServices>
 #include <QPainter>
 
@@ -120,7 +120,7 @@ QCoro::Task<void> OnboardingFlow::runFirstSearch()
     co_await m_context.commands.search();
     // A search that was already running made the call return at once: wait for its end.
     while (self && engine.isBusy())
-        co_await qCoro(&engine, &SearchEngine::busyChanged);
+        co_await platform::nextSignal(&engine, &SearchEngine::busyChanged);
     if (!self || launch != m_launches || m_step != Step::searching)
         co_return;
     go(Step::ready);
