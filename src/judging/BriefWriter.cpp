@@ -146,9 +146,11 @@ QCoro::Task<> BriefWriter::drain(QPointer<TopicStore> store, QPointer<Preference
     while (!m_queue.isEmpty() && store && prefs) {
         // Demonstration data holds none of the person's topics: wait for their own file.
         if (store->isDemo()) {
+            m_waitingOutDemo = true;
             co_await waitOutDemo(store);
             if (!self)
                 co_return;
+            m_waitingOutDemo = false;
             continue;
         }
 
@@ -177,9 +179,11 @@ QCoro::Task<> BriefWriter::drain(QPointer<TopicStore> store, QPointer<Preference
 
         // A brief finished while the demo shows goes to the person's topic once it is back.
         if (store && store->isDemo()) {
+            m_waitingOutDemo = true;
             const bool storeLeft = !(co_await waitOutDemo(store));
             if (!self)
                 co_return;
+            m_waitingOutDemo = false;
             if (storeLeft)
                 break;
         }

@@ -88,6 +88,8 @@ public:
     const QList<QUuid> &queue() const { return m_queue; }
     // A worker exists.
     bool running() const { return m_running; }
+    // The worker waits for the demonstration data to go (holding a finished brief, if any).
+    bool waitingOutDemo() const { return m_waitingOutDemo; }
 
     // ---- Driving it -----------------------------------------------------------------------------
 
@@ -151,6 +153,7 @@ private:
     QSet<QUuid> m_failed;
     QList<QUuid> m_queue;
     bool m_running = false;
+    bool m_waitingOutDemo = false;
 };
 
 } // namespace pelko

@@ -348,13 +348,10 @@ TEST(BriefWriterQueue, DemoModeNeverTakesABrief)
     });
     bench.fill();
     ASSERT_TRUE(bench.store->isDemo());
-    // Let the agent answer while the demo shows.
-    QElapsedTimer timer;
-    timer.start();
-    while (bench.titlesAsked().isEmpty() && timer.elapsed() < 20'000)
-        QTest::qWait(50);
+    // Let the agent answer while the demo shows: the worker then holds the brief until the
+    // person's own topics are back.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.writer->waitingOutDemo(); }, 20'000));
     ASSERT_EQ(bench.titlesAsked(), QStringList{"Own topic"});
-    QTest::qWait(800);
     EXPECT_TRUE(bench.writer->running()) << "the worker waits for the person's own topics";
     for (const Topic &topic : bench.store->topics())
         EXPECT_FALSE(topic.brief && topic.brief->essentials == QStringList{"It changed."}) << "a demo topic got the brief";

@@ -61,6 +61,8 @@ public:
     const std::optional<BannerChoice> &bannerChoice() const { return m_banner; }
     design::ContentInsets insets() const;
     bool narrowHeader() const;
+    // Whether a change waits for the end of its burst to be swapped in.
+    bool swapPending() const { return m_pending.isActive(); }
     // How many times the content was swapped (a burst of changes counts once).
     int swaps() const { return m_swaps; }
     const TopicSearchIndex &searchIndex() const { return m_index; }

@@ -198,7 +198,9 @@ void MainWindow::buildNavigation()
     connect(m_sidebar, &Sidebar::sectionChosen, this, &MainWindow::setSection);
     connect(&ui, &app::UiState::sidebarToggleRequestedChanged, this, &MainWindow::toggleSidebar);
     connect(&ui, &app::UiState::contentFocusRequestsChanged, this, [this] {
+        ++m_contentFocusPending;
         QTimer::singleShot(contentFocusDelayMs, this, [this] {
+            --m_contentFocusPending;
             if (m_panel || m_sheet)
                 return;
             setFocusArea(sectionHasTopics() ? FocusArea::content : FocusArea::sidebar);

@@ -58,6 +58,8 @@ public:
     void setSection(app::AppSection section);
 
     std::optional<app::FocusArea> focusArea() const;
+    // Whether a request to give the keyboard to the content still waits for its moment.
+    bool contentFocusPending() const { return m_contentFocusPending > 0; }
     void setFocusArea(std::optional<app::FocusArea> area);
     // Whether the section shown has topics (false for the territory and the report).
     bool sectionHasTopics() const;
@@ -127,6 +129,7 @@ private:
     std::optional<app::FocusArea> m_focusBeforeSheet;
     QPointer<QWidget> m_widgetBeforeSheet;
     bool m_shownOnce = false;
+    int m_contentFocusPending = 0;
 };
 
 } // namespace pelko::ui::main

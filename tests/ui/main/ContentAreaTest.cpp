@@ -375,7 +375,7 @@ TEST_F(ContentAreaTest, NothingFoundOffersToKeepTheWordsForTheNextSearch)
     EXPECT_FALSE(ctx.commands.addSearchIdea(QStringLiteral("  \u00A0 ")));
     EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).size(), 1);
     ctx.ui.setQuery(QStringLiteral(" \t "));
-    QTest::qWait(ContentArea::swapDelayMs * 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
     EXPECT_EQ(a.searchResults(), nullptr);
 }
 
@@ -389,7 +389,7 @@ TEST_F(ContentAreaTest, ABurstOfSectionChangesSwapsOnceToTheLast)
     a.setSection(AppSection::library);
     EXPECT_EQ(a.shownSection(), AppSection::inbox); // nothing swapped yet
     ASSERT_TRUE(swapped.wait(2000));
-    QTest::qWait(ContentArea::swapDelayMs * 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000); // a second swap would have come by now
     EXPECT_EQ(swapped.count(), 1);
     EXPECT_EQ(a.shownSection(), AppSection::library);
     EXPECT_EQ(a.shownScreen(), SwitchScreen::libraryEmpty);

@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, AClickOnARowShowsItsSectionAndMovesTheKeyboardToTheConten
     // An empty section keeps the keyboard in the sidebar.
     QTest::mouseClick(w.sidebar()->row(AppSection::library), Qt::LeftButton);
     EXPECT_EQ(w.section(), AppSection::library);
-    QTest::qWait(MainWindow::contentFocusDelayMs + 100);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.contentFocusPending(), 5000); // the keyboard's move was decided
     EXPECT_EQ(w.focusArea(), FocusArea::sidebar);
     press(Qt::Key_Right); // consumed, nothing moves
     EXPECT_EQ(w.focusArea(), FocusArea::sidebar);
