@@ -105,10 +105,12 @@ void TopicStore::setDemo(bool on)
     m_setAsidePath.clear();
     emit filePathChanged();
     m_isDemo = on;
-    emit isDemoChanged();
     setPreview(false);
     resetList({});
     load();
+    // Told once the new list is in, so that what acts on the change (the share drain) adds to
+    // the list of the file it will be saved in, never demo topics to the person's own file.
+    emit isDemoChanged();
 }
 
 void TopicStore::setPreview(bool preview)
