@@ -73,10 +73,11 @@ TEST(WeekJourney, TriageDoneAndRatedThenQuitAndStartAgainFindsEverythingAsItWas)
         ASSERT_TRUE(screen.waitFor(corrected, {}, kWaitMs)) << screen.describe().toStdString();
 
         // A score correction on the next card: its own score picked from the keyboard (the editor
-        // takes it: Tab to the chip of 3, Space), saved with Ctrl+Return.
+        // takes it: Tab to the scores, which it enters at the judge's 6, Left three times to 3),
+        // saved with Ctrl+Return.
         ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Pas d’accord ?"), {}, kWaitMs))
             << screen.describe().toStdString();
-        ASSERT_TRUE(journey.desktop.key(QStringLiteral("Tab Tab Tab Tab space")));
+        ASSERT_TRUE(journey.desktop.key(QStringLiteral("Tab Left Left Left")));
         journey.screenshot(QStringLiteral("week-correction"));
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+Return")));
         ASSERT_TRUE(screen.waitFor(QStringLiteral("Ta note : 3"), {}, kWaitMs)) << screen.describe().toStdString();

@@ -6,6 +6,7 @@
 #include "design/Tween.h"
 #include "platform/Motion.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 namespace pelko::ui::inbox {
@@ -32,6 +33,21 @@ void ScoreChip::setChosen(bool chosen)
     setChecked(chosen);
     // The ring comes and goes with the selection animation (none before the chip is on screen).
     m_ring->animateTo(chosen ? 1.0 : 0.0, isVisible() ? environment().motion.control() : platform::MotionCurve{});
+}
+
+void ScoreChip::focusInEvent(QFocusEvent *event)
+{
+    const bool tabbed = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tabbed && !m_chosen && parentWidget()) {
+        const auto siblings = parentWidget()->findChildren<ScoreChip *>(Qt::FindDirectChildrenOnly);
+        for (ScoreChip *chip : siblings) {
+            if (chip->isChosen()) {
+                chip->setFocus(event->reason());
+                return;
+            }
+        }
+    }
+    ActionButton::focusInEvent(event);
 }
 
 qreal ScoreChip::ring() const

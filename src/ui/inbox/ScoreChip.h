@@ -29,6 +29,8 @@ public:
 
 protected:
     void paintContent(QPainter &painter, const QRectF &rect) override;
+    // The keyboard enters the scores at the chosen one.
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     qint64 m_score;

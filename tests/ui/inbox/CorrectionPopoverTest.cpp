@@ -156,6 +156,37 @@ TEST_F(CorrectionPopoverTest, aScreenReaderFindsTheEditorAndItsControls)
     }
 }
 
+// From the keyboard the eleven scores are one stop: Tab reaches the chosen one, the arrow keys
+// choose another, Tab goes on to the reasons.
+TEST_F(CorrectionPopoverTest, TabReachesTheChosenScoreAndTheArrowsChooseAnother)
+{
+    const Topic topic = test::judged(QStringLiteral("Rust 2024 stabilisé"), 6);
+    ctx.addTopics({topic});
+    QWidget window;
+    CriteriaRow *row = panelIn(window, QSize(1000, 760), QRect(40, 40, 420, 110), topic);
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    row->openEditor();
+    CorrectionEditor *editor = row->editor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor->scoreChips().at(6))
+        << QApplication::focusWidget()->accessibleName().toStdString();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), editor->scoreChips().at(3));
+    EXPECT_EQ(editor->draft().score, 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(editor->draft().score, 4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor->tagChips().first());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(ctx.store.topic(topic.id)->correction);
+    EXPECT_EQ(ctx.store.topic(topic.id)->correction->score, 4);
+}
+
 // The editor opened from a panel near the window's bottom-right corner: above the button, whole.
 TEST_F(CorrectionPopoverTest, screenshots)
 {
