@@ -122,7 +122,12 @@ void PictureFade::start(const platform::MotionCurve &curve)
     m_progress->setStartValue(m_arriving ? 0.0 : m_from);
     m_progress->setEndValue(m_arriving ? 1.0 : 0.0);
     curve.applyTo(*m_progress);
-    connect(m_progress, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(m_progress, &QVariantAnimation::valueChanged, this, [this] {
+        // A hidden view is not told when it moves: its place is read again at each step.
+        if (m_arriving)
+            follow();
+        update();
+    });
     connect(m_progress, &QVariantAnimation::finished, this, [this] { finish(true); });
     if (curve.delayMs > 0)
         QTimer::singleShot(curve.delayMs, m_progress, [this] { m_progress->start(); });
@@ -153,7 +158,9 @@ void PictureFade::follow()
 {
     if (!m_view || !m_host)
         return;
-    setGeometry(QRect(m_view->mapTo(m_host, QPoint(0, 0)), m_view->size()));
+    const QRect place(m_view->mapTo(m_host, QPoint(0, 0)), m_view->size());
+    if (place != geometry())
+        setGeometry(place);
 }
 
 bool PictureFade::eventFilter(QObject *watched, QEvent *event)

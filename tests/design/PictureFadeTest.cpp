@@ -1,0 +1,103 @@
+#include "design/PictureFade.h"
+#include "platform/Motion.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using design::PictureFade;
+
+namespace {
+
+// A host with one opaque panel holding a scroll area: the kind of view an effect drew dark.
+struct Stage {
+    Stage()
+    {
+        host.setAttribute(Qt::WA_DontShowOnScreen);
+        host.resize(400, 300);
+        view = new QWidget(&host);
+        view->setGeometry(40, 30, 200, 160);
+        view->setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(view);
+        layout->addWidget(new QAbstractScrollArea(view));
+        host.show();
+        QCoreApplication::processEvents();
+    }
+    QWidget host;
+    QWidget *view;
+};
+
+bool gone(const QPointer<PictureFade> &fade)
+{
+    return QTest::qWaitFor([&] { return fade.isNull(); }, 5000);
+}
+
+} // namespace
+
+TEST(PictureFade, AnArrivingViewWaitsHiddenUnderItsPictureThenShows)
+{
+    Stage stage;
+    QPointer<PictureFade> fade = PictureFade::in(stage.view, &stage.host, platform::Motion::entrance(false), 0.97);
+    ASSERT_FALSE(fade.isNull());
+    EXPECT_TRUE(fade->isArrival());
+    EXPECT_FALSE(stage.view->isVisible());
+    EXPECT_EQ(fade->geometry(), stage.view->geometry());
+    EXPECT_DOUBLE_EQ(fade->opacity(), 0.0);
+    EXPECT_DOUBLE_EQ(fade->scale(), 0.97);
+    EXPECT_EQ(PictureFade::arriving(stage.view), fade);
+    // Asked to show meanwhile, the view still waits for its picture.
+    PictureFade::setShown(stage.view, true);
+    EXPECT_FALSE(stage.view->isVisible());
+    // The picture follows the view's place.
+    stage.view->move(60, 30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fade.isNull() && fade->pos() == QPoint(60, 30); }, 5000));
+    ASSERT_TRUE(gone(fade));
+    EXPECT_TRUE(stage.view->isVisible());
+    EXPECT_EQ(stage.view->graphicsEffect(), nullptr);
+}
+
+TEST(PictureFade, ALeavingPictureStaysWhereTheViewWasAndGoes)
+{
+    Stage stage;
+    QPointer<PictureFade> fade = PictureFade::out(stage.view, &stage.host, platform::Motion::control(true));
+    ASSERT_FALSE(fade.isNull());
+    EXPECT_FALSE(fade->isArrival());
+    EXPECT_DOUBLE_EQ(fade->opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(fade->scale(), 1.0);
+    EXPECT_TRUE(fade->testAttribute(Qt::WA_TransparentForMouseEvents));
+    delete stage.view; // the view may go at once
+    ASSERT_TRUE(gone(fade));
+}
+
+TEST(PictureFade, NothingMovesWithoutAnimationAndHidingEndsAnArrival)
+{
+    Stage stage;
+    EXPECT_EQ(PictureFade::in(stage.view, &stage.host, platform::MotionCurve{}), nullptr);
+    EXPECT_EQ(PictureFade::out(stage.view, &stage.host, platform::MotionCurve{}), nullptr);
+    EXPECT_TRUE(stage.view->isVisible());
+
+    stage.view->hide();
+    EXPECT_EQ(PictureFade::out(stage.view, &stage.host, platform::Motion::control(false)), nullptr); // not on show
+    stage.view->show();
+
+    // An arrival ended by hiding the view leaves it hidden, and leaving takes over an arrival.
+    QPointer<PictureFade> fade = PictureFade::in(stage.view, &stage.host, platform::Motion::panel(false));
+    ASSERT_FALSE(fade.isNull());
+    PictureFade::setShown(stage.view, false);
+    ASSERT_TRUE(gone(fade));
+    EXPECT_FALSE(stage.view->isVisible());
+    EXPECT_EQ(PictureFade::arriving(stage.view), nullptr);
+
+    PictureFade::setShown(stage.view, true);
+    ASSERT_TRUE(stage.view->isVisible());
+    fade = PictureFade::in(stage.view, &stage.host, platform::Motion::panel(false));
+    ASSERT_FALSE(fade.isNull());
+    stage.view->show(); // the caller shows it to take its picture as it leaves
+    QPointer<PictureFade> leaving = PictureFade::out(stage.view, &stage.host, platform::Motion::control(false));
+    ASSERT_FALSE(leaving.isNull());
+    EXPECT_DOUBLE_EQ(leaving->opacity(), 0.0); // from where the arrival was
+    ASSERT_TRUE(gone(fade));
+}
