@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
+#include "design/PaintedParts.h"
 #include "design/PanelField.h"
 #include "design/Popover.h"
 #include "design/Shapes.h"
@@ -51,19 +52,11 @@ QImage greyed(const QImage &source)
 
 // What assistive tools see of one tile: a check box for an application (checked while it is
 // in), a button for a tool (pressing removes it) and for the add tile.
-class TileAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class TileAccessible final : public design::PaintedPart, public QAccessibleActionInterface {
 public:
-    TileAccessible(AppsGrid *grid, int index) : m_grid(grid), m_index(index) {}
+    TileAccessible(AppsGrid *grid, int index) : PaintedPart(grid), m_grid(grid), m_index(index) {}
 
     bool isValid() const override { return m_grid && m_index < int(m_grid->tiles().size()); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     std::optional<AppsGrid::Tile> tile() const
     {
         if (!isValid())
@@ -81,14 +74,7 @@ public:
             return m_grid->toolTipOf(*shown);
         return {};
     }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override
-    {
-        if (!isValid())
-            return {};
-        const QRect local = m_grid->tileRect(m_index);
-        return QRect(m_grid->mapToGlobal(local.topLeft()), local.size());
-    }
+    QRect rect() const override { return isValid() ? globalRect(m_grid->tileRect(m_index)) : QRect(); }
     QAccessible::Role role() const override
     {
         const auto shown = tile();
@@ -137,31 +123,11 @@ private:
     int m_index;
 };
 
-class GridAccessible final : public QAccessibleWidget {
+class GridAccessible final : public design::PaintedParts {
 public:
-    explicit GridAccessible(AppsGrid *grid) : QAccessibleWidget(grid, QAccessible::List) {}
-    ~GridAccessible() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_children))
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    explicit GridAccessible(AppsGrid *grid) : PaintedParts(grid, QAccessible::List) {}
     AppsGrid *grid() const { return static_cast<AppsGrid *>(widget()); }
     int childCount() const override { return int(grid()->tiles().size()); }
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        if (!m_children.contains(index))
-            m_children.insert(index, QAccessible::registerAccessibleInterface(new TileAccessible(grid(), index)));
-        return QAccessible::accessibleInterface(m_children.value(index));
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return it.key();
-        return -1;
-    }
     QAccessibleInterface *focusChild() const override
     {
         return grid()->hasFocus() ? child(grid()->currentTile()) : nullptr;
@@ -172,8 +138,8 @@ public:
         return index ? child(*index) : nullptr;
     }
 
-private:
-    mutable QHash<int, QAccessible::Id> m_children;
+protected:
+    QAccessibleInterface *makePart(int index) const override { return new TileAccessible(grid(), index); }
 };
 
 QAccessibleInterface *gridAccessible(const QString &className, QObject *object)

@@ -1,6 +1,7 @@
 #include "ui/territory/InterestRadar.h"
 
 #include "design/AccentPalette.h"
+#include "design/PaintedParts.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
@@ -103,21 +104,12 @@ LabelText layOut(const std::optional<QString> &domain, int weight, qreal width, 
 }
 
 // What assistive tools see of one slot: a slider for a domain's weight, a button on an empty slot.
-class RadarSlotAccessible final : public QAccessibleInterface,
+class RadarSlotAccessible final : public design::PaintedPart,
                                   public QAccessibleValueInterface,
                                   public QAccessibleActionInterface {
 public:
-    RadarSlotAccessible(InterestRadar *radar, int slot) : m_radar(radar), m_slot(slot) {}
+    RadarSlotAccessible(InterestRadar *radar, int slot) : PaintedPart(radar), m_radar(radar), m_slot(slot) {}
 
-    bool isValid() const override { return m_radar != nullptr; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_radar ? m_radar->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_radar); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     bool filled() const { return m_radar && m_radar->handleCenter(m_slot).has_value(); }
     QString text(QAccessible::Text t) const override
     {
@@ -129,14 +121,12 @@ public:
             return QString::number(m_radar->weightAt(m_slot));
         return {};
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
         if (!m_radar)
             return {};
-        const QRectF local = filled() ? QRectF(*m_radar->handleCenter(m_slot) - QPointF(9, 9), QSizeF(18, 18))
-                                      : m_radar->labelRect(m_slot);
-        return QRect(m_radar->mapToGlobal(local.topLeft().toPoint()), local.size().toSize());
+        return globalRect(filled() ? QRectF(*m_radar->handleCenter(m_slot) - QPointF(9, 9), QSizeF(18, 18))
+                                   : m_radar->labelRect(m_slot));
     }
     QAccessible::Role role() const override { return filled() ? QAccessible::Slider : QAccessible::Button; }
     QAccessible::State state() const override
@@ -191,33 +181,11 @@ private:
     int m_slot;
 };
 
-class RadarAccessible final : public QAccessibleWidget {
+class RadarAccessible final : public design::PaintedParts {
 public:
-    explicit RadarAccessible(InterestRadar *radar) : QAccessibleWidget(radar, QAccessible::Graphic) {}
-    ~RadarAccessible() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_children))
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    explicit RadarAccessible(InterestRadar *radar) : PaintedParts(radar, QAccessible::Graphic) {}
     InterestRadar *radar() const { return static_cast<InterestRadar *>(widget()); }
     int childCount() const override { return DomainsModel::kSlots; }
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        if (!m_children.contains(index)) {
-            auto *child = new RadarSlotAccessible(radar(), index);
-            m_children.insert(index, QAccessible::registerAccessibleInterface(child));
-        }
-        return QAccessible::accessibleInterface(m_children.value(index));
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return it.key();
-        return -1;
-    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
@@ -225,8 +193,8 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-private:
-    mutable QHash<int, QAccessible::Id> m_children;
+protected:
+    QAccessibleInterface *makePart(int index) const override { return new RadarSlotAccessible(radar(), index); }
 };
 
 QAccessibleInterface *radarAccessible(const QString &className, QObject *object)
