@@ -133,6 +133,10 @@ TEST(AppsGrid, ThePopoverStandsUnderTheAddTileAndKeepsTheDraft)
     EXPECT_EQ(popover->parentWidget(), &g.window);
     const QRect addTile(g.grid.mapTo(&g.window, g.grid.tileRect(0).topLeft()), g.grid.tileRect(0).size());
     EXPECT_GT(popover->geometry().top() + design::Popover::shadowMargin, addTile.bottom());
+    EXPECT_EQ(popover->placement().side, design::Popover::Side::below);
+    ASSERT_TRUE(popover->placement().arrow.has_value()); // pointing at the add tile's middle
+    EXPECT_EQ(popover->geometry().left() + design::Popover::shadowMargin + *popover->placement().arrow,
+              addTile.center().x());
     EXPECT_TRUE(g.grid.popover()->field()->hasFocus());
     QTest::keyClicks(g.grid.popover()->field(), "Miro");
     QTest::keyClick(g.grid.popover()->field(), Qt::Key_Escape);
@@ -329,7 +333,7 @@ TEST(AppsGrid, Screens)
                   .size(),
               2);
     // The add popover open under the add tile, with a name typed.
-    EXPECT_EQ(test::saveScreens(ctx, "territory", "apps-grid-popover", QSize(340, 300),
+    EXPECT_EQ(test::saveScreens(ctx, "territory", "apps-grid-popover", QSize(420, 260),
                                 [&](QWidget *stage) {
                                     auto *box = new QWidget(stage);
                                     auto *grid = new AppsGrid(ctx.context, apps, box);
