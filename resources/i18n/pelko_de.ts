@@ -1319,10 +1319,6 @@
             <translation>Kein Thema</translation>
         </message>
         <message>
-            <source>%1 sujets</source>
-            <translation>%1 Themen</translation>
-        </message>
-        <message>
             <source>Fouille du %1</source>
             <translation>Suche vom %1</translation>
         </message>
@@ -1337,10 +1333,6 @@
         <message>
             <source>Tous les sujets de la fouille sont triés</source>
             <translation>Alle Themen der Suche sind sortiert</translation>
-        </message>
-        <message>
-            <source>%1 sujets à trier</source>
-            <translation>%1 Themen zu sortieren</translation>
         </message>
         <message>
             <source>Environ %1 de tri · %2 de lecture</source>
@@ -1387,6 +1379,20 @@
             <translation>
                 <numerusform>%n Thema im Programm</numerusform>
                 <numerusform>%n Themen im Programm</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets</source>
+            <translation>
+                <numerusform>%n Thema</numerusform>
+                <numerusform>%n Themen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets à trier</source>
+            <translation>
+                <numerusform>%n Thema zu sortieren</numerusform>
+                <numerusform>%n Themen zu sortieren</numerusform>
             </translation>
         </message>
     </context>

@@ -1319,10 +1319,6 @@
             <translation>No topics</translation>
         </message>
         <message>
-            <source>%1 sujets</source>
-            <translation>%1 topics</translation>
-        </message>
-        <message>
             <source>Fouille du %1</source>
             <translation>Search of %1</translation>
         </message>
@@ -1337,10 +1333,6 @@
         <message>
             <source>Tous les sujets de la fouille sont triés</source>
             <translation>Every topic of the search is sorted</translation>
-        </message>
-        <message>
-            <source>%1 sujets à trier</source>
-            <translation>%1 topics to sort</translation>
         </message>
         <message>
             <source>Environ %1 de tri · %2 de lecture</source>
@@ -1387,6 +1379,20 @@
             <translation>
                 <numerusform>%n topic in the program</numerusform>
                 <numerusform>%n topics in the program</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets</source>
+            <translation>
+                <numerusform>%n topic</numerusform>
+                <numerusform>%n topics</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets à trier</source>
+            <translation>
+                <numerusform>%n topic to sort</numerusform>
+                <numerusform>%n topics to sort</numerusform>
             </translation>
         </message>
     </context>

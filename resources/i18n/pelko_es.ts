@@ -1319,10 +1319,6 @@
             <translation>Ningún tema</translation>
         </message>
         <message>
-            <source>%1 sujets</source>
-            <translation>%1 temas</translation>
-        </message>
-        <message>
             <source>Fouille du %1</source>
             <translation>Búsqueda del %1</translation>
         </message>
@@ -1337,10 +1333,6 @@
         <message>
             <source>Tous les sujets de la fouille sont triés</source>
             <translation>Todos los temas de la búsqueda están clasificados</translation>
-        </message>
-        <message>
-            <source>%1 sujets à trier</source>
-            <translation>%1 temas por clasificar</translation>
         </message>
         <message>
             <source>Environ %1 de tri · %2 de lecture</source>
@@ -1387,6 +1379,20 @@
             <translation>
                 <numerusform>%n tema en el programa</numerusform>
                 <numerusform>%n temas en el programa</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets</source>
+            <translation>
+                <numerusform>%n tema</numerusform>
+                <numerusform>%n temas</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets à trier</source>
+            <translation>
+                <numerusform>%n tema por clasificar</numerusform>
+                <numerusform>%n temas por clasificar</numerusform>
             </translation>
         </message>
     </context>

@@ -41,6 +41,20 @@
             <numerusform>%n sujets au programme</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets</source>
+        <translation>
+            <numerusform>%n sujet</numerusform>
+            <numerusform>%n sujets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n sujet à trier</numerusform>
+            <numerusform>%n sujets à trier</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>

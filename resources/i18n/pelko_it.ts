@@ -1319,10 +1319,6 @@
             <translation>Nessun argomento</translation>
         </message>
         <message>
-            <source>%1 sujets</source>
-            <translation>%1 argomenti</translation>
-        </message>
-        <message>
             <source>Fouille du %1</source>
             <translation>Ricerca del %1</translation>
         </message>
@@ -1337,10 +1333,6 @@
         <message>
             <source>Tous les sujets de la fouille sont triés</source>
             <translation>Tutti gli argomenti della ricerca sono smistati</translation>
-        </message>
-        <message>
-            <source>%1 sujets à trier</source>
-            <translation>%1 argomenti da smistare</translation>
         </message>
         <message>
             <source>Environ %1 de tri · %2 de lecture</source>
@@ -1387,6 +1379,20 @@
             <translation>
                 <numerusform>%n argomento nel programma</numerusform>
                 <numerusform>%n argomenti nel programma</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets</source>
+            <translation>
+                <numerusform>%n argomento</numerusform>
+                <numerusform>%n argomenti</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets à trier</source>
+            <translation>
+                <numerusform>%n argomento da smistare</numerusform>
+                <numerusform>%n argomenti da smistare</numerusform>
             </translation>
         </message>
     </context>

@@ -1315,10 +1315,6 @@
             <translation>トピックなし</translation>
         </message>
         <message>
-            <source>%1 sujets</source>
-            <translation>%1 件のトピック</translation>
-        </message>
-        <message>
             <source>Fouille du %1</source>
             <translation>%1 の探索</translation>
         </message>
@@ -1333,10 +1329,6 @@
         <message>
             <source>Tous les sujets de la fouille sont triés</source>
             <translation>探索のトピックは全部仕分け済み</translation>
-        </message>
-        <message>
-            <source>%1 sujets à trier</source>
-            <translation>未仕分けのトピック %1 件</translation>
         </message>
         <message>
             <source>Environ %1 de tri · %2 de lecture</source>
@@ -1382,6 +1374,18 @@
             <source>%n sujets au programme</source>
             <translation>
                 <numerusform>プログラムに %n 件</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets</source>
+            <translation>
+                <numerusform>%n 件のトピック</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets à trier</source>
+            <translation>
+                <numerusform>未仕分けのトピック %n 件</numerusform>
             </translation>
         </message>
     </context>

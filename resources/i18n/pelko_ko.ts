@@ -1315,10 +1315,6 @@
             <translation>주제 없음</translation>
         </message>
         <message>
-            <source>%1 sujets</source>
-            <translation>주제 %1개</translation>
-        </message>
-        <message>
             <source>Fouille du %1</source>
             <translation>%1 탐색</translation>
         </message>
@@ -1333,10 +1329,6 @@
         <message>
             <source>Tous les sujets de la fouille sont triés</source>
             <translation>탐색한 주제를 모두 분류했어요</translation>
-        </message>
-        <message>
-            <source>%1 sujets à trier</source>
-            <translation>분류할 주제 %1개</translation>
         </message>
         <message>
             <source>Environ %1 de tri · %2 de lecture</source>
@@ -1382,6 +1374,18 @@
             <source>%n sujets au programme</source>
             <translation>
                 <numerusform>프로그램에 주제 %n개</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets</source>
+            <translation>
+                <numerusform>주제 %n개</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets à trier</source>
+            <translation>
+                <numerusform>분류할 주제 %n개</numerusform>
             </translation>
         </message>
     </context>

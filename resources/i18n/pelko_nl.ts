@@ -1319,10 +1319,6 @@
             <translation>Geen onderwerp</translation>
         </message>
         <message>
-            <source>%1 sujets</source>
-            <translation>%1 onderwerpen</translation>
-        </message>
-        <message>
             <source>Fouille du %1</source>
             <translation>Zoektocht van %1</translation>
         </message>
@@ -1337,10 +1333,6 @@
         <message>
             <source>Tous les sujets de la fouille sont triés</source>
             <translation>Alle onderwerpen van de zoektocht zijn gesorteerd</translation>
-        </message>
-        <message>
-            <source>%1 sujets à trier</source>
-            <translation>%1 onderwerpen te sorteren</translation>
         </message>
         <message>
             <source>Environ %1 de tri · %2 de lecture</source>
@@ -1387,6 +1379,20 @@
             <translation>
                 <numerusform>%n onderwerp in het programma</numerusform>
                 <numerusform>%n onderwerpen in het programma</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets</source>
+            <translation>
+                <numerusform>%n onderwerp</numerusform>
+                <numerusform>%n onderwerpen</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets à trier</source>
+            <translation>
+                <numerusform>%n onderwerp te sorteren</numerusform>
+                <numerusform>%n onderwerpen te sorteren</numerusform>
             </translation>
         </message>
     </context>

@@ -1319,10 +1319,6 @@
             <translation>Nenhum assunto</translation>
         </message>
         <message>
-            <source>%1 sujets</source>
-            <translation>%1 assuntos</translation>
-        </message>
-        <message>
             <source>Fouille du %1</source>
             <translation>Pesquisa de %1</translation>
         </message>
@@ -1337,10 +1333,6 @@
         <message>
             <source>Tous les sujets de la fouille sont triés</source>
             <translation>Todos os assuntos da pesquisa foram triados</translation>
-        </message>
-        <message>
-            <source>%1 sujets à trier</source>
-            <translation>%1 assuntos a triar</translation>
         </message>
         <message>
             <source>Environ %1 de tri · %2 de lecture</source>
@@ -1387,6 +1379,20 @@
             <translation>
                 <numerusform>%n assunto no programa</numerusform>
                 <numerusform>%n assuntos no programa</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets</source>
+            <translation>
+                <numerusform>%n assunto</numerusform>
+                <numerusform>%n assuntos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets à trier</source>
+            <translation>
+                <numerusform>%n assunto a triar</numerusform>
+                <numerusform>%n assuntos a triar</numerusform>
             </translation>
         </message>
     </context>

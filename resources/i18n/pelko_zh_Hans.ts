@@ -1315,10 +1315,6 @@
             <translation>没有话题</translation>
         </message>
         <message>
-            <source>%1 sujets</source>
-            <translation>%1 个话题</translation>
-        </message>
-        <message>
             <source>Fouille du %1</source>
             <translation>%1 的搜索</translation>
         </message>
@@ -1333,10 +1329,6 @@
         <message>
             <source>Tous les sujets de la fouille sont triés</source>
             <translation>这次搜索的话题都分拣完了</translation>
-        </message>
-        <message>
-            <source>%1 sujets à trier</source>
-            <translation>%1 个话题待分拣</translation>
         </message>
         <message>
             <source>Environ %1 de tri · %2 de lecture</source>
@@ -1382,6 +1374,18 @@
             <source>%n sujets au programme</source>
             <translation>
                 <numerusform>计划中有 %n 个话题</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets</source>
+            <translation>
+                <numerusform>%n 个话题</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sujets à trier</source>
+            <translation>
+                <numerusform>%n 个话题待分拣</numerusform>
             </translation>
         </message>
     </context>

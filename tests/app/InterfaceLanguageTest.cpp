@@ -166,9 +166,21 @@ TEST_F(InterfaceLanguageTest, FrenchCountsTakeTheSingularForOne)
 {
     platform::MemoryKeyValueStore store;
     ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"fr-FR"}), "fr");
-    EXPECT_EQ(QCoreApplication::translate("CalibrationSheet", "%n sujets triés :", nullptr, 1), "1 sujet trié :");
-    EXPECT_EQ(QCoreApplication::translate("CalibrationSheet", "%n sujets triés :", nullptr, 0), "0 sujet trié :");
-    EXPECT_EQ(QCoreApplication::translate("CalibrationSheet", "%n sujets triés :", nullptr, 3), "3 sujets triés :");
+    struct Count {
+        const char *context, *source;
+        int n;
+        const char *shown;
+    };
+    for (const Count &c : {Count{"CalibrationSheet", "%n sujets triés :", 1, "1 sujet trié :"},
+                           Count{"CalibrationSheet", "%n sujets triés :", 0, "0 sujet trié :"},
+                           Count{"CalibrationSheet", "%n sujets triés :", 3, "3 sujets triés :"},
+                           // The section headers.
+                           Count{"SectionHeader", "%n sujets", 1, "1 sujet"},
+                           Count{"SectionHeader", "%n sujets", 12, "12 sujets"},
+                           Count{"SectionHeader", "%n sujets à trier", 1, "1 sujet à trier"},
+                           Count{"SectionHeader", "%n sujets à trier", 4, "4 sujets à trier"},
+                           Count{"SectionHeader", "%n sujets au programme", 1, "1 sujet au programme"}})
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.n), QString::fromUtf8(c.shown)) << c.source;
 }
 
 TEST_F(InterfaceLanguageTest, TheAgentWritesSummariesAndBriefsInTheInterfaceLanguage)

@@ -95,6 +95,16 @@ bool Journey::waitForStore(const std::function<bool(const QList<Topic> &)> &chec
         timeoutMs);
 }
 
+bool Journey::waitForTopic(const QString &title, const std::function<bool(const Topic &)> &check, int timeoutMs) const
+{
+    return waitForStore(
+        [&](const QList<Topic> &topics) {
+            const auto topic = titled(topics, title);
+            return topic && check(*topic);
+        },
+        timeoutMs);
+}
+
 QProcessEnvironment Journey::environment() const
 {
     QProcessEnvironment env = desktop.environment(home);

@@ -95,20 +95,16 @@ TEST(WeekJourney, TriageDoneAndRatedThenQuitAndStartAgainFindsEverythingAsItWas)
         ASSERT_TRUE(screen.waitFor(keep, {}, kWaitMs)) << screen.describe().toStdString();
         ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("✓ Fait"), QStringLiteral("push button"), kWaitMs))
             << screen.describe().toStdString();
-        ASSERT_TRUE(journey.waitForStore([&](const QList<Topic> &topics) {
-            const auto done = titled(topics, keep);
-            return done && done->status == TopicStatus::done;
-        })) << screen.describe().toStdString() << pelko->log().toStdString();
+        ASSERT_TRUE(journey.waitForTopic(keep, [](const Topic &topic) { return topic.status == TopicStatus::done; }))
+            << screen.describe().toStdString() << pelko->log().toStdString();
 
         // In the library: it was worth it.
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+4")));
         ASSERT_TRUE(screen.waitFor(keep, {}, kWaitMs)) << screen.describe().toStdString();
         ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Pépite"), QStringLiteral("push button"), kWaitMs))
             << screen.describe().toStdString();
-        ASSERT_TRUE(journey.waitForStore([&](const QList<Topic> &topics) {
-            const auto rated = titled(topics, keep);
-            return rated && rated->worth == Worth::gem;
-        })) << journey.storeBytes().toStdString();
+        ASSERT_TRUE(journey.waitForTopic(keep, [](const Topic &topic) { return topic.worth == Worth::gem; }))
+            << journey.storeBytes().toStdString();
         journey.screenshot(QStringLiteral("week-library"));
 
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+q")));

@@ -51,7 +51,7 @@ HeaderContent HeaderContent::forSearch(const QString &text, qsizetype count)
     HeaderContent header;
     header.kicker = Strings::tr("Recherche");
     header.title = QStringLiteral("« %1 »").arg(text);
-    header.subtitle = count == 0 ? Strings::tr("Aucun sujet") : Strings::tr("%1 sujets").arg(count);
+    header.subtitle = count == 0 ? Strings::tr("Aucun sujet") : Strings::tr("%n sujets", nullptr, int(count));
     return header;
 }
 
@@ -95,7 +95,7 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
             header.title = app::Sections::title(AppSection::inbox);
             header.subtitle = Strings::tr("Tous les sujets de la fouille sont triés");
         } else {
-            header.title = Strings::tr("%1 sujets à trier").arg(n);
+            header.title = Strings::tr("%n sujets à trier", nullptr, int(n));
             header.subtitle = Strings::tr("Environ %1 de tri · %2 de lecture").arg(durationText(n), durationText(minutes));
         }
         break;
@@ -120,7 +120,7 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
         header.kicker = reserve ? Strings::tr("Ce que tu as mis de côté") : Strings::tr("Tout ce que tu as fait");
         header.title = app::Sections::title(section);
         const qsizetype n = count(reserve ? TopicStatus::reserve : TopicStatus::done);
-        header.subtitle = n == 0 ? QString() : Strings::tr("%1 sujets").arg(n);
+        header.subtitle = n == 0 ? QString() : Strings::tr("%n sujets", nullptr, int(n));
         break;
     }
     case AppSection::territory: {
