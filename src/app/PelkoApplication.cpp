@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/DeepLinks.h"
 #include "app/MenuCommands.h"
+#include "app/PanelPlacement.h"
 #include "app/ReminderArming.h"
 #include "app/Scenes.h"
 #include "app/UiState.h"
@@ -13,11 +14,13 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/Compositing.h"
+#include "platform/OutsideClicks.h"
 #include "platform/core/Updater.h"
 #include "search/SearchEngine.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLoggingCategory>
@@ -27,8 +30,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
-
-#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcShell, "pelko.shell", QtInfoMsg)
 
@@ -55,10 +56,52 @@ QWidget *floatingWindow(const QString &id, QWidget *content, Qt::WindowFlags fla
     return window;
 }
 
+// Keeps the tray panel's window where its card lines up with the icon (or the pointer) seen when
+// it opened: placed at once, and again whenever the window's size changes (its content settles
+// once shown, the form grows), so that a card above a bottom panel stays against it.
+class PanelAnchor final : public QObject {
+public:
+    PanelAnchor(QWidget &window, QWidget &content, const QRect &icon, const QPoint &pointer)
+        : QObject(&window), m_window(window), m_content(&content), m_icon(icon), m_pointer(pointer)
+    {
+        m_window.installEventFilter(this);
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        if (!m_content)
+            return;
+        PanelPlacement placement{m_icon, m_pointer, m_window.size(), m_content->contentsMargins(), {}};
+        for (const QScreen *screen : QGuiApplication::screens())
+            placement.screens.append({screen->geometry(), screen->availableGeometry()});
+        const QPoint at = placement.windowPosition();
+        if (at == m_window.pos())
+            return;
+        m_window.move(at);
+        qCDebug(lcShell) << "tray panel card at" << placement.card() << "icon" << m_icon << "pointer" << m_pointer;
+    }
+
+    QWidget &m_window;
+    QPointer<QWidget> m_content;
+    QRect m_icon;
+    QPoint m_pointer;
+};
+
 } // namespace
 
 PelkoApplication::PelkoApplication(const AppContext &context, Scenes &scenes, platform::DesktopNotifications &desktop,
-                                   Notifier &notifier, const QString &display, QObject *parent)
+                                   Notifier &notifier, const QString &display, std::unique_ptr<platform::Tray> tray,
+                                   QObject *parent)
     : QObject(parent),
       m_context(context),
       m_scenes(scenes),
@@ -67,7 +110,7 @@ PelkoApplication::PelkoApplication(const AppContext &context, Scenes &scenes, pl
       m_watcher(context.group),
       m_dropListener(desktop.bus()),
       m_hotKey(display),
-      m_tray(context.design.motion),
+      m_tray(context.design.motion, std::move(tray)),
       m_loop(
           [this] {
               return SearchLoop::Inputs{m_context.engine.lastSearch(), m_context.preferences.schedule(),
@@ -360,17 +403,12 @@ void PelkoApplication::toggleTrayPanel()
     m_trayPanel = floatingWindow(kTrayPanelId, content, Qt::Tool | Qt::WindowStaysOnTopHint);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_trayPanel);
     connect(escape, &QShortcut::activated, this, [this] { dismiss(kTrayPanelId); });
-    // Under the icon; at the pointer when the desktop does not say where the icon is.
-    const QRect icon = m_tray.geometry();
-    QPoint at = icon.isValid() ? QPoint(icon.center().x() - m_trayPanel->width() / 2, icon.bottom() + 4) : QCursor::pos();
-    if (const QScreen *screen = QGuiApplication::screenAt(at)) {
-        const QRect area = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - m_trayPanel->width())));
-        if (at.y() + m_trayPanel->height() > area.bottom()) // a panel at the bottom of the screen
-            at.setY((icon.isValid() ? icon.top() : at.y()) - m_trayPanel->height() - 4);
-        at.setY(std::max(at.y(), area.top()));
-    }
-    m_trayPanel->move(at);
+    // A click anywhere else closes it, also where no window manager moves the keyboard.
+    auto *outside = new platform::OutsideClicks(*m_trayPanel);
+    connect(outside, &platform::OutsideClicks::pressed, this, [this] { dismiss(kTrayPanelId); });
+    // The card (not its shadow room) under the icon; at the pointer when the desktop does not
+    // say where the icon is.
+    new PanelAnchor(*m_trayPanel, *content, m_tray.geometry(), QCursor::pos());
     m_trayPanel->show();
     m_trayPanel->raise();
     m_trayPanel->activateWindow();

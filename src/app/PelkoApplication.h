@@ -50,9 +50,11 @@ class PelkoApplication final : public QObject {
     Q_OBJECT
 
 public:
-    // `display`: the X display of the global key (the session's when empty).
+    // `display`: the X display of the global key (the session's when empty); `tray`: where the
+    // tray icon shows (the desktop's own tray when none is given).
     PelkoApplication(const AppContext &context, Scenes &scenes, platform::DesktopNotifications &desktop,
-                     Notifier &notifier, const QString &display = {}, QObject *parent = nullptr);
+                     Notifier &notifier, const QString &display = {}, std::unique_ptr<platform::Tray> tray = {},
+                     QObject *parent = nullptr);
     ~PelkoApplication() override;
 
     // Runs the launch work and, unless `hidden`, shows the main window. With a tray (where the
@@ -70,7 +72,9 @@ public:
     // The capture key's action: closes the capture window when it shows, else opens it.
     void toggleCapture();
     void dismiss(const QString &id);
-    // The tray icon's click: opens the panel under the icon, or closes it.
+    // The tray icon's click: opens the panel under the icon (at the pointer when the desktop
+    // does not say where the icon is), or closes it. The open panel goes on Escape, on a click
+    // anywhere outside it and when another window takes the keyboard.
     void toggleTrayPanel();
 
     // The window with that identifier (object name), when one exists.

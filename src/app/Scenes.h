@@ -29,7 +29,9 @@ public:
     virtual QWidget *createCaptureContent(const AppContext &context, std::function<void()> done) = 0;
 
     // The content of the tray panel that drops from the tray icon; `openMain` brings the main
-    // window forward, `done` closes the panel.
+    // window forward, `done` closes the panel. Its contents margins are the room it keeps around
+    // what the person sees (a shadow, where the window shows through): the visible part, not
+    // the whole window, is placed under the icon.
     virtual QWidget *createTrayPanel(const AppContext &context, std::function<void()> openMain,
                                      std::function<void()> done) = 0;
 };

@@ -2,22 +2,17 @@
 
 #include "app/TrayImages.h"
 #include "platform/Motion.h"
-
-#include <QPixmap>
-#include <QSystemTrayIcon>
+#include "platform/Tray.h"
 
 namespace pelko::app {
 
-TrayIcon::TrayIcon(const platform::Motion &motion, QObject *parent) : QObject(parent), m_motion(motion)
+TrayIcon::TrayIcon(const platform::Motion &motion, std::unique_ptr<platform::Tray> tray, QObject *parent)
+    : QObject(parent), m_motion(motion), m_tray(tray ? std::move(tray) : std::make_unique<platform::SystemTray>())
 {
     m_frames.setInterval(kFrameMs);
     connect(&m_frames, &QTimer::timeout, this, &TrayIcon::step);
-    m_tray = new QSystemTrayIcon(this);
     m_tray->setToolTip(QStringLiteral("Pelko"));
-    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-            emit clicked();
-    });
+    connect(m_tray.get(), &platform::Tray::clicked, this, &TrayIcon::clicked);
     refresh();
 }
 
@@ -25,7 +20,7 @@ TrayIcon::~TrayIcon() = default;
 
 bool TrayIcon::desktopHasTray()
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return platform::SystemTray::available();
 }
 
 void TrayIcon::show()
@@ -35,7 +30,7 @@ void TrayIcon::show()
 
 void TrayIcon::setMenu(QMenu *menu)
 {
-    m_tray->setContextMenu(menu);
+    m_tray->setMenu(menu);
 }
 
 bool TrayIcon::isVisible() const
@@ -108,7 +103,7 @@ void TrayIcon::refresh()
         m_image = TrayImages::iconWithDot(m_accent);
     else
         m_image = TrayImages::icon();
-    m_tray->setIcon(QIcon(QPixmap::fromImage(m_image)));
+    m_tray->setImage(m_image);
 }
 
 } // namespace pelko::app

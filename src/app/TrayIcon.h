@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/Tray.h"
+
 #include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QRect>
 #include <QTimer>
 
+#include <memory>
+
 class QMenu;
-class QSystemTrayIcon;
 
 namespace pelko::platform {
 class Motion;
@@ -26,7 +29,9 @@ public:
     static constexpr int kFrameMs = 140;
     static constexpr int kFlashMs = 1200;
 
-    explicit TrayIcon(const platform::Motion &motion, QObject *parent = nullptr);
+    // `tray`: where the icon shows; the desktop's own tray when none is given.
+    explicit TrayIcon(const platform::Motion &motion, std::unique_ptr<platform::Tray> tray = {},
+                      QObject *parent = nullptr);
     ~TrayIcon() override;
 
     // Whether the desktop shows tray icons at all.
@@ -62,7 +67,7 @@ private:
     void step();
 
     const platform::Motion &m_motion;
-    QSystemTrayIcon *m_tray = nullptr;
+    std::unique_ptr<platform::Tray> m_tray;
     QTimer m_frames;
     bool m_searching = false;
     bool m_inboxWaiting = false;

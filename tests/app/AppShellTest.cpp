@@ -5,6 +5,7 @@
 #include "app/TrayImages.h"
 #include "design/AccentPalette.h"
 #include "platform/DesktopNotifications.h"
+#include "support/FakeTray.h"
 #include "support/PrivateSession.h"
 #include "support/TestContext.h"
 #include "ui/main/MainWindow.h"
@@ -12,14 +13,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace pelko;
 using namespace pelko::app;
@@ -33,7 +38,8 @@ protected:
     Shell()
         : desktop(QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "pelko-shell-no-bus")),
           notifier(desktop, ctx.clock, [] { return false; }),
-          app(ctx, scenes, desktop, notifier, ":4999")
+          tray(new test::FakeTray),
+          app(ctx, scenes, desktop, notifier, ":4999", std::unique_ptr<platform::Tray>(tray))
     {
     }
     ~Shell() override { QDBusConnection::disconnectFromBus("pelko-shell-no-bus"); }
@@ -44,6 +50,7 @@ protected:
     ui::shell::ShellScenes scenes;
     platform::DesktopNotifications desktop;
     Notifier notifier;
+    test::FakeTray *tray; // owned by the application
     PelkoApplication app;
 };
 
@@ -142,6 +149,66 @@ TEST_F(Shell, TheCaptureWindowIsFoundByItsNameAndGoesWhenItIsNoLongerActive)
     QWidget *main = app.window(kMainWindowId);
     main->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), 5000);
+}
+
+// The tray panel drops from the icon, the card centred under it and kept on the screen, or from
+// the pointer when the desktop does not say where the icon is; it goes on a second click on the
+// icon, on Escape, on a press anywhere outside it and when another window takes the keyboard.
+TEST_F(Shell, TheTrayPanelDropsFromTheIconAndGoesOnEveryWayOut)
+{
+    app.start(false, true);
+    QWidget *main = app.window(kMainWindowId);
+    ASSERT_NE(main, nullptr);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto open = [&] {
+        tray->click();
+        QWidget *panel = app.window(kTrayPanelId);
+        EXPECT_TRUE(panel && panel->isVisible());
+        return panel;
+    };
+
+    // An icon at the top of the screen: the panel hangs under it, centred on it.
+    const QRect icon(area.center().x() - 11, area.top(), 22, 22);
+    tray->setGeometry(icon);
+    QWidget *panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->width(), 360);
+    EXPECT_EQ(panel->geometry().top(), icon.bottom() + 1);
+    EXPECT_LE(std::abs(panel->geometry().center().x() - icon.center().x()), 1);
+    tray->click();
+    EXPECT_FALSE(app.isShown(kTrayPanelId));
+
+    // In the corner: kept on the screen. Escape closes it.
+    tray->setGeometry(QRect(area.right() - 21, area.top(), 22, 22));
+    panel = open();
+    EXPECT_EQ(panel->geometry().right(), area.right());
+    panel->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == panel->windowHandle(), 5000);
+    QTest::keyClick(panel, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kTrayPanelId), 5000);
+
+    // The desktop does not say where the icon is: from the pointer, which clicked it.
+    tray->setGeometry({});
+    const QPoint pointer(area.left() + 300, area.bottom() - 5);
+    QCursor::setPos(pointer);
+    ASSERT_EQ(QCursor::pos(), pointer);
+    panel = open();
+    // Above it (the bottom edge is the nearest), and still against it once the content settled.
+    QTRY_VERIFY_WITH_TIMEOUT(panel->height() == panel->sizeHint().height(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->geometry().bottom() == pointer.y() - 1, 5000);
+    EXPECT_LE(std::abs(panel->geometry().center().x() - pointer.x()), 1);
+    // A press outside it closes it; one inside does not.
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(panel->width() / 2, 4));
+    EXPECT_TRUE(app.isShown(kTrayPanelId));
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(-20, panel->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kTrayPanelId), 5000);
+
+    // Another window taking the keyboard closes it too.
+    panel = open();
+    panel->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == panel->windowHandle(), 5000);
+    main->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kTrayPanelId), 5000);
 }
 
 TEST_F(Shell, MenuCommandsAskTheInterfaceStateAndFollowWhatTheyCanDo)

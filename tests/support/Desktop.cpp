@@ -93,9 +93,7 @@ bool Desktop::type(const QString &text) const
 
 bool Desktop::click(const QPoint &at) const
 {
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
-        .has_value();
+    return m_display.click(at);
 }
 
 AccessibleTree Desktop::accessible(qint64 pid)

@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace pelko::test {
 
@@ -61,14 +62,34 @@ PrivateDisplay::~PrivateDisplay()
     }
 }
 
-bool PrivateDisplay::press(const QString &keys) const
+bool PrivateDisplay::xdotool(const QStringList &arguments) const
 {
     QProcess xdotool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", m_name);
     xdotool.setProcessEnvironment(env);
-    xdotool.start("xdotool", {"key", keys});
-    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+    xdotool.start("xdotool", arguments);
+    if (!xdotool.waitForStarted(30000))
+        return false;
+    // The event loop runs meanwhile: the services the test plays keep answering.
+    (void)QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 60000);
+    return xdotool.state() == QProcess::NotRunning && xdotool.exitStatus() == QProcess::NormalExit
+           && xdotool.exitCode() == 0;
+}
+
+bool PrivateDisplay::press(const QString &keys) const
+{
+    return xdotool({"key", keys});
+}
+
+bool PrivateDisplay::movePointer(const QPoint &to) const
+{
+    return xdotool({"mousemove", "--sync", QString::number(to.x()), QString::number(to.y())});
+}
+
+bool PrivateDisplay::click(const QPoint &at) const
+{
+    return xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
 FakeNotificationServer::FakeNotificationServer(QDBusConnection bus, bool markup)

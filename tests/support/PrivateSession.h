@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -44,8 +45,13 @@ public:
     QString name() const { return m_name; }
     // Presses keys on this display as a person would (XTEST through xdotool): "ctrl+alt+space".
     bool press(const QString &keys) const;
+    // Moves the pointer there, and clicks the left button there.
+    bool movePointer(const QPoint &to) const;
+    bool click(const QPoint &at) const;
 
 private:
+    bool xdotool(const QStringList &arguments) const;
+
     QProcess m_server;
     QString m_name;
 };

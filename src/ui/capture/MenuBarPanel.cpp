@@ -275,6 +275,21 @@ protected:
     }
 };
 
+// The column's padding, and how far the plates of the inbox line and of the footer's buttons
+// reach past it on each side (their own padding brings their text back in line with the rest).
+constexpr int kPadding = 14;
+constexpr int kPlateOverhang = 8;
+
+// One of the column's items, standing in from the plates' reach to the column's edge.
+QLayout *inColumn(QWidget *item)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(kPlateOverhang, 0, kPlateOverhang, 0);
+    row->setSpacing(0);
+    row->addWidget(item);
+    return row;
+}
+
 QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -301,13 +316,13 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     const design::Environment &env = context.design;
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 14, 14, 14);
+    column->setContentsMargins(kPadding - kPlateOverhang, kPadding, kPadding - kPlateOverhang, kPadding);
     column->setSpacing(10);
 
     // 1. Header.
     auto *header = new PanelHeader(env, this);
     m_header = header;
-    column->addWidget(m_header);
+    column->addLayout(inColumn(m_header));
 
     // 2. Capture: the entry face or the form face.
     auto *faces = new QWidget(this);
@@ -376,7 +391,7 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     actions->addWidget(add);
     form->addLayout(actions);
     m_faces->addWidget(m_formFace);
-    column->addWidget(faces);
+    column->addLayout(inColumn(faces));
 
     // 3. Confirmation.
     m_confirmation = new QWidget(this);
@@ -400,10 +415,10 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     auto *later = plainLabel(tr("Je l’étudie à la prochaine fouille."), Theme::systemFont(11.5), m_confirmation);
     setInk(later, Theme::inkTertiary());
     confirmation->addWidget(later);
-    column->addWidget(m_confirmation);
+    column->addLayout(inColumn(m_confirmation));
 
     // 4–6. Status between two dividers.
-    column->addWidget(new Divider(this));
+    column->addLayout(inColumn(new Divider(this)));
     auto *status = new QVBoxLayout;
     status->setSpacing(4);
     m_searchLine = new QWidget(this);
@@ -413,14 +428,15 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     search->addWidget(new BusyIndicator(env, m_searchLine));
     m_searchText = plainLabel(QString(), Theme::systemFont(12.5), m_searchLine);
     search->addWidget(m_searchText, 1);
-    status->addWidget(m_searchLine);
+    status->addLayout(inColumn(m_searchLine));
     auto *inbox = new InboxButton(env, this);
     m_inboxLine = inbox;
     m_inboxLine->setObjectName(QStringLiteral("panelInboxLine"));
     connect(inbox, &QAbstractButton::clicked, this, &MenuBarPanel::openMainWindow);
-    status->addWidget(m_inboxLine);
+    status->addWidget(m_inboxLine); // its plate reaches past the column
+
     m_sortedLine = new SortedRow(this);
-    status->addWidget(m_sortedLine);
+    status->addLayout(inColumn(m_sortedLine));
     m_pendingLine = new QWidget(this);
     auto *pending = new QHBoxLayout(m_pendingLine);
     pending->setContentsMargins(0, 0, 0, 0);
@@ -436,12 +452,13 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
             [this, &env] { m_studyNow->setColor(design::AccentPalette::of(env.accent.value()).deep); });
     connect(m_studyNow, &QAbstractButton::clicked, this, &MenuBarPanel::studyNow);
     pending->addWidget(m_studyNow);
-    status->addWidget(m_pendingLine);
+    status->addLayout(inColumn(m_pendingLine));
     column->addLayout(status);
-    column->addWidget(new Divider(this));
+    column->addLayout(inColumn(new Divider(this)));
 
     // 7. Footer.
     auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(0, 0, 0, 0); // its plates reach past the column
     footer->setSpacing(2);
     auto *open = new OpenButton(env, this);
     open->setObjectName(QStringLiteral("panelOpen"));

@@ -56,7 +56,9 @@ void PanelCard::fitWindow()
     if (translucent == m_translucent)
         return;
     m_translucent = translucent;
-    layout()->setContentsMargins(translucent ? shadowMargins(m_host) : QMargins());
+    // The room is the card's own contents margins: its window places the card by what lies
+    // inside them.
+    setContentsMargins(translucent ? shadowMargins(m_host) : QMargins());
     update();
 }
 

@@ -22,7 +22,8 @@ public:
     MenuBarPanel &panel() { return *m_panel; }
     Host host() const { return m_host; }
 
-    // Room around the card for its shadow, used when its window can show through.
+    // Room around the card for its shadow, used when its window can show through; it is then
+    // the widget's contents margins.
     static QMargins shadowMargins(Host host);
     // The card's edge in its own coordinates (inside the shadow room).
     QPainterPath edge() const;

@@ -240,9 +240,15 @@ TEST_F(MenuBarPanelTest, Screenshots)
     const auto shot = [this](const QString &name, int height, const std::function<void(MenuBarPanel &)> &setUp) {
         const QStringList saved = test::saveScreens(context, QStringLiteral("capture"), name, QSize(MenuBarPanel::kWidth, height),
                                                     [&](QWidget *stage) {
-                                                        auto *panel = new MenuBarPanel(context, {}, stage);
+                                                        // At its own height, whatever room is left below.
+                                                        auto *holder = new QWidget(stage);
+                                                        auto *column = new QVBoxLayout(holder);
+                                                        column->setContentsMargins(0, 0, 0, 0);
+                                                        auto *panel = new MenuBarPanel(context, {}, holder);
+                                                        column->addWidget(panel, 0, Qt::AlignTop);
+                                                        column->addStretch(1);
                                                         setUp(*panel);
-                                                        return panel;
+                                                        return holder;
                                                     });
         EXPECT_EQ(saved.size(), 2) << name.toStdString();
     };
@@ -329,7 +335,7 @@ TEST_F(MenuBarPanelTest, TheCardShapesItselfOnItsWindow)
             auto *card = new PanelCard(context, host, {});
             layout->addWidget(card);
             const QMargins room = translucent ? PanelCard::shadowMargins(host) : QMargins();
-            EXPECT_EQ(card->layout()->contentsMargins(), room);
+            EXPECT_EQ(card->contentsMargins(), room);
             EXPECT_EQ(card->sizeHint().width(), MenuBarPanel::kWidth + room.left() + room.right());
             card->resize(card->sizeHint());
             const QRectF edge = card->edge().boundingRect();

@@ -1,6 +1,7 @@
 #include "support/PrivateSession.h"
 #include "platform/Compositing.h"
 #include "support/TempHome.h"
+#include "support/XEmbedTray.h"
 #include "support/XWindows.h"
 
 #include <QDBusInterface>
@@ -9,23 +10,100 @@
 #include <QFile>
 #include <QProcess>
 #include <QRect>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 using namespace pelko;
 using test::pelkoProgram;
+using Window = test::XWindows::Window;
 
+namespace {
 
-// On a real X server with a tray host: activating the icon drops the panel where the icon is
-// (the tray host here does not say where its icons are, so at the pointer), and the panel goes
-// when another window takes the keyboard, as it does when the person clicks elsewhere.
-TEST(TrayPanelOnX11, TrayActivationShowsThePanelAndClickingElsewhereHidesIt)
+constexpr int kPanelWidth = 360;
+
+// The pelko program on a test's X server and session bus, with what it logs kept.
+class PelkoOnX11 {
+public:
+    PelkoOnX11(const QString &display, const QString &bus)
+    {
+        QProcessEnvironment env = m_home.programEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", display);
+        env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
+        env.insert("QT_LOGGING_RULES", "pelko.shell.info=true");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("XDG_CURRENT_DESKTOP");
+        env.remove("QT_QPA_PLATFORMTHEME");
+        m_process.setProcessEnvironment(env);
+        m_process.start(pelkoProgram(), {});
+    }
+    ~PelkoOnX11()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+
+    bool logged(const QByteArray &needle)
+    {
+        return QTest::qWaitFor(
+                   [&] {
+                       m_log += m_process.readAllStandardError();
+                       return m_log.contains(needle) || m_process.state() == QProcess::NotRunning;
+                   },
+                   60000)
+               && m_log.contains(needle);
+    }
+    std::string log()
+    {
+        m_log += m_process.readAllStandardError();
+        return m_log.toStdString();
+    }
+
+private:
+    test::TempHome m_home;
+    QProcess m_process;
+    QByteArray m_log;
+};
+
+// Waits for the panel window (the only one of its width) to map; {0, {}} when it never does.
+std::pair<Window, QRect> waitForPanel(test::XWindows &screen)
+{
+    std::pair<Window, QRect> panel;
+    (void)QTest::qWaitFor([&] { return (panel = screen.mappedOfWidth(kPanelWidth)).first != 0; }, 60000);
+    return panel;
+}
+
+bool waitForNoPanel(test::XWindows &screen)
+{
+    return QTest::qWaitFor([&] { return screen.mappedOfWidth(kPanelWidth).first == 0; }, 60000);
+}
+
+// Closes the main window (Pelko stays in the tray).
+void closeMainWindow(test::XWindows &screen)
+{
+    Window main = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (main = screen.shown("pelko")) != 0; }, 60000)) << "no main window";
+    screen.close(main);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.shown("pelko") == 0; }, 60000)) << "the main window stayed";
+}
+
+} // namespace
+
+// With a StatusNotifier host (which never says where its icons are): activating the icon drops
+// the panel from the pointer, centred on it; a click on the bare desktop hides it, with no window
+// manager to move the keyboard; so does another window taking the keyboard.
+TEST(TrayPanelOnX11, FromAStatusNotifierHostThePanelDropsFromThePointerAndAnyClickElsewhereHidesIt)
 {
     if (!QFile::exists(pelkoProgram()))
         GTEST_SKIP() << "the pelko program is not built";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (tools/setup.sh installs it)";
     test::PrivateDisplay display;
     if (!display.isRunning())
         GTEST_SKIP() << "Xvfb is not installed or did not start";
@@ -35,40 +113,20 @@ TEST(TrayPanelOnX11, TrayActivationShowsThePanelAndClickingElsewhereHidesIt)
     test::FakeTrayHost host(bus.connect(QStringLiteral("tray")));
     ASSERT_TRUE(host.isRegistered());
 
-    test::TempHome home;
-    QProcessEnvironment env = home.programEnvironment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("DISPLAY", display.name());
-    env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
-    env.insert("QT_LOGGING_RULES", "pelko.shell.info=true");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("XDG_CURRENT_DESKTOP");
-    env.remove("QT_QPA_PLATFORMTHEME");
-    QProcess pelko;
-    pelko.setProcessEnvironment(env);
-    pelko.start(pelkoProgram(), {});
-    QByteArray log;
-    const auto logged = [&](const QByteArray &needle) {
-        return QTest::qWaitFor(
-                   [&] {
-                       log += pelko.readAllStandardError();
-                       return log.contains(needle) || pelko.state() == QProcess::NotRunning;
-                   },
-                   60000)
-               && log.contains(needle);
-    };
-    ASSERT_TRUE(logged("ready")) << log.toStdString();
+    PelkoOnX11 pelko(display.name(), bus.address());
+    ASSERT_TRUE(pelko.logged("ready")) << pelko.log();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !host.items().isEmpty(); }, 60000)) << "the tray icon never came";
 
     // A bare X server runs no compositor: the panel window stays opaque, at the card's own width.
     EXPECT_FALSE(platform::x11CompositorRuns(display.name()));
     test::XWindows screen(display.name());
-    const QPoint pointer = screen.pointer();
-    constexpr int kPanelWidth = 360;
-    ASSERT_EQ(screen.mappedOfWidth(kPanelWidth).first, test::XWindows::Window(0));
+    ASSERT_EQ(screen.mappedOfWidth(kPanelWidth).first, Window(0));
     const auto shownWindows = screen.mapped();
 
-    // The tray host plays the person's click on the icon.
+    // The person's click on the icon, played by the tray host, the pointer near the top left
+    // (as in a panel along the top).
+    const QPoint pointer(120, 6);
+    ASSERT_TRUE(display.movePointer(pointer));
     QString service = host.items().first();
     QString path = QStringLiteral("/StatusNotifierItem");
     if (const qsizetype slash = service.indexOf(u'/'); slash > 0) {
@@ -76,32 +134,100 @@ TEST(TrayPanelOnX11, TrayActivationShowsThePanelAndClickingElsewhereHidesIt)
         service = service.left(slash);
     }
     QDBusInterface item(service, path, QStringLiteral("org.kde.StatusNotifierItem"), bus.connect(QStringLiteral("click")));
-    item.call(QStringLiteral("Activate"), 0, 0);
+    const auto activate = [&] { item.call(QStringLiteral("Activate"), 0, 0); };
+    activate();
 
-    std::pair<test::XWindows::Window, QRect> panel;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (panel = screen.mappedOfWidth(kPanelWidth)).first != 0; }, 60000))
-        << "no panel appeared; " << log.toStdString();
-    // Where the icon is: here the pointer, the panel kept inside the screen.
-    const QSize size = screen.size();
-    EXPECT_EQ(panel.second.left(), std::clamp(pointer.x(), 0, size.width() - kPanelWidth));
-    EXPECT_GE(panel.second.top(), 0);
-    EXPECT_LE(panel.second.bottom(), size.height() - 1);
-    EXPECT_TRUE(panel.second.top() == pointer.y() || panel.second.bottom() < pointer.y())
-        << panel.second.top() << " " << pointer.y();
-
+    auto panel = waitForPanel(screen);
+    ASSERT_NE(panel.first, Window(0)) << "no panel appeared; " << pelko.log();
+    // Under the pointer, centred on it but kept on the screen.
+    EXPECT_EQ(panel.second.top(), pointer.y() + 1);
+    EXPECT_EQ(panel.second.left(), std::max(0, pointer.x() - kPanelWidth / 2));
+    EXPECT_LE(panel.second.bottom(), screen.size().height() - 1);
     // The panel has the keyboard (the person types at once).
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000)) << "the panel never took the keyboard";
-    // A click elsewhere: another window takes the keyboard.
-    test::XWindows::Window other = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000))
+        << "the panel never took the keyboard";
+
+    // A click far from the panel (in the main window, which no window manager activates): it goes.
+    const QPoint far(screen.size().width() - 40, screen.size().height() - 40);
+    ASSERT_TRUE(display.click(far));
+    EXPECT_TRUE(waitForNoPanel(screen)) << "the panel stayed after a click elsewhere; " << pelko.log();
+
+    // Open again; another window takes the keyboard, as a window manager gives it on a click.
+    activate();
+    panel = waitForPanel(screen);
+    ASSERT_NE(panel.first, Window(0)) << pelko.log();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000));
+    Window other = 0;
     for (const auto &window : shownWindows)
         if (window.first != panel.first)
             other = window.first;
-    ASSERT_NE(other, test::XWindows::Window(0)) << "no other window to click in";
+    ASSERT_NE(other, Window(0)) << "no other window to click in";
     screen.focus(other);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.mappedOfWidth(kPanelWidth).first == 0; }, 60000))
-        << "the panel stayed after a click elsewhere; " << log.toStdString();
+    EXPECT_TRUE(waitForNoPanel(screen)) << "the panel stayed when another window took the keyboard; " << pelko.log();
 
-    pelko.terminate();
-    if (!pelko.waitForFinished(10000))
-        pelko.kill();
+    // With the main window closed, a click on the bare root window.
+    ASSERT_NO_FATAL_FAILURE(closeMainWindow(screen));
+    activate();
+    ASSERT_NE(waitForPanel(screen).first, Window(0)) << pelko.log();
+    ASSERT_TRUE(display.click(far));
+    EXPECT_TRUE(waitForNoPanel(screen)) << "the panel stayed after a click on the desktop; " << pelko.log();
+}
+
+// With an XEmbed tray in a panel along the top (the icon is a window of ours, so its place is
+// known): a click on the icon drops the panel under it, centred on it, against the panel's lower
+// edge; a click on the icon again, a click elsewhere and Escape each hide it.
+TEST(TrayPanelOnX11, FromAnXEmbedTrayThePanelHangsUnderTheIconAndEveryWayOutHidesIt)
+{
+    if (!QFile::exists(pelkoProgram()))
+        GTEST_SKIP() << "the pelko program is not built";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (tools/setup.sh installs it)";
+    test::PrivateDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << "Xvfb is not installed or did not start";
+    test::PrivateBus bus; // no StatusNotifier host on it: the icon docks in the X tray
+    if (!bus.isRunning())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    test::XEmbedTray tray(display.name());
+    ASSERT_TRUE(tray.isRunning());
+
+    PelkoOnX11 pelko(display.name(), bus.address());
+    ASSERT_TRUE(pelko.logged("ready")) << pelko.log();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tray.icons().isEmpty(); }, 60000))
+        << "the tray icon never docked; " << pelko.log();
+    const QRect icon = tray.icons().first();
+    test::XWindows screen(display.name());
+    // Nothing but the desktop around: a click elsewhere lands on the bare root window.
+    ASSERT_NO_FATAL_FAILURE(closeMainWindow(screen));
+
+    // The person clicks the icon near its corner: the panel lines up with the icon, not with
+    // the pointer.
+    const QPoint onIcon = icon.topLeft() + QPoint(2, 2);
+    ASSERT_TRUE(display.click(onIcon));
+    auto panel = waitForPanel(screen);
+    ASSERT_NE(panel.first, Window(0)) << "no panel appeared; " << pelko.log();
+    // Hanging from the panel's lower edge, centred on the icon.
+    EXPECT_EQ(panel.second.top(), test::XEmbedTray::kPanelHeight);
+    EXPECT_LE(std::abs(panel.second.center().x() - icon.center().x()), 1)
+        << panel.second.center().x() << " " << icon.center().x();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000))
+        << "the panel never took the keyboard";
+
+    // The icon again: the panel goes.
+    ASSERT_TRUE(display.click(onIcon));
+    EXPECT_TRUE(waitForNoPanel(screen)) << "a click on the icon left the panel; " << pelko.log();
+
+    // Open, then a click on the bare desktop.
+    ASSERT_TRUE(display.click(onIcon));
+    ASSERT_NE(waitForPanel(screen).first, Window(0)) << pelko.log();
+    ASSERT_TRUE(display.click(QPoint(40, screen.size().height() - 40)));
+    EXPECT_TRUE(waitForNoPanel(screen)) << "the panel stayed after a click elsewhere; " << pelko.log();
+
+    // Open, then Escape.
+    ASSERT_TRUE(display.click(onIcon));
+    panel = waitForPanel(screen);
+    ASSERT_NE(panel.first, Window(0)) << pelko.log();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000));
+    ASSERT_TRUE(display.press("Escape"));
+    EXPECT_TRUE(waitForNoPanel(screen)) << "Escape left the panel; " << pelko.log();
 }
