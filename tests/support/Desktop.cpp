@@ -93,7 +93,9 @@ bool Desktop::type(const QString &text) const
 
 bool Desktop::click(const QPoint &at) const
 {
-    return m_display.click(at);
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")})
+        .has_value();
 }
 
 AccessibleTree Desktop::accessible(qint64 pid)

@@ -4,7 +4,6 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QStandardPaths>
-#include <QTest>
 
 namespace pelko::test {
 
@@ -69,12 +68,9 @@ bool PrivateDisplay::xdotool(const QStringList &arguments) const
     env.insert("DISPLAY", m_name);
     xdotool.setProcessEnvironment(env);
     xdotool.start("xdotool", arguments);
-    if (!xdotool.waitForStarted(30000))
-        return false;
-    // The event loop runs meanwhile: the services the test plays keep answering.
-    (void)QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 60000);
-    return xdotool.state() == QProcess::NotRunning && xdotool.exitStatus() == QProcess::NormalExit
-           && xdotool.exitCode() == 0;
+    // Blocking: what the keys or the click cause reaches the test's own objects only once it
+    // waits for it.
+    return xdotool.waitForFinished(30000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 bool PrivateDisplay::press(const QString &keys) const
