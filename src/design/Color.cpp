@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace pelko::design {
 
 namespace {
@@ -61,11 +63,7 @@ QColor DynamicColor::in(const QWidget &widget) const
 
 DynamicColor DynamicColor::withOpacity(qreal factor) const
 {
-    QColor light = m_light;
-    QColor dark = m_dark;
-    light.setAlphaF(float(light.alphaF() * factor));
-    dark.setAlphaF(float(dark.alphaF() * factor));
-    return {light, dark};
+    return {design::withOpacity(m_light, factor), design::withOpacity(m_dark, factor)};
 }
 
 ColorScheme schemeOf(const QPalette &palette)
@@ -80,10 +78,17 @@ ColorScheme schemeOf(const QWidget &widget)
 
 QColor mixed(const QColor &from, const QColor &to, qreal t)
 {
+    t = std::clamp<qreal>(t, 0, 1);
     auto mix = [t](float a, float b) { return a + (b - a) * float(t); };
     QColor color;
     color.setRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()),
                   mix(from.alphaF(), to.alphaF()));
+    return color;
+}
+
+QColor withOpacity(QColor color, qreal factor)
+{
+    color.setAlphaF(float(std::clamp<qreal>(color.alphaF() * factor, 0, 1)));
     return color;
 }
 

@@ -46,8 +46,12 @@ private:
 };
 
 // The colour at `t` (0 to 1) on the way from `from` to `to`, opacity included (a focus ring
-// coming in, a chip turning green).
+// coming in, a chip turning green). A `t` past either end (a spring's overshoot) gives that end.
 QColor mixed(const QColor &from, const QColor &to, qreal t);
+
+// The colour at this fraction of its opacity, kept within 0 to 1 whatever the fraction (an
+// animated fraction may overshoot its end).
+QColor withOpacity(QColor color, qreal factor);
 
 // The appearance a palette stands for: dark when its window colour is dark. The application
 // palette follows the desktop (see Theme::palette); a subtree that must draw in one appearance

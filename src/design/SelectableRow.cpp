@@ -1,6 +1,7 @@
 #include "design/SelectableRow.h"
 
 #include "design/AccentPalette.h"
+#include "design/Color.h"
 #include "design/ShadowHalo.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -19,22 +20,16 @@ constexpr qreal kShadowOpacity = 0.08;
 constexpr qreal kShadowRadius = 8;
 constexpr QPointF kShadowOffset{0, 4};
 
-QColor withAlpha(QColor color, qreal factor)
-{
-    color.setAlphaF(float(color.alphaF() * factor));
-    return color;
-}
-
 } // namespace
 
 std::optional<QColor> SelectableRow::fill(const State &state, ColorScheme scheme, const QColor &accent)
 {
     if (state.selected && state.keyboardInActiveWindow)
-        return withAlpha(accent, scheme == ColorScheme::Dark ? selectedAccentOpacityDark : selectedAccentOpacityLight);
+        return withOpacity(accent, scheme == ColorScheme::Dark ? selectedAccentOpacityDark : selectedAccentOpacityLight);
     if (state.selected)
         return Theme::surfaceRaised().in(scheme);
     if (state.hovered && !state.rest)
-        return withAlpha(Theme::surfaceRaised().in(scheme), hoverWithoutRestFactor);
+        return withOpacity(Theme::surfaceRaised().in(scheme), hoverWithoutRestFactor);
     if (state.hovered)
         return Theme::surfaceStrong().in(scheme);
     if (state.rest)

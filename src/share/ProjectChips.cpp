@@ -1,5 +1,6 @@
 #include "share/ProjectChips.h"
 
+#include "design/Color.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
 #include "design/GalleryColors.h"
@@ -82,8 +83,7 @@ void ProjectChip::paintContent(QPainter &painter, const QRectF &rect)
     qreal x = rect.left() + padding;
     if (m_chosen) {
         const QRectF dot(x, rect.center().y() - dotSize / 2, dotSize, dotSize);
-        QColor fill = green().dot.in(*this);
-        fill.setAlphaF(fill.alphaF() * t);
+        const QColor fill = design::withOpacity(green().dot.in(*this), t);
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawEllipse(dot);

@@ -56,6 +56,23 @@ TEST(DynamicColor, ResolvesByAppearanceOfTheWidget)
     EXPECT_EQ(ink.in(child), ink.light()) << "a subtree can draw in the other appearance";
 }
 
+// A spring carries its value past the end before settling: the colours made from it stop at the
+// ends (Qt would warn on an opacity below 0 or above 1, and the test's guard fails on that).
+TEST(AnimatedColour, FractionsPastTheirEndsStopAtTheEnds)
+{
+    const QColor from(10, 20, 30, 255);
+    const QColor to(200, 100, 50, 128);
+    for (const qreal t : {-0.2, -0.004, 1.004, 1.3}) {
+        SCOPED_TRACE(t);
+        const QColor mix = mixed(from, to, t);
+        EXPECT_EQ(mix.rgba(), (t < 0 ? from : to).rgba());
+        const QColor faded = withOpacity(QColor(0, 0, 0, 255), t);
+        EXPECT_DOUBLE_EQ(faded.alphaF(), t < 0 ? 0.0 : 1.0);
+    }
+    EXPECT_NEAR(withOpacity(QColor(0, 0, 0, 128), 0.5).alphaF(), 0.25, 0.01);
+    EXPECT_NEAR(DynamicColor::fixed(QColor(0, 0, 0, 255)).withOpacity(1.2).light().alphaF(), 1.0, 1e-6);
+}
+
 TEST(Theme, SurfacesAndGoldMatchTheirRoles)
 {
     EXPECT_EQ(Theme::surface().light().rgba(), QColor(255, 255, 255, qRound(0.72 * 255)).rgba());

@@ -1,12 +1,14 @@
 // The one main of every test executable: a private home for the whole process (HOME and every
 // XDG folder point into a temporary folder, so no test can read or write the person's own files),
-// a QApplication on the offscreen platform, a fixed time zone and a neutral locale, then GoogleTest.
+// a QApplication on the offscreen platform, a fixed time zone and a neutral locale, then GoogleTest;
+// a Qt warning about an invalid colour value fails the test that caused it.
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -33,6 +35,20 @@ void pointHomeAt(const QString &home)
         qunsetenv(name);
 }
 
+QtMessageHandler shownBefore = nullptr;
+
+// A colour given a value outside 0 to 1 (an opacity carried past its end by a spring) is a fault
+// of whatever painted it: Qt only warns, the test that made it fails.
+void failOnInvalidColour(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("QColor::")) && message.contains(QLatin1String("invalid value")))
+        ADD_FAILURE() << message.toStdString();
+    if (shownBefore)
+        shownBefore(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -49,5 +65,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("pelko-tests");
     ::testing::InitGoogleTest(&argc, argv);
+    shownBefore = qInstallMessageHandler(failOnInvalidColour);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include "design/AccentPalette.h"
 #include "design/ActionButton.h"
 #include "design/ElidedLabel.h"
+#include "design/Color.h"
 #include "design/Icons.h"
 #include "design/MistBackground.h"
 #include "design/MoreBelowHint.h"
@@ -98,9 +99,7 @@ protected:
         const auto palette = design::AccentPalette::of(environment().accent.value());
         const qreal chosen = m_selection->real();
         if (chosen > 0) {
-            QColor soft = palette.soft.in(*this);
-            soft.setAlphaF(soft.alphaF() * chosen);
-            painter.fillPath(design::continuousRoundedRect(rect, 8), soft);
+            painter.fillPath(design::continuousRoundedRect(rect, 8), design::withOpacity(palette.soft.in(*this), chosen));
         }
         const QColor ink = design::mixed(Theme::ink().in(*this), palette.deep.in(*this), chosen);
         const QRectF symbol(rect.left() + 10, rect.top(), 18, rect.height());

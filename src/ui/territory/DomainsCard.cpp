@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
+#include "design/Color.h"
 #include "design/ActionButton.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
@@ -184,8 +185,7 @@ void DomainEditor::paintEvent(QPaintEvent *)
     painter.fillPath(design::continuousRoundedRect(rect(), kEditorRadius), soft);
     const qreal focus = m_focus->real();
     const qreal width = 1.5 + 0.5 * focus;
-    QColor border = palette.accent.in(*this);
-    border.setAlphaF(border.alphaF() * (0.6 + 0.4 * focus));
+    const QColor border = design::withOpacity(palette.accent.in(*this), 0.6 + 0.4 * focus);
     painter.setPen(QPen(border, width));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(design::continuousRoundedRect(design::insetForStroke(rect(), width), kEditorRadius));
