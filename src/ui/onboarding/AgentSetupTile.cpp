@@ -1,11 +1,13 @@
 #include "ui/onboarding/AgentSetupTile.h"
 
 #include "design/AccentPalette.h"
+#include "design/Fade.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
 #include "ui/onboarding/OnboardingPieces.h"
@@ -54,6 +56,9 @@ AgentSetupTile::AgentSetupTile(const design::Environment &env, AgentSetup &setup
             clipboard->setText(AgentTileLook::manualCommands(m_agent));
     });
 
+    m_choice = new design::Tween(0.0, [this] { update(); }, this);
+    m_fraction = new design::Tween(0.0, [this] { update(stateArea().toAlignedRect()); }, this);
+    m_area = new design::Tween(1.0, [this] { update(stateArea().toAlignedRect()); }, this);
     m_spin = new QVariantAnimation(this);
     m_spin->setStartValue(0.0);
     m_spin->setEndValue(360.0);
@@ -95,7 +100,32 @@ void AgentSetupTile::setChosen(bool chosen)
     if (chosen == m_chosen)
         return;
     m_chosen = chosen;
+    // The choice moves with the quick control motion; off screen it is simply there.
+    if (isVisible())
+        m_choice->animateTo(chosen ? 1.0 : 0.0, m_env.motion.control());
+    else
+        m_choice->setNow(chosen ? 1.0 : 0.0);
     refresh();
+}
+
+qreal AgentSetupTile::shownChoice() const
+{
+    return m_choice->real();
+}
+
+qreal AgentSetupTile::shownFraction() const
+{
+    return m_fraction->real();
+}
+
+qreal AgentSetupTile::shownArea() const
+{
+    return m_area->real();
+}
+
+bool AgentSetupTile::settling() const
+{
+    return m_choice->running() || m_fraction->running() || m_area->running();
 }
 
 void AgentSetupTile::refresh()
@@ -105,8 +135,23 @@ void AgentSetupTile::refresh()
 
 void AgentSetupTile::display(const AgentTileLook &shown)
 {
+    const AgentTileLook before = m_look;
     m_look = shown;
     const Area area = m_look.area;
+    // A new state area comes in (its buttons fade in with it); a progress report moves the bar.
+    const bool animate = isVisible();
+    const platform::MotionCurve curve = m_env.motion.control();
+    if (area != before.area && animate) {
+        m_area->setNow(0.0);
+        m_area->animateTo(1.0, curve);
+    } else if (!animate) {
+        m_area->setNow(1.0);
+    }
+    const qreal fraction = std::clamp(m_look.fraction.value_or(0.0), 0.0, 1.0);
+    if (animate && before.area == Area::installing && area == Area::installing)
+        m_fraction->animateTo(fraction, curve);
+    else
+        m_fraction->setNow(fraction);
     m_install->setVisible(area == Area::install);
     m_authorize->setVisible(area == Area::authorize);
     m_retry->setVisible(area == Area::retry);
@@ -121,6 +166,9 @@ void AgentSetupTile::display(const AgentTileLook &shown)
     setCursor(m_look.pickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setAccessibleDescription(m_look.subtitle);
     placeButtons();
+    if (area != before.area && animate)
+        for (QAbstractButton *button : visibleButtons())
+            design::fadeIn(button, curve);
     update();
 }
 
@@ -215,28 +263,31 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
     const auto palette = design::AccentPalette::of(m_env.accent.value());
     const QRectF card = rect();
 
-    // Card, fill and border drawn inside the edge.
-    const QColor fill = m_chosen ? palette.soft.in(*this) : Theme::surface().in(*this);
+    // Card, fill and border drawn inside the edge, on their way to the chosen look or from it.
+    const qreal chosen = std::clamp(m_choice->real(), 0.0, 1.0);
+    const QColor fill = design::mixed(Theme::surface().in(*this), palette.soft.in(*this), chosen);
     p.fillPath(design::continuousRoundedRect(card, 16), fill);
-    const qreal border = m_chosen ? 1.5 : 1.0;
-    p.setPen(QPen(m_chosen ? palette.accent.in(*this) : Theme::line().in(*this), border));
+    const qreal border = 1.0 + 0.5 * chosen;
+    p.setPen(QPen(design::mixed(Theme::line().in(*this), palette.accent.in(*this), chosen), border));
     p.setBrush(Qt::NoBrush);
     p.drawPath(design::continuousRoundedRect(design::insetForStroke(card, border), 16 - border / 2));
 
     // Choice mark, top-trailing, only for a ready agent.
     if (m_look.mark) {
         const QRectF mark(width() - 12 - 18, 12, 18, 18);
-        if (m_chosen) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(palette.accent.in(*this));
-            p.drawEllipse(mark);
-            p.setBrush(Theme::onAccent());
-            p.drawEllipse(QRectF(mark.center().x() - 3.5, mark.center().y() - 3.5, 7, 7));
-        } else {
-            p.setPen(QPen(Theme::lineStrong().in(*this), 1.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(mark.adjusted(0.75, 0.75, -0.75, -0.75));
-        }
+        // The empty ring gives way to the accent disc as the choice comes in.
+        p.save();
+        p.setOpacity(1 - chosen);
+        p.setPen(QPen(Theme::lineStrong().in(*this), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(mark.adjusted(0.75, 0.75, -0.75, -0.75));
+        p.setOpacity(chosen);
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette.accent.in(*this));
+        p.drawEllipse(mark);
+        p.setBrush(Theme::onAccent());
+        p.drawEllipse(QRectF(mark.center().x() - 3.5, mark.center().y() - 3.5, 7, 7));
+        p.restore();
     }
 
     const qreal cx = width() / 2.0;
@@ -272,8 +323,9 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
     p.drawText(subBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_look.subtitle);
     p.restore();
 
-    // State area.
+    // State area, coming in after a change.
     const QRectF area = stateArea();
+    p.setOpacity(std::clamp(m_area->real(), 0.0, 1.0));
     switch (m_look.area) {
     case Area::installing:
     case Area::installingUnknown: {
@@ -285,7 +337,7 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
         p.fillPath(design::capsule(track), Theme::lineStrong().in(*this));
         QRectF bar = track;
         if (m_look.fraction) {
-            bar.setWidth(track.width() * std::clamp(*m_look.fraction, 0.0, 1.0));
+            bar.setWidth(track.width() * std::clamp(m_fraction->real(), 0.0, 1.0));
         } else {
             // A segment that runs along the track.
             const qreal w = 48;

@@ -12,6 +12,7 @@ class QVariantAnimation;
 
 namespace pelko::design {
 class TextAction;
+class Tween;
 }
 
 namespace pelko::onboarding {
@@ -39,6 +40,12 @@ public:
 
     // The buttons of the state area, for tests and accessibility.
     QList<QAbstractButton *> visibleButtons() const;
+    // What is drawn while a change settles (with the quick control motion): how far the chosen
+    // look has come in (0 to 1), the progress bar's fraction, how far the state area has come in.
+    qreal shownChoice() const;
+    qreal shownFraction() const;
+    qreal shownArea() const;
+    bool settling() const;
 
 signals:
     void picked();
@@ -67,6 +74,9 @@ private:
     design::TextAction *m_cancel;
     design::TextAction *m_copy;
     QVariantAnimation *m_spin;
+    design::Tween *m_choice;
+    design::Tween *m_fraction;
+    design::Tween *m_area;
     qreal m_angle = 0;
     QUrl m_openedPage;
 };

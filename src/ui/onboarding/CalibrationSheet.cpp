@@ -8,6 +8,7 @@
 #include "design/Mascot.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
@@ -35,8 +36,18 @@ public:
         setCheckable(true);
         setMinimumHeight(58);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        // The highlight moves to the chosen answer with the quick control motion.
+        m_selected = new design::Tween(0.0, [this] { update(); }, this);
+        connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+            if (isVisible())
+                m_selected->animateTo(on ? 1.0 : 0.0, environment().motion.control());
+            else
+                m_selected->setNow(on ? 1.0 : 0.0);
+        });
     }
     Calibration::Fit fit() const { return m_fit; }
+    // How far the highlight has come in (0 to 1).
+    qreal shownSelection() const { return m_selected->real(); }
     QSize sizeHint() const override { return {150, std::max(58, heightForWidth(150))}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override
@@ -53,20 +64,21 @@ protected:
     {
         const auto palette = design::AccentPalette::of(environment().accent.value());
         const auto path = design::continuousRoundedRect(rect, 12);
-        if (isChecked()) {
-            QColor tint = palette.accent.in(*this);
-            tint.setAlphaF(0.14);
-            p.fillPath(path, tint);
-            p.setPen(QPen(palette.accent.in(*this), 1.5));
+        const qreal t = std::clamp(m_selected->real(), 0.0, 1.0);
+        QColor tint = palette.accent.in(*this);
+        tint.setAlphaF(0.14);
+        p.fillPath(path, design::mixed(Theme::fill().in(*this), tint, t));
+        if (t > 0) {
+            QColor ring = palette.accent.in(*this);
+            ring.setAlphaF(ring.alphaF() * t);
+            p.setPen(QPen(ring, 1.5));
             p.setBrush(Qt::NoBrush);
             p.drawPath(design::continuousRoundedRect(design::insetForStroke(rect, 1.5), 11.25));
-        } else {
-            p.fillPath(path, Theme::fill().in(*this));
         }
         const QFont labelFont = Theme::systemFont(13.5, QFont::Bold);
         const QRectF inner = rect.adjusted(12, 12, -12, -12);
         p.setFont(labelFont);
-        p.setPen(isChecked() ? palette.deep.in(*this) : Theme::ink().in(*this));
+        p.setPen(design::mixed(Theme::ink().in(*this), palette.deep.in(*this), t));
         const int lh = QFontMetrics(labelFont).height();
         p.drawText(QRectF(inner.left(), inner.top(), inner.width(), lh), Qt::AlignLeft, Calibration::label(m_fit));
         p.setFont(Theme::systemFont(12));
@@ -77,6 +89,7 @@ protected:
 
 private:
     Calibration::Fit m_fit;
+    design::Tween *m_selected;
 };
 
 design::DynamicColor lessonColour(const std::optional<bool> &up)
@@ -229,6 +242,14 @@ void CalibrationSheet::choose(Calibration::Fit fit)
     m_fit = fit;
     for (QAbstractButton *button : m_choices)
         button->setChecked(static_cast<FitButton *>(button)->fit() == fit);
+}
+
+qreal CalibrationSheet::shownSelection(Calibration::Fit fit) const
+{
+    for (QAbstractButton *button : m_choices)
+        if (static_cast<FitButton *>(button)->fit() == fit)
+            return static_cast<FitButton *>(button)->shownSelection();
+    return 0;
 }
 
 void CalibrationSheet::confirm()

@@ -30,6 +30,8 @@ public:
 
     Calibration::Fit fit() const { return m_fit; }
     void choose(Calibration::Fit fit);
+    // How far the highlight of an answer has come in (0 to 1; it moves with the control motion).
+    qreal shownSelection(Calibration::Fit fit) const;
     void confirm();
     const CalibrationSummary &summary() const { return m_summary; }
     QSize sizeHint() const override;

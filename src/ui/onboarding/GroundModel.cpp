@@ -244,23 +244,11 @@ void GroundModel::removeTopic(const QString &topic)
     emit changed();
 }
 
-bool GroundModel::addSite(const QString &address)
+void GroundModel::setSites(const QList<PrioritySite> &sites)
 {
-    const QString key = AccessGate::siteKey(address.trimmed());
-    if (key.isEmpty())
-        return false;
-    if (std::any_of(m_sites.cbegin(), m_sites.cend(), [&](const PrioritySite &s) { return AccessGate::siteKey(s.address) == key; }))
-        return false;
-    PrioritySite site;
-    site.address = key;
-    m_sites << site;
-    emit changed();
-    return true;
-}
-
-void GroundModel::removeSite(const QString &address)
-{
-    m_sites.removeIf([&](const PrioritySite &s) { return s.address == address; });
+    if (sites == m_sites)
+        return;
+    m_sites = sites;
     emit changed();
 }
 

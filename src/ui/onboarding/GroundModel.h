@@ -80,9 +80,8 @@ public:
     // only while fewer than six are listed. False when nothing was added.
     bool addDraft(const QString &draft);
     void removeTopic(const QString &topic);
-    // Adds a trusted site as typed; false when it names no host or is listed already.
-    bool addSite(const QString &address);
-    void removeSite(const QString &address);
+    // The trusted sites as their editor (the territory's sites row) writes them, whole.
+    void setSites(const QList<PrioritySite> &sites);
     // The suggested interests before the person's own ones (six at most), and the job.
     void refreshSuggestions();
     // Writes the settings: projects, job, interests, excluded and kept applications, added

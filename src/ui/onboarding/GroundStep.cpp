@@ -1,24 +1,30 @@
 #include "ui/onboarding/GroundStep.h"
 
 #include "design/AccentPalette.h"
+#include "design/Fade.h"
 #include "design/FlowLayout.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
 #include "design/Mascot.h"
+#include "design/MoreBelowHint.h"
 #include "design/PanelField.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "model/AccentTheme.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/OnboardingPieces.h"
+#include "ui/nextsearch/TrustLine.h"
 #include "ui/territory/AppsGrid.h"
+#include "ui/territory/TrustedSitesRow.h"
 
 #include <algorithm>
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMouseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -121,7 +127,70 @@ QScrollArea *scroller(QWidget *inside)
 
 } // namespace
 
-GroundStep::GroundStep(const design::Environment &env, GroundModel &model, std::function<void()> back,
+// ---- DropZone -------------------------------------------------------------------------------
+
+DropZone::DropZone(const design::Environment &env, QWidget *parent)
+    : QWidget(parent), m_env(env), m_light(new design::Tween(0.0, [this] { update(); }, this))
+{
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void DropZone::setTargeted(bool targeted)
+{
+    m_targeted = targeted;
+    relight();
+}
+
+qreal DropZone::shownLight() const
+{
+    return m_light->real();
+}
+
+void DropZone::relight()
+{
+    m_light->animateTo(isLit() ? 1.0 : 0.0, m_env.motion.control());
+}
+
+void DropZone::enterEvent(QEnterEvent *)
+{
+    m_hovered = true;
+    relight();
+}
+
+void DropZone::leaveEvent(QEvent *)
+{
+    m_hovered = false;
+    relight();
+}
+
+void DropZone::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void DropZone::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto palette = design::AccentPalette::of(m_env.accent.value());
+    const qreal light = std::clamp(m_light->real(), 0.0, 1.0);
+    QColor fill = palette.soft.in(*this);
+    fill.setAlphaF(fill.alphaF() * light);
+    p.fillPath(design::continuousRoundedRect(rect(), 10), fill);
+    QPen pen(design::mixed(Theme::lineStrong().in(*this), palette.accent.in(*this), light), 1.5);
+    pen.setDashPattern({5 / 1.5, 4 / 1.5});
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(design::continuousRoundedRect(design::insetForStroke(rect(), 1.5), 10 - 0.75));
+}
+
+// ---- GroundStep -----------------------------------------------------------------------------
+
+GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const AgentEngine &agent,
+                       ui::territory::SiteList::FeedLookup feedLookup, std::function<void()> back,
                        std::function<void()> launch, QWidget *parent)
     : QWidget(parent), m_env(env), m_model(model), m_back(std::move(back)), m_launchAction(std::move(launch))
 {
@@ -131,7 +200,9 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, std::
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 6, 0, 0);
-    column->setSpacing(16);
+    // 12 between the parts (rather than 16): the trust line and the sites row then fit the
+    // first-run window with two lines of interests.
+    column->setSpacing(12);
 
     // Header.
     auto *header = new QVBoxLayout;
@@ -145,6 +216,12 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, std::
     header->addSpacing(5);
     m_subtitle = new ToneLabel(QString(), Theme::systemFont(13.5), Theme::inkSecondary(), Qt::AlignHCenter, true);
     header->addWidget(m_subtitle);
+    header->addSpacing(6);
+    m_trust = new ui::TrustLine(env, agent);
+    // On one line when the step is wide enough for it (lock, its gap, the sentence).
+    const int trustWidth = QFontMetrics(Theme::systemFont(12)).horizontalAdvance(m_trust->text()) + 18 + 8;
+    m_trust->setMinimumWidth(std::min(trustWidth, 720));
+    header->addWidget(m_trust, 0, Qt::AlignHCenter);
     column->addLayout(header);
 
     // Interests card.
@@ -193,22 +270,12 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, std::
     ruleBox->addWidget(rule);
     card->addLayout(ruleBox);
 
-    m_sites = new QWidget;
-    m_siteFlow = new design::FlowLayout(m_sites);
-    m_siteFlow->setSpacing(8);
-    m_siteFlow->setContentsMargins(0, 0, 0, 0);
-    m_siteDraft = new QLineEdit;
-    m_siteDraft->setFrame(false);
-    m_siteDraft->setFont(Theme::systemFont(12.5));
-    m_siteDraft->setMinimumWidth(220);
-    m_siteDraft->setFixedHeight(26);
-    m_siteDraft->setPlaceholderText(tr("Ajoute un site de confiance…"));
-    m_siteDraft->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
-    connect(m_siteDraft, &QLineEdit::returnPressed, this, [this] {
-        if (m_model.addSite(m_siteDraft->text()))
-            m_siteDraft->clear();
-    });
-    card->addWidget(m_sites);
+    // The territory's sites row over the step's own list (written to the settings at launch).
+    GroundModel *sites = &m_model;
+    ui::territory::Bound<QList<PrioritySite>> siteList{[sites] { return sites->sites(); },
+                                                      [sites](const QList<PrioritySite> &v) { sites->setSites(v); }};
+    m_sitesRow = new ui::territory::TrustedSitesRow(env, std::move(siteList), std::move(feedLookup));
+    card->addWidget(m_sitesRow);
     column->addWidget(interests);
 
     // Projects and applications.
@@ -225,12 +292,12 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, std::
     m_projectRows->setContentsMargins(0, 0, 0, 0);
     m_projectRows->setSpacing(6);
     auto *projectScroll = scroller(m_projectList);
+    design::MoreBelowHint::attach(env, projectScroll);
     projectColumn->addWidget(projectScroll, 1);
     m_projectList->setProperty("scroller", QVariant::fromValue<QObject *>(projectScroll));
 
-    m_dropZone = new Card(design::DynamicColor::fixed(Qt::transparent), 10);
-    m_dropZone->setBorder(Theme::lineStrong(), 1.5, 1, true);
-    m_dropZone->setCursor(Qt::PointingHandCursor);
+    m_dropZone = new DropZone(env);
+    connect(m_dropZone, &DropZone::clicked, this, &GroundStep::chooseFolders);
     auto *dropColumn = new QVBoxLayout(m_dropZone);
     dropColumn->setContentsMargins(8, 8, 8, 8);
     m_dropBig = new QWidget;
@@ -277,7 +344,9 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, std::
     m_appsBox = new QWidget;
     m_appFlow = new QVBoxLayout(m_appsBox);
     m_appFlow->setContentsMargins(0, 0, 0, 0);
-    appColumn->addWidget(scroller(m_appsBox), 1);
+    auto *appsScroll = scroller(m_appsBox);
+    design::MoreBelowHint::attach(env, appsScroll);
+    appColumn->addWidget(appsScroll, 1);
     cards->addWidget(apps, 1);
     column->addLayout(cards);
     column->addStretch(1);
@@ -289,7 +358,19 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, std::
     });
     m_launch = new PrimaryButton(env, tr("Lancer la première fouille"));
     connect(m_launch, &QAbstractButton::clicked, this, &GroundStep::launchFirstSearch);
-    auto *frame = new StepFrame(true, content, backButton, m_launch, this);
+    // Many interests and sites may outgrow the window: the step then scrolls (wheel, keyboard
+    // focus) and says so with the "more below" hint rather than a scroll bar.
+    auto *contentScroll = new QScrollArea;
+    contentScroll->setObjectName(QStringLiteral("groundScroll"));
+    contentScroll->setFrameShape(QFrame::NoFrame);
+    contentScroll->setWidgetResizable(true);
+    contentScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contentScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contentScroll->viewport()->setAutoFillBackground(false);
+    contentScroll->setWidget(content);
+    content->setAutoFillBackground(false); // after setWidget, which turns it on
+    design::MoreBelowHint::attach(env, contentScroll);
+    auto *frame = new StepFrame(true, contentScroll, backButton, m_launch, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
@@ -299,6 +380,11 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, std::
     rebuild();
 }
 
+QWidget *GroundStep::chipOf(const QString &topic) const
+{
+    return m_chipOf.value(topic);
+}
+
 QLineEdit *GroundStep::interestField() const
 {
     return m_draft;
@@ -306,7 +392,7 @@ QLineEdit *GroundStep::interestField() const
 
 QLineEdit *GroundStep::siteField() const
 {
-    return m_siteDraft;
+    return m_sitesRow->field();
 }
 
 QLineEdit *GroundStep::jobField() const
@@ -347,15 +433,37 @@ void GroundStep::rebuild()
 
 void GroundStep::rebuildChips()
 {
-    // The field stays; the chips before it are made again.
+    // The chips stay in the interests' order; a chip that is new comes in (a fade and a growth
+    // from 0.9), one whose topic went leaves.
+    const bool animate = isVisible();
+    QHash<QString, QWidget *> before = m_chipOf;
+    m_chipOf.clear();
     m_chipFlow->removeWidget(m_draft);
-    while (QLayoutItem *item = m_chipFlow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    while (QLayoutItem *item = m_chipFlow->takeAt(0))
+        delete item; // the widgets stay
     for (const Interest &interest : m_model.interests()) {
         const QString topic = interest.topic;
-        m_chipFlow->addWidget(chip(topic, interest.origin, [this, topic] { m_model.removeTopic(topic); }));
+        QWidget *chipWidget = before.take(topic);
+        if (chipWidget && chipWidget->property("origin").toString() != interest.origin) {
+            chipWidget->hide();
+            chipWidget->deleteLater();
+            chipWidget = nullptr;
+        }
+        const bool fresh = !chipWidget;
+        if (fresh) {
+            chipWidget = chip(topic, interest.origin, [this, topic] { m_model.removeTopic(topic); });
+            chipWidget->setProperty("origin", interest.origin);
+        }
+        m_chipOf.insert(topic, chipWidget);
+        m_chipFlow->addWidget(chipWidget);
+        if (fresh && animate) {
+            chipWidget->show();
+            design::appear(chipWidget, m_env.motion.control(), 0.9, m_env.motion.reduceMotion());
+        }
+    }
+    for (QWidget *gone : std::as_const(before)) {
+        gone->hide();
+        gone->deleteLater(); // its remove button may be the one reporting the click
     }
     m_chipFlow->addWidget(m_draft);
     const bool full = m_model.interests().size() >= GroundModel::kMaxInterests;
@@ -365,28 +473,25 @@ void GroundStep::rebuildChips()
     m_draft->setMinimumWidth(
         std::max(200, m_draft->fontMetrics().horizontalAdvance(m_draft->placeholderText()) + 40));
 
-    m_siteFlow->removeWidget(m_siteDraft);
-    while (QLayoutItem *item = m_siteFlow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const PrioritySite &site : m_model.sites()) {
-        const QString address = site.address;
-        auto *c = chip(address, QString(), [this, address] { m_model.removeSite(address); });
-        c->setFixedHeight(26);
-        m_siteFlow->addWidget(c);
-    }
-    m_siteFlow->addWidget(m_siteDraft);
+    m_sitesRow->refresh();
 }
 
 void GroundStep::rebuildProjects()
 {
     while (QLayoutItem *item = m_projectRows->takeAt(0)) {
-        delete item->widget();
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater(); // its remove button may be the one reporting the click
+        }
         delete item;
     }
+    // A folder that was not listed comes in with a fade.
+    const bool animate = isVisible();
+    QSet<QString> listed;
     for (const auto &project : m_model.projects()) {
         auto *row = new QWidget;
+        const bool fresh = !m_rowFolders.contains(project.folder);
+        listed.insert(project.folder);
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(10);
@@ -409,7 +514,10 @@ void GroundStep::rebuildProjects()
         connect(remove, &QAbstractButton::clicked, this, [this, folder] { m_model.removeProject(folder); });
         h->addWidget(remove);
         m_projectRows->addWidget(row);
+        if (fresh && animate)
+            design::fadeIn(row, m_env.motion.control());
     }
+    m_rowFolders = listed;
     m_projectRows->addStretch(1);
     const bool none = m_model.projects().isEmpty();
     if (auto *scroll = qobject_cast<QWidget *>(m_projectList->property("scroller").value<QObject *>()))
@@ -457,8 +565,15 @@ void GroundStep::chooseFolders()
 
 void GroundStep::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls()) {
         event->acceptProposedAction();
+        m_dropZone->setTargeted(true);
+    }
+}
+
+void GroundStep::dragLeaveEvent(QDragLeaveEvent *)
+{
+    m_dropZone->setTargeted(false);
 }
 
 void GroundStep::dropEvent(QDropEvent *event)
@@ -467,6 +582,7 @@ void GroundStep::dropEvent(QDropEvent *event)
     for (const QUrl &url : event->mimeData()->urls())
         if (url.isLocalFile())
             folders << url.toLocalFile();
+    m_dropZone->setTargeted(false);
     m_model.addFolders(folders);
     event->acceptProposedAction();
 }

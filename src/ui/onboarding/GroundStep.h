@@ -3,8 +3,11 @@
 #include "design/Environment.h"
 
 #include "search/Discovery.h"
+#include "ui/territory/SiteList.h"
 
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -12,45 +15,95 @@
 class QLineEdit;
 class QVBoxLayout;
 
+namespace pelko {
+class AgentEngine;
+}
+
+namespace pelko::ui {
+class TrustLine;
+}
+
 namespace pelko::design {
 class FlowLayout;
 class Mascot;
+class Tween;
 class PanelField;
 }
 
 namespace pelko::ui::territory {
 class AppsGrid;
+class TrustedSitesRow;
 }
 
 namespace pelko::onboarding {
 
 class Card;
+class DropZone;
 class GroundModel;
 class PrimaryButton;
 class ToneLabel;
 
+// Where project folders are dropped, or clicked to choose one. Idle: clear, with a neutral
+// dashed border; lit (pointer over it, or files dragged over the step): the accent's soft fill
+// and an accent dashed border, moving between the two with the quick control motion.
+class DropZone final : public QWidget {
+    Q_OBJECT
+public:
+    DropZone(const design::Environment &env, QWidget *parent = nullptr);
+    void setTargeted(bool targeted);
+    bool isLit() const { return m_hovered || m_targeted; }
+    // How lit it is drawn now (0 idle to 1 lit).
+    qreal shownLight() const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void relight();
+
+    design::Environment m_env;
+    bool m_hovered = false;
+    bool m_targeted = false;
+    design::Tween *m_light;
+};
+
 // The second step: what was read on this computer and where the first search will look. The
 // interests card (job, interests as chips, trusted sites) above the projects card (folders
 // dropped or chosen) and the applications card; "Lancer la première fouille" writes the
-// settings and calls `launch`.
+// settings and calls `launch`. The trusted sites are the territory's sites row over the step's
+// own list; `feedLookup` looks a new site's feed up (the search engine's, in the application).
 class GroundStep final : public QWidget {
     Q_OBJECT
 public:
-    GroundStep(const design::Environment &env, GroundModel &model, std::function<void()> back,
-               std::function<void()> launch, QWidget *parent = nullptr);
+    GroundStep(const design::Environment &env, GroundModel &model, const AgentEngine &agent,
+               ui::territory::SiteList::FeedLookup feedLookup, std::function<void()> back, std::function<void()> launch,
+               QWidget *parent = nullptr);
 
     GroundModel &model() const { return m_model; }
     PrimaryButton *launchButton() const { return m_launch; }
     QLineEdit *interestField() const;
     QLineEdit *siteField() const;
+    ui::territory::TrustedSitesRow *sitesRow() const { return m_sitesRow; }
+    ui::TrustLine *trustLine() const { return m_trust; }
     QLineEdit *jobField() const;
     // The counter's text ("Ajoute au moins un sujet ou un projet", "2 sur 6 · …").
     QString counterText() const;
     // Opens the folder picker (modal).
     void chooseFolders();
+    // The drop zone, lit while the pointer is over it or files are dragged over the step.
+    DropZone *dropZone() const { return m_dropZone; }
+    // The chip of an interest, while it is listed.
+    QWidget *chipOf(const QString &topic) const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
@@ -72,14 +125,16 @@ private:
     QWidget *m_chips;
     design::FlowLayout *m_chipFlow;
     QLineEdit *m_draft;
-    QWidget *m_sites;
-    design::FlowLayout *m_siteFlow;
-    QLineEdit *m_siteDraft;
+    // The chips shown, by topic: kept while listed, so that only a new one comes in.
+    QHash<QString, QWidget *> m_chipOf;
+    QSet<QString> m_rowFolders;
+    ui::TrustLine *m_trust;
+    ui::territory::TrustedSitesRow *m_sitesRow;
     ToneLabel *m_projectsCount;
     ToneLabel *m_projectsCaption;
     QVBoxLayout *m_projectRows;
     QWidget *m_projectList;
-    Card *m_dropZone;
+    DropZone *m_dropZone;
     QWidget *m_dropBig;
     QWidget *m_dropLine;
     ToneLabel *m_appsCount;

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "design/Fade.h"
 #include "design/MistBackground.h"
 #include "design/StepStack.h"
 #include "model/Preferences.h"
@@ -72,7 +73,10 @@ QWidget *OnboardingFlow::makeStep(Step step)
         // The step's state starts afresh each time it is shown; only settings written stay.
         // The model lives as long as its step (which may still fade out after the next one arrives).
         auto *model = new GroundModel(m_context.preferences, m_options.installedApps);
-        auto *ground = new GroundStep(env, *model, [this] { go(Step::ai); }, [this] { launch(); });
+        ui::territory::SiteList::FeedLookup lookup =
+            m_options.feedLookup ? m_options.feedLookup : ui::territory::SiteList::lookupOf(m_context.engine);
+        auto *ground = new GroundStep(env, *model, m_context.agent, std::move(lookup), [this] { go(Step::ai); },
+                                      [this] { launch(); });
         model->setParent(ground);
         model->prepare();
         return ground;
@@ -98,9 +102,12 @@ void OnboardingFlow::go(Step step)
     static_cast<design::StepStack *>(m_stack)->setStep(widget);
     m_current = widget;
     const auto dots = dotIndex(step);
+    const bool dotsReturn = dots && m_dots->isHidden() && isVisible();
     m_dots->setVisible(dots.has_value());
     if (dots)
         m_dots->setIndex(*dots);
+    if (dotsReturn)
+        design::fadeIn(m_dots, m_context.design.motion.panel()); // with the step coming in
     m_dots->raise();
     widget->setFocus();
     emit stepChanged(step);

@@ -2,6 +2,7 @@
 
 #include "agent/AgentSetup.h"
 #include "ui/onboarding/GroundModel.h"
+#include "ui/territory/SiteList.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -25,10 +26,12 @@ public:
     enum class Step { ai, ground, searching, ready };
 
     // What the flow reaches outside the application's context: how the agent set-up installs
-    // and opens pages, and where the installed applications are read.
+    // and opens pages, where the installed applications are read, and how a trusted site's feed
+    // is looked up (none: the search engine's own look-up).
     struct Options {
         AgentSetup::Options setup;
         GroundModel::AppSource installedApps;
+        ui::territory::SiteList::FeedLookup feedLookup;
         static Options standard();
     };
 

@@ -3,12 +3,16 @@
 #include "design/AccentPalette.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "model/AccentTheme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace pelko::onboarding {
 
@@ -17,7 +21,8 @@ using design::Theme;
 // ---- PageDots -------------------------------------------------------------------------------
 
 PageDots::PageDots(const design::Environment &env, int index, int total, QWidget *parent)
-    : QWidget(parent), m_env(env), m_index(index), m_total(std::max(1, total))
+    : QWidget(parent), m_env(env), m_index(index), m_total(std::max(1, total)),
+      m_shown(new design::Tween(qreal(index), [this] { update(); }, this))
 {
     connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -28,7 +33,27 @@ void PageDots::setIndex(int index)
     if (index == m_index)
         return;
     m_index = index;
+    if (isVisible())
+        m_shown->animateTo(qreal(index), platform::MotionCurve{kSpring.easing(), kSpring.durationMs(), 0});
+    else
+        m_shown->setNow(qreal(index));
     update();
+}
+
+qreal PageDots::shownPosition() const
+{
+    return m_shown->real();
+}
+
+bool PageDots::moving() const
+{
+    return m_shown->running();
+}
+
+qreal PageDots::dotWidth(int position, qreal shown)
+{
+    const qreal nearness = std::clamp(1.0 - std::abs(position - shown), 0.0, 1.0);
+    return 6 + 12 * nearness;
 }
 
 PageDots::Dot PageDots::dot(int position, int index)
@@ -48,14 +73,17 @@ void PageDots::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const auto palette = design::AccentPalette::of(m_env.accent.value());
-    qreal x = (width() - sizeHint().width()) / 2.0;
+    const qreal shown = m_shown->real();
+    qreal total = -6;
+    for (int i = 1; i <= m_total; ++i)
+        total += dotWidth(i, shown) + 6;
+    qreal x = (width() - total) / 2.0;
     const qreal y = (height() - 6) / 2.0;
     for (int i = 1; i <= m_total; ++i) {
-        const Dot kind = dot(i, m_index);
-        const qreal w = kind == Dot::current ? 18 : 6;
-        const QColor colour = kind == Dot::current ? palette.accent.in(*this)
-                              : kind == Dot::done  ? Theme::inkSecondary().in(*this)
-                                                   : Theme::lineStrong().in(*this);
+        const qreal w = dotWidth(i, shown);
+        // On the way, a dot takes the accent as the wide dot comes over it.
+        const QColor rest = i < shown ? Theme::inkSecondary().in(*this) : Theme::lineStrong().in(*this);
+        const QColor colour = design::mixed(rest, palette.accent.in(*this), (w - 6) / 12);
         p.fillPath(design::capsule(QRectF(x, y, w, 6)), colour);
         x += w + 6;
     }

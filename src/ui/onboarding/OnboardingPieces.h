@@ -3,18 +3,24 @@
 #include "design/ActionButton.h"
 #include "design/Color.h"
 #include "design/Environment.h"
+#include "platform/Spring.h"
 
 #include <QWidget>
 
 #include <optional>
 
 class QHBoxLayout;
+
+namespace pelko::design {
+class Tween;
+}
 class QVBoxLayout;
 
 namespace pelko::onboarding {
 
 // The step dots of the first-run flow: one capsule per step, the current one 18 wide in the
-// accent, the ones before in secondary ink, the ones after in the track colour.
+// accent, the ones before in secondary ink, the ones after in the track colour. A change of step
+// moves the wide dot along with its own spring (0.4 s, no bounce), reduced motion or not.
 class PageDots final : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +33,15 @@ public:
     enum class Dot { done, current, ahead };
     // How dot `position` (1-based) is drawn when `index` is the current step.
     static Dot dot(int position, int index);
+    // The spring the dots move with.
+    static constexpr platform::Spring kSpring{0.4, 1.0};
+    // Where the wide dot stands now (a step position, fractional while it moves), and whether
+    // it is moving.
+    qreal shownPosition() const;
+    bool moving() const;
+    // How wide dot `position` is drawn while the wide dot stands at `shown`: 18 on it, 6 a
+    // whole step away or more, in between on the way.
+    static qreal dotWidth(int position, qreal shown);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,6 +50,7 @@ private:
     design::Environment m_env;
     int m_index;
     int m_total;
+    design::Tween *m_shown;
 };
 
 // The onboarding's primary button: a bold white title on the accent, 30 high, radius 8; at 0.4

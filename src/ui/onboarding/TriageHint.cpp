@@ -5,7 +5,9 @@
 #include "design/AccentPalette.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
+#include "design/Fade.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
@@ -42,7 +44,10 @@ QString countText(const HintProgress &progress)
 } // namespace
 
 TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, QWidget *parent)
-    : QWidget(parent), m_context(context), m_fallback(fallback)
+    : QWidget(parent), m_context(context), m_fallback(fallback),
+      m_noteIn(new design::Tween(1.0, [this] { update(); }, this)),
+      m_width(new design::Tween(0.0, [this] { update(); }, this)),
+      m_filled(new design::Tween(0.0, [this] { update(); }, this))
 {
     setFixedHeight(int(kHeight));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -51,6 +56,7 @@ TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, 
     connect(m_undo, &QAbstractButton::clicked, this, &TriageHint::undoDecision);
     for (const Topic &topic : context.store.topics())
         m_statuses.insert(topic.id, topic.status);
+    m_shownNote = note();
     connect(&context.store, &TopicStore::topicsUpdated, this, &TriageHint::storeChanged);
     connect(&context.preferences, &Preferences::calibratedChanged, this, &TriageHint::refresh);
     connect(&context.preferences, &Preferences::calibrationStartChanged, this, &TriageHint::refresh);
@@ -93,6 +99,31 @@ HintProgress TriageHint::progress() const
 std::optional<QString> TriageHint::note() const
 {
     return m_context.ui.calibrationNote();
+}
+
+qreal TriageHint::shownNote() const
+{
+    return m_noteIn->real();
+}
+
+qreal TriageHint::noteDrop() const
+{
+    return m_slide ? 4 * (1 - std::clamp(m_noteIn->real(), 0.0, 1.0)) : 0.0;
+}
+
+qreal TriageHint::shownCapsuleWidth() const
+{
+    return m_width->real();
+}
+
+qreal TriageHint::shownFilled() const
+{
+    return m_filled->real();
+}
+
+bool TriageHint::settling() const
+{
+    return m_noteIn->running() || m_width->running() || m_filled->running();
 }
 
 QAbstractButton *TriageHint::undoButton() const
@@ -141,6 +172,9 @@ void TriageHint::storeChanged(const TopicChange &change)
 void TriageHint::undoDecision()
 {
     TopicStore &store = m_context.store;
+    // The dots go back with the undo's own spring, whatever the motion setting.
+    const platform::MotionCurve undoCurve{kUndoSpring.easing(), kUndoSpring.durationMs(), 0};
+    const qreal filledBefore = m_filled->real();
     if (m_decision) {
         const Decision decision = *m_decision;
         const auto topic = store.topic(decision.id);
@@ -157,6 +191,11 @@ void TriageHint::undoDecision()
         m_decision.reset();
     }
     m_context.ui.setCalibrationNote(std::nullopt);
+    if (isVisible()) {
+        const qreal filled = m_filled->target().toReal();
+        m_filled->setNow(filledBefore);
+        m_filled->animateTo(filled, undoCurve);
+    }
 }
 
 TriageHint::Geometry TriageHint::placement(std::optional<qreal> available) const
@@ -200,13 +239,40 @@ QSize TriageHint::sizeHint() const
 
 void TriageHint::refresh()
 {
-    const bool undo = showsProgress() && note().has_value();
+    const bool animate = isVisible() && showsProgress();
+    const platform::MotionCurve curve = m_context.design.motion.control();
+    const std::optional<QString> current = note();
+    const bool undo = showsProgress() && current.has_value();
+    const bool undoAppears = undo && m_undo->isHidden();
     m_undo->setVisible(undo);
     if (undo) {
         const Geometry g = placement();
         const QSize s = m_undo->sizeHint();
         m_undo->setGeometry(QRect(int(g.undoX), int((kHeight - s.height()) / 2), s.width(), s.height()));
+        if (undoAppears && animate)
+            design::fadeIn(m_undo, curve);
     }
+    // A new note replaces the one shown: the old one leaves as the new one comes.
+    if (current != m_shownNote) {
+        m_leaving = m_shownNote;
+        m_shownNote = current;
+        m_slide = !m_context.design.motion.reduceMotion();
+        if (animate) {
+            m_noteIn->setNow(0.0);
+            m_noteIn->animateTo(1.0, curve);
+        } else {
+            m_noteIn->setNow(1.0);
+        }
+    }
+    const qreal width = showsProgress() ? placement().capsule.width() : 0;
+    if (animate && m_width->real() > 0)
+        m_width->animateTo(width, curve);
+    else
+        m_width->setNow(width);
+    // The dots follow the count at once; an undo moves them back with its spring (above).
+    const qreal filled = showsProgress() ? progress().filled : 0;
+    if (!m_filled->running() || m_filled->target().toReal() != filled)
+        m_filled->setNow(filled);
     updateGeometry();
     update();
 }
@@ -232,7 +298,12 @@ void TriageHint::paintEvent(QPaintEvent *)
     const Geometry g = placement();
     QColor tint = palette.accent.in(*this);
     tint.setAlphaF(0.12);
-    p.fillPath(design::capsule(g.capsule), tint);
+    // The capsule's width follows its content with the note's motion; what it holds is cut to it.
+    QRectF capsule = g.capsule;
+    if (m_width->real() > 0)
+        capsule.setWidth(std::min<qreal>(std::max<qreal>(m_width->real(), kHeight), width()));
+    p.fillPath(design::capsule(capsule), tint);
+    p.setClipPath(design::capsule(capsule));
     const qreal cy = kHeight / 2;
 
     p.setFont(boldFont());
@@ -240,8 +311,9 @@ void TriageHint::paintEvent(QPaintEvent *)
     p.drawText(QRectF(kInset, 0, g.dotsX - kInset, kHeight), Qt::AlignLeft | Qt::AlignVCenter, tr("Premier tri"));
 
     p.setPen(Qt::NoPen);
+    const qreal filled = m_filled->real();
     for (int i = 0; i < progress.dots; ++i) {
-        p.setBrush(i < progress.filled ? palette.accent.in(*this) : Theme::lineStrong().in(*this));
+        p.setBrush(design::mixed(Theme::lineStrong().in(*this), palette.accent.in(*this), std::clamp(filled - i, 0.0, 1.0)));
         p.drawEllipse(QRectF(g.dotsX + i * 9, cy - 3, 6, 6));
     }
 
@@ -249,21 +321,34 @@ void TriageHint::paintEvent(QPaintEvent *)
     p.setPen(Theme::inkTertiary().in(*this));
     p.drawText(QRectF(g.countX, 0, width(), kHeight), Qt::AlignLeft | Qt::AlignVCenter, countText(progress));
 
-    if (const auto text = note()) {
-        p.fillRect(QRectF(g.barX, cy - 7, 1, 14), Theme::line().in(*this));
-        // The note is plain text, cut to its room.
+    // The note, cut to its room; the one leaving fades out where the new one comes in.
+    const qreal arrival = std::clamp(m_noteIn->real(), 0.0, 1.0);
+    const qreal noteX = g.noteX > 0 ? g.noteX : g.countX + QFontMetrics(countFont()).horizontalAdvance(countText(progress))
+                                                     + 2 * kSpacing + 1;
+    const auto drawNote = [&](const QString &text, qreal opacity, qreal drop, qreal width) {
         const QString prefix = tr("Noté : ");
         const QFont plain = Theme::systemFont(12.5);
         const QFont semibold = Theme::systemFont(12.5, QFont::DemiBold);
         const qreal prefixWidth = QFontMetrics(plain).horizontalAdvance(prefix);
+        p.save();
+        p.setOpacity(opacity);
         p.setFont(plain);
         p.setPen(Theme::inkSecondary().in(*this));
-        p.drawText(QRectF(g.noteX, 0, prefixWidth + 1, kHeight), Qt::AlignLeft | Qt::AlignVCenter, prefix);
+        p.drawText(QRectF(noteX, drop, prefixWidth + 1, kHeight), Qt::AlignLeft | Qt::AlignVCenter, prefix);
         p.setFont(semibold);
         p.setPen(Theme::ink().in(*this));
-        const int room = int(std::max<qreal>(0, g.noteWidth - prefixWidth));
-        p.drawText(QRectF(g.noteX + prefixWidth, 0, room + 1, kHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(semibold).elidedText(*text, Qt::ElideRight, room));
+        const int room = int(std::max<qreal>(0, width - prefixWidth));
+        p.drawText(QRectF(noteX + prefixWidth, drop, room + 1, kHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(semibold).elidedText(text, Qt::ElideRight, room));
+        p.restore();
+    };
+    if (m_leaving && arrival < 1) {
+        const qreal room = std::max<qreal>(0, width() - noteX - kInset);
+        drawNote(*m_leaving, 1 - arrival, m_slide ? 4 * arrival : 0, room);
+    }
+    if (const auto text = note()) {
+        p.fillRect(QRectF(g.barX, cy - 7, 1, 14), Theme::line().in(*this));
+        drawNote(*text, arrival, noteDrop(), g.noteWidth);
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include "platform/Spring.h"
+
 class QAbstractButton;
 
 namespace pelko::app {
@@ -18,6 +20,7 @@ struct AppContext;
 
 namespace pelko::design {
 class TextAction;
+class Tween;
 }
 
 namespace pelko::onboarding {
@@ -40,6 +43,19 @@ public:
     void undoDecision();
     QAbstractButton *undoButton() const;
     QSize sizeHint() const override;
+
+    // What is drawn while a change settles. Each new note comes in (fading in from 4 px lower;
+    // without the slide when motion is reduced) while the one before leaves the same way; the
+    // capsule's width follows. "Annuler" moves the dots back with its own spring (0.5 s, 0.85),
+    // reduced motion or not.
+    static constexpr platform::Spring kUndoSpring{0.5, 0.85};
+    qreal shownNote() const;
+    std::optional<QString> leavingNote() const { return m_leaving; }
+    // How far below its place the note is drawn now.
+    qreal noteDrop() const;
+    qreal shownCapsuleWidth() const;
+    qreal shownFilled() const;
+    bool settling() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -72,6 +88,13 @@ private:
         bool latest = true;
     };
     std::optional<Decision> m_decision;
+    // The note drawn, the one leaving, and their motion.
+    std::optional<QString> m_shownNote;
+    std::optional<QString> m_leaving;
+    bool m_slide = true;
+    design::Tween *m_noteIn;
+    design::Tween *m_width;
+    design::Tween *m_filled;
     // Each topic's status as last seen, to tell a decision from other changes.
     QHash<QUuid, TopicStatus> m_statuses;
     bool m_undoing = false;

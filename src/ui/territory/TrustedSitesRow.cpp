@@ -144,7 +144,6 @@ TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<Pri
     auto *title = new QLabel(tr("Tes sites de référence"));
     title->setFont(Theme::systemFont(14, QFont::Bold));
     titleLine->addWidget(title, 0, Qt::AlignBottom);
-    titleLine->addStretch(1);
     auto *note = new design::ElidedLabel(tr("Je les regarde en premier à chaque fouille, puis j’élargis au reste du web."),
                                          Theme::systemFont(11), Theme::inkTertiary(), 0);
     note->setAlignment(Qt::AlignRight);

@@ -16,6 +16,8 @@
 #include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingFlow.h"
 #include "ui/onboarding/OnboardingPieces.h"
+#include "ui/onboarding/FeedAnswers.h"
+#include "ui/territory/TrustedSitesRow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,6 +67,7 @@ struct FirstRun {
     app::Commands commands;
     std::unique_ptr<app::AppContext> context;
     QList<QUrl> opened;
+    test::FeedAnswers feeds;
     std::unique_ptr<OnboardingFlow> flow;
 
     static AgentEngineOptions isolated()
@@ -89,6 +92,12 @@ struct FirstRun {
         home.write("fake/project.json", test::candidateAnswer({{"Atlas et Vite", server.url("/p/atlas").toString(), "atlas"}}));
         home.write("fake/subjects.json", test::candidateAnswer({{"Rust 2.0", server.url("/p/rust").toString(), "Rust"}}));
         home.write("fake/dig.json", "{\"results\":[]}");
+        // A trusted site whose feed the look-up finds on the loopback server (an empty channel).
+        server.serve("/feed.xml",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel><title>Blog</title>"
+                     "</channel></rss>\n",
+                     "application/rss+xml");
+        feeds.feeds.insert("blog.example.org", server.url("/feed.xml"));
 
         backend = std::make_unique<LiveSearchBackend>(agents, &tc.network, tc.clock, 10ms);
         engine = std::make_unique<SearchEngine>(tc.store, tc.preferences, tc.defaults, *backend, tc.notifier, tc.clock,
@@ -105,6 +114,7 @@ struct FirstRun {
         options.setup.signInLimit = 20s;
         options.setup.openUrl = [this](const QUrl &url) { opened << url; };
         options.installedApps = [] { return QList<Discovery::App>{}; };
+        options.feedLookup = feeds.lookup();
         flow = std::make_unique<OnboardingFlow>(*context, options);
         flow->resize(OnboardingFlow::kWindowSize);
         flow->show();
@@ -157,12 +167,18 @@ struct FirstRun {
             QTest::keyClicks(ground->interestField(), QString::fromUtf8(topic));
             QTest::keyClick(ground->interestField(), Qt::Key_Return);
         }
+        QTest::keyClicks(ground->siteField(), QStringLiteral("https://blog.example.org/"));
+        QTest::keyClick(ground->siteField(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ground->model().sites().size() == 1; }, 10000));
+        EXPECT_EQ(feeds.asked, QStringList{"blog.example.org"});
         ASSERT_TRUE(ground->launchButton()->isEnabled());
         ground->launchButton()->click();
         EXPECT_EQ(flow->step(), Step::searching);
         EXPECT_EQ(tc.preferences.projects().keys(), QStringList{"atlas"});
         EXPECT_TRUE(tc.preferences.interests().contains("Rust"));
         EXPECT_TRUE(tc.preferences.interests().contains("Jardin"));
+        ASSERT_EQ(tc.preferences.prioritySites().size(), 1);
+        EXPECT_EQ(tc.preferences.prioritySites()[0].feed, server.url("/feed.xml"));
     }
 };
 
@@ -181,6 +197,7 @@ TEST(OnboardingFlow, WholeRunWithFakeNpmAndAgent)
     EXPECT_FALSE(ready->failed());
     EXPECT_EQ(ready->title(), QStringLiteral("C’est prêt."));
     EXPECT_EQ(ready->button()->text(), ReadyStep::countButton(inbox));
+    EXPECT_GE(run.server.hits("/feed.xml"), 1) << "the first search reads the feed of the site added in the step";
     EXPECT_FALSE(run.tc.preferences.onboarded());
     QSignalSpy finished(run.flow.get(), &OnboardingFlow::finished);
     QTest::keyClick(ready, Qt::Key_Return);

@@ -2,10 +2,13 @@
 #include "reading/Manifest.h"
 #include "support/TestContext.h"
 #include "support/TempHome.h"
+#include "ui/nextsearch/TrustLine.h"
+#include "ui/onboarding/FeedAnswers.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingPieces.h"
 #include "ui/territory/AppsGrid.h"
+#include "ui/territory/TrustedSitesRow.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -30,6 +33,7 @@ struct Ground {
     test::TestContext ctx;
     QList<Discovery::App> apps;
     GroundModel model{ctx.preferences, [this] { return apps; }};
+    test::FeedAnswers feeds;
 
     explicit Ground(QList<Discovery::App> installed = {}) : apps(std::move(installed)) { waitScans(); }
 
@@ -162,7 +166,7 @@ TEST(GroundModel, LaunchWritesTheSettingsInOrder)
     g.model.toggleApp("Figma");
     g.model.toggleApp("Steam");
     g.model.addTool("htop");
-    g.model.addSite("https://www.Example.com/Blog/");
+    g.model.setSites({PrioritySite{"example.com/blog", std::nullopt, false}});
     g.model.setJob("Développeur web ");
 
     QStringList order;
@@ -210,7 +214,7 @@ TEST(GroundStep, FieldCounterAndLaunch)
 {
     Ground g;
     int launched = 0;
-    GroundStep step(g.ctx.context.design, g.model, {}, [&] { ++launched; });
+    GroundStep step(g.ctx.context.design, g.model, g.ctx.agent, g.feeds.lookup(), {}, [&] { ++launched; });
     step.resize(880, 760);
     step.show();
     EXPECT_EQ(step.counterText(), "Ajoute au moins un sujet ou un projet");
@@ -236,7 +240,7 @@ TEST(GroundStep, TheAppsGridEditsTheStepsOwnChoice)
 {
     Ground g({installed("Firefox"), installed("Kate")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.model.apps().size() == 2; }, 10000));
-    GroundStep step(g.ctx.context.design, g.model, {}, [] {});
+    GroundStep step(g.ctx.context.design, g.model, g.ctx.agent, g.feeds.lookup(), {}, [] {});
     step.resize(880, 760);
     step.show();
     auto *grid = step.findChild<ui::territory::AppsGrid *>();
@@ -253,4 +257,45 @@ TEST(GroundStep, TheAppsGridEditsTheStepsOwnChoice)
     grid = step.findChild<ui::territory::AppsGrid *>();
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->tileRect(*kate).center());
     EXPECT_FALSE(g.model.excluded().contains(QStringLiteral("Kate")));
+}
+
+// The trusted sites are the territory's sites row over the step's own list: a typed address is
+// read in its normal form and its feed looked up through the look-up the step was given; the
+// answer lands in the step's list, and only the launch writes the settings.
+TEST(GroundStep, TheSitesRowEditsTheStepsOwnList)
+{
+    Ground g;
+    g.feeds.feeds.insert("example.com/Blog", QUrl("https://example.com/Blog/feed.xml"));
+    int launched = 0;
+    GroundStep step(g.ctx.context.design, g.model, g.ctx.agent, g.feeds.lookup(), {}, [&] { ++launched; });
+    step.resize(880, 760);
+    step.show();
+    EXPECT_TRUE(step.trustLine()->text().contains("Claude")) << step.trustLine()->text().toStdString();
+    EXPECT_FALSE(step.launchButton()->isEnabled());
+
+    ui::territory::TrustedSitesRow *row = step.sitesRow();
+    EXPECT_TRUE(step.siteField()->isVisible()) << "the field shows before any site is listed";
+    for (const char *typed : {"  https://www.Example.com/Blog/ ", "lwn.net", "example.com/Blog", "pas un site"}) {
+        step.siteField()->clear();
+        QTest::keyClicks(step.siteField(), QString::fromUtf8(typed));
+        QTest::keyClick(step.siteField(), Qt::Key_Return);
+    }
+    EXPECT_TRUE(row->isInvalid()) << "text that names no site stays, in amber";
+    EXPECT_EQ(step.siteField()->text(), "pas un site");
+    EXPECT_EQ(g.feeds.asked, QStringList({"example.com/Blog", "lwn.net"})) << "a site already listed is not asked again";
+    ASSERT_EQ(g.model.sites().size(), 2);
+    EXPECT_EQ(g.model.sites()[0], (PrioritySite{"example.com/Blog", QUrl("https://example.com/Blog/feed.xml"), true}));
+    EXPECT_EQ(g.model.sites()[1], (PrioritySite{"lwn.net", std::nullopt, true}));
+    EXPECT_EQ(row->chips().size(), 2);
+    EXPECT_TRUE(g.ctx.preferences.prioritySites().isEmpty()) << "nothing written before the launch";
+    EXPECT_TRUE(step.launchButton()->isEnabled()) << "a trusted site is enough to launch";
+
+    // The chip's cross takes the site out of the step's list.
+    row->chips()[1]->removeButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.model.sites().size() == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row->chips().size() == 1; }, 10000));
+
+    step.launchButton()->click();
+    EXPECT_EQ(launched, 1);
+    EXPECT_EQ(g.ctx.preferences.prioritySites(), g.model.sites());
 }

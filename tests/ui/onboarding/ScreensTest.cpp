@@ -13,6 +13,8 @@
 #include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingFlow.h"
 #include "ui/onboarding/TriageHint.h"
+#include "ui/territory/TrustedSitesRow.h"
+#include "ui/onboarding/FeedAnswers.h"
 
 #include <QHBoxLayout>
 #include <QTest>
@@ -29,9 +31,21 @@ namespace {
 
 const QString kArea = QStringLiteral("onboarding");
 
+// Feeds found for the screenshots' sites (never the network).
+test::FeedAnswers &feedAnswers()
+{
+    static test::FeedAnswers answers = [] {
+        test::FeedAnswers made;
+        made.feeds.insert(QStringLiteral("lwn.net"), QUrl(QStringLiteral("https://lwn.net/headlines/rss")));
+        return made;
+    }();
+    return answers;
+}
+
 OnboardingFlow::Options quietOptions(QList<Discovery::App> apps = {})
 {
     OnboardingFlow::Options options;
+    options.feedLookup = feedAnswers().lookup();
     options.setup.openUrl = [](const QUrl &) {};
     options.setup.npm = QStringLiteral("/nonexistent/npm");
     options.installedApps = [apps] { return apps; };
@@ -74,7 +88,8 @@ TEST(OnboardingScreens, Steps)
         ground->model().addFolders({home.filePath("code/atlas"), home.filePath("perso/atlas"), home.filePath("code/notes")});
         EXPECT_TRUE(QTest::qWaitFor([&] { return ground->model().projects().size() == 3; }, 10000));
         ground->model().addDraft("Vélo cargo");
-        ground->model().addSite("lwn.net");
+        ground->sitesRow()->list().submit("lwn.net");
+        ground->sitesRow()->list().submit("https://www.smashingmagazine.com/");
         ground->model().toggleApp("Firefox");
         return flow;
     }));

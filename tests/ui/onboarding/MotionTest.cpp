@@ -1,0 +1,284 @@
+#include "app/UiState.h"
+#include "design/TransitionEffect.h"
+#include "model/Preferences.h"
+#include "support/TempHome.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
+#include "ui/onboarding/AgentSetupTile.h"
+#include "ui/onboarding/CalibrationSheet.h"
+#include "ui/onboarding/FeedAnswers.h"
+#include "ui/onboarding/GroundModel.h"
+#include "ui/onboarding/GroundStep.h"
+#include "ui/onboarding/OnboardingPieces.h"
+#include "ui/onboarding/TriageHint.h"
+#include "ui/territory/TrustedSitesRow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+// The motion of the first run, checked by where each change ends and by what reduced motion
+// keeps; nothing here measures time.
+
+using namespace pelko;
+using namespace pelko::onboarding;
+
+namespace {
+
+constexpr int kSettle = 10000;
+
+// Runs `check` once with reduced motion and once without.
+template <typename Check>
+void bothMotions(test::TestContext &ctx, Check check)
+{
+    for (const bool reduce : {true, false}) {
+        SCOPED_TRACE(reduce ? "reduced motion" : "full motion");
+        ctx.motion.setReduceMotion(reduce);
+        check(reduce);
+    }
+    ctx.motion.setReduceMotion(true);
+}
+
+bool inPlace(const QWidget *view)
+{
+    return view && design::TransitionEffect::of(*view) == nullptr;
+}
+
+} // namespace
+
+TEST(OnboardingMotion, PageDotWidthsOnTheWay)
+{
+    struct Case {
+        int position;
+        qreal shown;
+        qreal width;
+    };
+    const Case cases[] = {{1, 1.0, 18}, {2, 1.0, 6}, {2, 2.0, 18}, {1, 2.0, 6}, {1, 1.5, 12}, {2, 1.5, 12},
+                          {2, 1.75, 15}, {1, 3.0, 6}};
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(PageDots::dotWidth(c.position, c.shown), c.width) << c.position << " at " << c.shown;
+}
+
+// The wide dot moves with its own spring, reduced motion or not, and ends on the step.
+TEST(OnboardingMotion, PageDotsKeepTheirSpringInEveryCase)
+{
+    test::TestContext ctx;
+    PageDots dots(ctx.context.design, 1, 2);
+    dots.resize(120, 44);
+    dots.show();
+    bothMotions(ctx, [&](bool) {
+        const int to = dots.index() == 1 ? 2 : 1;
+        dots.setIndex(to);
+        EXPECT_TRUE(dots.moving()) << "the dots move even when motion is reduced";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dots.moving(); }, kSettle));
+        EXPECT_DOUBLE_EQ(dots.shownPosition(), to);
+    });
+    // Off screen the dot is simply there.
+    dots.hide();
+    dots.setIndex(dots.index() == 1 ? 2 : 1);
+    EXPECT_FALSE(dots.moving());
+    EXPECT_DOUBLE_EQ(dots.shownPosition(), dots.index());
+}
+
+// A tile's chosen look, its progress bar and its state area come in and end in place.
+TEST(OnboardingMotion, TileChoiceProgressAndStateArea)
+{
+    test::TempHome home;
+    test::TestContext ctx;
+    AgentSetup::Options options;
+    options.openUrl = [](const QUrl &) {};
+    options.npm = QStringLiteral("/nonexistent/npm");
+    AgentSetup setup(ctx.agent, options);
+    AgentSetupTile tile(ctx.context.design, setup, EngineAgent::Claude);
+    tile.resize(330, 214);
+    tile.show();
+    bothMotions(ctx, [&](bool) {
+        tile.setChosen(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tile.settling(); }, kSettle));
+        EXPECT_DOUBLE_EQ(tile.shownChoice(), 1.0);
+        tile.setChosen(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tile.settling(); }, kSettle));
+        EXPECT_DOUBLE_EQ(tile.shownChoice(), 0.0);
+
+        // A new state area comes in with its button; a progress report moves the bar.
+        tile.display(AgentTileLook::of(EngineAgent::Claude, std::nullopt, EngineAgent::Status::NotInstalled, false));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tile.settling(); }, kSettle));
+        tile.display(AgentTileLook::of(EngineAgent::Claude, AgentSetup::Phase::installing(0.2),
+                                       EngineAgent::Status::NotInstalled, false));
+        EXPECT_LT(tile.shownArea(), 1.0) << "the new area comes in";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tile.settling(); }, kSettle));
+        EXPECT_DOUBLE_EQ(tile.shownArea(), 1.0);
+        EXPECT_DOUBLE_EQ(tile.shownFraction(), 0.2);
+        tile.display(AgentTileLook::of(EngineAgent::Claude, AgentSetup::Phase::installing(0.6),
+                                       EngineAgent::Status::NotInstalled, false));
+        EXPECT_DOUBLE_EQ(tile.shownArea(), 1.0) << "a progress report keeps the area";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tile.settling(); }, kSettle));
+        EXPECT_DOUBLE_EQ(tile.shownFraction(), 0.6);
+
+        tile.display(AgentTileLook::of(EngineAgent::Claude, AgentSetup::Phase::failed(AgentSetup::Failure::install),
+                                       EngineAgent::Status::NotInstalled, false));
+        ASSERT_EQ(tile.visibleButtons().size(), 1);
+        QAbstractButton *retry = tile.visibleButtons()[0];
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tile.settling() && inPlace(retry); }, kSettle));
+    });
+}
+
+// The highlight moves to the chosen answer and leaves the one before.
+TEST(OnboardingMotion, CalibrationHighlightMoves)
+{
+    test::TestContext ctx;
+    CalibrationSheet sheet(ctx);
+    sheet.resize(CalibrationSheet::kSize);
+    EXPECT_DOUBLE_EQ(sheet.shownSelection(Calibration::Fit::right), 1.0) << "the sheet opens on “Justes”";
+    sheet.show();
+    bothMotions(ctx, [&](bool) {
+        const auto from = sheet.fit();
+        const auto to = from == Calibration::Fit::tooFar ? Calibration::Fit::tooClose : Calibration::Fit::tooFar;
+        sheet.choose(to);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return sheet.shownSelection(to) == 1.0 && sheet.shownSelection(from) == 0.0; }, kSettle));
+    });
+}
+
+// A new interest chip fades in while growing from 0.9 (the fade alone when motion is reduced);
+// the chips already there stay as they are; a removed chip goes.
+TEST(OnboardingMotion, InterestChipsComeInAndGo)
+{
+    test::TempHome home;
+    test::TestContext ctx;
+    GroundModel model(ctx.preferences, [] { return QList<Discovery::App>{}; });
+    test::FeedAnswers feeds;
+    GroundStep step(ctx.context.design, model, ctx.agent, feeds.lookup(), {}, [] {});
+    step.resize(880, 760);
+    step.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.isScanning(); }, kSettle));
+    bothMotions(ctx, [&](bool reduce) {
+        const QString first = reduce ? QStringLiteral("Rust") : QStringLiteral("Zig");
+        const QString second = reduce ? QStringLiteral("Jardin") : QStringLiteral("Photo");
+        model.addDraft(first);
+        QWidget *chip = step.chipOf(first);
+        ASSERT_TRUE(chip);
+        const auto *effect = design::TransitionEffect::of(*chip);
+        ASSERT_TRUE(effect) << "a new chip comes in";
+        EXPECT_LT(effect->opacity(), 1.0);
+        if (reduce)
+            EXPECT_DOUBLE_EQ(effect->scale(), 1.0) << "reduced motion keeps the fade only";
+        else
+            EXPECT_LT(effect->scale(), 1.0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inPlace(chip); }, kSettle));
+
+        model.addDraft(second);
+        EXPECT_EQ(step.chipOf(first), chip) << "a chip already listed is kept";
+        EXPECT_TRUE(inPlace(chip));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inPlace(step.chipOf(second)); }, kSettle));
+
+        model.removeTopic(first);
+        EXPECT_EQ(step.chipOf(first), nullptr);
+    });
+}
+
+// The drop zone lights up under the pointer and while files are dragged over the step.
+TEST(OnboardingMotion, DropZoneLightsUp)
+{
+    test::TempHome home;
+    test::TestContext ctx;
+    GroundModel model(ctx.preferences, [] { return QList<Discovery::App>{}; });
+    test::FeedAnswers feeds;
+    GroundStep step(ctx.context.design, model, ctx.agent, feeds.lookup(), {}, [] {});
+    step.resize(880, 760);
+    step.show();
+    DropZone *zone = step.dropZone();
+    bothMotions(ctx, [&](bool) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(zone, &enter);
+        EXPECT_TRUE(zone->isLit());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return zone->shownLight() == 1.0; }, kSettle));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(zone, &leave);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return zone->shownLight() == 0.0; }, kSettle));
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(home.filePath("nowhere"))});
+        QDragEnterEvent drag(QPoint(400, 500), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&step, &drag);
+        EXPECT_TRUE(zone->isLit());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return zone->shownLight() == 1.0; }, kSettle));
+        QDragLeaveEvent away;
+        QApplication::sendEvent(&step, &away);
+        EXPECT_FALSE(zone->isLit());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return zone->shownLight() == 0.0; }, kSettle));
+    });
+}
+
+// A site added in the sites row comes in like an interest chip.
+TEST(OnboardingMotion, NewSiteChipComesIn)
+{
+    test::TempHome home;
+    test::TestContext ctx;
+    GroundModel model(ctx.preferences, [] { return QList<Discovery::App>{}; });
+    QTimer answer;
+    answer.setSingleShot(true);
+    test::FeedAnswers feeds;
+    feeds.hold = &answer; // the chip stays as it came in until the look-up answers
+    GroundStep step(ctx.context.design, model, ctx.agent, feeds.lookup(), {}, [] {});
+    step.resize(880, 760);
+    step.show();
+    bothMotions(ctx, [&](bool reduce) {
+        const QString address = reduce ? QStringLiteral("lwn.net") : QStringLiteral("example.org");
+        ASSERT_EQ(step.sitesRow()->list().submit(address), ui::territory::SiteList::Submitted::added);
+        ui::territory::SiteChip *chip = nullptr;
+        for (auto *c : step.sitesRow()->chips())
+            if (c->site().address == address)
+                chip = c;
+        ASSERT_TRUE(chip);
+        const auto *effect = design::TransitionEffect::of(*chip);
+        ASSERT_TRUE(effect) << "a new site comes in";
+        EXPECT_EQ(effect->scale() == 1.0, reduce);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inPlace(chip); }, kSettle));
+        answer.start(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model.sites().last().checked; }, kSettle));
+    });
+}
+
+// Each new note comes in while the one before leaves; with reduced motion nothing slides.
+// "Annuler" moves the dots back with its own spring in every case.
+TEST(OnboardingMotion, HintNoteAndUndo)
+{
+    test::TestContext ctx;
+    ctx.preferences.setCalibrationStart(ctx.clock.now().addDays(-1));
+    const Topic a = test::topic("A", 5);
+    const Topic b = test::topic("B", 5);
+    ctx.addTopics({a, b});
+    TriageHint hint(ctx, QString());
+    hint.resize(640, 30);
+    hint.show();
+    bothMotions(ctx, [&](bool reduce) {
+        ctx.commands.triage(a.id, TopicStatus::program);
+        ctx.ui.setCalibrationNote(QStringLiteral("Atlas passe devant"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !hint.settling(); }, kSettle));
+        EXPECT_DOUBLE_EQ(hint.shownNote(), 1.0);
+        EXPECT_DOUBLE_EQ(hint.shownFilled(), hint.progress().filled);
+        const qreal wide = hint.shownCapsuleWidth();
+
+        ctx.ui.setCalibrationNote(QStringLiteral("Moins de ça"));
+        EXPECT_EQ(hint.leavingNote(), QStringLiteral("Atlas passe devant"));
+        EXPECT_DOUBLE_EQ(hint.shownNote(), 0.0);
+        EXPECT_DOUBLE_EQ(hint.noteDrop(), reduce ? 0.0 : 4.0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !hint.settling(); }, kSettle));
+        EXPECT_DOUBLE_EQ(hint.noteDrop(), 0.0);
+        EXPECT_LT(hint.shownCapsuleWidth(), wide) << "the capsule follows the shorter note";
+
+        const int filled = hint.progress().filled;
+        hint.undoDecision();
+        EXPECT_LT(hint.progress().filled, filled);
+        EXPECT_GT(hint.shownFilled(), hint.progress().filled)
+            << "the dots go back with the undo's spring, reduced motion or not";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !hint.settling(); }, kSettle));
+        EXPECT_DOUBLE_EQ(hint.shownFilled(), hint.progress().filled);
+        EXPECT_FALSE(hint.undoButton()->isVisible());
+    });
+}
