@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 // The motion of the first run, checked by where each change ends and by what reduced motion
 // keeps; nothing here measures time.
 
@@ -47,6 +49,24 @@ bool inPlace(const QWidget *view)
 {
     return view && design::TransitionEffect::of(*view) == nullptr;
 }
+
+// A ground step on screen over a step state of its own, with no application found.
+struct GroundStage {
+    test::TempHome home;
+    test::TestContext ctx;
+    GroundModel model{ctx.preferences, [] { return QList<Discovery::App>{}; }};
+    test::FeedAnswers feeds;
+    std::unique_ptr<GroundStep> step;
+
+    explicit GroundStage(QTimer *holdAnswers = nullptr)
+    {
+        feeds.hold = holdAnswers;
+        step = std::make_unique<GroundStep>(ctx.context.design, model, ctx.agent, feeds.lookup(), [] {}, [] {});
+        step->resize(880, 760);
+        step->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !model.isScanning(); }, kSettle));
+    }
+};
 
 } // namespace
 
@@ -148,15 +168,10 @@ TEST(OnboardingMotion, CalibrationHighlightMoves)
 // the chips already there stay as they are; a removed chip goes.
 TEST(OnboardingMotion, InterestChipsComeInAndGo)
 {
-    test::TempHome home;
-    test::TestContext ctx;
-    GroundModel model(ctx.preferences, [] { return QList<Discovery::App>{}; });
-    test::FeedAnswers feeds;
-    GroundStep step(ctx.context.design, model, ctx.agent, feeds.lookup(), {}, [] {});
-    step.resize(880, 760);
-    step.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.isScanning(); }, kSettle));
-    bothMotions(ctx, [&](bool reduce) {
+    GroundStage g;
+    GroundModel &model = g.model;
+    GroundStep &step = *g.step;
+    bothMotions(g.ctx, [&](bool reduce) {
         const QString first = reduce ? QStringLiteral("Rust") : QStringLiteral("Zig");
         const QString second = reduce ? QStringLiteral("Jardin") : QStringLiteral("Photo");
         model.addDraft(first);
@@ -184,15 +199,10 @@ TEST(OnboardingMotion, InterestChipsComeInAndGo)
 // The drop zone lights up under the pointer and while files are dragged over the step.
 TEST(OnboardingMotion, DropZoneLightsUp)
 {
-    test::TempHome home;
-    test::TestContext ctx;
-    GroundModel model(ctx.preferences, [] { return QList<Discovery::App>{}; });
-    test::FeedAnswers feeds;
-    GroundStep step(ctx.context.design, model, ctx.agent, feeds.lookup(), {}, [] {});
-    step.resize(880, 760);
-    step.show();
+    GroundStage g;
+    GroundStep &step = *g.step;
     DropZone *zone = step.dropZone();
-    bothMotions(ctx, [&](bool) {
+    bothMotions(g.ctx, [&](bool) {
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(zone, &enter);
         EXPECT_TRUE(zone->isLit());
@@ -202,7 +212,7 @@ TEST(OnboardingMotion, DropZoneLightsUp)
         ASSERT_TRUE(QTest::qWaitFor([&] { return zone->shownLight() == 0.0; }, kSettle));
 
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(home.filePath("nowhere"))});
+        data.setUrls({QUrl::fromLocalFile(g.home.filePath("nowhere"))});
         QDragEnterEvent drag(QPoint(400, 500), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&step, &drag);
         EXPECT_TRUE(zone->isLit());
@@ -217,17 +227,12 @@ TEST(OnboardingMotion, DropZoneLightsUp)
 // A site added in the sites row comes in like an interest chip.
 TEST(OnboardingMotion, NewSiteChipComesIn)
 {
-    test::TempHome home;
-    test::TestContext ctx;
-    GroundModel model(ctx.preferences, [] { return QList<Discovery::App>{}; });
     QTimer answer;
     answer.setSingleShot(true);
-    test::FeedAnswers feeds;
-    feeds.hold = &answer; // the chip stays as it came in until the look-up answers
-    GroundStep step(ctx.context.design, model, ctx.agent, feeds.lookup(), {}, [] {});
-    step.resize(880, 760);
-    step.show();
-    bothMotions(ctx, [&](bool reduce) {
+    GroundStage g(&answer); // the chip stays as it came in until the look-up answers
+    GroundModel &model = g.model;
+    GroundStep &step = *g.step;
+    bothMotions(g.ctx, [&](bool reduce) {
         const QString address = reduce ? QStringLiteral("lwn.net") : QStringLiteral("example.org");
         ASSERT_EQ(step.sitesRow()->list().submit(address), ui::territory::SiteList::Submitted::added);
         ui::territory::SiteChip *chip = nullptr;
