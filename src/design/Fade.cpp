@@ -1,7 +1,6 @@
 #include "design/Fade.h"
 
 #include "design/TransitionEffect.h"
-#include "design/Tween.h"
 
 #include <QPointer>
 #include <QVariantAnimation>
@@ -40,31 +39,6 @@ QVariantAnimation *fade(QWidget *view, const platform::MotionCurve &curve, qreal
 }
 
 } // namespace
-
-Tween *appear(QWidget *view, const platform::MotionCurve &curve, qreal hiddenScale, bool reduced)
-{
-    if (!view || !curve.animates())
-        return nullptr;
-    const qreal from = reduced ? 1.0 : hiddenScale;
-    TransitionEffect::arrive(*view, 0.0, from);
-    auto *progress = new Tween(0.0, {}, view);
-    QPointer<Tween> guard = progress;
-    progress->setOnStep([view, guard, from] {
-        if (!guard)
-            return;
-        const qreal value = guard->real();
-        if (value == guard->target().toReal()) {
-            // Arrived: the view draws directly again.
-            TransitionEffect::arrive(*view, 1.0, 1.0);
-            guard->deleteLater();
-            return;
-        }
-        // A spring's overshoot is not drawn: the view stops at its own size.
-        TransitionEffect::arrive(*view, std::min(value, 0.999), from);
-    });
-    progress->animateTo(1.0, curve);
-    return progress;
-}
 
 QVariantAnimation *fadeIn(QWidget *view, const platform::MotionCurve &curve)
 {

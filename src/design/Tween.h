@@ -26,8 +26,6 @@ public:
     bool running() const;
 
     void animateTo(const QVariant &target, const platform::MotionCurve &curve);
-    // What to call on every step from now on.
-    void setOnStep(std::function<void()> onStep) { m_onStep = std::move(onStep); }
     void setNow(const QVariant &value);
 
 private:

@@ -8,6 +8,7 @@
 #include "design/Mascot.h"
 #include "design/MoreBelowHint.h"
 #include "design/PanelField.h"
+#include "design/Presence.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
@@ -259,6 +260,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
         m_model.addDraft(m_draft->text());
         m_draft->clear(); // emptied in every case
     });
+    m_chipFlow->addWidget(m_draft); // after the chips
     card->addWidget(m_chips);
     QColor ruleLight = palette.accent.light(), ruleDark = palette.accent.dark();
     ruleLight.setAlphaF(0.2);
@@ -382,7 +384,10 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
 
 QWidget *GroundStep::chipOf(const QString &topic) const
 {
-    return m_chipOf.value(topic);
+    for (QWidget *view : design::keyedViews(*m_chipFlow))
+        if (view->property("topic").toString() == topic)
+            return view;
+    return nullptr;
 }
 
 QLineEdit *GroundStep::interestField() const
@@ -433,39 +438,21 @@ void GroundStep::rebuild()
 
 void GroundStep::rebuildChips()
 {
-    // The chips stay in the interests' order; a chip that is new comes in (a fade and a growth
-    // from 0.9), one whose topic went leaves.
-    const bool animate = isVisible();
-    QHash<QString, QWidget *> before = m_chipOf;
-    m_chipOf.clear();
-    m_chipFlow->removeWidget(m_draft);
-    while (QLayoutItem *item = m_chipFlow->takeAt(0))
-        delete item; // the widgets stay
-    for (const Interest &interest : m_model.interests()) {
-        const QString topic = interest.topic;
-        QWidget *chipWidget = before.take(topic);
-        if (chipWidget && chipWidget->property("origin").toString() != interest.origin) {
-            chipWidget->hide();
-            chipWidget->deleteLater();
-            chipWidget = nullptr;
-        }
-        const bool fresh = !chipWidget;
-        if (fresh) {
-            chipWidget = chip(topic, interest.origin, [this, topic] { m_model.removeTopic(topic); });
-            chipWidget->setProperty("origin", interest.origin);
-        }
-        m_chipOf.insert(topic, chipWidget);
-        m_chipFlow->addWidget(chipWidget);
-        if (fresh && animate) {
-            chipWidget->show();
-            design::appear(chipWidget, m_env.motion.control(), 0.9, m_env.motion.reduceMotion());
-        }
-    }
-    for (QWidget *gone : std::as_const(before)) {
-        gone->hide();
-        gone->deleteLater(); // its remove button may be the one reporting the click
-    }
-    m_chipFlow->addWidget(m_draft);
+    // The chips follow the interests' order: a new one comes in, one whose topic went leaves
+    // where it stood, the others stay. A chip stands for its topic and origin.
+    const QList<Interest> interests = m_model.interests();
+    QStringList keys;
+    for (const Interest &interest : interests)
+        keys << interest.topic + QChar(0x1F) + interest.origin;
+    design::syncKeyedViews(
+        *m_chipFlow, keys,
+        [&](int index) {
+            const QString topic = interests.at(index).topic;
+            QWidget *made = chip(topic, interests.at(index).origin, [this, topic] { m_model.removeTopic(topic); });
+            made->setProperty("topic", topic);
+            return made;
+        },
+        m_env.motion.control());
     const bool full = m_model.interests().size() >= GroundModel::kMaxInterests;
     m_draft->setEnabled(!full);
     m_draft->setPlaceholderText(full ? tr("Retire un sujet pour en ajouter un") : tr("Ajoute un sujet ou une envie…"));

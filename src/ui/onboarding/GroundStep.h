@@ -125,8 +125,6 @@ private:
     QWidget *m_chips;
     design::FlowLayout *m_chipFlow;
     QLineEdit *m_draft;
-    // The chips shown, by topic: kept while listed, so that only a new one comes in.
-    QHash<QString, QWidget *> m_chipOf;
     QSet<QString> m_rowFolders;
     ui::TrustLine *m_trust;
     ui::territory::TrustedSitesRow *m_sitesRow;

@@ -1,4 +1,5 @@
 #include "app/UiState.h"
+#include "design/Presence.h"
 #include "design/TransitionEffect.h"
 #include "model/Preferences.h"
 #include "support/TempHome.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -164,8 +166,8 @@ TEST(OnboardingMotion, CalibrationHighlightMoves)
     });
 }
 
-// A new interest chip fades in while growing from 0.9 (the fade alone when motion is reduced);
-// the chips already there stay as they are; a removed chip goes.
+// A new interest chip fades in while growing from 0.9 (on the reduced curve when motion is
+// reduced); the chips already there stay as they are; a removed chip leaves, then is gone.
 TEST(OnboardingMotion, InterestChipsComeInAndGo)
 {
     GroundStage g;
@@ -180,10 +182,7 @@ TEST(OnboardingMotion, InterestChipsComeInAndGo)
         const auto *effect = design::TransitionEffect::of(*chip);
         ASSERT_TRUE(effect) << "a new chip comes in";
         EXPECT_LT(effect->opacity(), 1.0);
-        if (reduce)
-            EXPECT_DOUBLE_EQ(effect->scale(), 1.0) << "reduced motion keeps the fade only";
-        else
-            EXPECT_LT(effect->scale(), 1.0);
+        EXPECT_LT(effect->scale(), 1.0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return inPlace(chip); }, kSettle));
 
         model.addDraft(second);
@@ -191,8 +190,11 @@ TEST(OnboardingMotion, InterestChipsComeInAndGo)
         EXPECT_TRUE(inPlace(chip));
         ASSERT_TRUE(QTest::qWaitFor([&] { return inPlace(step.chipOf(second)); }, kSettle));
 
+        QPointer<QWidget> leaving = chip;
         model.removeTopic(first);
         EXPECT_EQ(step.chipOf(first), nullptr);
+        EXPECT_TRUE(design::isLeaving(leaving)) << "a removed chip leaves where it stood";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, kSettle));
     });
 }
 
@@ -242,7 +244,7 @@ TEST(OnboardingMotion, NewSiteChipComesIn)
         ASSERT_TRUE(chip);
         const auto *effect = design::TransitionEffect::of(*chip);
         ASSERT_TRUE(effect) << "a new site comes in";
-        EXPECT_EQ(effect->scale() == 1.0, reduce);
+        EXPECT_LT(effect->opacity(), 1.0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return inPlace(chip); }, kSettle));
         answer.start(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return model.sites().last().checked; }, kSettle));
