@@ -141,6 +141,17 @@ void ProgramScreen::refresh()
     const qint64 budget = m_context.preferences.weeklyMinutes();
     m_plan = Plan(topics(), budget);
     if (topics() != m_planned || budget != m_plannedBudget) {
+        // A topic coming or going (or another budget) moves rows: the timeline as it was fades
+        // out over the new one.
+        const auto ids = [](const QList<Topic> &list) {
+            QList<QUuid> out;
+            out.reserve(list.size());
+            for (const Topic &topic : list)
+                out.append(topic.id);
+            return out;
+        };
+        if (m_timeline->isVisible() && (ids(topics()) != ids(m_planned) || budget != m_plannedBudget))
+            PictureFade::out(m_timeline, m_scroll->viewport(), m_context.design.motion.control());
         m_planned = topics();
         m_plannedBudget = budget;
         m_timeline->setPlan(m_plan, budget);

@@ -10,12 +10,14 @@
 #include "ui/program/ActionButtons.h"
 #include "ui/program/BudgetGauge.h"
 #include "ui/program/ProgramScreen.h"
+#include "ui/program/ProgramTimeline.h"
 #include "ui/program/ShelfScreen.h"
 #include "ui/topic/TopicInspector.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -159,6 +161,24 @@ TEST_F(ProgramMotionTest, aClickOnTopicStillArrivingIsItsOwn)
     const QPoint at = done->mapTo(screen->inspector(), done->rect().center());
     QTest::mouseClick(arriving, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(stored(1).status, TopicStatus::done);
+}
+
+TEST_F(ProgramMotionTest, aTopicLeavingTheWeekDissolvesFromTheTimeline)
+{
+    auto screen = shown();
+    QWidget *viewport = screen->scrollArea()->viewport();
+    const auto timelineFades = [&] { return viewport->findChildren<PictureFade *>(Qt::FindDirectChildrenOnly); };
+    QTest::keyClick(screen.get(), Qt::Key_R);
+    QList<PictureFade *> fades = timelineFades();
+    ASSERT_EQ(fades.size(), 1);
+    EXPECT_FALSE(fades[0]->isArrival());
+    EXPECT_EQ(screen->timeline()->rows().size(), 3); // the next week's topic fits now
+    EXPECT_TRUE(test::waitUntil([&] { return timelineFades().isEmpty(); }));
+    // A field of a topic changing moves no row.
+    Topic changed = stored(1);
+    changed.note = QStringLiteral("à lire ce soir");
+    ctx.store.update(changed);
+    EXPECT_TRUE(timelineFades().isEmpty());
 }
 
 // "✓ Fait" clicked in the inspector and in the reading bar: the topic is done, dated, and the
