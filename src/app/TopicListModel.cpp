@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace pelko::app {
 
 namespace {
@@ -25,35 +27,63 @@ QList<Topic> distinct(QList<Topic> topics)
 } // namespace
 
 TopicListModel::TopicListModel(const TopicStore &store, Query query, QObject *parent)
-    : QAbstractListModel(parent), m_store(store), m_query(std::move(query)), m_topics(distinct(m_query(store)))
+    : QAbstractListModel(parent), m_store(store), m_query(std::move(query)), m_topics(distinct(m_query.run(store)))
 {
     rebuildIndex();
     connect(&store, &TopicStore::topicsUpdated, this, &TopicListModel::onStoreChange);
 }
 
+TopicListModel::Query TopicListModel::Query::sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &))
+{
+    Query query([status, order](const TopicStore &store) {
+        QList<Topic> topics = store.topicsIn(status);
+        if (order)
+            std::stable_sort(topics.begin(), topics.end(), order);
+        return topics;
+    });
+    query.status = status;
+    query.order = order;
+    return query;
+}
+
+namespace {
+
+// A sorted query whose full run is the store's own (the same order, computed once by the store).
+TopicListModel::Query storeQuery(TopicStatus status, bool (*order)(const Topic &, const Topic &),
+                                 QList<Topic> (TopicStore::*run)() const)
+{
+    TopicListModel::Query query = TopicListModel::Query::sorted(status, order);
+    query.run = [run](const TopicStore &store) { return (store.*run)(); };
+    return query;
+}
+
+} // namespace
+
 TopicListModel::Query TopicListModel::inbox()
 {
-    return [](const TopicStore &store) { return store.inbox(); };
+    return storeQuery(TopicStatus::inbox, &TopicStore::inboxOrder, &TopicStore::inbox);
 }
 
 TopicListModel::Query TopicListModel::program()
 {
-    return [](const TopicStore &store) { return store.program(); };
+    return storeQuery(TopicStatus::program, &TopicStore::programOrder, &TopicStore::program);
 }
 
 TopicListModel::Query TopicListModel::reserve()
 {
-    return [](const TopicStore &store) { return store.reserve(); };
+    return storeQuery(TopicStatus::reserve, &TopicStore::recentlyTriagedFirst, &TopicStore::reserve);
 }
 
 TopicListModel::Query TopicListModel::library()
 {
-    return [](const TopicStore &store) { return store.library(); };
+    return storeQuery(TopicStatus::done, &TopicStore::recentlyDoneFirst, &TopicStore::library);
 }
 
 TopicListModel::Query TopicListModel::withStatus(TopicStatus status)
 {
-    return [status](const TopicStore &store) { return store.topicsIn(status); };
+    Query query = Query::sorted(status, nullptr);
+    query.run = [status](const TopicStore &store) { return store.topicsIn(status); };
+    return query;
 }
 
 int TopicListModel::rowCount(const QModelIndex &parent) const
@@ -97,7 +127,8 @@ int TopicListModel::rowOf(const QUuid &id) const
 
 void TopicListModel::onStoreChange(const TopicChange &change)
 {
-    refresh(change.changed, change.reloaded);
+    if (!place(change))
+        refresh(change.changed, change.reloaded);
 }
 
 void TopicListModel::rebuildIndex()
@@ -108,9 +139,122 @@ void TopicListModel::rebuildIndex()
         m_rows.insert(m_topics[row].id, row);
 }
 
+void TopicListModel::reindex(int from, int to)
+{
+    for (int row = std::max(from, 0); row <= to && row < m_topics.size(); ++row)
+        m_rows.insert(m_topics[row].id, row);
+}
+
+bool TopicListModel::before(const Topic &a, const Topic &b) const
+{
+    return m_query.order && m_query.order(a, b);
+}
+
+bool TopicListModel::place(const TopicChange &change)
+{
+    if (!m_query.status || change.reloaded)
+        return false;
+    QList<QUuid> named;
+    for (const QList<QUuid> *ids : {&change.removed, &change.changed, &change.added}) {
+        for (const QUuid &id : *ids) {
+            if (!named.contains(id))
+                named.append(id);
+        }
+    }
+    if (named.size() > maxPlacedTopics)
+        return false;
+    // Rows are placed one after the other, each among rows that are in order: at most one of the
+    // named topics may already have a row (it goes first), the others are new to the list.
+    int withRow = 0;
+    for (int k = 0; k < named.size(); ++k) {
+        if (m_rows.contains(named[k])) {
+            ++withRow;
+            named.move(k, 0);
+        }
+    }
+    if (withRow > 1)
+        return false;
+
+    // Where each named topic stands in the store; a repeated id is left to the full query.
+    const QList<Topic> &stored = m_store.topics();
+    QList<qsizetype> at(named.size(), -1);
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        for (int k = 0; k < named.size(); ++k) {
+            if (stored[i].id != named[k])
+                continue;
+            if (at[k] >= 0)
+                return false;
+            at[k] = i;
+        }
+    }
+
+    for (int k = 0; k < named.size(); ++k) {
+        const int row = rowOf(named[k]);
+        const bool wanted = at[k] >= 0 && stored[at[k]].status == *m_query.status;
+        if (!wanted) {
+            if (row >= 0) {
+                beginRemoveRows({}, row, row);
+                m_topics.remove(row);
+                m_rows.remove(named[k]);
+                endRemoveRows();
+                reindex(row, int(m_topics.size()) - 1);
+            }
+            continue;
+        }
+        const Topic &topic = stored[at[k]];
+        // Its place among the other rows: after those before it in the order, and among those
+        // equal to it, after the ones stored before it (the rows keep ties in stored order).
+        const int others = int(m_topics.size()) - (row >= 0 ? 1 : 0);
+        const auto other = [this, row](int i) -> const Topic & { return m_topics[row >= 0 && i >= row ? i + 1 : i]; };
+        int low = 0, high = others;
+        while (low < high) { // the first row not before the topic
+            const int mid = (low + high) / 2;
+            if (before(other(mid), topic))
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        int end = low;
+        for (high = others; end < high;) { // the first row after the topic
+            const int mid = (end + high) / 2;
+            if (!before(topic, other(mid)))
+                end = mid + 1;
+            else
+                high = mid;
+        }
+        int place = low;
+        if (end > low) {
+            for (qsizetype i = 0; i < at[k]; ++i) {
+                const Topic &earlier = stored[i];
+                if (earlier.status == *m_query.status && !before(earlier, topic) && !before(topic, earlier)
+                    && m_rows.contains(earlier.id))
+                    ++place;
+            }
+        }
+        if (row < 0) {
+            beginInsertRows({}, place, place);
+            m_topics.insert(place, topic);
+            endInsertRows();
+            reindex(place, int(m_topics.size()) - 1);
+            continue;
+        }
+        if (place != row) {
+            beginMoveRows({}, row, row, {}, place > row ? place + 1 : place);
+            m_topics.move(row, place);
+            endMoveRows();
+            reindex(std::min(row, place), std::max(row, place));
+        }
+        if (!(m_topics[place] == topic)) {
+            m_topics[place] = topic;
+            emit dataChanged(index(place), index(place));
+        }
+    }
+    return true;
+}
+
 void TopicListModel::refresh(const QList<QUuid> &changed, bool allChanged)
 {
-    const QList<Topic> next = distinct(m_query(m_store));
+    const QList<Topic> next = distinct(m_query.run(m_store));
     QHash<QUuid, int> nextRows;
     nextRows.reserve(next.size());
     for (int row = 0; row < next.size(); ++row)

@@ -7,6 +7,8 @@
 #include <QUuid>
 
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 namespace pelko {
 class TopicStore;
@@ -23,7 +25,22 @@ class TopicListModel final : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    using Query = std::function<QList<Topic>(const TopicStore &)>;
+    // What the rows are: a function of the store; for the lists of one status in an order (ties
+    // keep the stored order), also that status and order, so that a change naming a few topics is
+    // applied by placing only those topics instead of running the query again over thousands.
+    struct Query {
+        std::function<QList<Topic>(const TopicStore &)> run;
+        std::optional<TopicStatus> status;
+        bool (*order)(const Topic &, const Topic &) = nullptr; // none: stored order
+
+        Query() = default;
+        template <typename F>
+            requires std::is_invocable_r_v<QList<Topic>, F, const TopicStore &>
+        Query(F function) : run(std::move(function))
+        {
+        }
+        static Query sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &));
+    };
 
     enum Role { TopicIdRole = Qt::UserRole + 1, ScoreRole, StatusRole };
 
@@ -54,10 +71,18 @@ public:
     // Above this many rows out of place, a change is applied as one layout change (persistent
     // indexes, and so the selection, still follow their topics).
     static constexpr int maxSingleMoves = 64;
+    // A change naming more topics than this runs the query again.
+    static constexpr int maxPlacedTopics = 16;
 
 private:
     void onStoreChange(const TopicChange &change);
+    // Applies a change by placing the topics it names; false when it cannot (the query is not
+    // of one status, the store was reloaded, or the change is too broad), and nothing was done.
+    bool place(const TopicChange &change);
+    // Whether topic `a` comes before `b` in the query's order (ties: neither).
+    bool before(const Topic &a, const Topic &b) const;
     void rebuildIndex();
+    void reindex(int from, int to);
 
     const TopicStore &m_store;
     Query m_query;

@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 using namespace pelko;
 using app::TopicListModel;
 
@@ -92,6 +95,16 @@ TEST(TopicListModel, RowsFollowTheQueryThroughRandomChanges)
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QItemSelectionModel selection(&model);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    // The other lists follow the same changes (their orders tie often: one clock for every move).
+    const std::pair<TopicListModel::Query, QList<Topic> (TopicStore::*)() const> others[] = {
+        {TopicListModel::program(), &TopicStore::program},
+        {TopicListModel::reserve(), &TopicStore::reserve},
+        {TopicListModel::library(), &TopicStore::library},
+    };
+    std::vector<std::unique_ptr<TopicListModel>> lists;
+    for (const auto &[query, run] : others)
+        lists.push_back(std::make_unique<TopicListModel>(ctx.store, query));
+    TopicListModel unsorted(ctx.store, TopicListModel::withStatus(TopicStatus::inbox));
 
     QRandomGenerator random(42);
     const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve, TopicStatus::done};
@@ -112,6 +125,10 @@ TEST(TopicListModel, RowsFollowTheQueryThroughRandomChanges)
         if (model.rowCount() > 0 && !selection.currentIndex().isValid())
             selection.setCurrentIndex(model.index(random.bounded(model.rowCount())), QItemSelectionModel::Select);
         ASSERT_EQ(rowIds(model), ids(ctx.store.inbox())) << "after step " << step;
+        for (size_t k = 0; k < lists.size(); ++k)
+            ASSERT_EQ(rowIds(*lists[k]), ids((ctx.store.*others[k].second)())) << "list " << k << " after step " << step;
+        ASSERT_EQ(rowIds(unsorted), ids(ctx.store.topicsIn(TopicStatus::inbox))) << "after step " << step;
+        ASSERT_EQ(model.topics(), ctx.store.inbox()) << "rows carry the topics as stored, after step " << step;
     }
     // Many topics changing order at once go through one layout change, never a reset.
     for (const Topic &topic : ctx.store.inbox())
