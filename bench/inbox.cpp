@@ -6,11 +6,15 @@
 // Settled (third argument 1): between two decisions the screen has its quiet moment, in which it
 // makes the next card ahead (a person reads a card before deciding). Back to back (0): keys come
 // faster than that, every card is made after its key.
+//
+// Apart: the list model alone taking a decision (the store move and the rows following it), and
+// the key Down (next row, its card) with the paint of the screen.
 #include "BenchMain.h"
 #include "app/AppContext.h"
 #include "model/TopicStore.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "app/TopicListModel.h"
 #include "ui/inbox/InboxScreen.h"
 
 #include <QApplication>
@@ -66,7 +70,60 @@ void BM_DecisionToNextCard(benchmark::State &state)
     ctx.store.flush();
 }
 
+void BM_DecisionInTheList(benchmark::State &state)
+{
+    test::TestContext ctx;
+    ctx.addTopics(store(int(state.range(0)), int(state.range(1))));
+    app::TopicListModel model(ctx.store, app::TopicListModel::inbox());
+    for (auto _ : state) {
+        ctx.store.move(model.topics().at(model.rowCount() / 2).id, TopicStatus::program);
+        state.PauseTiming();
+        ctx.store.undo();
+        // The writer's thread done and its encodings back, as between two keys of a person.
+        ctx.store.flush();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_NextRow(benchmark::State &state)
+{
+    test::TestContext ctx;
+    ctx.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
+    ctx.preferences.setCalibrated(true);
+    ctx.addTopics(store(int(state.range(0)), int(state.range(1))));
+    ui::inbox::InboxScreen screen(ctx);
+    screen.setAttribute(Qt::WA_DontShowOnScreen);
+    screen.resize(1300, 820);
+    screen.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(&screen, Qt::Key_Down);
+        screen.repaint();
+        state.PauseTiming();
+        QTest::keyClick(&screen, Qt::Key_Up);
+        QCoreApplication::processEvents();
+        if (!QTest::qWaitFor([&screen] { return screen.spare() != nullptr; }, 5000)) {
+            state.SkipWithError("the next card was not made ahead");
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
+
+BENCHMARK(BM_DecisionInTheList)
+    ->ArgNames({"topics", "inbox"})
+    ->Args({10000, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+
+BENCHMARK(BM_NextRow)
+    ->ArgNames({"topics", "inbox"})
+    ->Args({10000, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
 
 BENCHMARK(BM_DecisionToNextCard)
     ->ArgNames({"topics", "inbox", "settled"})

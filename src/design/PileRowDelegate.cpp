@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace pelko::design {
@@ -113,16 +114,36 @@ void PileRowDelegate::paintRow(QPainter &painter, const QRectF &rect, const Topi
     const QRectF bounds(0, 0, rect.width(), layout.height);
     const QPainterPath shape = continuousRoundedRect(bounds, PileRow::radius);
 
-    const std::optional<QColor> fill =
-        SelectableRow::fill({state.selected, state.keyboardInActiveWindow, state.hovered, std::nullopt}, scheme, accent);
+    const auto fillFor = [&](bool selected) {
+        return SelectableRow::fill({selected, state.keyboardInActiveWindow, state.hovered, std::nullopt}, scheme, accent);
+    };
+    const qreal selected = state.selection ? std::clamp(*state.selection, 0.0, 1.0) : (state.selected ? 1.0 : 0.0);
+    std::optional<QColor> fill;
+    if (selected <= 0 || selected >= 1) {
+        fill = fillFor(selected >= 1);
+    } else {
+        // Half-way: from one fill to the other (a side without a fill is the other one, clear).
+        const std::optional<QColor> off = fillFor(false), on = fillFor(true);
+        const auto clear = [](QColor colour) {
+            colour.setAlpha(0);
+            return colour;
+        };
+        fill = mixed(off.value_or(clear(*on)), *on, selected);
+    }
     if (fill) {
-        if (state.selected)
+        if (selected > 0) {
+            // One shadow picture, drawn fainter (a shadow of each strength would be blurred anew).
+            painter.save();
+            painter.setOpacity(selected);
             Shadow{QColor(0, 0, 0, qRound(kShadowOpacity * 255)), kShadowRadius, kShadowOffset}.paint(painter, shape);
+            painter.restore();
+        }
         painter.fillPath(shape, *fill);
     }
-    if (state.selected) {
+    if (selected > 0) {
         painter.save();
         painter.setClipPath(shape);
+        painter.setOpacity(selected);
         painter.fillRect(QRectF(0, 0, PileRow::selectionBarWidth, layout.height), ScoreHeat::of(topic.score).base.in(scheme));
         painter.restore();
     }

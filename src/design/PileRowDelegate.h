@@ -6,13 +6,15 @@
 
 #include <QStyledItemDelegate>
 #include <functional>
+#include <optional>
 
 namespace pelko::design {
 
 // The topic row painted straight into a list view, for long lists: the same look as PileRow
 // (badge, title on two lines, summary, meta line, postponed tag, selection bar and the
 // selectable-row fill) without a widget per row. The view's selection, keyboard focus, window
-// activity and hovering decide the fill; changes are not animated.
+// activity and hovering decide the fill; a list that animates its selection passes the row's
+// place between the two looks (RowState::selection).
 class PileRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -23,6 +25,10 @@ public:
         bool selected = false;
         bool keyboardInActiveWindow = false;
         bool hovered = false;
+        // While the selection moves: how far the row stands from its unselected look (0) to its
+        // selected one (1); the fill passes between the two, the shadow and the bar fade. None:
+        // the look of `selected`.
+        std::optional<qreal> selection = std::nullopt;
     };
 
     PileRowDelegate(const Environment &env, TopicLookup lookup, QObject *parent = nullptr);

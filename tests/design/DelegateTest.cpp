@@ -49,6 +49,35 @@ TEST(PileRowDelegate, HeightFollowsTheTextsAndTheBarTheScore)
     EXPECT_EQ(QColor(image.pixel(1, int(plain / 2))).rgb(), Theme::ember().rgb());
 }
 
+// A list animating its selection paints a row between its two looks: the fill passes from none
+// to the accent wash and the bar fades in with it.
+TEST(PileRowDelegate, SelectionHalfWayIsBetweenTheTwoLooks)
+{
+    const Topic topic = listTopic(QStringLiteral("Court"), 9, std::nullopt, 0);
+    const qreal height = PileRowDelegate::rowHeight(topic, 420);
+    const QColor accent(0x52, 0x57, 0xE5);
+    const auto paintAt = [&](std::optional<qreal> selection, bool selected) {
+        QImage image(420, int(height), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PileRowDelegate::paintRow(painter, QRectF(0, 0, 420, height), topic, {selected, true, false, selection},
+                                  ColorScheme::Light, accent);
+        painter.end();
+        return image;
+    };
+    const QPoint fill(300, int(height) - 6), bar(1, int(height / 2));
+    const QImage off = paintAt(std::nullopt, false), on = paintAt(std::nullopt, true);
+    EXPECT_EQ(paintAt(0.0, true).pixel(fill), off.pixel(fill)) << "at 0 a selected row still looks unselected";
+    EXPECT_EQ(paintAt(1.0, false).pixel(bar), on.pixel(bar));
+    const QImage half = paintAt(0.5, true);
+    for (const QPoint at : {fill, bar}) {
+        const int from = qBlue(off.pixel(at)), to = qBlue(on.pixel(at)), mid = qBlue(half.pixel(at));
+        EXPECT_NE(from, to);
+        EXPECT_GT(mid, std::min(from, to)) << at.x();
+        EXPECT_LT(mid, std::max(from, to)) << at.x();
+    }
+}
+
 TEST(DesignRender, TopicList)
 {
     static const QList<Topic> topics = {

@@ -4,10 +4,11 @@
 #include "design/AccentPalette.h"
 #include "design/PileRowDelegate.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
 
-#include <QAbstractItemView>
+#include <QListView>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
@@ -17,9 +18,11 @@ namespace pelko::ui::inbox {
 using namespace design;
 
 InboxRowDelegate::InboxRowDelegate(const Environment &env, const app::TopicListModel &model, std::function<bool()> hasKeyboard,
-                                   QObject *parent)
-    : QStyledItemDelegate(parent), m_env(env), m_model(model), m_hasKeyboard(std::move(hasKeyboard))
+                                   QAbstractItemView *view)
+    : QStyledItemDelegate(view), m_env(env), m_view(view), m_model(model), m_hasKeyboard(std::move(hasKeyboard))
 {
+    m_in.amount = new Tween(1.0, [this] { repaintRow(m_in.id); }, this);
+    m_out.amount = new Tween(0.0, [this] { repaintRow(m_out.id); }, this);
     recount();
     // A topic changed in place may need another height; the others keep theirs.
     connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
@@ -29,6 +32,47 @@ InboxRowDelegate::InboxRowDelegate(const Environment &env, const app::TopicListM
         }
     });
     connect(&model, &QAbstractItemModel::modelReset, this, [this] { m_heights.clear(); });
+}
+
+void InboxRowDelegate::setCurrent(const std::optional<QUuid> &id, bool animated)
+{
+    if (id == m_in.id)
+        return;
+    // The row leaving starts from where it stands (perhaps half-way in); an older one leaving
+    // is done at once.
+    const std::optional<QUuid> older = m_out.id;
+    m_out.id = m_in.id;
+    m_out.amount->setNow(m_in.amount->value());
+    m_in.id = id;
+    m_in.amount->setNow(animated ? 0.0 : 1.0);
+    if (older != m_out.id && older != m_in.id)
+        repaintRow(older);
+    const platform::MotionCurve curve = animated ? m_env.motion.control() : platform::MotionCurve{};
+    m_out.amount->animateTo(0.0, curve);
+    m_in.amount->animateTo(1.0, curve);
+}
+
+std::optional<qreal> InboxRowDelegate::selectionOf(const QUuid &id) const
+{
+    for (const Fade *fade : {&m_in, &m_out}) {
+        if (fade->id == id && fade->amount->running())
+            return fade->amount->real();
+    }
+    return std::nullopt;
+}
+
+bool InboxRowDelegate::isMoving() const
+{
+    return m_in.amount->running() || m_out.amount->running();
+}
+
+void InboxRowDelegate::repaintRow(const std::optional<QUuid> &id) const
+{
+    if (!id || !m_view)
+        return;
+    const int row = m_model.rowOf(*id);
+    if (row >= 0)
+        m_view->viewport()->update(m_view->visualRect(m_model.index(row)));
 }
 
 void InboxRowDelegate::recount()
@@ -97,7 +141,7 @@ void InboxRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const bool keyboard = m_hasKeyboard && m_hasKeyboard();
     const PileRowDelegate::RowState state{bool(option.state & QStyle::State_Selected),
                                           keyboard && bool(option.state & QStyle::State_Active),
-                                          bool(option.state & QStyle::State_MouseOver)};
+                                          bool(option.state & QStyle::State_MouseOver), selectionOf(topic->id)};
     PileRowDelegate::paintRow(*painter, rect, *topic, state, scheme, AccentPalette::of(m_env.accent.value()).accent.in(scheme));
 }
 
@@ -106,11 +150,11 @@ QSize InboxRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     const Topic *topic = m_model.topicAt(index.row());
     if (!topic)
         return {};
+    // Measured at the width the row is painted at: the list asks with several widths (none, the
+    // viewport's, the row's), and a height kept for one of them would be measured again for the next.
     qreal width = option.rect.width();
-    if (width <= 0) {
-        if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
-            width = view->viewport()->width();
-    }
+    if (const auto *list = qobject_cast<const QListView *>(option.widget))
+        width = list->viewport()->width() - 2 * list->spacing();
     const int w = int(width);
     auto found = m_heights.find(topic->id);
     if (found == m_heights.end() || found->width != w)

@@ -5,20 +5,29 @@
 #include "model/Topic.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QUuid>
 #include <QStyledItemDelegate>
 
 #include <functional>
 
+class QAbstractItemView;
+
 namespace pelko::app {
 class TopicListModel;
+}
+
+namespace pelko::design {
+class Tween;
 }
 
 namespace pelko::ui::inbox {
 
 // The inbox's rows: the design system's topic row, and above the first row of each tier its
 // section header (the tier's plural label in capitals, the count, and the total time on the
-// right; the urgent tier in the urgent colour).
+// right; the urgent tier in the urgent colour). When the current row changes, the row taking the
+// selection and the row giving it up pass between their two looks with the selection animation;
+// only those two rows are repainted while they move.
 class InboxRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -34,8 +43,17 @@ public:
     static constexpr int headerText = 15;
 
     // `hasKeyboard` tells whether the inbox has the keyboard (rows then show the keyboard selection).
+    // The delegate belongs to `view`, the list that shows `model`.
     InboxRowDelegate(const design::Environment &env, const app::TopicListModel &model, std::function<bool()> hasKeyboard,
-                     QObject *parent = nullptr);
+                     QAbstractItemView *view);
+
+    // The topic of the current row from now on: its row takes the selection (animated when asked)
+    // and the previous one gives it up.
+    void setCurrent(const std::optional<QUuid> &id, bool animated);
+    // How far a row stands from its unselected look (0) to its selected one (1) while the
+    // selection moves; none when it is not moving.
+    std::optional<qreal> selectionOf(const QUuid &id) const;
+    bool isMoving() const;
 
     // The header above a row, when it starts a tier.
     std::optional<Tier> headerAbove(int row) const;
@@ -50,7 +68,17 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    // One row passing between its looks.
+    struct Fade {
+        std::optional<QUuid> id;
+        design::Tween *amount = nullptr;
+    };
+    void repaintRow(const std::optional<QUuid> &id) const;
+
     design::Environment m_env;
+    QPointer<QAbstractItemView> m_view;
+    Fade m_in;  // the row taking the selection: 0 → 1
+    Fade m_out; // the row giving it up: towards 0
     const app::TopicListModel &m_model;
     std::function<bool()> m_hasKeyboard;
     QHash<int, Section> m_sections;

@@ -175,7 +175,9 @@ void InboxScreen::moveSelection(int step)
 
 void InboxScreen::decide(Decision decision)
 {
-    const QList<Topic> shown = topics(); // the list as the person saw it when deciding
+    // The list as the person saw it when deciding (read before the store changes it; not copied,
+    // which would make the list copy all its topics at its next change).
+    const QList<Topic> &shown = topics();
     const auto row = InboxNavigation::currentRow(shown, m_selection);
     if (!row)
         return;
@@ -289,9 +291,12 @@ void InboxScreen::syncList(bool scroll)
     const auto row = InboxNavigation::currentRow(topics(), m_selection);
     QItemSelectionModel *selection = m_list->selectionModel();
     if (!row) {
+        m_delegate->setCurrent(std::nullopt, false);
         selection->clear();
         return;
     }
+    // The row taking the selection fades into its selected look as the previous one fades out.
+    m_delegate->setCurrent(topics().at(*row).id, isVisible());
     const QModelIndex index = m_model->index(int(*row));
     if (selection->currentIndex() != index || !selection->isSelected(index))
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
@@ -335,7 +340,7 @@ qreal InboxScreen::cardScale() const
 
 bool InboxScreen::isMoving() const
 {
-    return m_arrival->running() || m_switch->running() || m_scroll->running();
+    return m_arrival->running() || m_switch->running() || m_scroll->running() || m_delegate->isMoving();
 }
 
 void InboxScreen::switchLayout()

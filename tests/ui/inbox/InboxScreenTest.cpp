@@ -8,6 +8,7 @@
 #include "ui/inbox/DecisionGhost.h"
 #include "ui/inbox/InboxKeys.h"
 #include "ui/inbox/InboxNavigation.h"
+#include "ui/inbox/InboxRowDelegate.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/inbox/PillButton.h"
 #include "ui/inbox/TriageBar.h"
@@ -367,6 +368,34 @@ TEST_F(InboxScreenTest, anotherTopicsCardArrivesAndSettles)
         ctx.store.setNote(topics[1].id, QStringLiteral("à relire"));
         EXPECT_EQ(screen->cardOpacity(), 1.0);
         EXPECT_FALSE(screen->isMoving());
+    }
+}
+
+// The selection moves between rows with the selection animation (its ease-in-out with reduced
+// motion): the row taking it fades into its selected look while the previous one fades out; no
+// other row moves, and both end in their plain looks.
+TEST_F(InboxScreenTest, theSelectionMovesBetweenTwoRowsOnly)
+{
+    for (const bool reduce : {false, true}) {
+        ctx.motion.setReduceMotion(reduce);
+        auto screen = shown();
+        const auto *rows = qobject_cast<const InboxRowDelegate *>(screen->list()->itemDelegate());
+        ASSERT_NE(rows, nullptr);
+        EXPECT_FALSE(rows->selectionOf(topics[0].id)) << "nothing moves when the screen first shows";
+        QTest::keyClick(screen.get(), Qt::Key_Down);
+        const auto taking = rows->selectionOf(topics[1].id), leaving = rows->selectionOf(topics[0].id);
+        ASSERT_TRUE(taking && leaving);
+        EXPECT_LT(*taking, 0.5);
+        EXPECT_GT(*leaving, 0.5);
+        EXPECT_FALSE(rows->selectionOf(topics[2].id));
+        EXPECT_TRUE(screen->isMoving());
+        // A decision moves it on again: the decided row is gone, the next one takes the selection.
+        QTest::keyClick(screen.get(), Qt::Key_G);
+        EXPECT_TRUE(rows->selectionOf(topics[2].id));
+        EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving() && !screen->ghost(); }));
+        for (const Topic &topic : topics)
+            EXPECT_FALSE(rows->selectionOf(topic.id));
+        ctx.store.undo();
     }
 }
 
