@@ -12,6 +12,7 @@
 #include "model/Clock.h"
 #include "model/TopicStore.h"
 #include "ui/inbox/PillButton.h"
+#include "ui/inbox/ReasonChip.h"
 #include "ui/inbox/ScoreChip.h"
 
 #include <QHBoxLayout>
@@ -90,9 +91,8 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
     flow->setContentsMargins(0, 0, 0, 0);
     flow->setSpacing(8);
     for (const QString &tag : Correction::reasonTags()) {
-        auto *chip = new PillButton(env, ActionButton::Shape::capsule(), Correction::tagLabel(tag), {}, chips);
+        auto *chip = new ReasonChip(env, tag, Correction::tagLabel(tag), chips);
         connect(chip, &QAbstractButton::clicked, this, [this, tag] { toggleTag(tag); });
-        chip->setProperty("tag", tag);
         chip->setCheckable(true); // a check box for assistive technologies, checked while chosen
         m_tags << chip;
         flow->addWidget(chip);
@@ -145,24 +145,9 @@ void CorrectionEditor::refresh()
     for (ScoreChip *chip : std::as_const(m_chips))
         chip->setChosen(chip->score() == m_draft.score);
     const AccentState &accent = m_context.design.accent;
-    for (PillButton *chip : std::as_const(m_tags)) {
-        const bool on = m_draft.tags.contains(chip->property("tag").toString());
-        PillButton::Look look;
-        look.font = Theme::systemFont(12.5, QFont::DemiBold);
-        look.height = 28;
-        look.padding = 12;
-        if (on) {
-            look.text = [&accent](const QWidget &w) { return AccentPalette::of(accent.value()).deep.in(w); };
-            look.fill = [&accent](const QWidget &w) {
-                QColor c = AccentPalette::of(accent.value()).accent.in(w);
-                c.setAlphaF(c.alphaF() * 0.16);
-                return c;
-            };
-        } else {
-            look.text = [](const QWidget &w) { return Theme::ink().in(w); };
-            look.fill = [](const QWidget &w) { return Theme::fill().in(w); };
-        }
-        chip->setLook(look);
+    for (ReasonChip *chip : std::as_const(m_tags)) {
+        const bool on = m_draft.tags.contains(chip->tag());
+        chip->setOn(on);
         chip->setChecked(on);
     }
     if (auto *kicker = findChild<QLabel *>(QStringLiteral("kicker"))) {

@@ -16,6 +16,7 @@ class PanelTextArea;
 namespace pelko::ui::inbox {
 
 class PillButton;
+class ReasonChip;
 class ScoreChip;
 
 // The small form in which the person gives a topic their own score out of 10, with optional
@@ -41,7 +42,7 @@ public:
     void cancel();
 
     QList<ScoreChip *> scoreChips() const { return m_chips; }
-    QList<PillButton *> tagChips() const { return m_tags; }
+    QList<ReasonChip *> tagChips() const { return m_tags; }
     PillButton *saveButton() const { return m_save; }
     PillButton *cancelButton() const { return m_cancel; }
     PillButton *removeButton() const { return m_remove; }
@@ -62,7 +63,7 @@ private:
     Topic m_topic;
     CorrectionDraft m_draft;
     QList<ScoreChip *> m_chips;
-    QList<PillButton *> m_tags;
+    QList<ReasonChip *> m_tags;
     design::PanelTextArea *m_field = nullptr;
     PillButton *m_remove = nullptr;
     PillButton *m_cancel = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/inbox/BriefReading.h"
 #include "ui/inbox/CorrectionEditor.h"
 #include "ui/inbox/CorrectionRules.h"
+#include "ui/inbox/ReasonChip.h"
 #include "ui/inbox/CriteriaRow.h"
 #include "ui/inbox/PillButton.h"
 #include "ui/inbox/ScoreChip.h"
@@ -227,6 +228,38 @@ TEST_F(TriageCardTest, theReasonGrowsToThreeLinesAndCtrlReturnInItSaves)
     ASSERT_TRUE(ctx.store.topic(topic.id)->correction);
     EXPECT_EQ(ctx.store.topic(topic.id)->correction->text, QStringLiteral("un\ndeux\ntrois\nquatre\ncinq"));
     EXPECT_TRUE(test::waitFor([&] { return bool(card->criteriaRow()->editor() == nullptr); }));
+}
+
+// A reason chip turns on and off with the selection animation (its short ease with reduced
+// motion): its look passes between the quiet capsule and the accent wash, then rests at the end.
+TEST_F(TriageCardTest, aReasonChipPassesBetweenItsLooks)
+{
+    const Topic topic = test::judged(QStringLiteral("Rust 2024 stabilisé"), 6);
+    ctx.addTopics({topic});
+    for (const bool reduce : {false, true}) {
+        ctx.motion.setReduceMotion(reduce);
+        QWidget window;
+        TriageCard *card = shownCard(window, topic, false);
+        card->criteriaRow()->openEditor();
+        CorrectionEditor *editor = card->criteriaRow()->editor();
+        ASSERT_NE(editor, nullptr);
+        QCoreApplication::processEvents();
+        ReasonChip *chip = editor->tagChips().at(1);
+        EXPECT_EQ(chip->look(), 0.0);
+        QTest::mouseClick(chip, Qt::LeftButton);
+        EXPECT_TRUE(chip->isOn());
+        EXPECT_TRUE(chip->isMoving());
+        EXPECT_LT(chip->look(), 1.0);
+        EXPECT_TRUE(test::waitFor([&] { return !chip->isMoving(); }));
+        EXPECT_EQ(chip->look(), 1.0);
+        EXPECT_TRUE(editor->draft().tags.contains(chip->tag()));
+        QTest::mouseClick(chip, Qt::LeftButton);
+        EXPECT_FALSE(chip->isOn());
+        EXPECT_TRUE(test::waitFor([&] { return !chip->isMoving(); }));
+        EXPECT_EQ(chip->look(), 0.0);
+        for (ReasonChip *other : editor->tagChips())
+            EXPECT_EQ(other->look(), 0.0) << other->tag().toStdString();
+    }
 }
 
 // A link of the brief scrolls its part to the top with the panel animation (a short ease with
