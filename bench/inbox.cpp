@@ -54,6 +54,7 @@ void BM_DecisionToNextCard(benchmark::State &state)
     screen.resize(1300, 820);
     screen.show();
     QCoreApplication::processEvents();
+    screen.repaint(); // the list laid out at its width, as on screen before any key
     const bool settled = state.range(2) != 0;
     for (auto _ : state) {
         QTest::keyClick(&screen, Qt::Key_G);
@@ -97,6 +98,7 @@ void BM_NextRow(benchmark::State &state)
     screen.resize(1300, 820);
     screen.show();
     QCoreApplication::processEvents();
+    screen.repaint();
     for (auto _ : state) {
         QTest::keyClick(&screen, Qt::Key_Down);
         screen.repaint();

@@ -92,6 +92,8 @@ qreal drawLines(QPainter &painter, const QStringList &lines, const QFont &font, 
     return y;
 }
 
+void paintLaidOut(QPainter &painter, const QPointF &origin, const Layout &layout, const Topic &topic, ColorScheme scheme);
+
 } // namespace
 
 PileRowDelegate::PileRowDelegate(const Environment &env, TopicLookup lookup, QObject *parent)
@@ -108,10 +110,17 @@ void PileRowDelegate::paintRow(QPainter &painter, const QRectF &rect, const Topi
                                ColorScheme scheme, const QColor &accent)
 {
     const Layout layout = layoutFor(topic, rect.width());
+    paintBackground(painter, QRectF(rect.topLeft(), QSizeF(rect.width(), layout.height)), topic, state, scheme, accent);
+    paintLaidOut(painter, rect.topLeft(), layout, topic, scheme);
+}
+
+void PileRowDelegate::paintBackground(QPainter &painter, const QRectF &rect, const Topic &topic, const RowState &state,
+                                      ColorScheme scheme, const QColor &accent)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(rect.topLeft());
-    const QRectF bounds(0, 0, rect.width(), layout.height);
+    const QRectF bounds(0, 0, rect.width(), rect.height());
     const QPainterPath shape = continuousRoundedRect(bounds, PileRow::radius);
 
     const auto fillFor = [&](bool selected) {
@@ -144,10 +153,25 @@ void PileRowDelegate::paintRow(QPainter &painter, const QRectF &rect, const Topi
         painter.save();
         painter.setClipPath(shape);
         painter.setOpacity(selected);
-        painter.fillRect(QRectF(0, 0, PileRow::selectionBarWidth, layout.height), ScoreHeat::of(topic.score).base.in(scheme));
+        painter.fillRect(QRectF(0, 0, PileRow::selectionBarWidth, bounds.height()), ScoreHeat::of(topic.score).base.in(scheme));
         painter.restore();
     }
 
+    painter.restore();
+}
+
+void PileRowDelegate::paintContent(QPainter &painter, const QRectF &rect, const Topic &topic, ColorScheme scheme)
+{
+    paintLaidOut(painter, rect.topLeft(), layoutFor(topic, rect.width()), topic, scheme);
+}
+
+namespace {
+
+void paintLaidOut(QPainter &painter, const QPointF &origin, const Layout &layout, const Topic &topic, ColorScheme scheme)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(origin);
     ScoreBadge::paint(painter, layout.badge, {topic.score, PileRow::isUnread(topic), false}, scheme);
 
     QPointF at = layout.textOrigin;
@@ -179,6 +203,8 @@ void PileRowDelegate::paintRow(QPainter &painter, const QRectF &rect, const Topi
     }
     painter.restore();
 }
+
+} // namespace
 
 void PileRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {

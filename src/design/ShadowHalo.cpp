@@ -64,6 +64,12 @@ void ShadowHalo::follow()
         stackUnder(m_target);
 }
 
+void ShadowHalo::setCoveredInside(qreal corner)
+{
+    m_covered = corner;
+    update();
+}
+
 void ShadowHalo::paintEvent(QPaintEvent *)
 {
     if (!m_target || !m_shadow.visible())
@@ -71,6 +77,12 @@ void ShadowHalo::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int m = margin();
+    if (m_covered) {
+        const int corner = int(std::ceil(*m_covered));
+        const QRect inside = QRect(QPoint(m, m), m_target->size()).adjusted(corner, corner, -corner, -corner);
+        if (!inside.isEmpty())
+            painter.setClipRegion(QRegion(rect()) - QRegion(inside));
+    }
     painter.translate(m, m);
     m_shadow.paint(painter, m_shape(QRectF(QPointF(0, 0), QSizeF(m_target->size()))));
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace pelko::design {
 
@@ -20,6 +21,10 @@ public:
 
     void setShadow(const Shadow &shadow);
     Shadow shadow() const { return m_shadow; }
+    // For an opaque widget: the part of the shadow it covers (its rectangle less `corner` on each
+    // side, which keeps its rounded corners' shadow) is not painted. A large card's shadow then
+    // costs a frame only its rim.
+    void setCoveredInside(qreal corner);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,6 +37,7 @@ private:
     QPointer<QWidget> m_target;
     ShapeFn m_shape;
     Shadow m_shadow;
+    std::optional<qreal> m_covered;
 };
 
 } // namespace pelko::design

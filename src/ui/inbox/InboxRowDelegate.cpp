@@ -27,11 +27,16 @@ InboxRowDelegate::InboxRowDelegate(const Environment &env, const app::TopicListM
     // A topic changed in place may need another height; the others keep theirs.
     connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
         for (int row = from.row(); row <= to.row(); ++row) {
-            if (const Topic *topic = m_model.topicAt(row))
+            if (const Topic *topic = m_model.topicAt(row)) {
                 m_heights.remove(topic->id);
+                m_pictures.remove(topic->id);
+            }
         }
     });
-    connect(&model, &QAbstractItemModel::modelReset, this, [this] { m_heights.clear(); });
+    connect(&model, &QAbstractItemModel::modelReset, this, [this] {
+        m_heights.clear();
+        m_pictures.clear();
+    });
 }
 
 void InboxRowDelegate::setCurrent(const std::optional<QUuid> &id, bool animated)
@@ -142,7 +147,29 @@ void InboxRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const PileRowDelegate::RowState state{bool(option.state & QStyle::State_Selected),
                                           keyboard && bool(option.state & QStyle::State_Active),
                                           bool(option.state & QStyle::State_MouseOver), selectionOf(topic->id)};
-    PileRowDelegate::paintRow(*painter, rect, *topic, state, scheme, AccentPalette::of(m_env.accent.value()).accent.in(scheme));
+    PileRowDelegate::paintBackground(*painter, rect, *topic, state, scheme, AccentPalette::of(m_env.accent.value()).accent.in(scheme));
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->drawPixmap(rect.topLeft(), contentPicture(*topic, rect.size().toSize(), scheme, ratio));
+}
+
+const QPixmap &InboxRowDelegate::contentPicture(const Topic &topic, const QSize &size, ColorScheme scheme, qreal ratio) const
+{
+    constexpr qsizetype kept = 240; // rows kept as pictures: a few screens of them
+    auto found = m_pictures.find(topic.id);
+    if (found != m_pictures.end() && found->scheme == scheme && found->pixmap.deviceIndependentSize().toSize() == size
+        && found->pixmap.devicePixelRatio() == ratio)
+        return found->pixmap;
+    if (m_pictures.size() >= kept)
+        m_pictures.clear();
+    QPixmap pixmap((QSizeF(size) * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        PileRowDelegate::paintContent(painter, QRectF(QPointF(), QSizeF(size)), topic, scheme);
+    }
+    return m_pictures.insert(topic.id, Picture{std::move(pixmap), scheme}).value().pixmap;
 }
 
 QSize InboxRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "design/Color.h"
 #include "design/Environment.h"
 #include "model/Tier.h"
 #include "model/Topic.h"
 
 #include <QHash>
+#include <QPixmap>
 #include <QPointer>
 #include <QUuid>
 #include <QStyledItemDelegate>
@@ -89,6 +91,14 @@ private:
         int height = 0;
     };
     mutable QHash<QUuid, Measured> m_heights;
+    // Each row's content (badge and texts) as a picture, drawn over its live background: rows
+    // shift at every decision, and laying out and shaping their texts again is most of a paint.
+    struct Picture {
+        QPixmap pixmap;
+        design::ColorScheme scheme = design::ColorScheme::Light;
+    };
+    const QPixmap &contentPicture(const Topic &topic, const QSize &size, design::ColorScheme scheme, qreal ratio) const;
+    mutable QHash<QUuid, Picture> m_pictures;
 };
 
 } // namespace pelko::ui::inbox

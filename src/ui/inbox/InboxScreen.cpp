@@ -186,8 +186,11 @@ void InboxScreen::decide(Decision decision)
     const bool reduce = m_context.design.motion.reduceMotion();
 
     // The decided card leaves as a picture; a card still leaving from an earlier decision goes at once.
-    if (m_ghost)
+    if (m_ghost) {
+        // Its end would show the card waiting under it, which is the card leaving now.
+        m_ghost->disconnect(this);
         delete m_ghost;
+    }
     if (m_card && window()) {
         auto *ghost = new DecisionGhost(m_context.design, m_card, decision, window());
         m_ghost = ghost;

@@ -3,6 +3,7 @@
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
 #include "design/MoreBelowHint.h"
+#include "design/SlimScrollBar.h"
 
 namespace pelko::ui::inbox {
 
@@ -15,6 +16,7 @@ TopicList::TopicList(const design::Environment &env, app::TopicListModel *model,
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new design::SlimScrollBar(this)); // before the hint, which follows the bar
     setMouseTracking(true);
     setSpacing(1); // 2 between rows
     setAutoFillBackground(false);

@@ -15,7 +15,8 @@ class UiState;
 namespace pelko::ui::inbox {
 
 // The list of a section screen's topics (the inbox, the reserve, the library): rows painted by
-// the screen's delegate on the screen's own surface (no frame, no horizontal bar, see-through),
+// the screen's delegate on the screen's own surface (no frame, no horizontal bar, a slim vertical
+// one, see-through),
 // scrolled by the pixel, 2 between rows, with the "Suite" hint at the bottom. It never takes the
 // keyboard, the screen walks it; a press on a row tells which topic.
 class TopicList : public QListView {

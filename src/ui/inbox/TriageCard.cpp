@@ -5,6 +5,7 @@
 #include "design/InlineMarkdown.h"
 #include "design/Inset.h"
 #include "design/MoreBelowHint.h"
+#include "design/SlimScrollBar.h"
 #include "design/SourceList.h"
 #include "design/Theme.h"
 #include "ui/inbox/BriefReading.h"
@@ -76,6 +77,7 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
     } else {
         auto *scroll = new QScrollArea(this);
         scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setVerticalScrollBar(new SlimScrollBar(scroll));
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setVerticalScrollBarPolicy(reading ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);

@@ -36,6 +36,7 @@ void CardBackground::attachShadow(QWidget *widget)
 {
     auto *halo = new ShadowHalo(widget, [](const QRectF &r) { return continuousRoundedRect(r, cornerRadius); });
     halo->setShadow(Shadow{QColor(40, 24, 40, int(0.25 * 255)), 30, QPointF(0, 20)});
+    halo->setCoveredInside(cornerRadius); // the card is opaque
 }
 
 void CardBackground::fillViewport(QWidget *viewport, const QWidget &card)
