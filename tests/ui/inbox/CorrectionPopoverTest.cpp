@@ -6,6 +6,7 @@
 #include "ui/inbox/CorrectionEditor.h"
 #include "ui/inbox/CriteriaRow.h"
 #include "ui/inbox/PillButton.h"
+#include "ui/inbox/ReasonChip.h"
 #include "ui/inbox/ScoreChip.h"
 #include "support/Screens.h"
 
@@ -114,7 +115,7 @@ TEST_F(CorrectionPopoverTest, aScreenReaderFindsTheEditorAndItsControls)
     CorrectionEditor *editor = row->editor();
     ASSERT_NE(editor, nullptr);
     editor->selectScore(7);
-    editor->toggleTag(editor->tagChips().first()->property("tag").toString());
+    editor->toggleTag(editor->tagChips().first()->tag());
     QCoreApplication::processEvents();
 
     QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
