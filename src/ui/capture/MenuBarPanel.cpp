@@ -353,8 +353,10 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     form->setContentsMargins(10, 10, 10, 10);
     form->setSpacing(8);
     m_draftTitle = new design::ElidedLabel(QString(), Theme::systemFont(13, QFont::DemiBold), Theme::ink(), 2, m_formFace);
+    m_draftTitle->setObjectName(QStringLiteral("captureDraftTitle"));
     form->addWidget(m_draftTitle);
     m_draftLink = plainLabel(QString(), Theme::systemFont(11), m_formFace);
+    m_draftLink->setObjectName(QStringLiteral("captureDraftLink"));
     setInk(m_draftLink, Theme::inkTertiary());
     form->addWidget(m_draftLink);
     m_why = new design::PanelTextArea(env, m_formFace);
@@ -621,6 +623,11 @@ design::PanelTextArea &MenuBarPanel::whyField()
 QComboBox &MenuBarPanel::projectPicker()
 {
     return *m_projects;
+}
+
+QSize MenuBarPanel::sizeHint() const
+{
+    return {kWidth, layout()->totalHeightForWidth(kWidth)};
 }
 
 void MenuBarPanel::showFace()

@@ -85,6 +85,10 @@ public:
     design::PanelTextArea &whyField();
     QComboBox &projectPicker();
 
+    // Always its fixed width; as tall as its column at that width (a wrapped title takes its
+    // lines there, not at whatever width the column's items would like).
+    QSize sizeHint() const override;
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

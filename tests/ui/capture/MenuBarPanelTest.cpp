@@ -4,6 +4,7 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "design/ElidedLabel.h"
 #include "design/PanelTextArea.h"
 #include "ui/capture/MenuBarPanel.h"
 #include "ui/capture/PanelCard.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QShortcut>
@@ -356,4 +358,51 @@ TEST_F(MenuBarPanelTest, TheCardShapesItselfOnItsWindow)
                                                     return window;
                                                 });
     EXPECT_EQ(saved.size(), 2);
+}
+
+// The form card is as tall as what it holds: the draft's title takes the lines it shows, and
+// the link follows it at the column's spacing, as a panel on its own and in the tray's card.
+TEST_F(MenuBarPanelTest, TheFormCardIsAsTallAsItsContent)
+{
+    const CaptureDraft drafts[] = {
+        {QStringLiteral("Nouvelle API de pagination dans Django 6"),
+         QUrl(QStringLiteral("https://www.djangoproject.com/weblog/2026/oct/api/"))},
+        {QStringLiteral("Un titre bien plus long qui tient sur deux lignes dans le formulaire de capture du panneau"),
+         QUrl(QStringLiteral("https://example.org/a"))},
+    };
+    for (const CaptureDraft &draft : drafts) {
+        for (const bool inCard : {false, true}) {
+            SCOPED_TRACE(draft.title.toStdString() + (inCard ? " (tray card)" : " (panel)"));
+            std::unique_ptr<QWidget> window;
+            MenuBarPanel *panel = nullptr;
+            if (inCard) {
+                auto *card = new PanelCard(context, PanelCard::Host::tray, {});
+                panel = &card->panel();
+                window.reset(card);
+            } else {
+                // At the top of a taller column, as the pictures show it.
+                window = std::make_unique<QWidget>();
+                auto *column = new QVBoxLayout(window.get());
+                column->setContentsMargins(0, 0, 0, 0);
+                panel = new MenuBarPanel(context, {}, window.get());
+                column->addWidget(panel, 0, Qt::AlignTop);
+                column->addStretch(1);
+                window->resize(MenuBarPanel::kWidth, 600);
+            }
+            panel->startDraft(draft);
+            if (inCard)
+                window->adjustSize();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            QCoreApplication::processEvents();
+            const auto *title = panel->findChild<design::ElidedLabel *>(QStringLiteral("captureDraftTitle"));
+            const auto *link = panel->findChild<QLabel *>(QStringLiteral("captureDraftLink"));
+            ASSERT_TRUE(title && link);
+            EXPECT_EQ(title->height(), title->heightForWidth(title->width()));
+            EXPECT_EQ(title->visibleLines().size(), draft.title.size() > 60 ? 2 : 1);
+            EXPECT_EQ(link->geometry().top() - title->geometry().bottom() - 1, 8);
+            EXPECT_EQ(link->height(), link->sizeHint().height());
+            EXPECT_EQ(panel->height(), panel->layout()->totalHeightForWidth(panel->width()));
+        }
+    }
 }
