@@ -1,6 +1,7 @@
 #include "design/Switch.h"
 
 #include "design/AccentPalette.h"
+#include "design/Color.h"
 #include "design/Shadow.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -73,9 +74,8 @@ void Switch::paintEvent(QPaintEvent *)
     const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QColor off = Theme::lineStrong().in(*this);
     const QColor on = AccentPalette::fixedColor(m_env.accent.value());
-    QColor fill;
-    fill.setRgbF(off.redF() + (on.redF() - off.redF()) * t, off.greenF() + (on.greenF() - off.greenF()) * t,
-                 off.blueF() + (on.blueF() - off.blueF()) * t, off.alphaF() + (on.alphaF() - off.alphaF()) * t);
+    // The knob may swing past its end with the spring; the track's colour stops at it.
+    const QColor fill = mixed(off, on, t);
     if (!isEnabled())
         painter.setOpacity(0.5);
     painter.fillPath(capsule(track), fill);

@@ -8,6 +8,7 @@
 #include "design/Fonts.h"
 #include "design/Icons.h"
 #include "design/MoreBelowHint.h"
+#include "design/Switch.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -17,9 +18,11 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -273,3 +276,22 @@ TEST(DesignRender, BannersAndControls)
 }
 
 } // namespace
+
+// The knob's spring swings a little past its end; every frame on the way paints the track in a
+// valid colour (the test-wide message check fails on a colour value Qt rejects).
+TEST(Switch, TheTrackColourStopsAtItsEndWhileTheKnobSwingsPast)
+{
+    const test::DesignEnvironment design(false);
+    Switch toggle(design);
+    toggle.resize(toggle.sizeHint());
+    toggle.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toggle));
+    auto *spring = toggle.findChild<QVariantAnimation *>();
+    ASSERT_NE(spring, nullptr);
+    for (const bool on : {true, false}) {
+        QSignalSpy finished(spring, &QAbstractAnimation::finished);
+        toggle.click();
+        ASSERT_EQ(toggle.isChecked(), on);
+        ASSERT_TRUE(finished.wait(5000));
+    }
+}

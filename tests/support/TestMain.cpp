@@ -37,11 +37,13 @@ void pointHomeAt(const QString &home)
 
 QtMessageHandler shownBefore = nullptr;
 
-// A colour given a value outside 0 to 1 (an opacity carried past its end by a spring) is a fault
-// of whatever painted it: Qt only warns, the test that made it fails.
+// A colour given a value outside 0 to 1 (an opacity carried past its end by a spring), whether
+// Qt calls it an invalid value or a parameter out of range, is a fault of whatever painted it:
+// Qt only warns, the test that made it fails.
 void failOnInvalidColour(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("QColor::")) && message.contains(QLatin1String("invalid value")))
+    if (message.startsWith(QLatin1String("QColor::"))
+        && (message.contains(QLatin1String("invalid value")) || message.contains(QLatin1String("out of range"))))
         ADD_FAILURE() << message.toStdString();
     if (shownBefore)
         shownBefore(type, context, message);
