@@ -5,6 +5,7 @@
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "model/Preferences.h"
 #include "ui/territory/DomainsModel.h"
 
@@ -32,6 +33,25 @@ constexpr qreal kLabelPadY = 5;
 constexpr qreal kLabelRadius = 14;
 constexpr int kMaxLabelLines = 3;
 const QString kGap = QStringLiteral("\u00a0\u00a0");
+// A handle growing in starts at this share of its size.
+constexpr qreal kHandleHiddenScale = 0.6;
+
+qreal mix(qreal a, qreal b, qreal t)
+{
+    return a + (b - a) * t;
+}
+
+QRectF mix(const QRectF &a, const QRectF &b, qreal t)
+{
+    return {mix(a.x(), b.x(), t), mix(a.y(), b.y(), t), mix(a.width(), b.width(), t), mix(a.height(), b.height(), t)};
+}
+
+bool sameContent(const std::optional<QString> &a, const std::optional<QString> &b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || DomainsModel::sameDomain(*a, *b);
+}
 
 QFont domainFont()
 {
@@ -218,9 +238,132 @@ InterestRadar::InterestRadar(const design::Environment &env, DomainsModel &model
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAccessibleName(tr("Tes domaines"));
-    connect(&m_model, &DomainsModel::changed, this, qOverload<>(&QWidget::update));
+    m_move = new design::Tween(1.0, [this] {
+        if (m_move->real() >= 1.0 && !m_move->running()) {
+            m_from.clear();
+            m_fromGeometry.reset();
+            m_leaving.clear();
+        }
+        update();
+    }, this);
+    connect(&m_model, &DomainsModel::changed, this, [this] { relayout(); });
     connect(&m_model, &DomainsModel::selectedChanged, this, qOverload<>(&QWidget::update));
     connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+    relayout(false);
+}
+
+InterestRadar::Look InterestRadar::targetOf(int slot) const
+{
+    const bool filled = domainAt(slot).has_value();
+    return Look{filled ? weightAt(slot) / 5.0 : 0.0, filled ? 1.0 : 0.0, labelRect(slot), 1.0};
+}
+
+qreal InterestRadar::progress() const
+{
+    return m_move->real();
+}
+
+InterestRadar::Look InterestRadar::lookNow(int slot) const
+{
+    const Look target = m_last.value(slot);
+    if (slot < 0 || slot >= m_from.size() || !m_from.at(slot))
+        return target;
+    const Look &from = *m_from.at(slot);
+    const qreal t = progress();
+    return Look{mix(from.value, target.value, t), mix(from.handle, target.handle, t), mix(from.label, target.label, t),
+                mix(from.labelPresence, target.labelPresence, t)};
+}
+
+InterestRadar::Look InterestRadar::lookOf(int slot) const
+{
+    return lookNow(slot);
+}
+
+RadarGeometry InterestRadar::shownGeometry() const
+{
+    if (!m_fromGeometry)
+        return m_lastGeometry;
+    const qreal t = progress();
+    RadarGeometry g = m_lastGeometry;
+    g.center = QPointF(mix(m_fromGeometry->center.x(), g.center.x(), t), mix(m_fromGeometry->center.y(), g.center.y(), t));
+    g.radius = mix(m_fromGeometry->radius, g.radius, t);
+    g.label = mix(m_fromGeometry->label, g.label, t);
+    return g;
+}
+
+bool InterestRadar::isMoving() const
+{
+    return !m_from.isEmpty() || m_fromGeometry || !m_leaving.isEmpty();
+}
+
+void InterestRadar::relayout(bool animate)
+{
+    const RadarGeometry target = geometry();
+    QList<Look> targets;
+    QList<int> weights;
+    const QList<std::optional<QString>> domains = m_model.slotDomains();
+    for (int slot = 0; slot < slotCount(); ++slot) {
+        targets << targetOf(slot);
+        weights << weightAt(slot);
+    }
+    // A dragged handle follows the pointer; off screen there is nothing to watch.
+    const bool moves = animate && !m_last.isEmpty() && isVisible() && !(m_press && m_press->dragging);
+    if (!moves) {
+        m_from.clear();
+        m_fromGeometry.reset();
+        m_leaving.clear();
+    } else {
+        // Where everything stands now, mid-move included, is where the next move starts from.
+        const qreal t = std::clamp(progress(), 0.0, 1.0);
+        QList<Leaving> leaving;
+        for (Leaving l : std::as_const(m_leaving)) {
+            l.presence *= 1.0 - t;
+            if (l.presence > 0.01)
+                leaving << l;
+        }
+        const RadarGeometry shown = shownGeometry();
+        QList<std::optional<Look>> from;
+        bool anyFrom = false;
+        for (int slot = 0; slot < slotCount(); ++slot) {
+            const Look now = lookNow(slot);
+            const Look &to = targets.at(slot);
+            if (!sameContent(m_lastDomains.value(slot), domains.value(slot))) {
+                // The label that was there fades where it stands; the new one fades in where it goes.
+                if (now.labelPresence > 0.01)
+                    leaving << Leaving{slot, m_lastDomains.value(slot), m_lastWeights.value(slot), now.label,
+                                       std::min(now.labelPresence, 1.0)};
+                Look start = now;
+                start.label = to.label;
+                start.labelPresence = 0;
+                from << start;
+                anyFrom = true;
+            } else if (!(now == to)) {
+                from << now;
+                anyFrom = true;
+            } else {
+                from << std::nullopt;
+            }
+        }
+        m_from = anyFrom ? from : QList<std::optional<Look>>{};
+        m_leaving = leaving;
+        if (shown.center != target.center || shown.radius != target.radius || shown.label != target.label)
+            m_fromGeometry = shown;
+        else
+            m_fromGeometry.reset();
+    }
+    m_last = targets;
+    m_lastGeometry = target;
+    m_lastDomains = domains;
+    m_lastWeights = weights;
+    m_move->setNow(0.0);
+    m_move->animateTo(1.0, moves ? m_env.motion.control() : platform::MotionCurve{});
+    update();
+}
+
+void InterestRadar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout(false);
 }
 
 int InterestRadar::slotCount() const
@@ -267,7 +410,11 @@ std::optional<QPointF> InterestRadar::handleCenter(int slot) const
 
 QRectF InterestRadar::labelRect(int slot) const
 {
-    const RadarGeometry g = geometry();
+    return labelRect(slot, geometry());
+}
+
+QRectF InterestRadar::labelRect(int slot, const RadarGeometry &g) const
+{
     const int side = g.side(slot);
     const QSizeF text = layOut(domainAt(slot), weightAt(slot), side == 0 ? -1 : g.label - 2 * kLabelPadX,
                                Qt::AlignLeft, QColor(), QColor())
@@ -323,9 +470,12 @@ void InterestRadar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const RadarGeometry g = geometry();
+    const RadarGeometry g = shownGeometry();
     const AccentPalette palette = AccentPalette::of(m_env.accent.value());
     const QColor accent = palette.accent.in(*this);
+    QList<Look> looks;
+    for (int slot = 0; slot < slotCount(); ++slot)
+        looks << lookNow(slot);
 
     // Rings at each weight, then the axes.
     QPen hairline(Theme::line().in(*this), 1);
@@ -338,8 +488,8 @@ void InterestRadar::paintEvent(QPaintEvent *)
 
     // The weights.
     QList<qreal> values;
-    for (int i = 0; i < slotCount(); ++i)
-        values << (domainAt(i) ? weightAt(i) / 5.0 : 0.0);
+    for (const Look &look : std::as_const(looks))
+        values << look.value;
     const QPainterPath shape = g.outline(values);
     QColor fill = accent;
     fill.setAlphaF(accent.alphaF() * 0.16);
@@ -347,12 +497,23 @@ void InterestRadar::paintEvent(QPaintEvent *)
     QPen outline(accent, 2.5, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
     painter.strokePath(shape, outline);
 
-    // Each vertex: its handle, then its label.
+    // Labels on their way out, under the ones that take their place.
+    const qreal t = std::clamp(progress(), 0.0, 1.0);
+    for (const Leaving &leaving : std::as_const(m_leaving))
+        paintLabel(painter, leaving.domain, leaving.weight, g.side(leaving.slot), leaving.box, false, false, false,
+                   leaving.presence * (1.0 - t));
+
+    // Each vertex: its handle, on its corner of the polygon, then its label.
     const QColor background = Theme::windowColor(design::schemeOf(*this));
     for (int slot = 0; slot < slotCount(); ++slot) {
-        if (const auto c = handleCenter(slot)) {
-            const QRectF disc(*c - QPointF(kHandle / 2, kHandle / 2), QSizeF(kHandle, kHandle));
-            if (hasFocus() && slot == m_keySlot) {
+        const Look &look = looks.at(slot);
+        const qreal presence = std::clamp(look.handle, 0.0, 1.0);
+        if (presence > 0.01) {
+            const qreal size = kHandle * mix(kHandleHiddenScale, 1.0, presence);
+            const QRectF disc(g.point(slot, look.value) - QPointF(size / 2, size / 2), QSizeF(size, size));
+            painter.save();
+            painter.setOpacity(presence);
+            if (hasFocus() && slot == m_keySlot && domainAt(slot)) {
                 QColor ring = accent;
                 ring.setAlphaF(0.35);
                 painter.setPen(Qt::NoPen);
@@ -365,23 +526,25 @@ void InterestRadar::paintEvent(QPaintEvent *)
             painter.setPen(QPen(accent, 3));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(design::insetForStroke(disc, 3));
+            painter.restore();
         }
-        paintLabel(painter, slot, g);
+        const bool pressed = m_press && m_press->kind == Press::Kind::label && m_press->slot == slot;
+        paintLabel(painter, domainAt(slot), weightAt(slot), g.side(slot), look.label, m_model.selected() == slot,
+                   m_hoveredLabel == slot, pressed, look.labelPresence);
     }
 }
 
-void InterestRadar::paintLabel(QPainter &painter, int slot, const RadarGeometry &g) const
+void InterestRadar::paintLabel(QPainter &painter, const std::optional<QString> &domain, int weight, int side,
+                               const QRectF &box, bool selected, bool hovered, bool pressed, qreal presence) const
 {
+    presence = std::clamp(presence, 0.0, 1.0);
+    if (presence <= 0.01)
+        return;
     const AccentPalette palette = AccentPalette::of(m_env.accent.value());
     const QColor accent = palette.accent.in(*this);
-    const auto domain = domainAt(slot);
-    const int side = g.side(slot);
-    const QRectF box = labelRect(slot);
-    const bool selected = m_model.selected() == slot;
 
     painter.save();
-    const bool pressed = m_press && m_press->kind == Press::Kind::label && m_press->slot == slot;
-    painter.setOpacity(design::TextAction::labelOpacity(m_hoveredLabel == slot, pressed));
+    painter.setOpacity(presence * design::TextAction::labelOpacity(hovered, pressed));
     if (!domain) {
         QColor dash = accent;
         dash.setAlphaF(accent.alphaF() * 0.55);
@@ -398,10 +561,12 @@ void InterestRadar::paintLabel(QPainter &painter, int slot, const RadarGeometry 
 
     const Qt::Alignment alignment = side < 0 ? Qt::AlignRight : side > 0 ? Qt::AlignLeft : Qt::AlignHCenter;
     const qreal inner = box.width() - 2 * kLabelPadX;
-    const LabelText text = layOut(domain, weightAt(slot), side == 0 ? -1 : inner, alignment, Theme::ink().in(*this),
+    const LabelText text = layOut(domain, weight, side == 0 ? -1 : inner, alignment, Theme::ink().in(*this),
                                   palette.deep.in(*this));
     const qreal top = box.center().y() - text.size.height() / 2;
-    text.layout->draw(&painter, QPointF(box.left() + kLabelPadX, top));
+    // A top or bottom label keeps its text in the middle of its box while the box changes size.
+    const qreal left = side == 0 ? box.center().x() - text.size.width() / 2 : box.left() + kLabelPadX;
+    text.layout->draw(&painter, QPointF(left, top));
     painter.restore();
 }
 

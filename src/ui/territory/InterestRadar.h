@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace pelko::design {
+class Tween;
+}
+
 namespace pelko::ui::territory {
 
 class DomainsModel;
@@ -18,6 +22,12 @@ class DomainsModel;
 //
 // Keys: Left and Right move between the handles, Up and Down change the weight by one, Space
 // and Return pick the slot. Each slot is an accessible child (a slider for a domain).
+//
+// A change that comes from elsewhere (a domain added, replaced or removed, a weight set by the
+// keyboard, an assistive tool or another window) moves the picture with the quick motion: the
+// polygon's corners and the handles glide to their new weights, the labels to their new places,
+// a domain's handle and label grow in on a slot that was empty and fade out of one that empties.
+// Dragging a handle moves it at once.
 class InterestRadar final : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +53,25 @@ public:
     // The text a slot's handle is read with: "Rust, poids 4"; "+ Ajouter" on an empty slot.
     QString accessibleText(int slot) const;
 
+    // How a slot is drawn now: its corner of the polygon (a fraction of the radius, 0 on an empty
+    // slot), how present its handle is (0 none, 1 there), its label's box and how present the
+    // label is (a new label fades in while the one it replaces fades out).
+    struct Look {
+        qreal value = 0;
+        qreal handle = 0;
+        QRectF label;
+        qreal labelPresence = 1;
+        bool operator==(const Look &) const = default;
+    };
+    Look lookOf(int slot) const;
+    // The look a slot is heading for.
+    Look targetOf(int slot) const;
+    // The geometry drawn now (its centre and radius glide when the labels' room changes).
+    RadarGeometry shownGeometry() const;
+    bool isMoving() const;
+    // Labels on their way out, still drawn.
+    int leavingLabels() const { return int(m_leaving.size()); }
+
     QSize minimumSizeHint() const override { return {300, 220}; }
     QSize sizeHint() const override { return {520, 360}; }
 
@@ -55,6 +84,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Press {
@@ -70,14 +100,40 @@ private:
     std::optional<int> handleAt(QPointF point) const;
     std::optional<int> labelAt(QPointF point) const;
     void setWeight(int slot, int weight);
-    void paintLabel(QPainter &painter, int slot, const RadarGeometry &g) const;
+    QRectF labelRect(int slot, const RadarGeometry &g) const;
+    void paintLabel(QPainter &painter, const std::optional<QString> &domain, int weight, int side, const QRectF &box,
+                    bool selected, bool hovered, bool pressed, qreal presence) const;
     void moveKeySlot(int step);
+    // Brings the picture in step with the model: at once while a handle is dragged or off
+    // screen, else with the quick motion from wherever it stands now.
+    void relayout(bool animate = true);
+    Look lookNow(int slot) const;
+    qreal progress() const;
+
+    // A label fading out of its slot: what it showed and where.
+    struct Leaving {
+        int slot;
+        std::optional<QString> domain;
+        int weight;
+        QRectF box;
+        qreal presence;
+    };
 
     design::Environment m_env;
     DomainsModel &m_model;
     std::optional<Press> m_press;
     std::optional<int> m_hoveredLabel;
     int m_keySlot = 0;
+    // The move in progress (0 started, 1 done): where each slot and the geometry started from,
+    // the looks and contents of the last change, and the labels leaving.
+    design::Tween *m_move;
+    QList<std::optional<Look>> m_from;
+    std::optional<RadarGeometry> m_fromGeometry;
+    QList<Look> m_last;
+    RadarGeometry m_lastGeometry;
+    QList<std::optional<QString>> m_lastDomains;
+    QList<int> m_lastWeights;
+    QList<Leaving> m_leaving;
 };
 
 } // namespace pelko::ui::territory

@@ -147,6 +147,91 @@ TEST(InterestRadar, OutOfRangeWeights)
     EXPECT_EQ(r.weights().value("Rust"), 5);
 }
 
+namespace {
+
+// Nothing moves any more and every slot is drawn where the settings put it.
+bool settled(const Radar &r)
+{
+    if (r.radar.isMoving() || r.radar.leavingLabels() > 0)
+        return false;
+    const RadarGeometry shown = r.radar.shownGeometry();
+    const RadarGeometry target = r.radar.geometry();
+    if (shown.center != target.center || shown.radius != target.radius)
+        return false;
+    for (int slot = 0; slot < DomainsModel::kSlots; ++slot)
+        if (!(r.radar.lookOf(slot) == r.radar.targetOf(slot)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+// A domain added, a weight set elsewhere, a domain removed: the corners, handles and labels start
+// where they stood and end where the settings say, with the spring or with the reduced motion.
+TEST(InterestRadar, ChangesFromElsewhereMoveWithTheQuickMotion)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduced motion" : "spring");
+        Radar r({"Rust", "Android", "Web perf"}, {{"Android", 2}});
+        r.ctx.motion.setReduceMotion(reduce);
+        r.radar.resize(560, 520); // tall enough for the labels' room to set the radius
+        ASSERT_TRUE(settled(r));
+        const RadarGeometry before = r.radar.geometry();
+
+        // A long domain on slot 3: its handle and label grow in, "+ Ajouter" fades out, and the
+        // wider labels shrink the radar from where it was.
+        r.ctx.preferences.setInterests({"Rust", "Android", "Web perf", "Expo et React Native"});
+        EXPECT_TRUE(r.radar.isMoving());
+        EXPECT_EQ(r.radar.lookOf(3).handle, 0.0);
+        EXPECT_EQ(r.radar.lookOf(3).labelPresence, 0.0);
+        EXPECT_EQ(r.radar.lookOf(3).value, 0.0);
+        EXPECT_EQ(r.radar.leavingLabels(), 1);
+        EXPECT_LT(r.radar.geometry().radius, before.radius);
+        EXPECT_EQ(r.radar.shownGeometry().radius, before.radius);
+        EXPECT_EQ(r.radar.lookOf(1).value, 2 / 5.0);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(r), 5000);
+        EXPECT_EQ(r.radar.lookOf(3), (InterestRadar::Look{3 / 5.0, 1.0, r.radar.labelRect(3), 1.0}));
+
+        // A weight set elsewhere: the corner glides from 2 to 5.
+        r.ctx.preferences.setInterestWeights({{"Android", 5}});
+        EXPECT_EQ(r.radar.lookOf(1).value, 2 / 5.0);
+        EXPECT_EQ(r.radar.targetOf(1).value, 1.0);
+        EXPECT_EQ(r.radar.leavingLabels(), 0); // same domain: its label only moves
+        QTRY_VERIFY_WITH_TIMEOUT(settled(r), 5000);
+        EXPECT_EQ(r.radar.lookOf(1).value, 1.0);
+
+        // Removing the first domain: the others move up a slot, the last filled slot empties.
+        r.model.remove("Rust");
+        EXPECT_EQ(r.radar.lookOf(0).value, 3 / 5.0); // Rust's corner, on its way to Android's
+        EXPECT_EQ(r.radar.lookOf(3).handle, 1.0);
+        EXPECT_EQ(r.radar.leavingLabels(), 4); // every slot shows another label
+        QTRY_VERIFY_WITH_TIMEOUT(settled(r), 5000);
+        EXPECT_EQ(r.radar.lookOf(0).value, 1.0);
+        EXPECT_EQ(r.radar.lookOf(3), (InterestRadar::Look{0.0, 0.0, r.radar.labelRect(3), 1.0}));
+        EXPECT_FALSE(r.radar.handleCenter(3).has_value());
+    }
+}
+
+// Dragging a handle moves it at once, and cuts short a move in progress.
+TEST(InterestRadar, DraggingStaysImmediate)
+{
+    Radar r({"Rust", "Android"});
+    r.ctx.preferences.setInterests({"Rust", "Android", "Vidéo"});
+    ASSERT_TRUE(r.radar.isMoving());
+    const RadarGeometry g = r.radar.geometry();
+    const QPoint start = r.handle(0);
+    QTest::mousePress(&r.radar, Qt::LeftButton, {}, start);
+    QTest::mouseMove(&r.radar, at(g.point(0, 1.2)));
+    EXPECT_EQ(r.weights().value("Rust"), 5);
+    EXPECT_TRUE(settled(r));
+    EXPECT_EQ(r.radar.lookOf(0).value, 1.0);
+    QTest::mouseMove(&r.radar, at(g.point(0, 0.4)));
+    EXPECT_EQ(r.radar.lookOf(0).value, 2 / 5.0);
+    EXPECT_FALSE(r.radar.isMoving());
+    QTest::mouseRelease(&r.radar, Qt::LeftButton, {}, at(g.point(0, 0.4)));
+    EXPECT_TRUE(settled(r));
+}
+
 // Pictures of the domains card with 0, 3 and 6 domains.
 TEST(InterestRadar, Screens)
 {
