@@ -16,6 +16,7 @@
 #include "ui/territory/ReflexRow.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace pelko::ui::territory {
 
@@ -75,6 +79,30 @@ design::ElidedLabel *sectionLabel(const QString &text)
     auto *label = new design::ElidedLabel(text, font, Theme::inkSecondary(), 1);
     label->setObjectName(QStringLiteral("section"));
     return label;
+}
+
+// A section title with its 14 of room above, one view so that both come and go together.
+QWidget *sectionBlock(const QString &text)
+{
+    auto *block = new QWidget;
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 14, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(sectionLabel(text));
+    return block;
+}
+
+design::ElidedLabel *sectionOf(QWidget *view)
+{
+    if (auto *label = qobject_cast<design::ElidedLabel *>(view))
+        return label->objectName() == QLatin1String("section") ? label : nullptr;
+    return view ? view->findChild<design::ElidedLabel *>(QStringLiteral("section"), Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
+QString groupKey(Reflex::Group group)
+{
+    return QStringLiteral("section:") + QString::number(int(group));
 }
 
 } // namespace
@@ -173,10 +201,11 @@ QString ReflexesSheet::countText() const
 QStringList ReflexesSheet::sectionTitles() const
 {
     QStringList titles;
-    for (int i = 0; i < m_list->count(); ++i)
-        if (auto *label = qobject_cast<design::ElidedLabel *>(m_list->itemAt(i)->widget()))
-            if (label->objectName() == QLatin1String("section"))
-                titles << label->text();
+    for (int i = 0; i < m_list->count(); ++i) {
+        QWidget *view = m_list->itemAt(i)->widget();
+        if (design::ElidedLabel *label = sectionOf(view); label && !design::isLeaving(view))
+            titles << label->text();
+    }
     return titles;
 }
 
@@ -184,63 +213,93 @@ QList<ReflexRow *> ReflexesSheet::rows() const
 {
     QList<ReflexRow *> rows;
     for (int i = 0; i < m_list->count(); ++i)
-        if (auto *row = qobject_cast<ReflexRow *>(m_list->itemAt(i)->widget()))
+        if (auto *row = qobject_cast<ReflexRow *>(m_list->itemAt(i)->widget()); row && !design::isLeaving(row))
             rows << row;
     return rows;
+}
+
+int ReflexesSheet::leavingCount() const
+{
+    int count = 0;
+    for (int i = 0; i < m_list->count(); ++i)
+        if (design::isLeaving(m_list->itemAt(i)->widget()))
+            ++count;
+    return count;
 }
 
 void ReflexesSheet::rebuild()
 {
     const QList<Reflex> &reflexes = m_model.reflexes();
     m_count->setText(ReflexesModel::sheetCountText(int(reflexes.size()), m_model.activeCount()));
-    // Rows that were not shown come in with the quick motion (a filter or a switch let them in).
-    QSet<QString> before;
-    for (ReflexRow *row : rows())
-        before.insert(design::viewKey(row));
-    const platform::MotionCurve curve = isVisible() ? m_env.motion.control() : platform::MotionCurve{};
+    if (reflexes.isEmpty())
+        showEmpty();
+    else
+        showReflexes(reflexes);
+}
+
+void ReflexesSheet::clearList()
+{
     while (QLayoutItem *item = m_list->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    const auto addSection = [&](const QString &text) {
-        m_list->addSpacing(14);
-        m_list->addWidget(sectionLabel(text));
-    };
+}
+
+void ReflexesSheet::showReflexes(const QList<Reflex> &reflexes)
+{
+    if (m_showsEmpty || m_list->count() == 0) {
+        clearList();
+        m_list->addStretch(1);
+        m_showsEmpty = false;
+    }
+    // Rows and section titles come and go with the quick motion as the query, the filter or a
+    // switch lets them in or sends them away; a row whose reflex changed is made again.
+    const auto filter = ReflexesModel::Filter(m_filter->current());
+    QSet<QString> disabled;
+    for (const Reflex &r : reflexes)
+        if (!m_model.isOn(r.id))
+            disabled.insert(r.id);
+    QStringList keys;
+    QList<std::function<QWidget *()>> makers;
+    QHash<QString, QString> titles;
+    for (const Reflex::Group group : {Reflex::Group::up, Reflex::Group::down, Reflex::Group::waits}) {
+        const QList<Reflex> shown = ReflexesModel::filtered(reflexes, group, m_query->text(), filter, disabled);
+        if (shown.isEmpty())
+            continue;
+        const QString title = ReflexesModel::sectionTitle(group, int(shown.size()));
+        keys << groupKey(group);
+        titles.insert(keys.last(), title);
+        makers << [title] { return sectionBlock(title); };
+        for (const Reflex &reflex : shown) {
+            keys << QStringList{reflex.id, reflex.effect, reflex.title, reflex.evidence}.join(QChar(0x1f));
+            makers << [this, reflex] { return new ReflexRow(m_env, m_model, reflex); };
+        }
+    }
+    design::syncKeyedViews(*m_list, keys, [&](int index) { return makers.at(index)(); }, m_env.motion.control());
+    // A section that stays says its new count.
+    for (QWidget *view : design::keyedViews(*m_list))
+        if (design::ElidedLabel *label = sectionOf(view))
+            label->setText(titles.value(design::viewKey(view)));
+}
+
+void ReflexesSheet::showEmpty()
+{
+    clearList();
+    m_showsEmpty = true;
     const QList<Reflex::Group> groups{Reflex::Group::up, Reflex::Group::down, Reflex::Group::waits};
-    if (!reflexes.isEmpty()) {
-        const auto filter = ReflexesModel::Filter(m_filter->current());
-        QSet<QString> disabled;
-        for (const Reflex &r : reflexes)
-            if (!m_model.isOn(r.id))
-                disabled.insert(r.id);
-        for (const Reflex::Group group : groups) {
-            const QList<Reflex> shown = ReflexesModel::filtered(reflexes, group, m_query->text(), filter, disabled);
-            if (shown.isEmpty())
-                continue;
-            addSection(ReflexesModel::sectionTitle(group, int(shown.size())));
-            for (const Reflex &reflex : shown) {
-                auto *row = new ReflexRow(m_env, m_model, reflex);
-                design::setViewKey(row, reflex.id);
-                m_list->addWidget(row);
-                if (!before.contains(reflex.id))
-                    design::appear(row, curve);
-            }
-        }
-    } else {
-        m_list->addSpacing(16);
-        auto *progress = new ReflexProgress(m_env);
-        progress->setDecisions(m_model.decisions());
-        m_list->addWidget(progress);
-        m_list->addSpacing(6);
-        m_list->addWidget(new design::ElidedLabel(ReflexesModel::sheetEmptyText(m_model.decisions()),
-                                                  Theme::systemFont(13), Theme::inkSecondary(), 0));
-        const auto examples = ReflexesModel::sheetExamples();
-        for (const Reflex::Group group : groups) {
-            addSection(ReflexesModel::sectionTitle(group, std::nullopt));
-            for (const auto &example : examples)
-                if (example.group == group)
-                    m_list->addWidget(new ReflexRow(m_env, example));
-        }
+    m_list->addSpacing(16);
+    auto *progress = new ReflexProgress(m_env);
+    progress->setDecisions(m_model.decisions());
+    m_list->addWidget(progress);
+    m_list->addSpacing(6);
+    m_list->addWidget(new design::ElidedLabel(ReflexesModel::sheetEmptyText(m_model.decisions()),
+                                              Theme::systemFont(13), Theme::inkSecondary(), 0));
+    const auto examples = ReflexesModel::sheetExamples();
+    for (const Reflex::Group group : groups) {
+        m_list->addWidget(sectionBlock(ReflexesModel::sectionTitle(group, std::nullopt)));
+        for (const auto &example : examples)
+            if (example.group == group)
+                m_list->addWidget(new ReflexRow(m_env, example));
     }
     m_list->addStretch(1);
 }

@@ -45,9 +45,11 @@ public:
     design::TextAction *forgetButton() const { return m_forget; }
     design::TextAction *doneButton() const { return m_done; }
     QString countText() const;
-    // The section titles and rows shown now, in order.
+    // The section titles and rows shown now, in order (not those on their way out).
     QStringList sectionTitles() const;
     QList<ReflexRow *> rows() const;
+    // Rows and section titles fading out (a filter, a query or a switch sent them away).
+    int leavingCount() const;
     // The confirmation while it is shown.
     QMessageBox *confirmation() const { return m_confirm; }
     void askToForget();
@@ -63,6 +65,9 @@ protected:
 
 private:
     void rebuild();
+    void showReflexes(const QList<Reflex> &reflexes);
+    void showEmpty();
+    void clearList();
 
     design::Environment m_env;
     ReflexesModel &m_model;
@@ -71,6 +76,7 @@ private:
     design::SegmentedControl *m_filter;
     QWidget *m_content;
     QVBoxLayout *m_list;
+    bool m_showsEmpty = false;
     design::TextAction *m_forget;
     design::TextAction *m_done;
     QPointer<QMessageBox> m_confirm;

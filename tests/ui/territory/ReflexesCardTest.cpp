@@ -144,6 +144,47 @@ TEST(ReflexesSheet, SectionsQueryAndFilter)
     EXPECT_TRUE(s.sheet->sectionTitles().isEmpty());
 }
 
+// Rows and section titles that a query, the filter or a switch sends away fade out where they
+// stood, then go; the ones that stay are the same views; with the spring or the reduced motion.
+TEST(ReflexesSheet, LeavingRowsAndSectionsFadeOut)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduced motion" : "spring");
+        Sheet s(test::fiveReflexTopics());
+        s.ctx.motion.setReduceMotion(reduce);
+        ASSERT_EQ(s.sheet->rows().size(), 5);
+        ReflexRow *stack = s.sheet->rows().first();
+
+        // A query: four rows and two sections leave, the row found stays as it was.
+        QTest::keyClicks(s.sheet->queryField(), "STACK");
+        EXPECT_EQ(s.sheet->rows(), QList<ReflexRow *>{stack});
+        EXPECT_EQ(s.sheet->sectionTitles(), QStringList{"CE QUI REMONTE · 1"});
+        EXPECT_EQ(s.sheet->leavingCount(), 6);
+        QTRY_COMPARE_WITH_TIMEOUT(s.sheet->leavingCount(), 0, 5000);
+        EXPECT_EQ(s.sheet->rows(), QList<ReflexRow *>{stack});
+        s.sheet->queryField()->clear();
+        ASSERT_EQ(s.sheet->rows().size(), 5);
+
+        // "Actifs", then a switch turned off from the sheet: its row leaves, its section counts one less.
+        QTest::mouseClick(s.sheet->filterControl(), Qt::LeftButton, {},
+                          s.sheet->filterControl()->segmentRect(1).center().toPoint());
+        QTRY_COMPARE_WITH_TIMEOUT(s.sheet->leavingCount(), 0, 5000);
+        ReflexRow *video = nullptr; // the first of the three that push down
+        for (ReflexRow *row : s.sheet->rows())
+            if (!video && row->arrow().startsWith(QStringLiteral("\u2193")))
+                video = row;
+        ASSERT_NE(video, nullptr);
+        QTest::mouseClick(video->toggle(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s.sheet->rows().size(), 4);
+        EXPECT_FALSE(s.sheet->rows().contains(video));
+        EXPECT_EQ(s.sheet->leavingCount(), 1);
+        EXPECT_TRUE(s.sheet->sectionTitles().contains("CE QUI DESCEND · 2"));
+        QTRY_COMPARE_WITH_TIMEOUT(s.sheet->leavingCount(), 0, 5000);
+        EXPECT_EQ(s.sheet->rows().size(), 4);
+    }
+}
+
 // "Tout oublier…": cancel changes nothing; confirming starts learning again from now.
 TEST(ReflexesSheet, ForgetAll)
 {
