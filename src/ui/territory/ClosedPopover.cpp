@@ -4,6 +4,7 @@
 #include "design/ElidedLabel.h"
 #include "design/MoreBelowHint.h"
 #include "design/PanelField.h"
+#include "design/TextAction.h"
 #include "design/Theme.h"
 #include "model/Preferences.h"
 #include "platform/core/Paths.h"
@@ -11,7 +12,6 @@
 #include "ui/territory/TerritoryEdits.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -47,11 +47,14 @@ ClosedPopover::ClosedPopover(const app::AppContext &context, QWidget *parent)
     m_field->setPlaceholderText(tr("Un site ou un mot-clé d’adresse…"));
     m_field->setAccessibleName(tr("Fermer un site ou un dossier"));
     connect(m_field, &QLineEdit::returnPressed, this, &ClosedPopover::addTyped);
-    m_folderButton = new QPushButton(tr("Choisir un dossier…"), this);
-    m_folderButton->setAutoDefault(false);
-    connect(m_folderButton, &QPushButton::clicked, this, &ClosedPopover::chooseFolder);
+    // The standard button of the design system: ink on the quiet fill, a hairline around it.
+    m_folderButton = new design::TextAction(context.design, tr("Choisir un dossier…"),
+                                            Theme::systemFont(13, QFont::DemiBold), Theme::ink(), this);
+    m_folderButton->setPlate(design::TextAction::Plate{Theme::fill(), Theme::line(), 12, 28});
+    m_folderButton->setAccessibleName(tr("Choisir un dossier…"));
+    connect(m_folderButton, &QAbstractButton::clicked, this, &ClosedPopover::chooseFolder);
     entry->addWidget(m_field, 1);
-    entry->addWidget(m_folderButton);
+    entry->addWidget(m_folderButton, 0, Qt::AlignVCenter);
     column->addLayout(entry);
 
     std::tie(m_scroll, m_rows) = rowList(context.design, this);

@@ -18,9 +18,9 @@ struct AppContext;
 namespace pelko::design {
 class ElidedLabel;
 class PanelField;
+class TextAction;
 }
 
-class QPushButton;
 
 namespace pelko::ui::territory {
 
@@ -40,7 +40,7 @@ public:
     void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
 
     design::PanelField *field() const { return m_field; }
-    QPushButton *folderButton() const { return m_folderButton; }
+    design::TextAction *folderButton() const { return m_folderButton; }
     QScrollArea *list() const { return m_scroll; }
     QList<AccessRow *> rows() const { return m_rowWidgets; }
     QString countText() const;
@@ -61,7 +61,7 @@ private:
     FolderChooser m_chooser;
     design::ElidedLabel *m_count;
     design::PanelField *m_field;
-    QPushButton *m_folderButton;
+    design::TextAction *m_folderButton;
     QScrollArea *m_scroll;
     QVBoxLayout *m_rows;
     QList<AccessRow *> m_rowWidgets;
