@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <coroutine>
 
@@ -105,6 +107,8 @@ AgentSetup::AgentSetup(const AgentEngine &engine, Options options, QObject *pare
 
 AgentSetup::~AgentSetup()
 {
+    // The probe reads through the engine: it must not outlive this object's users.
+    m_probe.waitForFinished();
     // Tools still running are stopped with the object.
     for (const auto &process : std::as_const(m_logins)) {
         if (process)
@@ -146,8 +150,32 @@ void AgentSetup::refreshStatuses()
     setStatuses(statuses);
 }
 
+void AgentSetup::probeStatuses()
+{
+    if (m_probe.isRunning())
+        return;
+    using Statuses = QHash<EngineAgent, EngineAgent::Status>;
+    const AgentEngine *engine = &m_engine;
+    const quint64 startedAfter = m_statusReadings;
+    auto *watcher = new QFutureWatcher<Statuses>(this);
+    connect(watcher, &QFutureWatcher<Statuses>::finished, this, [this, watcher, startedAfter] {
+        watcher->deleteLater();
+        if (m_statusReadings == startedAfter)
+            setStatuses(watcher->result());
+    });
+    QFuture<Statuses> reading = QtConcurrent::run([engine] {
+        Statuses statuses;
+        for (const EngineAgent agent : EngineAgent::all())
+            statuses.insert(agent, engine->status(agent));
+        return statuses;
+    });
+    m_probe = QFuture<void>(reading);
+    watcher->setFuture(reading);
+}
+
 void AgentSetup::setStatuses(const QHash<EngineAgent, EngineAgent::Status> &statuses)
 {
+    ++m_statusReadings;
     if (statuses == m_statuses)
         return;
     m_statuses = statuses;

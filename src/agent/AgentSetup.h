@@ -11,6 +11,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <QFuture>
+
 #include <QCoro/QCoroTask>
 
 #include <chrono>
@@ -92,8 +94,13 @@ public:
     // After a failure, starts the failed step again.
     void retry(EngineAgent agent);
     void openLoginPage(EngineAgent agent);
-    // Reads the status of both agents again.
+    // Reads the status of both agents again, at once.
     void refreshStatuses();
+    // Reads the status of both agents off the calling thread and stores them when read (the
+    // sign-in files can be large). A probe already under way is not doubled; a probe that ends
+    // after a newer reading is dropped.
+    void probeStatuses();
+    bool isProbing() const { return m_probe.isRunning(); }
     // Stores statuses read elsewhere (off the interface thread); tells only a change.
     void setStatuses(const QHash<EngineAgent, EngineAgent::Status> &statuses);
 
@@ -140,6 +147,8 @@ private:
     Options m_options;
     QHash<EngineAgent, Phase> m_phases;
     QHash<EngineAgent, EngineAgent::Status> m_statuses;
+    quint64 m_statusReadings = 0; // readings stored so far, so a late probe knows it is stale
+    QFuture<void> m_probe;        // the probe under way, waited for on destruction
     QHash<EngineAgent, quint64> m_tasks;          // the running task's generation
     QHash<EngineAgent, QPointer<QProcess>> m_logins;
     QHash<EngineAgent, QPointer<QProcess>> m_installs;

@@ -364,3 +364,35 @@ TEST(SetupPieces, SignInSearchPathAndNpmProgress)
     EXPECT_LT(*most, 1.0);
     EXPECT_GT(*most, *half);
 }
+
+TEST_F(SetupTest, ProbeReadsStatusesOffThreadAndDropsAStaleReading)
+{
+    placeTool(claude);
+    write(home.filePath(".claude.json"), R"({"oauthAccount":{"emailAddress":"a@b.c"}})");
+    AgentSetup setup(engine, options());
+    int changes = 0;
+    QObject::connect(&setup, &AgentSetup::statusesChanged, [&] { ++changes; });
+
+    setup.probeStatuses();
+    setup.probeStatuses(); // one probe at a time
+    ASSERT_TRUE(waitUntil([&] { return changes > 0; }));
+    EXPECT_EQ(setup.statuses().value(claude), EngineAgent::Status::Ready);
+    EXPECT_EQ(setup.statuses().value(codex), EngineAgent::Status::NotInstalled);
+    EXPECT_EQ(changes, 1);
+
+    // A reading stored while a probe runs is newer than the probe: the probe's result is dropped.
+    QFile::remove(home.filePath(".claude.json"));
+    setup.probeStatuses();
+    const QHash<EngineAgent, EngineAgent::Status> newer{{claude, EngineAgent::Status::Ready},
+                                                        {codex, EngineAgent::Status::Ready}};
+    setup.setStatuses(newer);
+    ASSERT_TRUE(waitUntil([&] { return !setup.isProbing(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(setup.statuses(), newer);
+    // A fresh probe tells the real state.
+    ASSERT_TRUE(waitUntil([&] {
+        setup.probeStatuses();
+        return setup.statuses().value(claude) == EngineAgent::Status::NotSignedIn;
+    }));
+    EXPECT_EQ(setup.statuses().value(codex), EngineAgent::Status::NotInstalled);
+}

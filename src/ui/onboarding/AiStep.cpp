@@ -59,7 +59,7 @@ AiStep::AiStep(const design::Environment &env, AgentSetup &setup, platform::KeyV
 
     m_probe = new QTimer(this);
     m_probe->setInterval(kProbeInterval);
-    connect(m_probe, &QTimer::timeout, &m_setup, &AgentSetup::refreshStatuses);
+    connect(m_probe, &QTimer::timeout, &m_setup, &AgentSetup::probeStatuses);
     connect(&setup, &AgentSetup::statusesChanged, this, &AiStep::refresh);
     setFocusPolicy(Qt::StrongFocus);
     refresh();
@@ -135,7 +135,7 @@ void AiStep::refresh()
 void AiStep::showEvent(QShowEvent *)
 {
     // The first probe as soon as the step shows, then every 3 seconds.
-    QTimer::singleShot(0, &m_setup, &AgentSetup::refreshStatuses);
+    m_setup.probeStatuses();
     m_probe->start();
 }
 
