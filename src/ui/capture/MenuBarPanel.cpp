@@ -627,7 +627,9 @@ QComboBox &MenuBarPanel::projectPicker()
 
 QSize MenuBarPanel::sizeHint() const
 {
-    return {kWidth, layout()->totalHeightForWidth(kWidth)};
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth)
+                                                     : layout()->totalSizeHint().height();
+    return {kWidth, height};
 }
 
 void MenuBarPanel::showFace()

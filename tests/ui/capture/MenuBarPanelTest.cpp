@@ -406,3 +406,19 @@ TEST_F(MenuBarPanelTest, TheFormCardIsAsTallAsItsContent)
         }
     }
 }
+
+// With nothing in it that wraps (the idle panel), the panel still reports the height it takes.
+TEST_F(MenuBarPanelTest, TheIdlePanelReportsTheHeightItTakes)
+{
+    QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *card = new PanelCard(context, PanelCard::Host::tray, {});
+    layout->addWidget(card);
+    window.adjustSize();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card->panel().sizeHint(), QSize(MenuBarPanel::kWidth, card->panel().height()));
+    EXPECT_EQ(window.height(), card->panel().height());
+}
