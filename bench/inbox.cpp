@@ -22,6 +22,8 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 using namespace pelko;
@@ -43,18 +45,30 @@ QList<Topic> store(int total, int inbox)
     return topics;
 }
 
+// The inbox screen over a store of state.range(0) topics, state.range(1) of them in the inbox,
+// shown and painted once (the list laid out at its width, as on screen before any key).
+struct ShownInbox {
+    explicit ShownInbox(const benchmark::State &state)
+    {
+        ctx.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
+        ctx.preferences.setCalibrated(true);
+        ctx.addTopics(store(int(state.range(0)), int(state.range(1))));
+        screen = std::make_unique<ui::inbox::InboxScreen>(ctx);
+        screen->setAttribute(Qt::WA_DontShowOnScreen);
+        screen->resize(1300, 820);
+        screen->show();
+        QCoreApplication::processEvents();
+        screen->repaint();
+    }
+    test::TestContext ctx;
+    std::unique_ptr<ui::inbox::InboxScreen> screen;
+};
+
 void BM_DecisionToNextCard(benchmark::State &state)
 {
-    test::TestContext ctx;
-    ctx.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
-    ctx.preferences.setCalibrated(true);
-    ctx.addTopics(store(int(state.range(0)), int(state.range(1))));
-    ui::inbox::InboxScreen screen(ctx);
-    screen.setAttribute(Qt::WA_DontShowOnScreen);
-    screen.resize(1300, 820);
-    screen.show();
-    QCoreApplication::processEvents();
-    screen.repaint(); // the list laid out at its width, as on screen before any key
+    ShownInbox shown(state);
+    auto &ctx = shown.ctx;
+    auto &screen = *shown.screen;
     const bool settled = state.range(2) != 0;
     for (auto _ : state) {
         QTest::keyClick(&screen, Qt::Key_G);
@@ -89,16 +103,8 @@ void BM_DecisionInTheList(benchmark::State &state)
 
 void BM_NextRow(benchmark::State &state)
 {
-    test::TestContext ctx;
-    ctx.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
-    ctx.preferences.setCalibrated(true);
-    ctx.addTopics(store(int(state.range(0)), int(state.range(1))));
-    ui::inbox::InboxScreen screen(ctx);
-    screen.setAttribute(Qt::WA_DontShowOnScreen);
-    screen.resize(1300, 820);
-    screen.show();
-    QCoreApplication::processEvents();
-    screen.repaint();
+    ShownInbox shown(state);
+    auto &screen = *shown.screen;
     for (auto _ : state) {
         QTest::keyClick(&screen, Qt::Key_Down);
         screen.repaint();

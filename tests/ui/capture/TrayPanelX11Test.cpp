@@ -93,6 +93,16 @@ void closeMainWindow(test::XWindows &screen)
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen.shown("pelko") == 0; }, 60000)) << "the main window stayed";
 }
 
+// What these tests need besides the X server and the bus, when it is missing.
+QString missingProgram()
+{
+    if (!QFile::exists(pelkoProgram()))
+        return QStringLiteral("the pelko program is not built");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        return QStringLiteral("xdotool is not installed (tools/setup.sh installs it)");
+    return {};
+}
+
 } // namespace
 
 // With a StatusNotifier host (which never says where its icons are): activating the icon drops
@@ -100,10 +110,8 @@ void closeMainWindow(test::XWindows &screen)
 // manager to move the keyboard; so does another window taking the keyboard.
 TEST(TrayPanelOnX11, FromAStatusNotifierHostThePanelDropsFromThePointerAndAnyClickElsewhereHidesIt)
 {
-    if (!QFile::exists(pelkoProgram()))
-        GTEST_SKIP() << "the pelko program is not built";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty())
-        GTEST_SKIP() << "xdotool is not installed (tools/setup.sh installs it)";
+    if (const QString missing = missingProgram(); !missing.isEmpty())
+        GTEST_SKIP() << qPrintable(missing);
     test::PrivateDisplay display;
     if (!display.isRunning())
         GTEST_SKIP() << "Xvfb is not installed or did not start";
@@ -178,10 +186,8 @@ TEST(TrayPanelOnX11, FromAStatusNotifierHostThePanelDropsFromThePointerAndAnyCli
 // edge; a click on the icon again, a click elsewhere and Escape each hide it.
 TEST(TrayPanelOnX11, FromAnXEmbedTrayThePanelHangsUnderTheIconAndEveryWayOutHidesIt)
 {
-    if (!QFile::exists(pelkoProgram()))
-        GTEST_SKIP() << "the pelko program is not built";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty())
-        GTEST_SKIP() << "xdotool is not installed (tools/setup.sh installs it)";
+    if (const QString missing = missingProgram(); !missing.isEmpty())
+        GTEST_SKIP() << qPrintable(missing);
     test::PrivateDisplay display;
     if (!display.isRunning())
         GTEST_SKIP() << "Xvfb is not installed or did not start";
