@@ -20,6 +20,7 @@
 #include "ui/program/ShelfRowDelegate.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -187,9 +188,15 @@ QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *pare
         connectMove(button, move);
         return button;
     };
+    auto *ratings = new QButtonGroup(area);
+    ratings->setExclusive(true);
     auto makeRating = [&](Worth worth, QWidget *in) {
         QAbstractButton *button = ActionButtons::keyed(env, worthLabel(worth), Ratings::keyLabel(worth), compact, in);
         button->setObjectName(QStringLiteral("rating-") + Ratings::keyLabel(worth));
+        // Checked for assistive tools as the ring shows it; a click on the chosen one keeps it.
+        button->setCheckable(true);
+        button->setChecked(topic.worth == worth);
+        ratings->addButton(button);
         if (topic.worth == worth)
             RatingRing::attach(env, button);
         connect(button, &QAbstractButton::clicked, this, [this, worth, compact] { rate(worth, compact); });

@@ -11,6 +11,7 @@
 #include "ui/program/ShelfScreen.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QListView>
 #include <QTest>
@@ -105,6 +106,19 @@ TEST_F(ShelfScreenTest, libraryRatesInPlaceAndAdvancesFromTheReadingCard)
     // The ring marks the rating given.
     ASSERT_NE(screen->ringedButton(), nullptr);
     EXPECT_EQ(screen->ringedButton()->accessibleName(), QStringLiteral("Pépite"));
+    // Assistive tools hear the rating given, and only that one.
+    const auto checkedRatings = [&] {
+        QStringList names;
+        for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
+            if (!button->objectName().startsWith(QStringLiteral("rating-")) || !button->isVisibleTo(screen.get()))
+                continue;
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+            if (face && face->state().checkable && face->state().checked)
+                names << face->text(QAccessible::Name);
+        }
+        return names;
+    };
+    EXPECT_EQ(checkedRatings(), QStringList{QStringLiteral("Pépite")});
 
     // In the inspector a rating changes the topic only.
     QTest::keyClick(screen.get(), Qt::Key_Down);
@@ -113,10 +127,12 @@ TEST_F(ShelfScreenTest, libraryRatesInPlaceAndAdvancesFromTheReadingCard)
     EXPECT_EQ(stored(library[1]).status, TopicStatus::done);
     EXPECT_EQ(screen->current()->id, library[1].id);
     EXPECT_EQ(screen->ringedButton()->accessibleName(), QStringLiteral("Utile"));
+    EXPECT_EQ(checkedRatings(), QStringList{QStringLiteral("Utile")});
     // The same rating again is written again, one more undo step.
     const qsizetype steps = ctx.store.historySize();
     QTest::keyClick(screen.get(), Qt::Key_2);
     EXPECT_EQ(ctx.store.historySize(), steps + 1);
+    EXPECT_EQ(checkedRatings(), QStringList{QStringLiteral("Utile")});
 
     // From the reading card a rating moves on; on the last topic it stays and the card closes.
     QTest::keyClick(screen.get(), Qt::Key_Space);
