@@ -101,7 +101,7 @@ TEST(WeekJourney, TriageDoneAndRatedThenQuitAndStartAgainFindsEverythingAsItWas)
         // In the library: it was worth it.
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+4")));
         ASSERT_TRUE(screen.waitFor(keep, {}, kWaitMs)) << screen.describe().toStdString();
-        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Pépite"), QStringLiteral("push button"), kWaitMs))
+        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Pépite"), {}, kWaitMs))
             << screen.describe().toStdString();
         ASSERT_TRUE(journey.waitForTopic(keep, [](const Topic &topic) { return topic.worth == Worth::gem; }))
             << journey.storeBytes().toStdString();
@@ -143,9 +143,11 @@ TEST(WeekJourney, TriageDoneAndRatedThenQuitAndStartAgainFindsEverythingAsItWas)
     // The library holds the done topic, its rating drawn as chosen.
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+4")));
     ASSERT_TRUE(screen.waitFor(keep, QStringLiteral("list item"), kWaitMs)) << screen.describe().toStdString();
-    const auto meh = screen.waitFor(QStringLiteral("Bof"), QStringLiteral("push button"), kWaitMs);
-    const auto gem = screen.waitFor(QStringLiteral("Pépite"), QStringLiteral("push button"), kWaitMs);
+    const auto meh = screen.waitFor(QStringLiteral("Bof"), {}, kWaitMs);
+    const auto gem = screen.waitFor(QStringLiteral("Pépite"), {}, kWaitMs);
     ASSERT_TRUE(meh && gem) << screen.describe().toStdString();
+    // A screen reader hears the same rating.
+    EXPECT_TRUE(gem->checked && !meh->checked) << screen.describe().toStdString();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             const QImage shot = journey.desktop.grabScreen();

@@ -19,8 +19,9 @@ namespace {
 constexpr char kRootPath[] = "/org/a11y/atspi/accessible/root";
 constexpr char kAccessible[] = "org.a11y.atspi.Accessible";
 constexpr int kCallMs = 15000;
-// AT-SPI state bits (of the first word): active (a window in front), focused, showing.
+// AT-SPI state bits (of the first word): active (a window in front), checked, focused, showing.
 constexpr uint kActive = 1u << 1;
+constexpr uint kChecked = 1u << 4;
 constexpr uint kFocused = 1u << 12;
 constexpr uint kShowing = 1u << 25;
 
@@ -113,6 +114,7 @@ void AccessibleTree::walk(const QString &service, const QString &path, int depth
             return;
         node.active = bits[0] & kActive;
         node.focused = bits[0] & kFocused;
+        node.checked = bits[0] & kChecked;
         const QDBusMessage name = call(m_bus, method(service, path, "org.freedesktop.DBus.Properties", "Get",
                                                      {QString::fromLatin1(kAccessible), QStringLiteral("Name")}));
         node.name = qvariant_cast<QDBusVariant>(firstArgument(name)).variant().toString();

@@ -45,6 +45,7 @@ struct AccessibleNode {
     QRect extents;
     bool active = false; // a window in front
     bool focused = false;
+    bool checked = false; // a check box, a radio or a toggle button that is on
 
     QPoint centre() const { return extents.center(); }
 };
