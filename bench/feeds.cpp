@@ -2,8 +2,8 @@
 // 50 MB, read by Pelko's feed reader, by its cleaning pass alone, and by bare libxml2 parses in
 // recovery mode (to a tree, and for events with no handler), in the same run. Each document is read on its own, as a
 // search reads them.
-#include "search/FeedReader.h"
 #include "search/Feeds.h"
+#include "search/FeedReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,8 +84,9 @@ void BareLibxml2Recover(benchmark::State &state)
     xmlInitParser();
     for (auto _ : state) {
         for (const QByteArray &document : c.documents) {
-            xmlDocPtr doc = xmlReadMemory(document.constData(), int(document.size()), nullptr, nullptr,
-                                          XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+            xmlDocPtr doc =
+                xmlReadMemory(document.constData(), int(document.size()), nullptr, nullptr,
+                              XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
             benchmark::DoNotOptimize(doc);
             if (doc)
                 xmlFreeDoc(doc);

@@ -11,10 +11,10 @@
 // the key Down (next row, its card) with the paint of the screen.
 #include "BenchMain.h"
 #include "app/AppContext.h"
+#include "app/TopicListModel.h"
 #include "model/TopicStore.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "app/TopicListModel.h"
 #include "ui/inbox/InboxScreen.h"
 
 #include <QApplication>
@@ -30,7 +30,8 @@ using namespace pelko;
 
 QList<Topic> store(int total, int inbox)
 {
-    const TopicStatus others[] = {TopicStatus::program, TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed};
+    const TopicStatus others[] = {TopicStatus::program, TopicStatus::reserve, TopicStatus::done,
+                                  TopicStatus::dismissed};
     QList<Topic> topics;
     topics.reserve(total);
     for (int i = 0; i < total; ++i) {

@@ -1,7 +1,7 @@
 // Reading costs: extracting a page cut at the body cap, excerpting it, and parsing the largest
 // real feeds of the corpus.
-#include "search/Feeds.h"
 #include "reading/PageReader.h"
+#include "search/Feeds.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,7 +13,8 @@ QString bigPage()
 {
     QString html = QStringLiteral("<html><head><title>Big</title><meta property=\"og:description\" content=\"d\">"
                                   "<script>var x = 1;</script><style>p{}</style></head><body><nav>menu</nav><article>");
-    const QString paragraph = QStringLiteral("<p>Une phrase de texte ordinaire avec des &eacute;l&eacute;ments &amp; du bruit.</p>\n");
+    const QString paragraph =
+        QStringLiteral("<p>Une phrase de texte ordinaire avec des &eacute;l&eacute;ments &amp; du bruit.</p>\n");
     while (html.size() < pelko::PageReader::kBodyCap)
         html += paragraph;
     return html + QStringLiteral("</article><footer>f</footer></body></html>");
@@ -31,7 +32,8 @@ BENCHMARK(ExtractPageAtTheCap)->Unit(benchmark::kMillisecond);
 
 void ExcerptNearAFocus(benchmark::State &state)
 {
-    const QString text = QString(2'000'000, QLatin1Char('x')) + QStringLiteral(" released ") + QString(100'000, QLatin1Char('y'));
+    const QString text =
+        QString(2'000'000, QLatin1Char('x')) + QStringLiteral(" released ") + QString(100'000, QLatin1Char('y'));
     const std::optional<QString> focus = QStringLiteral("React 18.2.0 released");
     for (auto _ : state)
         benchmark::DoNotOptimize(pelko::PageReader::excerpt(text, focus, pelko::PageReader::kExcerptLength));

@@ -19,10 +19,11 @@ const QDateTime kNow = QDateTime(QDate(2026, 11, 4), QTime(10, 0), QTimeZone("Eu
 QList<Topic> generatedTopics(int count)
 {
     static const char *const projects[] = {"Kovalo", "Blog", "Atelier", "Phare", "Nébuleuse", "Quai", "Tisse", "Orme"};
-    static const char *const kinds[] = {"article", "version", "faille", "outil", "video", "casse", "tool", "discussion"};
-    static const TopicStatus statuses[] = {TopicStatus::inbox,   TopicStatus::program,   TopicStatus::reserve,
-                                           TopicStatus::done,    TopicStatus::dismissed, TopicStatus::done,
-                                           TopicStatus::done,    TopicStatus::dismissed, TopicStatus::pending};
+    static const char *const kinds[] = {"article", "version", "faille", "outil",
+                                        "video",   "casse",   "tool",   "discussion"};
+    static const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::program,   TopicStatus::reserve,
+                                           TopicStatus::done,  TopicStatus::dismissed, TopicStatus::done,
+                                           TopicStatus::done,  TopicStatus::dismissed, TopicStatus::pending};
     const qint64 span = qint64(2) * 365 * 24 * 3600;
     QList<Topic> topics;
     topics.reserve(count);

@@ -17,11 +17,28 @@ namespace {
 
 QString sentence(int seed, int words)
 {
-    static const char *const vocabulary[] = {
-        "la", "version", "corrige", "une", "faille", "dans", "le", "module", "de", "connexion", "et", "ajoute",
-        "un", "mode", "hors-ligne", "pour", "les", "projets", "Kotlin", "qui", "dépendent", "du", "client",
-        "HTTP", "migration", "sécurité", "Réseau", "école", "Élément", "déjà", "pénalité", "mémoire", "cœur",
-        "expérimentale", "annoncée", "cette", "semaine", "avec", "des", "gains", "mesurés", "à", "20 %"};
+    static const char *const vocabulary[] = {"la",         "version",
+                                             "corrige",    "une",
+                                             "faille",     "dans",
+                                             "le",         "module",
+                                             "de",         "connexion",
+                                             "et",         "ajoute",
+                                             "un",         "mode",
+                                             "hors-ligne", "pour",
+                                             "les",        "projets",
+                                             "Kotlin",     "qui",
+                                             "dépendent",  "du",
+                                             "client",     "HTTP",
+                                             "migration",  "sécurité",
+                                             "Réseau",     "école",
+                                             "Élément",    "déjà",
+                                             "pénalité",   "mémoire",
+                                             "cœur",       "expérimentale",
+                                             "annoncée",   "cette",
+                                             "semaine",    "avec",
+                                             "des",        "gains",
+                                             "mesurés",    "à",
+                                             "20 %"};
     constexpr int count = sizeof(vocabulary) / sizeof(vocabulary[0]);
     QStringList out;
     for (int i = 0; i < words; ++i)
@@ -40,8 +57,8 @@ Topic topicNumber(int i)
     t.dependency = QStringLiteral("io.ktor:ktor-client-core");
     if (i % 4 == 0)
         t.note = sentence(i + 4, 10);
-    static const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve,
-                                           TopicStatus::done, TopicStatus::dismissed, TopicStatus::pending};
+    static const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::program,   TopicStatus::reserve,
+                                           TopicStatus::done,  TopicStatus::dismissed, TopicStatus::pending};
     t.status = statuses[i % 6];
     t.minutes = 5 + i % 30;
     return t;
@@ -69,9 +86,10 @@ void BM_Keystroke(benchmark::State &state)
     Fixture f(int(state.range(0)));
     TopicSearchIndex index(*f.store);
     index.count(TopicQuery::parse(QStringLiteral("x"))); // the texts are folded once, at the first search
-    const QStringList typed{QStringLiteral("e"), QStringLiteral("ec"), QStringLiteral("eco"), QStringLiteral("ecol"),
-                            QStringLiteral("ecole"), QStringLiteral("ecole m"), QStringLiteral("ecole me"),
-                            QStringLiteral("ecole mem"), QStringLiteral("ÉCOLE MÉMOIRE"), QStringLiteral("ktor réseau")};
+    const QStringList typed{QStringLiteral("e"),          QStringLiteral("ec"),        QStringLiteral("eco"),
+                            QStringLiteral("ecol"),       QStringLiteral("ecole"),     QStringLiteral("ecole m"),
+                            QStringLiteral("ecole me"),   QStringLiteral("ecole mem"), QStringLiteral("ÉCOLE MÉMOIRE"),
+                            QStringLiteral("ktor réseau")};
     qsizetype i = 0;
     for (auto _ : state) {
         const TopicQuery query = TopicQuery::parse(typed[i++ % typed.size()]);

@@ -6,8 +6,8 @@
 // can start, else offscreen. Each repetition is one process; the figures are the medians of
 // seven (the "_median" rows); one process runs first to warm the disk cache.
 #include "BenchMain.h"
-#include "model/Preferences.h"
 #include "model/AccentTheme.h"
+#include "model/Preferences.h"
 #include "model/TopicFile.h"
 #include "platform/core/KeyValueStore.h"
 #include "support/PrivateSession.h"
@@ -28,9 +28,10 @@ using namespace pelko;
 
 QString lorem(int words, int seed)
 {
-    static const char *vocabulary[] = {"version", "paquet", "compilateur", "mémoire", "serveur", "requête", "outil",
-                                       "projet", "migration", "sécurité", "faille", "performance", "navigateur",
-                                       "bibliothèque", "interface", "réseau", "modèle", "données", "fichier", "cache"};
+    static const char *vocabulary[] = {"version", "paquet",      "compilateur", "mémoire",      "serveur",
+                                       "requête", "outil",       "projet",      "migration",    "sécurité",
+                                       "faille",  "performance", "navigateur",  "bibliothèque", "interface",
+                                       "réseau",  "modèle",      "données",     "fichier",      "cache"};
     QString text;
     for (int i = 0; i < words; ++i) {
         if (i)
@@ -64,8 +65,9 @@ QList<Topic> generatedStore(int total)
         t.readLevel = ReadLevel::full;
         t.criteria = Judgment::Criteria{4, 3, 2, 5, 20};
         t.publishedOn = QStringLiteral("2025-03-14");
-        t.sources = {TopicSource{QStringLiteral("Annonce"), QUrl(QStringLiteral("https://example.org/articles/%1").arg(i))},
-                     TopicSource{QStringLiteral("Discussion"), QUrl(QStringLiteral("https://forum.example.org/t/%1").arg(i))}};
+        t.sources = {
+            TopicSource{QStringLiteral("Annonce"), QUrl(QStringLiteral("https://example.org/articles/%1").arg(i))},
+            TopicSource{QStringLiteral("Discussion"), QUrl(QStringLiteral("https://forum.example.org/t/%1").arg(i))}};
         t.foundAt = now.addSecs(-qint64(total - i) * 3600);
         // A few dozen to sort, a dozen in the program, hundreds in the reserve; of the rest, a
         // third done (with the brief written when it was kept), two thirds set aside.
@@ -144,12 +146,14 @@ struct StartupHome {
         clock.start();
         pelko.start(QStringLiteral(PELKO_BINARY_DIR "/pelko"), {});
         QByteArray log;
-        const bool painted = QTest::qWaitFor(
-            [&] {
-                log += pelko.readAllStandardError();
-                return log.contains("pelko: startup: inbox painted") || pelko.state() == QProcess::NotRunning;
-            },
-            120000) && log.contains("pelko: startup: inbox painted");
+        const bool painted =
+            QTest::qWaitFor(
+                [&] {
+                    log += pelko.readAllStandardError();
+                    return log.contains("pelko: startup: inbox painted") || pelko.state() == QProcess::NotRunning;
+                },
+                120000) &&
+            log.contains("pelko: startup: inbox painted");
         const double ms = double(clock.nsecsElapsed()) / 1e6;
         double rss = 0;
         if (painted && rssAfterMs > 0) {

@@ -19,10 +19,11 @@ namespace {
 QString paragraph(int seed, int words)
 {
     static const char *const vocabulary[] = {
-        "la", "version", "corrige", "une", "faille", "dans", "le", "module", "de", "connexion", "et",
-        "ajoute", "un", "mode", "hors-ligne", "pour", "les", "projets", "Kotlin", "qui", "dépendent",
-        "du", "client", "HTTP", "migration", "simple", "sauf", "si", "vous", "utilisez", "l’API",
-        "expérimentale", "annoncée", "cette", "semaine", "avec", "des", "gains", "mesurés", "à", "20 %"};
+        "la",        "version", "corrige",   "une",   "faille",        "dans",       "le",        "module",  "de",
+        "connexion", "et",      "ajoute",    "un",    "mode",          "hors-ligne", "pour",      "les",     "projets",
+        "Kotlin",    "qui",     "dépendent", "du",    "client",        "HTTP",       "migration", "simple",  "sauf",
+        "si",        "vous",    "utilisez",  "l’API", "expérimentale", "annoncée",   "cette",     "semaine", "avec",
+        "des",       "gains",   "mesurés",   "à",     "20 %"};
     constexpr int count = sizeof(vocabulary) / sizeof(vocabulary[0]);
     QStringList out;
     for (int i = 0; i < words; ++i)
@@ -54,8 +55,10 @@ Topic realisticTopic(int i)
     t.currentVersion = QStringLiteral("2.3.%1").arg(i % 12);
     t.newVersion = QStringLiteral("3.0.%1").arg(i % 7);
     t.publishedOn = QStringLiteral("2026-10-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
-    t.sources = {TopicSource{QStringLiteral("Notes de version"), QUrl(QStringLiteral("https://example.org/ktor/releases/%1").arg(i))},
-                 TopicSource{QStringLiteral("Discussion"), QUrl(QStringLiteral("https://forum.example.net/t/%1").arg(i))}};
+    t.sources = {
+        TopicSource{QStringLiteral("Notes de version"),
+                    QUrl(QStringLiteral("https://example.org/ktor/releases/%1").arg(i))},
+        TopicSource{QStringLiteral("Discussion"), QUrl(QStringLiteral("https://forum.example.net/t/%1").arg(i))}};
     t.foundAt = base;
     static const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve,
                                            TopicStatus::done, TopicStatus::dismissed};

@@ -30,13 +30,11 @@ int main(int argc, char **argv)
     const QStringList arguments = app.arguments().mid(1);
     platform::SingleInstance instance;
     switch (instance.start(arguments)) {
-    case platform::SingleInstance::Role::forwarded:
-        return 0;
+    case platform::SingleInstance::Role::forwarded: return 0;
     case platform::SingleInstance::Role::failed:
         qWarning("pelko: another Pelko seems to run but does not answer");
         return 1;
-    case platform::SingleInstance::Role::primary:
-        break;
+    case platform::SingleInstance::Role::primary: break;
     }
 
     {
@@ -44,9 +42,8 @@ int main(int argc, char **argv)
         app::installInterfaceLanguage(app, settings);
     }
     platform::DesktopNotifications desktop;
-    auto notifier = std::make_unique<app::Notifier>(desktop, SystemClock::instance(), [] {
-        return QGuiApplication::applicationState() == Qt::ApplicationActive;
-    });
+    auto notifier = std::make_unique<app::Notifier>(
+        desktop, SystemClock::instance(), [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; });
     app::Notifier &notifications = *notifier;
     app::AppServices services(std::move(notifier));
     ui::shell::ShellScenes scenes;

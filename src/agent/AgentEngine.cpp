@@ -116,8 +116,8 @@ AgentAnswer readClaude(const ToolRun &run, const EngineAgent &agent)
     const bool exitedWell = !run.crashed && run.exitCode == 0;
     if (!exitedWell) {
         // `claude` exits with status 1 when its envelope reports an error: the envelope tells why.
-        if (error.error == QJsonParseError::NoError && document.isObject()
-            && document.object().value(QLatin1String("is_error")).toBool(false))
+        if (error.error == QJsonParseError::NoError && document.isObject() &&
+            document.object().value(QLatin1String("is_error")).toBool(false))
             throwEnvelopeError(document.object(), agent);
         throw EngineAgent::CallError::failed(run.exitCode, textTail(run.errorText, 300));
     }
@@ -169,16 +169,15 @@ AgentAnswer readCodex(const ToolRun &run, const QString &answerPath, const Engin
 
 QString freshName(const QString &purpose, const QString &extension)
 {
-    return QStringLiteral("pelko-") + purpose + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
-         + extension;
+    return QStringLiteral("pelko-") + purpose + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() +
+        extension;
 }
 
 } // namespace
 
 AgentEngine::AgentEngine(StoredChoice storedChoice, AgentEngineOptions options)
     : m_storedChoice(std::move(storedChoice)), m_options(std::move(options))
-{
-}
+{}
 
 AgentEngine AgentEngine::fromSettings(const platform::KeyValueStore &settings, AgentEngineOptions options)
 {
@@ -255,12 +254,9 @@ EngineAgent AgentEngine::requireReady(const RunContext &context) const
 {
     const EngineAgent agent = context.pinnedAgent.value_or(current());
     switch (status(agent)) {
-    case EngineAgent::Status::NotSignedIn:
-        throw EngineAgent::CallError::notSignedIn(agent.name());
-    case EngineAgent::Status::NotInstalled:
-        throw EngineAgent::CallError::notInstalled(agent.name());
-    case EngineAgent::Status::Ready:
-        break;
+    case EngineAgent::Status::NotSignedIn: throw EngineAgent::CallError::notSignedIn(agent.name());
+    case EngineAgent::Status::NotInstalled: throw EngineAgent::CallError::notInstalled(agent.name());
+    case EngineAgent::Status::Ready: break;
     }
     return agent;
 }
@@ -318,7 +314,8 @@ QStringList AgentEngine::arguments(EngineAgent agent, bool search, const std::op
         // gets a web tool at all, so a call without search must close it explicitly.
         if (search)
             args << QStringLiteral("--search");
-        args << QStringLiteral("-c") << (search ? QStringLiteral("web_search=live") : QStringLiteral("web_search=disabled"));
+        args << QStringLiteral("-c")
+             << (search ? QStringLiteral("web_search=live") : QStringLiteral("web_search=disabled"));
         args << QStringLiteral("exec") << QStringLiteral("--skip-git-repo-check") << QStringLiteral("--ephemeral")
              << QStringLiteral("--sandbox") << QStringLiteral("read-only") << QStringLiteral("--color")
              << QStringLiteral("never") << QStringLiteral("--output-schema") << schemaPath
@@ -330,13 +327,14 @@ QStringList AgentEngine::arguments(EngineAgent agent, bool search, const std::op
     }
     args << QStringLiteral("-p") << QStringLiteral("--output-format") << QStringLiteral("json")
          << QStringLiteral("--json-schema") << schemaText << QStringLiteral("--strict-mcp-config")
-         << QStringLiteral("--setting-sources") << QStringLiteral("project") << QStringLiteral("--disable-slash-commands")
+         << QStringLiteral("--setting-sources") << QStringLiteral("project")
+         << QStringLiteral("--disable-slash-commands")
          // Otherwise every call leaves a transcript of the whole prompt under ~/.claude/projects.
          << QStringLiteral("--no-session-persistence");
     if (model)
         args << QStringLiteral("--model") << *model;
-    const QStringList closedTools{QStringLiteral("Bash"), QStringLiteral("Edit"),  QStringLiteral("Write"),
-                                  QStringLiteral("Read"), QStringLiteral("Glob"),  QStringLiteral("Grep"),
+    const QStringList closedTools{QStringLiteral("Bash"),        QStringLiteral("Edit"), QStringLiteral("Write"),
+                                  QStringLiteral("Read"),        QStringLiteral("Glob"), QStringLiteral("Grep"),
                                   QStringLiteral("NotebookEdit")};
     if (search) {
         args << QStringLiteral("--allowedTools") << QStringLiteral("WebSearch") << QStringLiteral("WebFetch")

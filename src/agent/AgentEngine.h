@@ -22,9 +22,9 @@ class KeyValueStore;
 
 // One structured question to an agent.
 struct AgentRequest {
-    QString prompt;             // English prompt; reaches the tool on standard input
-    QString schema;             // JSON Schema the answer must follow
-    bool search = false;        // whether the agent may search and read the web
+    QString prompt;               // English prompt; reaches the tool on standard input
+    QString schema;               // JSON Schema the answer must follow
+    bool search = false;          // whether the agent may search and read the web
     std::optional<QString> model; // none lets the tool choose
     EngineAgent agent = EngineAgent::Claude;
     // None gives the usual time-out: 600 seconds with web search, 300 without.

@@ -31,11 +31,11 @@ struct ToolLaunch {
 
 // How the run ended.
 struct ToolRun {
-    int exitCode = 0;     // the exit status, or the signal's number when `crashed`
-    bool crashed = false; // ended on a signal
+    int exitCode = 0;      // the exit status, or the signal's number when `crashed`
+    bool crashed = false;  // ended on a signal
     bool timedOut = false; // our time-out fired (however the tool then ended)
-    QByteArray output;    // standard output
-    QString errorText;    // standard error, as UTF-8 text
+    QByteArray output;     // standard output
+    QString errorText;     // standard error, as UTF-8 text
 };
 
 // Runs the tool to its end or to its time-out. The tool starts in a process group of its own, so

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFutureWatcher>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
@@ -87,13 +87,10 @@ bool AgentSetup::Phase::operator==(const Phase &other) const
     if (kind != other.kind)
         return false;
     switch (kind) {
-    case Kind::installing:
-        return fraction == other.fraction;
-    case Kind::failed:
-        return failure == other.failure && message == other.message;
+    case Kind::installing: return fraction == other.fraction;
+    case Kind::failed: return failure == other.failure && message == other.message;
     case Kind::idle:
-    case Kind::signingIn:
-        return true;
+    case Kind::signingIn: return true;
     }
     return true;
 }
@@ -273,8 +270,9 @@ void AgentSetup::endTask(EngineAgent agent, quint64 generation)
 QCoro::Task<> AgentSetup::runInstall(EngineAgent agent, quint64 generation)
 {
     QPointer<AgentSetup> self(this);
-    const QString folder = QDir(m_options.tempRoot)
-                               .filePath(QStringLiteral("pelko-install-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QString folder =
+        QDir(m_options.tempRoot)
+            .filePath(QStringLiteral("pelko-install-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
     std::optional<SetupFailure> failure;
     try {
         if (!QDir().mkpath(folder))
@@ -432,8 +430,8 @@ QCoro::Task<> AgentSetup::runSignIn(EngineAgent agent, quint64 generation, QStri
         setPhase(agent, Phase::failed(Failure::signIn));
         co_return;
     }
-    const bool succeeded = endedInTime && process && process->exitStatus() == QProcess::NormalExit
-                           && process->exitCode() == 0;
+    const bool succeeded =
+        endedInTime && process && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
     co_await stop(process, m_options.grace); // a tool still running past the limit
     if (!self)
         co_return;

@@ -43,13 +43,19 @@ public:
     struct Phase {
         enum class Kind { installing, failed, idle, signingIn };
         Kind kind = Kind::idle;
-        std::optional<double> fraction; // installing: 0 to 1, absent until npm reports progress
+        std::optional<double> fraction;     // installing: 0 to 1, absent until npm reports progress
         Failure failure = Failure::install; // failed
         // failed: a French text for the person when they can act on it (npm missing).
         std::optional<QString> message;
 
-        static Phase installing(std::optional<double> fraction = std::nullopt) { return {Kind::installing, fraction, {}, {}}; }
-        static Phase failed(Failure failure, std::optional<QString> message = {}) { return {Kind::failed, {}, failure, std::move(message)}; }
+        static Phase installing(std::optional<double> fraction = std::nullopt)
+        {
+            return {Kind::installing, fraction, {}, {}};
+        }
+        static Phase failed(Failure failure, std::optional<QString> message = {})
+        {
+            return {Kind::failed, {}, failure, std::move(message)};
+        }
         static Phase idle() { return {}; }
         static Phase signingIn() { return {Kind::signingIn, {}, {}, {}}; }
         bool operator==(const Phase &other) const;
@@ -147,9 +153,9 @@ private:
     Options m_options;
     QHash<EngineAgent, Phase> m_phases;
     QHash<EngineAgent, EngineAgent::Status> m_statuses;
-    quint64 m_statusReadings = 0; // readings stored so far, so a late probe knows it is stale
-    QFuture<void> m_probe;        // the probe under way, waited for on destruction
-    QHash<EngineAgent, quint64> m_tasks;          // the running task's generation
+    quint64 m_statusReadings = 0;        // readings stored so far, so a late probe knows it is stale
+    QFuture<void> m_probe;               // the probe under way, waited for on destruction
+    QHash<EngineAgent, quint64> m_tasks; // the running task's generation
     QHash<EngineAgent, QPointer<QProcess>> m_logins;
     QHash<EngineAgent, QPointer<QProcess>> m_installs;
     QHash<EngineAgent, QUrl> m_loginPages;

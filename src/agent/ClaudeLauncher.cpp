@@ -33,16 +33,16 @@ QStringList opening(const Topic &topic)
 ClaudeLauncher::ClaudeLauncher(const AgentEngine &engine, platform::TerminalLauncher terminal, UrlOpener opener,
                                ClipboardWriter clipboard)
     : m_engine(engine), m_terminal(std::move(terminal)), m_opener(std::move(opener)), m_clipboard(std::move(clipboard))
-{
-}
+{}
 
 QString ClaudeLauncher::terminalPrompt(const Topic &topic)
 {
     QStringList lines = opening(topic);
     if (!topic.sources.isEmpty())
         lines << sourcesLine(topic);
-    lines << Strings::tr("Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment "
-                         "dans le code, puis propose un plan court avant de modifier quoi que ce soit.");
+    lines << Strings::tr(
+        "Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment "
+        "dans le code, puis propose un plan court avant de modifier quoi que ce soit.");
     return lines.join(u'\n');
 }
 
@@ -53,8 +53,9 @@ QString ClaudeLauncher::chatPrompt(const Topic &topic, const std::optional<QStri
         lines << Strings::tr("Mon projet : %1").arg(*project);
     if (!topic.sources.isEmpty())
         lines << sourcesLine(topic);
-    lines << Strings::tr("Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour "
-                         "moi, puis propose un plan court et concret.");
+    lines << Strings::tr(
+        "Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour "
+        "moi, puis propose un plan court et concret.");
     return lines.join(u'\n');
 }
 

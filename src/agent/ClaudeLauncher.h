@@ -1,8 +1,8 @@
 #pragma once
 
+#include "agent/TerminalLauncher.h"
 #include "model/Preferences.h"
 #include "model/Topic.h"
-#include "agent/TerminalLauncher.h"
 
 #include <QString>
 #include <QUrl>

@@ -36,7 +36,8 @@ QString EngineAgent::subtitle() const
 
 QUrl EngineAgent::webChatUrl() const
 {
-    return m_kind == Claude ? QUrl(QStringLiteral("https://claude.ai/new")) : QUrl(QStringLiteral("https://chatgpt.com/"));
+    return m_kind == Claude ? QUrl(QStringLiteral("https://claude.ai/new"))
+                            : QUrl(QStringLiteral("https://chatgpt.com/"));
 }
 
 QString EngineAgent::signInFile() const
@@ -82,16 +83,14 @@ QString EngineAgent::CallError::description() const
     switch (m_kind) {
     case Kind::NotInstalled:
         return QCoreApplication::translate("EngineAgent", "%1 est introuvable sur ton ordi.").arg(m_text);
-    case Kind::NotSignedIn:
-        return QCoreApplication::translate("EngineAgent", "%1 n’est plus connecté.").arg(m_text);
+    case Kind::NotSignedIn: return QCoreApplication::translate("EngineAgent", "%1 n’est plus connecté.").arg(m_text);
     case Kind::Failed: {
-        const QString head = QCoreApplication::translate("EngineAgent", "L’IA s’est arrêtée (code %1).").arg(m_exitStatus);
+        const QString head =
+            QCoreApplication::translate("EngineAgent", "L’IA s’est arrêtée (code %1).").arg(m_exitStatus);
         return m_text.isEmpty() ? head : head + u' ' + m_text;
     }
-    case Kind::Agent:
-        return m_text;
-    case Kind::TimedOut:
-        return QCoreApplication::translate("EngineAgent", "%1 n’a pas répondu à temps.").arg(m_text);
+    case Kind::Agent: return m_text;
+    case Kind::TimedOut: return QCoreApplication::translate("EngineAgent", "%1 n’a pas répondu à temps.").arg(m_text);
     }
     return m_text;
 }
@@ -110,8 +109,7 @@ QString AgentSystemError::description() const
         return QCoreApplication::translate("EngineAgent", "Fichier temporaire impossible à écrire : %1").arg(m_detail);
     case Kind::ProcessStart:
         return QCoreApplication::translate("EngineAgent", "Impossible de lancer l’IA : %1").arg(m_detail);
-    case Kind::Json:
-        return QCoreApplication::translate("EngineAgent", "Réponse du moteur illisible");
+    case Kind::Json: return QCoreApplication::translate("EngineAgent", "Réponse du moteur illisible");
     }
     return m_detail;
 }

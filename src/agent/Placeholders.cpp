@@ -12,9 +12,8 @@ QString fillPlaceholders(const QString &text, const QList<Placeholder> &values)
         if (!value.first.isEmpty())
             byLength.append(&value);
     }
-    std::stable_sort(byLength.begin(), byLength.end(), [](const Placeholder *a, const Placeholder *b) {
-        return a->first.size() > b->first.size();
-    });
+    std::stable_sort(byLength.begin(), byLength.end(),
+                     [](const Placeholder *a, const Placeholder *b) { return a->first.size() > b->first.size(); });
 
     QString out;
     out.reserve(text.size());

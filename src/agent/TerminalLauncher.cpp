@@ -47,8 +47,7 @@ TerminalLauncher::FileError::FileError(QString description) : m_description(std:
 TerminalLauncher::TerminalLauncher(QString tempRoot, Starter starter)
     : m_tempRoot(tempRoot.isEmpty() ? QDir::tempPath() : std::move(tempRoot)),
       m_starter(starter ? std::move(starter) : Starter(startDetached))
-{
-}
+{}
 
 QString TerminalLauncher::helperScript()
 {
@@ -58,16 +57,17 @@ QString TerminalLauncher::helperScript()
     // with a version manager (~/.nvm/versions/node/<v>/bin, volta, ~/.local/bin) is a script run
     // by the `node` beside it. Only the program's search path changes, not the shell's after it;
     // a bare name changes nothing (the working folder never joins the search path).
-    return QStringLiteral("request=$(cat -- \"$2\"); rm -f -- \"$2\"; rmdir -- \"${2%/*}\" 2>/dev/null; "
-                          "case $1 in ?*/*) PATH=\"${1%/*}:$PATH\" \"$1\" \"$request\" ;; *) \"$1\" \"$request\" ;; esac; "
-                          "exec \"${SHELL:-/bin/sh}\" -l");
+    return QStringLiteral(
+        "request=$(cat -- \"$2\"); rm -f -- \"$2\"; rmdir -- \"${2%/*}\" 2>/dev/null; "
+        "case $1 in ?*/*) PATH=\"${1%/*}:$PATH\" \"$1\" \"$request\" ;; *) \"$1\" \"$request\" ;; esac; "
+        "exec \"${SHELL:-/bin/sh}\" -l");
 }
 
 TerminalLauncher::Command TerminalLauncher::command(Preferences::TerminalApp terminal, const QString &program,
                                                     const QString &requestFile, const std::optional<QString> &folder)
 {
-    const QStringList inWindow{QStringLiteral("/bin/sh"), QStringLiteral("-c"), helperScript(), QStringLiteral("pelko"),
-                               program, requestFile};
+    const QStringList inWindow{
+        QStringLiteral("/bin/sh"), QStringLiteral("-c"), helperScript(), QStringLiteral("pelko"), program, requestFile};
     Command command;
     command.program = Preferences::terminalProgram(terminal);
     command.workingDirectory = folder.value_or(QString());
@@ -88,9 +88,7 @@ TerminalLauncher::Command TerminalLauncher::command(Preferences::TerminalApp ter
         command.arguments << QStringLiteral("-e");
         break;
     case Preferences::TerminalApp::terminal:
-    case Preferences::TerminalApp::xterm:
-        command.arguments << QStringLiteral("-e");
-        break;
+    case Preferences::TerminalApp::xterm: command.arguments << QStringLiteral("-e"); break;
     }
     command.arguments << inWindow;
     return command;
@@ -106,10 +104,11 @@ QString TerminalLauncher::launch(Preferences::TerminalApp terminal, const QStrin
     if (!dir.isValid())
         throw FileError(dir.errorString());
     dir.setAutoRemove(false);
-    const QString path = dir.filePath(QStringLiteral("pelko-%1.txt").arg(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
+    const QString path =
+        dir.filePath(QStringLiteral("pelko-%1.txt").arg(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(text.toUtf8()) < 0 || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(text.toUtf8()) < 0 || !file.flush()) {
         const QString error = file.errorString();
         file.close();
         QFile::remove(path);

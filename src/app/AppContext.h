@@ -10,14 +10,14 @@ class Clock;
 class Preferences;
 class SearchEngine;
 class TopicStore;
-}
+} // namespace pelko
 
 namespace pelko::platform {
 class AppGroup;
 class Appearance;
 class KeyValueStore;
 class Updater;
-}
+} // namespace pelko::platform
 
 namespace pelko::design {
 class SourceImage;
@@ -37,10 +37,10 @@ struct AppContext {
     SearchEngine &engine;
     BriefWriter &briefs;
     AgentEngine &agent;
-    platform::KeyValueStore &defaults;  // the settings file itself ("requestedSection"…)
-    platform::AppGroup &group;          // shared with pelko-share and pelko-widget
+    platform::KeyValueStore &defaults; // the settings file itself ("requestedSection"…)
+    platform::AppGroup &group;         // shared with pelko-share and pelko-widget
     platform::Appearance &appearance;
-    design::Environment design;         // motion, accent, animations
+    design::Environment design; // motion, accent, animations
     design::SourceImage &pictures;
     const Clock &clock;
     UiState &ui;

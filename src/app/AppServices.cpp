@@ -9,7 +9,6 @@
 #include "design/SourceImage.h"
 #include "judging/AppLanguage.h"
 #include "judging/BriefWriter.h"
-#include "reading/AccessGate.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
@@ -21,6 +20,7 @@
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Updater.h"
+#include "reading/AccessGate.h"
 #include "search/LiveSearchBackend.h"
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
@@ -53,8 +53,8 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_notifier = notifier ? std::move(notifier) : std::make_unique<SilentNotifier>();
     m_backend = std::make_unique<LiveSearchBackend>(*m_agent, m_network.get(), clock);
     const QString language = AppLanguage::current();
-    m_engine = std::make_unique<SearchEngine>(*m_store, *m_preferences, *m_defaults, *m_backend, *m_notifier, clock,
-                                              language);
+    m_engine =
+        std::make_unique<SearchEngine>(*m_store, *m_preferences, *m_defaults, *m_backend, *m_notifier, clock, language);
     BriefWriterOptions briefOptions;
     briefOptions.language = language;
     m_briefs = std::make_unique<BriefWriter>(*m_agent, clock, m_network.get(), briefOptions);
@@ -72,12 +72,13 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_motion = std::make_unique<platform::Motion>();
     m_motion->watchDesktop();
     m_animations = std::make_unique<design::AnimationCache>();
-    m_pictures = std::make_unique<design::SourceImage>(m_network.get(), platform::Paths::imagesDir(),
-                                                       [prefs = m_preferences.get()] { return AccessGate::of(*prefs); });
+    m_pictures =
+        std::make_unique<design::SourceImage>(m_network.get(), platform::Paths::imagesDir(),
+                                              [prefs = m_preferences.get()] { return AccessGate::of(*prefs); });
     m_commands = std::make_unique<Commands>();
     m_context.reset(new AppContext{*m_store, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_defaults, *m_group,
-                                   *m_appearance, design::Environment{*m_motion, *m_accent, *m_animations},
-                                   *m_pictures, clock, *m_ui, *m_commands, m_updates.get()});
+                                   *m_appearance, design::Environment{*m_motion, *m_accent, *m_animations}, *m_pictures,
+                                   clock, *m_ui, *m_commands, m_updates.get()});
     AgentSetup::Options setupOptions;
     setupOptions.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     m_agentSetup = std::make_unique<AgentSetup>(*m_agent, setupOptions);

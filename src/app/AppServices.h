@@ -12,12 +12,12 @@ namespace pelko {
 class AccentState;
 class SearchBackend;
 class SearchNotifier;
-}
+} // namespace pelko
 
 namespace pelko::platform {
 class Motion;
 class Updater;
-}
+} // namespace pelko::platform
 
 namespace pelko::design {
 class AnimationCache;

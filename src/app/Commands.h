@@ -15,7 +15,7 @@ namespace pelko {
 enum class TopicStatus;
 enum class Worth;
 struct Topic;
-}
+} // namespace pelko
 
 namespace pelko::app {
 

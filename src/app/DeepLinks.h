@@ -23,8 +23,8 @@ namespace pelko::app {
 // count. Anything else is ignored.
 struct DeepLink {
     AppSection section = AppSection::inbox; // the section to show
-    std::optional<QUuid> topic;   // the topic to select
-    bool search = false;          // start a search unless one runs
+    std::optional<QUuid> topic;             // the topic to select
+    bool search = false;                    // start a search unless one runs
 
     bool operator==(const DeepLink &) const = default;
 

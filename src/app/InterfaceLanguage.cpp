@@ -18,8 +18,8 @@ QStringList shippedLanguages()
 {
     QStringList out;
     for (const auto &option : AppLanguage::options()) {
-        if (option.code == QString::fromUtf16(AppLanguage::defaultCode)
-            || QFile::exists(AppLanguage::tablePath(option.code)))
+        if (option.code == QString::fromUtf16(AppLanguage::defaultCode) ||
+            QFile::exists(AppLanguage::tablePath(option.code)))
             out << option.code;
     }
     return out;
@@ -35,8 +35,7 @@ QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValue
         if (translator->load(AppLanguage::tablePath(code)) && QCoreApplication::installTranslator(translator)) {
             qInfo().noquote() << "pelko: language: interface in" << code;
         } else {
-            qWarning().noquote() << "pelko: language: cannot load the string table of" << code
-                                 << "- staying in French";
+            qWarning().noquote() << "pelko: language: cannot load the string table of" << code << "- staying in French";
             delete translator;
             code = french;
         }

@@ -70,7 +70,8 @@ void MenuCommands::refresh()
 {
     m_searchNow->setEnabled(m_context.commands.canSearchNow() && !m_context.engine.phase().isRunning());
     m_undo->setEnabled(m_context.commands.canUndo());
-    m_sidebar->setText(m_context.ui.sidebarShown() ? tr("Masquer la barre latérale") : tr("Afficher la barre latérale"));
+    m_sidebar->setText(m_context.ui.sidebarShown() ? tr("Masquer la barre latérale")
+                                                   : tr("Afficher la barre latérale"));
 }
 
 void MenuCommands::install(QMenuBar *bar) const

@@ -140,7 +140,7 @@ void Notifier::onAction(quint32 id, const QString &action)
 {
     const auto found = m_sections.constFind(id);
     if (found == m_sections.cend())
-        return; // another program's notification
+        return;       // another program's notification
     Q_UNUSED(action); // a click and "Trier maintenant" both open the section
     emit openSection(found.value().isEmpty() ? inboxSection() : found.value());
 }

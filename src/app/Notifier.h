@@ -37,8 +37,8 @@ public:
     struct Content {
         QString title;
         QString body;
-        QString category;     // "ready" or "urgent"
-        int score = 0;        // shown in the picture
+        QString category; // "ready" or "urgent"
+        int score = 0;    // shown in the picture
     };
 
     // `isActive` says whether the application is in front (failures are then not notified).

@@ -86,18 +86,10 @@ QRect PanelPlacement::card() const
 
     QPoint at;
     switch (edge()) {
-    case Edge::top:
-        at = QPoint(a.center().x() - size.width() / 2, a.bottom() + 1);
-        break;
-    case Edge::bottom:
-        at = QPoint(a.center().x() - size.width() / 2, a.top() - size.height());
-        break;
-    case Edge::left:
-        at = QPoint(a.right() + 1, a.center().y() - size.height() / 2);
-        break;
-    case Edge::right:
-        at = QPoint(a.left() - size.width(), a.center().y() - size.height() / 2);
-        break;
+    case Edge::top: at = QPoint(a.center().x() - size.width() / 2, a.bottom() + 1); break;
+    case Edge::bottom: at = QPoint(a.center().x() - size.width() / 2, a.top() - size.height()); break;
+    case Edge::left: at = QPoint(a.right() + 1, a.center().y() - size.height() / 2); break;
+    case Edge::right: at = QPoint(a.left() - size.width(), a.center().y() - size.height() / 2); break;
     }
     at.setX(keepWithin(at.x(), size.width(), area.left(), area.right()));
     at.setY(keepWithin(at.y(), size.height(), area.top(), area.bottom()));

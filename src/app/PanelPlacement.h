@@ -26,10 +26,10 @@ struct PanelPlacement {
         QRect available;
     };
 
-    QRect icon;        // empty when the desktop does not say
+    QRect icon; // empty when the desktop does not say
     QPoint pointer;
-    QSize window;      // the whole window
-    QMargins shadow;   // the room around the card inside the window
+    QSize window;    // the whole window
+    QMargins shadow; // the room around the card inside the window
     QList<Screen> screens;
 
     enum class Edge { top, bottom, left, right };

@@ -102,14 +102,8 @@ private:
 PelkoApplication::PelkoApplication(const AppContext &context, Scenes &scenes, platform::DesktopNotifications &desktop,
                                    Notifier &notifier, const QString &display, std::unique_ptr<platform::Tray> tray,
                                    QObject *parent)
-    : QObject(parent),
-      m_context(context),
-      m_scenes(scenes),
-      m_notifier(notifier),
-      m_inbox(context.group),
-      m_watcher(context.group),
-      m_dropListener(desktop.bus()),
-      m_hotKey(display),
+    : QObject(parent), m_context(context), m_scenes(scenes), m_notifier(notifier), m_inbox(context.group),
+      m_watcher(context.group), m_dropListener(desktop.bus()), m_hotKey(display),
       m_tray(context.design.motion, std::move(tray)),
       m_loop(
           [this] {

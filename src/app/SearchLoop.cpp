@@ -22,14 +22,10 @@ SearchLoop::Decision SearchLoop::decide(const Inputs &in)
         return Decision::demo;
     // The same answer every display of the next search shows.
     switch (nextSearch(in.schedule, in.lastSearch, in.now).state) {
-    case NextSearch::State::none:
-        return Decision::noLastSearch;
-    case NextSearch::State::upcoming:
-        return Decision::notDue;
-    case NextSearch::State::dueNow:
-        return Decision::start;
-    case NextSearch::State::missed:
-        return Decision::missed;
+    case NextSearch::State::none: return Decision::noLastSearch;
+    case NextSearch::State::upcoming: return Decision::notDue;
+    case NextSearch::State::dueNow: return Decision::start;
+    case NextSearch::State::missed: return Decision::missed;
     }
     return Decision::notDue;
 }

@@ -226,8 +226,8 @@ bool TopicListModel::place(const TopicChange &change)
         if (end > low) {
             for (qsizetype i = 0; i < at[k]; ++i) {
                 const Topic &earlier = stored[i];
-                if (earlier.status == *m_query.status && !before(earlier, topic) && !before(topic, earlier)
-                    && m_rows.contains(earlier.id))
+                if (earlier.status == *m_query.status && !before(earlier, topic) && !before(topic, earlier) &&
+                    m_rows.contains(earlier.id))
                     ++place;
             }
         }

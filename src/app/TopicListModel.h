@@ -13,7 +13,7 @@
 namespace pelko {
 class TopicStore;
 struct TopicChange;
-}
+} // namespace pelko
 
 namespace pelko::app {
 
@@ -35,10 +35,8 @@ public:
 
         Query() = default;
         template <typename F>
-            requires std::is_invocable_r_v<QList<Topic>, F, const TopicStore &>
-        Query(F function) : run(std::move(function))
-        {
-        }
+        requires std::is_invocable_r_v < QList<Topic>, F,
+        const TopicStore & > Query(F function) : run(std::move(function)) {}
         static Query sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &));
     };
 

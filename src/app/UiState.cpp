@@ -42,7 +42,7 @@ const QList<SettingsPane> &all()
 namespace {
 
 // Stores `value` in `field` and tells the listeners, only when it differs.
-template<typename T, typename Signal>
+template <typename T, typename Signal>
 void assign(UiState *state, T &field, const T &value, Signal changed)
 {
     if (field == value)
@@ -65,7 +65,10 @@ std::optional<QByteArray> UiState::grabPng(QWidget &window)
 
 UiState::UiState(QObject *parent) : QObject(parent), m_capture(&UiState::grabPng) {}
 
-void UiState::setExpanded(bool expanded) { assign(this, m_expanded, expanded, &UiState::expandedChanged); }
+void UiState::setExpanded(bool expanded)
+{
+    assign(this, m_expanded, expanded, &UiState::expandedChanged);
+}
 
 void UiState::toggleExpanded()
 {
@@ -83,7 +86,10 @@ void UiState::setRequestedSection(const std::optional<AppSection> &section)
     assign(this, m_requestedSection, section, &UiState::requestedSectionChanged);
 }
 
-void UiState::setSidebarShown(bool shown) { assign(this, m_sidebarShown, shown, &UiState::sidebarShownChanged); }
+void UiState::setSidebarShown(bool shown)
+{
+    assign(this, m_sidebarShown, shown, &UiState::sidebarShownChanged);
+}
 
 void UiState::setSidebarToggleRequested(bool requested)
 {
@@ -104,9 +110,15 @@ void UiState::pulse(AppSection section)
     });
 }
 
-void UiState::setQuery(const QString &query) { assign(this, m_query, query, &UiState::queryChanged); }
+void UiState::setQuery(const QString &query)
+{
+    assign(this, m_query, query, &UiState::queryChanged);
+}
 
-bool UiState::hasQuery() const { return hasQuery(m_query); }
+bool UiState::hasQuery() const
+{
+    return hasQuery(m_query);
+}
 
 bool UiState::hasQuery(const QString &query)
 {
@@ -125,23 +137,35 @@ void UiState::setSearchFocused(bool focused)
     assign(this, m_searchFocused, focused, &UiState::searchFocusedChanged);
 }
 
-void UiState::setShowShortcuts(bool show) { assign(this, m_showShortcuts, show, &UiState::showShortcutsChanged); }
+void UiState::setShowShortcuts(bool show)
+{
+    assign(this, m_showShortcuts, show, &UiState::showShortcutsChanged);
+}
 
 void UiState::setRecordingShortcut(bool recording)
 {
     assign(this, m_recordingShortcut, recording, &UiState::recordingShortcutChanged);
 }
 
-void UiState::setShowFeedback(bool show) { assign(this, m_showFeedback, show, &UiState::showFeedbackChanged); }
+void UiState::setShowFeedback(bool show)
+{
+    assign(this, m_showFeedback, show, &UiState::showFeedbackChanged);
+}
 
-void UiState::setShowReflexes(bool show) { assign(this, m_showReflexes, show, &UiState::showReflexesChanged); }
+void UiState::setShowReflexes(bool show)
+{
+    assign(this, m_showReflexes, show, &UiState::showReflexesChanged);
+}
 
 void UiState::setFeedbackSnapshot(const std::optional<QByteArray> &png)
 {
     assign(this, m_feedbackSnapshot, png, &UiState::feedbackSnapshotChanged);
 }
 
-void UiState::setShowSettings(bool show) { assign(this, m_showSettings, show, &UiState::showSettingsChanged); }
+void UiState::setShowSettings(bool show)
+{
+    assign(this, m_showSettings, show, &UiState::showSettingsChanged);
+}
 
 void UiState::setShowNextSearch(bool show)
 {

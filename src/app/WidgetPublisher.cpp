@@ -11,10 +11,8 @@
 
 namespace pelko::app {
 
-WidgetPublisher::WidgetPublisher(const platform::AppGroup &group, const Clock &clock)
-    : m_group(group), m_clock(clock)
-{
-}
+WidgetPublisher::WidgetPublisher(const platform::AppGroup &group, const Clock &clock) : m_group(group), m_clock(clock)
+{}
 
 bool WidgetPublisher::publish(const TopicStore &store, const Preferences &preferences, bool searching,
                               const std::optional<QDateTime> &lastSearch)

@@ -14,8 +14,7 @@ AccentPalette AccentPalette::of(AccentTheme theme)
     case AccentTheme::indigo:
         return {DynamicColor::of(u"#5257E5", u"#8B90FF"), DynamicColor::of(u"#3A3FC2", u"#A9ADFF"),
                 DynamicColor::of(u"#EFF0FE", u"rgba(139,144,255,0.14)")};
-    case AccentTheme::braise:
-        break;
+    case AccentTheme::braise: break;
     }
     return {DynamicColor::of(u"#E8542F", u"#FF7A55"), DynamicColor::of(u"#B93F1E", u"#FF9A7C"),
             DynamicColor::of(u"#FFF0EA", u"rgba(255,122,85,0.14)")};

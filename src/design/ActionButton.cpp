@@ -14,11 +14,10 @@ QPainterPath ActionButton::Shape::path(const QRectF &rect) const
 }
 
 ActionButton::ActionButton(const Environment &env, Shape shape, QWidget *parent)
-    : QAbstractButton(parent),
-      m_env(env),
-      m_shape(shape),
-      m_wash(new Tween(0.0, [this] { update(); }, this)),
-      m_scale(new Tween(1.0, [this] { update(); }, this))
+    : QAbstractButton(parent), m_env(env), m_shape(shape), m_wash(new Tween(
+                                                               0.0, [this] { update(); }, this)),
+      m_scale(new Tween(
+          1.0, [this] { update(); }, this))
 {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);

@@ -15,10 +15,8 @@ constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
 } // namespace
 
 AnimationCache::AnimationCache(QString folder, qint64 frameBudgetBytes)
-    : m_folder(std::move(folder))
-    , m_frames(static_cast<qsizetype>(std::max<qint64>(frameBudgetBytes / 1024, 1)))
-{
-}
+    : m_folder(std::move(folder)), m_frames(static_cast<qsizetype>(std::max<qint64>(frameBudgetBytes / 1024, 1)))
+{}
 
 AnimationCache::~AnimationCache() = default;
 
@@ -66,7 +64,8 @@ QImage AnimationCache::frame(const QString &name, int frame, QSize pixelSize)
     const int last = static_cast<int>(animation->totalFrame()) - 1;
     frame = std::clamp(frame, 0, last);
 
-    const QString key = QStringLiteral("%1/%2/%3x%4").arg(name).arg(frame).arg(pixelSize.width()).arg(pixelSize.height());
+    const QString key =
+        QStringLiteral("%1/%2/%3x%4").arg(name).arg(frame).arg(pixelSize.width()).arg(pixelSize.height());
     if (const QImage *cached = m_frames.object(key))
         return *cached;
 

@@ -33,7 +33,6 @@ public:
     AnimationCache(const AnimationCache &) = delete;
     AnimationCache &operator=(const AnimationCache &) = delete;
 
-
     // The animation's frame count and rate, loading it on first use; nothing when the file is
     // missing or is not an animation.
     std::optional<Info> info(const QString &name);

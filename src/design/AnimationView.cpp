@@ -9,9 +9,7 @@
 
 namespace pelko::design {
 
-AnimationView::AnimationView(AnimationCache &cache, QWidget *parent)
-    : QWidget(parent)
-    , m_cache(cache)
+AnimationView::AnimationView(AnimationCache &cache, QWidget *parent) : QWidget(parent), m_cache(cache)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AnimationView::tick);

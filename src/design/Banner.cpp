@@ -19,8 +19,8 @@ constexpr qreal kActionFontSize = 12.5;
 
 } // namespace
 
-Banner::Banner(const Environment &env, Kind kind, const QString &title, const QString &message, std::optional<Action> link,
-               std::optional<Action> action, QWidget *parent)
+Banner::Banner(const Environment &env, Kind kind, const QString &title, const QString &message,
+               std::optional<Action> link, std::optional<Action> action, QWidget *parent)
     : QWidget(parent), m_kind(kind)
 {
     auto *row = new QHBoxLayout(this);

@@ -33,8 +33,9 @@ public:
     static constexpr int capsulePadding = 12;
     static constexpr int capsuleHeight = 28;
 
-    Banner(const Environment &env, Kind kind, const QString &title, const QString &message, std::optional<Action> link = std::nullopt,
-           std::optional<Action> action = std::nullopt, QWidget *parent = nullptr);
+    Banner(const Environment &env, Kind kind, const QString &title, const QString &message,
+           std::optional<Action> link = std::nullopt, std::optional<Action> action = std::nullopt,
+           QWidget *parent = nullptr);
 
     Kind kind() const { return m_kind; }
     ElidedLabel *titleLabel() const { return m_title; }

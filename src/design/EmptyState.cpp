@@ -22,8 +22,9 @@ namespace pelko::design {
 EmptyStateContent::Progress EmptyStateContent::weekProgress(qint64 doneMinutes, qint64 budgetMinutes)
 {
     const double fraction = double(doneMinutes) / double(std::max<qint64>(budgetMinutes, 1));
-    return {fraction, QCoreApplication::translate("EmptyState", "%1 faites sur %2 cette semaine")
-                          .arg(durationText(doneMinutes), durationText(budgetMinutes))};
+    return {fraction,
+            QCoreApplication::translate("EmptyState", "%1 faites sur %2 cette semaine")
+                .arg(durationText(doneMinutes), durationText(budgetMinutes))};
 }
 
 EmptyStateContent EmptyStateContent::completingWeek(qint64 doneMinutes, qint64 budgetMinutes)
@@ -68,7 +69,8 @@ EmptyState::EmptyState(const Environment &env, const EmptyStateContent &content,
         column->addSpacing(18);
         column->addWidget(new EmptyStateBar(env, content.progress->fraction, this), 0, Qt::AlignHCenter);
         column->addSpacing(8);
-        auto *caption = new ElidedLabel(content.progress->caption, Theme::systemFont(12.5), Theme::inkSecondary(), 1, this);
+        auto *caption =
+            new ElidedLabel(content.progress->caption, Theme::systemFont(12.5), Theme::inkSecondary(), 1, this);
         caption->setAlignment(Qt::AlignHCenter);
         column->addWidget(caption);
     }
@@ -83,7 +85,8 @@ EmptyState::EmptyState(const Environment &env, const EmptyStateContent &content,
                                        DynamicColor::fixed(Theme::onAccent()), this);
             auto plate = [this] {
                 const QColor accent = AccentPalette::fixedColor(m_env.accent.value());
-                m_primary->setPlate(TextAction::Plate{DynamicColor::fixed(accent), DynamicColor::fixed(accent), 18, 36});
+                m_primary->setPlate(
+                    TextAction::Plate{DynamicColor::fixed(accent), DynamicColor::fixed(accent), 18, 36});
             };
             plate();
             connect(&env.accent, &AccentState::valueChanged, m_primary, plate);
@@ -149,7 +152,8 @@ void EmptyStateBar::paintEvent(QPaintEvent *)
     p.fillPath(capsule(track), Theme::lineStrong().in(*this));
     const qreal width = fillWidth(m_fraction);
     if (width > 0)
-        p.fillPath(capsule(QRectF(0, 0, width, EmptyState::barHeight)), AccentPalette::of(m_env.accent.value()).accent.in(*this));
+        p.fillPath(capsule(QRectF(0, 0, width, EmptyState::barHeight)),
+                   AccentPalette::of(m_env.accent.value()).accent.in(*this));
 }
 
 } // namespace pelko::design

@@ -15,10 +15,8 @@ Entrance *Entrance::apply(QWidget *view, platform::Motion &motion)
 }
 
 Entrance::Entrance(QWidget *view, platform::Motion &motion)
-    : QObject(view)
-    , m_view(view)
-    , m_motion(motion)
-    , m_progress(new Tween(0.0, [this] { step(); }, this))
+    : QObject(view), m_view(view), m_motion(motion), m_progress(new Tween(
+                                                         0.0, [this] { step(); }, this))
 {
     view->installEventFilter(this);
     if (view->isVisible())

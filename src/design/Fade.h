@@ -14,5 +14,4 @@ namespace pelko::design {
 QVariantAnimation *fadeIn(QWidget *view, const platform::MotionCurve &curve);
 QVariantAnimation *fadeOut(QWidget *view, const platform::MotionCurve &curve);
 
-
 } // namespace pelko::design

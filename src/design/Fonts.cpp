@@ -14,9 +14,9 @@ bool registerShippedFonts()
 {
     bool any = false;
     const QDir folder(QString::fromLatin1(kFontFolder));
-    for (const QString &name : folder.entryList({QStringLiteral("*.woff2"), QStringLiteral("*.woff"),
-                                                 QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
-                                                QDir::Files, QDir::Name)) {
+    for (const QString &name : folder.entryList(
+             {QStringLiteral("*.woff2"), QStringLiteral("*.woff"), QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
+             QDir::Files, QDir::Name)) {
         if (QFontDatabase::addApplicationFont(folder.filePath(name)) < 0)
             qWarning().noquote() << "pelko: design: cannot load font" << name;
         else

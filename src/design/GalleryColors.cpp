@@ -14,8 +14,7 @@ GalleryColors GalleryColors::of(Gallery gallery)
     case Gallery::surface:
         return {DynamicColor::of(u"#4C9DF0", u"#8FC2FA"), DynamicColor::of(u"#2F74C4", u"#8FC2FA"),
                 DynamicColor::of(u"#E4F0FD", u"rgba(90,160,240,0.16)")};
-    case Gallery::stack:
-        break;
+    case Gallery::stack: break;
     }
     return {DynamicColor::of(u"#2FB383", u"#4FD6A2"), DynamicColor::of(u"#1F8E66", u"#6FE0B5"),
             DynamicColor::of(u"#E3F6EE", u"rgba(79,214,162,0.14)")};

@@ -2,8 +2,8 @@
 
 #include <QCache>
 #include <QHash>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
 

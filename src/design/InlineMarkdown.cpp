@@ -100,8 +100,8 @@ private:
             if (m == n) {
                 QString content = m_text.mid(i + n, j - i - n).toString();
                 content.replace(u'\n', u' ');
-                if (content.size() >= 2 && content.startsWith(u' ') && content.endsWith(u' ')
-                    && !content.trimmed().isEmpty())
+                if (content.size() >= 2 && content.startsWith(u' ') && content.endsWith(u' ') &&
+                    !content.trimmed().isEmpty())
                     content = content.mid(1, content.size() - 2);
                 out += QStringLiteral("<code>");
                 appendText(out, content);
@@ -123,8 +123,8 @@ private:
             return i + 1;
         }
         const QStringView inside = m_text.mid(i + 1, close - i - 1);
-        const bool plausible = !inside.isEmpty() && inside.contains(u':')
-            && std::none_of(inside.begin(), inside.end(), [](QChar c) { return c.isSpace() || c == u'<'; });
+        const bool plausible = !inside.isEmpty() && inside.contains(u':') &&
+            std::none_of(inside.begin(), inside.end(), [](QChar c) { return c.isSpace() || c == u'<'; });
         if (!plausible) {
             appendText(out, m_text.mid(i, 1));
             return i + 1;
@@ -220,7 +220,8 @@ private:
         const qsizetype after = i + n;
         if (isSpaceAt(m_text, after))
             return false;
-        const bool leftFlanking = !isPunctuationAt(m_text, after) || isSpaceAt(m_text, i - 1) || isPunctuationAt(m_text, i - 1);
+        const bool leftFlanking =
+            !isPunctuationAt(m_text, after) || isSpaceAt(m_text, i - 1) || isPunctuationAt(m_text, i - 1);
         if (!leftFlanking)
             return false;
         // An underscore inside a word is a letter, not emphasis.
@@ -231,7 +232,8 @@ private:
     {
         if (isSpaceAt(m_text, j - 1))
             return false;
-        const bool rightFlanking = !isPunctuationAt(m_text, j - 1) || isSpaceAt(m_text, j + m) || isPunctuationAt(m_text, j + m);
+        const bool rightFlanking =
+            !isPunctuationAt(m_text, j - 1) || isSpaceAt(m_text, j + m) || isPunctuationAt(m_text, j + m);
         if (!rightFlanking)
             return false;
         return c != u'_' || j + m >= m_text.size() || !m_text[j + m].isLetterOrNumber();
@@ -328,7 +330,8 @@ void InlineMarkdownLabel::render()
     const QString ink = m_color.in(*this).name(QColor::HexArgb);
     const QString link = AccentPalette::of(m_env.accent.value()).deep.in(*this).name(QColor::HexArgb);
     QString html = inlineMarkdownToHtml(m_markdown);
-    html.replace(QStringLiteral("<a href="), QStringLiteral("<a style=\"color:%1; text-decoration:none\" href=").arg(link));
+    html.replace(QStringLiteral("<a href="),
+                 QStringLiteral("<a style=\"color:%1; text-decoration:none\" href=").arg(link));
     setText(QStringLiteral("<span style=\"white-space:pre-wrap; color:%1\">%2</span>").arg(ink, html));
     setAccessibleName(m_markdown);
     m_rendering = false;

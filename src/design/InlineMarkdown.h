@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design/Environment.h"
 #include "design/Color.h"
+#include "design/Environment.h"
 
 #include <QLabel>
 #include <QString>
@@ -19,7 +19,8 @@ QString inlineMarkdownToHtml(const QString &text);
 class InlineMarkdownLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit InlineMarkdownLabel(const Environment &env, const QString &markdown = QString(), QWidget *parent = nullptr);
+    explicit InlineMarkdownLabel(const Environment &env, const QString &markdown = QString(),
+                                 QWidget *parent = nullptr);
 
     void setMarkdown(const QString &markdown);
     QString markdown() const { return m_markdown; }

@@ -52,9 +52,7 @@ AnimationView::Playback Mascot::playbackFor(Mood mood, bool reduceMotion)
 }
 
 Mascot::Mascot(Mood mood, int size, bool reduceMotion, AnimationCache &cache, QWidget *parent)
-    : AnimationView(cache, parent)
-    , m_mood(mood)
-    , m_reduceMotion(reduceMotion)
+    : AnimationView(cache, parent), m_mood(mood), m_reduceMotion(reduceMotion)
 {
     setFixedSize(size, size);
     // Decoration only: screen readers skip it (the surrounding text says what it means).
@@ -71,8 +69,7 @@ Mascot::Mascot(Mood mood, int size, platform::Motion &motion, AnimationCache &ca
 
 Mascot::Mascot(const Environment &env, Mood mood, int size, QWidget *parent)
     : Mascot(mood, size, env.motion, env.animations, parent)
-{
-}
+{}
 
 void Mascot::setMood(Mood mood)
 {

@@ -33,7 +33,8 @@ void MistBackground::paint(QPainter &painter, const QRectF &rect, bool dark)
     };
     painter.fillRect(rect, Theme::windowColor(dark ? ColorScheme::Dark : ColorScheme::Light));
     for (const Blob &blob : blobs) {
-        const QPointF centre(rect.left() + blob.centre.x() * rect.width(), rect.top() + blob.centre.y() * rect.height());
+        const QPointF centre(rect.left() + blob.centre.x() * rect.width(),
+                             rect.top() + blob.centre.y() * rect.height());
         QRadialGradient gradient(centre, blobRadius);
         QColor color = dark ? blob.dark : blob.light;
         color.setAlphaF(float(dark ? kDarkOpacity : kLightOpacity));

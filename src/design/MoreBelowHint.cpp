@@ -39,8 +39,8 @@ public:
 
     QSize sizeHint() const override
     {
-        const qreal w = QFontMetricsF(font()).horizontalAdvance(text()) + kChevronGap + kChevronSide
-            + 2 * MoreBelowHint::capsulePadding;
+        const qreal w = QFontMetricsF(font()).horizontalAdvance(text()) + kChevronGap + kChevronSide +
+            2 * MoreBelowHint::capsulePadding;
         return {int(std::ceil(w)), MoreBelowHint::capsuleHeight};
     }
 
@@ -144,17 +144,16 @@ MoreBelowHint *MoreBelowHint::attach(const Environment &env, QAbstractScrollArea
 }
 
 MoreBelowHint::MoreBelowHint(const Environment &env, QAbstractScrollArea *area)
-    : QObject(area),
-      m_env(env),
-      m_area(area),
-      m_edge(new MoreBelowEdge(area)),
-      m_capsule(new MoreBelowCapsule(area))
+    : QObject(area), m_env(env), m_area(area), m_edge(new MoreBelowEdge(area)), m_capsule(new MoreBelowCapsule(area))
 {
-    m_shown = new Tween(0.0, [this] {
-        m_capsule->opacity = m_shown->real();
-        m_capsule->update();
-        applyFade();
-    }, this);
+    m_shown = new Tween(
+        0.0,
+        [this] {
+            m_capsule->opacity = m_shown->real();
+            m_capsule->update();
+            applyFade();
+        },
+        this);
     m_edge->hide();
     m_capsule->resize(m_capsule->sizeHint());
     m_capsule->show();
@@ -189,8 +188,7 @@ void MoreBelowHint::recompute()
     if (more == m_moreBelow)
         return;
     m_moreBelow = more;
-    m_shown->animateTo(more ? 1.0 : 0.0,
-                       m_area->isVisible() ? m_env.motion.control() : platform::MotionCurve{});
+    m_shown->animateTo(more ? 1.0 : 0.0, m_area->isVisible() ? m_env.motion.control() : platform::MotionCurve{});
 }
 
 void MoreBelowHint::place()
@@ -199,8 +197,8 @@ void MoreBelowHint::place()
         return;
     const QRect viewport = m_area->viewport()->geometry();
     const QSize size = m_capsule->sizeHint();
-    m_capsule->setGeometry(viewport.center().x() - size.width() / 2, viewport.bottom() + 1 - bottomMargin - size.height(),
-                           size.width(), size.height());
+    m_capsule->setGeometry(viewport.center().x() - size.width() / 2,
+                           viewport.bottom() + 1 - bottomMargin - size.height(), size.width(), size.height());
     const int fade = std::min(fadeHeight, viewport.height());
     m_edge->setGeometry(viewport.left(), viewport.bottom() + 1 - fade, viewport.width(), fade);
     m_edge->raise();

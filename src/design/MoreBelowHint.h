@@ -20,7 +20,7 @@ class MoreBelowEdge;
 class MoreBelowHint : public QObject {
     Q_OBJECT
 public:
-    static constexpr int threshold = 24;  // content below, beyond which the hint shows
+    static constexpr int threshold = 24; // content below, beyond which the hint shows
     static constexpr int fadeHeight = 40;
     static constexpr int capsuleHeight = 24;
     static constexpr int capsulePadding = 10;

@@ -1,17 +1,18 @@
 #include "design/PanelField.h"
 
 #include "design/AccentPalette.h"
-#include "model/AccentTheme.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "model/AccentTheme.h"
 
 #include <QPainter>
 
 namespace pelko::design {
 
 PanelField::PanelField(const Environment &env, QWidget *parent)
-    : QLineEdit(parent), m_env(env), m_focus(new Tween(0.0, [this] { update(); }, this))
+    : QLineEdit(parent), m_env(env), m_focus(new Tween(
+                                         0.0, [this] { update(); }, this))
 {
     setFrame(false);
     setFont(Theme::systemFont(13));

@@ -16,7 +16,8 @@
 namespace pelko::design {
 
 PanelTextArea::PanelTextArea(const Environment &env, QWidget *parent)
-    : QPlainTextEdit(parent), m_env(env), m_focus(new Tween(0.0, [this] { update(); }, this))
+    : QPlainTextEdit(parent), m_env(env), m_focus(new Tween(
+                                              0.0, [this] { update(); }, this))
 {
     setFont(Theme::systemFont(13));
     setFrameShape(QFrame::NoFrame);

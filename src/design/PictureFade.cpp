@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -183,7 +183,8 @@ void PictureFade::mousePressEvent(QMouseEvent *event)
         target = view;
     m_pressed = target;
     const QPointF local = target->mapFrom(view, at);
-    QMouseEvent press(event->type(), local, event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+    QMouseEvent press(event->type(), local, event->globalPosition(), event->button(), event->buttons(),
+                      event->modifiers());
     QCoreApplication::sendEvent(target, &press);
 }
 
@@ -192,7 +193,8 @@ void PictureFade::mouseReleaseEvent(QMouseEvent *event)
     if (!m_pressed)
         return;
     const QPointF local = m_pressed->mapFromGlobal(event->globalPosition());
-    QMouseEvent release(event->type(), local, event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+    QMouseEvent release(event->type(), local, event->globalPosition(), event->button(), event->buttons(),
+                        event->modifiers());
     QCoreApplication::sendEvent(m_pressed, &release);
     m_pressed = nullptr;
 }

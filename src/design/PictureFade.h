@@ -10,7 +10,6 @@ class QVariantAnimation;
 
 namespace pelko::design {
 
-
 // A picture of a view standing in for it while it comes or goes: the view is drawn once, and the
 // picture fades (and grows from a smaller scale about its centre) instead of the live widgets.
 // A view holding scroll areas or see-through viewports cannot go through a graphics effect that
@@ -60,7 +59,7 @@ private:
     QPixmap m_picture;
     bool m_arriving;
     qreal m_hiddenScale;
-    qreal m_from = 1.0; // where a leaving picture starts
+    qreal m_from = 1.0;            // where a leaving picture starts
     QVariantAnimation *m_progress; // 0 away, 1 in place
 };
 

@@ -40,7 +40,8 @@ PileRow::PileRow(const Environment &env, const Topic &topic, bool isSelected, bo
     auto *texts = new QVBoxLayout();
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(textSpacing);
-    m_title = new ElidedLabel(QString(), Theme::systemFont(kTitleSize, QFont::DemiBold), Theme::ink(), titleLines, this);
+    m_title =
+        new ElidedLabel(QString(), Theme::systemFont(kTitleSize, QFont::DemiBold), Theme::ink(), titleLines, this);
     m_summary = new ElidedLabel(QString(), Theme::systemFont(kSummarySize), Theme::inkSecondary(), summaryLines, this);
     texts->addWidget(m_title);
     texts->addWidget(m_summary);

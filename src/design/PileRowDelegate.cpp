@@ -28,8 +28,14 @@ constexpr qreal kShadowOpacity = 0.08;
 constexpr qreal kShadowRadius = 8;
 constexpr QPointF kShadowOffset{0, 4};
 
-QFont titleFont() { return Theme::systemFont(kTitleSize, QFont::DemiBold); }
-QFont summaryFont() { return Theme::systemFont(kSummarySize); }
+QFont titleFont()
+{
+    return Theme::systemFont(kTitleSize, QFont::DemiBold);
+}
+QFont summaryFont()
+{
+    return Theme::systemFont(kSummarySize);
+}
 QFont tagFont()
 {
     QFont font = Theme::systemFont(kTagSize, Theme::heavy);
@@ -61,14 +67,14 @@ Layout layoutFor(const Topic &topic, qreal width)
     const QString summary = summaryOf(topic);
     if (!summary.isEmpty())
         layout.summary = ElidedText::layout(summary, summaryFont(), layout.textWidth, PileRow::summaryLines);
-    layout.meta = QFontMetricsF(Theme::captionFont()).elidedText(PileRow::metaText(topic), Qt::ElideRight, layout.textWidth);
+    layout.meta =
+        QFontMetricsF(Theme::captionFont()).elidedText(PileRow::metaText(topic), Qt::ElideRight, layout.textWidth);
 
     qreal textHeight = layout.title.lines.size() * QFontMetricsF(titleFont()).lineSpacing();
     if (!layout.summary.lines.isEmpty())
         textHeight += PileRow::textSpacing + layout.summary.lines.size() * QFontMetricsF(summaryFont()).lineSpacing();
-    const qreal tagHeight = topic.postponedCount >= 1
-        ? QFontMetricsF(tagFont()).height() + 2 * PostponedTag::verticalPadding
-        : 0;
+    const qreal tagHeight =
+        topic.postponedCount >= 1 ? QFontMetricsF(tagFont()).height() + 2 * PostponedTag::verticalPadding : 0;
     textHeight += PileRow::textSpacing + std::max(QFontMetricsF(Theme::captionFont()).lineSpacing(), tagHeight);
 
     const qreal content = std::max(textHeight, PileRow::badgeSize);
@@ -92,14 +98,14 @@ qreal drawLines(QPainter &painter, const QStringList &lines, const QFont &font, 
     return y;
 }
 
-void paintLaidOut(QPainter &painter, const QPointF &origin, const Layout &layout, const Topic &topic, ColorScheme scheme);
+void paintLaidOut(QPainter &painter, const QPointF &origin, const Layout &layout, const Topic &topic,
+                  ColorScheme scheme);
 
 } // namespace
 
 PileRowDelegate::PileRowDelegate(const Environment &env, TopicLookup lookup, QObject *parent)
     : QStyledItemDelegate(parent), m_env(env), m_lookup(std::move(lookup))
-{
-}
+{}
 
 qreal PileRowDelegate::rowHeight(const Topic &topic, qreal width)
 {
@@ -124,7 +130,8 @@ void PileRowDelegate::paintBackground(QPainter &painter, const QRectF &rect, con
     const QPainterPath shape = continuousRoundedRect(bounds, PileRow::radius);
 
     const auto fillFor = [&](bool selected) {
-        return SelectableRow::fill({selected, state.keyboardInActiveWindow, state.hovered, std::nullopt}, scheme, accent);
+        return SelectableRow::fill({selected, state.keyboardInActiveWindow, state.hovered, std::nullopt}, scheme,
+                                   accent);
     };
     const qreal selected = state.selection ? std::clamp(*state.selection, 0.0, 1.0) : (state.selected ? 1.0 : 0.0);
     std::optional<QColor> fill;
@@ -153,7 +160,8 @@ void PileRowDelegate::paintBackground(QPainter &painter, const QRectF &rect, con
         painter.save();
         painter.setClipPath(shape);
         painter.setOpacity(selected);
-        painter.fillRect(QRectF(0, 0, PileRow::selectionBarWidth, bounds.height()), ScoreHeat::of(topic.score).base.in(scheme));
+        painter.fillRect(QRectF(0, 0, PileRow::selectionBarWidth, bounds.height()),
+                         ScoreHeat::of(topic.score).base.in(scheme));
         painter.restore();
     }
 
@@ -167,7 +175,8 @@ void PileRowDelegate::paintContent(QPainter &painter, const QRectF &rect, const 
 
 namespace {
 
-void paintLaidOut(QPainter &painter, const QPointF &origin, const Layout &layout, const Topic &topic, ColorScheme scheme)
+void paintLaidOut(QPainter &painter, const QPointF &origin, const Layout &layout, const Topic &topic,
+                  ColorScheme scheme)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -183,9 +192,8 @@ void paintLaidOut(QPainter &painter, const QPointF &origin, const Layout &layout
 
     const QFont caption = Theme::captionFont();
     const QFontMetricsF captionMetrics(caption);
-    const qreal tagHeight = topic.postponedCount >= 1
-        ? QFontMetricsF(tagFont()).height() + 2 * PostponedTag::verticalPadding
-        : 0;
+    const qreal tagHeight =
+        topic.postponedCount >= 1 ? QFontMetricsF(tagFont()).height() + 2 * PostponedTag::verticalPadding : 0;
     const qreal lineHeight = std::max(captionMetrics.lineSpacing(), tagHeight);
     const qreal middle = at.y() + lineHeight / 2;
     painter.setFont(caption);
@@ -195,8 +203,8 @@ void paintLaidOut(QPainter &painter, const QPointF &origin, const Layout &layout
         const QString tag = PostponedTag::textFor(topic.postponedCount);
         const QFontMetricsF tagMetrics(tagFont());
         const qreal x = at.x() + captionMetrics.horizontalAdvance(layout.meta) + PileRow::metaSpacing;
-        const QRectF tagRect(x, middle - tagHeight / 2, tagMetrics.horizontalAdvance(tag) + 2 * PostponedTag::horizontalPadding,
-                             tagHeight);
+        const QRectF tagRect(x, middle - tagHeight / 2,
+                             tagMetrics.horizontalAdvance(tag) + 2 * PostponedTag::horizontalPadding, tagHeight);
         painter.fillPath(continuousRoundedRect(tagRect, PostponedTag::cornerRadius), Theme::fill().in(scheme));
         painter.setFont(tagFont());
         painter.drawText(tagRect, Qt::AlignCenter, tag);

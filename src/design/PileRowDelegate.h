@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design/Environment.h"
 #include "design/Color.h"
+#include "design/Environment.h"
 #include "model/Topic.h"
 
 #include <QStyledItemDelegate>

@@ -84,14 +84,10 @@ Popover::Placement Popover::place(const QRect &anchor, QSize size, Side side, co
 {
     const auto at = [&](Side s) {
         switch (s) {
-        case Side::below:
-            return QPoint(anchor.center().x() - size.width() / 2, anchor.bottom() + 1 + gap);
-        case Side::above:
-            return QPoint(anchor.center().x() - size.width() / 2, anchor.top() - gap - size.height());
-        case Side::leading:
-            return QPoint(anchor.left() - gap - size.width(), anchor.center().y() - size.height() / 2);
-        case Side::trailing:
-            return QPoint(anchor.right() + 1 + gap, anchor.center().y() - size.height() / 2);
+        case Side::below: return QPoint(anchor.center().x() - size.width() / 2, anchor.bottom() + 1 + gap);
+        case Side::above: return QPoint(anchor.center().x() - size.width() / 2, anchor.top() - gap - size.height());
+        case Side::leading: return QPoint(anchor.left() - gap - size.width(), anchor.center().y() - size.height() / 2);
+        case Side::trailing: return QPoint(anchor.right() + 1 + gap, anchor.center().y() - size.height() / 2);
         }
         return anchor.topLeft();
     };
@@ -118,8 +114,10 @@ Popover::Placement Popover::place(const QRect &anchor, QSize size, Side side, co
         chosen = opposite(side);
     QPoint topLeft = at(chosen);
     if (!bounds.isEmpty()) {
-        topLeft.setX(std::clamp(topLeft.x(), bounds.left(), std::max(bounds.left(), bounds.right() + 1 - size.width())));
-        topLeft.setY(std::clamp(topLeft.y(), bounds.top(), std::max(bounds.top(), bounds.bottom() + 1 - size.height())));
+        topLeft.setX(
+            std::clamp(topLeft.x(), bounds.left(), std::max(bounds.left(), bounds.right() + 1 - size.width())));
+        topLeft.setY(
+            std::clamp(topLeft.y(), bounds.top(), std::max(bounds.top(), bounds.bottom() + 1 - size.height())));
     }
     // The arrow, only while the surface still stands clear of the control on its side: its tip
     // faces the control's middle, kept off the rounded corners.
@@ -155,7 +153,8 @@ QPainterPath Popover::shape() const
     QPolygonF triangle;
     switch (m_placement.side) {
     case Side::below: // the control is above: the arrow points up
-        triangle << QPointF(surface.left() + at - half, surface.top() + 1) << QPointF(surface.left() + at, surface.top() - arrowHeight)
+        triangle << QPointF(surface.left() + at - half, surface.top() + 1)
+                 << QPointF(surface.left() + at, surface.top() - arrowHeight)
                  << QPointF(surface.left() + at + half, surface.top() + 1);
         break;
     case Side::above:
@@ -169,7 +168,8 @@ QPainterPath Popover::shape() const
                  << QPointF(surface.right() - 1, surface.top() + at + half);
         break;
     case Side::trailing:
-        triangle << QPointF(surface.left() + 1, surface.top() + at - half) << QPointF(surface.left() - arrowHeight, surface.top() + at)
+        triangle << QPointF(surface.left() + 1, surface.top() + at - half)
+                 << QPointF(surface.left() - arrowHeight, surface.top() + at)
                  << QPointF(surface.left() + 1, surface.top() + at + half);
         break;
     }

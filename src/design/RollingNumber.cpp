@@ -27,8 +27,7 @@ qreal columnWidth(const QFont &font)
 
 RollingNumber::RollingNumber(int value, std::function<void()> onStep, QObject *parent)
     : QObject(parent), m_from(value), m_to(value), m_progress(new Tween(1.0, std::move(onStep), this))
-{
-}
+{}
 
 bool RollingNumber::rolling() const
 {

@@ -45,7 +45,8 @@ public:
     static QList<Glyph> frame(const QString &from, const QString &to, qreal progress, bool rising, bool slide);
 
     // Paints the number at the right or left of `rect` (vertically centred), clipped to it.
-    void paint(QPainter &painter, const QRectF &rect, const QFont &font, const QColor &color, Qt::Alignment alignment) const;
+    void paint(QPainter &painter, const QRectF &rect, const QFont &font, const QColor &color,
+               Qt::Alignment alignment) const;
     // The width of `digits` digit columns in `font`.
     static qreal width(const QFont &font, int digits);
 

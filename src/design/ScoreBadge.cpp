@@ -17,18 +17,18 @@ namespace pelko::design {
 
 namespace {
 
-constexpr qint64 kUnreadBand = 5;         // the neutral blue-grey
+constexpr qint64 kUnreadBand = 5; // the neutral blue-grey
 constexpr qreal kGoldHairlineOpacity = 0.45;
 constexpr qreal kGoldHairlineWidth = 0.5;
 constexpr qreal kShadowOpacity = 0.45;
 constexpr qreal kShadowRadius = 6;
 constexpr QPointF kShadowOffset{0, 4};
 constexpr qreal kSheenOpacity = 0.8;
-constexpr qreal kSheenWidth = 0.55;        // of the badge's width
-constexpr qreal kSheenHeight = 2.0;        // of its height
-constexpr qreal kSheenAngle = 20;          // degrees
-constexpr qreal kSheenRestOffset = 0.22;   // of the width, where the stripe stands at sheen 0
-constexpr qreal kSheenTravel = 1.2;        // of the width, per unit of sheen
+constexpr qreal kSheenWidth = 0.55;      // of the badge's width
+constexpr qreal kSheenHeight = 2.0;      // of its height
+constexpr qreal kSheenAngle = 20;        // degrees
+constexpr qreal kSheenRestOffset = 0.22; // of the width, where the stripe stands at sheen 0
+constexpr qreal kSheenTravel = 1.2;      // of the width, per unit of sheen
 constexpr qreal kSheenStart = -1;
 constexpr qreal kSheenEnd = 1;
 
@@ -54,8 +54,8 @@ void paintSheen(QPainter &painter, const QRectF &frame, const QPainterPath &shap
     // The stripe is laid out from the badge's top-left corner, then moved right by the sheen and
     // up by half the badge's height: at -1 it lies wholly left of the badge, at 1 wholly right.
     const QSizeF stripe(w * kSheenWidth, h * kSheenHeight);
-    const QPointF centre = frame.topLeft()
-        + QPointF(stripe.width() / 2 + w * kSheenRestOffset + sheen * w * kSheenTravel, stripe.height() / 2 - h / 2);
+    const QPointF centre = frame.topLeft() +
+        QPointF(stripe.width() / 2 + w * kSheenRestOffset + sheen * w * kSheenTravel, stripe.height() / 2 - h / 2);
     painter.translate(centre);
     painter.rotate(kSheenAngle);
     const QRectF band(-stripe.width() / 2, -stripe.height() / 2, stripe.width(), stripe.height());
@@ -74,12 +74,9 @@ void paintSheen(QPainter &painter, const QRectF &frame, const QPainterPath &shap
 
 ScoreBadge::ScoreBadge(const Environment &env, qint64 score, Gallery gallery, qreal size, bool onColor, bool unread,
                        QWidget *parent)
-    : QWidget(parent),
-      m_env(env),
-      m_look{score, unread, onColor},
-      m_gallery(gallery),
-      m_side(size),
-      m_sheen(new Tween(kSheenStart, [this] { update(); }, this))
+    : QWidget(parent), m_env(env), m_look{score, unread, onColor}, m_gallery(gallery), m_side(size),
+      m_sheen(new Tween(
+          kSheenStart, [this] { update(); }, this))
 {
     const int side = int(std::ceil(size));
     setFixedSize(side, side);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design/Environment.h"
 #include "design/Color.h"
+#include "design/Environment.h"
 #include "model/Gallery.h"
 
 #include <QWidget>
@@ -31,8 +31,8 @@ public:
     static constexpr qreal fontFactor = 0.47;   // number size / side
     static constexpr qreal defaultSize = 34;
 
-    ScoreBadge(const Environment &env, qint64 score, Gallery gallery, qreal size = defaultSize, bool onColor = false, bool unread = false,
-               QWidget *parent = nullptr);
+    ScoreBadge(const Environment &env, qint64 score, Gallery gallery, qreal size = defaultSize, bool onColor = false,
+               bool unread = false, QWidget *parent = nullptr);
 
     Look look() const { return m_look; }
     Gallery gallery() const { return m_gallery; }
@@ -53,8 +53,8 @@ public:
     // The appearance the badge draws in: the light one for an ordinary badge on colour.
     static ColorScheme schemeFor(const Look &look, ColorScheme inherited);
     // Paints a badge in a square frame (used by the widget and by rows painted in lists).
-    static void paint(QPainter &painter, const QRectF &frame, const Look &look, ColorScheme inherited,
-                      qreal sheen = -1, bool withShadow = true);
+    static void paint(QPainter &painter, const QRectF &frame, const Look &look, ColorScheme inherited, qreal sheen = -1,
+                      bool withShadow = true);
 
     QSize sizeHint() const override;
 

@@ -17,7 +17,8 @@ ScrollBounce *ScrollBounce::attach(const Environment &env, QScrollArea *area)
 }
 
 ScrollBounce::ScrollBounce(const Environment &env, QScrollArea *area)
-    : QObject(area), m_env(env), m_area(area), m_offset(new Tween(0.0, [this] { apply(); }, this)),
+    : QObject(area), m_env(env), m_area(area), m_offset(new Tween(
+                                                   0.0, [this] { apply(); }, this)),
       m_release(new QTimer(this))
 {
     m_release->setSingleShot(true);

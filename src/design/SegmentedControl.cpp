@@ -23,7 +23,8 @@ QFont labelFont(bool chosen)
 } // namespace
 
 SegmentedControl::SegmentedControl(const Environment &env, const QStringList &labels, QWidget *parent)
-    : QWidget(parent), m_env(env), m_labels(labels), m_position(new Tween(0.0, [this] { update(); }, this))
+    : QWidget(parent), m_env(env), m_labels(labels), m_position(new Tween(
+                                                         0.0, [this] { update(); }, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(height);

@@ -25,7 +25,8 @@ constexpr QPointF kShadowOffset{0, 4};
 std::optional<QColor> SelectableRow::fill(const State &state, ColorScheme scheme, const QColor &accent)
 {
     if (state.selected && state.keyboardInActiveWindow)
-        return withOpacity(accent, scheme == ColorScheme::Dark ? selectedAccentOpacityDark : selectedAccentOpacityLight);
+        return withOpacity(accent,
+                           scheme == ColorScheme::Dark ? selectedAccentOpacityDark : selectedAccentOpacityLight);
     if (state.selected)
         return Theme::surfaceRaised().in(scheme);
     if (state.hovered && !state.rest)
@@ -38,7 +39,8 @@ std::optional<QColor> SelectableRow::fill(const State &state, ColorScheme scheme
 }
 
 SelectableRow::SelectableRow(const Environment &env, QWidget *parent)
-    : QWidget(parent), m_env(env), m_fill(new Tween(QColor(Qt::transparent), [this] { update(); }, this))
+    : QWidget(parent), m_env(env), m_fill(new Tween(
+                                       QColor(Qt::transparent), [this] { update(); }, this))
 {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
@@ -101,10 +103,12 @@ void SelectableRow::refresh(bool animated)
 
     const bool castsShadow = m_selected && m_lifted && target.has_value();
     if (castsShadow && !m_halo && parentWidget())
-        m_halo = new ShadowHalo(this, [this](const QRectF &rect) { return continuousRoundedRect(rect, m_cornerRadius); });
+        m_halo =
+            new ShadowHalo(this, [this](const QRectF &rect) { return continuousRoundedRect(rect, m_cornerRadius); });
     if (m_halo)
-        m_halo->setShadow(castsShadow ? Shadow{QColor(0, 0, 0, qRound(kShadowOpacity * 255)), kShadowRadius, kShadowOffset}
-                                      : Shadow{});
+        m_halo->setShadow(castsShadow
+                              ? Shadow{QColor(0, 0, 0, qRound(kShadowOpacity * 255)), kShadowRadius, kShadowOffset}
+                              : Shadow{});
 }
 
 void SelectableRow::paintEvent(QPaintEvent *)

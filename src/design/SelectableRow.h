@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design/Environment.h"
 #include "design/Color.h"
+#include "design/Environment.h"
 
 #include <QWidget>
 #include <optional>
@@ -22,7 +22,7 @@ public:
         bool selected = false;
         bool keyboardInActiveWindow = false; // the list has the keyboard and the window is active
         bool hovered = false;
-        std::optional<DynamicColor> rest;    // the fill at rest; none: no fill
+        std::optional<DynamicColor> rest; // the fill at rest; none: no fill
     };
     // The fill of a row in a state: the accent at 0.15 (0.24 in dark) when selected with the
     // keyboard; white 0.95 (0.10 in dark) when selected without it; when hovered, that white at

@@ -3,8 +3,8 @@
 #include <QCache>
 #include <QHashFunctions>
 #include <QImage>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <cmath>
 
 namespace pelko::design {
@@ -12,7 +12,7 @@ namespace pelko::design {
 namespace {
 
 constexpr int kCacheCost = 64 * 1024 * 1024; // bytes of shadow pictures kept
-constexpr int kBoxPasses = 3;                  // three box blurs make a near-Gaussian blur
+constexpr int kBoxPasses = 3;                // three box blurs make a near-Gaussian blur
 
 // Blurs the alpha channel in place with a box of the given half-width, horizontally then
 // vertically.

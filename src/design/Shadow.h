@@ -12,9 +12,9 @@ namespace pelko::design {
 // for reuse (shapes of the same size and blur share one picture), so long lists and animated
 // views pay for the blur once.
 struct Shadow {
-    QColor color;      // colour and opacity of the shadow
-    qreal radius = 0;  // blur radius in logical pixels
-    QPointF offset;    // where the shadow falls, relative to the shape
+    QColor color;     // colour and opacity of the shadow
+    qreal radius = 0; // blur radius in logical pixels
+    QPointF offset;   // where the shadow falls, relative to the shape
 
     bool visible() const { return color.isValid() && color.alpha() > 0 && radius >= 0; }
     // Paints the shadow of the shape (in the painter's current coordinates).

@@ -36,15 +36,12 @@ bool ShadowHalo::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
-        case QEvent::ZOrderChange:
-            follow();
-            break;
+        case QEvent::ZOrderChange: follow(); break;
         case QEvent::ParentChange:
             setParent(m_target->parentWidget());
             follow();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);

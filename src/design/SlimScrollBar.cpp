@@ -27,7 +27,8 @@ QRectF SlimScrollBar::thumbRect() const
     const QRect slider = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
     if (slider.isEmpty())
         return {};
-    return QRectF(rect().center().x() + 0.5 - thumbWidth / 2, slider.top() + 2, thumbWidth, std::max(slider.height() - 4, 12));
+    return QRectF(rect().center().x() + 0.5 - thumbWidth / 2, slider.top() + 2, thumbWidth,
+                  std::max(slider.height() - 4, 12));
 }
 
 void SlimScrollBar::paintEvent(QPaintEvent *)

@@ -25,15 +25,12 @@ void SourceBadge::setBadge(Kind kind, const QString &label)
 DynamicColor SourceBadge::glyphColor(Kind kind)
 {
     switch (kind) {
-    case Kind::idea:
-        return GalleryColors::of(Gallery::list).foreground;
-    case Kind::web:
-        return GalleryColors::of(Gallery::surface).foreground;
+    case Kind::idea: return GalleryColors::of(Gallery::list).foreground;
+    case Kind::web: return GalleryColors::of(Gallery::surface).foreground;
     case Kind::video:
     case Kind::photo:
     case Kind::code:
-    case Kind::pdf:
-        break;
+    case Kind::pdf: break;
     }
     return DynamicColor::fixed(Theme::onAccent());
 }
@@ -41,18 +38,12 @@ DynamicColor SourceBadge::glyphColor(Kind kind)
 DynamicColor SourceBadge::backdrop(Kind kind)
 {
     switch (kind) {
-    case Kind::idea:
-        return GalleryColors::of(Gallery::list).background;
-    case Kind::web:
-        return GalleryColors::of(Gallery::surface).background;
-    case Kind::video:
-        return DynamicColor::fixed(parseColor(u"#FF0033"));
-    case Kind::photo:
-        return DynamicColor::fixed(parseColor(u"#C13584"));
-    case Kind::code:
-        return DynamicColor::fixed(parseColor(u"#24292F"));
-    case Kind::pdf:
-        return DynamicColor::fixed(parseColor(u"#E5322D"));
+    case Kind::idea: return GalleryColors::of(Gallery::list).background;
+    case Kind::web: return GalleryColors::of(Gallery::surface).background;
+    case Kind::video: return DynamicColor::fixed(parseColor(u"#FF0033"));
+    case Kind::photo: return DynamicColor::fixed(parseColor(u"#C13584"));
+    case Kind::code: return DynamicColor::fixed(parseColor(u"#24292F"));
+    case Kind::pdf: return DynamicColor::fixed(parseColor(u"#E5322D"));
     }
     return {};
 }

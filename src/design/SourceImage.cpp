@@ -1,8 +1,8 @@
 #include "design/SourceImage.h"
 
+#include "model/WebLink.h"
 #include "platform/core/Paths.h"
 #include "reading/WebFetch.h"
-#include "model/WebLink.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -10,12 +10,12 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -53,8 +53,9 @@ bool transferFailed(const WebResponse &response)
     const int error = response.error;
     if (error == QNetworkReply::NoError)
         return false;
-    const bool statusError = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    const bool statusError =
+        (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
     return !statusError;
 }
 
@@ -114,16 +115,20 @@ void storeAndTrim(const QString &folder, const QString &name, const QByteArray &
 
 QRegularExpression metaPattern(const QString &key)
 {
-    return QRegularExpression(QStringLiteral("<meta[^>]+(?:property|name)=[\"']") + key
-                              + QStringLiteral("[\"'][^>]+content=[\"']([^\"']+)[\"']|<meta[^>]+content=[\"']([^\"']+)[\"'][^>]+(?:property|name)=[\"']")
-                              + key + QStringLiteral("[\"']"));
+    return QRegularExpression(
+        QStringLiteral("<meta[^>]+(?:property|name)=[\"']") + key +
+        QStringLiteral(
+            "[\"'][^>]+content=[\"']([^\"']+)[\"']|<meta[^>]+content=[\"']([^\"']+)[\"'][^>]+(?:property|name)=[\"']") +
+        key + QStringLiteral("[\"']"));
 }
 
 QRegularExpression linkPattern(const QString &word)
 {
-    return QRegularExpression(QStringLiteral("<link[^>]+rel=[\"'][^\"']*") + word
-                              + QStringLiteral("[^\"']*[\"'][^>]+href=[\"']([^\"']+)[\"']|<link[^>]+href=[\"']([^\"']+)[\"'][^>]+rel=[\"'][^\"']*")
-                              + word + QStringLiteral("[^\"']*[\"']"));
+    return QRegularExpression(
+        QStringLiteral("<link[^>]+rel=[\"'][^\"']*") + word +
+        QStringLiteral(
+            "[^\"']*[\"'][^>]+href=[\"']([^\"']+)[\"']|<link[^>]+href=[\"']([^\"']+)[\"'][^>]+rel=[\"'][^\"']*") +
+        word + QStringLiteral("[^\"']*[\"']"));
 }
 
 // The web link a matched tag names, resolved against the page; nothing when the pattern does not
@@ -165,11 +170,7 @@ void PictureCancel::cancel()
 
 SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, AccessGateSource gate, Limits limits,
                          QObject *parent)
-    : QObject(parent)
-    , m_network(network)
-    , m_folder(std::move(folder))
-    , m_gate(std::move(gate))
-    , m_limits(limits)
+    : QObject(parent), m_network(network), m_folder(std::move(folder)), m_gate(std::move(gate)), m_limits(limits)
 {
     if (!m_folder.isEmpty() && !QDir().mkpath(m_folder))
         qInfo().noquote() << "pelko: pictures: cache folder could not be made:" << m_folder;
@@ -177,8 +178,7 @@ SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, AccessG
 
 SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, AccessGateSource gate, QObject *parent)
     : SourceImage(network, std::move(folder), std::move(gate), Limits{}, parent)
-{
-}
+{}
 
 AccessGate SourceImage::gate() const
 {

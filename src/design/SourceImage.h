@@ -66,7 +66,6 @@ public:
                 QObject *parent = nullptr);
     SourceImage(QNetworkAccessManager *network, QString folder, AccessGateSource gate, QObject *parent = nullptr);
 
-
     // The cache file name of a page: the first 24 hexadecimal digits of the SHA-256 of the
     // page address's text, then ".img".
     static QString cacheKey(const QUrl &page);

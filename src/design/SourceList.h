@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design/Environment.h"
 #include "design/ActionButton.h"
+#include "design/Environment.h"
 #include "model/Topic.h"
 
 #include <QWidget>

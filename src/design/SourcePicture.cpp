@@ -15,13 +15,13 @@ namespace pelko::design {
 
 namespace {
 
-constexpr qreal bannerRatio = 1.3;      // at least this much wider than high: a banner
-constexpr qreal bannerWidth = 1.91;     // the banner's width, in heights
-constexpr qreal tileSide = 0.82;        // the icon tile's side, in heights
-constexpr qreal iconSide = 0.5;         // the icon inside its tile, in heights
+constexpr qreal bannerRatio = 1.3;  // at least this much wider than high: a banner
+constexpr qreal bannerWidth = 1.91; // the banner's width, in heights
+constexpr qreal tileSide = 0.82;    // the icon tile's side, in heights
+constexpr qreal iconSide = 0.5;     // the icon inside its tile, in heights
 constexpr qreal tileRadius = 16;
 constexpr qreal bannerRadius = 12;
-constexpr qreal hiddenScale = 0.96;     // the size a picture grows from as it appears
+constexpr qreal hiddenScale = 0.96; // the size a picture grows from as it appears
 constexpr qreal tileShadowOpacity = 0.25;
 constexpr qreal bannerShadowOpacity = 0.3;
 constexpr qreal shadowBlur = 10;
@@ -54,17 +54,17 @@ QRectF coverSource(const QImage &image, const QSizeF &target)
 } // namespace
 
 SourcePicture::SourcePicture(SourceImage &images, platform::Motion &motion, qreal height, QWidget *parent)
-    : QWidget(parent)
-    , m_images(images)
-    , m_motion(motion)
-    , m_height(height)
-    , m_appear(new Tween(0.0, [this] {
-        if (m_appear && m_appear->real() <= 0 && m_appear->target().toReal() <= 0 && !m_leaving.isNull()) {
-            m_leaving = QImage();
-            resizeToForm(form());
-        }
-        update();
-    }, this))
+    : QWidget(parent), m_images(images), m_motion(motion), m_height(height),
+      m_appear(new Tween(
+          0.0,
+          [this] {
+              if (m_appear && m_appear->real() <= 0 && m_appear->target().toReal() <= 0 && !m_leaving.isNull()) {
+                  m_leaving = QImage();
+                  resizeToForm(form());
+              }
+              update();
+          },
+          this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     resizeToForm(Form::None);
@@ -85,12 +85,9 @@ SourcePicture::Form SourcePicture::formFor(const QImage &image)
 QSizeF SourcePicture::frameSize(Form form, qreal height)
 {
     switch (form) {
-    case Form::Icon:
-        return QSizeF(tileSide * height, tileSide * height);
-    case Form::Banner:
-        return QSizeF(bannerWidth * height, height);
-    case Form::None:
-        break;
+    case Form::Icon: return QSizeF(tileSide * height, tileSide * height);
+    case Form::Banner: return QSizeF(bannerWidth * height, height);
+    case Form::None: break;
     }
     return QSizeF(1, 1);
 }

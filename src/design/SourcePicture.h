@@ -74,9 +74,9 @@ private:
     std::optional<QUrl> m_page;
     std::optional<QUrl> m_loadedPage; // the page whose loading last ended
     QImage m_image;
-    QImage m_leaving;                 // the picture fading out after it went away
+    QImage m_leaving; // the picture fading out after it went away
     PictureCancelPtr m_cancel;
-    Tween *m_appear;                  // 0 hidden, 1 shown: opacity, and scale from 0.96
+    Tween *m_appear; // 0 hidden, 1 shown: opacity, and scale from 0.96
 };
 
 } // namespace pelko::design

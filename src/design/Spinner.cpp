@@ -7,7 +7,8 @@
 
 namespace pelko::design {
 
-Spinner::Spinner(const DynamicColor &color, QWidget *parent) : QWidget(parent), m_color(color), m_timer(new QTimer(this))
+Spinner::Spinner(const DynamicColor &color, QWidget *parent)
+    : QWidget(parent), m_color(color), m_timer(new QTimer(this))
 {
     setFixedSize(side, side);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -37,11 +37,7 @@ void runTransition(QWidget *step, const platform::MotionCurve &curve,
 
 } // namespace
 
-StepStack::StepStack(platform::Motion &motion, QWidget *parent)
-    : QWidget(parent)
-    , m_motion(motion)
-{
-}
+StepStack::StepStack(platform::Motion &motion, QWidget *parent) : QWidget(parent), m_motion(motion) {}
 
 void StepStack::setStep(QWidget *step)
 {

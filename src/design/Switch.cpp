@@ -14,7 +14,8 @@
 namespace pelko::design {
 
 Switch::Switch(const Environment &env, QWidget *parent)
-    : QAbstractButton(parent), m_env(env), m_knob(new Tween(0.0, [this] { update(); }, this))
+    : QAbstractButton(parent), m_env(env), m_knob(new Tween(
+                                               0.0, [this] { update(); }, this))
 {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);

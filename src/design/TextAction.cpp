@@ -14,20 +14,20 @@ namespace pelko::design {
 
 namespace {
 
-constexpr qreal kSymbolGap = 4;         // between the text and a trailing symbol
-constexpr qreal kSymbolScale = 0.85;    // a trailing symbol's side, relative to the font's height
+constexpr qreal kSymbolGap = 4;      // between the text and a trailing symbol
+constexpr qreal kSymbolScale = 0.85; // a trailing symbol's side, relative to the font's height
 constexpr qreal kPlateBorderWidth = 1;
 
 } // namespace
 
 TextAction::TextAction(const Environment &env, const QString &text, QWidget *parent)
     : TextAction(env, text, Theme::systemFont(13, QFont::DemiBold), Theme::inkSecondary(), parent)
-{
-}
+{}
 
 TextAction::TextAction(const Environment &env, const QString &text, const QFont &font, const DynamicColor &color,
                        QWidget *parent)
-    : QAbstractButton(parent), m_env(env), m_color(color), m_hover(new Tween(0.0, [this] { update(); }, this))
+    : QAbstractButton(parent), m_env(env), m_color(color), m_hover(new Tween(
+                                                               0.0, [this] { update(); }, this))
 {
     setText(text);
     setFont(font);

@@ -15,11 +15,11 @@ namespace {
 constexpr qreal kPointsPerInch = 72.0;
 constexpr qreal kDefaultDpi = 96.0;
 
-#define PELKO_DYNAMIC(name, light, dark)                                                                     \
-    const DynamicColor &Theme::name()                                                                         \
-    {                                                                                                         \
-        static const DynamicColor color = DynamicColor::of(u"" light, u"" dark);                              \
-        return color;                                                                                         \
+#define PELKO_DYNAMIC(name, light, dark)                                                                               \
+    const DynamicColor &Theme::name()                                                                                  \
+    {                                                                                                                  \
+        static const DynamicColor color = DynamicColor::of(u"" light, u"" dark);                                       \
+        return color;                                                                                                  \
     }
 
 } // namespace

@@ -37,24 +37,24 @@ public:
     static const DynamicColor &falling();      // what goes down: a rule that lowers topics
     static const DynamicColor &caution();      // an entry that cannot be read as typed (amber text)
     // Lines and fills.
-    static const DynamicColor &line();         // one-point borders of cards, banners, fields
-    static const DynamicColor &lineStrong();   // ring tracks, dashed outlines, progress tracks
-    static const DynamicColor &fill();         // quiet fills: fields, chips, key caps
-    static const DynamicColor &hover();        // hover and press wash of shaped buttons
+    static const DynamicColor &line();       // one-point borders of cards, banners, fields
+    static const DynamicColor &lineStrong(); // ring tracks, dashed outlines, progress tracks
+    static const DynamicColor &fill();       // quiet fills: fields, chips, key caps
+    static const DynamicColor &hover();      // hover and press wash of shaped buttons
     // Surfaces, from the lightest to the most opaque.
-    static const DynamicColor &surfaceLow();   // inbox and program panes
-    static const DynamicColor &surface();      // cards and banners
-    static const DynamicColor &surfaceStrong();// the topic header
-    static const DynamicColor &surfaceRaised();// raised controls, a selection without keyboard
-    static const DynamicColor &canvas();       // the plain window colour: onboarding, the report's rosette centre
-    static const DynamicColor &backdrop();     // the dimmed window behind a floating panel
+    static const DynamicColor &surfaceLow();    // inbox and program panes
+    static const DynamicColor &surface();       // cards and banners
+    static const DynamicColor &surfaceStrong(); // the topic header
+    static const DynamicColor &surfaceRaised(); // raised controls, a selection without keyboard
+    static const DynamicColor &canvas();        // the plain window colour: onboarding, the report's rosette centre
+    static const DynamicColor &backdrop();      // the dimmed window behind a floating panel
     // Fixed tones.
-    static QColor onAccent();                  // text and symbols on accent or coloured fills
-    static QColor ember();                     // the score-9 badge, the urgency tag
-    static QColor gold();                      // gold of the score heat
-    static QColor onGold();                    // text on gold
-    static const DynamicColor &goldDeep();     // gold text
-    static const DynamicColor &goldSoft();     // gold tint fill
+    static QColor onAccent();              // text and symbols on accent or coloured fills
+    static QColor ember();                 // the score-9 badge, the urgency tag
+    static QColor gold();                  // gold of the score heat
+    static QColor onGold();                // text on gold
+    static const DynamicColor &goldDeep(); // gold text
+    static const DynamicColor &goldSoft(); // gold tint fill
     // The gold of the top score, from the top-left corner of the rectangle to its bottom-right.
     static QLinearGradient goldGradient(const QRectF &rect);
 

@@ -7,10 +7,7 @@
 
 namespace pelko::design {
 
-TransitionEffect::TransitionEffect(QObject *parent)
-    : QGraphicsEffect(parent)
-{
-}
+TransitionEffect::TransitionEffect(QObject *parent) : QGraphicsEffect(parent) {}
 
 TransitionEffect *TransitionEffect::of(const QWidget &view)
 {

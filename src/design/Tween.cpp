@@ -8,12 +8,8 @@
 namespace pelko::design {
 
 Tween::Tween(const QVariant &initial, std::function<void()> onStep, QObject *parent)
-    : QObject(parent),
-      m_value(initial),
-      m_target(initial),
-      m_onStep(std::move(onStep)),
-      m_animation(new QVariantAnimation(this)),
-      m_delay(new QTimer(this))
+    : QObject(parent), m_value(initial), m_target(initial), m_onStep(std::move(onStep)),
+      m_animation(new QVariantAnimation(this)), m_delay(new QTimer(this))
 {
     m_delay->setSingleShot(true);
     connect(m_delay, &QTimer::timeout, m_animation, [this] { m_animation->start(); });

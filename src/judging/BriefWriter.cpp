@@ -1,17 +1,17 @@
 #include "judging/BriefWriter.h"
 
+#include "agent/PipelineResource.h"
+#include "agent/Placeholders.h"
 #include "judging/Judge.h"
 #include "model/Json.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "model/WebLink.h"
 #include "platform/core/NextSignal.h"
 #include "platform/core/Paths.h"
 #include "reading/AccessGate.h"
 #include "reading/Manifest.h"
 #include "reading/PageReader.h"
-#include "agent/PipelineResource.h"
-#include "agent/Placeholders.h"
-#include "model/WebLink.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -48,7 +48,10 @@ struct Output {
             s.adds = in.required<QString>("adds");
             return in.finish(std::move(s));
         }
-        QJsonObject toJson() const { return JsonWriter().add("title", title).add("url", url).add("adds", adds).object(); }
+        QJsonObject toJson() const
+        {
+            return JsonWriter().add("title", title).add("url", url).add("adds", adds).object();
+        }
     };
 
     QStringList essentials;
@@ -95,11 +98,8 @@ QCoro::Task<bool> waitOutDemo(QPointer<TopicStore> store)
 
 BriefWriter::BriefWriter(AgentEngine engine, const Clock &clock, QNetworkAccessManager *network, Options options,
                          QObject *parent)
-    : QObject(parent)
-    , m_engine(std::move(engine))
-    , m_clock(clock)
-    , m_network(network ? network : new QNetworkAccessManager(this))
-    , m_options(std::move(options))
+    : QObject(parent), m_engine(std::move(engine)), m_clock(clock),
+      m_network(network ? network : new QNetworkAccessManager(this)), m_options(std::move(options))
 {
     if (m_options.home.isEmpty())
         m_options.home = platform::Paths::home();
@@ -233,7 +233,8 @@ QCoro::Task<Brief> BriefWriter::write(Topic topic, const Preferences &prefs)
     const QPointer<BriefWriter> self(this);
     if (context.folder) {
         const QString folder = *context.folder;
-        QFuture<std::optional<Manifest>> reading = QtConcurrent::run([folder, gate] { return Manifest::read(folder, gate); });
+        QFuture<std::optional<Manifest>> reading =
+            QtConcurrent::run([folder, gate] { return Manifest::read(folder, gate); });
         const std::optional<Manifest> manifest = co_await reading;
         if (!self)
             throw EngineAgent::CallError::agent(QStringLiteral("brief writer gone"));
@@ -253,8 +254,10 @@ QCoro::Task<Brief> BriefWriter::write(Topic topic, const Preferences &prefs)
     }
 
     // Both resources must be there before anything is asked.
-    const QString templateText = Pipeline::resource(QStringLiteral("brief-prompt"), QStringLiteral("md"), m_options.resourceRoot);
-    const QString schema = Pipeline::resource(QStringLiteral("brief-schema"), QStringLiteral("json"), m_options.resourceRoot);
+    const QString templateText =
+        Pipeline::resource(QStringLiteral("brief-prompt"), QStringLiteral("md"), m_options.resourceRoot);
+    const QString schema =
+        Pipeline::resource(QStringLiteral("brief-schema"), QStringLiteral("json"), m_options.resourceRoot);
 
     const QDateTime now = m_clock.now();
     const QString text = prompt(templateText, now, context.language, context.profile, topicBlock(topic), content);
@@ -276,8 +279,8 @@ BriefWriter::Context BriefWriter::context(const Topic &topic, const Preferences 
 {
     Context context;
     context.language = Judge::languageName(languageCode);
-    context.profile = QStringLiteral("Job: ") + (prefs.job().isEmpty() ? QStringLiteral("not given") : prefs.job())
-        + QStringLiteral(". ");
+    context.profile = QStringLiteral("Job: ") + (prefs.job().isEmpty() ? QStringLiteral("not given") : prefs.job()) +
+        QStringLiteral(". ");
     if (topic.project) {
         context.profile += projectLine(*topic.project, prefs);
         const auto found = prefs.projects().constFind(*topic.project);
@@ -290,8 +293,8 @@ BriefWriter::Context BriefWriter::context(const Topic &topic, const Preferences 
 QString BriefWriter::projectLine(const QString &project, const Preferences &prefs)
 {
     const QString description = prefs.projectDescriptions().value(project).trimmed();
-    return QStringLiteral("Their project **") + project + QStringLiteral("**: ")
-        + (description.isEmpty() ? QStringLiteral("a project they work on") : description) + QLatin1Char('.');
+    return QStringLiteral("Their project **") + project + QStringLiteral("**: ") +
+        (description.isEmpty() ? QStringLiteral("a project they work on") : description) + QLatin1Char('.');
 }
 
 QString BriefWriter::dependencySentence(const QStringList &names)
@@ -328,13 +331,14 @@ QString BriefWriter::prompt(const QString &templateText, const QDateTime &now, c
                             const QString &profile, const QString &topicBlock, const QString &content)
 {
     const QString today = now.toTimeZone(QTimeZone::utc()).date().toString(Qt::ISODate);
-    return fillPlaceholders(templateText, {
-                                              {QStringLiteral("@TODAY"), today},
-                                              {QStringLiteral("@LANGUAGE"), language},
-                                              {QStringLiteral("@PROFILE"), profile},
-                                              {QStringLiteral("@TOPIC"), topicBlock},
-                                              {QStringLiteral("@CONTENT"), contentText(content)},
-                                          });
+    return fillPlaceholders(templateText,
+                            {
+                                {QStringLiteral("@TODAY"), today},
+                                {QStringLiteral("@LANGUAGE"), language},
+                                {QStringLiteral("@PROFILE"), profile},
+                                {QStringLiteral("@TOPIC"), topicBlock},
+                                {QStringLiteral("@CONTENT"), contentText(content)},
+                            });
 }
 
 // ---- The answer ------------------------------------------------------------------------------------

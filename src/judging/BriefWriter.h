@@ -69,7 +69,7 @@ public:
         std::optional<QString> folder; // the project's folder, when the topic has a project with one
     };
 
-    static constexpr int kContentLimit = 20'000; // characters of page text sent at most
+    static constexpr int kContentLimit = 20'000;    // characters of page text sent at most
     static constexpr const char *kModel = "sonnet"; // asked of `claude`; `codex` uses its default
 
     // `network` is used for page reads (one of the writer's own when null).

@@ -45,12 +45,9 @@ QList<Fit> allFits()
 QString label(Fit fit)
 {
     switch (fit) {
-    case Fit::tooClose:
-        return QCoreApplication::translate("Calibration", "Trop près");
-    case Fit::right:
-        return QCoreApplication::translate("Calibration", "Justes");
-    case Fit::tooFar:
-        return QCoreApplication::translate("Calibration", "Trop loin");
+    case Fit::tooClose: return QCoreApplication::translate("Calibration", "Trop près");
+    case Fit::right: return QCoreApplication::translate("Calibration", "Justes");
+    case Fit::tooFar: return QCoreApplication::translate("Calibration", "Trop loin");
     }
     return {};
 }
@@ -58,12 +55,9 @@ QString label(Fit fit)
 QString answer(Fit fit)
 {
     switch (fit) {
-    case Fit::tooClose:
-        return QCoreApplication::translate("Calibration", "Je fouille plus loin que ta stack.");
-    case Fit::right:
-        return QCoreApplication::translate("Calibration", "Je garde ce rayon.");
-    case Fit::tooFar:
-        return QCoreApplication::translate("Calibration", "Je me rapproche de tes projets.");
+    case Fit::tooClose: return QCoreApplication::translate("Calibration", "Je fouille plus loin que ta stack.");
+    case Fit::right: return QCoreApplication::translate("Calibration", "Je garde ce rayon.");
+    case Fit::tooFar: return QCoreApplication::translate("Calibration", "Je me rapproche de tes projets.");
     }
     return {};
 }
@@ -88,11 +82,9 @@ std::optional<QString> hint(const Topic &topic, TopicStatus decision)
             return QCoreApplication::translate("Calibration", "les sujets longs attendent un créneau");
         return QCoreApplication::translate("Calibration", "« %1 » peut attendre").arg(subject);
     case TopicStatus::program:
-    case TopicStatus::done:
-        return QCoreApplication::translate("Calibration", "« %1 » t’intéresse").arg(subject);
+    case TopicStatus::done: return QCoreApplication::translate("Calibration", "« %1 » t’intéresse").arg(subject);
     case TopicStatus::inbox:
-    case TopicStatus::pending:
-        return std::nullopt;
+    case TopicStatus::pending: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -111,8 +103,8 @@ QList<Lesson> lessons(const QList<Topic> &topics)
         const qsizetype n = group.topics.size();
         if (n < 2)
             continue;
-        const auto kept = std::count_if(group.topics.begin(), group.topics.end(),
-                                        [](const Topic *topic) { return isKept(*topic); });
+        const auto kept =
+            std::count_if(group.topics.begin(), group.topics.end(), [](const Topic *topic) { return isKept(*topic); });
         if (kept == n) {
             out << Lesson{QStringLiteral("+2"), true,
                           QCoreApplication::translate("Calibration", "%1 passe devant").arg(group.key),
@@ -133,9 +125,8 @@ QList<Lesson> lessons(const QList<Topic> &topics)
     for (const auto &group : kinds) {
         if (group.topics.size() < 2)
             continue;
-        const bool allAside = std::all_of(group.topics.begin(), group.topics.end(), [](const Topic *topic) {
-            return topic->status == TopicStatus::dismissed;
-        });
+        const bool allAside = std::all_of(group.topics.begin(), group.topics.end(),
+                                          [](const Topic *topic) { return topic->status == TopicStatus::dismissed; });
         if (allAside) {
             out << Lesson{QStringLiteral("\u22121"), false,
                           QCoreApplication::translate("Calibration", "Moins de « %1 »").arg(group.key.toLower()),
@@ -153,10 +144,10 @@ QList<Lesson> lessons(const QList<Topic> &topics)
         }
     }
     if (longCount >= 2 && !longKept) {
-        out << Lesson{QCoreApplication::translate("Calibration", "→ réserve"), std::nullopt,
-                      QCoreApplication::translate("Calibration", "Les sujets longs attendent"),
-                      QCoreApplication::translate("Calibration", "%1 sujets d’une heure ou plus mis de côté")
-                          .arg(longCount)};
+        out << Lesson{
+            QCoreApplication::translate("Calibration", "→ réserve"), std::nullopt,
+            QCoreApplication::translate("Calibration", "Les sujets longs attendent"),
+            QCoreApplication::translate("Calibration", "%1 sujets d’une heure ou plus mis de côté").arg(longCount)};
     }
 
     if (out.size() > 3)

@@ -57,7 +57,8 @@ struct MsecSpan {
     qint64 start = 0;
     qint64 end = -1;
 
-    explicit MsecSpan(const DateSpan &span) : start(span.start.toMSecsSinceEpoch()), end(span.end.toMSecsSinceEpoch()) {}
+    explicit MsecSpan(const DateSpan &span) : start(span.start.toMSecsSinceEpoch()), end(span.end.toMSecsSinceEpoch())
+    {}
     MsecSpan() = default;
     bool contains(qint64 at) const { return at != kNone && start <= at && at <= end; }
 };
@@ -182,14 +183,16 @@ QList<Insights::Trend> risingTrends(const Selection &s, int adopted)
         }
     }
     if (bestDomain)
-        out << trend(QStringLiteral("+") + durationText(bestIncrease), *bestDomain, Strings::tr("par rapport à la période d’avant"));
+        out << trend(QStringLiteral("+") + durationText(bestIncrease), *bestDomain,
+                     Strings::tr("par rapport à la période d’avant"));
 
     if (!s.triaged.isEmpty() && !s.previousTriaged.isEmpty()) {
         const double now = double(adopted) / double(s.triaged.size());
         const double before = double(keptCount(s.previousTriaged)) / double(s.previousTriaged.size());
         if (before < now) {
             const auto points = qint64(std::round((now - before) * 100.0));
-            out << trend(QStringLiteral("+%1 pts").arg(points), Strings::tr("Taux d’adoption"), Strings::tr("tu gardes mieux ce que je remonte"));
+            out << trend(QStringLiteral("+%1 pts").arg(points), Strings::tr("Taux d’adoption"),
+                         Strings::tr("tu gardes mieux ce que je remonte"));
         }
     }
 
@@ -204,7 +207,8 @@ QList<Insights::Trend> risingTrends(const Selection &s, int adopted)
         const qint64 now = sumMinutes(s.done) / s.done.size();
         const qint64 before = sumMinutes(s.previousDone) / s.previousDone.size();
         if (now < before)
-            out << trend(QStringLiteral("\u2212%1 min").arg(before - now), Strings::tr("Temps par sujet"), Strings::tr("tu vas plus droit au but"));
+            out << trend(QStringLiteral("\u2212%1 min").arg(before - now), Strings::tr("Temps par sujet"),
+                         Strings::tr("tu vas plus droit au but"));
     }
     return out.mid(0, kMaximumTrends);
 }
@@ -219,13 +223,15 @@ QList<Insights::Trend> watchTrends(const Selection &s, const QHash<QString, qint
     for (const QString &name : sortedNames(byDomain.keys())) {
         const QList<const Topic *> &group = byDomain[name];
         if (group.size() >= kMinimumGroup && keptCount(group) == 0) {
-            out << trend(QStringLiteral("0 sur %1").arg(group.size()), name, Strings::tr("peut-être trop loin de tes domaines"));
+            out << trend(QStringLiteral("0 sur %1").arg(group.size()), name,
+                         Strings::tr("peut-être trop loin de tes domaines"));
             break;
         }
     }
 
     if (s.sleeping > 0)
-        out << trend(QString::number(s.sleeping), Strings::tr("Ta réserve"), Strings::tr("sujets qui dorment depuis 3 semaines"));
+        out << trend(QString::number(s.sleeping), Strings::tr("Ta réserve"),
+                     Strings::tr("sujets qui dorment depuis 3 semaines"));
 
     for (const QString &name : sortedNames(QStringList(s.programDomains.begin(), s.programDomains.end()))) {
         if (!currentMinutes.contains(name)) {
@@ -272,10 +278,8 @@ QString Insights::periodLabel(const DateSpan &span, Period period, const QLocale
         const QString day = locale.toString(first, dateText::dayMonthPattern(locale, false, true));
         return Strings::tr("semaine du %1").arg(day);
     }
-    case Period::month:
-        return locale.standaloneMonthName(first.month(), QLocale::LongFormat);
-    case Period::year:
-        return QString::number(first.year());
+    case Period::month: return locale.standaloneMonthName(first.month(), QLocale::LongFormat);
+    case Period::year: return QString::number(first.year());
     }
     return {};
 }
@@ -432,8 +436,9 @@ Insights Insights::compute(const QList<Topic> &topics, Period period, qint64 wee
     out.interval = DateSpan::of(period, reference, calendar);
     const DateSpan previous = out.interval.previous(period, calendar);
 
-    out.label = offset == 0 && period == Period::week ? Strings::tr("cette semaine")
-                                                      : periodLabel(out.interval, period, calendar.locale, calendar.zone);
+    out.label = offset == 0 && period == Period::week
+        ? Strings::tr("cette semaine")
+        : periodLabel(out.interval, period, calendar.locale, calendar.zone);
     out.previousLabel = periodLabel(previous, period, calendar.locale, calendar.zone);
 
     // Budget: the week's, scaled to the true length of a month or a year (clock changes included).
@@ -498,8 +503,8 @@ Insights Insights::compute(const QList<Topic> &topics, Period period, qint64 wee
             if (month.span.contains(decided))
                 month.tally.add(topic);
         }
-        if (topic.status == TopicStatus::reserve && topic.triagedAt
-            && nowMsecs - topic.triagedAt->toMSecsSinceEpoch() > kSleepingMsecs)
+        if (topic.status == TopicStatus::reserve && topic.triagedAt &&
+            nowMsecs - topic.triagedAt->toMSecsSinceEpoch() > kSleepingMsecs)
             ++s.sleeping;
         if (topic.status == TopicStatus::program)
             s.programDomains.insert(domainOf(topic));

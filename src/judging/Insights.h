@@ -53,28 +53,28 @@ struct Insights {
     };
 
     Period period = Period::week;
-    DateSpan interval;                       // the selected period, both ends included
-    QString previousLabel;                   // the period before it, never "cette semaine"
-    QString label;                           // "cette semaine", "semaine du 3 nov.", "novembre", "2026"
-    QList<Topic> done;                       // done in the period, in store order
-    QList<Topic> triaged;                    // decided in the period, in store order
-    int adopted = 0;                         // of `triaged`, those in the program or done
-    qint64 doneMinutes = 0;                  // estimated minutes of `done`
-    qint64 budgetMinutes = 0;                // the weekly budget scaled to the period
-    std::optional<double> accuracy;          // share of decisions that follow the score
-    QList<HistoryPoint> accuracyHistory;     // the last four calendar months, oldest first
-    std::optional<QString> overestimates;    // up to two names scored too high, ", "-joined
-    std::optional<QString> underestimates;   // the same for names scored too low
-    std::optional<Gap> scoreGap;             // over the corrections and ratings of the period
-    std::optional<Gap> previousScoreGap;     // the same over the period before
-    QList<Trend> rising;                     // good news, at most 4
-    QList<Trend> watch;                      // points to watch, at most 4
-    QList<Topic> gems;                       // done in the period and rated gems, latest first
-    QMap<int, qint64> weekdayAverage;        // weekday number (1 = Sunday) → mean minutes per week
-    qint64 weeklyAverage = 0;                // mean minutes per week over the 28 days
-    int streakWeeks = 0;                     // weeks in a row, up to now, with a done topic
-    QList<DomainLine> domains;               // per domain, most done first
-    int doneEver = 0;                        // topics done, whatever their dates
+    DateSpan interval;                     // the selected period, both ends included
+    QString previousLabel;                 // the period before it, never "cette semaine"
+    QString label;                         // "cette semaine", "semaine du 3 nov.", "novembre", "2026"
+    QList<Topic> done;                     // done in the period, in store order
+    QList<Topic> triaged;                  // decided in the period, in store order
+    int adopted = 0;                       // of `triaged`, those in the program or done
+    qint64 doneMinutes = 0;                // estimated minutes of `done`
+    qint64 budgetMinutes = 0;              // the weekly budget scaled to the period
+    std::optional<double> accuracy;        // share of decisions that follow the score
+    QList<HistoryPoint> accuracyHistory;   // the last four calendar months, oldest first
+    std::optional<QString> overestimates;  // up to two names scored too high, ", "-joined
+    std::optional<QString> underestimates; // the same for names scored too low
+    std::optional<Gap> scoreGap;           // over the corrections and ratings of the period
+    std::optional<Gap> previousScoreGap;   // the same over the period before
+    QList<Trend> rising;                   // good news, at most 4
+    QList<Trend> watch;                    // points to watch, at most 4
+    QList<Topic> gems;                     // done in the period and rated gems, latest first
+    QMap<int, qint64> weekdayAverage;      // weekday number (1 = Sunday) → mean minutes per week
+    qint64 weeklyAverage = 0;              // mean minutes per week over the 28 days
+    int streakWeeks = 0;                   // weeks in a row, up to now, with a done topic
+    QList<DomainLine> domains;             // per domain, most done first
+    int doneEver = 0;                      // topics done, whatever their dates
 
     // The report of `period`, `offset` periods before the one that holds `now` (0 = current).
     // `weeklyMinutes` is the weekly time budget. Reads nothing else; never fails.
@@ -90,8 +90,8 @@ struct Insights {
     // was kept (its triage date for files written before that day was recorded); otherwise
     // its triage date.
     static std::optional<QDateTime> decidedAt(const Topic &topic);
-    static bool isKept(const Topic &topic);                    // program or done
-    static bool isDecided(const Topic &topic);                 // program, done, reserve or dismissed
+    static bool isKept(const Topic &topic);    // program or done
+    static bool isDecided(const Topic &topic); // program, done, reserve or dismissed
     static bool isDone(const Topic &topic, const DateSpan &span);
     static bool isTriaged(const Topic &topic, const DateSpan &span);
     static bool isKept(const Topic &topic, const DateSpan &span);

@@ -120,9 +120,8 @@ QString itemBlock(const BenchItem &item, int contentLimit)
 
 QString exampleLine(const Example &example)
 {
-    QString line = QStringLiteral("  - [") + toText(example.item.kind) + QStringLiteral("] ")
-                   + example.item.title + QStringLiteral(": they scored it ")
-                   + QString::number(example.label.score);
+    QString line = QStringLiteral("  - [") + toText(example.item.kind) + QStringLiteral("] ") + example.item.title +
+        QStringLiteral(": they scored it ") + QString::number(example.label.score);
     QStringList details;
     for (const auto &tag : example.label.tags) {
         if (!tag.isEmpty())
@@ -138,17 +137,18 @@ QString exampleLine(const Example &example)
 QString prompt(const QString &templateText, const BenchProfile &profile, const QList<BenchItem> &items,
                const QList<Example> &examples, const QDateTime &now, int contentLimit)
 {
-    return fillPlaceholders(templateText, {
-        {QStringLiteral("@TODAY"), now.toUTC().date().toString(Qt::ISODate)},
-        {QStringLiteral("@JOB"), profile.job},
-        {QStringLiteral("@PROJECTS"), projectsText(profile)},
-        {QStringLiteral("@INTERESTS"), interestsText(profile)},
-        {QStringLiteral("@REFLEXES"), reflexesText(profile)},
-        {QStringLiteral("@TOOLS"), toolsText(profile)},
-        {QStringLiteral("@EXAMPLES"), examplesText(examples)},
-        {QStringLiteral("@LANGUAGE"), languageName(profile.language)},
-        {QStringLiteral("@ITEMS"), itemsText(items, contentLimit)},
-    });
+    return fillPlaceholders(templateText,
+                            {
+                                {QStringLiteral("@TODAY"), now.toUTC().date().toString(Qt::ISODate)},
+                                {QStringLiteral("@JOB"), profile.job},
+                                {QStringLiteral("@PROJECTS"), projectsText(profile)},
+                                {QStringLiteral("@INTERESTS"), interestsText(profile)},
+                                {QStringLiteral("@REFLEXES"), reflexesText(profile)},
+                                {QStringLiteral("@TOOLS"), toolsText(profile)},
+                                {QStringLiteral("@EXAMPLES"), examplesText(examples)},
+                                {QStringLiteral("@LANGUAGE"), languageName(profile.language)},
+                                {QStringLiteral("@ITEMS"), itemsText(items, contentLimit)},
+                            });
 }
 
 } // namespace pelko::Judge

@@ -19,12 +19,9 @@ ItemKind kindOf(const Topic &topic)
 int worthScore(Worth worth)
 {
     switch (worth) {
-    case Worth::meh:
-        return 3;
-    case Worth::useful:
-        return 7;
-    case Worth::gem:
-        return 10;
+    case Worth::meh: return 3;
+    case Worth::useful: return 7;
+    case Worth::gem: return 10;
     }
     return 7;
 }
@@ -32,12 +29,9 @@ int worthScore(Worth worth)
 int originBonus(Origin origin)
 {
     switch (origin) {
-    case Origin::correction:
-        return 2;
-    case Origin::worth:
-        return 1;
-    case Origin::triage:
-        return 0;
+    case Origin::correction: return 2;
+    case Origin::worth: return 1;
+    case Origin::triage: return 0;
     }
     return 0;
 }
@@ -59,8 +53,8 @@ std::optional<Case> caseOf(const Topic &topic, bool includeTriage)
         if (*topic.worth == Worth::gem)
             learned.text = QStringLiteral("a gem, worth it");
         learned.at = topic.doneAt ? *topic.doneAt : topic.triagedAt ? *topic.triagedAt : topic.foundAt;
-    } else if (includeTriage && topic.triagedAt
-               && (topic.status == TopicStatus::program || topic.status == TopicStatus::done)) {
+    } else if (includeTriage && topic.triagedAt &&
+               (topic.status == TopicStatus::program || topic.status == TopicStatus::done)) {
         learned.origin = Origin::triage;
         learned.score = 8;
         learned.text = QStringLiteral("kept it");
@@ -124,8 +118,7 @@ QList<Case> examples(const QList<BenchItem> &items, const QList<std::optional<QS
     QList<ItemTraits> traits;
     traits.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
-        traits << ItemTraits{siteHost(items[i].url), items[i].kind,
-                             i < projects.size() ? projects[i] : std::nullopt};
+        traits << ItemTraits{siteHost(items[i].url), items[i].kind, i < projects.size() ? projects[i] : std::nullopt};
     }
     QList<int> ranking;
     ranking.reserve(cases.size());

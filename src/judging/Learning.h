@@ -21,7 +21,7 @@ enum class Origin { correction, worth, triage };
 // Derived afresh from the topics every time; never stored.
 struct Case {
     QString title;
-    std::optional<QUrl> url;      // the topic's first source
+    std::optional<QUrl> url; // the topic's first source
     ItemKind kind = ItemKind::article;
     std::optional<QString> project;
     std::optional<int> pelkoScore; // the system's own score

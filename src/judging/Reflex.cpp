@@ -17,8 +17,8 @@ const QString minus = QStringLiteral("\u2212");
 
 bool isDecided(const Topic &topic)
 {
-    return topic.status == TopicStatus::program || topic.status == TopicStatus::done
-           || topic.status == TopicStatus::reserve || topic.status == TopicStatus::dismissed;
+    return topic.status == TopicStatus::program || topic.status == TopicStatus::done ||
+        topic.status == TopicStatus::reserve || topic.status == TopicStatus::dismissed;
 }
 
 bool isKept(const Topic &topic)
@@ -101,8 +101,8 @@ QList<Reflex> kindReflexes(const QList<const Topic *> &decided)
             minus + QStringLiteral("2"),
             QCoreApplication::translate("Reflex", "Les sujets « %1 » sont souvent écartés.").arg(kind),
             QCoreApplication::translate("Reflex", "%1 « Pas pour moi » sur %2").arg(num(aside), num(group.size())),
-            QStringLiteral("They often set aside items of kind « ") + kind
-                + QStringLiteral(" »: score those high only when they are really solid."),
+            QStringLiteral("They often set aside items of kind « ") + kind +
+                QStringLiteral(" »: score those high only when they are really solid."),
         };
     }
     return out;
@@ -149,8 +149,8 @@ QList<Reflex> projectReflexes(const QList<const Topic *> &decided)
             minus + QStringLiteral("2"),
             QCoreApplication::translate("Reflex", "%1 t’intéresse peu en ce moment.").arg(project),
             QCoreApplication::translate("Reflex", "%1 sujets écartés sur %2").arg(num(aside), num(group.size())),
-            QStringLiteral("They set aside most items about ") + project
-                + QStringLiteral(" lately: be more demanding for this project."),
+            QStringLiteral("They set aside most items about ") + project +
+                QStringLiteral(" lately: be more demanding for this project."),
         };
     }
     return out;
@@ -162,12 +162,9 @@ enum class Dimension { project, site, kind };
 QString dimensionName(Dimension dimension)
 {
     switch (dimension) {
-    case Dimension::project:
-        return QStringLiteral("project");
-    case Dimension::site:
-        return QStringLiteral("site");
-    case Dimension::kind:
-        return QStringLiteral("kind");
+    case Dimension::project: return QStringLiteral("project");
+    case Dimension::site: return QStringLiteral("site");
+    case Dimension::kind: return QStringLiteral("kind");
     }
     return {};
 }
@@ -175,12 +172,9 @@ QString dimensionName(Dimension dimension)
 QString lead(Dimension dimension, const QString &key)
 {
     switch (dimension) {
-    case Dimension::project:
-        return QCoreApplication::translate("Reflex", "Les sujets sur %1").arg(key);
-    case Dimension::site:
-        return QCoreApplication::translate("Reflex", "Les sujets de %1").arg(key);
-    case Dimension::kind:
-        return QCoreApplication::translate("Reflex", "Les sujets de type « %1 »").arg(key);
+    case Dimension::project: return QCoreApplication::translate("Reflex", "Les sujets sur %1").arg(key);
+    case Dimension::site: return QCoreApplication::translate("Reflex", "Les sujets de %1").arg(key);
+    case Dimension::kind: return QCoreApplication::translate("Reflex", "Les sujets de type « %1 »").arg(key);
     }
     return {};
 }
@@ -215,10 +209,10 @@ std::optional<Reflex> correctionReflex(Dimension dimension, const QString &key,
                : QCoreApplication::translate("Reflex", "%1 valent moins pour toi que je ne le pensais.").arg(leadText),
         higher ? QCoreApplication::translate("Reflex", "%1 corrections, +%2 en moyenne").arg(num(n), stepText)
                : QCoreApplication::translate("Reflex", "%1 corrections, −%2 en moyenne").arg(num(n), stepText),
-        QStringLiteral("The person corrected the score of ") + num(n) + QStringLiteral(" items ")
-            + leadText.toLower() + QStringLiteral(" by ") + (higher ? QStringLiteral("+") : QStringLiteral("-"))
-            + stepText + QStringLiteral(" on average: score such items ") + stepText + QStringLiteral(" points ")
-            + (higher ? QStringLiteral("higher") : QStringLiteral("lower")) + QLatin1Char('.'),
+        QStringLiteral("The person corrected the score of ") + num(n) + QStringLiteral(" items ") + leadText.toLower() +
+            QStringLiteral(" by ") + (higher ? QStringLiteral("+") : QStringLiteral("-")) + stepText +
+            QStringLiteral(" on average: score such items ") + stepText + QStringLiteral(" points ") +
+            (higher ? QStringLiteral("higher") : QStringLiteral("lower")) + QLatin1Char('.'),
     };
 }
 
@@ -236,12 +230,9 @@ Reflex::Group Reflex::group() const
 QString Reflex::groupTitle(Group group)
 {
     switch (group) {
-    case Group::up:
-        return QCoreApplication::translate("Reflex", "Ce qui remonte");
-    case Group::down:
-        return QCoreApplication::translate("Reflex", "Ce qui descend");
-    case Group::waits:
-        return QCoreApplication::translate("Reflex", "Ce qui attend");
+    case Group::up: return QCoreApplication::translate("Reflex", "Ce qui remonte");
+    case Group::down: return QCoreApplication::translate("Reflex", "Ce qui descend");
+    case Group::waits: return QCoreApplication::translate("Reflex", "Ce qui attend");
     }
     return {};
 }
@@ -249,12 +240,9 @@ QString Reflex::groupTitle(Group group)
 QString Reflex::groupValue(Group group)
 {
     switch (group) {
-    case Group::up:
-        return QStringLiteral("up");
-    case Group::down:
-        return QStringLiteral("down");
-    case Group::waits:
-        return QStringLiteral("waits");
+    case Group::up: return QStringLiteral("up");
+    case Group::down: return QStringLiteral("down");
+    case Group::waits: return QStringLiteral("waits");
     }
     return {};
 }
@@ -282,8 +270,8 @@ QList<Reflex> Learning::correctionReflexes(const QList<Case> &cases, const QDate
 {
     QList<const Case *> signals_;
     for (const auto &learned : cases) {
-        const bool counts = learned.origin == Origin::correction
-                            || (learned.origin == Origin::worth && (learned.score == 10 || learned.score == 3));
+        const bool counts = learned.origin == Origin::correction ||
+            (learned.origin == Origin::worth && (learned.score == 10 || learned.score == 3));
         if (!counts || !learned.pelkoScore || *learned.pelkoScore == learned.score)
             continue;
         if (learned.at.msecsTo(now) >= windowMsecs)
@@ -313,8 +301,7 @@ QList<Reflex> Learning::correctionReflexes(const QList<Case> &cases, const QDate
     return out;
 }
 
-QList<Reflex> Reflex::derive(const QList<Topic> &topics, const std::optional<QDateTime> &since,
-                             const QDateTime &now)
+QList<Reflex> Reflex::derive(const QList<Topic> &topics, const std::optional<QDateTime> &since, const QDateTime &now)
 {
     QList<Learning::Case> recent;
     for (auto &learned : Learning::cases(topics, false)) {

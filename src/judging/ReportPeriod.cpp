@@ -7,12 +7,9 @@ namespace pelko {
 QString reportPeriodLabel(ReportPeriod period)
 {
     switch (period) {
-    case ReportPeriod::week:
-        return QCoreApplication::translate("Insights", "Semaine");
-    case ReportPeriod::month:
-        return QCoreApplication::translate("Insights", "Mois");
-    case ReportPeriod::year:
-        return QCoreApplication::translate("Insights", "Année");
+    case ReportPeriod::week: return QCoreApplication::translate("Insights", "Semaine");
+    case ReportPeriod::month: return QCoreApplication::translate("Insights", "Mois");
+    case ReportPeriod::year: return QCoreApplication::translate("Insights", "Année");
     }
     return {};
 }
@@ -21,12 +18,9 @@ QDateTime ReportCalendar::add(const QDateTime &at, ReportPeriod unit, int count)
 {
     const QDateTime local = at.toTimeZone(zone);
     switch (unit) {
-    case ReportPeriod::week:
-        return local.addDays(qint64(count) * 7);
-    case ReportPeriod::month:
-        return local.addMonths(count);
-    case ReportPeriod::year:
-        return local.addYears(count);
+    case ReportPeriod::week: return local.addDays(qint64(count) * 7);
+    case ReportPeriod::month: return local.addMonths(count);
+    case ReportPeriod::year: return local.addYears(count);
     }
     return local;
 }

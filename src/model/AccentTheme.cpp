@@ -9,14 +9,10 @@ namespace pelko {
 QString accentLabel(AccentTheme theme)
 {
     switch (theme) {
-    case AccentTheme::braise:
-        return QCoreApplication::translate("AccentTheme", "Braise");
-    case AccentTheme::framboise:
-        return QCoreApplication::translate("AccentTheme", "Framboise");
-    case AccentTheme::lagune:
-        return QCoreApplication::translate("AccentTheme", "Lagune");
-    case AccentTheme::indigo:
-        return QCoreApplication::translate("AccentTheme", "Indigo");
+    case AccentTheme::braise: return QCoreApplication::translate("AccentTheme", "Braise");
+    case AccentTheme::framboise: return QCoreApplication::translate("AccentTheme", "Framboise");
+    case AccentTheme::lagune: return QCoreApplication::translate("AccentTheme", "Lagune");
+    case AccentTheme::indigo: return QCoreApplication::translate("AccentTheme", "Indigo");
     }
     return {};
 }

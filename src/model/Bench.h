@@ -11,9 +11,9 @@ struct BenchItem {
     std::optional<QUrl> url;
     ItemKind kind = ItemKind::article; // guessed before judging
     ReadLevel readLevel = ReadLevel::none;
-    QString content; // the text that was read; may be empty
+    QString content;             // the text that was read; may be empty
     std::optional<QString> note; // the person's note when they saved it
-    QString origin; // where it came from, as the search step names it
+    QString origin;              // where it came from, as the search step names it
     QDateTime collectedAt;
 
     static Decoded<BenchItem> fromJson(const QJsonValue &value);
@@ -45,7 +45,7 @@ struct BenchProfile {
     QString language; // named in the judge prompt
     QList<Project> projects;
     QList<Interest> interests;
-    QStringList reflexes; // instructions of the active learned reflexes
+    QStringList reflexes;             // instructions of the active learned reflexes
     std::optional<QStringList> tools; // absent and empty are distinct
 
     static Decoded<BenchProfile> fromJson(const QJsonValue &value);

@@ -1,7 +1,7 @@
 #include "model/DemoData.h"
 
-#include "model/EngineImport.h"
 #include "model/Clock.h"
+#include "model/EngineImport.h"
 #include "model/TopicFile.h"
 
 #include <QFile>

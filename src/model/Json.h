@@ -87,7 +87,10 @@ template <typename E>
 struct EnumTable;
 
 template <typename E>
-concept TextEnum = std::is_enum_v<E> && requires { EnumTable<E>::entries; };
+concept TextEnum = std::is_enum_v<E> && requires
+{
+    EnumTable<E>::entries;
+};
 
 template <TextEnum E>
 QString toText(E value)
@@ -149,9 +152,14 @@ template <typename T>
 struct JsonCodec;
 
 template <typename T>
-concept JsonRecord = requires(const T &record, const QJsonValue &value) {
-    { T::fromJson(value) } -> std::same_as<Decoded<T>>;
-    { record.toJson() } -> std::convertible_to<QJsonValue>;
+concept JsonRecord = requires(const T &record, const QJsonValue &value)
+{
+    {
+        T::fromJson(value)
+        } -> std::same_as<Decoded<T>>;
+    {
+        record.toJson()
+        } -> std::convertible_to<QJsonValue>;
 };
 
 JsonError jsonTypeError(const char *expected, const QJsonValue &value);
@@ -373,8 +381,7 @@ private:
 // Records with equality hash over their encoded form: equal records encode alike, so the
 // hash agrees with equality (dates differing below a second only collide).
 template <JsonRecord T>
-    requires std::equality_comparable<T>
-size_t qHash(const T &record, size_t seed)
+requires std::equality_comparable<T> size_t qHash(const T &record, size_t seed)
 {
     return qHash(QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact), seed);
 }

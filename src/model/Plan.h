@@ -16,8 +16,8 @@ struct Plan {
         qint64 start = 0; // minutes from the start of the week's planned time
     };
 
-    QList<Slot> thisWeek;   // placed, in input order
-    QList<Topic> nextWeek;  // did not fit, in input order
+    QList<Slot> thisWeek;  // placed, in input order
+    QList<Topic> nextWeek; // did not fit, in input order
     qint64 thisWeekMinutes = 0;
 
     Plan() = default;

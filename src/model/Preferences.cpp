@@ -99,32 +99,25 @@ Preferences::RadiusZone Preferences::RadiusZone::ofLevel(int level)
 QString Preferences::RadiusZone::label() const
 {
     switch (value) {
-    case 0:
-        return QCoreApplication::translate("RadiusZone", "Chez toi");
-    case 1:
-        return QCoreApplication::translate("RadiusZone", "Autour");
-    default:
-        return QCoreApplication::translate("RadiusZone", "Terres inconnues");
+    case 0: return QCoreApplication::translate("RadiusZone", "Chez toi");
+    case 1: return QCoreApplication::translate("RadiusZone", "Autour");
+    default: return QCoreApplication::translate("RadiusZone", "Terres inconnues");
     }
 }
 
 QString Preferences::RadiusZone::heading() const
 {
     switch (value) {
-    case 0:
-        return QCoreApplication::translate("RadiusZone", "SEULEMENT CHEZ TOI");
-    case 1:
-        return QCoreApplication::translate("RadiusZone", "AUTOUR DE CHEZ TOI");
-    default:
-        return QCoreApplication::translate("RadiusZone", "JUSQU’AUX TERRES INCONNUES");
+    case 0: return QCoreApplication::translate("RadiusZone", "SEULEMENT CHEZ TOI");
+    case 1: return QCoreApplication::translate("RadiusZone", "AUTOUR DE CHEZ TOI");
+    default: return QCoreApplication::translate("RadiusZone", "JUSQU’AUX TERRES INCONNUES");
     }
 }
 
 QString Preferences::RadiusZone::blurb() const
 {
     switch (value) {
-    case 0:
-        return QCoreApplication::translate("RadiusZone", "Je ne regarde que tes dépendances et tes outils.");
+    case 0: return QCoreApplication::translate("RadiusZone", "Je ne regarde que tes dépendances et tes outils.");
     case 1:
         return QCoreApplication::translate("RadiusZone",
                                            "Tes dépendances d’abord, puis les outils voisins et leurs alternatives.");
@@ -137,12 +130,9 @@ QString Preferences::RadiusZone::blurb() const
 QString Preferences::notifyModeLabel(NotifyMode mode)
 {
     switch (mode) {
-    case NotifyMode::everySearch:
-        return QCoreApplication::translate("Preferences", "À chaque fouille");
-    case NotifyMode::urgentOnly:
-        return QCoreApplication::translate("Preferences", "Seulement si urgent");
-    case NotifyMode::never:
-        return QCoreApplication::translate("Preferences", "Jamais");
+    case NotifyMode::everySearch: return QCoreApplication::translate("Preferences", "À chaque fouille");
+    case NotifyMode::urgentOnly: return QCoreApplication::translate("Preferences", "Seulement si urgent");
+    case NotifyMode::never: return QCoreApplication::translate("Preferences", "Jamais");
     }
     return {};
 }
@@ -150,12 +140,9 @@ QString Preferences::notifyModeLabel(NotifyMode mode)
 QString Preferences::appearanceLabel(Appearance appearance)
 {
     switch (appearance) {
-    case Appearance::automatic:
-        return QCoreApplication::translate("Preferences", "Automatique");
-    case Appearance::light:
-        return QCoreApplication::translate("Preferences", "Clair");
-    case Appearance::dark:
-        return QCoreApplication::translate("Preferences", "Sombre");
+    case Appearance::automatic: return QCoreApplication::translate("Preferences", "Automatique");
+    case Appearance::light: return QCoreApplication::translate("Preferences", "Clair");
+    case Appearance::dark: return QCoreApplication::translate("Preferences", "Sombre");
     }
     return {};
 }
@@ -163,16 +150,11 @@ QString Preferences::appearanceLabel(Appearance appearance)
 QString Preferences::terminalLabel(TerminalApp app)
 {
     switch (app) {
-    case TerminalApp::terminal:
-        return QCoreApplication::translate("Preferences", "Terminal par défaut");
-    case TerminalApp::gnomeTerminal:
-        return QStringLiteral("GNOME Terminal");
-    case TerminalApp::konsole:
-        return QStringLiteral("Konsole");
-    case TerminalApp::xterm:
-        return QStringLiteral("XTerm");
-    case TerminalApp::ghostty:
-        return QStringLiteral("Ghostty");
+    case TerminalApp::terminal: return QCoreApplication::translate("Preferences", "Terminal par défaut");
+    case TerminalApp::gnomeTerminal: return QStringLiteral("GNOME Terminal");
+    case TerminalApp::konsole: return QStringLiteral("Konsole");
+    case TerminalApp::xterm: return QStringLiteral("XTerm");
+    case TerminalApp::ghostty: return QStringLiteral("Ghostty");
     }
     return {};
 }
@@ -269,9 +251,7 @@ void Preferences::write(Key key)
             s.remove(name);
     };
     switch (key) {
-    case Key::weeklyMinutes:
-        s.setValue("weeklyMinutes", m_weeklyMinutes);
-        break;
+    case Key::weeklyMinutes: s.setValue("weeklyMinutes", m_weeklyMinutes); break;
     case Key::projects: {
         QVariantMap map;
         for (auto it = m_projects.cbegin(); it != m_projects.cend(); ++it)
@@ -286,21 +266,11 @@ void Preferences::write(Key key)
         s.setValue("projectDescriptions", map);
         break;
     }
-    case Key::calibrated:
-        s.setValue("calibrated", m_calibrated);
-        break;
-    case Key::calibrationStart:
-        optionalDate("calibrationStart", m_calibrationStart);
-        break;
-    case Key::onboarded:
-        s.setValue("onboarded", m_onboarded);
-        break;
-    case Key::job:
-        s.setValue("job", m_job);
-        break;
-    case Key::interests:
-        s.setValue("interests", m_interests);
-        break;
+    case Key::calibrated: s.setValue("calibrated", m_calibrated); break;
+    case Key::calibrationStart: optionalDate("calibrationStart", m_calibrationStart); break;
+    case Key::onboarded: s.setValue("onboarded", m_onboarded); break;
+    case Key::job: s.setValue("job", m_job); break;
+    case Key::interests: s.setValue("interests", m_interests); break;
     case Key::interestWeights: {
         QVariantMap map;
         for (auto it = m_interestWeights.cbegin(); it != m_interestWeights.cend(); ++it)
@@ -308,61 +278,29 @@ void Preferences::write(Key key)
         s.setValue("interestWeights", map);
         break;
     }
-    case Key::radiusLevel:
-        s.setValue("radiusLevel2", m_radiusLevel);
-        break;
-    case Key::exclusions:
-        s.setValue("exclusions", m_exclusions);
-        break;
-    case Key::accessMode:
-        s.setValue("accessMode", toText(m_accessMode));
-        break;
-    case Key::disabledReflexes:
-        s.setValue("disabledReflexes", setToArray(m_disabledReflexes));
-        break;
-    case Key::reflexesSince:
-        optionalDate("reflexesSince", m_reflexesSince);
-        break;
-    case Key::excludedApps:
-        s.setValue("excludedApps", setToArray(m_excludedApps));
-        break;
-    case Key::keptApps:
-        s.setValue("keptApps", setToArray(m_keptApps));
-        break;
-    case Key::prioritySites:
-        s.setValue("prioritySites", PrioritySite::encodeList(m_prioritySites));
-        break;
-    case Key::addedTools:
-        s.setValue("addedTools", m_addedTools);
-        break;
-    case Key::schedule:
-        s.setValue("schedule", m_schedule.toJson());
-        break;
-    case Key::appearance:
-        s.setValue("appearance", toText(m_appearance));
-        break;
+    case Key::radiusLevel: s.setValue("radiusLevel2", m_radiusLevel); break;
+    case Key::exclusions: s.setValue("exclusions", m_exclusions); break;
+    case Key::accessMode: s.setValue("accessMode", toText(m_accessMode)); break;
+    case Key::disabledReflexes: s.setValue("disabledReflexes", setToArray(m_disabledReflexes)); break;
+    case Key::reflexesSince: optionalDate("reflexesSince", m_reflexesSince); break;
+    case Key::excludedApps: s.setValue("excludedApps", setToArray(m_excludedApps)); break;
+    case Key::keptApps: s.setValue("keptApps", setToArray(m_keptApps)); break;
+    case Key::prioritySites: s.setValue("prioritySites", PrioritySite::encodeList(m_prioritySites)); break;
+    case Key::addedTools: s.setValue("addedTools", m_addedTools); break;
+    case Key::schedule: s.setValue("schedule", m_schedule.toJson()); break;
+    case Key::appearance: s.setValue("appearance", toText(m_appearance)); break;
     case Key::accent:
         s.setValue("accent", toText(m_accent));
         m_accentState.setValue(m_accent); // tells the themed views only when it changes
         break;
-    case Key::terminal:
-        s.setValue("terminal", toText(m_terminal));
-        break;
-    case Key::notifyMode:
-        s.setValue("notifyMode", toText(m_notifyMode));
-        break;
-    case Key::notifyReminder:
-        s.setValue("notifyReminder", m_notifyReminder);
-        break;
-    case Key::reminder:
-        s.setValue("reminder", m_reminder.toJson());
-        break;
+    case Key::terminal: s.setValue("terminal", toText(m_terminal)); break;
+    case Key::notifyMode: s.setValue("notifyMode", toText(m_notifyMode)); break;
+    case Key::notifyReminder: s.setValue("notifyReminder", m_notifyReminder); break;
+    case Key::reminder: s.setValue("reminder", m_reminder.toJson()); break;
     case Key::captureShortcut:
         s.setValue("captureShortcut", QJsonDocument(m_captureShortcut.toJson()).toJson(QJsonDocument::Compact));
         break;
-    case Key::proposeTab:
-        s.setValue("proposeTab", m_proposeTab);
-        break;
+    case Key::proposeTab: s.setValue("proposeTab", m_proposeTab); break;
     }
 }
 
@@ -401,43 +339,154 @@ void Preferences::notify(Key key)
 
 // ---- Setters -----------------------------------------------------------------------------------
 
-void Preferences::setWeeklyMinutes(int minutes) { assign(m_weeklyMinutes, minutes, Key::weeklyMinutes); }
-void Preferences::setProjects(const QMap<QString, QUrl> &projects) { assign(m_projects, projects, Key::projects); }
-void Preferences::editProjects(const std::function<void(QMap<QString, QUrl> &)> &change) { edit(m_projects, change, Key::projects); }
-void Preferences::setProjectDescriptions(const QMap<QString, QString> &descriptions) { assign(m_projectDescriptions, descriptions, Key::projectDescriptions); }
-void Preferences::editProjectDescriptions(const std::function<void(QMap<QString, QString> &)> &change) { edit(m_projectDescriptions, change, Key::projectDescriptions); }
-void Preferences::setCalibrated(bool calibrated) { assign(m_calibrated, calibrated, Key::calibrated); }
-void Preferences::setOnboarded(bool onboarded) { assign(m_onboarded, onboarded, Key::onboarded); }
-void Preferences::setJob(const QString &job) { assign(m_job, job, Key::job); }
-void Preferences::setInterests(const QStringList &interests) { assign(m_interests, interests, Key::interests); }
-void Preferences::editInterests(const std::function<void(QStringList &)> &change) { edit(m_interests, change, Key::interests); }
-void Preferences::setInterestWeights(const QMap<QString, int> &weights) { assign(m_interestWeights, weights, Key::interestWeights); }
-void Preferences::editInterestWeights(const std::function<void(QMap<QString, int> &)> &change) { edit(m_interestWeights, change, Key::interestWeights); }
-void Preferences::setRadiusLevel(int level) { assign(m_radiusLevel, level, Key::radiusLevel); }
-void Preferences::setExclusions(const QStringList &exclusions) { assign(m_exclusions, exclusions, Key::exclusions); }
-void Preferences::editExclusions(const std::function<void(QStringList &)> &change) { edit(m_exclusions, change, Key::exclusions); }
-void Preferences::setAccessMode(AccessMode mode) { assign(m_accessMode, mode, Key::accessMode); }
-void Preferences::setDisabledReflexes(const QSet<QString> &ids) { assign(m_disabledReflexes, ids, Key::disabledReflexes); }
-void Preferences::editDisabledReflexes(const std::function<void(QSet<QString> &)> &change) { edit(m_disabledReflexes, change, Key::disabledReflexes); }
-void Preferences::setExcludedApps(const QSet<QString> &apps) { assign(m_excludedApps, apps, Key::excludedApps); }
-void Preferences::editExcludedApps(const std::function<void(QSet<QString> &)> &change) { edit(m_excludedApps, change, Key::excludedApps); }
-void Preferences::setKeptApps(const QSet<QString> &apps) { assign(m_keptApps, apps, Key::keptApps); }
-void Preferences::editKeptApps(const std::function<void(QSet<QString> &)> &change) { edit(m_keptApps, change, Key::keptApps); }
-void Preferences::setPrioritySites(const QList<PrioritySite> &sites) { assign(m_prioritySites, sites, Key::prioritySites); }
-void Preferences::editPrioritySites(const std::function<void(QList<PrioritySite> &)> &change) { edit(m_prioritySites, change, Key::prioritySites); }
-void Preferences::setAddedTools(const QStringList &tools) { assign(m_addedTools, tools, Key::addedTools); }
-void Preferences::editAddedTools(const std::function<void(QStringList &)> &change) { edit(m_addedTools, change, Key::addedTools); }
-void Preferences::setSchedule(const Schedule &schedule) { assign(m_schedule, schedule, Key::schedule); }
-void Preferences::editSchedule(const std::function<void(Schedule &)> &change) { edit(m_schedule, change, Key::schedule); }
-void Preferences::setAppearance(Appearance appearance) { assign(m_appearance, appearance, Key::appearance); }
-void Preferences::setAccent(AccentTheme accent) { assign(m_accent, accent, Key::accent); }
-void Preferences::setTerminal(TerminalApp terminal) { assign(m_terminal, terminal, Key::terminal); }
-void Preferences::setNotifyMode(NotifyMode mode) { assign(m_notifyMode, mode, Key::notifyMode); }
-void Preferences::setNotifyReminder(bool on) { assign(m_notifyReminder, on, Key::notifyReminder); }
-void Preferences::setReminder(const Schedule &reminder) { assign(m_reminder, reminder, Key::reminder); }
-void Preferences::editReminder(const std::function<void(Schedule &)> &change) { edit(m_reminder, change, Key::reminder); }
-void Preferences::setCaptureShortcut(const Shortcut &shortcut) { assign(m_captureShortcut, shortcut, Key::captureShortcut); }
-void Preferences::setProposeTab(bool propose) { assign(m_proposeTab, propose, Key::proposeTab); }
+void Preferences::setWeeklyMinutes(int minutes)
+{
+    assign(m_weeklyMinutes, minutes, Key::weeklyMinutes);
+}
+void Preferences::setProjects(const QMap<QString, QUrl> &projects)
+{
+    assign(m_projects, projects, Key::projects);
+}
+void Preferences::editProjects(const std::function<void(QMap<QString, QUrl> &)> &change)
+{
+    edit(m_projects, change, Key::projects);
+}
+void Preferences::setProjectDescriptions(const QMap<QString, QString> &descriptions)
+{
+    assign(m_projectDescriptions, descriptions, Key::projectDescriptions);
+}
+void Preferences::editProjectDescriptions(const std::function<void(QMap<QString, QString> &)> &change)
+{
+    edit(m_projectDescriptions, change, Key::projectDescriptions);
+}
+void Preferences::setCalibrated(bool calibrated)
+{
+    assign(m_calibrated, calibrated, Key::calibrated);
+}
+void Preferences::setOnboarded(bool onboarded)
+{
+    assign(m_onboarded, onboarded, Key::onboarded);
+}
+void Preferences::setJob(const QString &job)
+{
+    assign(m_job, job, Key::job);
+}
+void Preferences::setInterests(const QStringList &interests)
+{
+    assign(m_interests, interests, Key::interests);
+}
+void Preferences::editInterests(const std::function<void(QStringList &)> &change)
+{
+    edit(m_interests, change, Key::interests);
+}
+void Preferences::setInterestWeights(const QMap<QString, int> &weights)
+{
+    assign(m_interestWeights, weights, Key::interestWeights);
+}
+void Preferences::editInterestWeights(const std::function<void(QMap<QString, int> &)> &change)
+{
+    edit(m_interestWeights, change, Key::interestWeights);
+}
+void Preferences::setRadiusLevel(int level)
+{
+    assign(m_radiusLevel, level, Key::radiusLevel);
+}
+void Preferences::setExclusions(const QStringList &exclusions)
+{
+    assign(m_exclusions, exclusions, Key::exclusions);
+}
+void Preferences::editExclusions(const std::function<void(QStringList &)> &change)
+{
+    edit(m_exclusions, change, Key::exclusions);
+}
+void Preferences::setAccessMode(AccessMode mode)
+{
+    assign(m_accessMode, mode, Key::accessMode);
+}
+void Preferences::setDisabledReflexes(const QSet<QString> &ids)
+{
+    assign(m_disabledReflexes, ids, Key::disabledReflexes);
+}
+void Preferences::editDisabledReflexes(const std::function<void(QSet<QString> &)> &change)
+{
+    edit(m_disabledReflexes, change, Key::disabledReflexes);
+}
+void Preferences::setExcludedApps(const QSet<QString> &apps)
+{
+    assign(m_excludedApps, apps, Key::excludedApps);
+}
+void Preferences::editExcludedApps(const std::function<void(QSet<QString> &)> &change)
+{
+    edit(m_excludedApps, change, Key::excludedApps);
+}
+void Preferences::setKeptApps(const QSet<QString> &apps)
+{
+    assign(m_keptApps, apps, Key::keptApps);
+}
+void Preferences::editKeptApps(const std::function<void(QSet<QString> &)> &change)
+{
+    edit(m_keptApps, change, Key::keptApps);
+}
+void Preferences::setPrioritySites(const QList<PrioritySite> &sites)
+{
+    assign(m_prioritySites, sites, Key::prioritySites);
+}
+void Preferences::editPrioritySites(const std::function<void(QList<PrioritySite> &)> &change)
+{
+    edit(m_prioritySites, change, Key::prioritySites);
+}
+void Preferences::setAddedTools(const QStringList &tools)
+{
+    assign(m_addedTools, tools, Key::addedTools);
+}
+void Preferences::editAddedTools(const std::function<void(QStringList &)> &change)
+{
+    edit(m_addedTools, change, Key::addedTools);
+}
+void Preferences::setSchedule(const Schedule &schedule)
+{
+    assign(m_schedule, schedule, Key::schedule);
+}
+void Preferences::editSchedule(const std::function<void(Schedule &)> &change)
+{
+    edit(m_schedule, change, Key::schedule);
+}
+void Preferences::setAppearance(Appearance appearance)
+{
+    assign(m_appearance, appearance, Key::appearance);
+}
+void Preferences::setAccent(AccentTheme accent)
+{
+    assign(m_accent, accent, Key::accent);
+}
+void Preferences::setTerminal(TerminalApp terminal)
+{
+    assign(m_terminal, terminal, Key::terminal);
+}
+void Preferences::setNotifyMode(NotifyMode mode)
+{
+    assign(m_notifyMode, mode, Key::notifyMode);
+}
+void Preferences::setNotifyReminder(bool on)
+{
+    assign(m_notifyReminder, on, Key::notifyReminder);
+}
+void Preferences::setReminder(const Schedule &reminder)
+{
+    assign(m_reminder, reminder, Key::reminder);
+}
+void Preferences::editReminder(const std::function<void(Schedule &)> &change)
+{
+    edit(m_reminder, change, Key::reminder);
+}
+void Preferences::setCaptureShortcut(const Shortcut &shortcut)
+{
+    assign(m_captureShortcut, shortcut, Key::captureShortcut);
+}
+void Preferences::setProposeTab(bool propose)
+{
+    assign(m_proposeTab, propose, Key::proposeTab);
+}
 
 void Preferences::setCalibrationStart(const std::optional<QDateTime> &start)
 {
@@ -460,9 +509,7 @@ QStringList Preferences::projectNames() const
         names.insert(it.key());
     QStringList sorted(names.cbegin(), names.cend());
     // Plain code-point order, not the locale's: capitals before lower case.
-    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
-        return a.toUcs4() < b.toUcs4();
-    });
+    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.toUcs4() < b.toUcs4(); });
     return sorted;
 }
 

@@ -201,10 +201,33 @@ signals:
 
 private:
     enum class Key {
-        weeklyMinutes, projects, projectDescriptions, calibrated, calibrationStart, onboarded, job,
-        interests, interestWeights, radiusLevel, exclusions, accessMode, disabledReflexes,
-        reflexesSince, excludedApps, keptApps, prioritySites, addedTools, schedule, appearance,
-        accent, terminal, notifyMode, notifyReminder, reminder, captureShortcut, proposeTab,
+        weeklyMinutes,
+        projects,
+        projectDescriptions,
+        calibrated,
+        calibrationStart,
+        onboarded,
+        job,
+        interests,
+        interestWeights,
+        radiusLevel,
+        exclusions,
+        accessMode,
+        disabledReflexes,
+        reflexesSince,
+        excludedApps,
+        keptApps,
+        prioritySites,
+        addedTools,
+        schedule,
+        appearance,
+        accent,
+        terminal,
+        notifyMode,
+        notifyReminder,
+        reminder,
+        captureShortcut,
+        proposeTab,
     };
 
     void read();

@@ -14,8 +14,7 @@ PrioritySite PrioritySite::afterLookup(Lookup outcome, const QUrl &foundFeed) co
         next.feed.reset();
         next.checked = true;
         break;
-    case Lookup::failed:
-        break; // the last known state stands; the site is asked again at the next search
+    case Lookup::failed: break; // the last known state stands; the site is asked again at the next search
     }
     return next;
 }

@@ -3,10 +3,10 @@
 #include "model/DateText.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTimeZone>
 
 #include <cmath>

@@ -42,7 +42,7 @@ struct Schedule {
     static std::optional<Schedule> fromJson(const QByteArray &json);
 
     // The defaults of the settings.
-    static Schedule searchDefault() { return {{2}, 8, 0}; }   // Monday 08:00
+    static Schedule searchDefault() { return {{2}, 8, 0}; }    // Monday 08:00
     static Schedule reminderDefault() { return {{6}, 17, 0}; } // Friday 17:00
 };
 

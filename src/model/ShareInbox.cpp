@@ -1,7 +1,7 @@
 #include "model/ShareInbox.h"
 
-#include "platform/core/AppGroup.h"
 #include "model/WebLink.h"
+#include "platform/core/AppGroup.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,7 +174,8 @@ void ShareInbox::confirm(const Batch &batch)
     for (const QString &file : batch.files) {
         m_handedOut.remove(file);
         if (QFileInfo::exists(file) && !QFile::remove(file))
-            qWarning().noquote() << "pelko: share: a saved shared item could not be removed:" << QFileInfo(file).fileName();
+            qWarning().noquote() << "pelko: share: a saved shared item could not be removed:"
+                                 << QFileInfo(file).fileName();
     }
 }
 

@@ -18,9 +18,9 @@ struct Shortcut {
     // X11 keysym of the space bar (XK_space).
     static constexpr quint32 SpaceKeysym = 0x20;
 
-    quint32 keyCode = 0; // X11 keysym
+    quint32 keyCode = 0;   // X11 keysym
     quint32 modifiers = 0; // our modifier bits above
-    QString key; // shown to the person: "Espace", "↩", "K"...
+    QString key;           // shown to the person: "Espace", "↩", "K"...
 
     // Ctrl+Alt+Space, labelled with the translated "Espace"; built once per process.
     static const Shortcut &defaultShortcut();

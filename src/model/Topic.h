@@ -59,8 +59,8 @@ struct TopicSource {
 
 // The person's correction of the judge's score.
 struct Correction {
-    qint64 score = 0; // the person's own score, 0 to 10
-    QStringList tags; // reasons: see reasonTags(); may be empty
+    qint64 score = 0;            // the person's own score, 0 to 10
+    QStringList tags;            // reasons: see reasonTags(); may be empty
     std::optional<QString> text; // the person's own words
     QDateTime at = QDateTime::currentDateTimeUtc();
 
@@ -135,7 +135,7 @@ struct Topic {
     std::optional<QString> currentVersion;
     std::optional<QString> newVersion;
     std::optional<QString> publishedOn; // "YYYY-MM-DD"
-    QList<TopicSource> sources; // the first one is the main link
+    QList<TopicSource> sources;         // the first one is the main link
     TopicStatus status = TopicStatus::inbox;
     qint64 postponedCount = 0;
     QDateTime foundAt = QDateTime::currentDateTimeUtc();

@@ -202,7 +202,8 @@ Decoded<QList<Topic>> decode(const QByteArray &bytes)
     if (const auto ranges = elementRanges(bytes)) {
         auto topics = decodeAll(qsizetype(ranges->size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
             const auto [begin, end] = (*ranges)[size_t(i)];
-            const Decoded<QJsonValue> element = json::parse(QByteArray::fromRawData(bytes.constData() + begin, end - begin));
+            const Decoded<QJsonValue> element =
+                json::parse(QByteArray::fromRawData(bytes.constData() + begin, end - begin));
             if (!element)
                 return std::nullopt;
             return Topic::fromJson(*element);

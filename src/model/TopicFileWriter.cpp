@@ -9,8 +9,7 @@ namespace pelko {
 
 TopicFileWriter::TopicFileWriter(QObject *receiver, std::function<void(const Result &)> onResult)
     : m_receiver(receiver), m_onResult(std::move(onResult))
-{
-}
+{}
 
 TopicFileWriter::~TopicFileWriter()
 {
@@ -82,7 +81,8 @@ void TopicFileWriter::run()
         m_busy = false;
         const bool idle = m_queue.empty();
         if (m_receiver) {
-            QMetaObject::invokeMethod(m_receiver, [this] { deliver(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                m_receiver, [this] { deliver(); }, Qt::QueuedConnection);
         }
         if (idle)
             m_idle.notify_all();

@@ -28,9 +28,9 @@ public:
     struct Job {
         QString path;
         quint64 sequence = 0;
-        QList<QByteArray> fragments;      // empty entries are encoded from `topics`
-        QList<Topic> topics;               // the list the fragments belong to (only when needed)
-        QList<quint64> keys;               // a stable key per topic, to hand encodings back
+        QList<QByteArray> fragments; // empty entries are encoded from `topics`
+        QList<Topic> topics;         // the list the fragments belong to (only when needed)
+        QList<quint64> keys;         // a stable key per topic, to hand encodings back
     };
     struct Result {
         QString path;

@@ -50,10 +50,8 @@ constexpr KindLabel kindLabels[] = {
 };
 
 constexpr const char *reasonTagTexts[] = {
-    QT_TRANSLATE_NOOP("Correction", "trop général"),
-    QT_TRANSLATE_NOOP("Correction", "déjà vu"),
-    QT_TRANSLATE_NOOP("Correction", "hors de mon domaine"),
-    QT_TRANSLATE_NOOP("Correction", "plus important que ça"),
+    QT_TRANSLATE_NOOP("Correction", "trop général"),        QT_TRANSLATE_NOOP("Correction", "déjà vu"),
+    QT_TRANSLATE_NOOP("Correction", "hors de mon domaine"), QT_TRANSLATE_NOOP("Correction", "plus important que ça"),
     QT_TRANSLATE_NOOP("Correction", "pas fiable"),
 };
 

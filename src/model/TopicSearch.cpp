@@ -17,10 +17,8 @@ bool isSeparator(QChar c)
     case u'\f':
     case 0x0085:
     case 0x2028:
-    case 0x2029:
-        return false;
-    default:
-        return c.isSpace();
+    case 0x2029: return false;
+    default: return c.isSpace();
     }
 }
 
@@ -35,10 +33,8 @@ QString foldCharacter(QChar c)
         switch (d.category()) {
         case QChar::Mark_NonSpacing:
         case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-            break;
-        default:
-            kept.append(d);
+        case QChar::Mark_Enclosing: break;
+        default: kept.append(d);
         }
     }
     return kept.toCaseFolded();

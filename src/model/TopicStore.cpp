@@ -12,9 +12,9 @@
 #include <QHash>
 
 #include <algorithm>
-#include <vector>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -46,17 +46,12 @@ qint64 secondsOrDistantPast(const std::optional<QDateTime> &date)
 
 TopicStore::TopicStore(const Clock &clock, QObject *parent)
     : TopicStore(defaultFilePath(), clock, parent, DemoData::sampleFallback(clock))
-{
-}
+{}
 
 TopicStore::TopicStore(const QString &filePath, const Clock &clock, QObject *parent, Fallback fallback)
-    : QObject(parent),
-      m_clock(clock),
-      m_fallback(std::move(fallback)),
-      m_filePath(filePath),
-      m_writer(std::make_unique<TopicFileWriter>(this, [this](const TopicFileWriter::Result &result) {
-          applyResult(result);
-      }))
+    : QObject(parent), m_clock(clock), m_fallback(std::move(fallback)), m_filePath(filePath),
+      m_writer(std::make_unique<TopicFileWriter>(
+          this, [this](const TopicFileWriter::Result &result) { applyResult(result); }))
 {
     load();
 }
@@ -166,8 +161,8 @@ void TopicStore::load()
         qWarning().noquote() << "pelko: store: cannot read" << m_filePath << ":" << problem;
         resetList({});
         // Keep the file as it is under another name, so that nothing ever writes over it.
-        const QString base = m_filePath + QStringLiteral(".broken-")
-                             + now().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        const QString base =
+            m_filePath + QStringLiteral(".broken-") + now().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
         QString keptAs = base;
         for (int n = 2; QFileInfo::exists(keptAs); ++n)
             keptAs = base + QStringLiteral("-%1").arg(n);
@@ -455,14 +450,9 @@ void TopicStore::undo()
             reverted.doneAt = step.before.doneAt;
             reverted.keptAt = step.before.keptAt;
             break;
-        case UndoStep::Kind::correction:
-            reverted.correction = step.before.correction;
-            break;
-        case UndoStep::Kind::worth:
-            reverted.worth = step.before.worth;
-            break;
-        case UndoStep::Kind::remove:
-            break;
+        case UndoStep::Kind::correction: reverted.correction = step.before.correction; break;
+        case UndoStep::Kind::worth: reverted.worth = step.before.worth; break;
+        case UndoStep::Kind::remove: break;
         }
         changed = replaceAt(i, reverted);
         change.changed.append(step.id);

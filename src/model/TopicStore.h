@@ -176,8 +176,8 @@ private:
     struct UndoStep {
         enum class Kind { move, correction, worth, remove } kind;
         QUuid id;
-        Topic before;                                  // move, correction, worth
-        QList<std::pair<qsizetype, Topic>> removed;    // remove: positions and topics
+        Topic before;                               // move, correction, worth
+        QList<std::pair<qsizetype, Topic>> removed; // remove: positions and topics
     };
 
     qsizetype indexOf(const QUuid &id) const;

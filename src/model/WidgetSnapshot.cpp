@@ -35,8 +35,8 @@ WidgetSnapshot::Item WidgetSnapshot::Item::fromTopic(const Topic &topic)
     item.title = topic.title;
     item.score = topic.score;
     item.gallery = topic.gallery;
-    item.detail = topic.project.value_or(galleryTitle(topic.gallery)) + QStringLiteral(" · ") +
-                  durationText(topic.minutes);
+    item.detail =
+        topic.project.value_or(galleryTitle(topic.gallery)) + QStringLiteral(" · ") + durationText(topic.minutes);
     item.unread = topic.readLevel == ReadLevel::none;
     return item;
 }

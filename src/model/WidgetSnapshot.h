@@ -46,23 +46,23 @@ struct WidgetSnapshot {
     // Items listed per kind: at most this many topics to sort and planned topics.
     static constexpr qsizetype listed = 3;
 
-    QList<Item> toSort;        // the first inbox topics, in inbox order
-    qint64 toSortCount = 0;    // every inbox topic
-    QList<Item> program;       // the first program topics, in program order
-    qint64 programCount = 0;   // every program topic
-    qint64 weekDone = 0;       // minutes of the topics done this week
-    qint64 weekPlanned = 0;    // minutes the plan still places this week, within what is left
-    qint64 weekBudget = 1;     // the weekly budget in minutes, at least 1
+    QList<Item> toSort;      // the first inbox topics, in inbox order
+    qint64 toSortCount = 0;  // every inbox topic
+    QList<Item> program;     // the first program topics, in program order
+    qint64 programCount = 0; // every program topic
+    qint64 weekDone = 0;     // minutes of the topics done this week
+    qint64 weekPlanned = 0;  // minutes the plan still places this week, within what is left
+    qint64 weekBudget = 1;   // the weekly budget in minutes, at least 1
     std::optional<qint64> weekDoneCount;
-    QString weekLabel;         // "2 h 15 / 5 h"
+    QString weekLabel; // "2 h 15 / 5 h"
     std::optional<QString> weekLeftLabel;
     std::optional<QString> weekBudgetLabel;
-    QDateTime nextSearch;      // when the next search is due (NextSearch::shown)
+    QDateTime nextSearch; // when the next search is due (NextSearch::shown)
     // Whether a search will start by itself at `nextSearch`: false before the first search and
     // after a missed one (the main window offers it); absent counts as true.
     std::optional<bool> nextSearchScheduled;
-    bool searching = false;    // a search runs at publishing time
-    QString accent;            // the accent's name: "Braise", "Framboise", "Lagune" or "Indigo"
+    bool searching = false; // a search runs at publishing time
+    QString accent;         // the accent's name: "Braise", "Framboise", "Lagune" or "Indigo"
 
     // What the widget shows while it has no file to read: nothing waiting or planned, a budget
     // of 300 minutes, the next search at `now`, accent "Braise".

@@ -17,8 +17,7 @@ constexpr uint kPreferLight = 2;
 
 Appearance::Appearance(QObject *parent)
     : QObject(parent), m_paletteFallback(schemeOfPalette(QGuiApplication::palette())), m_desktop(m_paletteFallback)
-{
-}
+{}
 
 void Appearance::watchDesktop()
 {

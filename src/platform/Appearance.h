@@ -24,7 +24,7 @@ public:
     // nothing and the palette's lightness stays in force.
     void watchDesktop();
 
-    ColorScheme scheme() const;           // the appearance in force
+    ColorScheme scheme() const; // the appearance in force
     ColorScheme desktopScheme() const { return m_desktop; }
     Choice choice() const { return m_choice; }
     void setChoice(Choice choice);

@@ -11,8 +11,7 @@ enum class ColorScheme { Light, Dark };
 inline ColorScheme schemeOfPalette(const QPalette &palette)
 {
     constexpr int darkBelowLightness = 128;
-    return palette.color(QPalette::Window).lightness() < darkBelowLightness ? ColorScheme::Dark
-                                                                            : ColorScheme::Light;
+    return palette.color(QPalette::Window).lightness() < darkBelowLightness ? ColorScheme::Dark : ColorScheme::Light;
 }
 
 } // namespace pelko::platform

@@ -19,8 +19,8 @@ bool x11CompositorRuns(const QString &display)
         return false;
     }
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
-    xcb_intern_atom_reply_t *atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr);
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr);
     bool owned = false;
     if (atom) {
         xcb_get_selection_owner_reply_t *owner =

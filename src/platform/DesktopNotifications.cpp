@@ -55,7 +55,8 @@ QDBusMessage call(const QString &method)
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject *parent) : QObject(parent), m_bus(std::move(bus))
+DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject *parent)
+    : QObject(parent), m_bus(std::move(bus))
 {
     qDBusRegisterMetaType<ImageData>();
     if (m_bus.isConnected()) {

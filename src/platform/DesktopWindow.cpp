@@ -40,8 +40,8 @@ bool keepOffTaskbar(QWidget &window)
         return false;
 
     std::vector<xcb_atom_t> states;
-    xcb_get_property_reply_t *current = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    xcb_get_property_reply_t *current =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
     if (current && current->type == XCB_ATOM_ATOM && current->format == 32) {
         const auto *values = static_cast<const xcb_atom_t *>(xcb_get_property_value(current));
         states.assign(values, values + xcb_get_property_value_length(current) / int(sizeof(xcb_atom_t)));

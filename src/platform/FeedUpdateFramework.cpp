@@ -170,11 +170,8 @@ void FeedUpdateFramework::answer(const Release &release, UpdateChoice choice)
             return;
         }
         break;
-    case UpdateChoice::skip:
-        m_settings.setValue(QLatin1String(skippedKey), release.displayVersion);
-        break;
-    case UpdateChoice::dismiss:
-        break;
+    case UpdateChoice::skip: m_settings.setValue(QLatin1String(skippedKey), release.displayVersion); break;
+    case UpdateChoice::dismiss: break;
     }
     endCycle();
 }

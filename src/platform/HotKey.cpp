@@ -17,10 +17,10 @@ namespace {
 constexpr quint32 kNumLockKeysym = 0xff7f; // XK_Num_Lock
 constexpr quint16 kRelevant = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
 
-template<typename T>
+template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-template<typename T>
+template <typename T>
 Reply<T> reply(T *raw)
 {
     return Reply<T>(raw, &std::free);

@@ -65,8 +65,8 @@ bool MailComposer::hasMailClient() const
 
 QStringList MailComposer::composeArguments(const MailDraft &draft)
 {
-    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), draft.subject, QStringLiteral("--body"),
-                          draft.body};
+    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), draft.subject,
+                          QStringLiteral("--body"), draft.body};
     for (const QString &file : draft.attachments)
         arguments << QStringLiteral("--attach") << file;
     arguments << draft.to;

@@ -38,7 +38,6 @@ void MotionCurve::applyTo(QVariantAnimation &animation) const
     animation.setDuration(durationMs);
 }
 
-
 Motion::Motion(QObject *parent) : QObject(parent)
 {
     const QByteArray value = qgetenv(kEnvironment).trimmed().toLower();

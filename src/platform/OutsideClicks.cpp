@@ -71,12 +71,8 @@ bool OutsideClicks::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_window) {
         switch (event->type()) {
-        case QEvent::Show:
-            start();
-            break;
-        case QEvent::Hide:
-            release();
-            break;
+        case QEvent::Show: start(); break;
+        case QEvent::Hide: release(); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             // What lands outside the window's rectangle reaches the window itself (no widget of
@@ -86,8 +82,7 @@ bool OutsideClicks::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }

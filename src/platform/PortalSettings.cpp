@@ -31,8 +31,7 @@ PortalSettings::PortalSettings(QObject *parent) : QObject(parent)
     if (!m_available)
         return;
     bus.connect(QString::fromLatin1(kService), QString::fromLatin1(kPath), QString::fromLatin1(kInterface),
-                QStringLiteral("SettingChanged"), this,
-                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+                QStringLiteral("SettingChanged"), this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
 }
 
 void PortalSettings::read(const QString &nameSpace, const QString &key)

@@ -22,16 +22,16 @@ void DBusDropNotifier::notifyDropped()
         return;
     // The sender often quits right after: one round trip to the bus makes sure the signal left
     // the process (messages on a connection go out in order).
-    m_connection.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                     QStringLiteral("/org/freedesktop/DBus"),
-                                                     QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
-                      QDBus::Block, 2000);
+    m_connection.call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
+        QDBus::Block, 2000);
 }
 
 DBusDropListener::DBusDropListener(QDBusConnection connection, QObject *parent) : QObject(parent)
 {
-    m_listening = connection.isConnected()
-                  && connection.connect(QString(), path, interface, member, this, SLOT(onDropped()));
+    m_listening =
+        connection.isConnected() && connection.connect(QString(), path, interface, member, this, SLOT(onDropped()));
 }
 
 void DBusDropListener::onDropped()

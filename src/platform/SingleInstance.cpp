@@ -31,8 +31,8 @@ SingleInstance::~SingleInstance()
 QString SingleInstance::defaultKey()
 {
     const QByteArray folder = Paths::dataDir(false).toUtf8();
-    return QStringLiteral("pelko-")
-           + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(20));
+    return QStringLiteral("pelko-") +
+        QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(20));
 }
 
 SingleInstance::Role SingleInstance::start(const QStringList &arguments, int timeoutMs)

@@ -52,8 +52,9 @@ double Spring::position(double seconds) const
     const double zeta = dampingFraction;
     if (zeta < 1) {
         const double damped = omega * std::sqrt(1 - zeta * zeta);
-        return 1 - std::exp(-zeta * omega * seconds)
-            * (std::cos(damped * seconds) + zeta * omega / damped * std::sin(damped * seconds));
+        return 1 -
+            std::exp(-zeta * omega * seconds) *
+            (std::cos(damped * seconds) + zeta * omega / damped * std::sin(damped * seconds));
     }
     if (zeta == 1)
         return 1 - (1 + omega * seconds) * std::exp(-omega * seconds);
@@ -83,8 +84,7 @@ QEasingCurve Spring::easing() const
 {
     QMutexLocker lock(&g_mutex);
     int slot = 0;
-    while (slot < g_used
-           && !(g_slots[slot].response == response && g_slots[slot].dampingFraction == dampingFraction))
+    while (slot < g_used && !(g_slots[slot].response == response && g_slots[slot].dampingFraction == dampingFraction))
         ++slot;
     if (slot == g_used) {
         if (g_used == kSlots)

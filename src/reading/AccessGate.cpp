@@ -88,8 +88,7 @@ bool AccessGate::closesSite(const QUrl &url) const
             continue;
         }
         const QString sitePath = site.mid(slash);
-        if (host == QStringView(site).left(slash)
-            && (path == sitePath || path.startsWith(sitePath + QLatin1Char('/'))))
+        if (host == QStringView(site).left(slash) && (path == sitePath || path.startsWith(sitePath + QLatin1Char('/'))))
             return true;
     }
     return false;

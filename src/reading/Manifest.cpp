@@ -23,7 +23,8 @@ const char *const kSections[] = {"dependencies", "devDependencies", "peerDepende
 
 const QStringList &excludedWords()
 {
-    static const QStringList words = {"implementation", "api", "dependencies", "plugins", "id", "require", "gem", "pod"};
+    static const QStringList words = {"implementation", "api", "dependencies", "plugins", "id",
+                                      "require",        "gem", "pod"};
     return words;
 }
 
@@ -65,8 +66,18 @@ bool isRegularFile(const QString &path)
 const QStringList &Manifest::fileNames()
 {
     static const QStringList names = {
-        "gradle/libs.versions.toml", "package.json", "pyproject.toml", "requirements.txt", "Cargo.toml",
-        "Package.swift", "pubspec.yaml", "go.mod", "Gemfile", "Podfile", "app/build.gradle.kts", "build.gradle.kts",
+        "gradle/libs.versions.toml",
+        "package.json",
+        "pyproject.toml",
+        "requirements.txt",
+        "Cargo.toml",
+        "Package.swift",
+        "pubspec.yaml",
+        "go.mod",
+        "Gemfile",
+        "Podfile",
+        "app/build.gradle.kts",
+        "build.gradle.kts",
         "build.gradle",
     };
     return names;
@@ -159,8 +170,8 @@ QStringList Manifest::dependencyNames() const
         static const QString nameEdges = QStringLiteral("\"'(),");
         for (const QString &line : lines(content)) {
             const QString t = trimmedBlanks(line);
-            if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1String("//"))
-                || t.startsWith(QLatin1Char('[')) || t.startsWith(QLatin1Char('{')) || t.startsWith(QLatin1Char('}')))
+            if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1String("//")) ||
+                t.startsWith(QLatin1Char('[')) || t.startsWith(QLatin1Char('{')) || t.startsWith(QLatin1Char('}')))
                 continue;
             QString token;
             {
@@ -173,7 +184,8 @@ QStringList Manifest::dependencyNames() const
                 token = t.mid(i, j - i);
             }
             const QStringList quoted = t.split(QLatin1Char('"'), Qt::SkipEmptyParts);
-            QString candidate = quoted.size() >= 2 && (token.contains(QLatin1Char('(')) || token.isEmpty()) ? quoted[1] : token;
+            QString candidate =
+                quoted.size() >= 2 && (token.contains(QLatin1Char('(')) || token.isEmpty()) ? quoted[1] : token;
             qsizetype start = 0;
             qsizetype end = candidate.size();
             while (start < end && nameEdges.contains(candidate[start]))
@@ -222,9 +234,9 @@ int Manifest::dependencyCount() const
 bool Manifest::declaresDependency(const QString &line)
 {
     const QString t = trimmedBlanks(line);
-    if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1String("//")) || t.startsWith(QLatin1Char('['))
-        || t.startsWith(QLatin1Char('{')) || t.startsWith(QLatin1Char('}')) || t.endsWith(QLatin1Char('{'))
-        || t.endsWith(QLatin1Char('[')))
+    if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1String("//")) ||
+        t.startsWith(QLatin1Char('[')) || t.startsWith(QLatin1Char('{')) || t.startsWith(QLatin1Char('}')) ||
+        t.endsWith(QLatin1Char('{')) || t.endsWith(QLatin1Char('[')))
         return false;
     return t.contains(QLatin1Char('=')) || t.contains(QLatin1Char(':')) || t.contains(QLatin1Char('"'));
 }

@@ -23,7 +23,7 @@ struct Manifest {
 
     static constexpr int kMaxContentLength = 12'000; // characters
     static constexpr int kMaxNames = 80;
-    static constexpr qint64 kMaxFileSize = 1 << 20;  // bytes
+    static constexpr qint64 kMaxFileSize = 1 << 20; // bytes
 
     // The manifest file names, in the order they are tried.
     static const QStringList &fileNames();

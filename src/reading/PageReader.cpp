@@ -181,11 +181,13 @@ ItemKind linkKind(const QUrl &url)
         return ItemKind::video;
     if (host.endsWith(QLatin1String("instagram.com")))
         return path.startsWith(QLatin1String("/reel")) ? ItemKind::video : ItemKind::discussion;
-    if (hostEndsWithAny(host, {"npmjs.com", "pypi.org", "crates.io", "mvnrepository.com", "pub.dev", "rubygems.org",
-                               "swiftpackageindex.com"}))
+    if (hostEndsWithAny(host,
+                        {"npmjs.com", "pypi.org", "crates.io", "mvnrepository.com", "pub.dev", "rubygems.org",
+                         "swiftpackageindex.com"}))
         return ItemKind::package;
-    if (hostEndsWithAny(host, {"reddit.com", "news.ycombinator.com", "x.com", "twitter.com", "linkedin.com",
-                               "mastodon.social", "bsky.app"}))
+    if (hostEndsWithAny(host,
+                        {"reddit.com", "news.ycombinator.com", "x.com", "twitter.com", "linkedin.com",
+                         "mastodon.social", "bsky.app"}))
         return ItemKind::discussion;
     if (host.endsWith(kCodeHost) || host.endsWith(kUserContentDomain)) {
         if (has("/security/") || has("/advisories"))
@@ -225,7 +227,8 @@ Page extract(const QString &html, const QUrl &url, ItemKind kind)
 
     static const QList<QRegularExpression> removals = [] {
         QList<QRegularExpression> list;
-        for (const char *tag : {"script", "style", "noscript", "svg", "nav", "header", "footer", "aside", "form", "template"})
+        for (const char *tag :
+             {"script", "style", "noscript", "svg", "nav", "header", "footer", "aside", "form", "template"})
             list.append(QRegularExpression(QStringLiteral("<%1\\b[\\s\\S]*?</%1>").arg(QLatin1String(tag)), ci));
         return list;
     }();
@@ -324,7 +327,8 @@ QString decodeEntities(QString text)
             last = match.capturedEnd();
             const QString digits = match.captured(1);
             bool ok = false;
-            const uint value = digits.startsWith(QLatin1Char('x')) ? digits.mid(1).toUInt(&ok, 16) : digits.toUInt(&ok, 10);
+            const uint value =
+                digits.startsWith(QLatin1Char('x')) ? digits.mid(1).toUInt(&ok, 16) : digits.toUInt(&ok, 10);
             if (ok && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF))
                 appendScalar(out, char32_t(value));
         }
@@ -431,7 +435,8 @@ QString excerpt(const QString &text, const std::optional<QString> &focus, int li
     std::stable_sort(versions.begin(), versions.end(),
                      [](const QString &a, const QString &b) { return characterCount(a) > characterCount(b); });
     terms += versions;
-    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{M}\\p{N}]+"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{M}\\p{N}]+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
     for (auto it = word.globalMatch(*focus); it.hasNext();) {
         const QString w = it.next().captured(0);
         if (characterCount(w) >= kShortestTerm)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reading/WebFetch.h"
 #include "model/Judgment.h"
+#include "reading/WebFetch.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,11 +32,11 @@ struct Page {
 
 inline constexpr const char *kUserAgent = kBrowserUserAgent;
 inline constexpr char kAcceptLanguage[] = "en";
-inline constexpr qint64 kBodyCap = 3'000'000;  // bytes of a body that are read at most
-inline constexpr int kFullLength = 600;        // a text this long or longer is a full read
-inline constexpr int kExcerptLength = 8'000;   // length of the text handed back at level full
-inline constexpr int kLeadIn = 300;            // how far before the first focus term an excerpt starts
-inline constexpr int kShortestTerm = 6;        // shortest focus word used as a search term
+inline constexpr qint64 kBodyCap = 3'000'000; // bytes of a body that are read at most
+inline constexpr int kFullLength = 600;       // a text this long or longer is a full read
+inline constexpr int kExcerptLength = 8'000;  // length of the text handed back at level full
+inline constexpr int kLeadIn = 300;           // how far before the first focus term an excerpt starts
+inline constexpr int kShortestTerm = 6;       // shortest focus word used as a search term
 inline constexpr int kItemIdLength = 12;
 
 // Reads `url` (its time-out in seconds; every caller passes 15) through `gate`. `focus` names

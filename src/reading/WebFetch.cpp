@@ -94,7 +94,8 @@ QNetworkReply *sendThroughGate(QNetworkAccessManager *manager, QNetworkRequest r
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply *reply = manager->get(request);
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, gate](const QUrl &target) {
-        const bool downgrade = reply->url().scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
+        const bool downgrade =
+            reply->url().scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
         if (!downgrade && gate.mayFetch(target)) {
             emit reply->redirectAllowed();
             return;

@@ -16,8 +16,7 @@ namespace pelko {
 
 // The browser Pelko introduces itself as when it reads pages and feeds, so that sites serve the
 // page a person would see.
-inline constexpr char kBrowserUserAgent[] =
-    "Mozilla/5.0 (X11; Linux x86_64; rv:133.0) Gecko/20100101 Firefox/133.0";
+inline constexpr char kBrowserUserAgent[] = "Mozilla/5.0 (X11; Linux x86_64; rv:133.0) Gecko/20100101 Firefox/133.0";
 
 // A GET request for a web link (see isWebLink): redirects are followed only when they keep to
 // http/https and never go from https down to http; `timeoutMs` (> 0) ends a transfer that
@@ -30,11 +29,11 @@ struct WebResponse {
     // The reply's error (a transport failure, or the error of a status outside 2xx); NoError when
     // the body was only cut at the cap.
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    int status = 0;          // HTTP status code, 0 when no response came
-    QByteArray body;         // at most the cap
-    bool truncated = false;  // the body went past the cap and the transfer was stopped there
-    QUrl finalUrl;           // the address after redirects
-    QByteArray contentType;  // the "Content-Type" header as sent
+    int status = 0;         // HTTP status code, 0 when no response came
+    QByteArray body;        // at most the cap
+    bool truncated = false; // the body went past the cap and the transfer was stopped there
+    QUrl finalUrl;          // the address after redirects
+    QByteArray contentType; // the "Content-Type" header as sent
 
     // A response arrived with a status in 200..299 and no transport error.
     bool ok() const { return error == QNetworkReply::NoError && status >= 200 && status <= 299; }

@@ -22,8 +22,7 @@ void CallWatch::note(const std::exception_ptr &error)
             m_lastTimeOut = error;
             break;
         case EngineAgent::CallError::Kind::Failed:
-        case EngineAgent::CallError::Kind::Agent:
-            break;
+        case EngineAgent::CallError::Kind::Agent: break;
         }
     } catch (...) {
     }

@@ -31,9 +31,7 @@ QString unescaped(const QString &raw, bool keepSemicolons)
             else
                 out += QLatin1Char(';');
             break;
-        default:
-            out += QLatin1Char('\\');
-            out += next;
+        default: out += QLatin1Char('\\'); out += next;
         }
     }
     return out;

@@ -1,7 +1,7 @@
 #include "search/Discovery.h"
 
-#include "search/DesktopEntry.h"
 #include "reading/Manifest.h"
+#include "search/DesktopEntry.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -42,8 +42,9 @@ struct Strings {
 
 const QStringList &ignoredNames()
 {
-    static const QStringList names = {"Steam", "Battle.net", "World of Warcraft", "Ankama Launcher", "Spotify",
-                                      "Spotify (old)", "GarageBand", "iMovie", "Self-Service"};
+    static const QStringList names = {"Steam",           "Battle.net", "World of Warcraft",
+                                      "Ankama Launcher", "Spotify",    "Spotify (old)",
+                                      "GarageBand",      "iMovie",     "Self-Service"};
     return names;
 }
 
@@ -55,21 +56,41 @@ const QStringList &ignoredCategories()
 
 const QStringList &knownTools()
 {
-    static const QStringList tools = {"Android Studio", "Xcode", "Cursor", "Claude", "ChatGPT", "Ghostty",
-                                      "iTerm", "Warp", "Linear", "Notion", "Obsidian", "Figma",
-                                      "Sketch", "Blender", "Slack", "Bruno", "Postman", "Docker",
-                                      "Visual Studio Code", "Raycast", "Arc", "Google Chrome", "Firefox", "Pen"};
+    static const QStringList tools = {"Android Studio",
+                                      "Xcode",
+                                      "Cursor",
+                                      "Claude",
+                                      "ChatGPT",
+                                      "Ghostty",
+                                      "iTerm",
+                                      "Warp",
+                                      "Linear",
+                                      "Notion",
+                                      "Obsidian",
+                                      "Figma",
+                                      "Sketch",
+                                      "Blender",
+                                      "Slack",
+                                      "Bruno",
+                                      "Postman",
+                                      "Docker",
+                                      "Visual Studio Code",
+                                      "Raycast",
+                                      "Arc",
+                                      "Google Chrome",
+                                      "Firefox",
+                                      "Pen"};
     return tools;
 }
 
 const QList<QPair<QString, QString>> &stackMarkers()
 {
     static const QList<QPair<QString, QString>> markers = {
-        {"kotlin", "Kotlin"},         {"compose", "Compose"},     {"firebase", "Firebase"},
-        {"\"expo\"", "Expo"},         {"react-native", "React Native"}, {"\"next\"", "Next.js"},
-        {"\"react\"", "React"},       {"typescript", "TypeScript"}, {"swiftui", "SwiftUI"},
-        {"bpy", "Blender"},           {"blender", "Blender"},     {"mcp", "MCP"},
-        {"django", "Django"},         {"fastapi", "FastAPI"},     {"supabase", "Supabase"},
+        {"kotlin", "Kotlin"},     {"compose", "Compose"},           {"firebase", "Firebase"},
+        {"\"expo\"", "Expo"},     {"react-native", "React Native"}, {"\"next\"", "Next.js"},
+        {"\"react\"", "React"},   {"typescript", "TypeScript"},     {"swiftui", "SwiftUI"},
+        {"bpy", "Blender"},       {"blender", "Blender"},           {"mcp", "MCP"},
+        {"django", "Django"},     {"fastapi", "FastAPI"},           {"supabase", "Supabase"},
         {"remotion", "Remotion"},
     };
     return markers;
@@ -106,7 +127,8 @@ QList<App> installedApps(const QStringList &folders)
         if (!root.exists())
             continue;
         QStringList files;
-        QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
         while (it.hasNext())
             files.append(it.next());
         files.sort();
@@ -258,7 +280,8 @@ QString profileSuggestions(const QList<Project> &projects, const QList<App> &app
     const auto anyOf = [](const QSet<QString> &set, std::initializer_list<const char *> values) {
         return std::any_of(values.begin(), values.end(), [&](const char *v) { return set.contains(QLatin1String(v)); });
     };
-    if (anyOf(stack, {"Kotlin", "Compose", "Expo", "React Native", "SwiftUI"}) || anyOf(names, {"Android Studio", "Xcode"}))
+    if (anyOf(stack, {"Kotlin", "Compose", "Expo", "React Native", "SwiftUI"}) ||
+        anyOf(names, {"Android Studio", "Xcode"}))
         return Strings::tr("Développeur mobile");
     if (anyOf(stack, {"React", "Next.js", "TypeScript"}))
         return Strings::tr("Développeur web");
@@ -281,7 +304,8 @@ QList<QPair<QString, QString>> interestSuggestions(const QList<Project> &project
     };
     for (const Project &p : projects) {
         const auto holds = [&p](std::initializer_list<const char *> labels) {
-            return std::any_of(labels.begin(), labels.end(), [&](const char *l) { return p.stack.contains(QLatin1String(l)); });
+            return std::any_of(labels.begin(), labels.end(),
+                               [&](const char *l) { return p.stack.contains(QLatin1String(l)); });
         };
         if (holds({"Kotlin", "Compose"}))
             add(QStringLiteral("Android"), p.name);

@@ -20,10 +20,10 @@ namespace Discovery {
 
 // An application found among the desktop entries.
 struct App {
-    QString name;             // the entry's Name
-    std::optional<QUrl> url;  // the desktop entry file; present for every scanned application
-    QString icon;             // the entry's Icon: a theme icon name or an absolute path
-    QStringList categories;   // the entry's Categories
+    QString name;            // the entry's Name
+    std::optional<QUrl> url; // the desktop entry file; present for every scanned application
+    QString icon;            // the entry's Icon: a theme icon name or an absolute path
+    QStringList categories;  // the entry's Categories
 
     // Left out by default: an ignored name, or a game, audio or video application.
     bool isIgnored() const;
@@ -34,8 +34,8 @@ struct App {
 // A project folder the person picked.
 struct Project {
     QString folder;
-    QString name;             // the folder's last path component
-    QStringList stack;        // at most three technology labels
+    QString name;      // the folder's last path component
+    QStringList stack; // at most three technology labels
     int dependencyCount = 0;
 
     friend bool operator==(const Project &, const Project &) = default;

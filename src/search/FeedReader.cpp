@@ -1,8 +1,8 @@
 #include "search/FeedReader.h"
 
-#include "search/Feeds.h"
 #include "model/WebLink.h"
 #include "reading/HtmlEntities.h"
+#include "search/Feeds.h"
 
 #include <QRegularExpression>
 
@@ -130,9 +130,9 @@ struct Declared {
 
 bool isWindows1252Label(const QString &name)
 {
-    static const char *const labels[] = {"windows-1252", "cp1252", "x-cp1252", "iso-8859-1", "iso8859-1", "iso88591",
-                                         "iso_8859-1", "latin1", "latin-1", "l1", "cp819", "ibm819", "us-ascii",
-                                         "ascii", "ansi_x3.4-1968"};
+    static const char *const labels[] = {"windows-1252", "cp1252",     "x-cp1252", "iso-8859-1", "iso8859-1",
+                                         "iso88591",     "iso_8859-1", "latin1",   "latin-1",    "l1",
+                                         "cp819",        "ibm819",     "us-ascii", "ascii",      "ansi_x3.4-1968"};
     for (const char *label : labels) {
         if (name == QLatin1String(label))
             return true;
@@ -144,8 +144,8 @@ Declared encodingOf(const QByteArray &data, qsizetype declarationAt)
 {
     Declared result;
     const QByteArray head = data.left(4);
-    if (head.startsWith("\xFE\xFF") || head.startsWith("\xFF\xFE") || head.startsWith(QByteArray("\0\0", 2))
-        || (head.size() >= 2 && (head[0] == '\0' || head[1] == '\0'))) {
+    if (head.startsWith("\xFE\xFF") || head.startsWith("\xFF\xFE") || head.startsWith(QByteArray("\0\0", 2)) ||
+        (head.size() >= 2 && (head[0] == '\0' || head[1] == '\0'))) {
         result.encoding = Encoding::Wide;
         return result;
     }
@@ -166,8 +166,8 @@ Declared encodingOf(const QByteArray &data, qsizetype declarationAt)
         result.encoding = Encoding::Utf8;
     else if (isWindows1252Label(name))
         result.encoding = Encoding::Windows1252;
-    else if (name.startsWith(QLatin1String("utf-16")) || name.startsWith(QLatin1String("utf-32"))
-             || name.startsWith(QLatin1String("ucs")))
+    else if (name.startsWith(QLatin1String("utf-16")) || name.startsWith(QLatin1String("utf-32")) ||
+             name.startsWith(QLatin1String("ucs")))
         result.encoding = Encoding::Wide;
     else
         result.encoding = Encoding::OtherSingleByteSafe;
@@ -180,7 +180,8 @@ bool isVoidHtmlElement(std::string_view name)
 {
     if (name.size() < 2 || name.size() > 6)
         return false;
-    static constexpr std::string_view names[] = {"br", "hr", "img", "wbr", "input", "area", "col", "embed", "param", "source", "track"};
+    static constexpr std::string_view names[] = {"br",  "hr",    "img",   "wbr",    "input", "area",
+                                                 "col", "embed", "param", "source", "track"};
     for (std::string_view candidate : names) {
         if (candidate.size() != name.size())
             continue;
@@ -226,8 +227,7 @@ public:
         : m_source(data), m_data(reinterpret_cast<const unsigned char *>(data.constData())), m_size(data.size()),
           m_windows1252(encoding == Encoding::Windows1252),
           m_stops(encoding == Encoding::Utf8 || m_windows1252 ? highByteStops() : singleByteStops())
-    {
-    }
+    {}
 
     // Bytes [from, to) are written as `text` instead; call in the order of the document.
     void replace(qsizetype from, qsizetype to, std::string_view text)
@@ -360,7 +360,8 @@ private:
     {
         if (const auto colon = name.rfind(':'); colon != std::string_view::npos)
             name.remove_prefix(colon + 1);
-        static constexpr std::string_view names[] = {"title", "link", "guid", "pubDate", "published", "updated", "date"};
+        static constexpr std::string_view names[] = {"title",     "link",    "guid", "pubDate",
+                                                     "published", "updated", "date"};
         for (std::string_view candidate : names) {
             if (name == candidate)
                 return true;
@@ -375,8 +376,8 @@ private:
         qsizetype j = i + 1;
         if (j < m_size && m_data[j] == '#')
             return numericReference(i);
-        while (j < m_size && j - i <= qsizetype(HtmlEntities::kLongestName)
-               && (isAsciiLetter(m_data[j]) || (j > i + 1 && isDigit(m_data[j]))))
+        while (j < m_size && j - i <= qsizetype(HtmlEntities::kLongestName) &&
+               (isAsciiLetter(m_data[j]) || (j > i + 1 && isDigit(m_data[j]))))
             ++j;
         if (j == i + 1 || j >= m_size || m_data[j] != ';') {
             replace(i, i + 1, "&#38;");
@@ -434,8 +435,8 @@ private:
         const char32_t written = value;
         if (value >= 0x80 && value <= 0x9F && kCp1252High[value - 0x80])
             value = kCp1252High[value - 0x80];
-        const bool character = value == 0x9 || value == 0xA || value == 0xD || (value >= 0x20 && value <= 0xD7FF)
-            || (value >= 0xE000 && value <= 0xFFFD) || (value >= 0x10000 && value <= 0x10FFFF);
+        const bool character = value == 0x9 || value == 0xA || value == 0xD || (value >= 0x20 && value <= 0xD7FF) ||
+            (value >= 0xE000 && value <= 0xFFFD) || (value >= 0x10000 && value <= 0x10FFFF);
         if (!character) {
             replace(i, j + 1, {});
         } else if (value != written || m_data[i + 2] == 'X') {
@@ -618,7 +619,7 @@ private:
     struct OpenElement {
         qsizetype offset; // of its name in the document
         qsizetype length;
-        bool keep;        // its text may give an item a field
+        bool keep; // its text may give an item a field
     };
     std::vector<OpenElement> m_open;
 };
@@ -631,12 +632,9 @@ Vocabulary vocabularyOf(const xmlChar *uri)
     if (!uri)
         return Vocabulary::feed; // RSS 0.9x and 2.0
     static constexpr std::string_view feeds[] = {
-        "http://www.w3.org/2005/Atom",
-        "http://purl.org/atom/ns#",
-        "http://purl.org/rss/1.0/",
-        "http://my.netscape.com/rdf/simple/0.9/",
-        "http://backend.userland.com/rss2",
-        "http://blogs.law.harvard.edu/tech/rss",
+        "http://www.w3.org/2005/Atom",      "http://purl.org/atom/ns#",
+        "http://purl.org/rss/1.0/",         "http://my.netscape.com/rdf/simple/0.9/",
+        "http://backend.userland.com/rss2", "http://blogs.law.harvard.edu/tech/rss",
     };
     const std::string_view text(reinterpret_cast<const char *>(uri));
     for (std::string_view candidate : feeds) {
@@ -687,7 +685,8 @@ struct FeedSax {
                 else if (xmlStrEqual(name, BAD_CAST "rel"))
                     rel = attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]);
                 else if (xmlStrEqual(name, BAD_CAST "isPermaLink"))
-                    permalink = attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]).trimmed().toLower() == "true";
+                    permalink =
+                        attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]).trimmed().toLower() == "true";
             } else if (xmlStrEqual(prefix, BAD_CAST "xml") && xmlStrEqual(name, BAD_CAST "base")) {
                 xmlBase = attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]);
             }
@@ -871,9 +870,7 @@ void FeedReader::finishField()
 {
     QString value = QString::fromUtf8(m_text).trimmed();
     switch (m_field) {
-    case Field::title:
-        m_title = m_fieldHadMarkup ? value.simplified() : value;
-        break;
+    case Field::title: m_title = m_fieldHadMarkup ? value.simplified() : value; break;
     case Field::link:
         if (m_link.isEmpty()) {
             m_link = value;
@@ -886,14 +883,9 @@ void FeedReader::finishField()
             m_guidBase = currentBase();
         }
         break;
-    case Field::date:
-        m_date = value;
-        break;
-    case Field::updated:
-        m_updated = value;
-        break;
-    case Field::none:
-        break;
+    case Field::date: m_date = value; break;
+    case Field::updated: m_updated = value; break;
+    case Field::none: break;
     }
     m_field = Field::none;
     m_text.clear();

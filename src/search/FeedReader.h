@@ -13,9 +13,9 @@ namespace Feeds {
 
 // One item of a news feed.
 struct Item {
-    QString title;                  // trimmed, never empty
-    QUrl url;                       // always a web link (http/https with a host)
-    std::optional<QDateTime> date;  // the publication date when one could be read
+    QString title;                 // trimmed, never empty
+    QUrl url;                      // always a web link (http/https with a host)
+    std::optional<QDateTime> date; // the publication date when one could be read
 
     friend bool operator==(const Item &, const Item &) = default;
 };

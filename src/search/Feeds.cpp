@@ -1,8 +1,8 @@
 #include "search/Feeds.h"
 
 #include "model/Clock.h"
-#include "reading/WebFetch.h"
 #include "model/WebLink.h"
+#include "reading/WebFetch.h"
 #include "search/LinkRules.h"
 
 #include <QLocale>
@@ -49,7 +49,8 @@ std::optional<QString> decodePage(const QByteArray &body)
     return QString::fromLatin1(body);
 }
 
-const char *const kCommonPaths[] = {"/feed", "/feed/", "/rss", "/rss.xml", "/feed.xml", "/atom.xml", "/index.xml", "/feed/rss/", "/.rss"};
+const char *const kCommonPaths[] = {"/feed",     "/feed/",     "/rss",       "/rss.xml", "/feed.xml",
+                                    "/atom.xml", "/index.xml", "/feed/rss/", "/.rss"};
 
 } // namespace
 
@@ -117,7 +118,8 @@ QCoro::Task<Lookup> findFeed(QNetworkAccessManager *manager, QString address)
     co_return lookup;
 }
 
-QCoro::Task<QList<Item>> items(QNetworkAccessManager *manager, QUrl feed, QDateTime since, int limit, const Clock &clock)
+QCoro::Task<QList<Item>> items(QNetworkAccessManager *manager, QUrl feed, QDateTime since, int limit,
+                               const Clock &clock)
 {
     const auto body = co_await fetch(manager, feed);
     if (!body)
@@ -149,7 +151,8 @@ QList<Item> recent(QList<Item> items, const QDateTime &since, int limit, const Q
 
 QList<QUrl> feedLinks(const QString &html, const QUrl &base)
 {
-    static const QRegularExpression linkTag(QStringLiteral("<link\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression linkTag(QStringLiteral("<link\\b[^>]*>"),
+                                            QRegularExpression::CaseInsensitiveOption);
     QList<QUrl> links;
     auto it = linkTag.globalMatch(html);
     while (it.hasNext()) {
@@ -162,8 +165,8 @@ QList<QUrl> feedLinks(const QString &html, const QUrl &base)
 std::optional<QUrl> feedLink(const QString &tag, const QUrl &base)
 {
     const QString lower = tag.toLower();
-    if (!lower.contains(QLatin1String("alternate"))
-        || !(lower.contains(QLatin1String("rss+xml")) || lower.contains(QLatin1String("atom+xml"))))
+    if (!lower.contains(QLatin1String("alternate")) ||
+        !(lower.contains(QLatin1String("rss+xml")) || lower.contains(QLatin1String("atom+xml"))))
         return std::nullopt;
     static const QRegularExpression href(QStringLiteral("href\\s*=\\s*[\"']([^\"']+)[\"']"),
                                          QRegularExpression::CaseInsensitiveOption);
@@ -185,7 +188,8 @@ namespace {
 
 int monthNumber(const QString &name)
 {
-    static const char *const months[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
+    static const char *const months[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                         "jul", "aug", "sep", "oct", "nov", "dec"};
     const QString lower = name.toLower();
     for (int i = 0; i < 12; ++i) {
         if (lower == QLatin1String(months[i]))
@@ -229,8 +233,8 @@ std::optional<QDateTime> build(int year, int month, int day, int hour, int minut
     const QTime time(hour, minute, second, millisecond);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    QDateTime result = offset ? QDateTime(date, time, QTimeZone(*offset))
-                              : QDateTime(date, time, QTimeZone::systemTimeZone());
+    QDateTime result =
+        offset ? QDateTime(date, time, QTimeZone(*offset)) : QDateTime(date, time, QTimeZone::systemTimeZone());
     if (!result.isValid())
         return std::nullopt;
     return result.toUTC();
@@ -245,8 +249,8 @@ std::optional<QDateTime> parseDate(const QString &raw)
         return std::nullopt;
 
     // ISO 8601, with or without fractional seconds; the zone as "Z", "+hh:mm" or "+hhmm".
-    static const QRegularExpression iso(QStringLiteral(
-        "^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})(?:\\.(\\d+))?(Z|[+-]\\d{2}:?\\d{2})$"));
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})(?:\\.(\\d+))?(Z|[+-]\\d{2}:?\\d{2})$"));
     if (const auto m = iso.match(text); m.hasMatch()) {
         const QString fraction = m.captured(7);
         const int millisecond = fraction.isEmpty() ? 0 : (fraction + QStringLiteral("00")).left(3).toInt();
@@ -284,10 +288,9 @@ std::optional<QDateTime> parseDate(const QString &raw)
     // Numeric forms of other writers: "2020/1/10 14:33:00", "2020-01-10 14:33", "2020-01-10T14:33:00"
     // and a bare day; the zone ("Z", "UTC", "GMT", "+hh", "+hhmm", "+hh:mm") is optional, the
     // time local without one (a bare day is local midnight).
-    static const QRegularExpression numeric(QStringLiteral(
-        "^(\\d{4})([-/])(\\d{1,2})\\2(\\d{1,2})"
-        "(?:[T ](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d+))?)?)?"
-        " ?(Z|UTC|GMT|[+-]\\d{2}(?::?\\d{2})?)?$"));
+    static const QRegularExpression numeric(QStringLiteral("^(\\d{4})([-/])(\\d{1,2})\\2(\\d{1,2})"
+                                                           "(?:[T ](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d+))?)?)?"
+                                                           " ?(Z|UTC|GMT|[+-]\\d{2}(?::?\\d{2})?)?$"));
     if (const auto m = numeric.match(text); m.hasMatch()) {
         const bool timed = !m.captured(5).isEmpty();
         const QString zone = m.captured(9);

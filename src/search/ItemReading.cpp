@@ -1,8 +1,8 @@
 #include "search/ItemReading.h"
 
 #include "agent/Placeholders.h"
-#include "search/StepRunner.h"
 #include "model/WebLink.h"
+#include "search/StepRunner.h"
 
 #include <QHash>
 
@@ -44,7 +44,8 @@ QCoro::Task<BenchItem> readOne(const Services &services, RawItem raw)
         item.kind = PageReader::linkKind(*raw.url);
         item.readLevel = ReadLevel::none;
         if (services.gate.mayFetch(*raw.url)) {
-            const PageReader::Page page = co_await services.fetch(*raw.url, raw.title, pageTimeoutSeconds, services.gate);
+            const PageReader::Page page =
+                co_await services.fetch(*raw.url, raw.title, pageTimeoutSeconds, services.gate);
             item.content = page.text;
             item.readLevel = page.readLevel;
             item.kind = page.kind;
@@ -112,9 +113,9 @@ QCoro::Task<std::pair<QList<BenchItem>, double>> dig(Services services, QList<Be
     for (const BenchItem &item : items)
         blocks << digBlock(item);
     const QString today = services.now().toUTC().date().toString(Qt::ISODate);
-    const QString prompt = fillPlaceholders(resource(QStringLiteral("dig-prompt"), QStringLiteral("md")),
-                                            {{QStringLiteral("@TODAY"), today},
-                                             {QStringLiteral("@ITEMS"), blocks.join(QStringLiteral("\n\n"))}});
+    const QString prompt = fillPlaceholders(
+        resource(QStringLiteral("dig-prompt"), QStringLiteral("md")),
+        {{QStringLiteral("@TODAY"), today}, {QStringLiteral("@ITEMS"), blocks.join(QStringLiteral("\n\n"))}});
 
     auto [output, cost] = co_await runStep<DigOutput>(services, prompt, QStringLiteral("dig-schema"), true);
 

@@ -1,7 +1,7 @@
 #include "search/JudgeCall.h"
 
-#include "search/PipelineRecords.h"
 #include "agent/PipelineResource.h"
+#include "search/PipelineRecords.h"
 #include "search/StepRunner.h"
 
 namespace pelko::Pipeline {
@@ -10,8 +10,8 @@ namespace {
 
 QCoro::Task<std::pair<QList<Judgment>, double>> askJudge(Services services, QString prompt)
 {
-    auto [output, cost] = co_await runStep<JudgeOutput>(std::move(services), std::move(prompt),
-                                                        QStringLiteral("judge-schema"), false);
+    auto [output, cost] =
+        co_await runStep<JudgeOutput>(std::move(services), std::move(prompt), QStringLiteral("judge-schema"), false);
     co_return std::pair<QList<Judgment>, double>(std::move(output.judgments), cost);
 }
 

@@ -1,10 +1,10 @@
 #include "search/LiveSearchBackend.h"
 
 #include "agent/AgentEngine.h"
+#include "agent/PipelineResource.h"
 #include "model/Clock.h"
 #include "search/Discovery.h"
 #include "search/ItemReading.h"
-#include "agent/PipelineResource.h"
 #include "search/PipelineServices.h"
 #include "search/SearchSteps.h"
 #include "search/StepRunner.h"
@@ -19,8 +19,7 @@ namespace pelko {
 LiveSearchBackend::LiveSearchBackend(const AgentEngine &engine, QNetworkAccessManager *network, const Clock &clock,
                                      std::chrono::milliseconds retryPause)
     : m_engine(engine), m_network(network), m_clock(clock), m_retryPause(retryPause)
-{
-}
+{}
 
 Pipeline::Services LiveSearchBackend::services(const RunContext &context, AccessGate gate) const
 {
@@ -71,9 +70,8 @@ QCoro::Task<QList<BenchItem>> LiveSearchBackend::read(QList<PageRequest> request
     co_return co_await Pipeline::readItems(reading, requests);
 }
 
-QCoro::Task<CandidatesAnswer> LiveSearchBackend::candidates(Pipeline::Scope scope, QDateTime since,
-                                                            QStringList known, QString radius, int count,
-                                                            RunContext context)
+QCoro::Task<CandidatesAnswer> LiveSearchBackend::candidates(Pipeline::Scope scope, QDateTime since, QStringList known,
+                                                            QString radius, int count, RunContext context)
 {
     const auto [found, cost] = co_await Pipeline::candidates(services(context), scope, since, known, radius, count);
     co_return CandidatesAnswer{found, cost};

@@ -33,8 +33,8 @@ public:
     QCoro::Task<QList<BenchItem>> read(QList<PageRequest> requests, AccessGate gate) override;
     QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope scope, QDateTime since, QStringList known, QString radius,
                                              int count, RunContext context) override;
-    QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem> items, BenchProfile profile, QStringList known, int count,
-                                        RunContext context) override;
+    QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem> items, BenchProfile profile, QStringList known,
+                                        int count, RunContext context) override;
     QCoro::Task<DigAnswer> dig(QList<BenchItem> unreadable, AccessGate gate, RunContext context) override;
     QString judgeTemplate() override;
     QCoro::Task<std::pair<QList<Judgment>, double>> judgeCall(QString prompt, RunContext context) override;

@@ -74,7 +74,7 @@ struct RawItem {
     QString title;
     std::optional<QUrl> url;
     std::optional<QString> note;
-    QString origin; // "capture" for a pending capture; other origins are the caller's
+    QString origin;              // "capture" for a pending capture; other origins are the caller's
     std::optional<QString> seen; // text the person already saw when capturing the page
 };
 

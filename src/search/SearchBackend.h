@@ -5,11 +5,11 @@
 #include "model/Bench.h"
 #include "model/Judgment.h"
 #include "reading/AccessGate.h"
-#include "search/SearchSteps.h"
+#include "reading/Manifest.h"
 #include "search/FeedReader.h"
 #include "search/Feeds.h"
-#include "reading/Manifest.h"
 #include "search/PipelineRecords.h"
+#include "search/SearchSteps.h"
 #include "search/TopicAssembly.h"
 #include "search/WorkItem.h"
 
@@ -67,8 +67,8 @@ public:
     // The agent steps.
     virtual QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope scope, QDateTime since, QStringList known,
                                                      QString radius, int count, RunContext context) = 0;
-    virtual QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem> items, BenchProfile profile, QStringList known,
-                                                int count, RunContext context) = 0;
+    virtual QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem> items, BenchProfile profile,
+                                                QStringList known, int count, RunContext context) = 0;
     // The re-search of unreadable items; the pages it finds are read through `gate`.
     virtual QCoro::Task<DigAnswer> dig(QList<BenchItem> unreadable, AccessGate gate, RunContext context) = 0;
     // The judge prompt template (throws when it is missing), and one judge call.

@@ -12,9 +12,9 @@
 #include "search/JudgeStep.h"
 #include "search/LinkRules.h"
 #include "search/Profile.h"
+#include "search/SearchBackend.h"
 #include "search/SearchNotifier.h"
 #include "search/SearchPlan.h"
-#include "search/SearchBackend.h"
 #include "search/TopicAssembly.h"
 
 #include <QCoreApplication>
@@ -95,8 +95,8 @@ QStringList knownList(const QList<Topic> &topics, const std::function<bool(const
 // The work item of a pending capture: judged into the list, replacing the capture.
 WorkItem captureWork(const Topic &capture)
 {
-    return WorkItem{capture.title, capture.capturedURL, capture.note, QStringLiteral("capture"), Gallery::list,
-                    capture.project, capture};
+    return WorkItem{capture.title, capture.capturedURL, capture.note, QStringLiteral("capture"),
+                    Gallery::list, capture.project,     capture};
 }
 
 } // namespace
@@ -177,14 +177,8 @@ struct SearchEngine::Run {
 SearchEngine::SearchEngine(TopicStore &store, Preferences &preferences, platform::KeyValueStore &defaults,
                            SearchBackend &steps, SearchNotifier &notifier, const Clock &clock, QString language,
                            QObject *parent)
-    : QObject(parent)
-    , m_store(store)
-    , m_preferences(preferences)
-    , m_defaults(defaults)
-    , m_steps(steps)
-    , m_notifier(notifier)
-    , m_clock(clock)
-    , m_language(std::move(language))
+    : QObject(parent), m_store(store), m_preferences(preferences), m_defaults(defaults), m_steps(steps),
+      m_notifier(notifier), m_clock(clock), m_language(std::move(language))
 {
     if (const std::optional<QByteArray> data = m_defaults.data(kLastReportKey)) {
         Decoded<SearchReport> report = decodeJsonBytes<SearchReport>(*data);
@@ -239,8 +233,8 @@ QString SearchEngine::progressLabel() const
         return {};
     if (m_phase.total < 2)
         return m_phase.label;
-    return m_phase.label + QStringLiteral(" (") + QString::number(m_phase.index + 1) + QLatin1Char('/')
-           + QString::number(m_phase.total) + QLatin1Char(')');
+    return m_phase.label + QStringLiteral(" (") + QString::number(m_phase.index + 1) + QLatin1Char('/') +
+        QString::number(m_phase.total) + QLatin1Char(')');
 }
 
 QString SearchEngine::agentNotReadyMessage(EngineAgent agent)
@@ -326,10 +320,9 @@ QCoro::Task<void> SearchEngine::lookUpFeeds()
         }
         if (!preferences.prioritySites().contains(site))
             continue; // removed or changed meanwhile
-        const PrioritySite updated =
-            lookup.outcome == Feeds::Lookup::Outcome::Found && lookup.feed
-                ? site.afterLookup(PrioritySite::Lookup::found, *lookup.feed)
-                : site.afterLookup(PrioritySite::Lookup::noneFound);
+        const PrioritySite updated = lookup.outcome == Feeds::Lookup::Outcome::Found && lookup.feed
+            ? site.afterLookup(PrioritySite::Lookup::found, *lookup.feed)
+            : site.afterLookup(PrioritySite::Lookup::noneFound);
         preferences.editPrioritySites([&](QList<PrioritySite> &list) {
             const qsizetype at = list.indexOf(site);
             if (at >= 0)
@@ -404,14 +397,15 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
             manifest = co_await m_steps.readManifest(*project.folder, run.gate);
         const QMap<QString, QString> descriptions = m_preferences.projectDescriptions();
         const std::optional<QString> description = descriptions.contains(project.name)
-                                                       ? std::optional<QString>(descriptions.value(project.name))
-                                                       : std::nullopt;
+            ? std::optional<QString>(descriptions.value(project.name))
+            : std::nullopt;
         std::optional<Pipeline::Scope> scope;
         if (manifest) {
             run.dependencies.insert(project.name, manifest->dependencyNames());
             scope = Pipeline::Scope{Pipeline::Scope::Project{project.name, *manifest, description}};
         } else {
-            scope = Pipeline::Scope{Pipeline::Scope::Described{project.name, description.value_or(QStringLiteral("a project"))}};
+            scope = Pipeline::Scope{
+                Pipeline::Scope::Described{project.name, description.value_or(QStringLiteral("a project"))}};
         }
         const QString name = project.name;
         const QStringList known =
@@ -456,8 +450,9 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
             const QStringList empty = Pipeline::emptyTopics(plan.followed, candidates);
             if (!empty.isEmpty() && !run.calls.outOfTime()) {
                 const QDateTime earlier = std::min(run.since, run.start.addDays(-30));
-                const QString radius = QString(plan.radius).replace(radiusSentence(m_preferences.radiusZone().value),
-                                                                    QStringLiteral("Stay on the topic itself."));
+                const QString radius = QString(plan.radius)
+                                           .replace(radiusSentence(m_preferences.radiusZone().value),
+                                                    QStringLiteral("Stay on the topic itself."));
                 const Pipeline::Scope emptyScope{Pipeline::Scope::EmptyTopics{empty}};
                 const int emptyCount = int(2 * empty.size());
                 try {
@@ -505,8 +500,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
         QSet<QString> seen = knownAddressKeys(m_store.topics());
         const QList<Pipeline::SiteItem> fresh = freshFeedItems(pairs, seen);
         if (!fresh.isEmpty()) {
-            const BenchProfile profile =
-                Pipeline::profile(m_preferences, run.dependencies, {}, plan.apps, m_language);
+            const BenchProfile profile = Pipeline::profile(m_preferences, run.dependencies, {}, plan.apps, m_language);
             const QStringList known = knownList(m_store.topics(), [](const Topic &) { return true; });
             std::optional<CandidatesAnswer> answer;
             try {
@@ -616,9 +610,10 @@ QCoro::Task<std::optional<QString>> SearchEngine::readDigAndJudge(Run &run)
 
     const QList<Topic> stored = m_store.topics();
     const QDateTime now = m_clock.now();
-    const QStringList reflexes = Reflex::instructions(Reflex::enabled(
-        Reflex::derive(stored, m_preferences.reflexesSince(), now), m_preferences.disabledReflexes()));
-    const BenchProfile profile = Pipeline::profile(m_preferences, run.dependencies, reflexes, run.plan.apps, m_language);
+    const QStringList reflexes = Reflex::instructions(
+        Reflex::enabled(Reflex::derive(stored, m_preferences.reflexesSince(), now), m_preferences.disabledReflexes()));
+    const BenchProfile profile =
+        Pipeline::profile(m_preferences, run.dependencies, reflexes, run.plan.apps, m_language);
     QList<BenchItem> readable;
     for (const BenchItem &item : run.items) {
         if (item.readLevel != ReadLevel::none)
@@ -629,10 +624,9 @@ QCoro::Task<std::optional<QString>> SearchEngine::readDigAndJudge(Run &run)
 
     const RunContext context = run.context;
     CallWatch &calls = run.calls;
-    Pipeline::JudgeAgent agent{[this] { return m_steps.judgeTemplate(); },
-                               [this, &calls, context](QString prompt) {
-                                   return watchedJudgeCall(calls, std::move(prompt), context);
-                               }};
+    Pipeline::JudgeAgent agent{
+        [this] { return m_steps.judgeTemplate(); },
+        [this, &calls, context](QString prompt) { return watchedJudgeCall(calls, std::move(prompt), context); }};
     std::optional<Pipeline::JudgeResult> judged;
     QString judgeError;
     try {

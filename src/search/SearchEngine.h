@@ -39,11 +39,11 @@ struct SearchPhase {
     enum class Kind { running, failed, agentNotReady, idle };
 
     Kind kind = Kind::idle;
-    QString label;      // running: a project name, "Tes sujets", "Tes sites", "Lecture et tri", "Tes captures"
-    int index = 0;      // running: zero-based
-    int total = 0;      // running
+    QString label;       // running: a project name, "Tes sujets", "Tes sites", "Lecture et tri", "Tes captures"
+    int index = 0;       // running: zero-based
+    int total = 0;       // running
     QDateTime startedAt; // running: the same for every step of one run
-    QString message;    // failed
+    QString message;     // failed
     std::optional<EngineAgent> agent; // agentNotReady
 
     static SearchPhase running(QString label, int index, int total, QDateTime startedAt);

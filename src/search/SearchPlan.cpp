@@ -36,15 +36,15 @@ QString radiusText(int zone, const QStringList &exclusions, const QList<Priority
 {
     QString text = radiusSentence(zone);
     if (!exclusions.isEmpty())
-        text += QStringLiteral(" Never use these sites or folders as a source: ") + exclusions.join(QStringLiteral(", "))
-                + QLatin1Char('.');
+        text += QStringLiteral(" Never use these sites or folders as a source: ") +
+            exclusions.join(QStringLiteral(", ")) + QLatin1Char('.');
     if (!sites.isEmpty()) {
         QStringList addresses;
         for (const PrioritySite &site : sites)
             addresses.append(site.address);
         text += QStringLiteral(" The person trusts these sites: look there first (search them with site:), then "
-                               "widen to the rest of the web: ")
-                + addresses.join(QStringLiteral(", ")) + QLatin1Char('.');
+                               "widen to the rest of the web: ") +
+            addresses.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
     return text;
 }
@@ -61,8 +61,8 @@ QString weightedTopic(const QString &topic, const QMap<QString, int> &weights)
 
 QString nothingToSearchMessage()
 {
-    return QCoreApplication::translate("SearchEngine",
-                                       "Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.");
+    return QCoreApplication::translate(
+        "SearchEngine", "Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.");
 }
 
 SearchPlan planSearch(const Preferences &preferences, const QList<PrioritySite> &sites, const QList<Topic> &pending,

@@ -46,16 +46,16 @@ QString scopeText(const Scope &scope)
                 QString text = QStringLiteral("Project watched: **") + p.name + QStringLiteral("**");
                 if (p.description)
                     text += QStringLiteral(", ") + *p.description;
-                text += QStringLiteral(". Its dependency file `") + p.manifest.name
-                    + QStringLiteral("` is below. Work out which parts matter most, then look for news on those "
-                                     "dependencies, their tooling, and the project's field.");
+                text += QStringLiteral(". Its dependency file `") + p.manifest.name +
+                    QStringLiteral("` is below. Work out which parts matter most, then look for news on those "
+                                   "dependencies, their tooling, and the project's field.");
                 text += QStringLiteral("\n\n```\n") + p.manifest.content + QStringLiteral("\n```");
                 return text;
             },
             [](const Scope::Described &d) {
-                return QStringLiteral("Project watched: **") + d.name + QStringLiteral("**, ") + d.description
-                    + QStringLiteral(". It may not be code. Look for what would help it move forward: news in its "
-                                     "field, tools, methods, examples of similar projects.");
+                return QStringLiteral("Project watched: **") + d.name + QStringLiteral("**, ") + d.description +
+                    QStringLiteral(". It may not be code. Look for what would help it move forward: news in its "
+                                   "field, tools, methods, examples of similar projects.");
             },
             [](const Scope::Interests &i) {
                 QStringList paragraphs;
@@ -63,15 +63,15 @@ QString scopeText(const Scope &scope)
                     paragraphs << QStringLiteral("Topics the person follows (weight 1 to 5, 5 matters most). Search "
                                                  "each one on its own and bring back at least one link for every "
                                                  "topic, more for the heavier ones. A topic far from their job counts "
-                                                 "as much as the others: they chose it.\n")
-                            + bulletLines(i.topics);
+                                                 "as much as the others: they chose it.\n") +
+                            bulletLines(i.topics);
                 if (!i.tools.isEmpty())
-                    paragraphs << QStringLiteral("Tools they told me they use: ") + i.tools.join(QStringLiteral(", "))
-                            + QStringLiteral(". Look for what is new in them: features, versions, ways of using them.");
+                    paragraphs << QStringLiteral("Tools they told me they use: ") + i.tools.join(QStringLiteral(", ")) +
+                            QStringLiteral(". Look for what is new in them: features, versions, ways of using them.");
                 if (!i.apps.isEmpty())
                     paragraphs << QStringLiteral("Apps on their computer, as context on how they work, not topics to "
-                                                 "search for their own sake: ")
-                            + i.apps.join(QStringLiteral(", ")) + QStringLiteral(".");
+                                                 "search for their own sake: ") +
+                            i.apps.join(QStringLiteral(", ")) + QStringLiteral(".");
                 return paragraphs.join(QStringLiteral("\n\n"));
             },
             [](const Scope::EmptyTopics &e) {
@@ -80,8 +80,8 @@ QString scopeText(const Scope &scope)
                                       "the press. Community sites and forums, Reddit, Discord or forum recaps, "
                                       "YouTube videos, patch notes and official blogs, newsletters, case studies, "
                                       "practitioners' posts. Search in English and in the language the topic is "
-                                      "written in. Bring at least two links for every topic below.\n")
-                    + bulletLines(e.topics);
+                                      "written in. Bring at least two links for every topic below.\n") +
+                    bulletLines(e.topics);
             },
         },
         scope.value);
@@ -115,8 +115,8 @@ QCoro::Task<std::pair<QList<Candidate>, double>> candidates(Services services, S
     co_return std::pair<QList<Candidate>, double>(std::move(output.candidates), cost);
 }
 
-QCoro::Task<std::pair<QList<Candidate>, double>> sites(Services services, QList<SiteItem> items,
-                                                       BenchProfile profile, QStringList known, int count)
+QCoro::Task<std::pair<QList<Candidate>, double>> sites(Services services, QList<SiteItem> items, BenchProfile profile,
+                                                       QStringList known, int count)
 {
     QStringList lines;
     QSet<QString> offered;
@@ -138,8 +138,10 @@ QCoro::Task<std::pair<QList<Candidate>, double>> sites(Services services, QList<
         {
             {QStringLiteral("@TODAY"), promptDate(services.now())},
             {QStringLiteral("@JOB"), profile.job},
-            {QStringLiteral("@PROJECTS"), orWhenEmpty(projects, QStringLiteral("; "), QStringLiteral("nothing declared"))},
-            {QStringLiteral("@INTERESTS"), orWhenEmpty(interests, QStringLiteral(", "), QStringLiteral("none declared"))},
+            {QStringLiteral("@PROJECTS"),
+             orWhenEmpty(projects, QStringLiteral("; "), QStringLiteral("nothing declared"))},
+            {QStringLiteral("@INTERESTS"),
+             orWhenEmpty(interests, QStringLiteral(", "), QStringLiteral("none declared"))},
             {QStringLiteral("@TOOLS"), orWhenEmpty(tools, QStringLiteral(", "), QStringLiteral("none declared"))},
             {QStringLiteral("@COUNT"), QString::number(count)},
             {QStringLiteral("@KNOWN"), knownText(known)},

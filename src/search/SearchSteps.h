@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Bench.h"
-#include "search/Feeds.h"
 #include "reading/Manifest.h"
+#include "search/Feeds.h"
 #include "search/PipelineRecords.h"
 #include "search/PipelineServices.h"
 
@@ -66,7 +66,7 @@ QCoro::Task<std::pair<QList<Candidate>, double>> candidates(Services services, S
 // The sites step: fills "sites-prompt" with the person's profile and the feed items, and lets the
 // agent pick, without web search, at most `count` of them. Only candidates whose address is one
 // of the given items' addresses, character for character, are kept. Throws like `candidates`.
-QCoro::Task<std::pair<QList<Candidate>, double>> sites(Services services, QList<SiteItem> items,
-                                                       BenchProfile profile, QStringList known, int count);
+QCoro::Task<std::pair<QList<Candidate>, double>> sites(Services services, QList<SiteItem> items, BenchProfile profile,
+                                                       QStringList known, int count);
 
 } // namespace pelko::Pipeline

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "agent/EngineAgent.h"
+#include "agent/PipelineResource.h"
 #include "model/Json.h"
 #include "search/PipelineRecords.h"
-#include "agent/PipelineResource.h"
 #include "search/PipelineServices.h"
 
 #include <QDebug>
@@ -65,9 +65,9 @@ QCoro::Task<std::pair<Output, double>> runStep(Services services, QString prompt
                 throw AnswerError(decoded.error());
             co_return std::pair<Output, double>(std::move(decoded).value(), cost);
         } catch (const EngineAgent::CallError &error) {
-            if (error.kind() == EngineAgent::CallError::Kind::NotInstalled
-                || error.kind() == EngineAgent::CallError::Kind::NotSignedIn
-                || error.kind() == EngineAgent::CallError::Kind::TimedOut)
+            if (error.kind() == EngineAgent::CallError::Kind::NotInstalled ||
+                error.kind() == EngineAgent::CallError::Kind::NotSignedIn ||
+                error.kind() == EngineAgent::CallError::Kind::TimedOut)
                 throw;
             failure = std::current_exception();
             description = error.logDetail();

@@ -1,7 +1,7 @@
 #include "search/WorkItem.h"
 
-#include "search/TopicAssembly.h"
 #include "model/WebLink.h"
+#include "search/TopicAssembly.h"
 
 #include <algorithm>
 
@@ -121,8 +121,8 @@ QList<AssembledTopic> studyTopics(const QList<Topic> &pending, const QList<Bench
     for (qsizetype i = 0; i < count; ++i) {
         const Topic &capture = pending.at(i);
         const BenchItem &item = items.at(i);
-        topics.append({Pipeline::makeTopic(item, judgmentFor(judgments, item.id), Gallery::list, capture.project, now),
-                       capture});
+        topics.append(
+            {Pipeline::makeTopic(item, judgmentFor(judgments, item.id), Gallery::list, capture.project, now), capture});
     }
     return topics;
 }

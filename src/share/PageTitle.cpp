@@ -1,7 +1,7 @@
 #include "share/PageTitle.h"
 
-#include "reading/WebFetch.h"
 #include "model/WebLink.h"
+#include "reading/WebFetch.h"
 
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
@@ -51,8 +51,9 @@ std::optional<QString> fromBytes(const QByteArray &bytes)
 std::optional<QString> find(const QString &text)
 {
     static const QRegularExpression patterns[] = {
-        QRegularExpression(QStringLiteral(R"re(<meta[^>]+property=["']og:title["'][^>]+content=(?:"([^"]+)"|'([^']+)'))re"),
-                           QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(
+            QStringLiteral(R"re(<meta[^>]+property=["']og:title["'][^>]+content=(?:"([^"]+)"|'([^']+)'))re"),
+            QRegularExpression::CaseInsensitiveOption),
         QRegularExpression(QStringLiteral("<title[^>]*>([^<]+)</title>"), QRegularExpression::CaseInsensitiveOption),
     };
     for (const QRegularExpression &pattern : patterns) {

@@ -36,7 +36,8 @@ const GalleryColors &green()
 } // namespace
 
 ProjectChip::ProjectChip(const design::Environment &env, const QString &name, QWidget *parent)
-    : ActionButton(env, Shape::capsule(), parent), m_name(name), m_look(new design::Tween(0.0, [this] { update(); }, this))
+    : ActionButton(env, Shape::capsule(), parent), m_name(name), m_look(new design::Tween(
+                                                                     0.0, [this] { update(); }, this))
 {
     setFont(chipFont());
     setAccessibleName(name);

@@ -3,14 +3,13 @@
 #include "judging/Judge.h"
 #include "model/Clock.h"
 #include "model/ShareInbox.h"
+#include "model/WebLink.h"
 #include "platform/core/AppGroup.h"
 #include "platform/core/NextSignal.h"
-#include "model/WebLink.h"
 
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
-
 
 namespace pelko::share {
 
@@ -18,8 +17,7 @@ ShareModel::ShareModel(const platform::AppGroup &group, PageTitleSource pageTitl
                        const Clock &clock, QObject *parent)
     : QObject(parent), m_group(group), m_pageTitle(std::move(pageTitle)), m_notifier(notifier), m_clock(clock),
       m_projects(ShareInbox(group).sharedProjects())
-{
-}
+{}
 
 void ShareModel::setWhy(const QString &why)
 {
@@ -100,8 +98,8 @@ void ShareModel::readAttachment(const ShareAttachment &attachment)
         return;
     const QString &text = *attachment.text;
     const QString trimmed = text.trimmed();
-    const bool writtenAsWebLink
-        = trimmed.startsWith(QLatin1String("http://")) || trimmed.startsWith(QLatin1String("https://"));
+    const bool writtenAsWebLink =
+        trimmed.startsWith(QLatin1String("http://")) || trimmed.startsWith(QLatin1String("https://"));
     if (!m_url && writtenAsWebLink) {
         if (const auto link = webLink(trimmed)) {
             setUrl(*link);

@@ -33,8 +33,8 @@ public:
     // Asks a page for its title (PageTitle::fetch in the helper, a stand-in in tests).
     using PageTitleSource = std::function<QCoro::Task<std::optional<QString>>(QUrl)>;
 
-    static constexpr int kPageTextLimit = 40'000;  // characters of shared text kept
-    static constexpr int kTextTitleLength = 80;    // characters of the text that make a title
+    static constexpr int kPageTextLimit = 40'000; // characters of shared text kept
+    static constexpr int kTextTitleLength = 80;   // characters of the text that make a title
 
     ShareModel(const platform::AppGroup &group, PageTitleSource pageTitle, platform::DropNotifier *notifier,
                const Clock &clock, QObject *parent = nullptr);

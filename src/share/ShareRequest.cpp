@@ -184,9 +184,8 @@ std::optional<ShareItem> fromDrop(const QMimeData &data)
         for (QString &one : lines)
             one = one.trimmed();
         lines.removeAll(QString());
-        const bool onlyLinks = !lines.isEmpty() && std::all_of(lines.cbegin(), lines.cend(), [&](const QString &one) {
-            return linkTexts.contains(one);
-        });
+        const bool onlyLinks = !lines.isEmpty() &&
+            std::all_of(lines.cbegin(), lines.cend(), [&](const QString &one) { return linkTexts.contains(one); });
         if (!text.trimmed().isEmpty() && !onlyLinks)
             item.attachments.append(ShareAttachment::plainText(text));
     }

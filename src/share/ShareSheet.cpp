@@ -86,14 +86,14 @@ ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidge
     auto *word = new ElidedLabel(QStringLiteral("pelko"), Theme::displayFont(17), Theme::ink(), 1, this);
     word->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     header->addWidget(word);
-    m_dot = new ElidedLabel(QStringLiteral("."), Theme::displayFont(17), design::AccentPalette::of(env.accent.value()).accent, 1,
-                              this);
+    m_dot = new ElidedLabel(QStringLiteral("."), Theme::displayFont(17),
+                            design::AccentPalette::of(env.accent.value()).accent, 1, this);
     m_dot->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     header->addWidget(m_dot);
     header->addSpacing(12);
     header->addStretch(1);
-    auto *caption = new ElidedLabel(tr("À étudier à la prochaine fouille"), Theme::systemFont(12), Theme::inkTertiary(),
-                                    1, this);
+    auto *caption =
+        new ElidedLabel(tr("À étudier à la prochaine fouille"), Theme::systemFont(12), Theme::inkTertiary(), 1, this);
     caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     header->addWidget(caption);
     column->addLayout(header);
@@ -108,8 +108,8 @@ ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidge
     cardColumn->setSpacing(10);
     auto *itemRow = new QHBoxLayout;
     itemRow->setSpacing(12);
-    m_symbol = new SymbolView(QStringLiteral("lightbulb.fill"), 16, 32, amber().dot, SymbolView::Tile{amber().background, 9},
-                              card);
+    m_symbol = new SymbolView(QStringLiteral("lightbulb.fill"), 16, 32, amber().dot,
+                              SymbolView::Tile{amber().background, 9}, card);
     itemRow->addWidget(m_symbol, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
@@ -155,10 +155,13 @@ ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidge
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch(1);
-    m_cancel = new SheetButton(env, tr("Annuler"), 16, [](const QWidget &w) { return Theme::fill().in(w); },
-                               [](const QWidget &w) { return Theme::ink().in(w); }, this);
+    m_cancel = new SheetButton(
+        env, tr("Annuler"), 16, [](const QWidget &w) { return Theme::fill().in(w); },
+        [](const QWidget &w) { return Theme::ink().in(w); }, this);
     m_add = new SheetButton(
-        env, tr("Ajouter"), 18, [accent = &env.accent](const QWidget &) { return design::AccentPalette::fixedColor(accent->value()); }, [](const QWidget &) { return Theme::onAccent(); }, this);
+        env, tr("Ajouter"), 18,
+        [accent = &env.accent](const QWidget &) { return design::AccentPalette::fixedColor(accent->value()); },
+        [](const QWidget &) { return Theme::onAccent(); }, this);
     connect(m_cancel, &QAbstractButton::clicked, this, &ShareSheet::cancel);
     connect(m_add, &QAbstractButton::clicked, this, &ShareSheet::confirm);
     buttons->addWidget(m_cancel);
@@ -271,8 +274,9 @@ void ShareSheet::paintEvent(QPaintEvent *)
     design::MistBackground::paint(painter, rect(), design::schemeOf(*this) == platform::ColorScheme::Dark);
     if (m_dragging) {
         const qreal width = 2;
-        painter.strokePath(design::continuousRoundedRect(design::insetForStroke(QRectF(rect()).adjusted(4, 4, -4, -4), width), 12),
-                           QPen(design::AccentPalette::of(m_env.accent.value()).accent.in(*this), width));
+        painter.strokePath(
+            design::continuousRoundedRect(design::insetForStroke(QRectF(rect()).adjusted(4, 4, -4, -4), width), 12),
+            QPen(design::AccentPalette::of(m_env.accent.value()).accent.in(*this), width));
     }
 }
 
@@ -283,8 +287,8 @@ void ShareSheet::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
         confirm();
         event->accept();
         return;

@@ -11,8 +11,9 @@
 
 namespace pelko::share {
 
-SheetButton::SheetButton(const design::Environment &env, const QString &text, qreal padding, std::function<QColor(const QWidget &)> fill,
-                         std::function<QColor(const QWidget &)> ink, QWidget *parent)
+SheetButton::SheetButton(const design::Environment &env, const QString &text, qreal padding,
+                         std::function<QColor(const QWidget &)> fill, std::function<QColor(const QWidget &)> ink,
+                         QWidget *parent)
     : ActionButton(env, Shape::rounded(cornerRadius), parent), m_padding(padding), m_fill(std::move(fill)),
       m_ink(std::move(ink))
 {

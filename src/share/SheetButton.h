@@ -18,8 +18,9 @@ public:
     static constexpr qreal disabledOpacity = 0.45;
 
     // `fill` and `ink` are asked for at each paint, so they follow the appearance and the accent.
-    SheetButton(const design::Environment &env, const QString &text, qreal padding, std::function<QColor(const QWidget &)> fill,
-                std::function<QColor(const QWidget &)> ink, QWidget *parent = nullptr);
+    SheetButton(const design::Environment &env, const QString &text, qreal padding,
+                std::function<QColor(const QWidget &)> fill, std::function<QColor(const QWidget &)> ink,
+                QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -48,7 +48,8 @@ int wrappedLines(const QString &text, const QFont &font, qreal width)
 } // namespace
 
 WhyField::WhyField(const design::Environment &env, QWidget *parent)
-    : QWidget(parent), m_env(env), m_editor(new QPlainTextEdit(this)), m_focus(new design::Tween(0.0, [this] { update(); }, this))
+    : QWidget(parent), m_env(env), m_editor(new QPlainTextEdit(this)), m_focus(new design::Tween(
+                                                                           0.0, [this] { update(); }, this))
 {
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setFont(design::Theme::systemFont(13));
@@ -150,8 +151,7 @@ bool WhyField::eventFilter(QObject *watched, QEvent *event)
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);

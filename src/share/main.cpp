@@ -51,7 +51,8 @@ int main(int argc, char **argv)
     app::installInterfaceLanguage(app, settings);
 
     if (line.help || line.error) {
-        const QString text = (line.error ? *line.error + QStringLiteral("\n\n") : QString()) + share::ShareCommandLine::usage();
+        const QString text =
+            (line.error ? *line.error + QStringLiteral("\n\n") : QString()) + share::ShareCommandLine::usage();
         std::fputs(text.toLocal8Bit().constData(), line.error ? stderr : stdout);
         return line.error ? 2 : 0;
     }
@@ -76,11 +77,13 @@ int main(int argc, char **argv)
     QNetworkAccessManager network;
     platform::DBusDropNotifier notifier;
     share::ShareController controller(
-        env, group, [&network, &preferences](QUrl url) {
+        env, group,
+        [&network, &preferences](QUrl url) {
             return share::PageTitle::fetch(&network, std::move(url), AccessGate::of(preferences));
-        }, &notifier,
-        SystemClock::instance());
-    QObject::connect(&controller, &share::ShareController::finished, &app, [](int status) { QApplication::exit(status); });
+        },
+        &notifier, SystemClock::instance());
+    QObject::connect(&controller, &share::ShareController::finished, &app,
+                     [](int status) { QApplication::exit(status); });
     controller.show();
     QCoro::Task<> reading = readShared(controller, line);
     return app.exec();

@@ -28,9 +28,9 @@ struct FitText::Shape {
     qreal scale = 1;
     QFont font;
     std::shared_ptr<QTextLayout> layout;
-    int lines = 0;        // lines drawn
-    bool elided = false;  // the last drawn line is cut
-    QString lastLine;     // the cut last line
+    int lines = 0;       // lines drawn
+    bool elided = false; // the last drawn line is cut
+    QString lastLine;    // the cut last line
     qreal height = 0;
 };
 
@@ -133,7 +133,8 @@ FitText::Shape FitText::shape(qreal width, const QColor &emphasis) const
         const bool tooWide = last.naturalTextWidth() > width + 0.5;
         if (moreText || tooWide) {
             fitted.elided = true;
-            fitted.lastLine = metrics.elidedText(all.mid(last.textStart()).simplified() + (moreText ? QStringLiteral("…") : QString()),
+            fitted.lastLine = metrics.elidedText(all.mid(last.textStart()).simplified() +
+                                                     (moreText ? QStringLiteral("…") : QString()),
                                                  Qt::ElideRight, width);
         }
     }
@@ -184,9 +185,9 @@ void FitText::paintEvent(QPaintEvent *)
         const QTextLine line = s.layout->lineAt(i);
         const bool cut = s.elided && i == s.lines - 1;
         const qreal lineWidth = cut ? metrics.horizontalAdvance(s.lastLine) : line.naturalTextWidth();
-        const qreal x = m_alignment.testFlag(Qt::AlignRight)     ? width() - lineWidth
-                        : m_alignment.testFlag(Qt::AlignHCenter) ? (width() - lineWidth) / 2
-                                                                 : 0;
+        const qreal x = m_alignment.testFlag(Qt::AlignRight) ? width() - lineWidth
+            : m_alignment.testFlag(Qt::AlignHCenter)         ? (width() - lineWidth) / 2
+                                                             : 0;
         if (cut) {
             painter.setFont(s.font);
             painter.setPen(m_color.in(*this));

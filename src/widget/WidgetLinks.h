@@ -10,9 +10,9 @@ namespace pelko::widget {
 // canonical upper-case text.
 namespace links {
 
-QUrl inbox();        // pelko://inbox
-QUrl program();      // pelko://program
-QUrl completeWeek(); // pelko://complete-week
+QUrl inbox();                // pelko://inbox
+QUrl program();              // pelko://program
+QUrl completeWeek();         // pelko://complete-week
 QUrl topic(const QUuid &id); // pelko://topic/<ID>
 
 } // namespace links

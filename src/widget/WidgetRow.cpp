@@ -132,7 +132,7 @@ WidgetTile::WidgetTile(const QString &value, const QString &caption, QWidget *pa
 QSize WidgetTile::sizeHint() const
 {
     const qreal height = QFontMetricsF(design::Theme::displayFont(kTileValueSize)).height() + kTileSpacing +
-                         QFontMetricsF(design::Theme::systemFont(kTileCaptionSize)).height() + 2 * kTileInsetY;
+        QFontMetricsF(design::Theme::systemFont(kTileCaptionSize)).height() + 2 * kTileInsetY;
     return {100, int(std::ceil(height))};
 }
 
@@ -151,11 +151,13 @@ void WidgetTile::paintEvent(QPaintEvent *)
     const qreal inner = width() - 2 * kTileInsetX;
     const QFont full = design::Theme::displayFont(kTileValueSize);
     const QFont value = shrunkToFit(full, m_value, inner, kTileValueMinScale);
-    const QFont caption = shrunkToFit(design::Theme::systemFont(kTileCaptionSize), m_caption, inner, kTileCaptionMinScale);
+    const QFont caption =
+        shrunkToFit(design::Theme::systemFont(kTileCaptionSize), m_caption, inner, kTileCaptionMinScale);
     const qreal valueHeight = QFontMetricsF(full).height();
     // A smaller value keeps its baseline: the caption stays in place.
     const qreal valueTop = kTileInsetY + QFontMetricsF(full).ascent() - QFontMetricsF(value).ascent();
-    drawLine(painter, value, m_value, QRectF(kTileInsetX, valueTop, inner, valueHeight), design::Theme::ink().in(*this));
+    drawLine(painter, value, m_value, QRectF(kTileInsetX, valueTop, inner, valueHeight),
+             design::Theme::ink().in(*this));
     drawLine(painter, caption, m_caption,
              QRectF(kTileInsetX, kTileInsetY + valueHeight + kTileSpacing, inner, QFontMetricsF(caption).height()),
              design::Theme::inkSecondary().in(*this));

@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-
 namespace pelko::widget {
 
 namespace {
@@ -150,8 +149,8 @@ QWidget *WidgetView::buildNextSearchLine(bool shortForm, bool centred)
     // No time for a search nobody scheduled: none read yet, none due by itself.
     if (!m_hasSnapshot || (!m_shown.searching && !m_shown.showsNextSearch()))
         return nullptr;
-    return new NextSearchLine(nextSearchText::line(m_shown, shortForm, m_clock.now()),
-                              nextSearchText::symbol(m_shown), centred);
+    return new NextSearchLine(nextSearchText::line(m_shown, shortForm, m_clock.now()), nextSearchText::symbol(m_shown),
+                              centred);
 }
 
 QWidget *WidgetView::buildStatusColumn(const design::DynamicColor &deep)
@@ -200,12 +199,13 @@ QWidget *WidgetView::buildSmall()
     layout->addStretch(1);
 
     if (mode == Mode::weekOpen) {
-        layout->addWidget(text(WidgetText::tr("Programme fini."), Theme::systemFont(12.5, QFont::DemiBold), Theme::ink()));
+        layout->addWidget(
+            text(WidgetText::tr("Programme fini."), Theme::systemFont(12.5, QFont::DemiBold), Theme::ink()));
         layout->addSpacing(2);
         layout->addWidget(text(WidgetText::tr("Compléter ›"), Theme::systemFont(12.5, QFont::Bold), palette.deep));
     } else if (m_shown.toSortCount < 1 && m_shown.programCount < 1) {
-        layout->addWidget(text(WidgetText::tr("Je dors jusqu’à la prochaine fouille."), Theme::systemFont(12.5, QFont::DemiBold),
-                               Theme::ink(), 2));
+        layout->addWidget(text(WidgetText::tr("Je dors jusqu’à la prochaine fouille."),
+                               Theme::systemFont(12.5, QFont::DemiBold), Theme::ink(), 2));
         if (QWidget *line = buildNextSearchLine(false, false)) {
             layout->addSpacing(4);
             layout->addWidget(line);

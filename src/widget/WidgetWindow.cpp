@@ -83,7 +83,8 @@ QMenu *WidgetWindow::buildMenu()
 {
     auto *menu = new QMenu(this);
     auto *group = new QActionGroup(menu);
-    const std::pair<Family, QString> choices[] = {{Family::small, WidgetText::tr("Petit")}, {Family::medium, WidgetText::tr("Moyen")}};
+    const std::pair<Family, QString> choices[] = {{Family::small, WidgetText::tr("Petit")},
+                                                  {Family::medium, WidgetText::tr("Moyen")}};
     for (const auto &[choice, label] : choices) {
         QAction *action = menu->addAction(label);
         action->setCheckable(true);

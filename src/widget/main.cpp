@@ -59,12 +59,14 @@ int main(int argc, char **argv)
     design::AnimationCache animations;
     widget::SnapshotSource source(group, SystemClock::instance());
     const auto followAccent = [&] {
-        accent.setValue(widget::accentOf(source.snapshot().value_or(WidgetSnapshot::empty(SystemClock::instance().now()))));
+        accent.setValue(
+            widget::accentOf(source.snapshot().value_or(WidgetSnapshot::empty(SystemClock::instance().now()))));
     };
     followAccent();
     QObject::connect(&source, &widget::SnapshotSource::reloaded, &accent, followAccent);
-    widget::WidgetWindow window(source, settings, SystemClock::instance(), animations,
-                                [](const QUrl &url) { QDesktopServices::openUrl(url); }, family);
+    widget::WidgetWindow window(
+        source, settings, SystemClock::instance(), animations, [](const QUrl &url) { QDesktopServices::openUrl(url); },
+        family);
     window.show();
     return app.exec();
 }

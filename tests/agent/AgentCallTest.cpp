@@ -1,6 +1,6 @@
 #include "agent/AgentEngine.h"
-#include "support/FakeAgent.h"
 #include "support/Await.h"
+#include "support/FakeAgent.h"
 #include "support/TempHome.h"
 
 #include <QCoro/QCoroTask>
@@ -24,7 +24,8 @@ using test::FakeAgent;
 using test::TempHome;
 using Kind = EngineAgent::CallError::Kind;
 
-const QString kSchema = QStringLiteral(R"({"type":"object","properties":{"items":{"type":"array"}},"required":["items"]})");
+const QString kSchema =
+    QStringLiteral(R"({"type":"object","properties":{"items":{"type":"array"}},"required":["items"]})");
 
 // An engine that finds only the given fake tool.
 AgentEngine engineFor(const FakeAgent &fake, std::chrono::milliseconds grace = 300ms)
@@ -87,12 +88,25 @@ struct ArgumentCase {
 
 TEST(AgentCall, PassesTheExactArgumentsAndThePromptOnStandardInput)
 {
-    const QStringList claudeHead{"-p", "--output-format", "json", "--json-schema", "SCHEMA_TEXT", "--strict-mcp-config",
-                                 "--setting-sources", "project", "--disable-slash-commands", "--no-session-persistence"};
-    const QStringList withSearch = QStringList{"--allowedTools", "WebSearch", "WebFetch", "--disallowedTools"} + kClosedTools;
+    const QStringList claudeHead{"-p",
+                                 "--output-format",
+                                 "json",
+                                 "--json-schema",
+                                 "SCHEMA_TEXT",
+                                 "--strict-mcp-config",
+                                 "--setting-sources",
+                                 "project",
+                                 "--disable-slash-commands",
+                                 "--no-session-persistence"};
+    const QStringList withSearch =
+        QStringList{"--allowedTools", "WebSearch", "WebFetch", "--disallowedTools"} + kClosedTools;
     const QStringList withoutSearch = QStringList{"--disallowedTools", "WebSearch", "WebFetch"} + kClosedTools;
-    const QStringList codexBody{"exec", "--skip-git-repo-check", "--ephemeral", "--sandbox", "read-only", "--color", "never",
-                                "--output-schema", "SCHEMA_PATH", "--output-last-message", "ANSWER_PATH"};
+    const QStringList codexBody{"exec",        "--skip-git-repo-check",
+                                "--ephemeral", "--sandbox",
+                                "read-only",   "--color",
+                                "never",       "--output-schema",
+                                "SCHEMA_PATH", "--output-last-message",
+                                "ANSWER_PATH"};
     // codex's web tool follows the configuration override, whatever --search says.
     const QStringList codexSearch{"--search", "-c", "web_search=live"};
     const QStringList codexNoSearch{"-c", "web_search=disabled"};
@@ -151,8 +165,10 @@ TEST(AgentCall, CodexReceivesTheStrictSchemaInItsFile)
     AgentRequest r = request(EngineAgent::Codex);
     r.schema = R"({"type":"object","properties":{"a":{"type":"string"},"b":{"type":"integer"}},"required":["a"]})";
     ASSERT_TRUE(call(engineFor(fake), r).answered);
-    EXPECT_EQ(fake.recordedSchema(),
-              QByteArray(R"({"additionalProperties":false,"properties":{"a":{"type":"string"},"b":{"type":["integer","null"]}},"required":["a","b"],"type":"object"})"));
+    EXPECT_EQ(
+        fake.recordedSchema(),
+        QByteArray(
+            R"({"additionalProperties":false,"properties":{"a":{"type":"string"},"b":{"type":["integer","null"]}},"required":["a","b"],"type":"object"})"));
 }
 
 struct EnvelopeCase {
@@ -172,28 +188,117 @@ struct EnvelopeCase {
 TEST(AgentCall, ReadsTheClaudeEnvelopeWhateverTheExitStatus)
 {
     const EnvelopeCase cases[] = {
-        {"success with cost", R"({"type":"result","is_error":false,"structured_output":{"items":[1, 2]},"total_cost_usd":0.0123})",
-         "", 0, R"({"items":[1,2]})", 0.0123, {}, {}, 0, {}},
-        {"success without cost", R"({"structured_output":{"items":[]}})", "", 0, R"({"items":[]})", std::nullopt, {}, {}, 0, {}},
-        {"cost that is not a number", R"({"structured_output":{"items":[]},"total_cost_usd":"0.5"})", "", 0, R"({"items":[]})",
-         std::nullopt, {}, {}, 0, {}},
-        {"is_error with exit 1", R"({"is_error":true,"result":"API Error: 529 Overloaded"})", "", 1, {}, {}, Kind::Agent, {}, 0,
+        {"success with cost",
+         R"({"type":"result","is_error":false,"structured_output":{"items":[1, 2]},"total_cost_usd":0.0123})",
+         "",
+         0,
+         R"({"items":[1,2]})",
+         0.0123,
+         {},
+         {},
+         0,
+         {}},
+        {"success without cost",
+         R"({"structured_output":{"items":[]}})",
+         "",
+         0,
+         R"({"items":[]})",
+         std::nullopt,
+         {},
+         {},
+         0,
+         {}},
+        {"cost that is not a number",
+         R"({"structured_output":{"items":[]},"total_cost_usd":"0.5"})",
+         "",
+         0,
+         R"({"items":[]})",
+         std::nullopt,
+         {},
+         {},
+         0,
+         {}},
+        {"is_error with exit 1",
+         R"({"is_error":true,"result":"API Error: 529 Overloaded"})",
+         "",
+         1,
+         {},
+         {},
+         Kind::Agent,
+         {},
+         0,
          "API Error: 529 Overloaded"},
-        {"is_error with exit 0", R"({"is_error":true,"result":"Credit balance is too low"})", "", 0, {}, {}, Kind::Agent, {}, 0,
+        {"is_error with exit 0",
+         R"({"is_error":true,"result":"Credit balance is too low"})",
+         "",
+         0,
+         {},
+         {},
+         Kind::Agent,
+         {},
+         0,
          "Credit balance is too low"},
         {"is_error without result", R"({"is_error":true})", "", 1, {}, {}, Kind::Agent, {}, 0, "erreur de l’agent"},
-        {"is_error with a result that is not text", R"({"is_error":true,"result":42})", "", 0, {}, {}, Kind::Agent, {}, 0,
+        {"is_error with a result that is not text",
+         R"({"is_error":true,"result":42})",
+         "",
+         0,
+         {},
+         {},
+         Kind::Agent,
+         {},
+         0,
          "erreur de l’agent"},
-        {"signed out", R"({"type":"result","is_error":true,"result":"Invalid API key · Please run /login"})", "", 1, {}, {},
-         Kind::NotSignedIn, {}, 0, "Claude Code n’est plus connecté."},
-        {"no structured output", R"({"is_error":false,"result":"Here are the items."})", "", 0, {}, {}, Kind::Agent, {}, 0,
+        {"signed out",
+         R"({"type":"result","is_error":true,"result":"Invalid API key · Please run /login"})",
+         "",
+         1,
+         {},
+         {},
+         Kind::NotSignedIn,
+         {},
+         0,
+         "Claude Code n’est plus connecté."},
+        {"no structured output",
+         R"({"is_error":false,"result":"Here are the items."})",
+         "",
+         0,
+         {},
+         {},
+         Kind::Agent,
+         {},
+         0,
          "réponse du moteur illisible"},
-        {"top level not an object", R"([{"structured_output":{}}])", "", 0, {}, {}, Kind::Agent, {}, 0,
+        {"top level not an object",
+         R"([{"structured_output":{}}])",
+         "",
+         0,
+         {},
+         {},
+         Kind::Agent,
+         {},
+         0,
          "réponse du moteur illisible"},
         {"plain text", "Sure! Here are the news.", "", 0, {}, {}, {}, AgentSystemError::Kind::Json, 0, {}},
-        {"plain text and a failure", "partial", "boom: no network\n", 3, {}, {}, Kind::Failed, {}, 3,
+        {"plain text and a failure",
+         "partial",
+         "boom: no network\n",
+         3,
+         {},
+         {},
+         Kind::Failed,
+         {},
+         3,
          "L’IA s’est arrêtée (code 3). boom: no network"},
-        {"an envelope without error and a failure", R"({"structured_output":{}})", "crashed", 1, {}, {}, Kind::Failed, {}, 1,
+        {"an envelope without error and a failure",
+         R"({"structured_output":{}})",
+         "crashed",
+         1,
+         {},
+         {},
+         Kind::Failed,
+         {},
+         1,
          "L’IA s’est arrêtée (code 1). crashed"},
     };
     for (const EnvelopeCase &c : cases) {
@@ -236,8 +341,9 @@ TEST(AgentCall, ReadsTheCodexAnswerFile)
         {"no answer file", std::nullopt, 0, "", Kind::Agent, "réponse du moteur illisible"},
         {"answer not JSON", QByteArray("The items are…"), 0, "", Kind::Agent, "réponse du moteur illisible"},
         {"answer a bare value", QByteArray("42"), 0, "", Kind::Agent, "réponse du moteur illisible"},
-        {"refused sign-in", std::nullopt, 1, "ERROR: unexpected status 401 Unauthorized: {\"detail\":\"token expired\"}\n",
-         Kind::NotSignedIn, "Codex n’est plus connecté."},
+        {"refused sign-in", std::nullopt, 1,
+         "ERROR: unexpected status 401 Unauthorized: {\"detail\":\"token expired\"}\n", Kind::NotSignedIn,
+         "Codex n’est plus connecté."},
         {"non-zero exit keeps the last 300 characters of standard error", QByteArray("{}"), 2, error1000, Kind::Failed,
          "L’IA s’est arrêtée (code 2). " + QString::fromUtf8(error1000.right(300))},
     };

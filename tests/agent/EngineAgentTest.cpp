@@ -24,8 +24,9 @@ QString installAt(const QString &path, bool executable = true)
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write("#!/bin/sh\nexit 0\n");
     file.close();
-    QFile::setPermissions(path, executable ? (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
-                                           : (QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QFile::setPermissions(path,
+                          executable ? (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+                                     : (QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     return path;
 }
 
@@ -97,18 +98,16 @@ TEST(AgentLocation, NvmVersionsCompareAsNumbers)
         QString expected;
     };
     const Case cases[] = {
-        {{"v18.0.0", "v20.1.0"}, "v20.1.0"},
-        {{"v9.11.2", "v22.1.0"}, "v22.1.0"},
-        {{"v20.10.0", "v20.9.0"}, "v20.10.0"},
-        {{"system", "v16.0.0"}, "v16.0.0"},
-        {{"v8.0.0", "20.0.0"}, "20.0.0"},
+        {{"v18.0.0", "v20.1.0"}, "v20.1.0"}, {{"v9.11.2", "v22.1.0"}, "v22.1.0"}, {{"v20.10.0", "v20.9.0"}, "v20.10.0"},
+        {{"system", "v16.0.0"}, "v16.0.0"},  {{"v8.0.0", "20.0.0"}, "20.0.0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entries.join(", ").toStdString());
         TempHome home;
         for (const QString &entry : c.entries)
             installAt(home.filePath(".nvm/versions/node/" + entry + "/bin/claude"));
-        EXPECT_EQ(isolated().locate(EngineAgent::Claude), home.filePath(".nvm/versions/node/" + c.expected + "/bin/claude"));
+        EXPECT_EQ(isolated().locate(EngineAgent::Claude),
+                  home.filePath(".nvm/versions/node/" + c.expected + "/bin/claude"));
     }
 }
 
@@ -150,17 +149,22 @@ TEST(AgentStatus, SignInFiles)
     const Case cases[] = {
         {"codex tokens object", EngineAgent::Codex, true, QByteArray(R"({"tokens":{"id_token":"x"}})"), Status::Ready},
         {"codex empty tokens object", EngineAgent::Codex, true, QByteArray(R"({"tokens":{}})"), Status::Ready},
-        {"codex tokens null", EngineAgent::Codex, true, QByteArray(R"({"OPENAI_API_KEY":null,"tokens":null})"), Status::NotSignedIn},
+        {"codex tokens null", EngineAgent::Codex, true, QByteArray(R"({"OPENAI_API_KEY":null,"tokens":null})"),
+         Status::NotSignedIn},
         {"codex tokens text", EngineAgent::Codex, true, QByteArray(R"({"tokens":"abc"})"), Status::NotSignedIn},
         {"codex top level array", EngineAgent::Codex, true, QByteArray(R"([{"tokens":{}}])"), Status::NotSignedIn},
         {"codex no file", EngineAgent::Codex, true, std::nullopt, Status::NotSignedIn},
-        {"codex signed in, not installed", EngineAgent::Codex, false, QByteArray(R"({"tokens":{}})"), Status::NotInstalled},
-        {"claude oauthAccount object", EngineAgent::Claude, true, QByteArray(R"({"oauthAccount":{"emailAddress":"a@b.c"}})"), Status::Ready},
+        {"codex signed in, not installed", EngineAgent::Codex, false, QByteArray(R"({"tokens":{}})"),
+         Status::NotInstalled},
+        {"claude oauthAccount object", EngineAgent::Claude, true,
+         QByteArray(R"({"oauthAccount":{"emailAddress":"a@b.c"}})"), Status::Ready},
         {"claude oauthAccount null", EngineAgent::Claude, true, QByteArray(R"({"oauthAccount":null})"), Status::Ready},
-        {"claude without oauthAccount", EngineAgent::Claude, true, QByteArray(R"({"numStartups":3})"), Status::NotSignedIn},
+        {"claude without oauthAccount", EngineAgent::Claude, true, QByteArray(R"({"numStartups":3})"),
+         Status::NotSignedIn},
         {"claude empty file", EngineAgent::Claude, true, QByteArray(""), Status::NotSignedIn},
         {"claude not JSON", EngineAgent::Claude, true, QByteArray("oauthAccount"), Status::NotSignedIn},
-        {"claude not installed", EngineAgent::Claude, false, QByteArray(R"({"oauthAccount":null})"), Status::NotInstalled},
+        {"claude not installed", EngineAgent::Claude, false, QByteArray(R"({"oauthAccount":null})"),
+         Status::NotInstalled},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -207,7 +211,8 @@ TEST(AgentChoice, CurrentAgentPrecedence)
         EngineAgent expected;
     };
     const Case cases[] = {
-        {"PELKO_AGENT wins over the setting, ready or not", QByteArray("codex"), "claude", true, false, EngineAgent::Codex},
+        {"PELKO_AGENT wins over the setting, ready or not", QByteArray("codex"), "claude", true, false,
+         EngineAgent::Codex},
         {"PELKO_AGENT with a capital is ignored", QByteArray("Codex"), "", true, true, EngineAgent::Claude},
         {"the setting", std::nullopt, "codex", true, false, EngineAgent::Codex},
         {"an unknown setting is ignored", std::nullopt, "gemini", false, true, EngineAgent::Codex},

@@ -17,10 +17,14 @@ TEST(Placeholders, FillTable)
 {
     const FillCase cases[] = {
         {"every occurrence", "@A and @A", {{"@A", "x"}}, "x and x"},
-        {"value holding a placeholder is not expanded again", "@JOB then @TOOLS",
-         {{"@JOB", "uses @TOOLS"}, {"@TOOLS", "vim"}}, "uses @TOOLS then vim"},
-        {"later value holding an earlier placeholder", "@ITEMS / @TODAY",
-         {{"@TODAY", "2026-10-26"}, {"@ITEMS", "see @TODAY"}}, "see @TODAY / 2026-10-26"},
+        {"value holding a placeholder is not expanded again",
+         "@JOB then @TOOLS",
+         {{"@JOB", "uses @TOOLS"}, {"@TOOLS", "vim"}},
+         "uses @TOOLS then vim"},
+        {"later value holding an earlier placeholder",
+         "@ITEMS / @TODAY",
+         {{"@TODAY", "2026-10-26"}, {"@ITEMS", "see @TODAY"}},
+         "see @TODAY / 2026-10-26"},
         {"longer placeholder wins at the same place", "@ITEM @ITEMS", {{"@ITEM", "1"}, {"@ITEMS", "2"}}, "1 2"},
         {"missing placeholder left as is", "@TODAY @OTHER", {{"@TODAY", "d"}}, "d @OTHER"},
         {"case-sensitive", "@today", {{"@TODAY", "d"}}, "@today"},

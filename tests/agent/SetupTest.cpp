@@ -70,8 +70,7 @@ bool waitUntil(const std::function<bool()> &done, int ms = 20000)
 
 class SetupTest : public ::testing::Test {
 protected:
-    SetupTest()
-        : fakeDir(home.filePath("fake")), tempRoot(home.filePath("tmp")), env("FAKE_DIR", fakeDir.toUtf8())
+    SetupTest() : fakeDir(home.filePath("fake")), tempRoot(home.filePath("tmp")), env("FAKE_DIR", fakeDir.toUtf8())
     {
         QDir().mkpath(fakeDir);
         QDir().mkpath(tempRoot);
@@ -180,8 +179,7 @@ TEST_F(SetupTest, InstallWithProgressThenSignInStraightAway)
     EXPECT_EQ(log.phases.last(), Phase::idle());
 
     // npm put the tool where it is looked for, from a private set-up folder now gone.
-    EXPECT_EQ(read("npm-args").split('\n', Qt::SkipEmptyParts),
-              AgentSetup::npmArguments(codex, home.path()));
+    EXPECT_EQ(read("npm-args").split('\n', Qt::SkipEmptyParts), AgentSetup::npmArguments(codex, home.path()));
     EXPECT_TRUE(read("npm-args").contains("--prefix\n" + home.filePath(".local") + "\n"));
     EXPECT_TRUE(QFileInfo(read("npm-cwd").trimmed()).fileName().startsWith("pelko-install-"));
     EXPECT_TRUE(setupFoldersGone());
@@ -251,7 +249,8 @@ TEST_F(SetupTest, CancelAndRetryAnInstall)
     mode("npm-mode", "");
     setup.retry(claude);
     EXPECT_EQ(setup.phase(claude), Phase::installing());
-    ASSERT_TRUE(waitUntil([&] { return settled(setup, claude) && setup.phase(claude)->kind != Phase::Kind::signingIn; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return settled(setup, claude) && setup.phase(claude)->kind != Phase::Kind::signingIn; }));
     EXPECT_EQ(setup.phase(claude), Phase::idle());
     EXPECT_EQ(setup.statuses().value(claude), EngineAgent::Status::Ready);
 }
@@ -320,7 +319,8 @@ TEST_F(SetupTest, SignInThatCannotStartOrFindItsTool)
     QFile::remove(home.filePath(".local/bin/claude"));
     setup.retry(claude);
     EXPECT_EQ(setup.phase(claude), Phase::installing());
-    ASSERT_TRUE(waitUntil([&] { return settled(setup, claude) && setup.phase(claude)->kind != Phase::Kind::signingIn; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return settled(setup, claude) && setup.phase(claude)->kind != Phase::Kind::signingIn; }));
     EXPECT_EQ(setup.phase(claude), Phase::idle());
 }
 
@@ -330,7 +330,8 @@ TEST(SetupPieces, LoginLinkInToolOutput)
         QString text;
         std::optional<QUrl> expected;
     } cases[] = {
-        {"Visit https://a.example.com/x?y=1 to sign in, or https://b.example.com/", QUrl("https://a.example.com/x?y=1")},
+        {"Visit https://a.example.com/x?y=1 to sign in, or https://b.example.com/",
+         QUrl("https://a.example.com/x?y=1")},
         {QString("lien https://a.example.com/p\x1b[0m suite"), QUrl("https://a.example.com/p")},
         {QString("lien https://a.example.com/p\x07"), QUrl("https://a.example.com/p")},
         {QString::fromUtf8("\xff\xfe garbage https://a.example.com/ok\n"), QUrl("https://a.example.com/ok")},
@@ -348,7 +349,8 @@ TEST(SetupPieces, SignInSearchPathAndNpmProgress)
     EXPECT_EQ(AgentSetup::signInPath("/h/.local/bin/claude", bare), "/h/.local/bin:/usr/local/bin:/usr/bin:/bin");
     QProcessEnvironment inherited;
     inherited.insert("PATH", "/opt/x");
-    EXPECT_EQ(AgentSetup::signInPath("/h/.local/bin/claude", inherited), "/h/.local/bin:/usr/local/bin:/usr/bin:/bin:/opt/x");
+    EXPECT_EQ(AgentSetup::signInPath("/h/.local/bin/claude", inherited),
+              "/h/.local/bin:/usr/local/bin:/usr/bin:/bin:/opt/x");
 
     AgentSetup::NpmProgress progress;
     EXPECT_FALSE(progress.feed("npm http fetch GET 200 https://registry.npmjs.org/a 5ms"));
@@ -357,7 +359,8 @@ TEST(SetupPieces, SignInSearchPathAndNpmProgress)
     const auto half = progress.feed("npm http fetch GET 200 https://registry.npmjs.org/a/-/a-1.0.0.tgz 9ms");
     ASSERT_TRUE(half);
     EXPECT_NEAR(*half, 0.475, 1e-9);
-    EXPECT_FALSE(progress.feed("npm http fetch GET 200 https://registry.npmjs.org/a/-/a-1.0.0.tgz 9ms")) << "counted once";
+    EXPECT_FALSE(progress.feed("npm http fetch GET 200 https://registry.npmjs.org/a/-/a-1.0.0.tgz 9ms"))
+        << "counted once";
     EXPECT_FALSE(progress.feed("added 2 packages in 1s"));
     const auto most = progress.feed("npm http fetch GET 200 https://registry.npmjs.org/b/-/b-2.0.0.tgz 9ms");
     ASSERT_TRUE(most);

@@ -1,6 +1,6 @@
+#include "agent/TerminalLauncher.h"
 #include "agent/AgentEngine.h"
 #include "agent/ClaudeLauncher.h"
-#include "agent/TerminalLauncher.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -113,8 +113,9 @@ TEST(TerminalLauncher, RequestGoesThroughAPrivateFileToTheAgentInAFolderWithAnAp
     QDir().mkpath(project);
     const QString record = home.filePath("record.txt");
     // A fake agent: records its folder, its argument count and its first argument.
-    const QString agent = writeExecutable(home.filePath("bin/fake agent's"),
-        "#!/bin/sh\n{ pwd; echo \"$#\"; printf '%s' \"$1\"; } > \"" + record.toUtf8() + "\"\n");
+    const QString agent =
+        writeExecutable(home.filePath("bin/fake agent's"),
+                        "#!/bin/sh\n{ pwd; echo \"$#\"; printf '%s' \"$1\"; } > \"" + record.toUtf8() + "\"\n");
 
     std::optional<TerminalLauncher::Command> seen;
     QFileDevice::Permissions fileMode;
@@ -177,7 +178,8 @@ TEST(TerminalLauncher, FailuresAreReportedAndLeaveNoRequestBehind)
         started = true;
         return std::optional<QString>();
     });
-    EXPECT_THROW(unused.launch(Terminal::xterm, "claude", "texte", home.filePath("gone")), TerminalLauncher::LaunchError);
+    EXPECT_THROW(unused.launch(Terminal::xterm, "claude", "texte", home.filePath("gone")),
+                 TerminalLauncher::LaunchError);
     EXPECT_FALSE(started);
 
     // A temporary folder that cannot be used.
@@ -189,20 +191,25 @@ TEST(TerminalLauncher, FailuresAreReportedAndLeaveNoRequestBehind)
 TEST(TerminalLauncher, PromptsLineByLine)
 {
     const Topic topic = sampleTopic();
-    EXPECT_EQ(ClaudeLauncher::terminalPrompt(topic),
-              "Sujet de veille repéré par pelko : Vite 6 sort l’API « Environment ».\n"
-              "Pourquoi ça me concerne : " + topic.why + "\n"
-              "Premier pas proposé : Lire le guide de migration\n"
-              "Sources : https://vite.dev/blog/announcing-vite6 https://vite.dev/guide/migration?x=1&y=2\n"
-              "Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans "
-              "le code, puis propose un plan court avant de modifier quoi que ce soit.");
+    EXPECT_EQ(
+        ClaudeLauncher::terminalPrompt(topic),
+        "Sujet de veille repéré par pelko : Vite 6 sort l’API « Environment ».\n"
+        "Pourquoi ça me concerne : " +
+            topic.why +
+            "\n"
+            "Premier pas proposé : Lire le guide de migration\n"
+            "Sources : https://vite.dev/blog/announcing-vite6 https://vite.dev/guide/migration?x=1&y=2\n"
+            "Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans "
+            "le code, puis propose un plan court avant de modifier quoi que ce soit.");
     const QStringList bare = ClaudeLauncher::terminalPrompt(sampleTopic(false)).split('\n');
     EXPECT_EQ(bare.size(), 4);
-    const QStringList chat = ClaudeLauncher::chatPrompt(sampleTopic(false), QString("Kovalo, une app %1 Vue")).split('\n');
+    const QStringList chat =
+        ClaudeLauncher::chatPrompt(sampleTopic(false), QString("Kovalo, une app %1 Vue")).split('\n');
     ASSERT_EQ(chat.size(), 5);
     EXPECT_EQ(chat[3], "Mon projet : Kovalo, une app %1 Vue");
-    EXPECT_EQ(chat[4], "Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour "
-                       "moi, puis propose un plan court et concret.");
+    EXPECT_EQ(chat[4],
+              "Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour "
+              "moi, puis propose un plan court et concret.");
     const QStringList withSources = ClaudeLauncher::chatPrompt(topic, std::nullopt).split('\n');
     ASSERT_EQ(withSources.size(), 5);
     EXPECT_TRUE(withSources[3].startsWith("Sources : https://vite.dev/"));
@@ -216,13 +223,14 @@ TEST(TerminalLauncher, AgentToolAndWebChatFollowTheCurrentAgent)
     QList<QUrl> opened;
     std::optional<TerminalLauncher::Command> seen;
     QDir().mkpath(home.filePath("tmp"));
-    ClaudeLauncher launcher(engine,
-                            TerminalLauncher(home.filePath("tmp"),
-                                             [&](const TerminalLauncher::Command &command) {
-                                                 seen = command;
-                                                 return std::optional<QString>();
-                                             }),
-                            [&](const QUrl &url) { opened << url; }, [&](const QString &text) { copied = text; });
+    ClaudeLauncher launcher(
+        engine,
+        TerminalLauncher(home.filePath("tmp"),
+                         [&](const TerminalLauncher::Command &command) {
+                             seen = command;
+                             return std::optional<QString>();
+                         }),
+        [&](const QUrl &url) { opened << url; }, [&](const QString &text) { copied = text; });
 
     // Nothing installed: the bare name, for the terminal's shell to look up.
     EXPECT_EQ(launcher.executable(), "claude");
@@ -254,7 +262,8 @@ namespace {
 int runWindow(const QString &program, const QString &requestFile, const QString &home, const QString &path,
               const QString &shell)
 {
-    const TerminalLauncher::Command command = TerminalLauncher::command(Terminal::xterm, program, requestFile, std::nullopt);
+    const TerminalLauncher::Command command =
+        TerminalLauncher::command(Terminal::xterm, program, requestFile, std::nullopt);
     const qsizetype at = command.arguments.indexOf("/bin/sh");
     QProcess window;
     window.setProgram(command.arguments.value(at));
@@ -281,14 +290,15 @@ TEST(TerminalLauncher, TheAgentFindsTheToolsOfItsOwnFolderFirst)
     const QString bin = home.filePath(".nvm/versions/node/v22.11.0/bin");
     const QString record = home.filePath("record.txt");
     writeExecutable(bin + "/node",
-                    "#!/bin/sh\n{ echo \"node from $(dirname \"$0\")\"; printf '%s' \"$2\"; } > \"" + record.toUtf8() + "\"\n");
+                    "#!/bin/sh\n{ echo \"node from $(dirname \"$0\")\"; printf '%s' \"$2\"; } > \"" + record.toUtf8() +
+                        "\"\n");
     const QString agent = writeExecutable(bin + "/claude", "#!/usr/bin/env node\nconsole.log(process.argv)\n");
     // Another `node` on the person's own search path is not the one taken.
     writeExecutable(home.filePath("other/node"), "#!/bin/sh\necho wrong > \"" + record.toUtf8() + "\"\n");
     // The person's shell, left in the window afterwards, records the search path it got.
     const QString shellRecord = home.filePath("shell-path.txt");
-    const QString shell =
-        writeExecutable(home.filePath("other/login-shell"), "#!/bin/sh\nprintf '%s' \"$PATH\" > \"" + shellRecord.toUtf8() + "\"\n");
+    const QString shell = writeExecutable(home.filePath("other/login-shell"),
+                                          "#!/bin/sh\nprintf '%s' \"$PATH\" > \"" + shellRecord.toUtf8() + "\"\n");
     const QString personsPath = home.filePath("other") + ":/usr/bin:/bin";
 
     EXPECT_EQ(runWindow(agent, home.write("request.txt", "Bonjour l'agent"), home.path(), personsPath, shell), 0);
@@ -297,7 +307,8 @@ TEST(TerminalLauncher, TheAgentFindsTheToolsOfItsOwnFolderFirst)
 
     // A bare name is looked up on the person's search path, unchanged.
     QFile::remove(record);
-    writeExecutable(home.filePath("other/fake-agent"), "#!/bin/sh\nprintf '%s' \"$PATH\" > \"" + record.toUtf8() + "\"\n");
+    writeExecutable(home.filePath("other/fake-agent"),
+                    "#!/bin/sh\nprintf '%s' \"$PATH\" > \"" + record.toUtf8() + "\"\n");
     EXPECT_EQ(runWindow("fake-agent", home.write("request2.txt", "Encore"), home.path(), personsPath, shell), 0);
     EXPECT_EQ(readFile(record), personsPath.toUtf8());
 }

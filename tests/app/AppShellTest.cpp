@@ -37,11 +37,9 @@ class Shell : public ::testing::Test {
 protected:
     Shell()
         : desktop(QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "pelko-shell-no-bus")),
-          notifier(desktop, ctx.clock, [] { return false; }),
-          tray(new test::FakeTray),
+          notifier(desktop, ctx.clock, [] { return false; }), tray(new test::FakeTray),
           app(ctx, scenes, desktop, notifier, ":4999", std::unique_ptr<platform::Tray>(tray))
-    {
-    }
+    {}
     ~Shell() override { QDBusConnection::disconnectFromBus("pelko-shell-no-bus"); }
 
     MainWindow *mainWindow() const { return qobject_cast<MainWindow *>(app.window(kMainWindowId)); }
@@ -260,7 +258,7 @@ TEST_F(Shell, MenuCommandsAskTheInterfaceStateAndFollowWhatTheyCanDo)
     field->setFocus();
     QTest::keyClicks(field, "abc");
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(field->text(), "");                                      // the field's own undo
+    EXPECT_EQ(field->text(), "");                                       // the field's own undo
     EXPECT_EQ(ctx.store.topic(topic.id)->status, TopicStatus::program); // the decision stays
     main->setFocus();
     QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
@@ -362,9 +360,9 @@ TEST_F(Shell, LaunchWorkFollowsTheStoreAndTheSettings)
     });
     ctx.preferences.setNotifyReminder(true);
     app.start(true, false);
-    EXPECT_EQ(published, 1);                                      // at launch
+    EXPECT_EQ(published, 1);                                         // at launch
     EXPECT_EQ(ctx.group.accent(), std::optional<QString>("Braise")); // mirrored for the helpers
-    EXPECT_FALSE(notifier.reminderDue().has_value());             // nothing in the program
+    EXPECT_FALSE(notifier.reminderDue().has_value());                // nothing in the program
 
     // A change of the accent: the widget and the group's accent; the budget: the widget only.
     ctx.preferences.setAccent(AccentTheme::lagune);
@@ -381,8 +379,8 @@ TEST_F(Shell, LaunchWorkFollowsTheStoreAndTheSettings)
     ctx.commands.triage(topic.id, TopicStatus::program);
     EXPECT_TRUE(notifier.reminderDue().has_value());
     // Its brief is asked for (queued, being written, or already tried).
-    EXPECT_TRUE(ctx.briefs.queue().contains(topic.id) || ctx.briefs.writing() == std::optional<QUuid>(topic.id)
-                || ctx.briefs.hasFailed(topic.id));
+    EXPECT_TRUE(ctx.briefs.queue().contains(topic.id) || ctx.briefs.writing() == std::optional<QUuid>(topic.id) ||
+                ctx.briefs.hasFailed(topic.id));
 
     // A search starting and ending: the widget both times, the tray's dig meanwhile.
     const int before = published;

@@ -26,8 +26,8 @@ protected:
         clock = new FixedClock(test::utc("2026-12-07T10:00:00Z"));
         store = new TopicStore(home->filePath("topics.json"), *clock);
         QList<Topic> topics;
-        for (TopicStatus status : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program,
-                                   TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed}) {
+        for (TopicStatus status : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve,
+                                   TopicStatus::done, TopicStatus::dismissed}) {
             Topic topic;
             topic.title = "Sujet";
             topic.status = status;
@@ -87,16 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"pelko://complete-week", AppSection::program, -1, true},
         LinkCase{"pelko://inbox?from=widget#top", AppSection::inbox, -1, false},
         LinkCase{"pelko://inbox/more/parts", AppSection::inbox, -1, false},
-        LinkCase{"PELKO://inbox", std::nullopt, -1, false},
-        LinkCase{"Pelko://inbox", std::nullopt, -1, false},
-        LinkCase{"pelko://INBOX", std::nullopt, -1, false},
-        LinkCase{"pelko:inbox", std::nullopt, -1, false},
-        LinkCase{"pelko://settings", std::nullopt, -1, false},
-        LinkCase{"pelko://", std::nullopt, -1, false},
-        LinkCase{"https://inbox", std::nullopt, -1, false},
-        LinkCase{"inbox", std::nullopt, -1, false},
-        LinkCase{"", std::nullopt, -1, false},
-        LinkCase{"pelko://topic/{0}", AppSection::inbox, 0, false},
+        LinkCase{"PELKO://inbox", std::nullopt, -1, false}, LinkCase{"Pelko://inbox", std::nullopt, -1, false},
+        LinkCase{"pelko://INBOX", std::nullopt, -1, false}, LinkCase{"pelko:inbox", std::nullopt, -1, false},
+        LinkCase{"pelko://settings", std::nullopt, -1, false}, LinkCase{"pelko://", std::nullopt, -1, false},
+        LinkCase{"https://inbox", std::nullopt, -1, false}, LinkCase{"inbox", std::nullopt, -1, false},
+        LinkCase{"", std::nullopt, -1, false}, LinkCase{"pelko://topic/{0}", AppSection::inbox, 0, false},
         LinkCase{"pelko://topic/{1}", AppSection::inbox, 1, false},
         LinkCase{"pelko://topic/{2}", AppSection::program, 2, false},
         LinkCase{"pelko://topic/{3}", AppSection::reserve, 3, false},

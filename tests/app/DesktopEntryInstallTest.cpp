@@ -21,10 +21,12 @@ TEST(DesktopEntryInstall, TheUsersEntryStartsThisBuildWithTheLinkAndHandlesTheSc
     env.insert("PATH", "/usr/bin:/bin"); // xdg-mime, when present, writes under the same home
     bash.setProcessEnvironment(env);
     const QString program = home.filePath("my builds/pelko");
-    bash.start("bash", {"-c", QString("source '%1/tools/setup.sh' && pelko_install_desktop_entry \"$0\" && "
-                                      "pelko_install_desktop_entry \"$0\"")
-                                  .arg(PELKO_SOURCE_DIR),
-                        program});
+    bash.start("bash",
+               {"-c",
+                QString("source '%1/tools/setup.sh' && pelko_install_desktop_entry \"$0\" && "
+                        "pelko_install_desktop_entry \"$0\"")
+                    .arg(PELKO_SOURCE_DIR),
+                program});
     ASSERT_TRUE(bash.waitForFinished(60000));
     ASSERT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
 

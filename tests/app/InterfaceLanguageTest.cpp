@@ -1,9 +1,9 @@
-#include "agent/PipelineResource.h"
 #include "app/InterfaceLanguage.h"
-#include "judging/BriefWriter.h"
-#include "judging/Judge.h"
+#include "agent/PipelineResource.h"
 #include "judging/AppLanguage.h"
+#include "judging/BriefWriter.h"
 #include "judging/Calibration.h"
+#include "judging/Judge.h"
 #include "judging/Reflex.h"
 #include "model/DateText.h"
 #include "platform/core/KeyValueStore.h"
@@ -44,12 +44,14 @@ private:
 TEST_F(InterfaceLanguageTest, DatesFollowTheInterfaceLanguage)
 {
     const QDateTime morning = test::utc("2026-10-26T07:05:00Z");
-    const std::pair<const char *, const char *> cases[] = {{"de", "26. Oktober"}, {"ja", "10月26日"}, {"fr", "26 octobre"}};
+    const std::pair<const char *, const char *> cases[] = {
+        {"de", "26. Oktober"}, {"ja", "10月26日"}, {"fr", "26 octobre"}};
     for (const auto &[code, shown] : cases) {
         SCOPED_TRACE(code);
         platform::MemoryKeyValueStore store;
         AppLanguage::choose(store, QString::fromLatin1(code));
-        ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"en-US"}), QString::fromLatin1(code));
+        ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"en-US"}),
+                  QString::fromLatin1(code));
         EXPECT_EQ(dateText::dayMonthLong(morning), QString::fromUtf8(shown));
     }
 }
@@ -95,8 +97,9 @@ TEST_F(InterfaceLanguageTest, LearnedTextsFollowTheInterfaceLanguageButInstructi
     ASSERT_FALSE(reflexes.isEmpty());
     EXPECT_EQ(reflexes[0].title, "Topics about Kovalo matter less to you than I thought.");
     EXPECT_EQ(reflexes[0].evidence, "4 corrections, \u22123 on average");
-    EXPECT_EQ(reflexes[0].instruction, "The person corrected the score of 4 items topics about kovalo by -3 on "
-                                       "average: score such items 3 points lower.");
+    EXPECT_EQ(reflexes[0].instruction,
+              "The person corrected the score of 4 items topics about kovalo by -3 on "
+              "average: score such items 3 points lower.");
     EXPECT_EQ(Reflex::groupTitle(Reflex::Group::waits), "What waits");
 
     Topic kept = topics[0];
@@ -171,23 +174,26 @@ TEST_F(InterfaceLanguageTest, FrenchCountsTakeTheSingularForOne)
         int n;
         const char *shown;
     };
-    for (const Count &c : {Count{"CalibrationSheet", "%n sujets triés :", 1, "1 sujet trié :"},
-                           Count{"CalibrationSheet", "%n sujets triés :", 0, "0 sujet trié :"},
-                           Count{"CalibrationSheet", "%n sujets triés :", 3, "3 sujets triés :"},
-                           // The section headers.
-                           Count{"SectionHeader", "%n sujets", 1, "1 sujet"},
-                           Count{"SectionHeader", "%n sujets", 12, "12 sujets"},
-                           Count{"SectionHeader", "%n sujets à trier", 1, "1 sujet à trier"},
-                           Count{"SectionHeader", "%n sujets à trier", 4, "4 sujets à trier"},
-                           Count{"SectionHeader", "%n sujets au programme", 1, "1 sujet au programme"}})
-        EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.n), QString::fromUtf8(c.shown)) << c.source;
+    for (const Count &c :
+         {Count{"CalibrationSheet", "%n sujets triés :", 1, "1 sujet trié :"},
+          Count{"CalibrationSheet", "%n sujets triés :", 0, "0 sujet trié :"},
+          Count{"CalibrationSheet", "%n sujets triés :", 3, "3 sujets triés :"},
+          // The section headers.
+          Count{"SectionHeader", "%n sujets", 1, "1 sujet"}, Count{"SectionHeader", "%n sujets", 12, "12 sujets"},
+          Count{"SectionHeader", "%n sujets à trier", 1, "1 sujet à trier"},
+          Count{"SectionHeader", "%n sujets à trier", 4, "4 sujets à trier"},
+          Count{"SectionHeader", "%n sujets au programme", 1, "1 sujet au programme"}})
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.n), QString::fromUtf8(c.shown))
+            << c.source;
 }
 
 TEST_F(InterfaceLanguageTest, TheAgentWritesSummariesAndBriefsInTheInterfaceLanguage)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"fr", "French"}, {"en", "English"}, {"es", "Spanish"}, {"de", "German"}, {"it", "Italian"},
-        {"pt-BR", "Brazilian Portuguese"}, {"nl", "Dutch"}, {"ja", "Japanese"}, {"zh-Hans", "Simplified Chinese"}, {"ko", "Korean"},
+        {"fr", "French"}, {"en", "English"},  {"es", "Spanish"},
+        {"de", "German"}, {"it", "Italian"},  {"pt-BR", "Brazilian Portuguese"},
+        {"nl", "Dutch"},  {"ja", "Japanese"}, {"zh-Hans", "Simplified Chinese"},
+        {"ko", "Korean"},
     };
     ASSERT_EQ(std::size(cases), size_t(AppLanguage::options().size()));
     test::TestContext ctx;
@@ -202,8 +208,10 @@ TEST_F(InterfaceLanguageTest, TheAgentWritesSummariesAndBriefsInTheInterfaceLang
         const QString wanted = QStringLiteral(" in %1").arg(QString::fromUtf8(english));
 
         const BenchProfile profile = Pipeline::profile(ctx.preferences, {}, {}, {}, language);
-        EXPECT_TRUE(Judge::prompt(judgeTemplate, profile, {}, {}, now, 3000).contains(wanted + QLatin1Char('.'))) << code;
-        const auto context = BriefWriter::context(test::topic("Un sujet", 7, TopicStatus::program), ctx.preferences, language);
+        EXPECT_TRUE(Judge::prompt(judgeTemplate, profile, {}, {}, now, 3000).contains(wanted + QLatin1Char('.')))
+            << code;
+        const auto context =
+            BriefWriter::context(test::topic("Un sujet", 7, TopicStatus::program), ctx.preferences, language);
         EXPECT_TRUE(BriefWriter::prompt(briefTemplate, now, context.language, context.profile, {}, {}).contains(wanted))
             << code;
         TearDown();

@@ -126,7 +126,8 @@ TEST(TopicListModel, RowsFollowTheQueryThroughRandomChanges)
             selection.setCurrentIndex(model.index(random.bounded(model.rowCount())), QItemSelectionModel::Select);
         ASSERT_EQ(rowIds(model), ids(ctx.store.inbox())) << "after step " << step;
         for (size_t k = 0; k < lists.size(); ++k)
-            ASSERT_EQ(rowIds(*lists[k]), ids((ctx.store.*others[k].second)())) << "list " << k << " after step " << step;
+            ASSERT_EQ(rowIds(*lists[k]), ids((ctx.store.*others[k].second)()))
+                << "list " << k << " after step " << step;
         ASSERT_EQ(rowIds(unsorted), ids(ctx.store.topicsIn(TopicStatus::inbox))) << "after step " << step;
         ASSERT_EQ(model.topics(), ctx.store.inbox()) << "rows carry the topics as stored, after step " << step;
     }

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-
 using namespace pelko;
 using test::pelkoProgram;
 using test::XWindows;
@@ -36,12 +35,12 @@ QProcessEnvironment environmentFor(const test::TempHome &home)
 bool waitForLine(QProcess &process, QByteArray &seen, const QByteArray &needle, int timeoutMs = 30000)
 {
     return QTest::qWaitFor(
-        [&] {
-            seen += process.readAllStandardError();
-            return seen.contains(needle) || process.state() == QProcess::NotRunning;
-        },
-        timeoutMs)
-           && seen.contains(needle);
+               [&] {
+                   seen += process.readAllStandardError();
+                   return seen.contains(needle) || process.state() == QProcess::NotRunning;
+               },
+               timeoutMs) &&
+        seen.contains(needle);
 }
 
 } // namespace
@@ -132,7 +131,7 @@ TEST(TwoProcesses, ClosingTheWindowLeavesPelkoRunningInTheTrayWhereThereIsOne)
             ASSERT_TRUE(host->isRegistered());
         }
         test::TempHome home;
-            QProcessEnvironment env = environmentFor(home);
+        QProcessEnvironment env = environmentFor(home);
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("DISPLAY", display.name());
         env.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());

@@ -27,8 +27,8 @@ TEST(UpdateCommand, TheMenuCommandBringsTheMainWindowAndAsksTheFrameworkForAChec
     context.updates = &updater;
     {
         ui::shell::ShellScenes scenes;
-        platform::DesktopNotifications desktop(
-            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("pelko-updates-no-bus")));
+        platform::DesktopNotifications desktop(QDBusConnection::connectToBus(
+            QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("pelko-updates-no-bus")));
         Notifier notifier(desktop, tc.clock, [] { return false; });
         PelkoApplication app(context, scenes, desktop, notifier, QStringLiteral(":4999"));
         EXPECT_FALSE(app.isShown(kMainWindowId));

@@ -62,13 +62,16 @@ Topic doneAt(Topic t, const char *iso)
 // the program, two done this week, one done last week, one in reserve and one set aside.
 QList<Topic> fixtureTopics()
 {
-    Topic unread = withProject(topic(3, QStringLiteral("Kotlin 2.3 : la page n’a pas pu être lue"), 9,
-                                     TopicStatus::inbox, 20), QStringLiteral("Kovalo"));
+    Topic unread =
+        withProject(topic(3, QStringLiteral("Kotlin 2.3 : la page n’a pas pu être lue"), 9, TopicStatus::inbox, 20),
+                    QStringLiteral("Kovalo"));
     unread.readLevel = ReadLevel::none;
-    Topic suggestion = topic(4, QStringLiteral("Swift 6.2 : la concurrence stricte par défaut"), 7, TopicStatus::inbox, 30);
+    Topic suggestion =
+        topic(4, QStringLiteral("Swift 6.2 : la concurrence stricte par défaut"), 7, TopicStatus::inbox, 30);
     suggestion.gallery = Gallery::suggestion;
-    Topic noReadLevel = withProject(topic(5, QStringLiteral("Un article sans niveau de lecture"), 4,
-                                          TopicStatus::inbox, 5), QStringLiteral("brisk-anvil"));
+    Topic noReadLevel =
+        withProject(topic(5, QStringLiteral("Un article sans niveau de lecture"), 4, TopicStatus::inbox, 5),
+                    QStringLiteral("brisk-anvil"));
     noReadLevel.readLevel.reset();
     return {
         withProject(topic(1, QStringLiteral("AGP 9.5 : mapping.txt corrigé"), 8, TopicStatus::inbox, 30),
@@ -80,7 +83,8 @@ QList<Topic> fixtureTopics()
         noReadLevel,
         withProject(topic(6, QStringLiteral("Gradle 9 : le cache de configuration"), 7, TopicStatus::program, 45),
                     QStringLiteral("Kovalo")),
-        withProject(topic(7, QStringLiteral("Room 3.0 en bêta"), 5, TopicStatus::program, 90), QStringLiteral("Kovalo")),
+        withProject(topic(7, QStringLiteral("Room 3.0 en bêta"), 5, TopicStatus::program, 90),
+                    QStringLiteral("Kovalo")),
         doneAt(topic(8, QStringLiteral("Fait lundi"), 6, TopicStatus::done, 60), "2026-10-26T16:00:00Z"),
         doneAt(topic(9, QStringLiteral("Fait mardi"), 6, TopicStatus::done, 15), "2026-10-27T10:00:00Z"),
         doneAt(topic(10, QStringLiteral("Fait la semaine passée"), 6, TopicStatus::done, 120), "2026-10-23T10:00:00Z"),
@@ -145,8 +149,8 @@ TEST(WidgetSnapshot, GoldenFileOfTheFixtureStore)
     EXPECT_EQ(read->toSort.at(1).detail, QStringLiteral("Suggestion · 30 min"));
     EXPECT_EQ(read->programCount, 2);
     EXPECT_EQ(read->program.at(0).detail, QStringLiteral("Kovalo · 45 min"));
-    EXPECT_EQ(read->weekDone, 75);           // 60 + 15, last week's topic left out
-    EXPECT_EQ(read->weekPlanned, 105);       // the plan places 135, only 105 are left
+    EXPECT_EQ(read->weekDone, 75);     // 60 + 15, last week's topic left out
+    EXPECT_EQ(read->weekPlanned, 105); // the plan places 135, only 105 are left
     EXPECT_EQ(read->weekDoneCount, 2);
     EXPECT_EQ(read->weekLabel, QStringLiteral("1 h 15 / 3 h"));
     EXPECT_EQ(read->weekLeftLabel, QStringLiteral("1 h 45"));
@@ -185,11 +189,28 @@ TEST(WidgetSnapshot, EdgeCases)
         {"done beyond the budget",
          {doneAt(topic(1, QStringLiteral("a"), 5, TopicStatus::done, 200), "2026-10-27T10:00:00Z"),
           topic(2, QStringLiteral("b"), 5, TopicStatus::program, 30)},
-         180, 200, 0, 180, "3 h 20 / 3 h", "0 min"},
+         180,
+         200,
+         0,
+         180,
+         "3 h 20 / 3 h",
+         "0 min"},
         {"plan smaller than what is left",
-         {topic(1, QStringLiteral("a"), 5, TopicStatus::program, 40)}, 180, 0, 40, 180, "0 min / 3 h", "3 h"},
+         {topic(1, QStringLiteral("a"), 5, TopicStatus::program, 40)},
+         180,
+         0,
+         40,
+         180,
+         "0 min / 3 h",
+         "3 h"},
         {"first program topic alone beyond the budget",
-         {topic(1, QStringLiteral("a"), 5, TopicStatus::program, 400)}, 180, 0, 180, 180, "0 min / 3 h", "3 h"},
+         {topic(1, QStringLiteral("a"), 5, TopicStatus::program, 400)},
+         180,
+         0,
+         180,
+         180,
+         "0 min / 3 h",
+         "3 h"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,7 +305,7 @@ TEST(WidgetSnapshot, DecodingRequiresEveryKeyButTheOptionalOnes)
         without.remove(key);
         const auto decoded = WidgetSnapshot::fromJson(without);
         const bool optional = key == QStringLiteral("weekDoneCount") || key == QStringLiteral("weekLeftLabel") ||
-                              key == QStringLiteral("weekBudgetLabel") || key == QStringLiteral("nextSearchScheduled");
+            key == QStringLiteral("weekBudgetLabel") || key == QStringLiteral("nextSearchScheduled");
         EXPECT_EQ(decoded.ok(), optional);
     }
     QJsonObject wrongType = object;

@@ -26,19 +26,19 @@ TEST_P(ColorParser, ReadsTheThemeForms)
     EXPECT_NEAR(color.alphaF(), c.alpha, 0.002) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ColorParser,
-    ::testing::Values(ColorCase{"#E8542F", 232, 84, 47, 1.0},
-                      ColorCase{"#e8542f", 232, 84, 47, 1.0},          // lower case
-                      ColorCase{"E8542F", 0x08, 0x54, 0x2F, 1.0},       // no hash: the first digit is lost
-                      ColorCase{"", 0, 0, 0, 1.0},                      // empty
-                      ColorCase{"#", 0, 0, 0, 1.0},                     // a lone hash
-                      ColorCase{"#zz12xx", 0, 0, 0, 1.0},               // not hexadecimal
-                      ColorCase{"#1FFFFFFFF", 0, 0, 0, 1.0},            // more than 32 bits
+INSTANTIATE_TEST_SUITE_P(
+    Table, ColorParser,
+    ::testing::Values(ColorCase{"#E8542F", 232, 84, 47, 1.0}, ColorCase{"#e8542f", 232, 84, 47, 1.0}, // lower case
+                      ColorCase{"E8542F", 0x08, 0x54, 0x2F, 1.0}, // no hash: the first digit is lost
+                      ColorCase{"", 0, 0, 0, 1.0},                // empty
+                      ColorCase{"#", 0, 0, 0, 1.0},               // a lone hash
+                      ColorCase{"#zz12xx", 0, 0, 0, 1.0},         // not hexadecimal
+                      ColorCase{"#1FFFFFFFF", 0, 0, 0, 1.0},      // more than 32 bits
                       ColorCase{"rgba(255,122,85,0.14)", 255, 122, 85, 0.14},
                       ColorCase{"rgba( 255 , 122 ,\t85 , 0.14 )", 255, 122, 85, 0.14}, // spaces
-                      ColorCase{"rgba(40,x,40,0.5)", 40, 0, 40, 0.5},   // unreadable piece
-                      ColorCase{"rgba(40,24)", 40, 24, 0, 0.0},          // missing pieces
-                      ColorCase{"RGBA(255,122,85,0.14)", 0, 0, 0, 1.0})); // capital prefix: read as hex
+                      ColorCase{"rgba(40,x,40,0.5)", 40, 0, 40, 0.5},                  // unreadable piece
+                      ColorCase{"rgba(40,24)", 40, 24, 0, 0.0},                        // missing pieces
+                      ColorCase{"RGBA(255,122,85,0.14)", 0, 0, 0, 1.0}));              // capital prefix: read as hex
 
 TEST(DynamicColor, ResolvesByAppearanceOfTheWidget)
 {

@@ -1,5 +1,5 @@
-#include "support/DesignEnvironment.h"
 #include "Render.h"
+#include "support/DesignEnvironment.h"
 
 #include "design/ActionButton.h"
 #include "design/Banner.h"
@@ -217,7 +217,8 @@ TEST(MoreBelowHint, TheEdgeFadesIntoWhatLiesBehindInGrabbedPictures)
         const QRect viewport(area->viewport()->mapTo(&stage, QPoint(0, 0)), area->viewport()->size());
         const auto between = [](const QColor &c, const QColor &a, const QColor &b) {
             const auto in = [](int v, int x, int y) { return v >= std::min(x, y) - 3 && v <= std::max(x, y) + 3; };
-            return in(c.red(), a.red(), b.red()) && in(c.green(), a.green(), b.green()) && in(c.blue(), a.blue(), b.blue());
+            return in(c.red(), a.red(), b.red()) && in(c.green(), a.green(), b.green()) &&
+                in(c.blue(), a.blue(), b.blue());
         };
         // Away from the capsule, which floats over the middle.
         for (const int x : {viewport.left() + 2, viewport.left() + 40, viewport.right() - 2}) {

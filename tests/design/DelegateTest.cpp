@@ -1,5 +1,5 @@
-#include "support/DesignEnvironment.h"
 #include "Render.h"
+#include "support/DesignEnvironment.h"
 
 #include "design/PileRow.h"
 #include "design/PileRowDelegate.h"
@@ -97,7 +97,8 @@ TEST(DesignRender, TopicList)
         view->viewport()->setAutoFillBackground(false);
         view->setItemDelegate(new PileRowDelegate(
             design,
-            [](const QModelIndex &index) { return index.row() < topics.size() ? &topics[index.row()] : nullptr; }, view));
+            [](const QModelIndex &index) { return index.row() < topics.size() ? &topics[index.row()] : nullptr; },
+            view));
         view->setCurrentIndex(model->index(1));
         view->setFixedHeight(300);
         return view;

@@ -1,8 +1,8 @@
 #include "design/EmptyState.h"
+#include "Render.h"
 #include "design/KeyCap.h"
 #include "design/SegmentedControl.h"
 #include "design/TextAction.h"
-#include "Render.h"
 #include "support/DesignEnvironment.h"
 
 #include <QHBoxLayout>
@@ -85,7 +85,8 @@ TEST(MainWindowControls, Screenshots)
     test::saveScreenshots(QStringLiteral("segmented-and-keycaps"), 420, [&design](QWidget *stage) {
         auto *box = new QWidget(stage);
         auto *column = new QVBoxLayout(box);
-        auto *control = new SegmentedControl(design, {QStringLiteral("Semaine"), QStringLiteral("Mois"), QStringLiteral("Année")}, box);
+        auto *control = new SegmentedControl(
+            design, {QStringLiteral("Semaine"), QStringLiteral("Mois"), QStringLiteral("Année")}, box);
         control->setFixedWidth(220);
         control->setCurrent(1);
         column->addWidget(control);
@@ -98,8 +99,9 @@ TEST(MainWindowControls, Screenshots)
     test::saveScreenshots(QStringLiteral("empty-state"), 720, [&design](QWidget *stage) {
         EmptyStateContent content;
         content.title = QStringLiteral("Programme fini, il te reste 4 h.");
-        content.message = QStringLiteral("Tout ce que tu as gardé est fait. Je peux fouiller maintenant pour remplir le "
-                                         "reste de ta semaine, sans attendre lundi 8:00.");
+        content.message =
+            QStringLiteral("Tout ce que tu as gardé est fait. Je peux fouiller maintenant pour remplir le "
+                           "reste de ta semaine, sans attendre lundi 8:00.");
         content.mascot = Mascot::Mood::Repos;
         content.progress = EmptyStateContent::weekProgress(60, 300);
         content.primary = QStringLiteral("Fouiller maintenant");

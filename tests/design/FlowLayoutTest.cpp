@@ -101,11 +101,11 @@ TEST(FlowLayout, OneLineNarrowsTheWidestFirstDownToTheirMinimum)
         QList<int> expected;
     };
     const QList<Case> cases{
-        {{50, 40, 30}, {10, 10, 10}, 200, {50, 40, 30}},      // fits: untouched
-        {{150, 80, 40}, {30, 30, 30}, 200, {74, 74, 40}},     // 188 shared: the two widest meet
-        {{150, 80, 40}, {100, 30, 30}, 200, {100, 48, 40}},   // a minimum holds
-        {{150, 81, 40}, {30, 30, 30}, 201, {75, 74, 40}},     // the odd pixel goes to the first
-        {{150, 80, 40}, {60, 60, 30}, 100, {60, 60, 30}},     // too narrow: minimums overflow
+        {{50, 40, 30}, {10, 10, 10}, 200, {50, 40, 30}},    // fits: untouched
+        {{150, 80, 40}, {30, 30, 30}, 200, {74, 74, 40}},   // 188 shared: the two widest meet
+        {{150, 80, 40}, {100, 30, 30}, 200, {100, 48, 40}}, // a minimum holds
+        {{150, 81, 40}, {30, 30, 30}, 201, {75, 74, 40}},   // the odd pixel goes to the first
+        {{150, 80, 40}, {60, 60, 30}, 100, {60, 60, 30}},   // too narrow: minimums overflow
     };
     for (const Case &one : cases) {
         Flow flow;
@@ -161,8 +161,8 @@ TEST(FlowLayout, Screenshot)
     const QStringList saved = test::saveScreenshots(QStringLiteral("flow-layout"), 320, [&env](QWidget *stage) {
         auto *chips = new QWidget(stage);
         auto *flow = new FlowLayout(chips);
-        for (const char *name : {"Veille IA", "Rust", "Backend", "Outils du quotidien", "Design", "iOS",
-                                 "Sécurité des serveurs", "Qt"}) {
+        for (const char *name :
+             {"Veille IA", "Rust", "Backend", "Outils du quotidien", "Design", "iOS", "Sécurité des serveurs", "Qt"}) {
             auto *chip = new TextAction(env, QString::fromUtf8(name), Theme::labelFont(), Theme::ink(), chips);
             chip->setPlate(TextAction::Plate{Theme::fill(), Theme::line(), 10, 26});
             flow->addWidget(chip);

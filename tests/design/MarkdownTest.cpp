@@ -1,7 +1,7 @@
-#include "support/DesignEnvironment.h"
 #include "design/InlineMarkdown.h"
 #include "design/Inset.h"
 #include "design/SourceList.h"
+#include "support/DesignEnvironment.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -84,8 +84,8 @@ TEST(SourceList, NumberedInOrderWithAddressTooltips)
 TEST(Inset, GrowsToShowAllOfItsContent)
 {
     const test::DesignEnvironment design;
-    auto *content = new InlineMarkdownLabel(design, QString(40, QLatin1Char('x')).repeated(1) + QStringLiteral(" ")
-                                            + QStringLiteral("mot ").repeated(80));
+    auto *content = new InlineMarkdownLabel(
+        design, QString(40, QLatin1Char('x')).repeated(1) + QStringLiteral(" ") + QStringLiteral("mot ").repeated(80));
     Inset inset(QStringLiteral("Pourquoi pour toi"), content);
     const int narrow = inset.heightForWidth(200);
     const int wide = inset.heightForWidth(800);

@@ -19,7 +19,7 @@ using pelko::design::TransitionEffect;
 namespace {
 
 // Samples `read` every few milliseconds until `done` holds (or a few seconds pass).
-template<typename Read, typename Done>
+template <typename Read, typename Done>
 auto sampleUntil(Read read, Done done)
 {
     std::vector<decltype(read())> samples;

@@ -1,5 +1,5 @@
-#include "design/AnimationCache.h"
 #include "design/Mascot.h"
+#include "design/AnimationCache.h"
 #include "platform/Motion.h"
 #include "support/TempHome.h"
 
@@ -186,10 +186,10 @@ TEST(MascotPlayback, FrameAtFollowsThePlaybackRule)
     };
     // 60 frames per second, 90 frames: 1.5 s.
     const Case cases[] = {
-        {0, Playback::Loop, 0},      {16, Playback::Loop, 0},     {17, Playback::Loop, 1},
-        {1499, Playback::Loop, 89},  {1500, Playback::Loop, 0},   {2000, Playback::Loop, 30},
-        {0, Playback::Once, 0},      {1000, Playback::Once, 60},  {1499, Playback::Once, 89},
-        {1500, Playback::Once, 89},  {60000, Playback::Once, 89}, {1000, Playback::Paused, 0},
+        {0, Playback::Loop, 0},     {16, Playback::Loop, 0},     {17, Playback::Loop, 1},
+        {1499, Playback::Loop, 89}, {1500, Playback::Loop, 0},   {2000, Playback::Loop, 30},
+        {0, Playback::Once, 0},     {1000, Playback::Once, 60},  {1499, Playback::Once, 89},
+        {1500, Playback::Once, 89}, {60000, Playback::Once, 89}, {1000, Playback::Paused, 0},
         {-5, Playback::Loop, 0},
     };
     for (const auto &c : cases) {
@@ -203,7 +203,8 @@ TEST(MascotCache, AMissingOrBrokenAnimationLeavesAnEmptySquare)
 {
     pelko::test::TempHome home;
     home.write("animations/pelko-loader.json", "{ this is not an animation");
-    home.write("animations/pelko-repos.json", "{\"v\":\"5.7.4\",\"fr\":30,\"ip\":0,\"op\":0,\"w\":10,\"h\":10,\"layers\":[]}");
+    home.write("animations/pelko-repos.json",
+               "{\"v\":\"5.7.4\",\"fr\":30,\"ip\":0,\"op\":0,\"w\":10,\"h\":10,\"layers\":[]}");
     AnimationCache cache(home.filePath("animations"));
     for (const Mood mood : {Mood::Loader, Mood::Trouve, Mood::Repos}) {
         SCOPED_TRACE(Mascot::rawValue(mood).toStdString());

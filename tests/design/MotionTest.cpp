@@ -1,5 +1,5 @@
-#include "platform/Appearance.h"
 #include "platform/Motion.h"
+#include "platform/Appearance.h"
 #include "support/TempHome.h"
 
 #include <QSignalSpy>

@@ -35,8 +35,8 @@ QByteArray png(int width, int height, QColor color = QColor(40, 120, 200))
 
 QString html(const QString &head)
 {
-    return QStringLiteral("<!doctype html><html><head><title>t</title>\n") + head
-        + QStringLiteral("\n</head><body><p>Bonjour</p></body></html>");
+    return QStringLiteral("<!doctype html><html><head><title>t</title>\n") + head +
+        QStringLiteral("\n</head><body><p>Bonjour</p></body></html>");
 }
 
 const QUrl article(QStringLiteral("https://site.example/blog/2026/post.html"));
@@ -58,10 +58,10 @@ TEST(PagePictureScan, FindsThePictureInTheRightOrder)
                         "<meta property=\"og:image\" content=\"https://cdn.example/og.jpg\">"),
          QStringLiteral("https://cdn.example/og.jpg")},
         {"og:image before twitter:image whatever their order",
-         QStringLiteral("<meta name=\"twitter:image\" content=\"/tw.png\"><meta property=\"og:image\" content=\"/og.png\">"),
+         QStringLiteral(
+             "<meta name=\"twitter:image\" content=\"/tw.png\"><meta property=\"og:image\" content=\"/og.png\">"),
          QStringLiteral("https://site.example/og.png")},
-        {"content before property (second form)",
-         QStringLiteral("<meta content='/cover.png' property='og:image'>"),
+        {"content before property (second form)", QStringLiteral("<meta content='/cover.png' property='og:image'>"),
          QStringLiteral("https://site.example/cover.png")},
         {"root path with &amp; on a page in a subfolder",
          QStringLiteral("<meta property=\"og:image\" content=\"/img/cover.png?w=1200&amp;h=630\">"),
@@ -79,22 +79,21 @@ TEST(PagePictureScan, FindsThePictureInTheRightOrder)
          QStringLiteral("<META PROPERTY=\"og:image\" CONTENT=\"/og.png\"><link rel=\"icon\" href=\"/icon.png\">"),
          QStringLiteral("https://site.example/icon.png")},
         {"apple-touch-icon before icon",
-         QStringLiteral("<link rel=\"shortcut icon\" href=\"/fav.png\"><link rel=\"apple-touch-icon\" href=\"/touch.png\">"),
+         QStringLiteral(
+             "<link rel=\"shortcut icon\" href=\"/fav.png\"><link rel=\"apple-touch-icon\" href=\"/touch.png\">"),
          QStringLiteral("https://site.example/touch.png")},
-        {"icon inside another rel word, href first",
-         QStringLiteral("<link href=\"/fav.ico\" rel=\"shortcut icon\">"),
+        {"icon inside another rel word, href first", QStringLiteral("<link href=\"/fav.ico\" rel=\"shortcut icon\">"),
          QStringLiteral("https://site.example/fav.ico")},
-        {"nothing at all: the site's root icon",
-         QStringLiteral("<meta name=\"description\" content=\"rien\">"),
+        {"nothing at all: the site's root icon", QStringLiteral("<meta name=\"description\" content=\"rien\">"),
          QStringLiteral("https://site.example/favicon.ico")},
         {"a file: picture is refused and the next candidate is taken",
-         QStringLiteral("<meta property=\"og:image\" content=\"file:///etc/passwd\"><meta name=\"twitter:image\" content=\"/tw.png\">"),
+         QStringLiteral("<meta property=\"og:image\" content=\"file:///etc/passwd\"><meta name=\"twitter:image\" "
+                        "content=\"/tw.png\">"),
          QStringLiteral("https://site.example/tw.png")},
         {"a data: picture is refused",
          QStringLiteral("<meta property=\"og:image\" content=\"data:image/png;base64,iVBORw0KGgo=\">"),
          QStringLiteral("https://site.example/favicon.ico")},
-        {"a javascript: icon is refused",
-         QStringLiteral("<link rel=\"icon\" href=\"javascript:alert(1)\">"),
+        {"a javascript: icon is refused", QStringLiteral("<link rel=\"icon\" href=\"javascript:alert(1)\">"),
          QStringLiteral("https://site.example/favicon.ico")},
     };
     for (const Case &c : cases) {
@@ -121,8 +120,9 @@ TEST(PagePictureScan, CacheKeyIsTheStartOfTheAddressSha256)
 {
     const QUrl page(QStringLiteral("https://example.com/a"));
     const QString expected =
-        QString::fromLatin1(QCryptographicHash::hash("https://example.com/a", QCryptographicHash::Sha256).toHex().left(24))
-        + QStringLiteral(".img");
+        QString::fromLatin1(
+            QCryptographicHash::hash("https://example.com/a", QCryptographicHash::Sha256).toHex().left(24)) +
+        QStringLiteral(".img");
     EXPECT_EQ(SourceImage::cacheKey(page), expected);
     EXPECT_EQ(SourceImage::cacheKey(page).size(), 28);
     EXPECT_NE(SourceImage::cacheKey(page), SourceImage::cacheKey(QUrl(QStringLiteral("https://example.com/a/"))));
@@ -177,10 +177,14 @@ protected:
 
     SourceImage make(SourceImage::Limits limits = {})
     {
-        return SourceImage(&network, folder, [this] { return AccessGate(exclusions, home.path()); }, limits);
+        return SourceImage(
+            &network, folder, [this] { return AccessGate(exclusions, home.path()); }, limits);
     }
     QImage image(SourceImage &images, const QString &path) { return QCoro::waitFor(images.image(server.url(path))); }
-    QString cacheFile(const QString &path) const { return QDir(folder).filePath(SourceImage::cacheKey(server.url(path))); }
+    QString cacheFile(const QString &path) const
+    {
+        return QDir(folder).filePath(SourceImage::cacheKey(server.url(path)));
+    }
 
     pelko::test::TempHome home;
     QString folder;
@@ -251,10 +255,11 @@ TEST_F(PagePicture, FailuresAreRememberedForTheRunButTheDiskStillAnswers)
     server.serve("/nothing.html", html(QString()).toUtf8());
     server.serve("/broken.html", html(QStringLiteral("<meta property=\"og:image\" content=\"/broken.png\">")).toUtf8());
     server.serve("/broken.png", "this is not a picture", "image/png");
-    server.serve("/refused.html",
-                 html(QStringLiteral("<meta property=\"og:image\" content=\"data:image/png;base64,iVBORw0KGgo=\">"))
-                     .toUtf8());
-    const Case cases[] = {{"no picture", "/nothing.html"}, {"undecodable", "/broken.html"}, {"data: link", "/refused.html"}};
+    server.serve(
+        "/refused.html",
+        html(QStringLiteral("<meta property=\"og:image\" content=\"data:image/png;base64,iVBORw0KGgo=\">")).toUtf8());
+    const Case cases[] = {
+        {"no picture", "/nothing.html"}, {"undecodable", "/broken.html"}, {"data: link", "/refused.html"}};
 
     SourceImage images = make();
     for (const Case &c : cases) {
@@ -279,8 +284,8 @@ TEST_F(PagePicture, FailuresAreRememberedForTheRunButTheDiskStillAnswers)
 TEST_F(PagePicture, OnlyWebLinksAreFetchedAndRedirectsStayOnTheWeb)
 {
     SourceImage images = make();
-    for (const char *page : {"file:///etc/passwd", "data:text/html,<meta property='og:image' content='x'>", "qrc:/x",
-                             "/relative.html"}) {
+    for (const char *page :
+         {"file:///etc/passwd", "data:text/html,<meta property='og:image' content='x'>", "qrc:/x", "/relative.html"}) {
         SCOPED_TRACE(page);
         EXPECT_TRUE(QCoro::waitFor(images.image(QUrl(QString::fromLatin1(page)))).isNull());
         EXPECT_FALSE(QCoro::waitFor(images.imageUrl(QUrl(QString::fromLatin1(page)))).has_value());
@@ -309,7 +314,8 @@ TEST_F(PagePicture, BodiesAreCappedAndDecodingHasAnAllocationLimit)
     // Only the first 300,000 bytes of a page are scanned.
     const QByteArray padding(300000, ' ');
     server.serve("/long.html", "<html><head>" + padding + "<meta property=\"og:image\" content=\"/late.png\"></head>");
-    server.serve("/short.html", "<html><head><meta property=\"og:image\" content=\"/early.png\">" + padding + "</head>");
+    server.serve("/short.html",
+                 "<html><head><meta property=\"og:image\" content=\"/early.png\">" + padding + "</head>");
     SourceImage images = make();
     EXPECT_EQ(QCoro::waitFor(images.imageUrl(server.url("/long.html"))), server.url("/favicon.ico"));
     EXPECT_EQ(QCoro::waitFor(images.imageUrl(server.url("/short.html"))), server.url("/early.png"));

@@ -116,7 +116,8 @@ TEST_F(PagePictureViewLoading, ShowsTheFirstSourceAsBannerOrTileAndSavesScreensh
         ASSERT_TRUE(loaded.wait(5000));
         EXPECT_EQ(picture.form(), c.form);
         const QSizeF frame = SourcePicture::frameSize(c.form, 100);
-        EXPECT_EQ(picture.size(), QSize(int(frame.width()), int(frame.height())).grownBy(SourcePicture::shadowMargins()));
+        EXPECT_EQ(picture.size(),
+                  QSize(int(frame.width()), int(frame.height())).grownBy(SourcePicture::shadowMargins()));
         QTest::qWait(200); // the fade-in (reduced motion: 0.12 s)
 
         QImage shot(picture.size(), QImage::Format_ARGB32_Premultiplied);

@@ -1,5 +1,5 @@
-#include "design/Fade.h"
 #include "design/PanelTextArea.h"
+#include "design/Fade.h"
 #include "support/DesignEnvironment.h"
 
 #include <QSignalSpy>

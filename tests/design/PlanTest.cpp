@@ -33,15 +33,23 @@ TEST(Plan, Table)
 {
     const PlanCase cases[] = {
         {"empty", {}, 180, {}, {}, 0},
-        {"greedy fit, a later shorter topic still fits", {60, 90, 45, 30}, 180,
-         {{"t0", 0}, {"t1", 60}, {"t3", 150}}, {"t2"}, 180},
+        {"greedy fit, a later shorter topic still fits",
+         {60, 90, 45, 30},
+         180,
+         {{"t0", 0}, {"t1", 60}, {"t3", 150}},
+         {"t2"},
+         180},
         {"exactly the budget is placed", {100, 80}, 180, {{"t0", 0}, {"t1", 100}}, {}, 180},
         {"budget 0 places the first topic only", {30, 1, 0}, 0, {{"t0", 0}}, {"t1", "t2"}, 30},
         {"negative budget", {10, 5}, -5, {{"t0", 0}}, {"t1"}, 10},
         {"a first topic larger than the budget is placed alone", {240, 10, 1}, 180, {{"t0", 0}}, {"t1", "t2"}, 240},
         {"zero-minute topics share their start", {60, 0, 30}, 180, {{"t0", 0}, {"t1", 60}, {"t2", 60}}, {}, 90},
-        {"order kept on both sides", {50, 200, 50, 200, 50}, 150,
-         {{"t0", 0}, {"t2", 50}, {"t4", 100}}, {"t1", "t3"}, 150},
+        {"order kept on both sides",
+         {50, 200, 50, 200, 50},
+         150,
+         {{"t0", 0}, {"t2", 50}, {"t4", 100}},
+         {"t1", "t3"},
+         150},
     };
     for (const PlanCase &c : cases) {
         QList<Topic> topics;

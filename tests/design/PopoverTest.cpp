@@ -28,13 +28,20 @@ TEST(Popover, PlacementFlipsThenStaysInside)
     };
     const QList<Case> cases{
         {"below, room", QRect(400, 100, 100, 30), Side::below, QPoint(349, 100 + 30 + Popover::gap), Side::below, 100},
-        {"below, no room: above", QRect(400, 650, 100, 30), Side::below, QPoint(349, 650 - Popover::gap - 100), Side::above, 100},
-        {"leading, room", QRect(600, 300, 100, 40), Side::leading, QPoint(600 - Popover::gap - 200, 269), Side::leading, 50},
-        {"leading, no room: trailing", QRect(50, 300, 100, 40), Side::leading, QPoint(150 + Popover::gap, 269), Side::trailing, 50},
-        {"centred past the edge: pushed in, arrow follows the control", QRect(950, 100, 40, 30), Side::below, QPoint(800, 130 + Popover::gap), Side::below, 169},
-        {"control in the corner: arrow kept off the rounded corner", QRect(990, 100, 10, 30), Side::below, QPoint(800, 130 + Popover::gap), Side::below, 200 - Popover::arrowMargin},
-        {"flips above though pushed in sideways", QRect(950, 650, 40, 30), Side::below, QPoint(800, 650 - Popover::gap - 100), Side::above, 169},
-        {"neither side fits: kept inside, over the control, no arrow", QRect(0, 0, 1000, 680), Side::below, QPoint(399, 600), Side::below, std::nullopt},
+        {"below, no room: above", QRect(400, 650, 100, 30), Side::below, QPoint(349, 650 - Popover::gap - 100),
+         Side::above, 100},
+        {"leading, room", QRect(600, 300, 100, 40), Side::leading, QPoint(600 - Popover::gap - 200, 269), Side::leading,
+         50},
+        {"leading, no room: trailing", QRect(50, 300, 100, 40), Side::leading, QPoint(150 + Popover::gap, 269),
+         Side::trailing, 50},
+        {"centred past the edge: pushed in, arrow follows the control", QRect(950, 100, 40, 30), Side::below,
+         QPoint(800, 130 + Popover::gap), Side::below, 169},
+        {"control in the corner: arrow kept off the rounded corner", QRect(990, 100, 10, 30), Side::below,
+         QPoint(800, 130 + Popover::gap), Side::below, 200 - Popover::arrowMargin},
+        {"flips above though pushed in sideways", QRect(950, 650, 40, 30), Side::below,
+         QPoint(800, 650 - Popover::gap - 100), Side::above, 169},
+        {"neither side fits: kept inside, over the control, no arrow", QRect(0, 0, 1000, 680), Side::below,
+         QPoint(399, 600), Side::below, std::nullopt},
     };
     for (const Case &c : cases) {
         const Popover::Placement p = Popover::place(c.anchor, size, c.side, bounds);
@@ -106,7 +113,9 @@ TEST(Popover, StaysInsideTheWindowWhenItsContentGrows)
     };
     EXPECT_GT(surface().top(), 330); // below the button: there is room
     // The arrow stands in the gap above the surface, under the button's middle.
-    const auto arrowTouches = [&](QPoint inWindow) { return popover->shape().contains(QPointF(popover->mapFrom(&window, inWindow))); };
+    const auto arrowTouches = [&](QPoint inWindow) {
+        return popover->shape().contains(QPointF(popover->mapFrom(&window, inWindow)));
+    };
     const int middle = button->geometry().center().x();
     EXPECT_TRUE(arrowTouches(QPoint(middle, surface().top() - Popover::arrowHeight + 2)));
     EXPECT_FALSE(arrowTouches(QPoint(middle + Popover::arrowWidth, surface().top() - 2)));

@@ -1,5 +1,5 @@
-#include "design/FlowLayout.h"
 #include "design/Presence.h"
+#include "design/FlowLayout.h"
 #include "design/TransitionEffect.h"
 #include "platform/Motion.h"
 
@@ -29,10 +29,13 @@ struct Views {
     }
     void sync(const QStringList &keys, const platform::MotionCurve &curve)
     {
-        syncKeyedViews(*flow, keys, [&](int index) {
-            ++made;
-            return new QLabel(keys.at(index));
-        }, curve);
+        syncKeyedViews(
+            *flow, keys,
+            [&](int index) {
+                ++made;
+                return new QLabel(keys.at(index));
+            },
+            curve);
     }
     QStringList shown() const
     {

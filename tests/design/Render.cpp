@@ -40,10 +40,10 @@ QStringList saveScreenshots(const QString &name, int width, const std::function<
         stage.adjustSize();
         stage.resize(width, stage.heightForWidth(width) > 0 ? stage.heightForWidth(width) : stage.sizeHint().height());
         settle(stage);
-        const QString path = QStringLiteral("%1/%2-%3.png")
-                                 .arg(screenshotFolder(), name,
-                                      scheme == platform::ColorScheme::Dark ? QStringLiteral("dark")
-                                                                            : QStringLiteral("light"));
+        const QString path =
+            QStringLiteral("%1/%2-%3.png")
+                .arg(screenshotFolder(), name,
+                     scheme == platform::ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
         if (stage.grab().save(path))
             saved << path;
     }

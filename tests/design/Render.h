@@ -11,8 +11,7 @@ namespace pelko::test {
 
 // Builds a widget for each appearance, lays it out on a stage of the window colour and saves
 // <build>/screenshots/design/<name>-light.png and -dark.png. Returns the saved paths.
-QStringList saveScreenshots(const QString &name, int width,
-                            const std::function<QWidget *(QWidget *stage)> &build);
+QStringList saveScreenshots(const QString &name, int width, const std::function<QWidget *(QWidget *stage)> &build);
 
 // The folder the screenshots go to.
 QString screenshotFolder();

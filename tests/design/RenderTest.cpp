@@ -3,7 +3,6 @@
 
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
-#include "model/AccentTheme.h"
 #include "design/InlineMarkdown.h"
 #include "design/Inset.h"
 #include "design/MistBackground.h"
@@ -12,6 +11,7 @@
 #include "design/ScoreBadge.h"
 #include "design/SourceList.h"
 #include "design/Theme.h"
+#include "model/AccentTheme.h"
 #include "platform/Motion.h"
 
 #include <QApplication>
@@ -104,28 +104,34 @@ TEST(DesignRender, TopicRows)
         QApplication::setActiveWindow(stage);
         auto *list = column(stage, 6);
         auto *layout = static_cast<QVBoxLayout *>(list->layout());
-        layout->addWidget(new PileRow(design, topic(QStringLiteral("Au repos : Qt 6.8 change la gestion des polices"), 6,
+        layout->addWidget(new PileRow(design,
+                                      topic(QStringLiteral("Au repos : Qt 6.8 change la gestion des polices"), 6,
                                             QStringLiteral("Le moteur de rendu passe à HarfBuzz partout."), 0, 45),
                                       false, false, list));
-        auto *hovered = new PileRow(design, topic(QStringLiteral("Survolé : une faille dans libxml2"), 9, std::nullopt, 2, 30),
-                                    false, false, list);
+        auto *hovered =
+            new PileRow(design, topic(QStringLiteral("Survolé : une faille dans libxml2"), 9, std::nullopt, 2, 30),
+                        false, false, list);
         layout->addWidget(hovered);
-        layout->addWidget(new PileRow(design, topic(QStringLiteral("Sélectionné avec le clavier : un titre assez long pour "
+        layout->addWidget(new PileRow(design,
+                                      topic(QStringLiteral("Sélectionné avec le clavier : un titre assez long pour "
                                                            "passer sur deux lignes et se faire couper à la fin de "
                                                            "la deuxième ligne sans déborder"),
-                                            8, QStringLiteral("Résumé en une ligne, qui peut lui aussi tenir sur deux "
-                                                              "lignes lorsqu’il est long, et se couper ensuite."),
+                                            8,
+                                            QStringLiteral("Résumé en une ligne, qui peut lui aussi tenir sur deux "
+                                                           "lignes lorsqu’il est long, et se couper ensuite."),
                                             3, 90),
                                       true, true, list));
-        layout->addWidget(new PileRow(design, topic(QStringLiteral("Sélectionné sans le clavier : pépite"), 10,
-                                            QStringLiteral("Une pépite."), 0, 120),
-                                      true, false, list));
+        layout->addWidget(new PileRow(
+            design,
+            topic(QStringLiteral("Sélectionné sans le clavier : pépite"), 10, QStringLiteral("Une pépite."), 0, 120),
+            true, false, list));
         Topic unread = topic(QStringLiteral("Rien n’a pu être lu"), 8, std::nullopt, 1, 60);
         unread.readLevel = ReadLevel::none;
         unread.gallery = Gallery::surface;
         unread.project.reset();
         layout->addWidget(new PileRow(design, unread, true, true, list));
-        QMetaObject::invokeMethod(hovered, [hovered] { hover(hovered); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            hovered, [hovered] { hover(hovered); }, Qt::QueuedConnection);
         return list;
     });
     EXPECT_EQ(saved.size(), 2);
@@ -159,19 +165,22 @@ TEST(DesignRender, FieldsSourcesAndInsets)
         focused->setText(QStringLiteral("https://www.qt.io/blog"));
         focused->setFocusedLook(true);
         layout->addWidget(focused);
-        layout->addWidget(new Inset(QStringLiteral("Pourquoi pour toi"),
-                                    new InlineMarkdownLabel(design, QStringLiteral(
-                                        "Ton projet **pelko** utilise `QFontDatabase` : la *nouvelle* API "
-                                        "change ~~tout~~ le chargement des polices. Voir [l’annonce]"
-                                        "(https://www.qt.io/blog) ou [ce fichier](file:///etc/passwd).\n"
-                                        "# reste littéral")),
-                                    list));
-        layout->addWidget(new SourceList(design, {{QStringLiteral("Annonce de Qt 6.8"), QUrl(QStringLiteral("https://www.qt.io/blog/qt-6.8"))},
-                                          {QStringLiteral("Un titre de source très long qui doit être coupé sur une seule "
-                                                          "ligne sans déborder de la liste"),
-                                           QUrl(QStringLiteral("https://example.org/a/very/long/path"))},
-                                          {QStringLiteral("Notes de version"), QUrl(QStringLiteral("https://example.org/notes"))}},
-                                         list));
+        layout->addWidget(new Inset(
+            QStringLiteral("Pourquoi pour toi"),
+            new InlineMarkdownLabel(design,
+                                    QStringLiteral("Ton projet **pelko** utilise `QFontDatabase` : la *nouvelle* API "
+                                                   "change ~~tout~~ le chargement des polices. Voir [l’annonce]"
+                                                   "(https://www.qt.io/blog) ou [ce fichier](file:///etc/passwd).\n"
+                                                   "# reste littéral")),
+            list));
+        layout->addWidget(new SourceList(
+            design,
+            {{QStringLiteral("Annonce de Qt 6.8"), QUrl(QStringLiteral("https://www.qt.io/blog/qt-6.8"))},
+             {QStringLiteral("Un titre de source très long qui doit être coupé sur une seule "
+                             "ligne sans déborder de la liste"),
+              QUrl(QStringLiteral("https://example.org/a/very/long/path"))},
+             {QStringLiteral("Notes de version"), QUrl(QStringLiteral("https://example.org/notes"))}},
+            list));
         auto *icons = new QWidget(list);
         auto *iconRow = new QGridLayout(icons);
         iconRow->setContentsMargins(0, 0, 0, 0);

@@ -1,4 +1,3 @@
-#include "support/DesignEnvironment.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/PileRow.h"
@@ -6,6 +5,7 @@
 #include "design/SelectableRow.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
+#include "support/DesignEnvironment.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -33,9 +33,15 @@ TEST(SelectableRow, FillStates)
         ColorScheme scheme;
         std::optional<QColor> fill;
     } cases[] = {
-        {"selected with keyboard, light", {true, true, false, std::nullopt}, ColorScheme::Light, rgba(0xE8, 0x54, 0x2F, 0.15)},
+        {"selected with keyboard, light",
+         {true, true, false, std::nullopt},
+         ColorScheme::Light,
+         rgba(0xE8, 0x54, 0x2F, 0.15)},
         {"selected with keyboard, dark", {true, true, true, rest}, ColorScheme::Dark, rgba(0xE8, 0x54, 0x2F, 0.24)},
-        {"selected without keyboard, light", {true, false, false, std::nullopt}, ColorScheme::Light, rgba(255, 255, 255, 0.95)},
+        {"selected without keyboard, light",
+         {true, false, false, std::nullopt},
+         ColorScheme::Light,
+         rgba(255, 255, 255, 0.95)},
         {"selected without keyboard, dark", {true, false, true, rest}, ColorScheme::Dark, rgba(255, 255, 255, 0.10)},
         {"hovered without rest", {false, true, true, std::nullopt}, ColorScheme::Light, rgba(255, 255, 255, 0.475)},
         {"hovered with rest", {false, false, true, rest}, ColorScheme::Light, rgba(255, 255, 255, 0.88)},

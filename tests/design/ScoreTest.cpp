@@ -1,4 +1,3 @@
-#include "support/DesignEnvironment.h"
 #include "design/AccentPalette.h"
 #include "design/GalleryColors.h"
 #include "design/ScoreBadge.h"
@@ -7,6 +6,7 @@
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
 #include "platform/core/KeyValueStore.h"
+#include "support/DesignEnvironment.h"
 
 #include <QPainter>
 #include <QTest>
@@ -22,7 +22,7 @@ TEST(ScoreHeat, BandsAndBadgeLabels)
     const struct {
         qint64 score;
         bool unread;
-        const char *base;      // light base colour of the band drawn
+        const char *base; // light base colour of the band drawn
         bool solid, gold;
         const char *text, *label;
     } cases[] = {
@@ -129,7 +129,8 @@ TEST(AccentPalette, EveryThemeAndTheFallback)
     EXPECT_EQ(AccentPalette::of(AccentTheme::lagune).soft.light(), QColor(0xE4, 0xF4, 0xF3));
     EXPECT_EQ(AccentPalette::fixedColor(AccentTheme::indigo), QColor(0x52, 0x57, 0xE5));
     // The dark soft tint is the dark accent at 14 %.
-    for (const AccentTheme theme : {AccentTheme::braise, AccentTheme::framboise, AccentTheme::lagune, AccentTheme::indigo}) {
+    for (const AccentTheme theme :
+         {AccentTheme::braise, AccentTheme::framboise, AccentTheme::lagune, AccentTheme::indigo}) {
         const AccentPalette palette = AccentPalette::of(theme);
         EXPECT_EQ(palette.soft.dark().rgb(), palette.accent.dark().rgb());
         EXPECT_NEAR(palette.soft.dark().alphaF(), 0.14, 0.002);
@@ -139,7 +140,8 @@ TEST(AccentPalette, EveryThemeAndTheFallback)
         platform::MemoryKeyValueStore store;
         if (*stored)
             store.setValue(QStringLiteral("accent"), QString::fromLatin1(stored));
-        EXPECT_EQ(AccentPalette::of(AccentState::storedAccent(store)).accent, AccentPalette::of(AccentTheme::braise).accent)
+        EXPECT_EQ(AccentPalette::of(AccentState::storedAccent(store)).accent,
+                  AccentPalette::of(AccentTheme::braise).accent)
             << stored;
     }
     platform::MemoryKeyValueStore store;

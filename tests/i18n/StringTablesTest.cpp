@@ -1,9 +1,9 @@
 // Every interface text of the code has a finished translation in each shipped string table, with
 // the same placeholders, and the code's texts are all where lupdate (and so the tables) can see them.
 
+#include "support/StringTables.h"
 #include "app/InterfaceLanguage.h"
 #include "judging/AppLanguage.h"
-#include "support/StringTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,8 +28,8 @@ struct Message {
     QString source;
     QString comment;
     bool numerus = false;
-    QString type;                // "", "unfinished", "vanished", "obsolete"
-    QStringList translations;    // one per plural form, or one
+    QString type;             // "", "unfinished", "vanished", "obsolete"
+    QStringList translations; // one per plural form, or one
 };
 
 using Key = std::tuple<QString, QString, QString>;
@@ -145,9 +145,9 @@ TEST(StringTables, NoTextGoesThroughAWrapperLupdateCannotSee)
     // translate(const char *text) { return QCoreApplication::translate("Ctx", text); } hides every
     // text handed to it from lupdate: use tr() in a Q_OBJECT class, or a struct with
     // Q_DECLARE_TR_FUNCTIONS(Ctx) and Struct::tr("…").
-    static const QRegularExpression wrapper(QStringLiteral(
-        "\\b\\w+\\s*\\(\\s*const char\\s*\\*\\s*(\\w+)[^)]*\\)\\s*(const\\s*)?\\{\\s*return\\s+"
-        "(QCoreApplication|QObject)::(translate|tr)\\s*\\(([^,;]*,\\s*)?\\1\\b"));
+    static const QRegularExpression wrapper(
+        QStringLiteral("\\b\\w+\\s*\\(\\s*const char\\s*\\*\\s*(\\w+)[^)]*\\)\\s*(const\\s*)?\\{\\s*return\\s+"
+                       "(QCoreApplication|QObject)::(translate|tr)\\s*\\(([^,;]*,\\s*)?\\1\\b"));
     QDirIterator files(QStringLiteral(PELKO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
     int scanned = 0;
@@ -161,8 +161,10 @@ TEST(StringTables, NoTextGoesThroughAWrapperLupdateCannotSee)
     }
     EXPECT_GT(scanned, 100);
     // The pattern finds the wrapper it is meant to find.
-    EXPECT_TRUE(wrapper.match(QStringLiteral("QString translated(const char *text)\n{\n    return "
-                                             "QCoreApplication::translate(\"X\", text);\n}")).hasMatch());
+    EXPECT_TRUE(wrapper
+                    .match(QStringLiteral("QString translated(const char *text)\n{\n    return "
+                                          "QCoreApplication::translate(\"X\", text);\n}"))
+                    .hasMatch());
 }
 
 class StringTable : public testing::TestWithParam<QString> {};

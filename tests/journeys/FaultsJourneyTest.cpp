@@ -42,7 +42,8 @@ TEST(FaultsJourney, ATopicFileThatDoesNotReadIsKeptAsideUntouchedAndTheBannerSay
 
     // The person goes on: a capture lands in a new list; the kept file stays as it was.
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+n")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"), {}, kWaitMs)) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"), {}, kWaitMs))
+        << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.type(QStringLiteral("Relire la doc de Qt 6.8")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs));
@@ -59,8 +60,10 @@ TEST(FaultsJourney, DecisionsMadeWhileTheTopicFileIsReadOnlyAreKeptAndSavedOnceI
     Journey journey;
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
     journey.seedOnboarded();
-    journey.seedTopics({test::topic(QStringLiteral("Sortie de Rust 1.90"), 9), test::topic(QStringLiteral("Cargo et les espaces de travail"), 8),
-                        test::topic(QStringLiteral("Un billet sans intérêt"), 6), test::topic(QStringLiteral("Le dernier du lot"), 4)});
+    journey.seedTopics({test::topic(QStringLiteral("Sortie de Rust 1.90"), 9),
+                        test::topic(QStringLiteral("Cargo et les espaces de travail"), 8),
+                        test::topic(QStringLiteral("Un billet sans intérêt"), 6),
+                        test::topic(QStringLiteral("Le dernier du lot"), 4)});
 
     auto pelko = journey.startPelko();
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
@@ -76,7 +79,8 @@ TEST(FaultsJourney, DecisionsMadeWhileTheTopicFileIsReadOnlyAreKeptAndSavedOnceI
         << screen.describe().toStdString() << pelko->log().toStdString();
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Cargo et les espaces de travail"), {}, kWaitMs));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("l")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Un billet sans intérêt"), {}, kWaitMs)) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Un billet sans intérêt"), {}, kWaitMs))
+        << screen.describe().toStdString();
     journey.screenshot(QStringLiteral("read-only-file"));
     EXPECT_EQ(journey.storeBytes(), before);
 
@@ -88,10 +92,10 @@ TEST(FaultsJourney, DecisionsMadeWhileTheTopicFileIsReadOnlyAreKeptAndSavedOnceI
         return topic ? topic->status : TopicStatus::pending;
     };
     EXPECT_TRUE(journey.waitForStore([&](const QList<Topic> &topics) {
-        return statusOf(topics, QStringLiteral("Sortie de Rust 1.90")) == TopicStatus::program
-               && statusOf(topics, QStringLiteral("Cargo et les espaces de travail")) == TopicStatus::reserve
-               && statusOf(topics, QStringLiteral("Un billet sans intérêt")) == TopicStatus::dismissed
-               && statusOf(topics, QStringLiteral("Le dernier du lot")) == TopicStatus::inbox;
+        return statusOf(topics, QStringLiteral("Sortie de Rust 1.90")) == TopicStatus::program &&
+            statusOf(topics, QStringLiteral("Cargo et les espaces de travail")) == TopicStatus::reserve &&
+            statusOf(topics, QStringLiteral("Un billet sans intérêt")) == TopicStatus::dismissed &&
+            statusOf(topics, QStringLiteral("Le dernier du lot")) == TopicStatus::inbox;
     })) << journey.storeBytes().toStdString();
     // The banner goes with the error.
     EXPECT_TRUE(QTest::qWaitFor(
@@ -127,7 +131,8 @@ TEST(FaultsJourney, AnAgentSignedOutAtSearchTimeSaysSoAndStoresNothing)
 
     // One notification says why, and so does the main window.
     const test::FakeNotificationServer &notifications = journey.desktop.notifications();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifications.received().isEmpty(); }, kWaitMs)) << pelko->log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifications.received().isEmpty(); }, kWaitMs))
+        << pelko->log().toStdString();
     EXPECT_EQ(notifications.received().first().summary, QStringLiteral("Je n’ai pas pu fouiller"));
     EXPECT_EQ(notifications.received().first().body,
               QStringLiteral("Claude Code n’est plus connecté. Ouvre pelko pour te reconnecter."));

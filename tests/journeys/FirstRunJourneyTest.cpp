@@ -18,20 +18,26 @@ TEST(FirstRunJourney, FromTheAgentToTheFirstJudgedTopicsInTheInbox)
     Journey journey;
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
     const QString project = journey.home.filePath(QStringLiteral("code/atlas"));
-    journey.home.write(QStringLiteral("code/atlas/package.json"), R"({"dependencies": {"react": "^18.3.0", "vite": "^5.0.0"}})");
+    journey.home.write(QStringLiteral("code/atlas/package.json"),
+                       R"({"dependencies": {"react": "^18.3.0", "vite": "^5.0.0"}})");
     journey.site.serve(QStringLiteral("/p/atlas"), test::readablePage("Atlas et Vite 6"));
     journey.site.serve(QStringLiteral("/p/rust"), test::readablePage("Rust 2.0 en approche"));
-    journey.home.write(QStringLiteral("agent/project.json"),
-                       test::candidateAnswer({{QStringLiteral("Atlas et Vite 6"), journey.site.url(QStringLiteral("/p/atlas")).toString(), QStringLiteral("atlas")}}));
-    journey.home.write(QStringLiteral("agent/subjects.json"),
-                       test::candidateAnswer({{QStringLiteral("Rust 2.0 en approche"), journey.site.url(QStringLiteral("/p/rust")).toString(), QStringLiteral("Rust")}}));
+    journey.home.write(
+        QStringLiteral("agent/project.json"),
+        test::candidateAnswer({{QStringLiteral("Atlas et Vite 6"),
+                                journey.site.url(QStringLiteral("/p/atlas")).toString(), QStringLiteral("atlas")}}));
+    journey.home.write(
+        QStringLiteral("agent/subjects.json"),
+        test::candidateAnswer({{QStringLiteral("Rust 2.0 en approche"),
+                                journey.site.url(QStringLiteral("/p/rust")).toString(), QStringLiteral("Rust")}}));
 
     auto pelko = journey.startPelko();
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
 
     // The agent: Claude Code is installed and signed in; the person goes on with it.
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Continuer avec Claude Code"), {}, kWaitMs)) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Continuer avec Claude Code"), {}, kWaitMs))
+        << screen.describe().toStdString();
     journey.screenshot(QStringLiteral("first-run-agent"));
     ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Continuer avec Claude Code")));
 
@@ -73,7 +79,8 @@ TEST(FirstRunJourney, FromTheAgentToTheFirstJudgedTopicsInTheInbox)
     const bool shown = QTest::qWaitFor(
         [&] {
             for (const test::AccessibleNode &node : screen.shown())
-                if (node.name == QStringLiteral("Atlas et Vite 6") || node.name == QStringLiteral("Rust 2.0 en approche"))
+                if (node.name == QStringLiteral("Atlas et Vite 6") ||
+                    node.name == QStringLiteral("Rust 2.0 en approche"))
                     return true;
             return false;
         },

@@ -33,7 +33,8 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
     Journey journey;
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
     journey.seedOnboarded();
-    journey.seedTopics({test::topic(QStringLiteral("Sortie de Rust 1.90"), 9), test::topic(QStringLiteral("Cargo et les espaces de travail"), 8)});
+    journey.seedTopics({test::topic(QStringLiteral("Sortie de Rust 1.90"), 9),
+                        test::topic(QStringLiteral("Cargo et les espaces de travail"), 8)});
     journey.site.serve(QStringLiteral("/partage"), test::readablePage("Un article partagé"));
     const QString shared = journey.site.url(QStringLiteral("/partage")).toString();
     const QString captured = journey.site.url(QStringLiteral("/capture")).toString();
@@ -45,7 +46,8 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
 
     auto widget = journey.start(widgetProgram(), {QStringLiteral("--family"), QStringLiteral("medium")});
     test::AccessibleTree widgetScreen = journey.desktop.accessible(widget->pid());
-    ASSERT_TRUE(widgetScreen.waitFor(QStringLiteral("2 à trier"), {}, kWaitMs)) << widgetScreen.describe().toStdString();
+    ASSERT_TRUE(widgetScreen.waitFor(QStringLiteral("2 à trier"), {}, kWaitMs))
+        << widgetScreen.describe().toStdString();
 
     // 1. Another program shares a page: the sheet reads its title, Return hands it over.
     {
@@ -63,11 +65,13 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
         return std::any_of(topics.cbegin(), topics.cend(), [&](const Topic &t) {
             return t.status == TopicStatus::pending && t.capturedURL && t.capturedURL->toString() == shared;
         });
-    })) << journey.storeBytes().toStdString() << pelko->log().toStdString();
+    })) << journey.storeBytes().toStdString()
+        << pelko->log().toStdString();
 
     // 2. The tray panel: a link typed (pasted) in its field, a reason, Return.
     ASSERT_TRUE(journey.desktop.activateTrayIcon());
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"), {}, kWaitMs)) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"), {}, kWaitMs))
+        << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.type(captured));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs)) << screen.describe().toStdString();
@@ -94,7 +98,9 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
         return titled(topics, QStringLiteral("Essayer Zig pour les scripts")).has_value();
     })) << journey.storeBytes().toStdString();
     const auto topics = *journey.storedTopics();
-    EXPECT_EQ(std::count_if(topics.cbegin(), topics.cend(), [](const Topic &t) { return t.status == TopicStatus::pending; }), 3);
+    EXPECT_EQ(
+        std::count_if(topics.cbegin(), topics.cend(), [](const Topic &t) { return t.status == TopicStatus::pending; }),
+        3);
     EXPECT_EQ(titled(topics, QStringLiteral("Essayer Zig pour les scripts"))->status, TopicStatus::pending);
 
     // 4. A second Pelko hands its link over: the running one shows the inbox.
@@ -114,7 +120,8 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
     ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("À trier")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Right")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("g")));
-    EXPECT_TRUE(widgetScreen.waitFor(QStringLiteral("1 à trier"), {}, kWaitMs)) << widgetScreen.describe().toStdString();
+    EXPECT_TRUE(widgetScreen.waitFor(QStringLiteral("1 à trier"), {}, kWaitMs))
+        << widgetScreen.describe().toStdString();
     journey.screenshot(QStringLiteral("widget-after-triage"));
     QFile snapshot(journey.widgetFile());
     ASSERT_TRUE(snapshot.open(QIODevice::ReadOnly));

@@ -57,7 +57,8 @@ public:
     // Waits until the stored topics satisfy `check`.
     bool waitForStore(const std::function<bool(const QList<Topic> &)> &check, int timeoutMs = kWaitMs) const;
     // Waits until the stored topic titled `title` satisfies `check`.
-    bool waitForTopic(const QString &title, const std::function<bool(const Topic &)> &check, int timeoutMs = kWaitMs) const;
+    bool waitForTopic(const QString &title, const std::function<bool(const Topic &)> &check,
+                      int timeoutMs = kWaitMs) const;
 
     QProcessEnvironment environment() const;
     std::unique_ptr<test::Program> start(const QString &program, const QStringList &arguments = {}) const;

@@ -87,14 +87,16 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     const bool dark = GetParam();
     Journey journey;
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
-    journey.home.write(QStringLiteral("code/atlas/package.json"), R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
+    journey.home.write(QStringLiteral("code/atlas/package.json"),
+                       R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
     journey.seedSettings([&](Preferences &preferences) {
         preferences.setOnboarded(true);
         preferences.setCalibrated(true);
         preferences.setAppearance(dark ? Preferences::Appearance::dark : Preferences::Appearance::light);
         preferences.setJob(QStringLiteral("développeuse"));
         preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Vélo cargo"), QStringLiteral("Qt")});
-        preferences.setProjects({{QStringLiteral("Atlas"), QUrl::fromLocalFile(journey.home.filePath(QStringLiteral("code/atlas")))}});
+        preferences.setProjects(
+            {{QStringLiteral("Atlas"), QUrl::fromLocalFile(journey.home.filePath(QStringLiteral("code/atlas")))}});
         preferences.setWeeklyMinutes(180);
     });
     journey.seedTopics(aFewWeeks());
@@ -108,7 +110,8 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     for (const Section &section : kSections) {
         SCOPED_TRACE(section.file.toStdString());
         const qsizetype mark = pelko->log().size();
-        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), section.title, {}, kWaitMs)) << screen.describe().toStdString();
+        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), section.title, {}, kWaitMs))
+            << screen.describe().toStdString();
         if (section.file != QLatin1String("inbox")) { // the inbox shows from the start
             ASSERT_TRUE(pelko->waitForLog(("main window shows " + section.title).toUtf8(), kWaitMs, mark))
                 << pelko->log().toStdString();
@@ -129,7 +132,8 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
             },
             kWaitMs));
         ASSERT_EQ(picture.size(), QSize(1280, 800));
-        EXPECT_TRUE(picture.save(folder + u'/' + section.file + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"))));
+        EXPECT_TRUE(picture.save(folder + u'/' + section.file +
+                                 (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"))));
     }
 }
 

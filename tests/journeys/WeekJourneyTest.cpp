@@ -48,11 +48,12 @@ TEST(WeekJourney, TriageDoneAndRatedThenQuitAndStartAgainFindsEverythingAsItWas)
     Journey journey;
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
     journey.seedOnboarded();
-    const QString keep = QStringLiteral("Sortie de Rust 1.90"), later = QStringLiteral("Cargo et les espaces de travail"),
-                  notForMe = QStringLiteral("Un billet sans intérêt"), corrected = QStringLiteral("Un outil de profilage"),
-                  last = QStringLiteral("Le dernier du lot");
-    QList<Topic> seeded{test::topic(keep, 9), test::topic(later, 8), test::topic(notForMe, 7), test::topic(corrected, 6),
-                        test::topic(last, 4)};
+    const QString keep = QStringLiteral("Sortie de Rust 1.90"),
+                  later = QStringLiteral("Cargo et les espaces de travail"),
+                  notForMe = QStringLiteral("Un billet sans intérêt"),
+                  corrected = QStringLiteral("Un outil de profilage"), last = QStringLiteral("Le dernier du lot");
+    QList<Topic> seeded{test::topic(keep, 9), test::topic(later, 8), test::topic(notForMe, 7),
+                        test::topic(corrected, 6), test::topic(last, 4)};
     for (Topic &topic : seeded)
         topic.criteria = Judgment::Criteria{4, 3, 2, 5, 20};
     journey.seedTopics(seeded);
@@ -93,7 +94,8 @@ TEST(WeekJourney, TriageDoneAndRatedThenQuitAndStartAgainFindsEverythingAsItWas)
         // The kept topic, in the program: read, done.
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+2")));
         ASSERT_TRUE(screen.waitFor(keep, {}, kWaitMs)) << screen.describe().toStdString();
-        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("✓ Fait"), QStringLiteral("push button"), kWaitMs))
+        ASSERT_TRUE(
+            journey.desktop.clickOn(pelko->pid(), QStringLiteral("✓ Fait"), QStringLiteral("push button"), kWaitMs))
             << screen.describe().toStdString();
         ASSERT_TRUE(journey.waitForTopic(keep, [](const Topic &topic) { return topic.status == TopicStatus::done; }))
             << screen.describe().toStdString() << pelko->log().toStdString();

@@ -12,15 +12,9 @@ namespace {
 TEST(AppLanguage, OffersTheTenLanguagesInOrderWithTheirOwnNames)
 {
     const QList<AppLanguage::Option> expected{
-        {"fr", "Français"},
-        {"en", "English"},
-        {"es", "Español"},
-        {"de", "Deutsch"},
-        {"it", "Italiano"},
-        {"pt-BR", "Português (Brasil)"},
-        {"nl", "Nederlands"},
-        {"ja", "日本語"},
-        {"zh-Hans", "简体中文"},
+        {"fr", "Français"},   {"en", "English"},  {"es", "Español"},
+        {"de", "Deutsch"},    {"it", "Italiano"}, {"pt-BR", "Português (Brasil)"},
+        {"nl", "Nederlands"}, {"ja", "日本語"},   {"zh-Hans", "简体中文"},
         {"ko", "한국어"},
     };
     EXPECT_EQ(AppLanguage::options(), expected);
@@ -45,8 +39,8 @@ TEST(AppLanguage, ChoiceIsStoredUnderChosenLanguageAndClearedWithNothing)
 TEST(AppLanguage, ValueOfAnotherKindReadsAsNoChoice)
 {
     platform::MemoryKeyValueStore store;
-    for (const QVariant &value : {QVariant(qint64(3)), QVariant(true), QVariant(QStringList{"en"}),
-                                  QVariant(QVariantMap{{"en", 1}})}) {
+    for (const QVariant &value :
+         {QVariant(qint64(3)), QVariant(true), QVariant(QStringList{"en"}), QVariant(QVariantMap{{"en", 1}})}) {
         store.setValue("chosenLanguage", value);
         EXPECT_EQ(AppLanguage::chosen(store), std::nullopt) << value.typeName();
     }

@@ -1,5 +1,5 @@
-#include "judging/AppLanguage.h"
 #include "judging/BriefWriter.h"
+#include "judging/AppLanguage.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
@@ -11,12 +11,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,7 +40,8 @@ QByteArray goodAnswer(const QString &essential = QStringLiteral("It changed."))
         {"code", "call();"},
         {"forProject", "Check the build."},
         {"unclear", ""},
-        {"sources", QJsonArray{QJsonObject{{"title", "Notes"}, {"url", "https://example.org/notes"}, {"adds", "All."}}}},
+        {"sources",
+         QJsonArray{QJsonObject{{"title", "Notes"}, {"url", "https://example.org/notes"}, {"adds", "All."}}}},
         {"minutes", 12},
     };
     return QJsonDocument(output).toJson(QJsonDocument::Compact);
@@ -48,7 +49,8 @@ QByteArray goodAnswer(const QString &essential = QStringLiteral("It changed."))
 
 QByteArray envelope(const QByteArray &structured)
 {
-    return R"({"type":"result","is_error":false,"result":"","total_cost_usd":0.01,"structured_output":)" + structured + "}";
+    return R"({"type":"result","is_error":false,"result":"","total_cost_usd":0.01,"structured_output":)" + structured +
+        "}";
 }
 
 // Everything a writer runs against: a home with a signed-in fake `claude`, a topic file, the
@@ -76,10 +78,11 @@ struct Bench {
         // Every call answers with "good.json" unless its prompt names a title listed in a file
         // "<title>.json"; the titles of the prompts are logged in order.
         put(QStringLiteral("good.json"), envelope(goodAnswer()));
-        fake.run("title=$(grep -m1 '^Title: ' \"$d/stdin\" | cut -c8-)\n"
-                 "printf '%s\\n' \"$title\" >> \"$d/titles\"\n"
-                 "cp \"$d/stdin\" \"$d/prompt-$title\"\n"
-                 "if [ -f \"$d/answer-$title.json\" ]; then cat \"$d/answer-$title.json\"; else cat \"$d/good.json\"; fi\n");
+        fake.run(
+            "title=$(grep -m1 '^Title: ' \"$d/stdin\" | cut -c8-)\n"
+            "printf '%s\\n' \"$title\" >> \"$d/titles\"\n"
+            "cp \"$d/stdin\" \"$d/prompt-$title\"\n"
+            "if [ -f \"$d/answer-$title.json\" ]; then cat \"$d/answer-$title.json\"; else cat \"$d/good.json\"; fi\n");
     }
 
     ~Bench()
@@ -354,7 +357,8 @@ TEST(BriefWriterQueue, DemoModeNeverTakesABrief)
     ASSERT_EQ(bench.titlesAsked(), QStringList{"Own topic"});
     EXPECT_TRUE(bench.writer->running()) << "the worker waits for the person's own topics";
     for (const Topic &topic : bench.store->topics())
-        EXPECT_FALSE(topic.brief && topic.brief->essentials == QStringList{"It changed."}) << "a demo topic got the brief";
+        EXPECT_FALSE(topic.brief && topic.brief->essentials == QStringList{"It changed."})
+            << "a demo topic got the brief";
 
     // Demonstration data gets no brief of its own.
     const QList<QUuid> queued = bench.writer->queue();
@@ -380,9 +384,11 @@ TEST(BriefWriterPrompt, SeenTextAvoidsThePageRead)
 {
     test::LoopbackHttpServer server;
     ASSERT_TRUE(server.start());
-    server.serve("/seen", "<html><head><title>Seen</title></head><body><p>Fetched words of the seen page.</p></body></html>");
-    server.serve("/read", "<html><head><title>Read</title></head><body><p>Fetched words of the read page. "
-                          + QByteArray("More words follow here. ").repeated(40) + "</p></body></html>");
+    server.serve("/seen",
+                 "<html><head><title>Seen</title></head><body><p>Fetched words of the seen page.</p></body></html>");
+    server.serve("/read",
+                 "<html><head><title>Read</title></head><body><p>Fetched words of the read page. " +
+                     QByteArray("More words follow here. ").repeated(40) + "</p></body></html>");
 
     Bench bench;
     Topic seen;
@@ -424,8 +430,8 @@ TEST(BriefWriterPrompt, AClosedSiteIsNeverRead)
 {
     test::LoopbackHttpServer server;
     ASSERT_TRUE(server.start());
-    const QByteArray body = "<html><head><title>Closed</title></head><body><p>Fetched words of the closed page. "
-                            + QByteArray("More words follow here. ").repeated(40) + "</p></body></html>";
+    const QByteArray body = "<html><head><title>Closed</title></head><body><p>Fetched words of the closed page. " +
+        QByteArray("More words follow here. ").repeated(40) + "</p></body></html>";
     server.serve("/closed/page", body);
     server.redirect("/open/moved", server.url("/closed/page").toEncoded());
 
@@ -505,9 +511,11 @@ TEST(BriefWriterPrompt, ProfileTopicBlockAndProjectDependencies)
         EXPECT_TRUE(prompt.contains("Today is 2026-10-26."));
         EXPECT_TRUE(prompt.contains("in French."));
         const QString profile = "Job: data engineer. Their project **kovalo**: a project they work on.";
-        EXPECT_TRUE(prompt.contains(open ? profile + " It uses: requests, rich.\n" : profile + "\n")) << prompt.toStdString();
-        EXPECT_TRUE(prompt.contains("Title: Requests 3\nProject: kovalo\nWhat the judging step said: A major release.\n"
-                                    "Why it matters to them: They use requests.\nMain source: https://example.org/requests-3\n"));
+        EXPECT_TRUE(prompt.contains(open ? profile + " It uses: requests, rich.\n" : profile + "\n"))
+            << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(
+            "Title: Requests 3\nProject: kovalo\nWhat the judging step said: A major release.\n"
+            "Why it matters to them: They use requests.\nMain source: https://example.org/requests-3\n"));
         EXPECT_FALSE(prompt.contains(QRegularExpression("@[A-Z]{3,}"))) << "every placeholder is filled";
         const QStringList args = bench.fake.recordedArguments();
         const qsizetype model = args.indexOf("--model");
@@ -530,12 +538,14 @@ TEST(BriefWriterPrompt, PartsWithoutProjectOrSource)
     EXPECT_EQ(context.profile, "Job: not given. ");
     EXPECT_EQ(context.language, "French");
     EXPECT_FALSE(context.folder);
-    EXPECT_EQ(BriefWriter::topicBlock(topic), "Title: Alone\nWhat the judging step said: S.\nWhy it matters to them: W.");
+    EXPECT_EQ(BriefWriter::topicBlock(topic),
+              "Title: Alone\nWhat the judging step said: S.\nWhy it matters to them: W.");
 
     prefs.setProjectDescriptions({{"kovalo", "a budgeting app"}});
     EXPECT_EQ(BriefWriter::projectLine("kovalo", prefs), "Their project **kovalo**: a budgeting app.");
     topic.project = "kovalo";
-    EXPECT_FALSE(BriefWriter::context(topic, prefs, QStringLiteral("fr")).folder) << "a project without a folder has none";
+    EXPECT_FALSE(BriefWriter::context(topic, prefs, QStringLiteral("fr")).folder)
+        << "a project without a folder has none";
     EXPECT_EQ(BriefWriter::dependencySentence({}), "");
 
     // A value holding a placeholder is inserted as it stands.
@@ -568,7 +578,8 @@ TEST(BriefWriterAnswer, MappingIntoTheBrief)
         output["code"] = c.code;
         output["forProject"] = "  ";
         output["unclear"] = "Dates differ.";
-        output["details"] = QJsonArray{QJsonObject{{"title", "A"}, {"body", "a"}}, QJsonObject{{"title", "B"}, {"body", "b"}}};
+        output["details"] =
+            QJsonArray{QJsonObject{{"title", "A"}, {"body", "a"}}, QJsonObject{{"title", "B"}, {"body", "b"}}};
         output["sources"] = QJsonArray{
             QJsonObject{{"title", "One"}, {"url", "https://one.example/a"}, {"adds", "first"}},
             QJsonObject{{"title", "Bad"}, {"url", "not a link"}, {"adds", "x"}},
@@ -577,15 +588,17 @@ TEST(BriefWriterAnswer, MappingIntoTheBrief)
             QJsonObject{{"title", "Two"}, {"url", "http://two.example/b?c=d"}, {"adds", "second"}},
         };
         output["extra"] = "ignored";
-        const Brief brief = BriefWriter::decodeAnswer(QJsonDocument(output).toJson(), utc("2026-10-26T08:00:00Z").addMSecs(250));
+        const Brief brief =
+            BriefWriter::decodeAnswer(QJsonDocument(output).toJson(), utc("2026-10-26T08:00:00Z").addMSecs(250));
         EXPECT_EQ(brief.minutes, c.expectedMinutes);
         EXPECT_EQ(brief.code, c.expectedCode);
         EXPECT_EQ(brief.forProject, std::nullopt);
         EXPECT_EQ(brief.unclear, QString("Dates differ."));
         EXPECT_EQ(brief.essentials, QStringList{"It changed."});
         EXPECT_EQ(brief.details, (QList<Brief::Part>{{"A", "a"}, {"B", "b"}}));
-        EXPECT_EQ(brief.sources, (QList<Brief::Source>{{"One", QUrl("https://one.example/a"), "first"},
-                                                        {"Two", QUrl("http://two.example/b?c=d"), "second"}}));
+        EXPECT_EQ(brief.sources,
+                  (QList<Brief::Source>{{"One", QUrl("https://one.example/a"), "first"},
+                                        {"Two", QUrl("http://two.example/b?c=d"), "second"}}));
         EXPECT_EQ(brief.writtenAt, utc("2026-10-26T08:00:00Z"));
     }
 }
@@ -604,7 +617,10 @@ TEST(BriefWriterAnswer, EveryKeyIsRequiredWithItsType)
         EXPECT_THROW(BriefWriter::decodeAnswer(QJsonDocument(nulled).toJson(), {}), AgentSystemError);
     }
     const std::pair<const char *, QJsonValue> wrongTypes[] = {
-        {"minutes", 2.5}, {"minutes", "3"}, {"code", 1}, {"essentials", QJsonArray{1}},
+        {"minutes", 2.5},
+        {"minutes", "3"},
+        {"code", 1},
+        {"essentials", QJsonArray{1}},
         {"sources", QJsonArray{QJsonObject{{"title", "t"}, {"url", "https://a.example"}}}},
     };
     for (const auto &[key, value] : wrongTypes) {
@@ -636,7 +652,8 @@ TEST(BriefWriterResources, TemplateAndStrictSchema)
     EXPECT_EQ(schema.value("properties").toObject().keys(), keys);
 
     // Every object of the schema is closed and requires all its properties.
-    std::function<void(const QJsonObject &, const QString &)> check = [&](const QJsonObject &node, const QString &where) {
+    std::function<void(const QJsonObject &, const QString &)> check = [&](const QJsonObject &node,
+                                                                          const QString &where) {
         if (node.contains("properties")) {
             QStringList required;
             for (const QJsonValue &v : node.value("required").toArray())

@@ -81,25 +81,35 @@ TEST(CalibrationLessons, ProvenanceKindAndLongPasses)
 
     const Row rows[] = {
         {"empty list", {}, {}},
-        {"five kept", many(3, keptKovalo) + many(2, doneKovalo),
+        {"five kept",
+         many(3, keptKovalo) + many(2, doneKovalo),
          {L{"+2", true, "Kovalo passe devant", "tu as gardé ses 5 sujets"}}},
         {"one set aside removes it", many(4, keptKovalo) + many(1, asideKovalo), {}},
         {"a single topic gives nothing", many(1, asideKovalo), {}},
-        {"none kept", many(2, asideKovalo) + many(1, [&] {
-             Topic t = asideKovalo;
-             t.status = TopicStatus::reserve;
-             return t;
-         }()),
+        {"none kept",
+         many(2, asideKovalo) +
+             many(1,
+                  [&] {
+                      Topic t = asideKovalo;
+                      t.status = TopicStatus::reserve;
+                      return t;
+                  }()),
          {L{"\u22122", false, "Kovalo passe derrière", "tu as écarté ou reporté ses 3 sujets"}}},
-        {"two articles set aside", many(1, article) + many(1, [&] {
-             Topic t = article;
-             t.gallery = Gallery::surface;
-             return t;
-         }()),
+        {"two articles set aside",
+         many(1, article) +
+             many(1,
+                  [&] {
+                      Topic t = article;
+                      t.gallery = Gallery::surface;
+                      return t;
+                  }()),
          {L{"\u22121", false, "Moins de « article »", "tu les as tous écartés"}}},
-        {"security and faille share a label", {security, faille},
+        {"security and faille share a label",
+         {security, faille},
          {L{"\u22121", false, "Moins de « sécurité »", "tu les as tous écartés"}}},
-        {"three long put aside", {longReserve, longAside, [&] {
+        {"three long put aside",
+         {longReserve, longAside,
+          [&] {
               Topic t = longAside;
               t.kind = QString("product");
               t.gallery = Gallery::stack;

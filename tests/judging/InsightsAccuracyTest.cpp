@@ -21,9 +21,9 @@ struct FollowsCase {
 };
 
 const FollowsCase kFollows[] = {
-    {TopicStatus::program, 6, true},   {TopicStatus::program, 5, false}, {TopicStatus::done, 10, true},
-    {TopicStatus::done, 5, false},     {TopicStatus::dismissed, 6, false}, {TopicStatus::dismissed, 0, true},
-    {TopicStatus::reserve, 5, true},   {TopicStatus::reserve, 6, false},
+    {TopicStatus::program, 6, true}, {TopicStatus::program, 5, false},   {TopicStatus::done, 10, true},
+    {TopicStatus::done, 5, false},   {TopicStatus::dismissed, 6, false}, {TopicStatus::dismissed, 0, true},
+    {TopicStatus::reserve, 5, true}, {TopicStatus::reserve, 6, false},
 };
 
 TEST(ReportAccuracy, WhichDecisionsFollowTheScore)
@@ -48,8 +48,10 @@ TEST(ReportAccuracy, ThreeKeptTopicsScoredEightSevenAndFour)
 
 TEST(ReportAccuracy, HistoryCoversTheMonthOfTheReferenceAndTheThreeBefore)
 {
-    const Topic november = decidedAt(reportTopic(TopicStatus::program, 7), TopicStatus::program, paris("2026-11-02 11:00"));
-    const Topic august = decidedAt(reportTopic(TopicStatus::program, 3), TopicStatus::program, paris("2026-08-31 23:30"));
+    const Topic november =
+        decidedAt(reportTopic(TopicStatus::program, 7), TopicStatus::program, paris("2026-11-02 11:00"));
+    const Topic august =
+        decidedAt(reportTopic(TopicStatus::program, 3), TopicStatus::program, paris("2026-08-31 23:30"));
     const Topic july = decidedAt(reportTopic(TopicStatus::program, 7), TopicStatus::program, paris("2026-07-15 12:00"));
     for (ReportPeriod period : allValues<ReportPeriod>()) {
         SCOPED_TRACE(toText(period).toStdString());
@@ -89,17 +91,19 @@ TEST(ReportScoreGap, RatingsAndCorrectionsDatedInThePeriodAndTheOneBefore)
     auto rated = [](qint64 score, Worth worth, const char *at) {
         return doneAt(reportTopic(TopicStatus::done, score), paris(at), worth);
     };
-    Topic corrected = decidedAt(reportTopic(TopicStatus::dismissed, 6), TopicStatus::dismissed, paris("2026-10-20 09:00"));
+    Topic corrected =
+        decidedAt(reportTopic(TopicStatus::dismissed, 6), TopicStatus::dismissed, paris("2026-10-20 09:00"));
     corrected.correction = Correction{1, {}, std::nullopt, paris("2026-11-03 09:00")}; // 5 apart, dated this week
 
-    const QList<Topic> twoThisWeek{rated(7, Worth::useful, "2026-11-02 10:00"), rated(4, Worth::useful, "2026-11-03 10:00")};
+    const QList<Topic> twoThisWeek{rated(7, Worth::useful, "2026-11-02 10:00"),
+                                   rated(4, Worth::useful, "2026-11-03 10:00")};
     EXPECT_FALSE(report(twoThisWeek).scoreGap);
 
     QList<Topic> topics = twoThisWeek;
-    topics << corrected;                                          // distances 0, 3, 5
-    topics << rated(10, Worth::gem, "2026-10-27 10:00");          // last week: 0
-    topics << rated(6, Worth::meh, "2026-10-28 10:00");           // 3
-    topics << rated(9, Worth::useful, "2026-11-02 00:00");        // the shared instant: 2, in both weeks
+    topics << corrected;                                   // distances 0, 3, 5
+    topics << rated(10, Worth::gem, "2026-10-27 10:00");   // last week: 0
+    topics << rated(6, Worth::meh, "2026-10-28 10:00");    // 3
+    topics << rated(9, Worth::useful, "2026-11-02 00:00"); // the shared instant: 2, in both weeks
     const Insights insights = report(topics);
     EXPECT_EQ(insights.scoreGap, (Insights::Gap{10.0 / 4.0, 4}));
     EXPECT_EQ(insights.previousScoreGap, (Insights::Gap{5.0 / 3.0, 3}));
@@ -117,22 +121,37 @@ struct GroupCase {
 const GroupCase kGroups[] = {
     {"mean 6.75, a quarter kept",
      {{7, TopicStatus::dismissed}, {7, TopicStatus::reserve}, {7, TopicStatus::dismissed}, {6, TopicStatus::program}},
-     true, false},
-    {"mean 5.33, all kept", {{5, TopicStatus::program}, {5, TopicStatus::done}, {6, TopicStatus::program}}, false, true},
-    {"mean exactly 6.0, all kept", {{6, TopicStatus::program}, {5, TopicStatus::done}, {7, TopicStatus::program}}, false,
+     true,
+     false},
+    {"mean 5.33, all kept",
+     {{5, TopicStatus::program}, {5, TopicStatus::done}, {6, TopicStatus::program}},
+     false,
+     true},
+    {"mean exactly 6.0, all kept",
+     {{6, TopicStatus::program}, {5, TopicStatus::done}, {7, TopicStatus::program}},
+     false,
      false},
     {"keep rate exactly 0.4",
-     {{7, TopicStatus::program}, {7, TopicStatus::done}, {7, TopicStatus::dismissed}, {7, TopicStatus::dismissed},
+     {{7, TopicStatus::program},
+      {7, TopicStatus::done},
+      {7, TopicStatus::dismissed},
+      {7, TopicStatus::dismissed},
       {7, TopicStatus::reserve}},
-     false, false},
+     false,
+     false},
     {"keep rate exactly 0.6",
-     {{5, TopicStatus::program}, {5, TopicStatus::done}, {5, TopicStatus::program}, {5, TopicStatus::dismissed},
+     {{5, TopicStatus::program},
+      {5, TopicStatus::done},
+      {5, TopicStatus::program},
+      {5, TopicStatus::dismissed},
       {5, TopicStatus::reserve}},
-     false, false},
+     false,
+     false},
     {"two topics only", {{9, TopicStatus::dismissed}, {9, TopicStatus::dismissed}}, false, false},
     {"open topics are no decision",
      {{9, TopicStatus::dismissed}, {9, TopicStatus::dismissed}, {9, TopicStatus::inbox}, {9, TopicStatus::pending}},
-     false, false},
+     false,
+     false},
 };
 
 TEST(ReportEstimates, TopicVerdictsPerDomain)
@@ -163,7 +182,7 @@ TEST(ReportEstimates, CaseVerdictsAtTheThresholds)
         {{{5, 7}, {5, 6}, {5, 6}, {5, 7}}, true, false},          // + 1.5 exactly
         {{{7, 5}, {6, 5}, {6, 5}, {7, 5}}, false, true},          // − 1.5 exactly
         {{{5, 7}, {5, 6}, {5, 6}, {5, 6}, {5, 7}}, false, false}, // + 1.4
-        {{{0, 9}, {0, 9}}, false, false},          // two cases
+        {{{0, 9}, {0, 9}}, false, false},                         // two cases
     };
     for (const auto &row : rows) {
         QList<Learning::Case> cases;
@@ -199,7 +218,8 @@ TEST(ReportEstimates, CombinedLists)
     EXPECT_FALSE(insights.overestimates);
 
     // Three over-estimated domains (and the kind they share): the first two by name.
-    topics = overrated(QStringLiteral("Gamma")) + overrated(QStringLiteral("Beta")) + overrated(QStringLiteral("Delta"));
+    topics =
+        overrated(QStringLiteral("Gamma")) + overrated(QStringLiteral("Beta")) + overrated(QStringLiteral("Delta"));
     insights = report(topics);
     EXPECT_EQ(insights.overestimates, QStringLiteral("Annonce, Beta"));
     EXPECT_FALSE(insights.underestimates);
@@ -213,9 +233,12 @@ TEST(ReportEstimates, CombinedLists)
 TEST(ReportEstimates, NamesInPlainCodePointOrder)
 {
     // Capitals before lower case, accented letters after the plain alphabet.
-    const QList<Topic> topics = overrated(QStringLiteral("écho")) + overrated(QStringLiteral("zeta")) + overrated(QStringLiteral("Zoo"));
+    const QList<Topic> topics =
+        overrated(QStringLiteral("écho")) + overrated(QStringLiteral("zeta")) + overrated(QStringLiteral("Zoo"));
     const auto [over, under] = Insights::topicEstimates(topics);
-    EXPECT_EQ(over, (QStringList{QStringLiteral("Annonce"), QStringLiteral("Zoo"), QStringLiteral("zeta"), QStringLiteral("écho")}));
+    EXPECT_EQ(over,
+              (QStringList{QStringLiteral("Annonce"), QStringLiteral("Zoo"), QStringLiteral("zeta"),
+                           QStringLiteral("écho")}));
     EXPECT_TRUE(under.isEmpty());
 }
 

@@ -63,8 +63,9 @@ TEST(ReportOverDemo, OctoberWorkedOutByHand)
     QStringList rising;
     for (const auto &t : october.rising)
         rising << t.value + QLatin1Char(' ') + t.title;
-    EXPECT_EQ(rising, (QStringList{QStringLiteral("+1 h 35 Kovalo"), QStringLiteral("+2 Pépites"),
-                                   QStringLiteral("−18 min Temps par sujet")}));
+    EXPECT_EQ(rising,
+              (QStringList{QStringLiteral("+1 h 35 Kovalo"), QStringLiteral("+2 Pépites"),
+                           QStringLiteral("−18 min Temps par sujet")}));
     // Only the reserve topic of 21 September has slept more than three weeks.
     ASSERT_EQ(october.watch.size(), 1);
     EXPECT_EQ(october.watch[0].value, QStringLiteral("1"));
@@ -76,8 +77,8 @@ TEST(ReportOverDemo, OctoberWorkedOutByHand)
     EXPECT_EQ(*october.gems[1].doneAt, utc("2026-10-10T07:20:00Z"));
 
     // Kept in October: Kovalo plans 20+30+30+45+20+15 done and 30+15+30+15 in the program.
-    EXPECT_EQ(october.domains, (QList<Insights::DomainLine>{{QStringLiteral("Kovalo"), 250, 160},
-                                                             {QStringLiteral("Blog"), 15, 15}}));
+    EXPECT_EQ(october.domains,
+              (QList<Insights::DomainLine>{{QStringLiteral("Kovalo"), 250, 160}, {QStringLiteral("Blog"), 15, 15}}));
 
     // Nothing done since 13 October: no week in a row up to now.
     EXPECT_EQ(october.streakWeeks, 0);

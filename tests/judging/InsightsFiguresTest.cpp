@@ -48,16 +48,24 @@ struct RegularityCase {
 const RegularityCase kRegularity[] = {
     // Monday 9 November: 27 and 6 days before are both Tuesdays (3).
     {"two Tuesdays", "2026-11-09 10:00", 0, {{"2026-10-13 10:00", 90}, {"2026-11-03 10:00", 30}}, {{3, 30}}, 30},
-    {"three minutes on two days", "2026-11-04 10:00", 0, {{"2026-11-02 10:00", 3}, {"2026-11-03 18:00", 3}},
-     {{2, 0}, {3, 0}}, 1},
+    {"three minutes on two days",
+     "2026-11-04 10:00",
+     0,
+     {{"2026-11-02 10:00", 3}, {"2026-11-03 18:00", 3}},
+     {{2, 0}, {3, 0}},
+     1},
     // 28 calendar days before 4 November 10:00 (winter time) is 7 October 10:00 (summer time).
     {"done at the window's start", "2026-11-04 10:00", 0, {{"2026-10-07 10:00", 40}}, {{4, 10}}, 10},
     {"done a second before it", "2026-11-04 10:00", 0, {{"2026-10-07 09:59:59", 40}}, {}, 0},
     {"done at the reference instant", "2026-11-04 10:00", 0, {{"2026-11-04 10:00", 8}}, {{4, 2}}, 2},
     {"done after the reference", "2026-11-04 10:00", 0, {{"2026-11-04 10:00:01", 8}}, {}, 0},
     // A week back, the window ends on Wednesday 28 October 10:00.
-    {"the window follows the offset", "2026-11-04 10:00", 1, {{"2026-10-27 12:00", 60}, {"2026-11-03 12:00", 60}},
-     {{3, 15}}, 15},
+    {"the window follows the offset",
+     "2026-11-04 10:00",
+     1,
+     {{"2026-10-27 12:00", 60}, {"2026-11-03 12:00", 60}},
+     {{3, 15}},
+     15},
     {"Sunday is 1", "2026-11-04 10:00", 0, {{"2026-11-01 23:30", 100}, {"2026-10-25 12:00", 100}}, {{1, 50}}, 50},
 };
 
@@ -125,13 +133,16 @@ TEST(ReportDomains, PlannedAgainstDone)
 {
     using Line = Insights::DomainLine;
     // One project, one topic in the program and one done.
-    EXPECT_EQ(report({keptThisWeek("Kovalo", 60, TopicStatus::program), keptThisWeek("Kovalo", 30, TopicStatus::done)}).domains,
+    EXPECT_EQ(report({keptThisWeek("Kovalo", 60, TopicStatus::program), keptThisWeek("Kovalo", 30, TopicStatus::done)})
+                  .domains,
               (QList<Line>{{"Kovalo", 90, 30}}));
 
     // Equal time done: the larger plan first; then by time done.
     const QList<Topic> topics{
-        keptThisWeek("Beta", 30, TopicStatus::done),   keptThisWeek("Beta", 30, TopicStatus::program),
-        keptThisWeek("Alpha", 30, TopicStatus::done),  keptThisWeek("Alpha", 90, TopicStatus::program),
+        keptThisWeek("Beta", 30, TopicStatus::done),
+        keptThisWeek("Beta", 30, TopicStatus::program),
+        keptThisWeek("Alpha", 30, TopicStatus::done),
+        keptThisWeek("Alpha", 90, TopicStatus::program),
         keptThisWeek("Gamma", 45, TopicStatus::done),
         // Set aside after being kept: no longer counts.
         keptThisWeek("Gamma", 500, TopicStatus::dismissed),
@@ -145,7 +156,8 @@ TEST(ReportDomains, PlannedAgainstDone)
         decidedAt(reportTopic(TopicStatus::program, 6, QStringLiteral("Alpha"), 600), TopicStatus::program,
                   paris("2026-10-30 12:00")),
     };
-    EXPECT_EQ(report(topics).domains, (QList<Line>{{"Gamma", 45, 45}, {"Alpha", 120, 30}, {"Beta", 60, 30}, {"Suggestion", 20, 0}}));
+    EXPECT_EQ(report(topics).domains,
+              (QList<Line>{{"Gamma", 45, 45}, {"Alpha", 120, 30}, {"Beta", 60, 30}, {"Suggestion", 20, 0}}));
 }
 
 } // namespace

@@ -48,13 +48,13 @@ const PeriodCase kPeriods[] = {
      "février", "janvier"},
     {"29-day February", "2028-02-29 12:00", ReportPeriod::month, 0, "2028-02-01 00:00", "2028-03-01 00:00", 1242,
      "février", "janvier"},
-    {"31-day month gaining an hour", "2026-11-04 10:00", ReportPeriod::month, 1, "2026-10-01 00:00",
-     "2026-11-01 00:00", 1330, "octobre", "septembre"},
-    {"31-day month losing an hour", "2026-03-31 12:00", ReportPeriod::month, 0, "2026-03-01 00:00",
-     "2026-04-01 00:00", 1326, "mars", "février"},
+    {"31-day month gaining an hour", "2026-11-04 10:00", ReportPeriod::month, 1, "2026-10-01 00:00", "2026-11-01 00:00",
+     1330, "octobre", "septembre"},
+    {"31-day month losing an hour", "2026-03-31 12:00", ReportPeriod::month, 0, "2026-03-01 00:00", "2026-04-01 00:00",
+     1326, "mars", "février"},
     // 31 March less one month is the last day of February.
-    {"a month back from the 31st", "2026-03-31 12:00", ReportPeriod::month, 1, "2026-02-01 00:00",
-     "2026-03-01 00:00", 1200, "février", "janvier"},
+    {"a month back from the 31st", "2026-03-31 12:00", ReportPeriod::month, 1, "2026-02-01 00:00", "2026-03-01 00:00",
+     1200, "février", "janvier"},
     {"365-day year", "2026-11-04 10:00", ReportPeriod::year, 0, "2026-01-01 00:00", "2027-01-01 00:00", 15642, "2026",
      "2025"},
     {"leap year", "2029-06-01 10:00", ReportPeriod::year, 1, "2028-01-01 00:00", "2029-01-01 00:00", 15685, "2028",
@@ -74,7 +74,8 @@ TEST_P(PeriodTable, IntervalBudgetAndLabels)
     EXPECT_EQ(insights.previousLabel, QString::fromUtf8(c.previousLabel));
     if (c.period == ReportPeriod::week) {
         const QTimeZone zone("Europe/Paris");
-        EXPECT_EQ(insights.interval.start.toTimeZone(zone).date().daysTo(insights.interval.end.toTimeZone(zone).date()), 7);
+        EXPECT_EQ(insights.interval.start.toTimeZone(zone).date().daysTo(insights.interval.end.toTimeZone(zone).date()),
+                  7);
     }
 }
 
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Report, PeriodTable, testing::ValuesIn(kPeriods));
 
 TEST(ReportPeriod, RawValuesAndLabels)
 {
-    EXPECT_EQ(allValues<ReportPeriod>(), (QList<ReportPeriod>{ReportPeriod::week, ReportPeriod::month, ReportPeriod::year}));
+    EXPECT_EQ(allValues<ReportPeriod>(),
+              (QList<ReportPeriod>{ReportPeriod::week, ReportPeriod::month, ReportPeriod::year}));
     EXPECT_EQ(toText(ReportPeriod::year), QStringLiteral("Année"));
     EXPECT_EQ(fromText<ReportPeriod>(u"Mois"), ReportPeriod::month);
     for (const char *other : {"mois", "Month", "week", "Annee", " Semaine", ""})
@@ -109,7 +111,8 @@ TEST(ReportSelection, MissingDatesAndUndoneDecisions)
     Topic keptUndated = reportTopic(TopicStatus::program);
     Topic backInInbox = reportTopic(TopicStatus::inbox);
     backInInbox.triagedAt = paris("2026-11-03 09:00");
-    const Topic dismissed = decidedAt(reportTopic(TopicStatus::dismissed), TopicStatus::dismissed, paris("2026-11-03 09:00"));
+    const Topic dismissed =
+        decidedAt(reportTopic(TopicStatus::dismissed), TopicStatus::dismissed, paris("2026-11-03 09:00"));
     const Topic kept = decidedAt(reportTopic(TopicStatus::reserve), TopicStatus::program, paris("2026-11-03 09:30"));
 
     const Insights insights = report({doneUndated, keptUndated, backInInbox, dismissed, kept});
@@ -131,7 +134,10 @@ TEST(ReportSelection, NoTopicsAtAll)
         EXPECT_EQ(insights.doneMinutes, 0);
         EXPECT_EQ(insights.doneEver, 0);
         // 280 a week: 30 days are 1200 minutes, 365 days 14600.
-        EXPECT_EQ(insights.budgetMinutes, period == ReportPeriod::week ? 280 : period == ReportPeriod::month ? 1200 : 14600);
+        EXPECT_EQ(insights.budgetMinutes,
+                  period == ReportPeriod::week        ? 280
+                      : period == ReportPeriod::month ? 1200
+                                                      : 14600);
         EXPECT_FALSE(insights.accuracy);
         EXPECT_TRUE(insights.accuracyHistory.isEmpty());
         EXPECT_FALSE(insights.overestimates);

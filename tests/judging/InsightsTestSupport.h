@@ -11,8 +11,8 @@ namespace pelko::test {
 inline QDateTime paris(const char *text)
 {
     const QString s = QString::fromUtf8(text);
-    const QDateTime local = QDateTime::fromString(s, s.size() > 16 ? QStringLiteral("yyyy-MM-dd HH:mm:ss")
-                                                                   : QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QDateTime local = QDateTime::fromString(
+        s, s.size() > 16 ? QStringLiteral("yyyy-MM-dd HH:mm:ss") : QStringLiteral("yyyy-MM-dd HH:mm"));
     return QDateTime(local.date(), local.time(), QTimeZone("Europe/Paris")).toUTC();
 }
 
@@ -26,8 +26,8 @@ inline ReportCalendar parisCalendar()
 }
 
 // A topic of the report tables: project Kovalo unless told, 30 minutes, found long ago.
-inline Topic reportTopic(TopicStatus status, qint64 score = 6, std::optional<QString> project = QStringLiteral("Kovalo"),
-                         qint64 minutes = 30)
+inline Topic reportTopic(TopicStatus status, qint64 score = 6,
+                         std::optional<QString> project = QStringLiteral("Kovalo"), qint64 minutes = 30)
 {
     Topic t;
     t.title = QStringLiteral("Sujet");

@@ -69,7 +69,7 @@ constexpr qint64 k21Days = 21 * 24 * 3600;
 struct TrendCase {
     const char *name;
     std::function<QList<Topic>()> topics;
-    bool rising; // which list the row checks
+    bool rising;                 // which list the row checks
     QList<QStringList> expected; // value, title, detail
     int offset = 0;
 };
@@ -86,48 +86,81 @@ const std::vector<TrendCase> &trendCases()
 {
     static const std::vector<TrendCase> cases{
         // Domain time.
-        {"30 minutes on a domain that had none", [] { return QList<Topic>{doneThisWeek(30)}; }, true,
+        {"30 minutes on a domain that had none",
+         [] { return QList<Topic>{doneThisWeek(30)}; },
+         true,
          {{"+30 min", "Kovalo", kBefore}}},
-        {"90 minutes against 30", [] { return QList<Topic>{doneThisWeek(90), doneLastWeek(30)}; }, true,
+        {"90 minutes against 30",
+         [] {
+             return QList<Topic>{doneThisWeek(90), doneLastWeek(30)};
+         },
+         true,
          {{"+1 h", "Kovalo", kBefore}}},
         {"less time on every domain",
-         [] { return QList<Topic>{doneThisWeek(20), doneLastWeek(40), doneLastWeek(10, QStringLiteral("Blog"))}; }, true,
+         [] {
+             return QList<Topic>{doneThisWeek(20), doneLastWeek(40), doneLastWeek(10, QStringLiteral("Blog"))};
+         },
+         true,
          {{"−5 min", "Temps par sujet", kStraight}}},
         // Adoption.
-        {"adoption 0.4 to 0.6", [] { return decisions(2, 5, kLastWeek) + decisions(3, 5, kThisWeek); }, true,
+        {"adoption 0.4 to 0.6",
+         [] { return decisions(2, 5, kLastWeek) + decisions(3, 5, kThisWeek); },
+         true,
          {{"+20 pts", kAdoption, kKeepsBetter}}},
-        {"adoption one third to two thirds", [] { return decisions(1, 3, kLastWeek) + decisions(2, 3, kThisWeek); }, true,
+        {"adoption one third to two thirds",
+         [] { return decisions(1, 3, kLastWeek) + decisions(2, 3, kThisWeek); },
+         true,
          {{"+33 pts", kAdoption, kKeepsBetter}}},
         {"adoption at the same rate", [] { return decisions(1, 2, kLastWeek) + decisions(2, 4, kThisWeek); }, true, {}},
         {"adoption with nothing triaged before", [] { return decisions(3, 3, kThisWeek); }, true, {}},
         {"adoption rising by less than half a point",
-         [] { return decisions(1, 2, kLastWeek) + decisions(126, 250, kThisWeek); }, true,
+         [] { return decisions(1, 2, kLastWeek) + decisions(126, 250, kThisWeek); },
+         true,
          {{"+0 pts", kAdoption, kKeepsBetter}}},
         // Gems.
-        {"a gem and none before", [] { return QList<Topic>{doneThisWeek(0, QStringLiteral("Kovalo"), Worth::gem)}; },
-         true, {{"+1", "Pépites", "plus que la période d’avant"}}},
+        {"a gem and none before",
+         [] { return QList<Topic>{doneThisWeek(0, QStringLiteral("Kovalo"), Worth::gem)}; },
+         true,
+         {{"+1", "Pépites", "plus que la période d’avant"}}},
         {"a gem in each period",
          [] {
              return QList<Topic>{doneThisWeek(0, QStringLiteral("Kovalo"), Worth::gem),
                                  doneLastWeek(0, QStringLiteral("Kovalo"), Worth::gem)};
          },
-         true, {{"+1", "Pépites", "sujets qui valaient le coup"}}},
+         true,
+         {{"+1", "Pépites", "sujets qui valaient le coup"}}},
         // Time per topic.
-        {"40 minutes a topic against 55", [] { return QList<Topic>{doneThisWeek(40), doneLastWeek(55)}; }, true,
+        {"40 minutes a topic against 55",
+         [] {
+             return QList<Topic>{doneThisWeek(40), doneLastWeek(55)};
+         },
+         true,
          {{"−15 min", "Temps par sujet", kStraight}}},
-        {"a drop of 75 minutes is not written in hours", [] { return QList<Topic>{doneThisWeek(15), doneLastWeek(90)}; },
-         true, {{"−75 min", "Temps par sujet", kStraight}}},
+        {"a drop of 75 minutes is not written in hours",
+         [] {
+             return QList<Topic>{doneThisWeek(15), doneLastWeek(90)};
+         },
+         true,
+         {{"−75 min", "Temps par sujet", kStraight}}},
 
         // A domain where nothing was kept.
-        {"three set aside", [] { return setAside(3, QStringLiteral("Kovalo")); }, false, {{"0 sur 3", "Kovalo", kTooFar}}},
+        {"three set aside",
+         [] { return setAside(3, QStringLiteral("Kovalo")); },
+         false,
+         {{"0 sur 3", "Kovalo", kTooFar}}},
         {"two set aside", [] { return setAside(2, QStringLiteral("Kovalo")); }, false, {}},
-        {"three with one kept", [] { return setAside(2, QStringLiteral("Kovalo")) + QList<Topic>{doneThisWeek(10)}; },
-         false, {}},
+        {"three with one kept",
+         [] { return setAside(2, QStringLiteral("Kovalo")) + QList<Topic>{doneThisWeek(10)}; },
+         false,
+         {}},
         {"two domains qualify: the first by plain order",
-         [] { return setAside(3, QStringLiteral("apple")) + setAside(4, QStringLiteral("Zeta")); }, false,
+         [] { return setAside(3, QStringLiteral("apple")) + setAside(4, QStringLiteral("Zeta")); },
+         false,
          {{"0 sur 4", "Zeta", kTooFar}}},
         // Sleeping reserve.
-        {"in reserve for 21 days and a second", [] { return QList<Topic>{reserveSince(k21Days + 1)}; }, false,
+        {"in reserve for 21 days and a second",
+         [] { return QList<Topic>{reserveSince(k21Days + 1)}; },
+         false,
          {{"1", "Ta réserve", kSleeping}}},
         {"in reserve for exactly 21 days", [] { return QList<Topic>{reserveSince(k21Days)}; }, false, {}},
         {"in reserve without a date",
@@ -135,18 +168,26 @@ const std::vector<TrendCase> &trendCases()
              Topic t = reportTopic(TopicStatus::reserve);
              return QList<Topic>{t};
          },
-         false, {}},
+         false,
+         {}},
         // A programmed domain without time.
-        {"programmed, nothing done", [] { return QList<Topic>{programmed(QStringLiteral("Kovalo"))}; }, false,
+        {"programmed, nothing done",
+         [] { return QList<Topic>{programmed(QStringLiteral("Kovalo"))}; },
+         false,
          {{"0 h", "Kovalo", kNothingDone}}},
         {"programmed, a 0-minute topic done",
-         [] { return QList<Topic>{programmed(QStringLiteral("Kovalo")), doneThisWeek(0)}; }, false, {}},
+         [] {
+             return QList<Topic>{programmed(QStringLiteral("Kovalo")), doneThisWeek(0)};
+         },
+         false,
+         {}},
         {"the first programmed domain without time",
          [] {
              return QList<Topic>{programmed(QStringLiteral("Kovalo")), programmed(QStringLiteral("Alpha")),
                                  programmed(QStringLiteral("Mu")), doneThisWeek(10, QStringLiteral("Alpha"))};
          },
-         false, {{"0 h", "Kovalo", kNothingDone}}},
+         false,
+         {{"0 h", "Kovalo", kNothingDone}}},
         // Not worth it.
         {"one meh", [] { return QList<Topic>{doneThisWeek(10, QStringLiteral("Kovalo"), Worth::meh)}; }, false, {}},
         {"two meh",
@@ -154,21 +195,29 @@ const std::vector<TrendCase> &trendCases()
              return QList<Topic>{doneThisWeek(10, QStringLiteral("Kovalo"), Worth::meh),
                                  doneThisWeek(10, QStringLiteral("Kovalo"), Worth::meh)};
          },
-         false, {{"2", "Bof", kNotWorth}}},
+         false,
+         {{"2", "Bof", kNotWorth}}},
         // All four, in their order.
         {"every point to watch",
          [] {
-             return setAside(3, QStringLiteral("Beta")) + QList<Topic>{reserveSince(k21Days + 60), programmed(QStringLiteral("Kovalo")),
-                                                                      doneThisWeek(10, QStringLiteral("Alpha"), Worth::meh),
-                                                                      doneThisWeek(10, QStringLiteral("Alpha"), Worth::meh)};
+             return setAside(3, QStringLiteral("Beta")) +
+                 QList<Topic>{reserveSince(k21Days + 60), programmed(QStringLiteral("Kovalo")),
+                              doneThisWeek(10, QStringLiteral("Alpha"), Worth::meh),
+                              doneThisWeek(10, QStringLiteral("Alpha"), Worth::meh)};
          },
          false,
-         {{"0 sur 3", "Beta", kTooFar}, {"1", "Ta réserve", kSleeping}, {"0 h", "Kovalo", kNothingDone},
+         {{"0 sur 3", "Beta", kTooFar},
+          {"1", "Ta réserve", kSleeping},
+          {"0 h", "Kovalo", kNothingDone},
           {"2", "Bof", kNotWorth}}},
         // Last week: the reserve and the program are read as they stand now, at the current date.
         {"a week back",
-         [] { return QList<Topic>{reserveSince(k21Days + 1), decided(TopicStatus::program, kThisWeek)}; }, false,
-         {{"1", "Ta réserve", kSleeping}, {"0 h", "Kovalo", kNothingDone}}, 1},
+         [] {
+             return QList<Topic>{reserveSince(k21Days + 1), decided(TopicStatus::program, kThisWeek)};
+         },
+         false,
+         {{"1", "Ta réserve", kSleeping}, {"0 h", "Kovalo", kNothingDone}},
+         1},
     };
     return cases;
 }
@@ -177,7 +226,8 @@ TEST(ReportTrends, EachCandidate)
 {
     for (const TrendCase &c : trendCases()) {
         SCOPED_TRACE(c.name);
-        const Insights insights = Insights::compute(c.topics(), ReportPeriod::week, 300, c.offset, kNow, parisCalendar());
+        const Insights insights =
+            Insights::compute(c.topics(), ReportPeriod::week, 300, c.offset, kNow, parisCalendar());
         EXPECT_EQ(shown(c.rising ? insights.rising : insights.watch), c.expected);
     }
 }

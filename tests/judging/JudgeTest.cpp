@@ -36,8 +36,7 @@ BenchItem item(const QString &id, const QString &title, const QString &content)
     return it;
 }
 
-Judge::Example example(ItemKind kind, const QString &title, int score, QStringList tags,
-                       std::optional<QString> text)
+Judge::Example example(ItemKind kind, const QString &title, int score, QStringList tags, std::optional<QString> text)
 {
     Judge::Example ex;
     ex.item.kind = kind;
@@ -52,16 +51,17 @@ TEST(JudgePrompt, EmptyProfileGetsTheFixedWords)
 {
     BenchProfile profile;
     const QString filled = Judge::prompt(kTemplate, profile, {}, {}, utc("2026-10-26T08:00:00Z"), 3000);
-    EXPECT_EQ(filled, QStringLiteral("Today: 2026-10-26\n"
-                                     "Job: \n"
-                                     "Projects: nothing declared\n"
-                                     "Interests: none declared\n"
-                                     "Reflexes: none yet.\n"
-                                     "Tools: none declared\n"
-                                     "Examples:\n  none yet.\n"
-                                     "Write in .\n"
-                                     "Items:\n\n"
-                                     "End."));
+    EXPECT_EQ(filled,
+              QStringLiteral("Today: 2026-10-26\n"
+                             "Job: \n"
+                             "Projects: nothing declared\n"
+                             "Interests: none declared\n"
+                             "Reflexes: none yet.\n"
+                             "Tools: none declared\n"
+                             "Examples:\n  none yet.\n"
+                             "Write in .\n"
+                             "Items:\n\n"
+                             "End."));
 
     profile.tools = QStringList{};
     EXPECT_EQ(Judge::prompt(QStringLiteral("@TOOLS"), profile, {}, {}, utc("2026-10-26T08:00:00Z"), 3000),
@@ -83,7 +83,8 @@ TEST(JudgePrompt, FullProfileFillsEverySection)
                         QStringLiteral("Topics that touch what they already use matter more.")};
     profile.tools = QStringList{QStringLiteral("Xcode"), QStringLiteral("Figma")};
 
-    BenchItem first = item(QStringLiteral("a1"), QStringLiteral("Swift 6.1 est sorti"), QStringLiteral("Les nouveautés…"));
+    BenchItem first =
+        item(QStringLiteral("a1"), QStringLiteral("Swift 6.1 est sorti"), QStringLiteral("Les nouveautés…"));
     first.url = QUrl(QStringLiteral("https://swift.org/blog/swift-6.1/"));
     first.kind = ItemKind::announcement;
     first.note = QStringLiteral("à lire pour Kovalo");
@@ -97,43 +98,42 @@ TEST(JudgePrompt, FullProfileFillsEverySection)
         example(ItemKind::video, QStringLiteral("Une conférence"), 8, {}, std::nullopt),
     };
 
-    const QString filled = Judge::prompt(kTemplate, profile, {first, second}, examples,
-                                         utc("2026-03-02T10:15:00Z"), 3000);
+    const QString filled =
+        Judge::prompt(kTemplate, profile, {first, second}, examples, utc("2026-03-02T10:15:00Z"), 3000);
     EXPECT_EQ(filled,
-              QStringLiteral(
-                  "Today: 2026-03-02\n"
-                  "Job: Développeuse iOS indépendante\n"
-                  "Projects: Kovalo (une app de covoiturage); Brume ()\n"
-                  "Interests: Rust (5), typographie (2)\n"
-                  "Reflexes: They put off long items: give a short first step and a realistic time. "
-                  "Topics that touch what they already use matter more.\n"
-                  "Tools: Xcode, Figma\n"
-                  "Examples:\n"
-                  "  - [package] Alamofire 6 — Kovalo, github.com (pelko had said 8): they scored it 3 "
-                  "(déjà vu; trop général; on l’a déjà)\n"
-                  "  - [video] Une conférence: they scored it 8\n"
-                  "Write in French.\n"
-                  "Items:\n"
-                  "### id: a1\n"
-                  "Title: Swift 6.1 est sorti\n"
-                  "Link: https://swift.org/blog/swift-6.1/\n"
-                  "Kind (guessed): announcement\n"
-                  "Read level: full\n"
-                  "Their note when saving it: à lire pour Kovalo\n"
-                  "Content:\n"
-                  "\"\"\"\n"
-                  "Les nouveautés…\n"
-                  "\"\"\"\n"
-                  "\n"
-                  "### id: b2\n"
-                  "Title: Un fil sur les polices\n"
-                  "Kind (guessed): discussion\n"
-                  "Read level: none\n"
-                  "Content:\n"
-                  "\"\"\"\n"
-                  "(nothing could be read)\n"
-                  "\"\"\"\n"
-                  "End."));
+              QStringLiteral("Today: 2026-03-02\n"
+                             "Job: Développeuse iOS indépendante\n"
+                             "Projects: Kovalo (une app de covoiturage); Brume ()\n"
+                             "Interests: Rust (5), typographie (2)\n"
+                             "Reflexes: They put off long items: give a short first step and a realistic time. "
+                             "Topics that touch what they already use matter more.\n"
+                             "Tools: Xcode, Figma\n"
+                             "Examples:\n"
+                             "  - [package] Alamofire 6 — Kovalo, github.com (pelko had said 8): they scored it 3 "
+                             "(déjà vu; trop général; on l’a déjà)\n"
+                             "  - [video] Une conférence: they scored it 8\n"
+                             "Write in French.\n"
+                             "Items:\n"
+                             "### id: a1\n"
+                             "Title: Swift 6.1 est sorti\n"
+                             "Link: https://swift.org/blog/swift-6.1/\n"
+                             "Kind (guessed): announcement\n"
+                             "Read level: full\n"
+                             "Their note when saving it: à lire pour Kovalo\n"
+                             "Content:\n"
+                             "\"\"\"\n"
+                             "Les nouveautés…\n"
+                             "\"\"\"\n"
+                             "\n"
+                             "### id: b2\n"
+                             "Title: Un fil sur les polices\n"
+                             "Kind (guessed): discussion\n"
+                             "Read level: none\n"
+                             "Content:\n"
+                             "\"\"\"\n"
+                             "(nothing could be read)\n"
+                             "\"\"\"\n"
+                             "End."));
 }
 
 TEST(JudgePrompt, ShippedTemplateGetsEachPlaceholderReplaced)
@@ -141,8 +141,8 @@ TEST(JudgePrompt, ShippedTemplateGetsEachPlaceholderReplaced)
     QFile resource(QStringLiteral(":/prompts/judge-prompt.md"));
     ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
     const QString templateText = QString::fromUtf8(resource.readAll());
-    for (const char *placeholder : {"@TODAY", "@JOB", "@PROJECTS", "@INTERESTS", "@REFLEXES", "@TOOLS", "@EXAMPLES",
-                                    "@LANGUAGE", "@ITEMS"})
+    for (const char *placeholder :
+         {"@TODAY", "@JOB", "@PROJECTS", "@INTERESTS", "@REFLEXES", "@TOOLS", "@EXAMPLES", "@LANGUAGE", "@ITEMS"})
         EXPECT_TRUE(templateText.contains(QLatin1String(placeholder))) << placeholder;
 
     BenchProfile profile;
@@ -205,7 +205,7 @@ TEST(JudgeItemBlock, ContentIsCutAtTheLimitInUserPerceivedCharacters)
         QString shown;
     };
     const QString accented = QStringLiteral("e\u0301"); // e + combining acute: one character
-    const QString emoji = QStringLiteral("\U0001F600");  // outside the basic plane: two UTF-16 units
+    const QString emoji = QStringLiteral("\U0001F600"); // outside the basic plane: two UTF-16 units
     const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one cluster
     const Case cases[] = {
         {"shorter than the limit", "court", 3000, "court"},
@@ -228,14 +228,15 @@ TEST(JudgeItemBlock, LinesComeAndGoWithLinkNoteAndContent)
     BenchItem bare = item(QStringLiteral("bare-1"), QStringLiteral("Bare"), QString());
     bare.kind = ItemKind::security;
     bare.readLevel = ReadLevel::meta;
-    EXPECT_EQ(Judge::itemBlock(bare, 3000), "### id: bare-1\n"
-                                            "Title: Bare\n"
-                                            "Kind (guessed): security\n"
-                                            "Read level: meta\n"
-                                            "Content:\n"
-                                            "\"\"\"\n"
-                                            "(nothing could be read)\n"
-                                            "\"\"\"");
+    EXPECT_EQ(Judge::itemBlock(bare, 3000),
+              "### id: bare-1\n"
+              "Title: Bare\n"
+              "Kind (guessed): security\n"
+              "Read level: meta\n"
+              "Content:\n"
+              "\"\"\"\n"
+              "(nothing could be read)\n"
+              "\"\"\"");
 
     BenchItem emptyNote = bare;
     emptyNote.note = QString();
@@ -277,11 +278,22 @@ TEST(JudgeExampleLine, DetailsKeepOnlyNonEmptyTagsAndText)
 TEST(JudgeLanguage, CodesGiveTheirEnglishNames)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"fr", "French"},     {"en", "English"},  {"es", "Spanish"}, {"de", "German"},
-        {"it", "Italian"},    {"pt-BR", "Brazilian Portuguese"}, {"nl", "Dutch"}, {"ja", "Japanese"},
-        {"zh-Hans", "Simplified Chinese"}, {"ko", "Korean"}, {"pt_BR", "Brazilian Portuguese"}, {"pt", "Portuguese"},
+        {"fr", "French"},
+        {"en", "English"},
+        {"es", "Spanish"},
+        {"de", "German"},
+        {"it", "Italian"},
+        {"pt-BR", "Brazilian Portuguese"},
+        {"nl", "Dutch"},
+        {"ja", "Japanese"},
+        {"zh-Hans", "Simplified Chinese"},
+        {"ko", "Korean"},
+        {"pt_BR", "Brazilian Portuguese"},
+        {"pt", "Portuguese"},
         {"zh", "Chinese"},
-        {"xx", "xx"},         {"zz-Top", "zz-Top"}, {"", ""},
+        {"xx", "xx"},
+        {"zz-Top", "zz-Top"},
+        {"", ""},
     };
     for (const auto &[code, name] : cases)
         EXPECT_EQ(Judge::languageName(QString::fromUtf8(code)), QString::fromUtf8(name)) << code;

@@ -46,35 +46,101 @@ TEST(LearningCase, TheFirstMatchingOriginDecides)
     both.worth = Worth::meh;
     both.status = TopicStatus::inbox;
     const Row rows[] = {
-        {"correction wins over worth", both, false, Learning::Origin::correction, 9, {"plus important que ça"},
-         QString("crucial"), kCorrected},
-        {"correction without text", corrected(base(), 2, kCorrected), false, Learning::Origin::correction, 2, {},
-         std::nullopt, kCorrected},
-        {"gem dated by doneAt", rated(Worth::gem, true, true), false, Learning::Origin::worth, 10, {},
-         QString("a gem, worth it"), kDone},
-        {"useful dated by triagedAt", rated(Worth::useful, false, true), false, Learning::Origin::worth, 7, {},
-         std::nullopt, kTriaged},
-        {"meh dated by foundAt", rated(Worth::meh, false, false), true, Learning::Origin::worth, 3, {}, std::nullopt,
+        {"correction wins over worth",
+         both,
+         false,
+         Learning::Origin::correction,
+         9,
+         {"plus important que ça"},
+         QString("crucial"),
+         kCorrected},
+        {"correction without text",
+         corrected(base(), 2, kCorrected),
+         false,
+         Learning::Origin::correction,
+         2,
+         {},
+         std::nullopt,
+         kCorrected},
+        {"gem dated by doneAt",
+         rated(Worth::gem, true, true),
+         false,
+         Learning::Origin::worth,
+         10,
+         {},
+         QString("a gem, worth it"),
+         kDone},
+        {"useful dated by triagedAt",
+         rated(Worth::useful, false, true),
+         false,
+         Learning::Origin::worth,
+         7,
+         {},
+         std::nullopt,
+         kTriaged},
+        {"meh dated by foundAt",
+         rated(Worth::meh, false, false),
+         true,
+         Learning::Origin::worth,
+         3,
+         {},
+         std::nullopt,
          kFound},
-        {"kept, triage off", decided(base(), TopicStatus::program, kTriaged), false, std::nullopt, 0, {},
-         std::nullopt, {}},
-        {"program, triage on", decided(base(), TopicStatus::program, kTriaged), true, Learning::Origin::triage, 8, {},
-         QString("kept it"), kTriaged},
-        {"done, triage on", decided(base(), TopicStatus::done, kTriaged), true, Learning::Origin::triage, 8, {},
-         QString("kept it"), kTriaged},
-        {"dismissed, triage on", decided(base(), TopicStatus::dismissed, kTriaged), true, Learning::Origin::triage, 2,
-         {}, QString("set it aside: not for them"), kTriaged},
-        {"dismissed, triage off", decided(base(), TopicStatus::dismissed, kTriaged), false, std::nullopt, 0, {},
-         std::nullopt, {}},
+        {"kept, triage off",
+         decided(base(), TopicStatus::program, kTriaged),
+         false,
+         std::nullopt,
+         0,
+         {},
+         std::nullopt,
+         {}},
+        {"program, triage on",
+         decided(base(), TopicStatus::program, kTriaged),
+         true,
+         Learning::Origin::triage,
+         8,
+         {},
+         QString("kept it"),
+         kTriaged},
+        {"done, triage on",
+         decided(base(), TopicStatus::done, kTriaged),
+         true,
+         Learning::Origin::triage,
+         8,
+         {},
+         QString("kept it"),
+         kTriaged},
+        {"dismissed, triage on",
+         decided(base(), TopicStatus::dismissed, kTriaged),
+         true,
+         Learning::Origin::triage,
+         2,
+         {},
+         QString("set it aside: not for them"),
+         kTriaged},
+        {"dismissed, triage off",
+         decided(base(), TopicStatus::dismissed, kTriaged),
+         false,
+         std::nullopt,
+         0,
+         {},
+         std::nullopt,
+         {}},
         {"reserve", decided(base(), TopicStatus::reserve, kTriaged), true, std::nullopt, 0, {}, std::nullopt, {}},
         {"inbox", decided(base(), TopicStatus::inbox, kTriaged), true, std::nullopt, 0, {}, std::nullopt, {}},
         {"pending", decided(base(), TopicStatus::pending, kTriaged), true, std::nullopt, 0, {}, std::nullopt, {}},
-        {"kept without triagedAt", [&] {
+        {"kept without triagedAt",
+         [&] {
              Topic t = base();
              t.status = TopicStatus::program;
              return t;
          }(),
-         true, std::nullopt, 0, {}, std::nullopt, {}},
+         true,
+         std::nullopt,
+         0,
+         {},
+         std::nullopt,
+         {}},
     };
     for (const auto &row : rows) {
         const auto learned = Learning::caseOf(row.topic, row.includeTriage);
@@ -188,8 +254,8 @@ TEST(LearningRelevance, ProjectSiteAndKindAddUp)
         EXPECT_EQ(Learning::relevance(c, row.item), row.expected) << row.name;
 
     // A case without host never earns the site points, even against an item without host.
-    const Learning::Case hostless = makeCase(Learning::Origin::triage, kTriaged, std::nullopt,
-                                             QUrl("mailto:a@b.c"), ItemKind::video);
+    const Learning::Case hostless =
+        makeCase(Learning::Origin::triage, kTriaged, std::nullopt, QUrl("mailto:a@b.c"), ItemKind::video);
     EXPECT_EQ(Learning::relevance(hostless, {std::nullopt, ItemKind::announcement, std::nullopt}), 0);
 }
 
@@ -224,19 +290,19 @@ TEST(LearningExamples, RankByResemblanceOriginAndDetailThenRecencyThenInputOrder
                                    ItemKind::video, {}, QString("kept it"));
     kept.title = "kept";
     // Project "Kovalo" matches only the first item; the second has no project: 3 + 0 + 2 + 1 (tag) = 6
-    Learning::Case tagged = makeCase(Learning::Origin::correction, older, QString("Kovalo"), std::nullopt,
-                                     ItemKind::package, {"déjà vu"});
+    Learning::Case tagged =
+        makeCase(Learning::Origin::correction, older, QString("Kovalo"), std::nullopt, ItemKind::package, {"déjà vu"});
     tagged.title = "tagged";
     // Same score and date as `tagged`: keeps its place after it.
     Learning::Case twin = tagged;
     twin.title = "twin";
     // Nothing matches: 0 + 0 + 0 = 0
-    Learning::Case stranger = makeCase(Learning::Origin::triage, newer, QString("Autre"), std::nullopt,
-                                       ItemKind::product);
+    Learning::Case stranger =
+        makeCase(Learning::Origin::triage, newer, QString("Autre"), std::nullopt, ItemKind::product);
     stranger.title = "stranger";
     // Text present but empty still counts: 1 (kind) + 1 (worth) + 1 = 3
-    Learning::Case emptyText = makeCase(Learning::Origin::worth, older, std::nullopt, std::nullopt, ItemKind::tool,
-                                        {}, QString(""));
+    Learning::Case emptyText =
+        makeCase(Learning::Origin::worth, older, std::nullopt, std::nullopt, ItemKind::tool, {}, QString(""));
     emptyText.title = "empty text";
 
     const QList<Learning::Case> all{stranger, twin, kept, correction, emptyText, tagged, gem};
@@ -277,8 +343,7 @@ TEST(LearningExamples, FourCasesWithLimitTenComeBackReordered)
 TEST(LearningExamples, JudgeExampleCarriesProjectSiteAndEarlierScore)
 {
     Learning::Case c = makeCase(Learning::Origin::correction, kCorrected, QString("Kovalo"),
-                                QUrl("https://www.github.com/a/b"), ItemKind::package, {"déjà vu"},
-                                QString("vu hier"));
+                                QUrl("https://www.github.com/a/b"), ItemKind::package, {"déjà vu"}, QString("vu hier"));
     c.title = "Alamofire 6";
     c.pelkoScore = 8;
     c.score = 3;

@@ -98,8 +98,8 @@ TEST(ReflexLearned, OnlyDecisionsStrictlyInsideTheSixtyDaysCount)
 
 TEST(ReflexLearned, SinceDateMovesTheWindowForBothFamilies)
 {
-    QList<Topic> topics = many(10, {.status = TopicStatus::dismissed, .kind = QStringLiteral("video"),
-                                    .triagedAt = daysAgo(20)});
+    QList<Topic> topics =
+        many(10, {.status = TopicStatus::dismissed, .kind = QStringLiteral("video"), .triagedAt = daysAgo(20)});
     for (int i = 0; i < 4; ++i) {
         Topic t = corrected(learningTopic("c", 7), 3, daysAgo(20));
         t.project = QStringLiteral("Kovalo");
@@ -153,8 +153,9 @@ TEST(ReflexLearned, StackFirstNeedsFourStackTopicsAndAQuarterMoreKept)
         EXPECT_EQ(reflex->evidence, *row.evidence) << row.name;
         EXPECT_EQ(reflex->effect, "+2");
         EXPECT_EQ(reflex->title, "Les mises à jour de ta stack passent avant les nouveautés.");
-        EXPECT_EQ(reflex->instruction, "Topics that touch what they already use matter more to them than general "
-                                       "news: score those a little higher.");
+        EXPECT_EQ(reflex->instruction,
+                  "Topics that touch what they already use matter more to them than general "
+                  "news: score those a little higher.");
     }
 }
 
@@ -166,11 +167,8 @@ TEST(ReflexLearned, KindReflexNeedsFiveTopicsAndSixtyPercentSetAside)
         bool fires;
     };
     const Row rows[] = {
-        {"3 of 5 set aside", 3, 2, true},
-        {"4 of 4 set aside", 4, 0, false},
-        {"2 of 5 set aside", 2, 3, false},
-        {"6 of 10 set aside", 6, 4, true},
-        {"5 of 9 set aside", 5, 4, false},
+        {"3 of 5 set aside", 3, 2, true},  {"4 of 4 set aside", 4, 0, false}, {"2 of 5 set aside", 2, 3, false},
+        {"6 of 10 set aside", 6, 4, true}, {"5 of 9 set aside", 5, 4, false},
     };
     for (const auto &row : rows) {
         QList<Topic> topics = many(10, {.status = TopicStatus::program, .kind = QStringLiteral("article")});
@@ -198,11 +196,11 @@ TEST(ReflexLearned, KindsAndProjectsComeInCodePointOrder)
     for (const char *kind : {"zeta", "\u00e9cho", "Zulu", "faille", "\U0001F600", "\uFF21"})
         topics << many(5, {.status = TopicStatus::dismissed, .kind = QString::fromUtf8(kind)});
     for (const char *project : {"kovalo", "Brume", "\u00c9t\u00e9"})
-        topics << many(6, {.status = TopicStatus::dismissed, .kind = std::nullopt, .project = QString::fromUtf8(project)});
+        topics << many(6,
+                       {.status = TopicStatus::dismissed, .kind = std::nullopt, .project = QString::fromUtf8(project)});
     EXPECT_EQ(ids(Reflex::derive(topics, std::nullopt, kNow)),
               QStringList({"kind-Zulu", "kind-faille", "kind-zeta", "kind-\u00e9cho", "kind-\uFF21", "kind-\U0001F600",
-                           "project-Brume",
-                           "project-kovalo", "project-\u00c9t\u00e9"}));
+                           "project-Brume", "project-kovalo", "project-\u00c9t\u00e9"}));
 }
 
 TEST(ReflexLearned, LongTopicsPutOffWaitForAFreeSlot)
@@ -214,19 +212,25 @@ TEST(ReflexLearned, LongTopicsPutOffWaitForAFreeSlot)
     };
     const Row rows[] = {
         {"two of three put off",
-         {{.status = TopicStatus::reserve, .minutes = 60}, {.status = TopicStatus::reserve, .minutes = 90},
+         {{.status = TopicStatus::reserve, .minutes = 60},
+          {.status = TopicStatus::reserve, .minutes = 90},
           {.status = TopicStatus::program, .minutes = 120}},
          QStringLiteral("2 sujets d’une heure ou plus remis à plus tard sur 3")},
         {"kept but postponed once counts as put off",
-         {{.status = TopicStatus::program, .minutes = 60, .postponed = 1}, {.status = TopicStatus::reserve, .minutes = 60},
-          {.status = TopicStatus::dismissed, .minutes = 60}, {.status = TopicStatus::done, .minutes = 60}},
+         {{.status = TopicStatus::program, .minutes = 60, .postponed = 1},
+          {.status = TopicStatus::reserve, .minutes = 60},
+          {.status = TopicStatus::dismissed, .minutes = 60},
+          {.status = TopicStatus::done, .minutes = 60}},
          QStringLiteral("2 sujets d’une heure ou plus remis à plus tard sur 4")},
-        {"one of three", {{.status = TopicStatus::reserve, .minutes = 60}, {.minutes = 60}, {.minutes = 60}},
+        {"one of three",
+         {{.status = TopicStatus::reserve, .minutes = 60}, {.minutes = 60}, {.minutes = 60}},
          std::nullopt},
-        {"two long only", {{.status = TopicStatus::reserve, .minutes = 60}, {.status = TopicStatus::reserve, .minutes = 60}},
+        {"two long only",
+         {{.status = TopicStatus::reserve, .minutes = 60}, {.status = TopicStatus::reserve, .minutes = 60}},
          std::nullopt},
         {"59 minutes is not long",
-         {{.status = TopicStatus::reserve, .minutes = 59}, {.status = TopicStatus::reserve, .minutes = 59},
+         {{.status = TopicStatus::reserve, .minutes = 59},
+          {.status = TopicStatus::reserve, .minutes = 59},
           {.status = TopicStatus::reserve, .minutes = 59}},
          std::nullopt},
     };
@@ -260,7 +264,8 @@ TEST(ReflexLearned, ProjectReflexNeedsSixTopicsAndSixtyPercentSetAside)
     EXPECT_EQ(reflex->effect, "\u22122");
     EXPECT_EQ(reflex->title, "Kovalo t’intéresse peu en ce moment.");
     EXPECT_EQ(reflex->evidence, "4 sujets écartés sur 6");
-    EXPECT_EQ(reflex->instruction, "They set aside most items about Kovalo lately: be more demanding for this project.");
+    EXPECT_EQ(reflex->instruction,
+              "They set aside most items about Kovalo lately: be more demanding for this project.");
 }
 
 // Corrections of topics of one project, without address, all of kind article.
@@ -286,12 +291,18 @@ TEST(ReflexCorrection, SignsStepAndThresholds)
     const Row rows[] = {
         {"mixed signs", {{5, 8}, {5, 8}, {5, 7}, {5, 4}}, std::nullopt, {}},
         {"+2 four times", {{5, 7}, {5, 7}, {5, 7}, {5, 7}}, QStringLiteral("+2"), "4 corrections, +2 en moyenne"},
-        {"large steps capped at 3", {{1, 6}, {2, 8}, {3, 10}, {0, 8}}, QStringLiteral("+3"),
+        {"large steps capped at 3",
+         {{1, 6}, {2, 8}, {3, 10}, {0, 8}},
+         QStringLiteral("+3"),
          "4 corrections, +3 en moyenne"},
-        {"the Kovalo example", {{7, 5}, {8, 5}, {6, 4}, {9, 6}}, QStringLiteral("\u22123"),
+        {"the Kovalo example",
+         {{7, 5}, {8, 5}, {6, 4}, {9, 6}},
+         QStringLiteral("\u22123"),
          "4 corrections, \u22123 en moyenne"},
         {"mean 2.5 rounds up", {{5, 7}, {5, 8}, {5, 7}, {5, 8}}, QStringLiteral("+3"), "4 corrections, +3 en moyenne"},
-        {"mean 2.2 rounds down", {{5, 7}, {5, 7}, {5, 7}, {5, 8}, {5, 7}}, QStringLiteral("+2"),
+        {"mean 2.2 rounds down",
+         {{5, 7}, {5, 7}, {5, 7}, {5, 8}, {5, 7}},
+         QStringLiteral("+2"),
          "5 corrections, +2 en moyenne"},
         {"mean below two", {{5, 7}, {5, 7}, {5, 7}, {5, 6}}, std::nullopt, {}},
         {"three signals", {{5, 9}, {5, 9}, {5, 9}}, std::nullopt, {}},
@@ -315,8 +326,8 @@ TEST(ReflexCorrection, TheKovaloExampleInEveryDimension)
     const char *addresses[] = {"https://www.kovalo.app/a", "https://kovalo.app/b", "https://www.kovalo.app/c",
                                "https://kovalo.app/d"};
     for (int i = 0; i < 4; ++i) {
-        Topic t = withSource(corrected(learningTopic("c", scores[i].first), scores[i].second, daysAgo(1 + i)),
-                             addresses[i]);
+        Topic t =
+            withSource(corrected(learningTopic("c", scores[i].first), scores[i].second, daysAgo(1 + i)), addresses[i]);
         t.project = QStringLiteral("Kovalo");
         t.kind = QStringLiteral("video");
         topics << t;
@@ -344,8 +355,9 @@ TEST(ReflexCorrection, TheKovaloExampleInEveryDimension)
     EXPECT_EQ(up->effect, "+3");
     EXPECT_EQ(up->title, "Les sujets de type « video » valent plus pour toi que je ne le pensais.");
     EXPECT_EQ(up->evidence, "4 corrections, +3 en moyenne");
-    EXPECT_EQ(up->instruction, "The person corrected the score of 4 items les sujets de type « video » by +3 on "
-                               "average: score such items 3 points higher.");
+    EXPECT_EQ(up->instruction,
+              "The person corrected the score of 4 items les sujets de type « video » by +3 on "
+              "average: score such items 3 points higher.");
 }
 
 TEST(ReflexCorrection, RatingsCountOnlyAsGemOrMehAndOnlyInsideSixtyDays)
@@ -406,8 +418,9 @@ TEST(ReflexDerive, CorrectionsThenStackKindsLongAndProjectsInThatOrder)
         topics << t;
     }
     const auto reflexes = Reflex::derive(topics, std::nullopt, kNow);
-    EXPECT_EQ(ids(reflexes), QStringList({"corr-site-swift.org", "corr-kind-article", "stack-first", "kind-video",
-                                          "long-later", "project-Brume"}));
+    EXPECT_EQ(ids(reflexes),
+              QStringList({"corr-site-swift.org", "corr-kind-article", "stack-first", "kind-video", "long-later",
+                           "project-Brume"}));
     EXPECT_EQ(Reflex::instructions(reflexes).size(), 6);
     EXPECT_EQ(Reflex::instructions(reflexes).at(3), reflexes.at(3).instruction);
 

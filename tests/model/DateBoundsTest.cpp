@@ -26,17 +26,17 @@ const Boundary kBoundaries[] = {
     {"0001-01-01T00:00:00Z", "0001-01-01T00:00:00Z"},
     {"0001-01-01T00:00:00-23:59", "0001-01-01T23:59:00Z"},
     {"0001-01-01T00:00:00-00:01", "0001-01-01T00:01:00Z"},
-    {"0001-01-01T00:00:00+00:01", nullptr},       // before year 1
+    {"0001-01-01T00:00:00+00:01", nullptr}, // before year 1
     {"0001-01-01T00:00:00+23:59", nullptr},
     {"9999-12-31T23:59:59Z", "9999-12-31T23:59:59Z"},
     {"9999-12-31T23:59:59+23:59", "9999-12-31T00:00:59Z"},
     {"9999-12-31T23:59:59+00:01", "9999-12-31T23:58:59Z"},
-    {"9999-12-31T23:59:59-00:01", nullptr},       // year 10000
+    {"9999-12-31T23:59:59-00:01", nullptr}, // year 10000
     {"9999-12-31T23:59:59-01:00", nullptr},
     {"0000-06-15T12:00:00Z", nullptr},
-    {"2016-12-31T23:59:60Z", nullptr},            // leap second
+    {"2016-12-31T23:59:60Z", nullptr}, // leap second
     {"2017-01-01T00:59:60+01:00", nullptr},
-    {"2026-10-26T08:00:00.5Z", nullptr},          // fractional seconds
+    {"2026-10-26T08:00:00.5Z", nullptr}, // fractional seconds
     {"9999-12-31T23:59:59.999+01:00", nullptr},
     {"0001-01-01T00:00:00.000Z", nullptr},
 };
@@ -55,7 +55,7 @@ Topic sampleTopic()
     t.triagedAt = utc("2026-10-21T10:00:00Z");
     t.doneAt = utc("2026-10-22T10:00:00Z");
     t.correction = Correction{6, {}, std::nullopt, utc("2026-10-23T10:00:00Z")};
-    t.brief = Brief{{QStringLiteral("Point")}, {}, std::nullopt, std::nullopt, std::nullopt, {}, 5,
+    t.brief = Brief{{QStringLiteral("Point")},  {}, std::nullopt, std::nullopt, std::nullopt, {}, 5,
                     utc("2026-10-24T10:00:00Z")};
     return t;
 }
@@ -110,7 +110,8 @@ TEST(DateBounds, SharedItemDatesAreRefusedOrComeBackEqual)
 {
     for (const Boundary &b : kBoundaries) {
         SCOPED_TRACE(b.text);
-        const QJsonObject object{{"title", "Page"}, {"url", "https://example.org/a"}, {"sharedAt", QString::fromLatin1(b.text)}};
+        const QJsonObject object{
+            {"title", "Page"}, {"url", "https://example.org/a"}, {"sharedAt", QString::fromLatin1(b.text)}};
         const auto read = ShareInbox::Item::fromJson(object);
         ASSERT_EQ(read.ok(), b.utc != nullptr) << read.errorText().toStdString();
         if (!read.ok())

@@ -22,7 +22,8 @@ struct Case {
 };
 
 // Each label in French, then in English (string table and US locale).
-void check(const Case *begin, const Case *end, QString (*label)(const QDateTime &, const QDateTime &, const QTimeZone &))
+void check(const Case *begin, const Case *end,
+           QString (*label)(const QDateTime &, const QDateTime &, const QTimeZone &))
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
     for (const Case *c = begin; c != end; ++c) {
@@ -48,7 +49,8 @@ TEST(DateText, RelativeLabel)
         {"59 minutes 59 ahead", kNow.addSecs(60 * 60 - 1), kNow, "dans 59 min", "in 59 min"},
         {"150 minutes ahead", kNow.addSecs(150 * 60), kNow, "aujourd’hui, dans 2 h", "today, in 2 h"},
         {"earlier today", kNow.addSecs(-30 * 60), kNow, "dans 0 min", "in 0 min"},
-        {"00:10 tomorrow seen at 23:50", utc("2026-11-04T23:10:00Z"), utc("2026-11-04T22:50:00Z"), "demain", "tomorrow"},
+        {"00:10 tomorrow seen at 23:50", utc("2026-11-04T23:10:00Z"), utc("2026-11-04T22:50:00Z"), "demain",
+         "tomorrow"},
         {"in two days", kNow.addDays(2), kNow, "après-demain", "the day after tomorrow"},
         {"in three days", kNow.addDays(3), kNow, "dans 3 jours", "in 3 days"},
         {"in nine days", kNow.addDays(9), kNow, "dans 9 jours", "in 9 days"},

@@ -1,6 +1,6 @@
-#include "model/EngineImport.h"
-#include "model/Clock.h"
 #include "model/DemoData.h"
+#include "model/Clock.h"
+#include "model/EngineImport.h"
 #include "model/TopicFile.h"
 #include "model/TopicStore.h"
 #include "platform/core/Paths.h"
@@ -27,18 +27,28 @@ QByteArray readFile(const QString &path)
 
 QJsonObject subject(const QString &nature, const QString &current, const QString &next)
 {
-    return QJsonObject{{"titre", "Sujet"}, {"note", 7}, {"dependance", "vite"}, {"version_actuelle", current},
-                       {"version_nouvelle", next}, {"nature", nature}, {"pourquoi", "Parce que"},
-                       {"premier_pas", "Lire"}, {"date_publication", "24 octobre 2026"},
-                       {"sources", QJsonArray{QJsonObject{{"titre", "A"}, {"url", "https://a.example/x"}},
-                                              QJsonObject{{"titre", "B"}, {"url", "javascript:alert(1)"}},
-                                              QJsonObject{{"titre", "C"}, {"url", "http://[bad"}}}}};
+    return QJsonObject{{"titre", "Sujet"},
+                       {"note", 7},
+                       {"dependance", "vite"},
+                       {"version_actuelle", current},
+                       {"version_nouvelle", next},
+                       {"nature", nature},
+                       {"pourquoi", "Parce que"},
+                       {"premier_pas", "Lire"},
+                       {"date_publication", "24 octobre 2026"},
+                       {"sources",
+                        QJsonArray{QJsonObject{{"titre", "A"}, {"url", "https://a.example/x"}},
+                                   QJsonObject{{"titre", "B"}, {"url", "javascript:alert(1)"}},
+                                   QJsonObject{{"titre", "C"}, {"url", "http://[bad"}}}}};
 }
 
 QByteArray envelope(const QJsonArray &subjects)
 {
-    return QJsonDocument(QJsonObject{{"is_error", false}, {"result", "ok"}, {"total_cost_usd", 0.5},
-                                     {"duration_ms", 1200}, {"structured_output", QJsonObject{{"sujets", subjects}}}})
+    return QJsonDocument(QJsonObject{{"is_error", false},
+                                     {"result", "ok"},
+                                     {"total_cost_usd", 0.5},
+                                     {"duration_ms", 1200},
+                                     {"structured_output", QJsonObject{{"sujets", subjects}}}})
         .toJson();
 }
 

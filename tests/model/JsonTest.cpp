@@ -58,15 +58,9 @@ TEST(Json, NumbersMustBeWholeAndInRange)
         bool asUInt32;
     };
     const Case cases[] = {
-        {"[12]", true, true},
-        {"[12.0]", true, true},
-        {"[12.5]", false, false},
-        {"[-1]", true, false},
-        {"[4294967295]", true, true},
-        {"[4294967296]", true, false},
-        {"[1e300]", false, false},
-        {"[\"12\"]", false, false},
-        {"[true]", false, false},
+        {"[12]", true, true},      {"[12.0]", true, true},       {"[12.5]", false, false},
+        {"[-1]", true, false},     {"[4294967295]", true, true}, {"[4294967296]", true, false},
+        {"[1e300]", false, false}, {"[\"12\"]", false, false},   {"[true]", false, false},
         {"[null]", false, false},
     };
     for (const Case &c : cases) {
@@ -103,8 +97,8 @@ TEST(Json, LinksReadBackAsWritten)
 
 TEST(Json, ErrorsNameThePathOfTheFailingKey)
 {
-    const Decoded<QList<TopicSource>> sources = decodeJsonBytes<QList<TopicSource>>(
-        R"([{"title": "a", "url": "https://a.fr"}, {"title": "b", "url": 4}])");
+    const Decoded<QList<TopicSource>> sources =
+        decodeJsonBytes<QList<TopicSource>>(R"([{"title": "a", "url": "https://a.fr"}, {"title": "b", "url": 4}])");
     ASSERT_FALSE(sources.ok());
     EXPECT_EQ(sources.error().path, QStringLiteral("[1].url"));
     EXPECT_TRUE(sources.errorText().startsWith(QStringLiteral("[1].url: ")));

@@ -65,8 +65,8 @@ TEST(JudgmentJson, StrictDecodingFailsTheWholeAnswer)
     QJsonObject halfRelevance = judgment();
     halfRelevance.insert(QLatin1String("relevance"), 7.5);
     const Case cases[] = {
-        {"firstStep", renamedStep}, {"effortMinutes", renamedEffort}, {"tutorial", tutorial},
-        {"Package", capitalKind},   {"later", laterLevel},            {"7.5", halfRelevance},
+        {"firstStep", renamedStep}, {"effortMinutes", renamedEffort}, {"tutorial", tutorial}, {"Package", capitalKind},
+        {"later", laterLevel},      {"7.5", halfRelevance},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -79,8 +79,9 @@ TEST(JudgmentJson, NothingIsClamped)
 {
     QJsonObject odd = judgment();
     odd.insert(QLatin1String("relevance"), 42);
-    odd.insert(QLatin1String("criteria"),
-               QJsonObject{{"impact", -3}, {"actionability", 0}, {"novelty", 9}, {"reliability", 1}, {"effort_minutes", -5}});
+    odd.insert(
+        QLatin1String("criteria"),
+        QJsonObject{{"impact", -3}, {"actionability", 0}, {"novelty", 9}, {"reliability", 1}, {"effort_minutes", -5}});
     const Decoded<Judgment> j = Judgment::fromJson(odd);
     ASSERT_TRUE(j.ok());
     EXPECT_EQ(j->relevance, 42);
@@ -130,7 +131,8 @@ TEST(BenchJson, OptionalFieldsStayOptional)
         EXPECT_EQ(profile->toJson(), object(text));
     }
     EXPECT_FALSE(BenchProfile::fromJson(object(R"({"id": "p", "name": "Léa", "job": "dev", "language": "fr",
-        "projects": [], "interests": [{"topic": "Rust"}], "reflexes": []})")).ok());
+        "projects": [], "interests": [{"topic": "Rust"}], "reflexes": []})"))
+                     .ok());
 
     const QJsonObject labelJson = object(R"({"score": 3, "tags": ["déjà vu"]})");
     const Decoded<BenchLabel> label = BenchLabel::fromJson(labelJson);
@@ -145,8 +147,9 @@ TEST(JudgmentJson, KindsAndLevelsFromText)
     EXPECT_EQ(fromText<ItemKind>(u"Video"), std::nullopt);
     EXPECT_EQ(fromText<ReadLevel>(u"seen"), ReadLevel::seen);
     EXPECT_EQ(fromText<ReadLevel>(u"NONE"), std::nullopt);
-    EXPECT_EQ(allValues<ItemKind>(), (QList<ItemKind>{ItemKind::article, ItemKind::video, ItemKind::tool, ItemKind::package,
-                                                      ItemKind::product, ItemKind::discussion, ItemKind::announcement,
-                                                      ItemKind::security}));
-    EXPECT_EQ(allValues<ReadLevel>(), (QList<ReadLevel>{ReadLevel::full, ReadLevel::seen, ReadLevel::meta, ReadLevel::none}));
+    EXPECT_EQ(allValues<ItemKind>(),
+              (QList<ItemKind>{ItemKind::article, ItemKind::video, ItemKind::tool, ItemKind::package, ItemKind::product,
+                               ItemKind::discussion, ItemKind::announcement, ItemKind::security}));
+    EXPECT_EQ(allValues<ReadLevel>(),
+              (QList<ReadLevel>{ReadLevel::full, ReadLevel::seen, ReadLevel::meta, ReadLevel::none}));
 }

@@ -40,18 +40,25 @@ TEST_F(NextSearchTable, TheLoopAndTheDisplaysShareOneAnswer)
     } cases[] = {
         {"no last search: nothing runs", monday, std::nullopt, due, State::none, std::nullopt},
         {"no last search, no weekday", noWeekday, std::nullopt, due, State::none, std::nullopt},
-        {"last Monday 08:00, a second before", monday, utc("2026-10-19T06:00:00Z"), due.addSecs(-1), State::upcoming, due},
+        {"last Monday 08:00, a second before", monday, utc("2026-10-19T06:00:00Z"), due.addSecs(-1), State::upcoming,
+         due},
         {"elapsed 0 s starts", monday, utc("2026-10-19T06:00:00Z"), due, State::dueNow, due},
         {"08:00:30 starts", monday, utc("2026-10-19T06:00:00Z"), due.addSecs(30), State::dueNow, due},
         {"elapsed 119.9 s starts", monday, utc("2026-10-19T06:00:00Z"), due.addMSecs(119'900), State::dueNow, due},
         {"elapsed 120 s is missed", monday, utc("2026-10-19T06:00:00Z"), due.addSecs(120), State::missed, due},
         {"woken 10 min after: missed", monday, utc("2026-10-19T06:00:00Z"), due.addSecs(600), State::missed, due},
-        {"weeks without a search: missed", monday, utc("2026-10-19T06:00:00Z"), utc("2026-11-20T10:00:00Z"), State::missed, due},
-        {"last search at 07:59 the same Monday", monday, utc("2026-10-26T06:59:00Z"), utc("2026-10-26T06:59:30Z"), State::upcoming, due},
-        {"exactly on the time: the week after", monday, due, due.addSecs(60), State::upcoming, utc("2026-11-02T07:00:00Z")},
-        {"Monday and Thursday: the earlier", mondayThursday, utc("2026-10-27T10:00:00Z"), utc("2026-10-28T10:00:00Z"), State::upcoming, utc("2026-10-29T07:00:00Z")},
-        {"no weekday: one day after", noWeekday, utc("2026-10-24T22:00:00Z"), utc("2026-10-25T21:59:59Z"), State::upcoming, utc("2026-10-25T22:00:00Z")},
-        {"no weekday, one day passed", noWeekday, utc("2026-10-24T22:00:00Z"), utc("2026-10-25T22:01:00Z"), State::dueNow, utc("2026-10-25T22:00:00Z")},
+        {"weeks without a search: missed", monday, utc("2026-10-19T06:00:00Z"), utc("2026-11-20T10:00:00Z"),
+         State::missed, due},
+        {"last search at 07:59 the same Monday", monday, utc("2026-10-26T06:59:00Z"), utc("2026-10-26T06:59:30Z"),
+         State::upcoming, due},
+        {"exactly on the time: the week after", monday, due, due.addSecs(60), State::upcoming,
+         utc("2026-11-02T07:00:00Z")},
+        {"Monday and Thursday: the earlier", mondayThursday, utc("2026-10-27T10:00:00Z"), utc("2026-10-28T10:00:00Z"),
+         State::upcoming, utc("2026-10-29T07:00:00Z")},
+        {"no weekday: one day after", noWeekday, utc("2026-10-24T22:00:00Z"), utc("2026-10-25T21:59:59Z"),
+         State::upcoming, utc("2026-10-25T22:00:00Z")},
+        {"no weekday, one day passed", noWeekday, utc("2026-10-24T22:00:00Z"), utc("2026-10-25T22:01:00Z"),
+         State::dueNow, utc("2026-10-25T22:00:00Z")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,10 +95,12 @@ TEST_F(NextSearchTable, AgreesWithTheMissedRunOfTheSchedule)
     // The main window's missed-search banner and the loop never disagree about the due time.
     const Schedule monday{{2}, 8, 0};
     const QDateTime last = utc("2026-10-19T06:00:00Z");
-    for (const QDateTime &now : {utc("2026-10-26T06:00:00Z"), utc("2026-10-26T07:00:00Z"), utc("2026-10-26T07:05:00Z")}) {
+    for (const QDateTime &now :
+         {utc("2026-10-26T06:00:00Z"), utc("2026-10-26T07:00:00Z"), utc("2026-10-26T07:05:00Z")}) {
         const NextSearch next = nextSearch(monday, last, now);
         const std::optional<QDateTime> missed = monday.missedRun(last, now);
-        EXPECT_EQ(missed.has_value(), next.state != NextSearch::State::upcoming) << now.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(missed.has_value(), next.state != NextSearch::State::upcoming)
+            << now.toString(Qt::ISODate).toStdString();
         if (missed) {
             EXPECT_EQ(missed, next.due);
         }

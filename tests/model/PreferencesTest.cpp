@@ -98,8 +98,8 @@ TEST(Preferences, CalibratedFollowsOnboardedUnlessStored)
         {true, QVariant(), true},
         {true, false, false},
         {false, true, true},
-        {QVariant(1), QVariant(), true},                      // lenient read of "onboarded"
-        {true, QVariant(QStringLiteral("false")), true},      // a text is no boolean: falls back
+        {QVariant(1), QVariant(), true},                 // lenient read of "onboarded"
+        {true, QVariant(QStringLiteral("false")), true}, // a text is no boolean: falls back
         {QVariant(), QVariant(), false},
     };
     for (const auto &c : cases) {
@@ -124,7 +124,7 @@ TEST(Preferences, AValueOfTheWrongKindReadsAsAbsent)
     s.setValue("interestWeights", QVariantMap{{"Rust", 5}, {"Go", QStringLiteral("4")}});
     s.setValue("projectDescriptions", QVariantMap{{"A", QStringLiteral("x")}, {"B", 2}});
     s.setValue("projects", QVariantMap{{"A", QStringLiteral("/a/")}, {"B", true}});
-    s.setValue("schedule", QByteArray(R"({"weekdays":[3],"hour":9})")); // no minute
+    s.setValue("schedule", QByteArray(R"({"weekdays":[3],"hour":9})"));        // no minute
     s.setValue("reminder", QString::fromLatin1(Schedule{{3}, 9, 0}.toJson())); // text, not data
     s.setValue("captureShortcut", QByteArray(R"({"keyCode":32,"modifiers":"x","key":"K"})"));
     s.setValue("prioritySites", QByteArray(R"([{"address":"a.fr"}])")); // no "checked"
@@ -165,7 +165,8 @@ TEST(Preferences, EnumerationsReadOnlyTheirExactTexts)
         std::function<int(const P &)> read;
         int expected;
     } cases[] = {
-        {"notifyMode", "Seulement si urgent", [](const P &p) { return int(p.notifyMode()); }, int(P::NotifyMode::urgentOnly)},
+        {"notifyMode", "Seulement si urgent", [](const P &p) { return int(p.notifyMode()); },
+         int(P::NotifyMode::urgentOnly)},
         {"notifyMode", "jamais", [](const P &p) { return int(p.notifyMode()); }, int(P::NotifyMode::everySearch)},
         {"appearance", "Sombre", [](const P &p) { return int(p.appearance()); }, int(P::Appearance::dark)},
         {"appearance", "Dark", [](const P &p) { return int(p.appearance()); }, int(P::Appearance::automatic)},
@@ -177,7 +178,8 @@ TEST(Preferences, EnumerationsReadOnlyTheirExactTexts)
         // Terminals are stored as Linux program names; the older product names read as the default.
         {"terminal", "konsole", [](const P &p) { return int(p.terminal()); }, int(P::TerminalApp::konsole)},
         {"terminal", "ghostty", [](const P &p) { return int(p.terminal()); }, int(P::TerminalApp::ghostty)},
-        {"terminal", "gnome-terminal", [](const P &p) { return int(p.terminal()); }, int(P::TerminalApp::gnomeTerminal)},
+        {"terminal", "gnome-terminal", [](const P &p) { return int(p.terminal()); },
+         int(P::TerminalApp::gnomeTerminal)},
         {"terminal", "xterm", [](const P &p) { return int(p.terminal()); }, int(P::TerminalApp::xterm)},
         {"terminal", "Ghostty", [](const P &p) { return int(p.terminal()); }, int(P::TerminalApp::terminal)},
         {"terminal", "Terminal", [](const P &p) { return int(p.terminal()); }, int(P::TerminalApp::terminal)},
@@ -248,7 +250,8 @@ TEST(Preferences, EverySettingSurvivesARestart)
         platform::IniKeyValueStore store;
         P p(store, accent);
         p.setWeeklyMinutes(90);
-        p.setProjects({{"Kovalo", QUrl::fromLocalFile("/home/me/kovalo/")}, {"Notes", QUrl::fromLocalFile("/home/me/notes.txt")}});
+        p.setProjects({{"Kovalo", QUrl::fromLocalFile("/home/me/kovalo/")},
+                       {"Notes", QUrl::fromLocalFile("/home/me/notes.txt")}});
         p.setProjectDescriptions({{"Blog", "Un blog statique"}});
         p.setCalibrated(true);
         p.setCalibrationStart(at);
@@ -263,7 +266,8 @@ TEST(Preferences, EverySettingSurvivesARestart)
         p.setReflexesSince(at);
         p.setExcludedApps({"Steam"});
         p.setKeptApps({"Blender"});
-        p.setPrioritySites({{"lwn.net", QUrl("https://lwn.net/headlines/rss"), true}, {"example.org/blog", std::nullopt, false}});
+        p.setPrioritySites(
+            {{"lwn.net", QUrl("https://lwn.net/headlines/rss"), true}, {"example.org/blog", std::nullopt, false}});
         p.setAddedTools({"ripgrep"});
         p.setSchedule({{2, 5}, 7, 30});
         p.setAppearance(P::Appearance::dark);
@@ -379,8 +383,8 @@ TEST(Preferences, ProjectNamesAndRadiusZones)
         int level;
         int zone;
         const char *label;
-    } zones[] = {{0, 0, "Chez toi"}, {1, 1, "Autour"}, {3, 1, "Autour"}, {-2, 1, "Autour"},
-                 {4, 2, "Terres inconnues"}, {6, 2, "Terres inconnues"}};
+    } zones[] = {{0, 0, "Chez toi"}, {1, 1, "Autour"},           {3, 1, "Autour"},
+                 {-2, 1, "Autour"},  {4, 2, "Terres inconnues"}, {6, 2, "Terres inconnues"}};
     for (const auto &z : zones) {
         prefs.setRadiusLevel(z.level);
         EXPECT_EQ(prefs.radiusZone().value, z.zone) << z.level;
@@ -395,8 +399,9 @@ TEST(Preferences, ProjectNamesAndRadiusZones)
 TEST(Preferences, ProjectFoldersKeepTheirKindAndLoseTheTrailingSlashWhenWritten)
 {
     Fixture f;
-    f.store.setValue("projects", QVariantMap{{"Dir", QStringLiteral("/home/me/mon projet/")},
-                                             {"File", QStringLiteral("/home/me/file")}});
+    f.store.setValue(
+        "projects",
+        QVariantMap{{"Dir", QStringLiteral("/home/me/mon projet/")}, {"File", QStringLiteral("/home/me/file")}});
     P prefs(f.store, f.accent);
     EXPECT_TRUE(prefs.projects().value("Dir").path().endsWith('/'));
     EXPECT_FALSE(prefs.projects().value("File").path().endsWith('/'));

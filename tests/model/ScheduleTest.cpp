@@ -31,7 +31,7 @@ TEST(Weekday, ConvertsBetweenStoredAndQtNumbering)
     const struct {
         int stored;
         int qt;
-    } pairs[] = {{1, Qt::Sunday}, {2, Qt::Monday}, {3, Qt::Tuesday}, {4, Qt::Wednesday},
+    } pairs[] = {{1, Qt::Sunday},   {2, Qt::Monday}, {3, Qt::Tuesday}, {4, Qt::Wednesday},
                  {5, Qt::Thursday}, {6, Qt::Friday}, {7, Qt::Saturday}};
     for (const auto &p : pairs) {
         EXPECT_EQ(Weekday::toQt(p.stored), p.qt) << p.stored;
@@ -61,7 +61,10 @@ TEST_F(ScheduleNextDate, Table)
         {"one second before", {{2}, 8, 0}, "2026-10-26T06:59:59Z", "2026-10-26T07:00:00Z"},
         {"Monday and Thursday from a Tuesday", {{2, 5}, 8, 0}, "2026-10-27T10:00:00Z", "2026-10-29T07:00:00Z"},
         {"summer to winter time", {{2}, 8, 0}, "2026-10-20T09:00:00Z", "2026-10-26T07:00:00Z"},
-        {"every day at midnight from Saturday night", {{1, 2, 3, 4, 5, 6, 7}, 0, 0}, "2026-10-31T22:59:00Z", "2026-10-31T23:00:00Z"},
+        {"every day at midnight from Saturday night",
+         {{1, 2, 3, 4, 5, 6, 7}, 0, 0},
+         "2026-10-31T22:59:00Z",
+         "2026-10-31T23:00:00Z"},
         {"Sunday from a Saturday", {{1}, 10, 30}, "2026-11-07T12:00:00Z", "2026-11-08T09:30:00Z"},
         {"Saturday", {{7}, 23, 59}, "2026-11-02T00:00:00Z", "2026-11-07T22:59:00Z"},
         // 2026-03-29 02:00 → 03:00: 02:30 does not exist; the next existing time is 03:00 (UTC+2).

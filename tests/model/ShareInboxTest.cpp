@@ -35,10 +35,7 @@ protected:
         return path;
     }
 
-    QStringList inboxFiles() const
-    {
-        return QDir(group.inboxFolder()).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList inboxFiles() const { return QDir(group.inboxFolder()).entryList(QDir::Files, QDir::Name); }
 };
 
 ShareInbox::Item item(const QString &title, const char *sharedAt)
@@ -74,7 +71,10 @@ TEST_F(ShareInboxTest, WrittenItemsComeBackOldestFirstAndStayUntilConfirmed)
     EXPECT_EQ(notifier.count, 3);
     EXPECT_EQ(inboxFiles().size(), 3);
     for (const QString &name : inboxFiles())
-        EXPECT_TRUE(QRegularExpression("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.json$").match(name).hasMatch()) << name.toStdString();
+        EXPECT_TRUE(QRegularExpression("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.json$")
+                        .match(name)
+                        .hasMatch())
+            << name.toStdString();
 
     ShareInbox app(group);
     const ShareInbox::Batch batch = app.drain();
@@ -151,7 +151,7 @@ TEST_F(ShareInboxTest, OnlyWebLinksAndSharedFilesAreKept)
         {"https://example.org/page", QUrl("https://example.org/page")},
         {"http://example.org", QUrl("http://example.org")},
         {QUrl::fromLocalFile(shared).toString(), QUrl::fromLocalFile(shared)},
-        {"file:///etc", std::nullopt},                                    // a folder
+        {"file:///etc", std::nullopt}, // a folder
         {QUrl::fromLocalFile(home.filePath("missing.pdf")).toString(), std::nullopt},
         {"file://server/share/doc.pdf", std::nullopt},
         {"javascript:alert(1)", std::nullopt},
@@ -163,7 +163,8 @@ TEST_F(ShareInboxTest, OnlyWebLinksAndSharedFilesAreKept)
     };
     int n = 0;
     for (const auto &one : cases) {
-        QJsonObject object{{"title", one.url}, {"url", one.url},
+        QJsonObject object{{"title", one.url},
+                           {"url", one.url},
                            {"sharedAt", QString("2026-10-26T08:00:%1Z").arg(n++, 2, 10, QChar('0'))}};
         put(QString("%1.json").arg(n), QJsonDocument(object).toJson(QJsonDocument::Compact));
     }

@@ -48,10 +48,10 @@ TEST(TopicFileDecode, BrokenFilesAreRefusedWithTheParsersOwnWords)
 {
     const QByteArray good = TopicFile::encode(trickyTopics(600));
     const QByteArray cases[] = {
-        good.left(good.size() / 2),                 // cut in the middle
-        good + "garbage",                           // something after the list
+        good.left(good.size() / 2),                                      // cut in the middle
+        good + "garbage",                                                // something after the list
         QByteArray(good).replace("\"status\"", "\"status\" \"status\""), // not JSON inside a topic
-        QByteArray(good).insert(good.lastIndexOf('}') + 1, ","), // a trailing comma
+        QByteArray(good).insert(good.lastIndexOf('}') + 1, ","),         // a trailing comma
         "{\"title\": \"not a list\"}",
         "",
     };

@@ -51,9 +51,11 @@ Topic fullTopic()
     t.risks = QStringLiteral("Aucun");
     t.tldr = QStringLiteral("Mets à jour libxml2");
     t.readLevel = ReadLevel::meta;
-    t.urgency = Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-11-02"), QStringLiteral("exploit public")};
+    t.urgency = Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-11-02"),
+                                  QStringLiteral("exploit public")};
     t.criteria = Judgment::Criteria{5, 4, 3, 5, 20};
-    t.correction = Correction{6, {QStringLiteral("déjà vu")}, QStringLiteral("connu"), test::utc("2026-10-27T09:00:00Z")};
+    t.correction =
+        Correction{6, {QStringLiteral("déjà vu")}, QStringLiteral("connu"), test::utc("2026-10-27T09:00:00Z")};
     t.dependency = QStringLiteral("libxml2");
     t.currentVersion = QStringLiteral("2.12.6");
     t.newVersion = QStringLiteral("2.12.7");
@@ -69,14 +71,15 @@ Topic fullTopic()
     t.capturedURL = QUrl(QStringLiteral("https://example.org/page?x=1"));
     t.note = QStringLiteral("à lire");
     t.seenText = QStringLiteral("texte vu");
-    t.brief = Brief{{QStringLiteral("Point clé")},
-                    {{QStringLiteral("Contexte"), QStringLiteral("Corps")}},
-                    QStringLiteral("apt upgrade"),
-                    QStringLiteral("Pour Kovalo"),
-                    std::nullopt,
-                    {{QStringLiteral("Avis"), QUrl(QStringLiteral("https://example.org/a")), QStringLiteral("le détail")}},
-                    12,
-                    test::utc("2026-10-28T10:00:00Z")};
+    t.brief =
+        Brief{{QStringLiteral("Point clé")},
+              {{QStringLiteral("Contexte"), QStringLiteral("Corps")}},
+              QStringLiteral("apt upgrade"),
+              QStringLiteral("Pour Kovalo"),
+              std::nullopt,
+              {{QStringLiteral("Avis"), QUrl(QStringLiteral("https://example.org/a")), QStringLiteral("le détail")}},
+              12,
+              test::utc("2026-10-28T10:00:00Z")};
     return t;
 }
 
@@ -89,7 +92,8 @@ TEST(TopicJson, MinimalTopicHasExactlyTheTwelveRequiredKeys)
     EXPECT_TRUE(topic->sources.isEmpty());
     EXPECT_FALSE(topic->note.has_value());
     EXPECT_FALSE(topic->readLevel.has_value());
-    EXPECT_EQ(topic->id.toString(QUuid::WithoutBraces).toUpper(), QStringLiteral("6F1C1B9E-0D7A-4D5E-9B1A-2C3D4E5F6A7B"));
+    EXPECT_EQ(topic->id.toString(QUuid::WithoutBraces).toUpper(),
+              QStringLiteral("6F1C1B9E-0D7A-4D5E-9B1A-2C3D4E5F6A7B"));
     const QJsonObject written = topic->toJson();
     EXPECT_EQ(written, minimal());
     EXPECT_EQ(written.value(QLatin1String("sources")), QJsonValue(QJsonArray()));
@@ -204,22 +208,29 @@ TEST(TopicJson, EqualityCoversEveryField)
 
 TEST(TopicJson, NestedRecordsFollowTheSameRules)
 {
-    EXPECT_TRUE(Correction::fromJson(QJsonDocument::fromJson(R"({"score": 4, "tags": [], "at": "2026-10-26T08:00:00Z"})").object()).ok());
-    EXPECT_FALSE(Correction::fromJson(QJsonDocument::fromJson(R"({"score": 4, "at": "2026-10-26T08:00:00Z"})").object()).ok());
+    EXPECT_TRUE(Correction::fromJson(
+                    QJsonDocument::fromJson(R"({"score": 4, "tags": [], "at": "2026-10-26T08:00:00Z"})").object())
+                    .ok());
+    EXPECT_FALSE(
+        Correction::fromJson(QJsonDocument::fromJson(R"({"score": 4, "at": "2026-10-26T08:00:00Z"})").object()).ok());
     const Decoded<Brief> brief = Brief::fromJson(QJsonDocument::fromJson(R"({"essentials": ["a"], "details": [],
         "sources": [{"title": "t", "url": "https://a.fr/", "adds": "x"}], "minutes": 5,
-        "writtenAt": "2026-10-26T08:00:00Z"})").object());
+        "writtenAt": "2026-10-26T08:00:00Z"})")
+                                                     .object());
     ASSERT_TRUE(brief.ok()) << brief.errorText().toStdString();
     EXPECT_FALSE(brief->code || brief->forProject || brief->unclear);
     EXPECT_EQ(brief->toJson().size(), 5);
     EXPECT_FALSE(Brief::fromJson(QJsonDocument::fromJson(R"({"essentials": ["a"], "details": [], "sources": [],
-        "minutes": 5})").object()).ok());
+        "minutes": 5})")
+                                     .object())
+                     .ok());
 }
 
 TEST(TopicJson, EnumerationTextsAreExact)
 {
-    EXPECT_EQ(allValues<TopicStatus>(), (QList<TopicStatus>{TopicStatus::pending, TopicStatus::inbox, TopicStatus::program,
-                                                            TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed}));
+    EXPECT_EQ(allValues<TopicStatus>(),
+              (QList<TopicStatus>{TopicStatus::pending, TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve,
+                                  TopicStatus::done, TopicStatus::dismissed}));
     EXPECT_EQ(allValues<Worth>(), (QList<Worth>{Worth::meh, Worth::useful, Worth::gem}));
     EXPECT_EQ(toText(TopicStatus::dismissed), QStringLiteral("dismissed"));
     EXPECT_EQ(fromText<TopicStatus>(u"program"), TopicStatus::program);

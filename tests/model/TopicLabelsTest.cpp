@@ -79,10 +79,8 @@ TEST(TopicLabels, TiersInOrderWithLabels)
         const char *plural;
     };
     const Case cases[] = {
-        {0, Tier::urgent, "Urgent", "Urgent"},
-        {1, Tier::veryRelevant, "Très pertinent", "Très pertinents"},
-        {2, Tier::relevant, "Pertinent", "Pertinents"},
-        {3, Tier::worthKnowing, "À connaître", "À connaître"},
+        {0, Tier::urgent, "Urgent", "Urgent"},          {1, Tier::veryRelevant, "Très pertinent", "Très pertinents"},
+        {2, Tier::relevant, "Pertinent", "Pertinents"}, {3, Tier::worthKnowing, "À connaître", "À connaître"},
         {4, Tier::toDig, "À creuser", "À creuser"},
     };
     QList<Tier> order;
@@ -174,12 +172,23 @@ TEST(TopicLabels, SourceLabel)
 TEST(TopicLabels, KindLabel)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"faille", "Sécurité"},         {"casse", "Changement cassant"}, {"dépréciation", "À migrer"},
-        {"gain", "Amélioration"},       {"nouvelle API", "Nouvelle API"}, {"outillage", "Outillage"},
-        {"article", "Article"},         {"video", "Vidéo"},              {"tool", "Outil"},
-        {"package", "Package"},         {"product", "Produit"},          {"discussion", "Discussion"},
-        {"announcement", "Annonce"},    {"security", "Sécurité"},        {"Video", nullptr},
-        {"tutorial", nullptr},          {"", nullptr},
+        {"faille", "Sécurité"},
+        {"casse", "Changement cassant"},
+        {"dépréciation", "À migrer"},
+        {"gain", "Amélioration"},
+        {"nouvelle API", "Nouvelle API"},
+        {"outillage", "Outillage"},
+        {"article", "Article"},
+        {"video", "Vidéo"},
+        {"tool", "Outil"},
+        {"package", "Package"},
+        {"product", "Produit"},
+        {"discussion", "Discussion"},
+        {"announcement", "Annonce"},
+        {"security", "Sécurité"},
+        {"Video", nullptr},
+        {"tutorial", nullptr},
+        {"", nullptr},
     };
     for (const auto &[kind, label] : cases) {
         SCOPED_TRACE(kind);
@@ -221,8 +230,10 @@ TEST(TopicLabels, WorthAndReasonTags)
     EXPECT_EQ(worthLabel(Worth::useful), QStringLiteral("Utile"));
     EXPECT_EQ(worthLabel(Worth::gem), QStringLiteral("Pépite"));
     const QStringList tags = Correction::reasonTags();
-    EXPECT_EQ(tags, (QStringList{QStringLiteral("trop général"), QStringLiteral("déjà vu"), QStringLiteral("hors de mon domaine"),
-                                 QStringLiteral("plus important que ça"), QStringLiteral("pas fiable")}));
+    EXPECT_EQ(
+        tags,
+        (QStringList{QStringLiteral("trop général"), QStringLiteral("déjà vu"), QStringLiteral("hors de mon domaine"),
+                     QStringLiteral("plus important que ça"), QStringLiteral("pas fiable")}));
     for (const QString &tag : tags)
         EXPECT_EQ(Correction::tagLabel(tag), tag);
     EXPECT_EQ(Correction::tagLabel(QStringLiteral("Trop Général !")), QStringLiteral("Trop Général !"));
@@ -230,7 +241,8 @@ TEST(TopicLabels, WorthAndReasonTags)
 
 TEST(Gallery, TextsTitlesAndOrder)
 {
-    EXPECT_EQ(allValues<Gallery>(), (QList<Gallery>{Gallery::stack, Gallery::suggestion, Gallery::list, Gallery::surface}));
+    EXPECT_EQ(allValues<Gallery>(),
+              (QList<Gallery>{Gallery::stack, Gallery::suggestion, Gallery::list, Gallery::surface}));
     EXPECT_EQ(encodeJson(Gallery::suggestion), QJsonValue(QStringLiteral("suggestion")));
     EXPECT_EQ(*decodeJson<Gallery>(QStringLiteral("surface")), Gallery::surface);
     EXPECT_FALSE(decodeJson<Gallery>(QStringLiteral("Suggestion")).ok());
@@ -254,9 +266,10 @@ TEST(Shortcut, DefaultJsonAndDisplay)
     EXPECT_EQ(*decoded, fallback);
     EXPECT_EQ(fallback.toJson(), json);
 
-    for (const char *bad : {R"({"keyCode": 32, "modifiers": 6144})", R"({"keyCode": "32", "modifiers": 6144, "key": "Espace"})",
-                            R"({"keyCode": 32, "modifiers": -1, "key": "Espace"})",
-                            R"({"keyCode": 4294967296, "modifiers": 6144, "key": "Espace"})"}) {
+    for (const char *bad :
+         {R"({"keyCode": 32, "modifiers": 6144})", R"({"keyCode": "32", "modifiers": 6144, "key": "Espace"})",
+          R"({"keyCode": 32, "modifiers": -1, "key": "Espace"})",
+          R"({"keyCode": 4294967296, "modifiers": 6144, "key": "Espace"})"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(Shortcut::fromJson(QJsonDocument::fromJson(bad).object()).ok());
     }
@@ -322,7 +335,8 @@ TEST(DateText, DayAndMonthInTheInterfaceLanguage)
         QLocale::setDefault(before);
         EXPECT_EQ(shortDay, QString::fromUtf8(c.shortDay));
         EXPECT_EQ(longDay, QString::fromUtf8(c.longDay));
-        EXPECT_EQ(locale.toString(morning.date(), dateText::dayMonthPattern(locale, true, false)), QString::fromUtf8(c.withWeekday));
+        EXPECT_EQ(locale.toString(morning.date(), dateText::dayMonthPattern(locale, true, false)),
+                  QString::fromUtf8(c.withWeekday));
     }
 }
 
@@ -333,12 +347,19 @@ TEST(TopicLabels, EnglishStringTableCoversTheLabels)
     QCoreApplication::installTranslator(&english);
     Topic t;
     t.urgency = Judgment::Urgency{Level::now, std::nullopt, std::nullopt};
-    const QStringList shown{tierLabel(Tier::veryRelevant), tierPluralLabel(Tier::veryRelevant), tierPluralLabel(Tier::urgent),
-                            *Topic::kindLabel(QStringLiteral("faille")), *t.urgencyLabel(), worthLabel(Worth::gem),
-                            Correction::tagLabel(QStringLiteral("déjà vu")), galleryTitle(Gallery::list), Shortcut::spaceLabel()};
+    const QStringList shown{tierLabel(Tier::veryRelevant),
+                            tierPluralLabel(Tier::veryRelevant),
+                            tierPluralLabel(Tier::urgent),
+                            *Topic::kindLabel(QStringLiteral("faille")),
+                            *t.urgencyLabel(),
+                            worthLabel(Worth::gem),
+                            Correction::tagLabel(QStringLiteral("déjà vu")),
+                            galleryTitle(Gallery::list),
+                            Shortcut::spaceLabel()};
     QCoreApplication::removeTranslator(&english);
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("Very relevant"), QStringLiteral("Very relevant"), QStringLiteral("Urgent"),
-                                  QStringLiteral("Security"), QStringLiteral("Urgent"), QStringLiteral("Gem"),
-                                  QStringLiteral("already seen"), QStringLiteral("Your list"), QStringLiteral("Space")}));
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral("Very relevant"), QStringLiteral("Very relevant"), QStringLiteral("Urgent"),
+                           QStringLiteral("Security"), QStringLiteral("Urgent"), QStringLiteral("Gem"),
+                           QStringLiteral("already seen"), QStringLiteral("Your list"), QStringLiteral("Space")}));
     EXPECT_EQ(tierLabel(Tier::veryRelevant), QStringLiteral("Très pertinent"));
 }

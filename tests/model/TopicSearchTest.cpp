@@ -39,28 +39,40 @@ TEST_P(Matching, FindsEveryWordIgnoringCaseAndAccents)
 INSTANTIATE_TEST_SUITE_P(
     Table, Matching,
     ::testing::Values(
-        MatchCase{"without accent finds the accented capital", "ecole", [](Topic &t) { t.title = "L’École du web"; }, true},
+        MatchCase{"without accent finds the accented capital", "ecole", [](Topic &t) { t.title = "L’École du web"; },
+                  true},
         MatchCase{"accented capitals find plain text", "ÉCOLE", [](Topic &t) { t.note = "une ecole"; }, true},
         MatchCase{"several words, spaces around and between", "  cache   réseau  ",
-                  [](Topic &t) { t.title = "Cache partagé"; t.summary = "Le Réseau change"; }, true},
+                  [](Topic &t) {
+                      t.title = "Cache partagé";
+                      t.summary = "Le Réseau change";
+                  },
+                  true},
         MatchCase{"every word is required", "cache réseau", [](Topic &t) { t.title = "Cache partagé"; }, false},
-        MatchCase{"words in any order, inside longer words", "seau cach", [](Topic &t) { t.title = "Cache réseau"; }, true},
+        MatchCase{"words in any order, inside longer words", "seau cach", [](Topic &t) { t.title = "Cache réseau"; },
+                  true},
         MatchCase{"the project is searched", "pelko", [](Topic &t) { t.project = "pelko"; }, true},
         MatchCase{"the dependency is searched", "libxml", [](Topic &t) { t.dependency = "libxml2"; }, true},
         MatchCase{"the why is searched", "parce", [](Topic &t) { t.why = "Parce que"; }, true},
         MatchCase{"the first step is not", "lire", [](Topic &t) { t.firstStep = "Lire l’annonce"; }, false},
         MatchCase{"the short summary is not", "bref", [](Topic &t) { t.tldr = "En bref"; }, false},
-        MatchCase{"a source is not", "example", [](Topic &t) {
+        MatchCase{"a source is not", "example",
+                  [](Topic &t) {
                       t.sources = {TopicSource{"Example", QUrl("https://example.org/")}};
-                  }, false},
-        MatchCase{"a trailing no-break space is trimmed", QStringLiteral("rust\u00A0"), [](Topic &t) { t.title = "Rust 2"; }, true},
+                  },
+                  false},
+        MatchCase{"a trailing no-break space is trimmed", QStringLiteral("rust\u00A0"),
+                  [](Topic &t) { t.title = "Rust 2"; }, true},
         MatchCase{"a no-break space separates words", QStringLiteral("rust\u00A0tokio"),
                   [](Topic &t) { t.title = "Tokio pour Rust"; }, true},
-        MatchCase{"ligatures and wide letters fold", QStringLiteral("ﬁchier"), [](Topic &t) { t.title = "Fichier"; }, true},
-        MatchCase{"a dismissed topic never matches", "cache", [](Topic &t) {
+        MatchCase{"ligatures and wide letters fold", QStringLiteral("ﬁchier"), [](Topic &t) { t.title = "Fichier"; },
+                  true},
+        MatchCase{"a dismissed topic never matches", "cache",
+                  [](Topic &t) {
                       t.title = "Cache";
                       t.status = TopicStatus::dismissed;
-                  }, false}),
+                  },
+                  false}),
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST(TopicQueryParse, TrimsHorizontalSpaceOnlyAndKeepsTheTextAsTyped)

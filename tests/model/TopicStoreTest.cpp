@@ -1,5 +1,5 @@
-#include "model/TopicFile.h"
 #include "model/TopicStore.h"
+#include "model/TopicFile.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -86,17 +86,33 @@ TEST(TopicStore, MutationTable)
         {"add one", [](TopicStore &s) { s.add({makeTopic("c")}); }, 0, true, true},
         {"update", [&](TopicStore &s) { s.update(aChanged); }, 0, true, true},
         {"update, equal value", [&](TopicStore &s) { s.update(a); }, 0, true, false},
-        {"update unknown", [&](TopicStore &s) { Topic t = a; t.id = unknown; s.update(t); }, 0, false, false},
+        {"update unknown",
+         [&](TopicStore &s) {
+             Topic t = a;
+             t.id = unknown;
+             s.update(t);
+         },
+         0, false, false},
         {"move", [&](TopicStore &s) { s.move(a.id, TopicStatus::program); }, 1, true, true},
         {"move unknown", [&](TopicStore &s) { s.move(unknown, TopicStatus::program); }, 0, false, false},
-        {"setCorrection", [&](TopicStore &s) { s.setCorrection(a.id, Correction{9, {}, std::nullopt, kNow}); }, 1, true, true},
+        {"setCorrection",
+         [&](TopicStore &s) {
+             s.setCorrection(a.id, Correction{9, {}, std::nullopt, kNow});
+         },
+         1, true, true},
         {"setCorrection unknown", [&](TopicStore &s) { s.setCorrection(unknown, Correction{}); }, 0, false, false},
         {"setWorth", [&](TopicStore &s) { s.setWorth(a.id, Worth::gem); }, 1, true, true},
         {"setWorth unknown", [&](TopicStore &s) { s.setWorth(unknown, Worth::gem); }, 0, false, false},
         {"remove", [&](TopicStore &s) { s.remove(a.id); }, 1, true, true},
         {"remove unknown", [&](TopicStore &s) { s.remove(unknown); }, 1, true, false},
         {"resolvePending", [&](TopicStore &s) { s.resolvePending(b, studied); }, 0, true, true},
-        {"resolvePending unknown", [&](TopicStore &s) { Topic p = b; p.id = unknown; s.resolvePending(p, studied); }, 0, false, false},
+        {"resolvePending unknown",
+         [&](TopicStore &s) {
+             Topic p = b;
+             p.id = unknown;
+             s.resolvePending(p, studied);
+         },
+         0, false, false},
         {"undo with no history", [](TopicStore &s) { s.undo(); }, 0, false, false},
         {"setNote", [&](TopicStore &s) { s.setNote(a.id, QStringLiteral("à lire")); }, 0, true, true},
         {"setNote unknown", [&](TopicStore &s) { s.setNote(unknown, QStringLiteral("x")); }, 0, false, false},
@@ -183,7 +199,7 @@ TEST(TopicStore, UndoRevertsOnlyWhatTheDecisionChanged)
     StoreHome h;
     const Topic a = makeTopic("a"), b = makeTopic("b"), c = makeTopic("c");
 
-    {   // A remove of nothing, undone, gives back an identical list.
+    { // A remove of nothing, undone, gives back an identical list.
         h.seed({a, b, c});
         TopicStore store(h.path, h.clock);
         const QList<Topic> before = store.topics();
@@ -193,7 +209,7 @@ TEST(TopicStore, UndoRevertsOnlyWhatTheDecisionChanged)
         EXPECT_EQ(store.topics(), before);
         EXPECT_FALSE(store.canUndo());
     }
-    {   // A search adds topics after a move: undoing the move keeps them.
+    { // A search adds topics after a move: undoing the move keeps them.
         h.seed({a, b, c});
         TopicStore store(h.path, h.clock);
         store.move(a.id, TopicStatus::program);
@@ -204,7 +220,7 @@ TEST(TopicStore, UndoRevertsOnlyWhatTheDecisionChanged)
         EXPECT_EQ(store.topics()[0], a);
         EXPECT_EQ(store.topics()[3], found);
     }
-    {   // A brief written after a move stays when the move is undone.
+    { // A brief written after a move stays when the move is undone.
         h.seed({a, b, c});
         TopicStore store(h.path, h.clock);
         store.move(a.id, TopicStatus::done);
@@ -218,7 +234,7 @@ TEST(TopicStore, UndoRevertsOnlyWhatTheDecisionChanged)
         EXPECT_FALSE(store.topics()[0].triagedAt);
         EXPECT_EQ(store.topics()[0].brief, brief);
     }
-    {   // Removed topics come back at their places; undos go in reverse order.
+    { // Removed topics come back at their places; undos go in reverse order.
         h.seed({a, b, c});
         TopicStore store(h.path, h.clock);
         store.setWorth(c.id, Worth::useful);
@@ -235,11 +251,15 @@ TEST(TopicStore, UndoRevertsOnlyWhatTheDecisionChanged)
         EXPECT_TRUE(store.flush());
         EXPECT_EQ(fileTopics(h.path), store.topics());
     }
-    {   // Undo of a move whose topic was removed since changes nothing, and still saves.
+    { // Undo of a move whose topic was removed since changes nothing, and still saves.
         h.seed({a, b, c});
         TopicStore store(h.path, h.clock);
         store.move(a.id, TopicStatus::program);
-        store.update([&] { Topic x = a; x.id = QUuid::createUuid(); return x; }()); // unknown id: nothing
+        store.update([&] {
+            Topic x = a;
+            x.id = QUuid::createUuid();
+            return x;
+        }()); // unknown id: nothing
         store.remove(a.id);
         store.undo(); // the remove
         store.undo(); // the move
@@ -445,10 +465,13 @@ TEST(TopicStore, MissingFileStaysMissingUntilTheFirstMutationAndMayUseTheFallbac
         EXPECT_TRUE(store.flush());
         EXPECT_EQ(fileTopics(h.path), QList<Topic>{sample});
     }
-    {   // A valid file, even an empty list, is loaded as it is.
+    { // A valid file, even an empty list, is loaded as it is.
         writeFile(h.path, "[]");
         int calls = 0;
-        TopicStore store(h.path, h.clock, nullptr, [&] { ++calls; return std::optional<QList<Topic>>(); });
+        TopicStore store(h.path, h.clock, nullptr, [&] {
+            ++calls;
+            return std::optional<QList<Topic>>();
+        });
         EXPECT_EQ(calls, 0);
         EXPECT_TRUE(store.topics().isEmpty());
     }
@@ -552,8 +575,8 @@ TEST(TopicStore, SortedListsAndWeekQueries)
     programInWeek.doneAt = utc("2026-10-27T10:00:00Z");
     programInWeek.triagedAt = utc("2026-10-26T10:00:00Z");
 
-    h.seed({i2, unread, i8, urgentNow, i6, i9, i8b, p1, p2, p3, p4, r1, r2, r3, mondayEarly, sundayLate,
-            lastSunday, nextMonday, undated, programInWeek});
+    h.seed({i2, unread, i8, urgentNow, i6,          i9,         i8b,        p1,         p2,      p3,
+            p4, r1,     r2, r3,        mondayEarly, sundayLate, lastSunday, nextMonday, undated, programInWeek});
     TopicStore store(h.path, h.clock);
 
     auto titles = [](const QList<Topic> &list) {
@@ -572,12 +595,10 @@ TEST(TopicStore, SortedListsAndWeekQueries)
 
     const QTimeZone paris("Europe/Paris");
     const QDateTime wednesday = utc("2026-10-28T12:00:00Z");
-    EXPECT_EQ(titles(store.doneThisWeek(wednesday, Qt::Monday, paris)),
-              (QStringList{"monday 00:30", "sunday 23:59"}));
+    EXPECT_EQ(titles(store.doneThisWeek(wednesday, Qt::Monday, paris)), (QStringList{"monday 00:30", "sunday 23:59"}));
     EXPECT_EQ(store.doneMinutes(wednesday, Qt::Monday, paris), 30);
     // A week that starts on Sunday.
-    EXPECT_EQ(titles(store.doneThisWeek(wednesday, Qt::Sunday, paris)),
-              (QStringList{"monday 00:30", "sunday before"}));
+    EXPECT_EQ(titles(store.doneThisWeek(wednesday, Qt::Sunday, paris)), (QStringList{"monday 00:30", "sunday before"}));
     EXPECT_EQ(store.doneMinutes(wednesday, Qt::Sunday, paris), 110);
 }
 

@@ -73,7 +73,10 @@ struct FeedCase {
     const char *version; // the version the driver holds afterwards
 };
 
-void PrintTo(const FeedCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FeedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 const FeedCase feedCases[] = {
     {"newerInBackground", feed("1.5.0"), 200, false, UpdatePhase::Kind::available, nullptr, "1.5.0"},
@@ -81,15 +84,15 @@ const FeedCase feedCases[] = {
     {"sameVersionInBackground", feed("1.4.2"), 200, false, UpdatePhase::Kind::none, nullptr, ""},
     {"sameVersionAskedFor", feed("1.4.2"), 200, true, UpdatePhase::Kind::none, "Tu es à jour", ""},
     {"olderVersionAskedFor", feed("1.3.9"), 200, true, UpdatePhase::Kind::none, "Tu es à jour", ""},
-    {"malformedJson", "{\"version\": ", 200, true, UpdatePhase::Kind::none,
-     "Je n’ai pas pu vérifier les mises à jour", ""},
+    {"malformedJson", "{\"version\": ", 200, true, UpdatePhase::Kind::none, "Je n’ai pas pu vérifier les mises à jour",
+     ""},
     {"versionNotNumbers", feed("bientôt"), 200, true, UpdatePhase::Kind::none,
      "Je n’ai pas pu vérifier les mises à jour", ""},
     {"pageNotWebLink", feed("2.0", "file:///usr/bin/pelko"), 200, true, UpdatePhase::Kind::none,
      "Je n’ai pas pu vérifier les mises à jour", ""},
     {"serverErrorInBackgroundShowsNothing", feed("2.0"), 500, false, UpdatePhase::Kind::none, nullptr, ""},
-    {"serverErrorAskedFor", feed("2.0"), 404, true, UpdatePhase::Kind::none,
-     "Je n’ai pas pu vérifier les mises à jour", ""},
+    {"serverErrorAskedFor", feed("2.0"), 404, true, UpdatePhase::Kind::none, "Je n’ai pas pu vérifier les mises à jour",
+     ""},
 };
 
 class FeedCheck : public testing::TestWithParam<FeedCase> {};

@@ -34,9 +34,10 @@ public:
             if (syms[code * mapping->keysyms_per_keycode] == 'k')
                 m_keycode = setup->min_keycode + code;
         free(mapping);
-        auto *error = xcb_request_check(
-            m_connection, xcb_grab_key_checked(m_connection, 1, root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1, m_keycode,
-                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        auto *error =
+            xcb_request_check(m_connection,
+                              xcb_grab_key_checked(m_connection, 1, root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1,
+                                                   m_keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         m_grabbed = error == nullptr;
         free(error);
     }

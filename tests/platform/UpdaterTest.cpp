@@ -45,7 +45,10 @@ struct Cycle {
     int acknowledgements;
 };
 
-void PrintTo(const Cycle &cycle, std::ostream *os) { *os << cycle.name; }
+void PrintTo(const Cycle &cycle, std::ostream *os)
+{
+    *os << cycle.name;
+}
 
 const QString upToDate = QStringLiteral("Tu es à jour");
 const QString checkFailed = QStringLiteral("Je n’ai pas pu vérifier les mises à jour");
@@ -58,7 +61,11 @@ const Cycle cycles[] = {
          d.driver().userCheckStarted();
          d.found();
      },
-     UpdatePhase::available(), true, {}, {}, 0},
+     UpdatePhase::available(),
+     true,
+     {},
+     {},
+     0},
     {"foundAlreadyDownloaded", [](Driven &d) { d.found(true); }, UpdatePhase::ready(), false, {}, {}, 0},
     {"skip",
      [](Driven &d) {
@@ -66,32 +73,52 @@ const Cycle cycles[] = {
          d.found();
          d.updater->skip();
      },
-     UpdatePhase::none(), false, {}, {Choice::skip}, 0},
+     UpdatePhase::none(),
+     false,
+     {},
+     {Choice::skip},
+     0},
     {"laterWhenReady",
      [](Driven &d) {
          d.found(true);
          d.updater->later();
      },
-     UpdatePhase::none(), false, {}, {Choice::dismiss}, 0},
+     UpdatePhase::none(),
+     false,
+     {},
+     {Choice::dismiss},
+     0},
     {"laterWithoutReadyReplyAnswersNothing",
      [](Driven &d) {
          d.found();
          d.updater->later();
      },
-     UpdatePhase::none(), false, {}, {}, 0},
+     UpdatePhase::none(),
+     false,
+     {},
+     {},
+     0},
     {"installAvailableLeavesPhase",
      [](Driven &d) {
          d.found();
          d.updater->install();
      },
-     UpdatePhase::available(), false, {}, {Choice::install}, 0},
+     UpdatePhase::available(),
+     false,
+     {},
+     {Choice::install},
+     0},
     {"installAskedAnswersReadyAtOnce",
      [](Driven &d) {
          d.found();
          d.updater->install();
          d.driver().readyToInstall(d.framework->reply());
      },
-     UpdatePhase::installing(), false, {}, {Choice::install, Choice::install}, 0},
+     UpdatePhase::installing(),
+     false,
+     {},
+     {Choice::install, Choice::install},
+     0},
     {"downloadingWithoutSize",
      [](Driven &d) {
          d.found();
@@ -99,14 +126,22 @@ const Cycle cycles[] = {
          d.driver().downloadStarted();
          d.driver().dataReceived(400);
      },
-     UpdatePhase::downloading(std::nullopt), false, {}, {Choice::install}, 0},
+     UpdatePhase::downloading(std::nullopt),
+     false,
+     {},
+     {Choice::install},
+     0},
     {"downloadingQuarter",
      [](Driven &d) {
          d.driver().downloadStarted();
          d.driver().expectedLength(1000);
          d.driver().dataReceived(250);
      },
-     UpdatePhase::downloading(0.25), false, {}, {}, 0},
+     UpdatePhase::downloading(0.25),
+     false,
+     {},
+     {},
+     0},
     {"downloadingPastTheSizeIsFull",
      [](Driven &d) {
          d.driver().downloadStarted();
@@ -114,7 +149,11 @@ const Cycle cycles[] = {
          d.driver().dataReceived(700);
          d.driver().dataReceived(500);
      },
-     UpdatePhase::downloading(1.0), false, {}, {}, 0},
+     UpdatePhase::downloading(1.0),
+     false,
+     {},
+     {},
+     0},
     {"secondDownloadStartsFromZero",
      [](Driven &d) {
          d.driver().downloadStarted();
@@ -123,24 +162,46 @@ const Cycle cycles[] = {
          d.driver().downloadStarted();
          d.driver().dataReceived(100);
      },
-     UpdatePhase::downloading(std::nullopt), false, {}, {}, 0},
+     UpdatePhase::downloading(std::nullopt),
+     false,
+     {},
+     {},
+     0},
     {"extraction", [](Driven &d) { d.driver().extractionStarted(); }, UpdatePhase::downloading(1.0), false, {}, {}, 0},
-    {"readyNotAsked", [](Driven &d) { d.driver().readyToInstall(d.framework->reply()); }, UpdatePhase::ready(), false,
-     {}, {}, 0},
+    {"readyNotAsked",
+     [](Driven &d) { d.driver().readyToInstall(d.framework->reply()); },
+     UpdatePhase::ready(),
+     false,
+     {},
+     {},
+     0},
     {"relaunchFromReady",
      [](Driven &d) {
          d.driver().readyToInstall(d.framework->reply());
          d.updater->install();
      },
-     UpdatePhase::installing(), false, {}, {Choice::install}, 0},
+     UpdatePhase::installing(),
+     false,
+     {},
+     {Choice::install},
+     0},
     {"nothingFoundOnPersonsCheck",
      [](Driven &d) {
          d.driver().userCheckStarted();
          d.driver().noUpdateFound(d.framework->acknowledgement());
      },
-     UpdatePhase::none(), false, upToDate, {}, 0},
+     UpdatePhase::none(),
+     false,
+     upToDate,
+     {},
+     0},
     {"nothingFoundInBackgroundAcknowledgesAtOnce",
-     [](Driven &d) { d.driver().noUpdateFound(d.framework->acknowledgement()); }, UpdatePhase::none(), false, {}, {}, 1},
+     [](Driven &d) { d.driver().noUpdateFound(d.framework->acknowledgement()); },
+     UpdatePhase::none(),
+     false,
+     {},
+     {},
+     1},
     {"messageAcknowledgedOnce",
      [](Driven &d) {
          d.driver().userCheckStarted();
@@ -148,13 +209,21 @@ const Cycle cycles[] = {
          d.updater->acknowledgeMessage();
          d.updater->acknowledgeMessage();
      },
-     UpdatePhase::none(), false, {}, {}, 1},
+     UpdatePhase::none(),
+     false,
+     {},
+     {},
+     1},
     {"errorOnPersonsCheck",
      [](Driven &d) {
          d.driver().userCheckStarted();
          d.driver().failed(QStringLiteral("hors ligne"), d.framework->acknowledgement());
      },
-     UpdatePhase::none(), false, checkFailed, {}, 0},
+     UpdatePhase::none(),
+     false,
+     checkFailed,
+     {},
+     0},
     {"errorAfterInstallWinsOverPersonsCheck",
      [](Driven &d) {
          d.driver().userCheckStarted();
@@ -163,14 +232,22 @@ const Cycle cycles[] = {
          d.updater->install();
          d.driver().failed(QStringLiteral("archive abîmée"), d.framework->acknowledgement());
      },
-     UpdatePhase::none(), false, installFailed, {Choice::install}, 0},
+     UpdatePhase::none(),
+     false,
+     installFailed,
+     {Choice::install},
+     0},
     {"errorInBackgroundDropsRepliesAndAcknowledges",
      [](Driven &d) {
          d.found();
          d.driver().failed(QStringLiteral("hors ligne"), d.framework->acknowledgement());
          d.updater->install();
      },
-     UpdatePhase::none(), false, {}, {}, 1},
+     UpdatePhase::none(),
+     false,
+     {},
+     {},
+     1},
     {"newMessageDropsOlderAcknowledgement",
      [](Driven &d) {
          d.driver().userCheckStarted();
@@ -179,13 +256,21 @@ const Cycle cycles[] = {
          d.driver().failed(QStringLiteral("hors ligne"), d.framework->acknowledgement());
          d.updater->acknowledgeMessage();
      },
-     UpdatePhase::none(), false, {}, {}, 1},
+     UpdatePhase::none(),
+     false,
+     {},
+     {},
+     1},
     {"cycleEndWhileInstallingKeepsInstalling",
      [](Driven &d) {
          d.driver().installing();
          d.driver().cycleEnded();
      },
-     UpdatePhase::installing(), false, {}, {}, 0},
+     UpdatePhase::installing(),
+     false,
+     {},
+     {},
+     0},
     {"cycleEndForgetsRepliesAndClosesNotes",
      [](Driven &d) {
          d.driver().userCheckStarted();
@@ -194,7 +279,11 @@ const Cycle cycles[] = {
          d.updater->install();
          d.updater->skip();
      },
-     UpdatePhase::none(), false, {}, {}, 0},
+     UpdatePhase::none(),
+     false,
+     {},
+     {},
+     0},
     {"cycleEndClearsInstallAsked",
      [](Driven &d) {
          d.found();
@@ -202,21 +291,38 @@ const Cycle cycles[] = {
          d.driver().cycleEnded();
          d.driver().readyToInstall(d.framework->reply());
      },
-     UpdatePhase::ready(), false, {}, {Choice::install}, 0},
+     UpdatePhase::ready(),
+     false,
+     {},
+     {Choice::install},
+     0},
     {"focusOpensNotesOfAvailableUpdate",
      [](Driven &d) {
          d.found();
          d.driver().focusUpdate();
      },
-     UpdatePhase::available(), true, {}, {}, 0},
+     UpdatePhase::available(),
+     true,
+     {},
+     {},
+     0},
     {"focusWhenReadyOpensNothing",
      [](Driven &d) {
          d.found(true);
          d.driver().focusUpdate();
      },
-     UpdatePhase::ready(), false, {}, {}, 0},
-    {"installedAcknowledgedAtOnce", [](Driven &d) { d.driver().installed(d.framework->acknowledgement()); },
-     UpdatePhase::none(), false, {}, {}, 1},
+     UpdatePhase::ready(),
+     false,
+     {},
+     {},
+     0},
+    {"installedAcknowledgedAtOnce",
+     [](Driven &d) { d.driver().installed(d.framework->acknowledgement()); },
+     UpdatePhase::none(),
+     false,
+     {},
+     {},
+     1},
 };
 
 class UpdaterCycle : public testing::TestWithParam<Cycle> {};
@@ -243,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdaterCycle, testing::ValuesIn(cycles),
 TEST(Updater, StartsItsFrameworkAndSurvivesAFailedStart)
 {
     FakeUpdateFramework::Record record;
-    Updater updater(std::make_unique<FakeUpdateFramework>(record, QStringLiteral("pas de flux")), QStringLiteral("1.0"));
+    Updater updater(std::make_unique<FakeUpdateFramework>(record, QStringLiteral("pas de flux")),
+                    QStringLiteral("1.0"));
     EXPECT_TRUE(record.started);
     EXPECT_EQ(updater.phase(), UpdatePhase::none());
     updater.checkForUpdates();
@@ -359,7 +466,8 @@ TEST(Updater, FeedVariableIsHonouredForWebLinksOnly)
         {"feed.json", std::nullopt},
     };
     for (const FeedVariable &c : cases) {
-        auto env = c.value ? test::ScopedEnv("PELKO_UPDATE_FEED", c.value) : test::ScopedEnv::unset("PELKO_UPDATE_FEED");
+        auto env =
+            c.value ? test::ScopedEnv("PELKO_UPDATE_FEED", c.value) : test::ScopedEnv::unset("PELKO_UPDATE_FEED");
         EXPECT_EQ(Updater::feedFromEnvironment(), c.feed) << (c.value ? c.value : "(unset)");
     }
 }

@@ -9,9 +9,9 @@ using namespace pelko;
 
 TEST(AccessGate, ClosedSitesAreComparedInOneNormalForm)
 {
-    const AccessGate gate({"https://www.Spam.example/", "news.example/Private/", "  bücher.example ", "/srv/closed",
-                           "~/secret", ""},
-                          QStringLiteral("/home/me"));
+    const AccessGate gate(
+        {"https://www.Spam.example/", "news.example/Private/", "  bücher.example ", "/srv/closed", "~/secret", ""},
+        QStringLiteral("/home/me"));
     EXPECT_EQ(gate.closedSites(), QStringList({"spam.example", "news.example/private", "xn--bcher-kva.example"}));
     const struct {
         const char *url;
@@ -20,21 +20,21 @@ TEST(AccessGate, ClosedSitesAreComparedInOneNormalForm)
         {"https://spam.example/a", false},
         {"http://SPAM.example", false},
         {"https://www.spam.example/x", false},
-        {"https://blog.spam.example/rust", false},     // a subdomain
-        {"https://spam.example.:443/x", false},        // a final dot, a port
+        {"https://blog.spam.example/rust", false}, // a subdomain
+        {"https://spam.example.:443/x", false},    // a final dot, a port
         {"https://user@spam.example/x", false},
-        {"https://notspam.example/a", true},            // not a subdomain
+        {"https://notspam.example/a", true}, // not a subdomain
         {"https://spam.example.org/a", true},
         {"https://evil.example/?u=https://spam.example", true},
-        {"https://news.example/private", false},        // a site given with a path: that path…
+        {"https://news.example/private", false},           // a site given with a path: that path…
         {"https://news.example/Private/2026/item", false}, // …and below it, whatever the case
         {"https://news.example/privateer", true},
         {"https://news.example/", true},
         {"https://www.news.example/private/x", false},
-        {"https://sub.news.example/private/x", true},   // a path site covers its own host only
-        {"https://bücher.example/livre", false},        // an international name, typed or encoded
+        {"https://sub.news.example/private/x", true}, // a path site covers its own host only
+        {"https://bücher.example/livre", false},      // an international name, typed or encoded
         {"https://xn--bcher-kva.example/livre", false},
-        {"file:///srv/closed/x", false},                // the web-link rule holds too
+        {"file:///srv/closed/x", false}, // the web-link rule holds too
         {"file:///etc/passwd", false},
         {"qrc:/prompts/x.md", false},
         {"https://open.example/", true},
@@ -62,13 +62,13 @@ TEST(AccessGate, AKeywordClosesEveryHostNamedAfterIt)
         {"https://fr.pinterest.com/pin/1", true},
         {"https://www.pinterest.co.uk/", true},
         {"https://pinterest/", true},
-        {"https://medium.com/@a/b", true},            // a keyword is compared in lower case
+        {"https://medium.com/@a/b", true}, // a keyword is compared in lower case
         {"https://blog.medium.com/x", true},
-        {"https://mypinterest.com/", false},          // a whole label, not a piece of one
+        {"https://mypinterest.com/", false}, // a whole label, not a piece of one
         {"https://pinterest-clone.net/", false},
-        {"https://example.org/pinterest", false},     // the path does not count
+        {"https://example.org/pinterest", false}, // the path does not count
         {"https://sub.example.com/", true},
-        {"https://com.evil.org/", false},             // "example.com" is a site, not a keyword
+        {"https://com.evil.org/", false}, // "example.com" is a site, not a keyword
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.url);

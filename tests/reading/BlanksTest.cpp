@@ -21,7 +21,8 @@ TEST(Blanks, TrimmedBlanks)
         {u"a\t\tb", u"a\t\tb"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(trimmedBlanks(QString::fromUtf16(c.in)), QString::fromUtf16(c.out)) << QString::fromUtf16(c.in).toStdString();
+        EXPECT_EQ(trimmedBlanks(QString::fromUtf16(c.in)), QString::fromUtf16(c.out))
+            << QString::fromUtf16(c.in).toStdString();
     EXPECT_TRUE(isBlank(QChar(0x2009)));
     EXPECT_FALSE(isBlank(QLatin1Char('\n')));
     EXPECT_FALSE(isBlank(QLatin1Char('x')));

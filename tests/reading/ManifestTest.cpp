@@ -64,14 +64,16 @@ TEST(ManifestRead, VersionsSectionAndLengthCut)
         {"versions only", "gradle/libs.versions.toml",
          "[versions]\nkotlin = \"2.0\"\n\n   \n  agp = \"8.5\"\n[libraries]\ncore = { module = \"x\" }\n",
          "kotlin = \"2.0\"\n  agp = \"8.5\""},
-        {"reopened section", "gradle/libs.versions.toml", "[versions]\na = \"1\"\n[plugins]\np = \"x\"\n[versions]\nb = \"2\"\n",
-         "a = \"1\"\nb = \"2\""},
-        {"header with a trailing space", "gradle/libs.versions.toml", "[versions] \na = \"1\"\n", "[versions] \na = \"1\"\n"},
+        {"reopened section", "gradle/libs.versions.toml",
+         "[versions]\na = \"1\"\n[plugins]\np = \"x\"\n[versions]\nb = \"2\"\n", "a = \"1\"\nb = \"2\""},
+        {"header with a trailing space", "gradle/libs.versions.toml", "[versions] \na = \"1\"\n",
+         "[versions] \na = \"1\"\n"},
         {"blank section keeps the whole text", "Cargo.toml", "[versions]\n  \n[package]\nname = \"x\"\n",
          "[versions]\n  \n[package]\nname = \"x\"\n"},
         {"no section", "pyproject.toml", "[project]\nname = \"x\"\n", "[project]\nname = \"x\"\n"},
         {"not a toml file", "requirements.txt", "[versions]\nrequests\n", "[versions]\nrequests\n"},
-        {"CR LF read like LF", "gradle/libs.versions.toml", "[versions]\r\na = \"1\"\r\n[libraries]\r\nb = \"2\"\r\n", "a = \"1\""},
+        {"CR LF read like LF", "gradle/libs.versions.toml", "[versions]\r\na = \"1\"\r\n[libraries]\r\nb = \"2\"\r\n",
+         "a = \"1\""},
         {"lone CR read like LF", "requirements.txt", "requests\rflask\r", "requests\nflask\n"},
     };
     for (const Case &c : cases) {
@@ -166,8 +168,9 @@ TEST(ManifestNames, LineRulesAndJsonSections)
         EXPECT_EQ((Manifest{c.name, c.line}.dependencyNames()), c.names);
     }
 
-    const Manifest json{"package.json",
-                        R"({"dependencies": {"react": "18", "axios": "1"}, "devDependencies": {"vite": "5", "axios": "1"},
+    const Manifest json{
+        "package.json",
+        R"({"dependencies": {"react": "18", "axios": "1"}, "devDependencies": {"vite": "5", "axios": "1"},
                             "peerDependencies": "not an object"})"};
     EXPECT_EQ(json.dependencyNames(), QStringList({"axios", "react", "vite"}));
     EXPECT_EQ(json.dependencyCount(), 4);
@@ -214,7 +217,8 @@ TEST(ManifestCount, DeclaringLines)
 TEST(ManifestRead, AClosedFolderIsNeverRead)
 {
     Folder home;
-    const QString project = QFileInfo(home.write("work/app/package.json", "{\"dependencies\": {\"open\": \"1\"}}")).absolutePath();
+    const QString project =
+        QFileInfo(home.write("work/app/package.json", "{\"dependencies\": {\"open\": \"1\"}}")).absolutePath();
     home.write("work/app/secret/Cargo.toml", "[dependencies]\nsecret = \"1\"\n");
     const QString base = QDir(home.path()).canonicalPath();
 

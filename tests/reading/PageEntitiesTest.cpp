@@ -24,7 +24,8 @@ TEST(PageEntities, EveryNamedReferenceOfHtml5IsDecoded)
     }
 
     // In a page's text and title alike.
-    const QString body = QStringLiteral("<article><p>") + QString(600, QLatin1Char('a')) + QStringLiteral(" &bull; &copy;</p></article>");
+    const QString body = QStringLiteral("<article><p>") + QString(600, QLatin1Char('a')) +
+        QStringLiteral(" &bull; &copy;</p></article>");
     const PageReader::Page page = PageReader::extract(QStringLiteral("<title>A &raquo; B</title>") + body,
                                                       QUrl("https://e.com/p"), ItemKind::article);
     EXPECT_EQ(page.title, QString::fromUtf8("A \u00BB B"));
@@ -35,7 +36,8 @@ TEST(PageEntities, TheTableIsSortedForItsSearch)
 {
     ASSERT_GT(HtmlEntities::kTableSize, 2000u);
     for (std::size_t i = 1; i < HtmlEntities::kTableSize; ++i)
-        ASSERT_LT(std::string_view(HtmlEntities::kTable[i - 1].name), std::string_view(HtmlEntities::kTable[i].name)) << i;
+        ASSERT_LT(std::string_view(HtmlEntities::kTable[i - 1].name), std::string_view(HtmlEntities::kTable[i].name))
+            << i;
     for (std::size_t i = 0; i < HtmlEntities::kTableSize; ++i)
         ASSERT_EQ(HtmlEntities::find(HtmlEntities::kTable[i].name), &HtmlEntities::kTable[i]);
     EXPECT_EQ(HtmlEntities::find("eacut"), nullptr);

@@ -26,8 +26,10 @@ TEST(PageReaderLinks, RawFileLinksOfTheCodeHost)
         const char *raw; // nullptr: none
     };
     const Case cases[] = {
-        {"https://github.com/owner/repo/blob/main/docs/README.md", "https://raw.githubusercontent.com/owner/repo/main/docs/README.md"},
-        {"https://github.com/owner/repo/blob/v1.2/setup.py?plain=1#L10", "https://raw.githubusercontent.com/owner/repo/v1.2/setup.py"},
+        {"https://github.com/owner/repo/blob/main/docs/README.md",
+         "https://raw.githubusercontent.com/owner/repo/main/docs/README.md"},
+        {"https://github.com/owner/repo/blob/v1.2/setup.py?plain=1#L10",
+         "https://raw.githubusercontent.com/owner/repo/v1.2/setup.py"},
         {"https://github.com//owner/repo/blob/main/a.txt", "https://raw.githubusercontent.com/owner/repo/main/a.txt"},
         {"https://github.com/owner/repo", nullptr},
         {"https://github.com/owner/repo/blob/main", nullptr},
@@ -191,24 +193,29 @@ TEST(PageReaderExtract, TitleDescriptionBodyAndLevel)
         QString text;
     };
     const Case cases[] = {
-        {"og:title wins, decoded twice", "<meta property=\"og:title\" content=\"A &amp;amp; B\"><title>T</title><article>" + body600 + "</article>",
+        {"og:title wins, decoded twice",
+         "<meta property=\"og:title\" content=\"A &amp;amp; B\"><title>T</title><article>" + body600 + "</article>",
          "A & B", ReadLevel::full, body600},
-        {"title element, not trimmed", "<title> Page &lt;1&gt; </title><p>short</p>", " Page <1> ", ReadLevel::none, ""},
+        {"title element, not trimmed", "<title> Page &lt;1&gt; </title><p>short</p>", " Page <1> ", ReadLevel::none,
+         ""},
         {"host when no title", "<p>short</p>", "news.example", ReadLevel::none, ""},
-        {"599 with description", "<meta name=\"description\" content=\"Desc\"><article>" + body599 + "</article>", "news.example",
-         ReadLevel::meta, "Desc"},
+        {"599 with description", "<meta name=\"description\" content=\"Desc\"><article>" + body599 + "</article>",
+         "news.example", ReadLevel::meta, "Desc"},
         {"599 without description", "<article>" + body599 + "</article>", "news.example", ReadLevel::none, ""},
-        {"600 with description", "<meta property=\"og:description\" content=\"Desc\"><article><p>" + body600 + "</p></article>",
-         "news.example", ReadLevel::full, "Desc\n\n" + body600},
-        {"article before main", "<main>" + letters(700, 'm') + "</main><article>" + body600 + "</article>", "news.example",
-         ReadLevel::full, body600},
+        {"600 with description",
+         "<meta property=\"og:description\" content=\"Desc\"><article><p>" + body600 + "</p></article>", "news.example",
+         ReadLevel::full, "Desc\n\n" + body600},
+        {"article before main", "<main>" + letters(700, 'm') + "</main><article>" + body600 + "</article>",
+         "news.example", ReadLevel::full, body600},
         {"main when no article", "<div>" + letters(50, 'd') + "</div><main>" + body600 + "</main>", "news.example",
          ReadLevel::full, body600},
-        {"removed elements", "<script>" + letters(700, 's') + "</script><nav>" + letters(700, 'n') + "</nav><STYLE x>" + letters(700, 'c')
-                                 + "</style><p>" + body600 + "</p><footer>" + letters(700, 'f') + "</footer>",
+        {"removed elements",
+         "<script>" + letters(700, 's') + "</script><nav>" + letters(700, 'n') + "</nav><STYLE x>" + letters(700, 'c') +
+             "</style><p>" + body600 + "</p><footer>" + letters(700, 'f') + "</footer>",
          "news.example", ReadLevel::full, body600},
-        {"tags become spaces, entities decoded", "<article><p>" + letters(300) + "</p><p>" + letters(300, 'b') + "&amp;</p></article>",
-         "news.example", ReadLevel::full, letters(300) + " " + letters(300, 'b') + "&"},
+        {"tags become spaces, entities decoded",
+         "<article><p>" + letters(300) + "</p><p>" + letters(300, 'b') + "&amp;</p></article>", "news.example",
+         ReadLevel::full, letters(300) + " " + letters(300, 'b') + "&"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -263,8 +270,11 @@ TEST_F(PageFetch, PlainTextAtTheBoundary)
 TEST_F(PageFetch, AWebPageIsExtractedAndCutNearTheFocus)
 {
     const QString body = letters(10'000, 'x') + " released " + letters(10'000, 'y');
-    server.serve("/post", ("<html><head><title>Post</title><meta property=\"og:description\" content=\"Desc\"></head><body><article>"
-                           + body + "</article></body></html>").toUtf8());
+    server.serve(
+        "/post",
+        ("<html><head><title>Post</title><meta property=\"og:description\" content=\"Desc\"></head><body><article>" +
+         body + "</article></body></html>")
+            .toUtf8());
     const PR::Page page = read(server.url("/post"), QString("React 18.2.0 released"));
     EXPECT_EQ(page.title, "Post");
     EXPECT_EQ(page.readLevel, ReadLevel::full);
@@ -329,7 +339,8 @@ TEST_F(PageFetch, BodiesAreCutAtTheCapAndDecoded)
 
 TEST_F(PageFetch, AClosedSiteIsNeverRead)
 {
-    const QByteArray body = "<html><head><title>Fermé</title></head><body><p>" + QByteArray(700, 'x') + "</p></body></html>";
+    const QByteArray body =
+        "<html><head><title>Fermé</title></head><body><p>" + QByteArray(700, 'x') + "</p></body></html>";
     server.serve("/closed/page", body);
     server.serve("/open/page", body);
     server.redirect("/open/moved", server.url("/closed/page").toEncoded());

@@ -1,5 +1,5 @@
-#include "reading/WebFetch.h"
 #include "model/WebLink.h"
+#include "reading/WebFetch.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QNetworkAccessManager>
@@ -124,8 +124,8 @@ TEST_F(WebGet, ABodyLongerThanTheCapIsCutWhileItArrives)
 
 TEST_F(WebGet, ARedirectToAnotherSchemeIsNotFollowed)
 {
-    for (const QByteArray &location : {QByteArray("file:///etc/passwd"), QByteArray("qrc:/prompts/x.md"),
-                                      QByteArray("ftp://127.0.0.1/x")}) {
+    for (const QByteArray &location :
+         {QByteArray("file:///etc/passwd"), QByteArray("qrc:/prompts/x.md"), QByteArray("ftp://127.0.0.1/x")}) {
         SCOPED_TRACE(location.constData());
         server.redirect("/jump", location);
         const auto response = get(server.url("/jump"));

@@ -1,5 +1,5 @@
-#include "search/DesktopEntry.h"
 #include "search/Discovery.h"
+#include "search/DesktopEntry.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -40,13 +40,13 @@ Discovery::App app(const QString &name)
 TEST(DiscoveryApps, DesktopEntriesInDisplayOrder)
 {
     const QList<Discovery::App> apps = Discovery::installedApps(fixtureFolders());
-    EXPECT_EQ(names(apps), QStringList({// known tools
-                                        "Blender", "Obsidian", "Visual Studio Code",
-                                        // other applications, numbers compared by value
-                                        "App 9", "App 10", "Editor", "Escaped Name", "Files", "Shell Tool", "Sub Tool",
-                                        "VLC", "Zed",
-                                        // games, audio and video, ignored names
-                                        "Chess", "Rhythmbox", "Steam"}));
+    EXPECT_EQ(names(apps),
+              QStringList({// known tools
+                           "Blender", "Obsidian", "Visual Studio Code",
+                           // other applications, numbers compared by value
+                           "App 9", "App 10", "Editor", "Escaped Name", "Files", "Shell Tool", "Sub Tool", "VLC", "Zed",
+                           // games, audio and video, ignored names
+                           "Chess", "Rhythmbox", "Steam"}));
 
     const auto find = [&apps](const QString &name) {
         return *std::find_if(apps.cbegin(), apps.cend(), [&](const Discovery::App &a) { return a.name == name; });
@@ -54,7 +54,8 @@ TEST(DiscoveryApps, DesktopEntriesInDisplayOrder)
     // The person's own folder comes first, for a file ID and for a name.
     EXPECT_EQ(find("Obsidian").url, QUrl::fromLocalFile(fixture("search/desktop/home/applications/obsidian.desktop")));
     EXPECT_EQ(find("Obsidian").icon, "/opt/obsidian/icon.png");
-    EXPECT_EQ(find("Visual Studio Code").url, QUrl::fromLocalFile(fixture("search/desktop/home/applications/code.desktop")));
+    EXPECT_EQ(find("Visual Studio Code").url,
+              QUrl::fromLocalFile(fixture("search/desktop/home/applications/code.desktop")));
     EXPECT_EQ(find("Visual Studio Code").categories, QStringList({"Development", "IDE"}));
     EXPECT_EQ(find("Files").icon, "org.gnome.Nautilus");
     EXPECT_EQ(find("Escaped Name").categories, QStringList({"Utility;Odd", "Tools"}));
@@ -90,7 +91,8 @@ TEST(DiscoveryApps, TheXdgFoldersAreScanned)
 {
     test::TempHome home;
     home.write(".local/share/applications/mine.desktop", "[Desktop Entry]\nType=Application\nName=Mine\nExec=mine\n");
-    home.write("usr/share/applications/theirs.desktop", "[Desktop Entry]\nType=Application\nName=Theirs\nExec=theirs\n");
+    home.write("usr/share/applications/theirs.desktop",
+               "[Desktop Entry]\nType=Application\nName=Theirs\nExec=theirs\n");
     home.write("usr/share/applications/mine.desktop", "[Desktop Entry]\nType=Application\nName=Mine Old\nExec=mine\n");
     const QStringList folders = Discovery::applicationFolders();
     ASSERT_GE(folders.size(), 2);
@@ -139,12 +141,16 @@ TEST(DiscoveryProjects, StackLabels)
         QStringList labels;
     };
     const Case cases[] = {
-        {"package.json", R"({"dependencies": {"typescript": "5", "react": "18", "next": "14"}})", {"Next.js", "React", "TypeScript"}},
+        {"package.json",
+         R"({"dependencies": {"typescript": "5", "react": "18", "next": "14"}})",
+         {"Next.js", "React", "TypeScript"}},
         {"requirements.txt", "Django==5\nfastapi\nsupabase\n", {"Python", "Django", "FastAPI"}},
         {"pyproject.toml", "[project]\nname = \"addon\"\n", {"Python"}},
         {"Package.swift", "// swift-tools-version\n.product(name: \"SwiftUIX\")", {"Swift", "SwiftUI"}},
         {"requirements.txt", "bpy\n# a Blender add-on\n", {"Python", "Blender"}},
-        {"gradle/libs.versions.toml", "[versions]\nkotlin = \"2.0\"\ncompose-bom = \"x\"\nfirebase = \"1\"\nmcp = \"1\"", {"Kotlin", "Compose", "Firebase"}},
+        {"gradle/libs.versions.toml",
+         "[versions]\nkotlin = \"2.0\"\ncompose-bom = \"x\"\nfirebase = \"1\"\nmcp = \"1\"",
+         {"Kotlin", "Compose", "Firebase"}},
         {"go.mod", "module example.com/app\n", {}},
     };
     for (const Case &c : cases) {
@@ -161,9 +167,14 @@ TEST(DiscoveryProjects, DependencyCounts)
         int count;
     };
     const Case cases[] = {
-        {"package.json", R"({"dependencies": {"a": "1", "b": "1", "c": "1"}, "devDependencies": {"d": "1", "e": "1"}, "peerDependencies": {"f": "1"}})", 5},
+        {"package.json",
+         R"({"dependencies": {"a": "1", "b": "1", "c": "1"}, "devDependencies": {"d": "1", "e": "1"}, "peerDependencies": {"f": "1"}})",
+         5},
         {"package.json", "{ broken\n  \"a\": 1\n\n  # x\n", 3}, // an indented comment counts
-        {"gradle/libs.versions.toml", "[versions]\nkotlin = \"2\"\n[libraries]\na = \"x\"\nb = \"y\"\nplain\n[plugins]\np = \"z\"\n[plugins] \nq = \"w\"\n", 3},
+        {"gradle/libs.versions.toml",
+         "[versions]\nkotlin = \"2\"\n[libraries]\na = \"x\"\nb = \"y\"\nplain\n[plugins]\np = \"z\"\n[plugins] \nq = "
+         "\"w\"\n",
+         3},
         {"requirements.txt", "requests\n  # indented comment\n# comment\n \t \nflask\n", 3},
         {"requirements.txt", "requests\r\nflask\r\n\r\ndjango\r\n", 3},
         {"Gemfile", "", 0},
@@ -192,19 +203,25 @@ TEST(DiscoveryProjects, Suggestions)
 {
     EXPECT_EQ(Discovery::profileSuggestions({}, {}), QString::fromUtf8("Développeur"));
     EXPECT_TRUE(Discovery::interestSuggestions({}, {}).isEmpty());
-    EXPECT_EQ(Discovery::profileSuggestions({withStack("a", {"Python", "React"})}, {}), QString::fromUtf8("Développeur web"));
-    EXPECT_EQ(Discovery::profileSuggestions({withStack("a", {"Python"})}, {app("Figma")}), QString::fromUtf8("Développeur Python"));
+    EXPECT_EQ(Discovery::profileSuggestions({withStack("a", {"Python", "React"})}, {}),
+              QString::fromUtf8("Développeur web"));
+    EXPECT_EQ(Discovery::profileSuggestions({withStack("a", {"Python"})}, {app("Figma")}),
+              QString::fromUtf8("Développeur Python"));
     EXPECT_EQ(Discovery::profileSuggestions({}, {app("Figma")}), "Designer produit");
     EXPECT_EQ(Discovery::profileSuggestions({withStack("a", {"TypeScript"})}, {app("Android Studio")}),
               QString::fromUtf8("Développeur mobile"));
 
-    const auto interests = Discovery::interestSuggestions(
-        {withStack("api", {"Python", "Django"}), withStack("app", {"Kotlin", "Compose", "Python"}),
-         withStack("site", {"Next.js", "React", "Blender"})},
-        {app("ChatGPT"), app("Figma"), app("Claude")});
+    const auto interests = Discovery::interestSuggestions({withStack("api", {"Python", "Django"}),
+                                                           withStack("app", {"Kotlin", "Compose", "Python"}),
+                                                           withStack("site", {"Next.js", "React", "Blender"})},
+                                                          {app("ChatGPT"), app("Figma"), app("Claude")});
     const QList<QPair<QString, QString>> expected = {
-        {"Python", "api"}, {"Android", "app"}, {"3D et Blender", "site"}, {"Web front", "site"},
-        {"Agents IA", "Claude, ChatGPT"}, {"IA pour le design", "Figma"},
+        {"Python", "api"},
+        {"Android", "app"},
+        {"3D et Blender", "site"},
+        {"Web front", "site"},
+        {"Agents IA", "Claude, ChatGPT"},
+        {"IA pour le design", "Figma"},
     };
     EXPECT_EQ(interests, expected);
     EXPECT_EQ(Discovery::uniqued({"b", "a", "b", "c", "a"}), QStringList({"b", "a", "c"}));

@@ -14,14 +14,15 @@ namespace {
 
 QByteArray rss(const QByteArray &items, const QByteArray &namespaces = {})
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"" + namespaces + "><channel><title>Feed</title>\n"
-        + items + "\n</channel></rss>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"" + namespaces +
+        "><channel><title>Feed</title>\n" + items + "\n</channel></rss>\n";
 }
 
 QByteArray atom(const QByteArray &entries)
 {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<feed xmlns=\"http://www.w3.org/2005/Atom\"><title>Feed</title>\n"
-        + entries + "\n</feed>\n";
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<feed "
+           "xmlns=\"http://www.w3.org/2005/Atom\"><title>Feed</title>\n" +
+        entries + "\n</feed>\n";
 }
 
 QByteArray item(const QByteArray &title, const QByteArray &link, const QByteArray &more = {})
@@ -52,8 +53,8 @@ QList<Fixture> fixtures()
          rss(item("R&D tools", "https://e.com/rd")),
          {expected("R&D tools", "https://e.com/rd")}},
         {"escaped ampersands after an early stray &",
-         rss(item("Fish & chips", "https://e.com/1") + item("Video", "https://e.com/watch?v=1&amp;t=2")
-             + item("Tom &amp; Jerry", "https://e.com/3")),
+         rss(item("Fish & chips", "https://e.com/1") + item("Video", "https://e.com/watch?v=1&amp;t=2") +
+             item("Tom &amp; Jerry", "https://e.com/3")),
          {expected("Fish & chips", "https://e.com/1"), expected("Video", "https://e.com/watch?v=1&t=2"),
           expected("Tom & Jerry", "https://e.com/3")}},
         {"escaped ampersands after an early stray <",
@@ -80,7 +81,8 @@ QList<Fixture> fixtures()
               "<link href=\"https://e.com/post\"/></entry>"),
          {expected("Self", "https://e.com/post")}},
         {"an Atom link to a file first",
-         atom("<entry><title>Episode</title><link rel=\"enclosure\" type=\"audio/mpeg\" href=\"https://cdn.e.com/ep.mp3\"/>"
+         atom("<entry><title>Episode</title><link rel=\"enclosure\" type=\"audio/mpeg\" "
+              "href=\"https://cdn.e.com/ep.mp3\"/>"
               "<link href=\"https://e.com/episode\"/></entry>"),
          {expected("Episode", "https://e.com/episode")}},
         {"an Atom link to the comments first",
@@ -110,12 +112,13 @@ QList<Fixture> fixtures()
          rss(item("Why a < b matters", "https://e.com/lt") + item("Next", "https://e.com/next")),
          {expected("Why a < b matters", "https://e.com/lt"), expected("Next", "https://e.com/next")}},
         {"unclosed raw HTML in a description",
-         rss(item("Open HTML", "https://e.com/open", "<description><p>Hello <b>world <i>again</description>")
-             + item("After it", "https://e.com/after", "<description>fine</p></b></description>")),
+         rss(item("Open HTML", "https://e.com/open", "<description><p>Hello <b>world <i>again</description>") +
+             item("After it", "https://e.com/after", "<description>fine</p></b></description>")),
          {expected("Open HTML", "https://e.com/open"), expected("After it", "https://e.com/after")}},
         {"a date in the form 2020/1/10 14:33:00",
          rss(item("Slashes", "https://e.com/s", "<pubDate>2020/1/10 14:33:00</pubDate>")),
-         {expected("Slashes", "https://e.com/s", QDateTime(QDate(2020, 1, 10), QTime(14, 33), QTimeZone::systemTimeZone()).toUTC())}},
+         {expected("Slashes", "https://e.com/s",
+                   QDateTime(QDate(2020, 1, 10), QTime(14, 33), QTimeZone::systemTimeZone()).toUTC())}},
         {"HTML5 named references in a title",
          rss(item("&check; Done &bull; &NotEqualTilde; &copy;", "https://e.com/refs")),
          {expected("\u2713 Done \u2022 \u2242\u0338 \u00A9", "https://e.com/refs")}},

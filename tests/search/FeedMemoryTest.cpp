@@ -87,12 +87,15 @@ TEST(FeedMemory, NothingIsLeftAfterReadingAFeedThatDeclaresEntities)
         {"no declaration", "<rss><channel>" + item + "</channel></rss>"},
         {"an entity", "<!DOCTYPE r [<!ENTITY a \"b\">]><rss><channel>" + item + "</channel></rss>"},
         {"a large entity used in a title",
-         "<!DOCTYPE rss [<!ENTITY big \"" + QByteArray(100'000, 'x') + "\"><!ELEMENT rss ANY>"
+         "<!DOCTYPE rss [<!ENTITY big \"" + QByteArray(100'000, 'x') +
+             "\"><!ELEMENT rss ANY>"
              "<!ATTLIST rss version CDATA #IMPLIED>]><rss version=\"2.0\"><channel>"
-             "<item><title>&big;</title><link>https://e.com/2</link></item>" + item + "</channel></rss>"},
+             "<item><title>&big;</title><link>https://e.com/2</link></item>" +
+             item + "</channel></rss>"},
         {"an external entity and a broken tail",
          "<?xml version=\"1.0\"?><!DOCTYPE rss SYSTEM \"rss.dtd\" [<!ENTITY % p \"q\"><!ENTITY e SYSTEM \"x\">]>"
-         "<rss><channel>" + item + "<item><title>&e;</title><link>https://e.com/3"},
+         "<rss><channel>" +
+             item + "<item><title>&e;</title><link>https://e.com/3"},
     };
     Feeds::parse(cases[0].document); // libxml2's own one-time set-up happens outside the count
     for (const auto &c : cases) {

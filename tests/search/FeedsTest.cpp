@@ -1,5 +1,5 @@
-#include "model/Clock.h"
 #include "search/Feeds.h"
+#include "model/Clock.h"
 #include "model/WebLink.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
@@ -32,18 +32,41 @@ QString corpus(const QString &name)
 // Items with a non-empty title and an http(s) link per corpus feed, counted by hand from the
 // files (an item whose only link is relative counts: it resolves against the feed's address).
 const std::pair<const char *, int> kCorpusCounts[] = {
-    {"489.rss", 10},           {"4fsodonline.atom", 25},       {"DaringFireball.atom", 48},
-    {"DaringFireball.rss", 47}, {"EMarley.rss", 10},           {"KatieFloyd.rss", 20},
-    {"OneFootTsunami.atom", 22}, {"aktuality.rss", 30},        {"allthis.atom", 12},
-    {"atp.rss", 100},          {"bio.rdf", 30},                {"cloudblog.rss", 20},
-    {"dcrainmaker.xml", 8},    {"donthitsave.xml", 10},        {"draw-down.atom", 25},
-    {"expertopinionent.atom", 43}, {"kc0011.rss", 20},         {"livemint.xml", 25},
-    {"macworld.rss", 30},      {"manton.rss", 6},              {"markdown1.rss", 23},
-    {"markdown2.rss", 0},      {"medscape.rss", 20},           {"monkeydom.rss", 13},
-    {"natasha.xml", 10},       {"neverworkintheory.atom", 20}, {"pappacoda.atom", 3},
-    {"phpxml.rss", 20},        {"qemu.atom", 10},              {"root-author.atom", 2},
-    {"russcox.atom", 19},      {"scriptingNews.rss", 11},      {"shopify-namespace.rss", 1},
-    {"theomnishow.rss", 4},    {"yakubin.atom", 12},
+    {"489.rss", 10},
+    {"4fsodonline.atom", 25},
+    {"DaringFireball.atom", 48},
+    {"DaringFireball.rss", 47},
+    {"EMarley.rss", 10},
+    {"KatieFloyd.rss", 20},
+    {"OneFootTsunami.atom", 22},
+    {"aktuality.rss", 30},
+    {"allthis.atom", 12},
+    {"atp.rss", 100},
+    {"bio.rdf", 30},
+    {"cloudblog.rss", 20},
+    {"dcrainmaker.xml", 8},
+    {"donthitsave.xml", 10},
+    {"draw-down.atom", 25},
+    {"expertopinionent.atom", 43},
+    {"kc0011.rss", 20},
+    {"livemint.xml", 25},
+    {"macworld.rss", 30},
+    {"manton.rss", 6},
+    {"markdown1.rss", 23},
+    {"markdown2.rss", 0},
+    {"medscape.rss", 20},
+    {"monkeydom.rss", 13},
+    {"natasha.xml", 10},
+    {"neverworkintheory.atom", 20},
+    {"pappacoda.atom", 3},
+    {"phpxml.rss", 20},
+    {"qemu.atom", 10},
+    {"root-author.atom", 2},
+    {"russcox.atom", 19},
+    {"scriptingNews.rss", 11},
+    {"shopify-namespace.rss", 1},
+    {"theomnishow.rss", 4},
+    {"yakubin.atom", 12},
 };
 
 QByteArray rssWithThirdItem(const QByteArray &thirdTitle)
@@ -51,9 +74,9 @@ QByteArray rssWithThirdItem(const QByteArray &thirdTitle)
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel><title>T</title>\n";
     for (int i = 1; i <= 5; ++i) {
         const QByteArray title = i == 3 ? thirdTitle : "Item " + QByteArray::number(i);
-        xml += "<item><title>" + title + "</title><link>https://example.com/" + QByteArray::number(i)
-            + "</link><pubDate>Tue, 0" + QByteArray::number(i) + " Jun 2026 10:00:00 +0000</pubDate>"
-            + "<description>Text " + QByteArray::number(i) + "</description></item>\n";
+        xml += "<item><title>" + title + "</title><link>https://example.com/" + QByteArray::number(i) +
+            "</link><pubDate>Tue, 0" + QByteArray::number(i) + " Jun 2026 10:00:00 +0000</pubDate>" +
+            "<description>Text " + QByteArray::number(i) + "</description></item>\n";
     }
     return xml + "</channel></rss>\n";
 }
@@ -155,14 +178,16 @@ TEST(FeedReading, OddBytesInTheThirdItemDoNotLoseTheLaterItems)
 
 TEST(FeedReading, DeclaredEncodingsAreRespected)
 {
-    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rss><channel>"
-                              "<item><title>Caf\xE9 cr\xE8me</title><link>https://e.com/1</link></item></channel></rss>";
+    const QByteArray latin1 =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rss><channel>"
+        "<item><title>Caf\xE9 cr\xE8me</title><link>https://e.com/1</link></item></channel></rss>";
     auto items = Feeds::parse(latin1);
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0].title, QString::fromUtf8("Café crème"));
 
-    const QString text = QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-16\"?><feed xmlns=\"http://www.w3.org/2005/Atom\">"
-                                           "<entry><title>Été</title><link href=\"https://e.com/2\"/></entry></feed>");
+    const QString text =
+        QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-16\"?><feed xmlns=\"http://www.w3.org/2005/Atom\">"
+                          "<entry><title>Été</title><link href=\"https://e.com/2\"/></entry></feed>");
     QByteArray utf16("\xFF\xFE", 2);
     utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     items = Feeds::parse(utf16);
@@ -187,15 +212,17 @@ TEST(FeedReading, DeclaredEntitiesAreNeverExpanded)
     secret.write("TOP-SECRET");
     secret.close();
 
-    const QByteArray external = "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY x SYSTEM \"file://" + secretPath.toUtf8()
-        + "\">]><rss><channel><item><title>A &x; B</title><link>https://e.com/1</link></item></channel></rss>";
+    const QByteArray external = "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY x SYSTEM \"file://" +
+        secretPath.toUtf8() +
+        "\">]><rss><channel><item><title>A &x; B</title><link>https://e.com/1</link></item></channel></rss>";
     const auto items = Feeds::parse(external);
     ASSERT_EQ(items.size(), 1);
     EXPECT_FALSE(items[0].title.contains("SECRET"));
 
     QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY l0 \"ha\">";
     for (int i = 1; i < 10; ++i)
-        laughs += "<!ENTITY l" + QByteArray::number(i) + " \"" + QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+        laughs += "<!ENTITY l" + QByteArray::number(i) + " \"" +
+            QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
     laughs += "]><rss><channel><item><title>x&l9;y</title><link>https://e.com/1</link></item></channel></rss>";
     const auto expanded = Feeds::parse(laughs);
     ASSERT_EQ(expanded.size(), 1);
@@ -235,7 +262,8 @@ TEST(FeedReading, FollowsTheReadingRules)
     EXPECT_EQ(rssItems[0].url, QUrl("https://b.example/text"));
     EXPECT_EQ(rssItems[1].url, QUrl("https://b.example/atom"));
 
-    EXPECT_TRUE(Feeds::parse("<html><body><item><title>x</title><link>https://e.com</link></item></body></html>").isEmpty());
+    EXPECT_TRUE(
+        Feeds::parse("<html><body><item><title>x</title><link>https://e.com</link></item></body></html>").isEmpty());
     EXPECT_TRUE(Feeds::parse("").isEmpty());
     EXPECT_TRUE(Feeds::parse("not xml at all").isEmpty());
 }
@@ -314,8 +342,10 @@ TEST(FeedLinks, FindsAdvertisedFeedsInAPage)
     const Case cases[] = {
         {R"(<link rel="alternate" type="application/atom+xml" href="/feeds/main">)", "https://site.example/feeds/main"},
         {R"(<LINK REL='Alternate' TYPE='application/RSS+XML' HREF='feed.xml'>)", "https://site.example/blog/feed.xml"},
-        {R"(<link rel="alternate" type="application/rss+xml" href="/rss?a=1&amp;b=2">)", "https://site.example/rss?a=1&b=2"},
-        {R"(<link type="application/atom+xml" title="alternate" href="https://other.example/atom">)", "https://other.example/atom"},
+        {R"(<link rel="alternate" type="application/rss+xml" href="/rss?a=1&amp;b=2">)",
+         "https://site.example/rss?a=1&b=2"},
+        {R"(<link type="application/atom+xml" title="alternate" href="https://other.example/atom">)",
+         "https://other.example/atom"},
         {R"(<link rel="feed" type="application/rss+xml" href="/nope">)", nullptr},
         {R"(<link rel="alternate" type="text/html" href="/fr/">)", nullptr},
         {R"(<link rel="alternate" type="application/rss+xml">)", nullptr},
@@ -333,7 +363,8 @@ TEST(FeedLinks, FindsAdvertisedFeedsInAPage)
 
     const QString page = QString::fromUtf8(readFile(corpus("coco.html")));
     EXPECT_EQ(Feeds::feedLinks(page, QUrl("https://www.theatlantic.com/")),
-              QList<QUrl>({QUrl("https://www.theatlantic.com/feed/all/"), QUrl("https://www.theatlantic.com/feed/best-of/")}));
+              QList<QUrl>(
+                  {QUrl("https://www.theatlantic.com/feed/all/"), QUrl("https://www.theatlantic.com/feed/best-of/")}));
     const QString fireball = QString::fromUtf8(readFile(corpus("DaringFireball.html")));
     EXPECT_EQ(Feeds::feedLinks(fireball, QUrl("https://daringfireball.net/")),
               QList<QUrl>({QUrl("https://daringfireball.net/feeds/main")}));
@@ -364,7 +395,8 @@ const QByteArray kFeed = R"(<?xml version="1.0"?><rss version="2.0"><channel><ti
 
 const QByteArray kEmptyFeed = R"(<?xml version="1.0"?><rss version="2.0"><channel><title>F</title></channel></rss>)";
 
-const char *const kCommonPaths[] = {"/feed", "/feed/", "/rss", "/rss.xml", "/feed.xml", "/atom.xml", "/index.xml", "/feed/rss/", "/.rss"};
+const char *const kCommonPaths[] = {"/feed",     "/feed/",     "/rss",       "/rss.xml", "/feed.xml",
+                                    "/atom.xml", "/index.xml", "/feed/rss/", "/.rss"};
 
 } // namespace
 
@@ -379,7 +411,9 @@ protected:
 
 TEST_F(FeedLookup, AnAdvertisedFeedComesBeforeTheCommonPaths)
 {
-    server.serve("/", "<html><head><link rel=\"alternate\" type=\"application/atom+xml\" href=\"feeds/main?x=1&amp;y=2\"></head></html>");
+    server.serve("/",
+                 "<html><head><link rel=\"alternate\" type=\"application/atom+xml\" "
+                 "href=\"feeds/main?x=1&amp;y=2\"></head></html>");
     server.serve("/feeds/main", kFeed, "application/atom+xml");
     server.serve("/feed", kFeed, "application/rss+xml");
     const auto result = lookup(server.authority());
@@ -446,13 +480,18 @@ TEST_F(FeedLookup, ItemsAreReadFilteredAndCut)
     server.serve("/feed.xml", kFeed, "application/rss+xml");
     server.redirect("/moved", server.url("/feed.xml").toEncoded(), 301);
     FixedClock clock(utc("2026-06-10T00:00:00Z"));
-    const auto items = QCoro::waitFor(Feeds::items(&manager, server.url("/moved"), utc("2026-05-27T00:00:00Z"), 10, clock));
+    const auto items =
+        QCoro::waitFor(Feeds::items(&manager, server.url("/moved"), utc("2026-05-27T00:00:00Z"), 10, clock));
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0].title, "Newest");
     EXPECT_EQ(items[1].title, "Older");
-    const auto one = QCoro::waitFor(Feeds::items(&manager, server.url("/feed.xml"), utc("2026-01-01T00:00:00Z"), 1, clock));
+    const auto one =
+        QCoro::waitFor(Feeds::items(&manager, server.url("/feed.xml"), utc("2026-01-01T00:00:00Z"), 1, clock));
     ASSERT_EQ(one.size(), 1);
     EXPECT_EQ(one[0].title, "Newest");
-    EXPECT_TRUE(QCoro::waitFor(Feeds::items(&manager, server.url("/missing"), utc("2026-01-01T00:00:00Z"), 10, clock)).isEmpty());
-    EXPECT_TRUE(QCoro::waitFor(Feeds::items(&manager, QUrl("file:///etc/passwd"), utc("2026-01-01T00:00:00Z"), 10, clock)).isEmpty());
+    EXPECT_TRUE(QCoro::waitFor(Feeds::items(&manager, server.url("/missing"), utc("2026-01-01T00:00:00Z"), 10, clock))
+                    .isEmpty());
+    EXPECT_TRUE(
+        QCoro::waitFor(Feeds::items(&manager, QUrl("file:///etc/passwd"), utc("2026-01-01T00:00:00Z"), 10, clock))
+            .isEmpty());
 }

@@ -1,7 +1,7 @@
 #include "FakeServices.h"
 
-#include "search/ItemReading.h"
 #include "reading/PageReader.h"
+#include "search/ItemReading.h"
 
 #include "support/Await.h"
 
@@ -140,9 +140,11 @@ TEST(Dig, EmptyListMakesNoCall)
 
 TEST(Dig, DigBlockLines)
 {
-    BenchItem item = unreadable(QStringLiteral("abc"), QUrl(QStringLiteral("https://a.org/x y")), QStringLiteral("why"));
-    EXPECT_EQ(Pipeline::digBlock(item), QStringLiteral("### id: abc\nSaved as: Title abc\n"
-                                                       "Link (could not be read): https://a.org/x%20y\nTheir note: why"));
+    BenchItem item =
+        unreadable(QStringLiteral("abc"), QUrl(QStringLiteral("https://a.org/x y")), QStringLiteral("why"));
+    EXPECT_EQ(Pipeline::digBlock(item),
+              QStringLiteral("### id: abc\nSaved as: Title abc\n"
+                             "Link (could not be read): https://a.org/x%20y\nTheir note: why"));
     item.url.reset();
     item.note.reset();
     EXPECT_EQ(Pipeline::digBlock(item), QStringLiteral("### id: abc\nSaved as: Title abc"));
@@ -158,16 +160,11 @@ TEST(Dig, AppliesItsAnswerRules)
 
     const QUrl old(QStringLiteral("https://old.example/dead"));
     QList<BenchItem> items = {
-        unreadable(QStringLiteral("i1"), old),
-        unreadable(QStringLiteral("i2"), old),
-        unreadable(QStringLiteral("i3"), old),
-        unreadable(QStringLiteral("i4"), old),
-        unreadable(QStringLiteral("i5"), old),
-        unreadable(QStringLiteral("i6"), old),
-        unreadable(QStringLiteral("i7"), std::nullopt),
-        unreadable(QStringLiteral("i8"), old),
-        unreadable(QStringLiteral("i9"), old),
-        unreadable(QStringLiteral("i10"), old),
+        unreadable(QStringLiteral("i1"), old),          unreadable(QStringLiteral("i2"), old),
+        unreadable(QStringLiteral("i3"), old),          unreadable(QStringLiteral("i4"), old),
+        unreadable(QStringLiteral("i5"), old),          unreadable(QStringLiteral("i6"), old),
+        unreadable(QStringLiteral("i7"), std::nullopt), unreadable(QStringLiteral("i8"), old),
+        unreadable(QStringLiteral("i9"), old),          unreadable(QStringLiteral("i10"), old),
     };
     items[0].title = QStringLiteral("Mentions @TODAY and @ITEMS");
 
@@ -213,16 +210,16 @@ TEST(Dig, AppliesItsAnswerRules)
         ItemKind kind;
     };
     const Expect expected[] = {
-        {"i1", ReadLevel::none, QString(), old, ItemKind::article},                       // not found
-        {"i2", ReadLevel::none, QString(), old, ItemKind::article},                       // address does not parse
-        {"i3", ReadLevel::none, QString(), old, ItemKind::article},                       // not a web link
+        {"i1", ReadLevel::none, QString(), old, ItemKind::article},                         // not found
+        {"i2", ReadLevel::none, QString(), old, ItemKind::article},                         // address does not parse
+        {"i3", ReadLevel::none, QString(), old, ItemKind::article},                         // not a web link
         {"i4", ReadLevel::full, QStringLiteral("W4\n\nPAGE4"), url("p4"), ItemKind::video}, // first answer wins
-        {"i5", ReadLevel::meta, QStringLiteral("W5"), url("p5"), ItemKind::article},     // unreadable page, what
-        {"i6", ReadLevel::none, QString(), old, ItemKind::article},                       // unreadable, no what
-        {"i7", ReadLevel::none, QString(), url("p7"), ItemKind::article},                 // no link before: takes it
-        {"i8", ReadLevel::full, QStringLiteral("PAGE8"), url("p8"), ItemKind::article},   // full page, empty what
-        {"i9", ReadLevel::none, QString(), old, ItemKind::article},                       // meta page, no what
-        {"i10", ReadLevel::none, QString(), old, ItemKind::article},                      // no answer
+        {"i5", ReadLevel::meta, QStringLiteral("W5"), url("p5"), ItemKind::article},        // unreadable page, what
+        {"i6", ReadLevel::none, QString(), old, ItemKind::article},                         // unreadable, no what
+        {"i7", ReadLevel::none, QString(), url("p7"), ItemKind::article},                   // no link before: takes it
+        {"i8", ReadLevel::full, QStringLiteral("PAGE8"), url("p8"), ItemKind::article},     // full page, empty what
+        {"i9", ReadLevel::none, QString(), old, ItemKind::article},                         // meta page, no what
+        {"i10", ReadLevel::none, QString(), old, ItemKind::article},                        // no answer
     };
     for (qsizetype i = 0; i < dug.size(); ++i) {
         const BenchItem &item = dug.at(i);

@@ -55,7 +55,8 @@ TEST(PipelineRecords, DigOutputTable)
     };
     const Case cases[] = {
         {"only id and found", R"({"results":[{"id":"abc","found":false}]})", true},
-        {"nulls read as absent", R"({"results":[{"id":"abc","found":true,"url":null,"title":null,"what":null}]})", true},
+        {"nulls read as absent", R"({"results":[{"id":"abc","found":true,"url":null,"title":null,"what":null}]})",
+         true},
         {"all keys", R"({"results":[{"id":"abc","found":true,"url":"https://a.org/x","title":"T","what":"W"}]})", true},
         {"without found", R"({"results":[{"id":"abc","url":"https://a.org"}]})", false},
         {"found as text", R"({"results":[{"id":"abc","found":"true"}]})", false},

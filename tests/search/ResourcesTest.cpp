@@ -1,5 +1,5 @@
-#include "judging/Judge.h"
 #include "agent/Placeholders.h"
+#include "judging/Judge.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -108,8 +108,10 @@ TEST(Resources, JudgePromptFilledByTheJudgeLeavesNoPlaceholder)
     const QString filled = Judge::prompt(text, profile, {item}, {example}, now, 3000);
     EXPECT_EQ(placeholdersIn(filled), QStringList{QStringLiteral("@TOOLS")}); // only the one in the item's title
     EXPECT_TRUE(filled.contains(QStringLiteral("Today is 2026-10-26.")));
-    EXPECT_TRUE(filled.contains(QStringLiteral("Write \"tldr\", \"summary\", \"why\", \"changes\", \"first_step\" and the urgency \"reason\" in French.")));
-    EXPECT_TRUE(filled.contains(QStringLiteral("Match their taste, not an average reader's:\n  - [article] Kotlin 2.3")));
+    EXPECT_TRUE(filled.contains(QStringLiteral(
+        "Write \"tldr\", \"summary\", \"why\", \"changes\", \"first_step\" and the urgency \"reason\" in French.")));
+    EXPECT_TRUE(
+        filled.contains(QStringLiteral("Match their taste, not an average reader's:\n  - [article] Kotlin 2.3")));
     EXPECT_TRUE(filled.contains(QStringLiteral("## Items to judge\n\n### id: 0123456789ab\n")));
 
     const QString empty = Judge::prompt(text, BenchProfile{}, {}, {}, now, 3000);
@@ -182,8 +184,7 @@ TEST(Resources, SchemasAreStrictAndUseTheRecordsKeys)
 
     const QJsonObject candidates = schema("candidates-schema");
     EXPECT_EQ(propertyNames(candidates), QStringList{"candidates"});
-    EXPECT_EQ(propertyNames(itemSchema(candidates, "candidates")),
-              (QStringList{"about", "kind", "title", "url"}));
+    EXPECT_EQ(propertyNames(itemSchema(candidates, "candidates")), (QStringList{"about", "kind", "title", "url"}));
 
     const QJsonObject dig = schema("dig-schema");
     EXPECT_EQ(propertyNames(dig), QStringList{"results"});
@@ -192,16 +193,17 @@ TEST(Resources, SchemasAreStrictAndUseTheRecordsKeys)
     const QJsonObject judge = schema("judge-schema");
     EXPECT_EQ(propertyNames(judge), QStringList{"judgments"});
     const QJsonObject judgment = itemSchema(judge, "judgments");
-    EXPECT_EQ(propertyNames(judgment), (QStringList{"changes", "criteria", "first_step", "id", "kind", "relevance",
-                                                    "summary", "tldr", "urgency", "why"}));
+    EXPECT_EQ(propertyNames(judgment),
+              (QStringList{"changes", "criteria", "first_step", "id", "kind", "relevance", "summary", "tldr", "urgency",
+                           "why"}));
     const QJsonObject props = judgment.value(QStringLiteral("properties")).toObject();
     EXPECT_EQ(propertyNames(props.value(QStringLiteral("criteria")).toObject()),
               (QStringList{"actionability", "effort_minutes", "impact", "novelty", "reliability"}));
     EXPECT_EQ(propertyNames(props.value(QStringLiteral("urgency")).toObject()),
               (QStringList{"date", "level", "reason"}));
     EXPECT_EQ(props.value(QStringLiteral("kind")).toObject().value(QStringLiteral("enum")).toArray(),
-              QJsonArray::fromStringList({"article", "video", "tool", "package", "product", "discussion",
-                                          "announcement", "security"}));
+              QJsonArray::fromStringList(
+                  {"article", "video", "tool", "package", "product", "discussion", "announcement", "security"}));
     EXPECT_EQ(props.value(QStringLiteral("urgency"))
                   .toObject()
                   .value(QStringLiteral("properties"))

@@ -68,9 +68,9 @@ TEST(ScopesLinkRules, NewLinksDropWhatIsKnown)
         {found("A", "http://www.old.example/post?ref=1"), false}, // held by a stored topic
         {pendingItem, true},                                      // a capture always stays
         {found("B", "https://new.example/one"), true},
-        {found("C", "https://new.example/one/"), false},          // found twice in the run
-        {found("déjà vu", "https://other.example/"), false},      // title of a stored topic
-        {found("D", "https://captured.example/x"), false},        // the capture's address
+        {found("C", "https://new.example/one/"), false},     // found twice in the run
+        {found("déjà vu", "https://other.example/"), false}, // title of a stored topic
+        {found("D", "https://captured.example/x"), false},   // the capture's address
     };
     for (Step &step : steps)
         EXPECT_EQ(isNewLink(step.item, seen, stored), step.kept) << step.item.title.toStdString();
@@ -85,7 +85,7 @@ TEST(ScopesLinkRules, WhichTopicACandidateIsAbout)
     } cases[] = {
         {"news on rust embarque", QString("Rust embarqué")}, // the longer of two contained topics
         {"  VELO CARGO\t", QString("Vélo cargo")},
-        {"ru", QString("Rust")},                              // part of two: the shorter
+        {"ru", QString("Rust")}, // part of two: the shorter
         {"cargo", QString("Vélo cargo")},
         {"   ", std::nullopt},
         {"gardening", std::nullopt},
@@ -93,5 +93,6 @@ TEST(ScopesLinkRules, WhichTopicACandidateIsAbout)
     for (const Case &c : cases)
         EXPECT_EQ(Pipeline::topicFor(about(c.about), topics), c.topic) << c.about;
 
-    EXPECT_EQ(Pipeline::emptyTopics(topics, {about("rust"), about("velo cargo")}), QStringList({"Rust embarqué", "IA"}));
+    EXPECT_EQ(Pipeline::emptyTopics(topics, {about("rust"), about("velo cargo")}),
+              QStringList({"Rust embarqué", "IA"}));
 }

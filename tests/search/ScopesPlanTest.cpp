@@ -47,13 +47,10 @@ TEST(ScopesClosedFolders, ComparesWholeComponentsAndResolvesLinks)
         QString path;
         bool closed;
     } cases[] = {
-        {base + "/work", true},
-        {base + "/work/app", true},
-        {base + "/work/app/../app/", true},
-        {base + "/workshop/tool", false},   // a shared prefix is not a shared folder
-        {base + "/elsewhere/link", true},   // a link into a closed folder
-        {base + "/elsewhere", false},
-        {base + "/gone/later", true},       // a folder that does not exist yet
+        {base + "/work", true},           {base + "/work/app", true},   {base + "/work/app/../app/", true},
+        {base + "/workshop/tool", false},                               // a shared prefix is not a shared folder
+        {base + "/elsewhere/link", true},                               // a link into a closed folder
+        {base + "/elsewhere", false},     {base + "/gone/later", true}, // a folder that does not exist yet
         {base + "/gonex", false},
     };
     for (const Case &c : cases)
@@ -73,19 +70,38 @@ TEST(ScopesPlan, NothingToSearchUnlessSomethingWouldBeSearched)
     const QUrl feed(QStringLiteral("https://news.example/feed"));
     const Case cases[] = {
         {"empty territory", [](Preferences &) {}, {}, false, true, 1},
-        {"only trusted sites without a feed", [](Preferences &) {}, {PrioritySite{"a.example", std::nullopt, true}},
-         false, true, 1},
-        {"a trusted site with a feed", [](Preferences &) {}, {PrioritySite{"news.example", feed, true}}, false, false, 2},
+        {"only trusted sites without a feed",
+         [](Preferences &) {},
+         {PrioritySite{"a.example", std::nullopt, true}},
+         false,
+         true,
+         1},
+        {"a trusted site with a feed",
+         [](Preferences &) {},
+         {PrioritySite{"news.example", feed, true}},
+         false,
+         false,
+         2},
         {"only captures", [](Preferences &) {}, {}, true, false, 1},
         {"a tool", [](Preferences &p) { p.setAddedTools({"Docker"}); }, {}, false, false, 2},
         {"an interest", [](Preferences &p) { p.setInterests({"Rust"}); }, {}, false, false, 2},
-        {"a described project", [](Preferences &p) { p.setProjectDescriptions({{"Blog", "my blog"}}); }, {}, false,
-         false, 2},
-        {"two projects, subjects and a feed", [](Preferences &p) {
+        {"a described project",
+         [](Preferences &p) {
+             p.setProjectDescriptions({{"Blog", "my blog"}});
+         },
+         {},
+         false,
+         false,
+         2},
+        {"two projects, subjects and a feed",
+         [](Preferences &p) {
              p.setProjectDescriptions({{"Blog", "my blog"}, {"Atlas", "maps"}});
              p.setInterests({"Rust"});
          },
-         {PrioritySite{"news.example", feed, true}}, false, false, 5},
+         {PrioritySite{"news.example", feed, true}},
+         false,
+         false,
+         5},
     };
     for (const Case &c : cases) {
         Settings s;

@@ -1,3 +1,4 @@
+#include "RecordingNotifier.h"
 #include "agent/AgentEngine.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
@@ -7,7 +8,6 @@
 #include "search/LiveSearchBackend.h"
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
-#include "RecordingNotifier.h"
 #include "support/Await.h"
 #include "support/FakeAgentTool.h"
 #include "support/LoopbackHttpServer.h"
@@ -73,13 +73,16 @@ struct EndToEnd {
         server.route("/p/gone", {404, {}, "not here"});
         server.serve("/feed.xml",
                      "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Site</title><item><title>Du site"
-                     "</title><link>" + server.url("/p/site").toString().toUtf8() + "</link></item></channel></rss>",
+                     "</title><link>" +
+                         server.url("/p/site").toString().toUtf8() + "</link></item></channel></rss>",
                      "application/rss+xml");
 
-        home.write("agent/project.json", test::candidateAnswer({{"Atlas et Vite", server.url("/p/project").toString(), "Atlas"}}));
-        home.write("agent/subjects.json", test::candidateAnswer({{"Rust 2.0", server.url("/p/rust").toString(), "Rust"},
-                                                                 {"Vélos cargo", server.url("/p/velo").toString(), "vélo cargo"},
-                                                                 {"Disparu", server.url("/p/gone").toString(), "Rust"}}));
+        home.write("agent/project.json",
+                   test::candidateAnswer({{"Atlas et Vite", server.url("/p/project").toString(), "Atlas"}}));
+        home.write("agent/subjects.json",
+                   test::candidateAnswer({{"Rust 2.0", server.url("/p/rust").toString(), "Rust"},
+                                          {"Vélos cargo", server.url("/p/velo").toString(), "vélo cargo"},
+                                          {"Disparu", server.url("/p/gone").toString(), "Rust"}}));
         home.write("agent/sites.json", test::candidateAnswer({{"Du site", server.url("/p/site").toString(), "Atlas"}}));
         home.write("agent/empty.json", "{\"candidates\":[]}");
         home.write("agent/dig.json", "{\"results\":[]}");
@@ -98,7 +101,8 @@ struct EndToEnd {
         options.searchPath = false;
         agents = std::make_unique<AgentEngine>(AgentEngine::StoredChoice{}, options);
         backend = std::make_unique<LiveSearchBackend>(*agents, &network, clock, 10ms);
-        engine = std::make_unique<SearchEngine>(*store, *prefs, defaults, *backend, notifier, clock, QStringLiteral("fr"));
+        engine =
+            std::make_unique<SearchEngine>(*store, *prefs, defaults, *backend, notifier, clock, QStringLiteral("fr"));
         QObject::connect(engine.get(), &SearchEngine::phaseChanged, [this] { labels.append(engine->progressLabel()); });
     }
 
@@ -132,7 +136,8 @@ TEST(SearchEngineEndToEnd, FromTheTerritoryToJudgedTopics)
 {
     EndToEnd e;
     e.run();
-    EXPECT_EQ(e.labels, QStringList({"Atlas (1/4)", "Tes sujets (2/4)", "Tes sites (3/4)", "Lecture et tri (4/4)", ""}));
+    EXPECT_EQ(e.labels,
+              QStringList({"Atlas (1/4)", "Tes sujets (2/4)", "Tes sites (3/4)", "Lecture et tri (4/4)", ""}));
     EXPECT_EQ(e.engine->phase(), SearchPhase::idle());
     ASSERT_TRUE(e.store->flush());
 
@@ -217,8 +222,9 @@ TEST_P(SearchEngineAgentCalls, EachStepCarriesItsWebSearchSetting)
             EXPECT_EQ(args.last(), "-");
             EXPECT_EQ(env, QStringList({"unset", w.home.path(), w.home.path() + "/.codex"}));
         } else {
-            const QStringList tail = search ? QStringList{"--allowedTools", "WebSearch", "WebFetch", "--disallowedTools"} + closedTools
-                                            : QStringList{"--disallowedTools", "WebSearch", "WebFetch"} + closedTools;
+            const QStringList tail = search
+                ? QStringList{"--allowedTools", "WebSearch", "WebFetch", "--disallowedTools"} + closedTools
+                : QStringList{"--disallowedTools", "WebSearch", "WebFetch"} + closedTools;
             EXPECT_EQ(args.mid(args.size() - tail.size()), tail);
             EXPECT_EQ(args.count("WebSearch"), 1);
             EXPECT_TRUE(args.contains("--no-session-persistence"));

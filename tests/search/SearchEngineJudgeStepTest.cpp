@@ -70,8 +70,8 @@ struct ScriptedJudge {
 
 // waitFor does not carry an exception out of the task: catch it inside.
 QCoro::Task<std::pair<Pipeline::JudgeResult, std::exception_ptr>> judgeCatching(QList<BenchItem> items,
-                                                                                 Pipeline::JudgeAgent agent,
-                                                                                 const Clock &clock)
+                                                                                Pipeline::JudgeAgent agent,
+                                                                                const Clock &clock)
 {
     std::pair<Pipeline::JudgeResult, std::exception_ptr> outcome;
     try {

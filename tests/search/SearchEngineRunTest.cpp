@@ -1,17 +1,17 @@
+#include "RecordingNotifier.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/core/KeyValueStore.h"
+#include "search/SearchBackend.h"
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
-#include "RecordingNotifier.h"
-#include "search/SearchBackend.h"
 #include "support/TempHome.h"
 
 #include <QSignalSpy>
-#include <qcoro/qcorotimer.h>
 #include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
 
 #include <gtest/gtest.h>
 
@@ -77,8 +77,7 @@ struct FakeSteps final : SearchBackend {
         }
         co_return items;
     }
-    QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope, QDateTime, QStringList, QString, int,
-                                             RunContext) override
+    QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope, QDateTime, QStringList, QString, int, RunContext) override
     {
         const int call = int(calls.count("candidates"));
         calls.append("candidates");
@@ -86,7 +85,8 @@ struct FakeSteps final : SearchBackend {
             co_await QCoro::sleepFor(delay);
         co_return onCandidates(call);
     }
-    QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem> items, BenchProfile, QStringList, int, RunContext) override
+    QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem> items, BenchProfile, QStringList, int,
+                                        RunContext) override
     {
         calls.append("sites");
         offered.append(items);
@@ -207,8 +207,9 @@ TEST(SearchEngineRun, NothingToSearchWritesNothing)
             w.prefs.setPrioritySites({PrioritySite{"quiet.example", std::nullopt, true}});
         const int writesBefore = w.settingsStore.totalWrites();
         w.run();
-        EXPECT_EQ(w.engine.phase(),
-                  SearchPhase::failed("Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire."));
+        EXPECT_EQ(
+            w.engine.phase(),
+            SearchPhase::failed("Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire."));
         EXPECT_EQ(w.settingsStore.totalWrites(), writesBefore);
         EXPECT_EQ(w.defaults.totalWrites(), 0);
         EXPECT_TRUE(w.store.topics().isEmpty());
@@ -227,8 +228,9 @@ TEST(SearchEngineRun, PhasesGoInOrderAndTheLabelCounts)
     QStringList labels;
     QObject::connect(&w.engine, &SearchEngine::phaseChanged, [&] { labels.append(w.engine.progressLabel()); });
     w.run();
-    EXPECT_EQ(labels, QStringList({"Atlas (1/5)", "Blog (2/5)", "Tes sujets (3/5)", "Tes sites (4/5)",
-                                   "Lecture et tri (5/5)", ""}));
+    EXPECT_EQ(
+        labels,
+        QStringList({"Atlas (1/5)", "Blog (2/5)", "Tes sujets (3/5)", "Tes sites (4/5)", "Lecture et tri (5/5)", ""}));
     EXPECT_EQ(w.engine.phase(), SearchPhase::idle());
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(w.phases[i].startedAt, test::utc("2026-10-26T08:00:00Z"));
@@ -294,8 +296,9 @@ TEST(SearchEngineRun, EveryAgentCallFailing)
     w.steps.onDig = [](const QList<BenchItem> &) -> DigAnswer { throw std::runtime_error("hors ligne"); };
     w.run();
     // The judge had nothing readable: the unreadable capture still becomes its fallback topic.
-    EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Atlas : hors ligne\nTes sujets : hors ligne\n"
-                                                    "Recherche des pages illisibles : hors ligne"));
+    EXPECT_EQ(w.engine.phase(),
+              SearchPhase::failed("Atlas : hors ligne\nTes sujets : hors ligne\n"
+                                  "Recherche des pages illisibles : hors ligne"));
     EXPECT_EQ(w.defaults.date("lastSearch"), test::utc("2026-10-20T08:00:00Z"));
     ASSERT_TRUE(w.engine.lastReport());
     EXPECT_EQ(w.engine.lastReport()->added, 1);
@@ -532,7 +535,8 @@ CandidatesAnswer rustLinks(int count)
 {
     CandidatesAnswer answer;
     for (int i = 0; i < count; ++i)
-        answer.candidates.append(candidate(QStringLiteral("Rust %1").arg(i), QStringLiteral("https://r.example/%1").arg(i), "Rust"));
+        answer.candidates.append(
+            candidate(QStringLiteral("Rust %1").arg(i), QStringLiteral("https://r.example/%1").arg(i), "Rust"));
     return answer;
 }
 
@@ -570,16 +574,18 @@ TEST(SearchEngineRun, TwoTimedOutCallsStopTheRun)
         std::function<void(World &)> setUp;
         QStringList calls; // the agent steps made, in order
         QString message;
-        int stored;        // topics in the inbox afterwards
-        bool searchMoves;  // "lastSearch" set to the run's start
+        int stored;       // topics in the inbox afterwards
+        bool searchMoves; // "lastSearch" set to the run's start
     };
     const Case cases[] = {
-        {"two projects", [](World &w) {
-             w.steps.onCandidates = [](int) -> CandidatesAnswer { throw kTimedOut; };
-         },
+        {"two projects",
+         [](World &w) { w.steps.onCandidates = [](int) -> CandidatesAnswer { throw kTimedOut; }; },
          {"candidates", "candidates"},
-         "Atlas : " + kTimedOutText + "\nBlog : " + kTimedOutText + "\nFouille arrêtée : " + kTimedOutText, 0, false},
-        {"a project and the re-search", [](World &w) {
+         "Atlas : " + kTimedOutText + "\nBlog : " + kTimedOutText + "\nFouille arrêtée : " + kTimedOutText,
+         0,
+         false},
+        {"a project and the re-search",
+         [](World &w) {
              w.steps.onCandidates = [](int call) -> CandidatesAnswer {
                  if (call == 0)
                      throw kTimedOut;
@@ -589,10 +595,12 @@ TEST(SearchEngineRun, TwoTimedOutCallsStopTheRun)
              w.steps.onDig = [](const QList<BenchItem> &) -> DigAnswer { throw kTimedOut; };
          },
          {"candidates", "candidates", "candidates", "sites", "dig"},
-         "Atlas : " + kTimedOutText + "\nRecherche des pages illisibles : " + kTimedOutText
-             + "\nFouille arrêtée : " + kTimedOutText,
-         0, false},
-        {"judge batches", [](World &w) {
+         "Atlas : " + kTimedOutText + "\nRecherche des pages illisibles : " + kTimedOutText +
+             "\nFouille arrêtée : " + kTimedOutText,
+         0,
+         false},
+        {"judge batches",
+         [](World &w) {
              w.steps.onCandidates = [](int call) { return call == 2 ? rustLinks(40) : CandidatesAnswer{}; };
              w.steps.onJudge = [](const QStringList &ids) -> std::optional<QStringList> {
                  if (ids.first() != QLatin1String("id-0"))
@@ -603,7 +611,9 @@ TEST(SearchEngineRun, TwoTimedOutCallsStopTheRun)
          // Batches of 15, 15 and 10: the first is judged, the two others time out, and the
          // unjudged items are not sent again.
          {"candidates", "candidates", "candidates", "sites", "judge", "judge", "judge"},
-         "Fouille arrêtée : " + kTimedOutText, 15, true},
+         "Fouille arrêtée : " + kTimedOutText,
+         15,
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -638,7 +648,8 @@ TEST(SearchEngineRun, ASignInLostDuringTheRunEndsItAsNotReady)
         QStringList calls;
     };
     const Case cases[] = {
-        {"the followed topics", [&](World &w) {
+        {"the followed topics",
+         [&](World &w) {
              w.steps.onCandidates = [&](int call) -> CandidatesAnswer {
                  if (call == 2)
                      throw signedOut;
@@ -647,10 +658,12 @@ TEST(SearchEngineRun, ASignInLostDuringTheRunEndsItAsNotReady)
          },
          {"candidates", "candidates", "candidates"}},
         // Rust brought nothing back: its second pass is the fourth call.
-        {"the sites", [&](World &w) { w.steps.onSites = [&]() -> CandidatesAnswer { throw signedOut; }; },
+        {"the sites",
+         [&](World &w) { w.steps.onSites = [&]() -> CandidatesAnswer { throw signedOut; }; },
          {"candidates", "candidates", "candidates", "candidates", "sites"}},
         // The first batch was judged, the second found the agent signed out: nothing is kept.
-        {"the judge", [&](World &w) {
+        {"the judge",
+         [&](World &w) {
              w.steps.onCandidates = [](int call) { return call == 2 ? rustLinks(20) : CandidatesAnswer{}; };
              w.steps.onJudge = [&](const QStringList &ids) -> std::optional<QStringList> {
                  if (ids.first() != QLatin1String("id-0"))

@@ -36,22 +36,27 @@ TEST(SearchSteps, ScopeTextTable)
                         "Work out which parts matter most, then look for news on those dependencies, their tooling, "
                         "and the project's field.\n\n```\n{}\n```")},
         {"project without description",
-         {Scope::Project{QStringLiteral("k"), manifest(QStringLiteral("go.mod"), QStringLiteral("module k")), std::nullopt}},
+         {Scope::Project{QStringLiteral("k"), manifest(QStringLiteral("go.mod"), QStringLiteral("module k")),
+                         std::nullopt}},
          QStringLiteral("Project watched: **k**. Its dependency file `go.mod` is below. Work out which parts matter "
                         "most, then look for news on those dependencies, their tooling, and the project's field."
                         "\n\n```\nmodule k\n```")},
-        {"described", {Scope::Described{QStringLiteral("Atelier"), QStringLiteral("a pottery studio")}},
+        {"described",
+         {Scope::Described{QStringLiteral("Atelier"), QStringLiteral("a pottery studio")}},
          QStringLiteral("Project watched: **Atelier**, a pottery studio. It may not be code. Look for what would help "
                         "it move forward: news in its field, tools, methods, examples of similar projects.")},
-        {"interests, topics only", {Scope::Interests{{QStringLiteral("Kotlin (5)"), QStringLiteral("Glaze (3)")}, {}, {}}},
+        {"interests, topics only",
+         {Scope::Interests{{QStringLiteral("Kotlin (5)"), QStringLiteral("Glaze (3)")}, {}, {}}},
          QStringLiteral("Topics the person follows (weight 1 to 5, 5 matters most). Search each one on its own and "
                         "bring back at least one link for every topic, more for the heavier ones. A topic far from "
                         "their job counts as much as the others: they chose it.\n- Kotlin (5)\n- Glaze (3)")},
-        {"interests, tools and apps", {Scope::Interests{{}, {QStringLiteral("vim"), QStringLiteral("git")}, {QStringLiteral("Krita")}}},
+        {"interests, tools and apps",
+         {Scope::Interests{{}, {QStringLiteral("vim"), QStringLiteral("git")}, {QStringLiteral("Krita")}}},
          QStringLiteral("Tools they told me they use: vim, git. Look for what is new in them: features, versions, ways "
                         "of using them.\n\nApps on their computer, as context on how they work, not topics to search "
                         "for their own sake: Krita.")},
-        {"empty topics", {Scope::EmptyTopics{{QStringLiteral("B"), QStringLiteral("C")}}},
+        {"empty topics",
+         {Scope::EmptyTopics{{QStringLiteral("B"), QStringLiteral("C")}}},
          QStringLiteral("Topics the person follows that a first search came back empty on. There is always news on a "
                         "living topic: look where its community talks, not only in the press. Community sites and "
                         "forums, Reddit, Discord or forum recaps, YouTube videos, patch notes and official blogs, "
@@ -89,9 +94,9 @@ TEST(SearchSteps, CandidatesStepFillsItsPromptAndSearchesTheWeb)
                             0.5);
     }};
     const Scope scope{Scope::Described{QStringLiteral("Atelier"), QStringLiteral("uses @RADIUS literally")}};
-    const auto [found, cost] = test::await(candidates(test::fakeServices(world), scope,
-                                                         QDateTime(QDate(2026, 10, 12), QTime(8, 0), Qt::UTC),
-                                                         {}, QStringLiteral("Stay close."), 10));
+    const auto [found, cost] =
+        test::await(candidates(test::fakeServices(world), scope, QDateTime(QDate(2026, 10, 12), QTime(8, 0), Qt::UTC),
+                               {}, QStringLiteral("Stay close."), 10));
     ASSERT_EQ(found.size(), 2); // unfiltered, in the agent's order
     EXPECT_EQ(found.first().url, QStringLiteral("weird"));
     EXPECT_DOUBLE_EQ(cost, 0.5);
@@ -118,13 +123,15 @@ TEST(SearchSteps, SitesStepKeepsOnlyOfferedAddresses)
             {"title":"a","url":"https://blog.example/a/","kind":"article","about":"k"}]})");
     }};
     const QList<SiteItem> items = {
-        {QStringLiteral("blog.example"), Feeds::Item{QStringLiteral("A post"), QUrl(QStringLiteral("https://blog.example/a")), std::nullopt}},
-        {QStringLiteral("blog.example"), Feeds::Item{QStringLiteral("B post"), QUrl(QStringLiteral("https://blog.example/b")), std::nullopt}},
+        {QStringLiteral("blog.example"),
+         Feeds::Item{QStringLiteral("A post"), QUrl(QStringLiteral("https://blog.example/a")), std::nullopt}},
+        {QStringLiteral("blog.example"),
+         Feeds::Item{QStringLiteral("B post"), QUrl(QStringLiteral("https://blog.example/b")), std::nullopt}},
     };
     BenchProfile profile;
     profile.job = QStringLiteral("developer");
-    const auto [kept, cost] = test::await(sites(test::fakeServices(world), items, profile,
-                                                   {QStringLiteral("Known (a.org)")}, 8));
+    const auto [kept, cost] =
+        test::await(sites(test::fakeServices(world), items, profile, {QStringLiteral("Known (a.org)")}, 8));
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.first().url, QStringLiteral("https://blog.example/b"));
     EXPECT_DOUBLE_EQ(cost, 0.0);
@@ -142,7 +149,8 @@ TEST(SearchSteps, SitesStepKeepsOnlyOfferedAddresses)
     EXPECT_TRUE(prompt.contains(QStringLiteral("at most 8 items")));
     EXPECT_TRUE(leftPlaceholders(prompt).isEmpty());
 
-    profile.projects = {{QStringLiteral("kovalo"), QStringLiteral("a project; uses ktor")}, {QStringLiteral("b"), QString()}};
+    profile.projects = {{QStringLiteral("kovalo"), QStringLiteral("a project; uses ktor")},
+                        {QStringLiteral("b"), QString()}};
     profile.interests = {{QStringLiteral("Kotlin"), 5}, {QStringLiteral("Glaze"), 3}};
     profile.tools = QStringList{QStringLiteral("vim")};
     world->answers = {[](const AgentRequest &) { return test::answer(R"({"candidates":[]})"); }};

@@ -79,7 +79,8 @@ TEST(StepRunnerWithAgentTool, RetriesAnErrorEnvelopeWithTheSameModel)
     fake.signIn();
     fake.turn(1, R"({"type":"result","is_error":true,"result":"Overloaded"})", 1);
     fake.turn(2, R"({"type":"result","is_error":false,"total_cost_usd":0.0123,
-                    "structured_output":{"results":[{"id":"a","found":false}]}})", 0);
+                    "structured_output":{"results":[{"id":"a","found":false}]}})",
+              0);
     AgentEngine engine;
     QNetworkAccessManager network;
     const auto [output, cost] = test::await(Pipeline::runStep<Pipeline::DigOutput>(
@@ -104,7 +105,7 @@ TEST(StepRunnerWithAgentTool, NotSignedInMakesNoCall)
     QNetworkAccessManager network;
     try {
         test::await(Pipeline::runStep<Pipeline::DigOutput>(liveServices(engine, &network), QStringLiteral("p"),
-                                                              QStringLiteral("dig-schema"), true));
+                                                           QStringLiteral("dig-schema"), true));
         FAIL() << "no error";
     } catch (const EngineAgent::CallError &error) {
         EXPECT_EQ(error.kind(), EngineAgent::CallError::Kind::NotSignedIn);
@@ -129,7 +130,7 @@ TEST(StepRunnerWithAgentTool, ATimedOutCallIsNotTriedAgain)
     test::LogCapture log;
     try {
         test::await(Pipeline::runStep<Pipeline::DigOutput>(liveServices(engine, &network), QStringLiteral("p"),
-                                                              QStringLiteral("dig-schema"), true));
+                                                           QStringLiteral("dig-schema"), true));
         FAIL() << "no error";
     } catch (const EngineAgent::CallError &error) {
         EXPECT_EQ(error.kind(), EngineAgent::CallError::Kind::TimedOut);

@@ -21,8 +21,8 @@ using CandidatesStep = std::pair<Pipeline::CandidatesOutput, double>;
 CandidatesStep runCandidates(const std::shared_ptr<FakeWorld> &world, bool search = true,
                              const QString &schema = QStringLiteral("candidates-schema"))
 {
-    return test::await(Pipeline::runStep<Pipeline::CandidatesOutput>(
-        test::fakeServices(world), QStringLiteral("the prompt"), schema, search));
+    return test::await(Pipeline::runStep<Pipeline::CandidatesOutput>(test::fakeServices(world),
+                                                                     QStringLiteral("the prompt"), schema, search));
 }
 
 auto throwing(EngineAgent::CallError error)
@@ -210,8 +210,10 @@ TEST(StepRunner, MissingSchemaMakesNoCall)
 
 TEST(PipelineResource, LoadsByNameAndExtension)
 {
-    EXPECT_TRUE(Pipeline::resource(QStringLiteral("dig-prompt"), QStringLiteral("md")).contains(QStringLiteral("@ITEMS")));
-    EXPECT_TRUE(Pipeline::resource(QStringLiteral("dig-schema"), QStringLiteral("json")).contains(QStringLiteral("\"results\"")));
+    EXPECT_TRUE(
+        Pipeline::resource(QStringLiteral("dig-prompt"), QStringLiteral("md")).contains(QStringLiteral("@ITEMS")));
+    EXPECT_TRUE(Pipeline::resource(QStringLiteral("dig-schema"), QStringLiteral("json"))
+                    .contains(QStringLiteral("\"results\"")));
     for (const auto &[name, extension] : {std::pair{"dig-prompt", "json"}, std::pair{"dig-schema", "md"},
                                           std::pair{"../prompts/dig-prompt", "md"}, std::pair{"", "md"}}) {
         try {

@@ -1,7 +1,6 @@
 #include "search/TopicAssembly.h"
 #include "search/WorkItem.h"
 
-
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -48,8 +47,8 @@ TEST(MakeTopic, ScoreIsClampedAndCappedByReadLevel)
         qint64 score;
     };
     const Case cases[] = {
-        {9, ReadLevel::meta, 6}, {12, ReadLevel::full, 10}, {-3, ReadLevel::full, 0}, {8, ReadLevel::seen, 8},
-        {7, ReadLevel::none, 6}, {5, ReadLevel::meta, 5},  {10, ReadLevel::seen, 10}, {-1, ReadLevel::none, 0},
+        {9, ReadLevel::meta, 6}, {12, ReadLevel::full, 10}, {-3, ReadLevel::full, 0},  {8, ReadLevel::seen, 8},
+        {7, ReadLevel::none, 6}, {5, ReadLevel::meta, 5},   {10, ReadLevel::seen, 10}, {-1, ReadLevel::none, 0},
     };
     for (const Case &c : cases) {
         const Topic topic =
@@ -64,8 +63,8 @@ TEST(MakeTopic, JudgedTopicTakesTheVerdict)
 {
     BenchItem i = item(QStringLiteral("a"), ReadLevel::full);
     i.note = QStringLiteral("my note");
-    const Topic topic = Pipeline::makeTopic(i, judgment(QStringLiteral("a"), 8), Gallery::suggestion,
-                                            QStringLiteral("kovalo"), now);
+    const Topic topic =
+        Pipeline::makeTopic(i, judgment(QStringLiteral("a"), 8), Gallery::suggestion, QStringLiteral("kovalo"), now);
     EXPECT_EQ(topic.title, i.title);
     EXPECT_EQ(topic.gallery, Gallery::suggestion);
     EXPECT_EQ(topic.project, QStringLiteral("kovalo"));
@@ -85,8 +84,8 @@ TEST(MakeTopic, JudgedTopicTakesTheVerdict)
     EXPECT_EQ(topic.postponedCount, 0);
     EXPECT_EQ(topic.foundAt, now);
     EXPECT_EQ(topic.note, QStringLiteral("my note"));
-    EXPECT_FALSE(topic.risks || topic.correction || topic.dependency || topic.publishedOn || topic.triagedAt
-                 || topic.doneAt || topic.worth || topic.capturedURL || topic.seenText || topic.brief);
+    EXPECT_FALSE(topic.risks || topic.correction || topic.dependency || topic.publishedOn || topic.triagedAt ||
+                 topic.doneAt || topic.worth || topic.capturedURL || topic.seenText || topic.brief);
     EXPECT_FALSE(topic.id.isNull());
     EXPECT_NE(topic.id, Pipeline::makeTopic(i, std::nullopt, Gallery::list, std::nullopt, now).id);
 
@@ -103,8 +102,8 @@ TEST(MakeTopic, JudgedTopicTakesTheVerdict)
 
 TEST(MakeTopic, UnjudgedItemGivesTheFallbackTopic)
 {
-    for (const std::optional<QString> &note : {std::optional<QString>(QStringLiteral("their note")),
-                                              std::optional<QString>()}) {
+    for (const std::optional<QString> &note :
+         {std::optional<QString>(QStringLiteral("their note")), std::optional<QString>()}) {
         BenchItem i = item(QStringLiteral("a"), ReadLevel::full);
         i.note = note;
         const Topic topic = Pipeline::makeTopic(i, std::nullopt, Gallery::list, QStringLiteral("p"), now);
@@ -166,11 +165,13 @@ WorkItem work(const QString &title, std::optional<QString> project, Gallery gall
 
 TEST(TopicsFromJudgments, PairsAndMaps)
 {
-    const QList<WorkItem> sources = {work(QStringLiteral("1"), QStringLiteral("P1")), work(QStringLiteral("2"), std::nullopt),
-                                     work(QStringLiteral("3"), QStringLiteral("P3")), work(QStringLiteral("4"), QStringLiteral("P4")),
-                                     work(QStringLiteral("5"), QStringLiteral("P5"))};
-    const QList<BenchItem> items = {item(QStringLiteral("a"), ReadLevel::full), item(QStringLiteral("b"), ReadLevel::full),
-                                    item(QStringLiteral("a"), ReadLevel::full), item(QStringLiteral("d"), ReadLevel::none)};
+    const QList<WorkItem> sources = {
+        work(QStringLiteral("1"), QStringLiteral("P1")), work(QStringLiteral("2"), std::nullopt),
+        work(QStringLiteral("3"), QStringLiteral("P3")), work(QStringLiteral("4"), QStringLiteral("P4")),
+        work(QStringLiteral("5"), QStringLiteral("P5"))};
+    const QList<BenchItem> items = {
+        item(QStringLiteral("a"), ReadLevel::full), item(QStringLiteral("b"), ReadLevel::full),
+        item(QStringLiteral("a"), ReadLevel::full), item(QStringLiteral("d"), ReadLevel::none)};
     const QList<ItemProject> pairs = itemProjectPairs(sources, items);
     ASSERT_EQ(pairs.size(), 4); // the fifth source has no item
     EXPECT_EQ(pairs.at(1), ItemProject(QStringLiteral("b"), std::nullopt));
@@ -194,14 +195,15 @@ TEST(TopicsFromJudgments, PairsAndMaps)
 
 TEST(TopicsFromJudgments, RunKeepsJudgedAndUnreadableItems)
 {
-    const QList<WorkItem> sources = {work(QStringLiteral("1"), QStringLiteral("P1")),
-                                     work(QStringLiteral("2"), std::nullopt, Gallery::suggestion),
-                                     work(QStringLiteral("3"), QStringLiteral("P3")),
-                                     work(QStringLiteral("4"), QStringLiteral("P4")),
-                                     work(QStringLiteral("5"), QStringLiteral("P5"))};
-    const QList<BenchItem> items = {item(QStringLiteral("a"), ReadLevel::full), item(QStringLiteral("b"), ReadLevel::none),
-                                    item(QStringLiteral("c"), ReadLevel::meta), item(QStringLiteral("d"), ReadLevel::full)};
-    const QHash<QString, Judgment> judged = judgmentMap({judgment(QStringLiteral("a"), 8), judgment(QStringLiteral("a"), 1)});
+    const QList<WorkItem> sources = {
+        work(QStringLiteral("1"), QStringLiteral("P1")), work(QStringLiteral("2"), std::nullopt, Gallery::suggestion),
+        work(QStringLiteral("3"), QStringLiteral("P3")), work(QStringLiteral("4"), QStringLiteral("P4")),
+        work(QStringLiteral("5"), QStringLiteral("P5"))};
+    const QList<BenchItem> items = {
+        item(QStringLiteral("a"), ReadLevel::full), item(QStringLiteral("b"), ReadLevel::none),
+        item(QStringLiteral("c"), ReadLevel::meta), item(QStringLiteral("d"), ReadLevel::full)};
+    const QHash<QString, Judgment> judged =
+        judgmentMap({judgment(QStringLiteral("a"), 8), judgment(QStringLiteral("a"), 1)});
 
     const QList<AssembledTopic> topics = runTopics(sources, items, judged, now);
     ASSERT_EQ(topics.size(), 2); // c and d are readable without a judgment; the fifth source has no item
@@ -226,7 +228,8 @@ TEST(TopicsFromJudgments, StudyTurnsEveryCaptureIntoATopic)
     pending[0].seenText = QStringLiteral("seen");
     for (Topic &t : pending)
         t.status = TopicStatus::pending;
-    const QList<BenchItem> items = {item(QStringLiteral("a"), ReadLevel::seen), item(QStringLiteral("b"), ReadLevel::full),
+    const QList<BenchItem> items = {item(QStringLiteral("a"), ReadLevel::seen),
+                                    item(QStringLiteral("b"), ReadLevel::full),
                                     item(QStringLiteral("c"), ReadLevel::none)};
 
     const QList<AssembledTopic> none = studyTopics(pending, items, {}, now);
@@ -239,7 +242,8 @@ TEST(TopicsFromJudgments, StudyTurnsEveryCaptureIntoATopic)
     }
     EXPECT_EQ(none.at(0).topic.project, QStringLiteral("P"));
 
-    const QList<AssembledTopic> judged = studyTopics(pending, items.mid(0, 2), judgmentMap({judgment(QStringLiteral("b"), 7)}), now);
+    const QList<AssembledTopic> judged =
+        studyTopics(pending, items.mid(0, 2), judgmentMap({judgment(QStringLiteral("b"), 7)}), now);
     ASSERT_EQ(judged.size(), 2);
     EXPECT_EQ(judged.at(1).topic.score, 7);
 

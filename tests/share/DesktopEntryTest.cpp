@@ -13,8 +13,8 @@ namespace {
 bool installEntry(const QString &build)
 {
     QProcess shell;
-    shell.start("bash", {"-c", "source \"$0/tools/setup.sh\" && pelko_install_share_entry \"$1\"", PELKO_SOURCE_DIR,
-                         build});
+    shell.start("bash",
+                {"-c", "source \"$0/tools/setup.sh\" && pelko_install_share_entry \"$1\"", PELKO_SOURCE_DIR, build});
     return shell.waitForFinished(30'000) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
 }
 

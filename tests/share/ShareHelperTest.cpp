@@ -33,7 +33,8 @@ QString firstLine(QProcess &process, int ms)
     QByteArray out;
     QDeadlineTimer deadline(ms);
     while (!out.contains('\n') && !deadline.hasExpired()) {
-        if (process.bytesAvailable() == 0 && !process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+        if (process.bytesAvailable() == 0 &&
+            !process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
             break;
         out += process.readAllStandardOutput();
     }
@@ -101,8 +102,9 @@ struct Desktop {
                                     nullptr),
                 &std::free);
             if (pixels && geometry->depth == 24)
-                image = QImage(xcb_get_image_data(pixels.get()), geometry->width, geometry->height, QImage::Format_RGB32)
-                            .copy();
+                image =
+                    QImage(xcb_get_image_data(pixels.get()), geometry->width, geometry->height, QImage::Format_RGB32)
+                        .copy();
         }
         xcb_disconnect(connection);
         return image;

@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,9 +58,9 @@ TEST(ShareCommandLine, ReadsTheTitleTheInputsAndTheMistakes)
 struct IntakeCase {
     const char *name;
     std::optional<QString> title;
-    QStringList inputs;              // "@name" is a file of that name in the test's folder
-    std::optional<QString> piped;    // standard input
-    std::optional<QString> fetched;  // what the page says its title is
+    QStringList inputs;             // "@name" is a file of that name in the test's folder
+    std::optional<QString> piped;   // standard input
+    std::optional<QString> fetched; // what the page says its title is
     QString expectedTitle;
     std::optional<QString> expectedUrl; // "@name" for the file
     std::optional<QString> expectedPageText;
@@ -125,32 +125,116 @@ const QString html = QStringLiteral("text/html");
 INSTANTIATE_TEST_SUITE_P(
     Requests, RequestIntake,
     ::testing::Values(
-        IntakeCase{"link with a title", "X", {"https://example.invalid/a"}, std::nullopt, "Ignoré", "X",
-                   "https://example.invalid/a", std::nullopt, 0, {https}},
-        IntakeCase{"bare link: the page's title", std::nullopt, {"https://www.example.org/a"}, std::nullopt,
-                   "Le titre de la page", "Le titre de la page", "https://www.example.org/a", std::nullopt, 1, {https}},
-        IntakeCase{"bare link, page without title: the host without its leading www.", std::nullopt,
-                   {"https://www.shop.www.example.org/b"}, std::nullopt, std::nullopt, "shop.www.example.org",
-                   "https://www.shop.www.example.org/b", std::nullopt, 1, {https}},
-        IntakeCase{"piped text that is a link", std::nullopt, {}, "  https://example.org/c \n", "Page C", "Page C",
-                   "https://example.org/c", std::nullopt, 1, {plain}},
-        IntakeCase{"text with a link inside is text", std::nullopt, {}, "Lire https://example.org/d ce soir",
-                   std::nullopt, "Lire https://example.org/d ce soir", std::nullopt,
-                   "Lire https://example.org/d ce soir", 0, {plain}},
-        IntakeCase{"a link written in capitals is text", std::nullopt, {}, "HTTPS://EXAMPLE.ORG/E", std::nullopt,
-                   "HTTPS://EXAMPLE.ORG/E", std::nullopt, "HTTPS://EXAMPLE.ORG/E", 0, {plain}},
-        IntakeCase{"unquoted words make one text", std::nullopt, {"Une", "idée", "à", "creuser"}, std::nullopt,
-                   std::nullopt, "Une idée à creuser", std::nullopt, "Une idée à creuser", 0, {plain}},
-        IntakeCase{"HTML file: its name without the last extension", std::nullopt, {"@Rapport.final.html"},
-                   std::nullopt, "Ignoré", "Rapport.final", "@Rapport.final.html", std::nullopt, 0, {html}},
-        IntakeCase{"plain file", std::nullopt, {"@notes.txt"}, std::nullopt, "Ignoré", "notes", "@notes.txt",
-                   std::nullopt, 0, {plain}},
-        IntakeCase{"several: the first address and the first text win", std::nullopt,
-                   {"@page.html", "https://example.org/f", "un", "mot"}, "ce qui vient du tuyau", "Ignoré", "page",
-                   "@page.html", "un mot", 0, {html, https, plain, plain}},
-        IntakeCase{"several links: the first web link, its page's title", std::nullopt,
-                   {"https://example.org/g", "https://example.org/h"}, std::nullopt, "G", "G", "https://example.org/g",
-                   std::nullopt, 1, {https, https}},
+        IntakeCase{"link with a title",
+                   "X",
+                   {"https://example.invalid/a"},
+                   std::nullopt,
+                   "Ignoré",
+                   "X",
+                   "https://example.invalid/a",
+                   std::nullopt,
+                   0,
+                   {https}},
+        IntakeCase{"bare link: the page's title",
+                   std::nullopt,
+                   {"https://www.example.org/a"},
+                   std::nullopt,
+                   "Le titre de la page",
+                   "Le titre de la page",
+                   "https://www.example.org/a",
+                   std::nullopt,
+                   1,
+                   {https}},
+        IntakeCase{"bare link, page without title: the host without its leading www.",
+                   std::nullopt,
+                   {"https://www.shop.www.example.org/b"},
+                   std::nullopt,
+                   std::nullopt,
+                   "shop.www.example.org",
+                   "https://www.shop.www.example.org/b",
+                   std::nullopt,
+                   1,
+                   {https}},
+        IntakeCase{"piped text that is a link",
+                   std::nullopt,
+                   {},
+                   "  https://example.org/c \n",
+                   "Page C",
+                   "Page C",
+                   "https://example.org/c",
+                   std::nullopt,
+                   1,
+                   {plain}},
+        IntakeCase{"text with a link inside is text",
+                   std::nullopt,
+                   {},
+                   "Lire https://example.org/d ce soir",
+                   std::nullopt,
+                   "Lire https://example.org/d ce soir",
+                   std::nullopt,
+                   "Lire https://example.org/d ce soir",
+                   0,
+                   {plain}},
+        IntakeCase{"a link written in capitals is text",
+                   std::nullopt,
+                   {},
+                   "HTTPS://EXAMPLE.ORG/E",
+                   std::nullopt,
+                   "HTTPS://EXAMPLE.ORG/E",
+                   std::nullopt,
+                   "HTTPS://EXAMPLE.ORG/E",
+                   0,
+                   {plain}},
+        IntakeCase{"unquoted words make one text",
+                   std::nullopt,
+                   {"Une", "idée", "à", "creuser"},
+                   std::nullopt,
+                   std::nullopt,
+                   "Une idée à creuser",
+                   std::nullopt,
+                   "Une idée à creuser",
+                   0,
+                   {plain}},
+        IntakeCase{"HTML file: its name without the last extension",
+                   std::nullopt,
+                   {"@Rapport.final.html"},
+                   std::nullopt,
+                   "Ignoré",
+                   "Rapport.final",
+                   "@Rapport.final.html",
+                   std::nullopt,
+                   0,
+                   {html}},
+        IntakeCase{"plain file",
+                   std::nullopt,
+                   {"@notes.txt"},
+                   std::nullopt,
+                   "Ignoré",
+                   "notes",
+                   "@notes.txt",
+                   std::nullopt,
+                   0,
+                   {plain}},
+        IntakeCase{"several: the first address and the first text win",
+                   std::nullopt,
+                   {"@page.html", "https://example.org/f", "un", "mot"},
+                   "ce qui vient du tuyau",
+                   "Ignoré",
+                   "page",
+                   "@page.html",
+                   "un mot",
+                   0,
+                   {html, https, plain, plain}},
+        IntakeCase{"several links: the first web link, its page's title",
+                   std::nullopt,
+                   {"https://example.org/g", "https://example.org/h"},
+                   std::nullopt,
+                   "G",
+                   "G",
+                   "https://example.org/g",
+                   std::nullopt,
+                   1,
+                   {https, https}},
         IntakeCase{"nothing at all", std::nullopt, {}, std::nullopt, "Ignoré", "", std::nullopt, std::nullopt, 0, {}}),
     [](const ::testing::TestParamInfo<IntakeCase> &info) { return "case" + std::to_string(info.index); });
 
@@ -159,9 +243,7 @@ struct Fixture {
     platform::AppGroup group{home.filePath("group")};
     FixedClock clock{test::utc("2026-03-05T14:07:09Z")};
     std::optional<QString> fetched;
-    ShareModel model{group,
-                     [this](QUrl) -> QCoro::Task<std::optional<QString>> { co_return fetched; },
-                     nullptr, clock};
+    ShareModel model{group, [this](QUrl) -> QCoro::Task<std::optional<QString>> { co_return fetched; }, nullptr, clock};
 };
 
 TEST(ShareModel, LongTextIsCutByCharactersAsAPersonCountsThem)
@@ -315,7 +397,8 @@ TEST(ShareDrop, TakesLinksFilesAndTextButNotTheLinksAgainAsText)
     EXPECT_EQ(item->attachments[0].url, QUrl("https://example.org/a"));
 
     QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(folder.filePath("missing.txt")), QUrl("ftp://x.org/f")});
+    files.setUrls(
+        {QUrl::fromLocalFile(path), QUrl::fromLocalFile(folder.filePath("missing.txt")), QUrl("ftp://x.org/f")});
     item = ShareIntake::fromDrop(files);
     ASSERT_TRUE(item);
     ASSERT_EQ(item->attachments.size(), 1) << "only files that exist, only web links";

@@ -1,3 +1,4 @@
+#include "share/ShareSheet.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "model/Clock.h"
@@ -5,7 +6,6 @@
 #include "platform/core/AppGroup.h"
 #include "share/ProjectChips.h"
 #include "share/ShareModel.h"
-#include "share/ShareSheet.h"
 #include "share/SheetButton.h"
 #include "share/WhyField.h"
 #include "support/Await.h"
@@ -146,8 +146,8 @@ TEST(ProjectChips, OfferTheFirstFiveAndPickOneAtMost)
         std::optional<QString> preselected;
         QStringList taps;
         QStringList shown;
-        std::optional<QString> chosen;   // the model's project after the taps
-        QStringList drawnChosen;         // chips drawn as chosen
+        std::optional<QString> chosen; // the model's project after the taps
+        QStringList drawnChosen;       // chips drawn as chosen
     };
     const QStringList six{"Veille", "Rust", "Backend", "iOS", "Design", "Sixième"};
     const QList<Case> cases{
@@ -156,7 +156,7 @@ TEST(ProjectChips, OfferTheFirstFiveAndPickOneAtMost)
         {six, std::nullopt, {"Rust"}, six.mid(0, 5), "Rust", {"Rust"}},
         {six, std::nullopt, {"Rust", "iOS"}, six.mid(0, 5), "iOS", {"iOS"}},
         {six, std::nullopt, {"Rust", "Rust"}, six.mid(0, 5), std::nullopt, {}},
-        {six, "Sixième", {}, six.mid(0, 5), "Sixième", {}},       // chosen but without a chip
+        {six, "Sixième", {}, six.mid(0, 5), "Sixième", {}}, // chosen but without a chip
         {six, "Sixième", {"Design"}, six.mid(0, 5), "Design", {"Design"}},
         // Names that differ by case: the title picks the first in list order, one chip only is drawn.
         {{"ios", "iOS"}, "iOS", {}, {"ios", "iOS"}, "ios", {"ios"}},
@@ -198,8 +198,8 @@ TEST(ProjectChips, OfferTheFirstFiveAndPickOneAtMost)
 
 TEST(ProjectChips, LongNamesShareTheLineAndAreCut)
 {
-    Sheet s({"Une veille très longue sur les moteurs de rendu", "Backend", "Un autre projet au nom interminable",
-             "iOS", "Design des interfaces de bureau"});
+    Sheet s({"Une veille très longue sur les moteurs de rendu", "Backend", "Un autre projet au nom interminable", "iOS",
+             "Design des interfaces de bureau"});
     s.sheet->show();
     ShareItem item;
     item.title = "Backend";
@@ -232,8 +232,8 @@ void screenshot(const QString &name, const QStringList &projects, const std::fun
                 return std::none_of(tweens.begin(), tweens.end(), [](const design::Tween *t) { return t->running(); });
             },
             5000));
-        const QString path = QStringLiteral("%1/%2-%3.png")
-                                 .arg(folder, name, scheme == platform::ColorScheme::Dark ? "dark" : "light");
+        const QString path =
+            QStringLiteral("%1/%2-%3.png").arg(folder, name, scheme == platform::ColorScheme::Dark ? "dark" : "light");
         EXPECT_TRUE(s.sheet->grab().save(path)) << path.toStdString();
     }
 }

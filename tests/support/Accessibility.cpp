@@ -5,10 +5,10 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
-#include <QEventLoop>
-#include <QTimer>
 #include <QDBusVariant>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -57,10 +57,11 @@ QVariant firstArgument(const QDBusMessage &reply)
 
 } // namespace
 
-AccessibilityBus::AccessibilityBus(QDBusConnection bus, QString address) : m_bus(std::move(bus)), m_address(std::move(address))
+AccessibilityBus::AccessibilityBus(QDBusConnection bus, QString address)
+    : m_bus(std::move(bus)), m_address(std::move(address))
 {
-    m_registered = m_bus.registerObject(QStringLiteral("/org/a11y/bus"), this, QDBusConnection::ExportAllSlots)
-                   && m_bus.registerService(QStringLiteral("org.a11y.Bus"));
+    m_registered = m_bus.registerObject(QStringLiteral("/org/a11y/bus"), this, QDBusConnection::ExportAllSlots) &&
+        m_bus.registerService(QStringLiteral("org.a11y.Bus"));
 }
 
 AccessibilityBus::~AccessibilityBus()
@@ -75,13 +76,14 @@ bool AccessibleTree::findRoot()
 {
     if (!m_service.isEmpty())
         return true;
-    const QDBusMessage names = call(m_bus, method("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                                  "ListNames"));
+    const QDBusMessage names =
+        call(m_bus, method("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames"));
     for (const QString &name : firstArgument(names).toStringList()) {
         if (!name.startsWith(u':'))
             continue;
-        const QDBusMessage pid = call(m_bus, method("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                    "org.freedesktop.DBus", "GetConnectionUnixProcessID", {name}));
+        const QDBusMessage pid = call(m_bus,
+                                      method("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                             "GetConnectionUnixProcessID", {name}));
         if (firstArgument(pid).toLongLong() != m_pid)
             continue;
         // The program's accessibility connection is the one with a root object.
@@ -115,15 +117,18 @@ void AccessibleTree::walk(const QString &service, const QString &path, int depth
         node.active = bits[0] & kActive;
         node.focused = bits[0] & kFocused;
         node.checked = bits[0] & kChecked;
-        const QDBusMessage name = call(m_bus, method(service, path, "org.freedesktop.DBus.Properties", "Get",
-                                                     {QString::fromLatin1(kAccessible), QStringLiteral("Name")}));
+        const QDBusMessage name = call(m_bus,
+                                       method(service, path, "org.freedesktop.DBus.Properties", "Get",
+                                              {QString::fromLatin1(kAccessible), QStringLiteral("Name")}));
         node.name = qvariant_cast<QDBusVariant>(firstArgument(name)).variant().toString();
-        const QDBusMessage description = call(m_bus, method(service, path, "org.freedesktop.DBus.Properties", "Get",
-                                                            {QString::fromLatin1(kAccessible), QStringLiteral("Description")}));
+        const QDBusMessage description =
+            call(m_bus,
+                 method(service, path, "org.freedesktop.DBus.Properties", "Get",
+                        {QString::fromLatin1(kAccessible), QStringLiteral("Description")}));
         node.description = qvariant_cast<QDBusVariant>(firstArgument(description)).variant().toString();
         node.role = firstArgument(call(m_bus, method(service, path, kAccessible, "GetRoleName"))).toString();
-        const QDBusMessage extents =
-            call(m_bus, method(service, path, "org.a11y.atspi.Component", "GetExtents", {QVariant::fromValue(uint(0))}));
+        const QDBusMessage extents = call(
+            m_bus, method(service, path, "org.a11y.atspi.Component", "GetExtents", {QVariant::fromValue(uint(0))}));
         const QVariant box = firstArgument(extents);
         if (box.canConvert<QDBusArgument>()) {
             int x = 0, y = 0, w = 0, h = 0;
@@ -170,7 +175,8 @@ std::optional<AccessibleNode> AccessibleTree::waitFor(const QString &name, const
     (void)QTest::qWaitFor(
         [&] {
             for (const AccessibleNode &node : shown())
-                if ((node.name == name || node.description == name) && (role.isEmpty() || node.role == role) && !node.extents.isEmpty()) {
+                if ((node.name == name || node.description == name) && (role.isEmpty() || node.role == role) &&
+                    !node.extents.isEmpty()) {
                     found = node;
                     return true;
                 }
@@ -194,14 +200,15 @@ QString AccessibleTree::describe()
         walk(m_service, kRootPath, 0, nodes, &depths);
     QString text;
     for (int i = 0; i < nodes.size(); ++i)
-        text += QString(depths[i] * 2, u' ') + QStringLiteral("%1 \"%2\" %3,%4 %5x%6%7%8\n")
-                                                    .arg(nodes[i].role, nodes[i].name)
-                                                    .arg(nodes[i].extents.x())
-                                                    .arg(nodes[i].extents.y())
-                                                    .arg(nodes[i].extents.width())
-                                                    .arg(nodes[i].extents.height())
-                                                    .arg(nodes[i].focused ? QStringLiteral(" (focused)") : QString())
-                                                    .arg(nodes[i].active ? QStringLiteral(" (active)") : QString());
+        text += QString(depths[i] * 2, u' ') +
+            QStringLiteral("%1 \"%2\" %3,%4 %5x%6%7%8\n")
+                .arg(nodes[i].role, nodes[i].name)
+                .arg(nodes[i].extents.x())
+                .arg(nodes[i].extents.y())
+                .arg(nodes[i].extents.width())
+                .arg(nodes[i].extents.height())
+                .arg(nodes[i].focused ? QStringLiteral(" (focused)") : QString())
+                .arg(nodes[i].active ? QStringLiteral(" (active)") : QString());
     return text;
 }
 

@@ -11,7 +11,7 @@ namespace pelko::test {
 
 // Runs a task to its end in a nested event loop and gives its result, or rethrows its exception.
 // (QCoro::waitFor never returns when the task throws: the loop it runs is never told to stop.)
-template<typename T>
+template <typename T>
 T await(QCoro::Task<T> task)
 {
     QEventLoop loop;

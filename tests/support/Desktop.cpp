@@ -81,8 +81,8 @@ std::optional<QString> Desktop::xdotool(const QStringList &arguments) const
 
 bool Desktop::key(const QString &keys) const
 {
-    return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
-                   + keys.split(u' ', Qt::SkipEmptyParts))
+    return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} +
+                   keys.split(u' ', Qt::SkipEmptyParts))
         .has_value();
 }
 
@@ -199,7 +199,8 @@ bool Desktop::chooseInTrayMenu(const QString &label)
     const QDBusMessage menuReply = callAndWait(get);
     if (menuReply.arguments().isEmpty())
         return false;
-    const QString menu = qvariant_cast<QDBusVariant>(menuReply.arguments().first()).variant().value<QDBusObjectPath>().path();
+    const QString menu =
+        qvariant_cast<QDBusVariant>(menuReply.arguments().first()).variant().value<QDBusObjectPath>().path();
     QDBusMessage layout = QDBusMessage::createMethodCall(service, menu, QStringLiteral("com.canonical.dbusmenu"),
                                                          QStringLiteral("GetLayout"));
     layout.setArguments({0, -1, QStringList()});

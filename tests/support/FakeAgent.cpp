@@ -9,25 +9,27 @@ FakeAgent::FakeAgent(const QString &raw)
     m_executable = m_dir.filePath(raw);
     const QByteArray d = m_dir.path().toUtf8();
     const QByteArray script = "#!/bin/sh\n"
-                              "d='" + d + "'\n"
-                              ": > \"$d/args\"\n"
-                              "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$d/args\"; done\n"
-                              "pwd > \"$d/pwd\"\n"
-                              "prev=''\n"
-                              "for a in \"$@\"; do\n"
-                              "  case \"$prev\" in\n"
-                              "    --output-last-message) answer=\"$a\"; printf '%s' \"$a\" > \"$d/answer-path\" ;;\n"
-                              "    --output-schema) cp \"$a\" \"$d/schema\"; printf '%s' \"$a\" > \"$d/schema-path\" ;;\n"
-                              "  esac\n"
-                              "  prev=\"$a\"\n"
-                              "done\n"
-                              "cat > \"$d/stdin\"\n"
-                              "if [ -f \"$d/answer\" ] && [ -n \"$answer\" ]; then cp \"$d/answer\" \"$answer\"; fi\n"
-                              "if [ -f \"$d/stdout\" ]; then cat \"$d/stdout\"; fi\n"
-                              "if [ -f \"$d/stderr\" ]; then cat \"$d/stderr\" >&2; fi\n"
-                              "if [ -f \"$d/script\" ]; then . \"$d/script\"; fi\n"
-                              "if [ -f \"$d/exit\" ]; then exit \"$(cat \"$d/exit\")\"; fi\n"
-                              "exit 0\n";
+                              "d='" +
+        d +
+        "'\n"
+        ": > \"$d/args\"\n"
+        "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$d/args\"; done\n"
+        "pwd > \"$d/pwd\"\n"
+        "prev=''\n"
+        "for a in \"$@\"; do\n"
+        "  case \"$prev\" in\n"
+        "    --output-last-message) answer=\"$a\"; printf '%s' \"$a\" > \"$d/answer-path\" ;;\n"
+        "    --output-schema) cp \"$a\" \"$d/schema\"; printf '%s' \"$a\" > \"$d/schema-path\" ;;\n"
+        "  esac\n"
+        "  prev=\"$a\"\n"
+        "done\n"
+        "cat > \"$d/stdin\"\n"
+        "if [ -f \"$d/answer\" ] && [ -n \"$answer\" ]; then cp \"$d/answer\" \"$answer\"; fi\n"
+        "if [ -f \"$d/stdout\" ]; then cat \"$d/stdout\"; fi\n"
+        "if [ -f \"$d/stderr\" ]; then cat \"$d/stderr\" >&2; fi\n"
+        "if [ -f \"$d/script\" ]; then . \"$d/script\"; fi\n"
+        "if [ -f \"$d/exit\" ]; then exit \"$(cat \"$d/exit\")\"; fi\n"
+        "exit 0\n";
     put(raw, script);
     QFile::setPermissions(m_executable, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -95,8 +95,8 @@ QByteArray readablePage(const QByteArray &title)
     QByteArray text;
     for (int i = 0; i < 30; ++i)
         text += "This release changes how the tool builds and ships its packages, with numbers and examples. ";
-    return "<html><head><title>" + title + "</title></head><body><article><h1>" + title + "</h1><p>" + text
-           + "</p></article></body></html>";
+    return "<html><head><title>" + title + "</title></head><body><article><h1>" + title + "</h1><p>" + text +
+        "</p></article></body></html>";
 }
 
 QByteArray candidateAnswer(const QList<CandidateLink> &links)

@@ -17,14 +17,13 @@ public:
         int acknowledgements = 0;
         int checks = 0;
         bool started = false;
-        std::optional<bool> automatic;         // the last value written
+        std::optional<bool> automatic; // the last value written
     };
 
     // `record` outlives the framework (the driver owns the framework and may drop it first).
     explicit FakeUpdateFramework(Record &record, std::optional<QString> startError = std::nullopt)
         : m_record(record), m_startError(std::move(startError))
-    {
-    }
+    {}
 
     platform::UpdateUserDriver &driver() const { return *m_driver; }
 

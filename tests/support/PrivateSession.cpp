@@ -92,8 +92,8 @@ FakeNotificationServer::FakeNotificationServer(QDBusConnection bus, bool markup)
     : m_bus(std::move(bus)), m_markup(markup)
 {
     m_registered = m_bus.registerObject("/org/freedesktop/Notifications", this,
-                                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)
-                   && m_bus.registerService("org.freedesktop.Notifications");
+                                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
+        m_bus.registerService("org.freedesktop.Notifications");
 }
 
 FakeNotificationServer::~FakeNotificationServer()
@@ -161,9 +161,9 @@ void FakeNotificationServer::CloseNotification(uint id)
 FakeTrayHost::FakeTrayHost(QDBusConnection bus) : m_bus(std::move(bus))
 {
     m_registered = m_bus.registerObject("/StatusNotifierWatcher", this,
-                                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals
-                                            | QDBusConnection::ExportAllProperties)
-                   && m_bus.registerService("org.kde.StatusNotifierWatcher");
+                                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
+                                            QDBusConnection::ExportAllProperties) &&
+        m_bus.registerService("org.kde.StatusNotifierWatcher");
 }
 
 FakeTrayHost::~FakeTrayHost()

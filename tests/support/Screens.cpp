@@ -47,7 +47,8 @@ QStringList saveScreens(TestContext &context, const QString &area, const QString
         stage.resize(size);
         stage.show();
         settle(stage);
-        const QString path = QStringLiteral("%1/%2-%3.png").arg(folder, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        const QString path =
+            QStringLiteral("%1/%2-%3.png").arg(folder, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
         if (stage.grab().save(path))
             saved << path;
     }

@@ -15,7 +15,8 @@ TempHome::TempHome()
     setEnv("XDG_CONFIG_HOME", m_dir.filePath(".config").toUtf8());
     setEnv("XDG_CACHE_HOME", m_dir.filePath(".cache").toUtf8());
     setEnv("XDG_DATA_DIRS", m_dir.filePath("usr/share").toUtf8());
-    for (const char *name : {"PELKO_STORE", "PELKO_AGENT", "PELKO_CLAUDE_BIN", "PELKO_SAMPLE_DATA", "PELKO_UPDATE_FEED"}) {
+    for (const char *name :
+         {"PELKO_STORE", "PELKO_AGENT", "PELKO_CLAUDE_BIN", "PELKO_SAMPLE_DATA", "PELKO_UPDATE_FEED"}) {
         m_saved.emplace(name, std::pair{qEnvironmentVariableIsSet(name), qgetenv(name)});
         qunsetenv(name);
     }

@@ -8,16 +8,17 @@
 namespace pelko::test {
 
 TestContext::TestContext()
-    : clock(utc("2026-10-28T09:15:00Z")),
-      store(folder.filePath(QStringLiteral("topics.json")), clock),
-      preferences(defaults, accent),
-      agent(AgentEngine::fromSettings(defaults)),
+    : clock(utc("2026-10-28T09:15:00Z")), store(folder.filePath(QStringLiteral("topics.json")), clock),
+      preferences(defaults, accent), agent(AgentEngine::fromSettings(defaults)),
       engine(store, preferences, defaults, backend, notifier, clock, QStringLiteral("fr")),
       briefs(agent, clock, &network, BriefWriterOptions{QStringLiteral(":"), 15, QStringLiteral("fr"), folder.path()}),
       group(folder.filePath(QStringLiteral("group"))),
       pictures(&network, folder.filePath(QStringLiteral("images")), [this] { return AccessGate::of(preferences); }),
-      context{store,   preferences, engine, briefs, agent, defaults, group, appearance,
-              design::Environment{motion, accent, animations}, pictures, clock, ui, commands}
+      context{store,    preferences, engine,
+              briefs,   agent,       defaults,
+              group,    appearance,  design::Environment{motion, accent, animations},
+              pictures, clock,       ui,
+              commands}
 {
     motion.setReduceMotion(true);
     appearance.setChoice(platform::Appearance::Choice::Light);

@@ -20,8 +20,8 @@ void pointHomeAt(const QString &home)
     qputenv("PELKO_TEST_REAL_HOME", qgetenv("HOME"));
     qputenv("HOME", home.toUtf8());
     const std::pair<const char *, const char *> folders[] = {
-        {"XDG_CONFIG_HOME", ".config"}, {"XDG_DATA_HOME", ".local/share"}, {"XDG_CACHE_HOME", ".cache"},
-        {"XDG_STATE_HOME", ".local/state"}, {"XDG_RUNTIME_DIR", "run"}, {"XDG_DATA_DIRS", "usr/share"},
+        {"XDG_CONFIG_HOME", ".config"},     {"XDG_DATA_HOME", ".local/share"}, {"XDG_CACHE_HOME", ".cache"},
+        {"XDG_STATE_HOME", ".local/state"}, {"XDG_RUNTIME_DIR", "run"},        {"XDG_DATA_DIRS", "usr/share"},
         {"XDG_CONFIG_DIRS", "etc/xdg"},
     };
     for (const auto &[name, relative] : folders) {
@@ -29,9 +29,16 @@ void pointHomeAt(const QString &home)
         qputenv(name, dir.filePath(QString::fromUtf8(relative)).toUtf8());
     }
     QFile::setPermissions(dir.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    for (const char *name : {"PELKO_HOME", "PELKO_STORE", "PELKO_AGENT", "PELKO_CLAUDE_BIN", "PELKO_SAMPLE_DATA",
-                             "PELKO_UPDATE_FEED", "PELKO_RELAUNCHED_FROM", "DBUS_SESSION_BUS_ADDRESS",
-                             })
+    for (const char *name : {
+             "PELKO_HOME",
+             "PELKO_STORE",
+             "PELKO_AGENT",
+             "PELKO_CLAUDE_BIN",
+             "PELKO_SAMPLE_DATA",
+             "PELKO_UPDATE_FEED",
+             "PELKO_RELAUNCHED_FROM",
+             "DBUS_SESSION_BUS_ADDRESS",
+         })
         qunsetenv(name);
 }
 
@@ -42,8 +49,8 @@ QtMessageHandler shownBefore = nullptr;
 // Qt only warns, the test that made it fails.
 void failOnInvalidColour(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QLatin1String("QColor::"))
-        && (message.contains(QLatin1String("invalid value")) || message.contains(QLatin1String("out of range"))))
+    if (message.startsWith(QLatin1String("QColor::")) &&
+        (message.contains(QLatin1String("invalid value")) || message.contains(QLatin1String("out of range"))))
         ADD_FAILURE() << message.toStdString();
     if (shownBefore)
         shownBefore(type, context, message);

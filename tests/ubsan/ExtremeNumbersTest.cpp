@@ -120,9 +120,8 @@ TEST(ExtremeNumbers, CorrectionReflexesFromAbsurdScores)
             topics.append(t);
         }
         const QList<Reflex> reflexes = Reflex::derive(topics, std::nullopt, kNow);
-        const auto project = std::find_if(reflexes.cbegin(), reflexes.cend(), [](const Reflex &r) {
-            return r.id == QLatin1String("corr-project-Kovalo");
-        });
+        const auto project = std::find_if(reflexes.cbegin(), reflexes.cend(),
+                                          [](const Reflex &r) { return r.id == QLatin1String("corr-project-Kovalo"); });
         if (!c.effect) {
             EXPECT_EQ(project, reflexes.cend());
             continue;
@@ -138,8 +137,16 @@ TEST(ExtremeNumbers, AnOldRadiusLevelLandsWithinTheSixSteps)
         qint64 stored;
         int level;
     } cases[] = {
-        {0, 0},         {9, 6},          {7, 5},       {10, 6},  {13, 6},
-        {-1, 0},        {-100, 0},       {kMax, 6},    {kMin, 0}, {qint64(1) << 40, 6},
+        {0, 0},
+        {9, 6},
+        {7, 5},
+        {10, 6},
+        {13, 6},
+        {-1, 0},
+        {-100, 0},
+        {kMax, 6},
+        {kMin, 0},
+        {qint64(1) << 40, 6},
         {-(qint64(1) << 40), 0},
     };
     for (const auto &c : cases) {

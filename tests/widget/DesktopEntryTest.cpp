@@ -1,7 +1,7 @@
 #include "support/TempHome.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -18,9 +18,10 @@ TEST(WidgetDesktopEntry, InstalledForTheUser)
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     shell.setProcessEnvironment(environment);
-    shell.start(QStringLiteral("bash"), {QStringLiteral("-c"),
-                                         QStringLiteral("source \"$1/tools/setup.sh\" && pelko_install_widget_entry \"$1\""),
-                                         QStringLiteral("setup"), QStringLiteral(PELKO_SOURCE_DIR)});
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("source \"$1/tools/setup.sh\" && pelko_install_widget_entry \"$1\""),
+                 QStringLiteral("setup"), QStringLiteral(PELKO_SOURCE_DIR)});
     ASSERT_TRUE(shell.waitForFinished(30000));
     ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
 
@@ -33,12 +34,13 @@ TEST(WidgetDesktopEntry, InstalledForTheUser)
     EXPECT_EQ(desktop.value(QStringLiteral("Terminal")).toString(), QStringLiteral("false"));
 
     // Run again: replaced in place, nothing else left in the folder.
-    ASSERT_EQ(QProcess::execute(QStringLiteral("bash"),
-                                {QStringLiteral("-c"),
-                                 QStringLiteral("HOME=\"$2\" XDG_DATA_HOME=\"$2/data\"; source \"$1/tools/setup.sh\" && "
-                                                "XDG_DATA_HOME=\"$2/data\" pelko_install_widget_entry \"$1\""),
-                                 QStringLiteral("setup"), QStringLiteral(PELKO_SOURCE_DIR), home.path()}),
-              0);
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("bash"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("HOME=\"$2\" XDG_DATA_HOME=\"$2/data\"; source \"$1/tools/setup.sh\" && "
+                                          "XDG_DATA_HOME=\"$2/data\" pelko_install_widget_entry \"$1\""),
+                           QStringLiteral("setup"), QStringLiteral(PELKO_SOURCE_DIR), home.path()}),
+        0);
     EXPECT_EQ(QDir(home.filePath(QStringLiteral("data/applications"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("pelko-widget.desktop")});
 }

@@ -1,7 +1,7 @@
+#include "widget/NextSearchText.h"
 #include "model/WidgetSnapshot.h"
 #include "support/EnglishInterface.h"
 #include "support/TempHome.h"
-#include "widget/NextSearchText.h"
 #include "widget/ReloadTimes.h"
 
 #include <QLocale>

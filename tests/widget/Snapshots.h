@@ -9,21 +9,26 @@ namespace pelko::test {
 inline const QDateTime widgetNow = utc("2026-11-01T09:00:00Z");
 
 inline WidgetSnapshot::Item item(int n, const QString &title, qint64 score, Gallery gallery, const QString &detail,
-                          bool unread = false)
+                                 bool unread = false)
 {
-    return {QUuid(QStringLiteral("{7e0c1d2a-0000-4000-8000-%1}").arg(n, 12, 10, QLatin1Char('0'))), title, score, gallery,
-            detail, unread};
+    return {QUuid(QStringLiteral("{7e0c1d2a-0000-4000-8000-%1}").arg(n, 12, 10, QLatin1Char('0'))),
+            title,
+            score,
+            gallery,
+            detail,
+            unread};
 }
 
 // What the application publishes on a busy Sunday morning.
 inline WidgetSnapshot busy()
 {
     WidgetSnapshot s;
-    s.toSort = {item(1, QStringLiteral("AGP 9.5 : mapping.txt corrigé"), 9, Gallery::stack, QStringLiteral("Kovalo · 30 min")),
-                item(2, QStringLiteral("Blender 4.5 : support des GPU Apple"), 10, Gallery::stack,
-                     QStringLiteral("brisk-anvil · 30 min")),
-                item(3, QStringLiteral("Swift 6.2 rend la concurrence stricte par défaut"), 7, Gallery::suggestion,
-                     QStringLiteral("Suggestion · 30 min"), true)};
+    s.toSort = {
+        item(1, QStringLiteral("AGP 9.5 : mapping.txt corrigé"), 9, Gallery::stack, QStringLiteral("Kovalo · 30 min")),
+        item(2, QStringLiteral("Blender 4.5 : support des GPU Apple"), 10, Gallery::stack,
+             QStringLiteral("brisk-anvil · 30 min")),
+        item(3, QStringLiteral("Swift 6.2 rend la concurrence stricte par défaut"), 7, Gallery::suggestion,
+             QStringLiteral("Suggestion · 30 min"), true)};
     s.toSortCount = 5;
     s.program = {item(11, QStringLiteral("Gradle 9 : le cache de configuration"), 7, Gallery::stack,
                       QStringLiteral("Kovalo · 45 min"))};

@@ -1,6 +1,6 @@
+#include "widget/WidgetContent.h"
 #include "model/WidgetSnapshot.h"
 #include "support/TempHome.h"
-#include "widget/WidgetContent.h"
 #include "widget/WidgetLinks.h"
 
 #include <gtest/gtest.h>
@@ -98,8 +98,8 @@ TEST(WidgetContent, RingFractions)
     const Case cases[] = {
         {135, 75, 300, 0.45, 0.7},
         {0, 0, 300, 0, 0},
-        {100, 400, 300, 1.0 / 3, 1},   // planned beyond the budget: a full circle, done keeps its own
-        {1, 0, 0, 1, 1},               // a budget of 0 counts as one minute
+        {100, 400, 300, 1.0 / 3, 1}, // planned beyond the budget: a full circle, done keeps its own
+        {1, 0, 0, 1, 1},             // a budget of 0 counts as one minute
         {1, 0, -20, 1, 1},
         {450, 0, 300, 1, 1},
         {-10, 0, 300, -10.0 / 300, -10.0 / 300}, // no lower clamp: nothing is drawn
@@ -179,7 +179,7 @@ TEST(WidgetContent, WeekTiles)
     const Case cases[] = {
         {std::nullopt, 0, 300, "0", "sujet fait", "0 %"},
         {1, 120, 300, "1", "sujet fait", "40 %"},
-        {2, 149, 300, "2", "sujets faits", "49 %"},  // truncated toward zero
+        {2, 149, 300, "2", "sujets faits", "49 %"}, // truncated toward zero
         {7, 300, 300, "7", "sujets faits", "100 %"},
         {9, 450, 300, "9", "sujets faits", "100 %"}, // never above 100
         {0, 3, 0, "0", "sujet fait", "100 %"},       // a budget of 0 divides as 1
@@ -188,8 +188,9 @@ TEST(WidgetContent, WeekTiles)
         SCOPED_TRACE(c.percent);
         WidgetSnapshot s = snapshot({0, 0, c.done, 0, c.budget});
         s.weekDoneCount = c.count;
-        EXPECT_EQ(weekTiles(s), (QList<TileText>{{QString::fromUtf8(c.countValue), QString::fromUtf8(c.countCaption)},
-                                                 {QString::fromUtf8(c.percent), QStringLiteral("de ta semaine")}}));
+        EXPECT_EQ(weekTiles(s),
+                  (QList<TileText>{{QString::fromUtf8(c.countValue), QString::fromUtf8(c.countCaption)},
+                                   {QString::fromUtf8(c.percent), QStringLiteral("de ta semaine")}}));
     }
 }
 

@@ -1,9 +1,9 @@
+#include "Snapshots.h"
 #include "design/AnimationCache.h"
 #include "design/Theme.h"
 #include "model/Clock.h"
 #include "model/WidgetSnapshot.h"
 #include "support/TempHome.h"
-#include "Snapshots.h"
 #include "widget/WeekRing.h"
 #include "widget/WidgetView.h"
 
@@ -71,7 +71,8 @@ QStringList render(const QString &name, Family family, const std::optional<Widge
         layout->addWidget(view);
         desktop.show();
         desktop.adjustSize();
-        const QString path = QStringLiteral("%1/%2-%3.png").arg(folder(), name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        const QString path =
+            QStringLiteral("%1/%2-%3.png").arg(folder(), name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
         if (desktop.grab().save(path))
             saved << path;
     }
@@ -103,7 +104,8 @@ TEST(WidgetScreenshots, BothFamiliesWithAndWithoutSnapshot)
         {"small-none", Family::small, std::nullopt},
         {"medium-snapshot", Family::medium, fixture()},
         {"medium-none", Family::medium, std::nullopt},
-        {"small-planned", Family::small, [] {
+        {"small-planned", Family::small,
+         [] {
              WidgetSnapshot s = fixture();
              s.toSort.clear();
              s.toSortCount = 0;

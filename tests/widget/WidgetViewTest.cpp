@@ -1,3 +1,5 @@
+#include "widget/WidgetView.h"
+#include "Snapshots.h"
 #include "design/AnimationCache.h"
 #include "design/Theme.h"
 #include "model/Clock.h"
@@ -5,12 +7,10 @@
 #include "platform/core/AppGroup.h"
 #include "platform/core/KeyValueStore.h"
 #include "support/TempHome.h"
-#include "Snapshots.h"
 #include "widget/NextSearchLine.h"
 #include "widget/SnapshotSource.h"
 #include "widget/WidgetLinks.h"
 #include "widget/WidgetRow.h"
-#include "widget/WidgetView.h"
 #include "widget/WidgetWindow.h"
 
 #include <QAction>
@@ -35,7 +35,8 @@ WidgetSnapshot planned()
     WidgetSnapshot s = busy();
     s.toSort.clear();
     s.toSortCount = 0;
-    s.program.append(item(12, QStringLiteral("Room 3.0 en bêta"), 6, Gallery::stack, QStringLiteral("Kovalo · 1 h 30")));
+    s.program.append(
+        item(12, QStringLiteral("Room 3.0 en bêta"), 6, Gallery::stack, QStringLiteral("Kovalo · 1 h 30")));
     s.programCount = 2;
     return s;
 }
@@ -101,8 +102,7 @@ TEST(WidgetView, SmallFamilyByMode)
     WidgetSnapshot searching = weekOpen();
     searching.searching = true;
     const Case cases[] = {
-        {"waiting", busy(),
-         strings({"5", "à trier", "AGP 9.5 : mapping.txt corrigé", "Kovalo · 30 min"})},
+        {"waiting", busy(), strings({"5", "à trier", "AGP 9.5 : mapping.txt corrigé", "Kovalo · 30 min"})},
         {"planned", planned(),
          strings({"2", "à lire", "À LIRE ENSUITE", "Gradle 9 : le cache de configuration", "Kovalo · 45 min"})},
         {"week open", weekOpen(), strings({"3 h", "à remplir", "Programme fini.", "Compléter ›"})},
@@ -140,7 +140,8 @@ TEST(WidgetView, MediumFamilyByMode)
          2},
         {"week open", weekOpen(),
          strings({"Ta semaine", "2 h / 5 h", "demain 8:00", "Programme fini",
-                  "Il te reste 3 h cette semaine. Compléter ma semaine ›", "2", "sujets faits", "40 %", "de ta semaine"}),
+                  "Il te reste 3 h cette semaine. Compléter ma semaine ›", "2", "sujets faits", "40 %",
+                  "de ta semaine"}),
          0},
         {"week full", weekFull(),
          strings({"Ta semaine", "5 h / 5 h", "demain 8:00", "Semaine remplie ✓",
@@ -244,8 +245,8 @@ struct WindowFixture {
     {
         window.reset();
         source = std::make_unique<SnapshotSource>(group, clock);
-        window = std::make_unique<WidgetWindow>(*source, settings, clock, animations,
-                                                [this](const QUrl &url) { opened << url; }, family);
+        window = std::make_unique<WidgetWindow>(
+            *source, settings, clock, animations, [this](const QUrl &url) { opened << url; }, family);
         window->setAttribute(Qt::WA_DontShowOnScreen);
         window->show();
     }
@@ -265,7 +266,8 @@ TEST(WidgetWindow, ARewrittenFileShowsItsNewFigures)
     next.weekLabel = QStringLiteral("3 h / 5 h");
     next.searching = true;
     ASSERT_TRUE(f.group.writeWidget(next.toBytes()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->view()->texts().contains(QStringLiteral("7 à trier")); }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return f.window->view()->texts().contains(QStringLiteral("7 à trier")); }, 10000));
     const QStringList texts = f.window->view()->texts();
     EXPECT_TRUE(texts.contains(QStringLiteral("3 h / 5 h")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Fouille en cours")));
@@ -331,7 +333,8 @@ TEST(WidgetWindow, FamilyAndPositionAreRemembered)
 
     f.window->move(40, 60);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return f.settings.integer(QStringLiteral("x")) == 40 && f.settings.integer(QStringLiteral("y")) == 60; }, 5000));
+        [&] { return f.settings.integer(QStringLiteral("x")) == 40 && f.settings.integer(QStringLiteral("y")) == 60; },
+        5000));
 
     // Started again: same family and place; a family asked on the command line wins.
     f.open();

@@ -56,12 +56,15 @@ public:
     QString window()
     {
         QString id;
-        (void)QTest::qWaitFor([&] {
-            id = run(m_display, QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                            QStringLiteral("--name"), QStringLiteral("^pelko$")})
-                     .section(u'\n', 0, 0);
-            return !id.isEmpty() || m_process.state() == QProcess::NotRunning;
-        }, 60000);
+        (void)QTest::qWaitFor(
+            [&] {
+                id = run(m_display, QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                          QStringLiteral("^pelko$")})
+                         .section(u'\n', 0, 0);
+                return !id.isEmpty() || m_process.state() == QProcess::NotRunning;
+            },
+            60000);
         return id;
     }
 
@@ -73,7 +76,8 @@ public:
             : QStringLiteral("still running");
         if (m_process.error() != QProcess::UnknownError)
             state += QStringLiteral(" (%1)").arg(m_process.errorString());
-        return (state + QStringLiteral("; stderr: ") + QString::fromUtf8(m_process.readAllStandardError())).toStdString();
+        return (state + QStringLiteral("; stderr: ") + QString::fromUtf8(m_process.readAllStandardError()))
+            .toStdString();
     }
 
 private:
@@ -102,7 +106,8 @@ TEST(WidgetOnX11, BelowOtherWindowsOutOfTheTaskBarWhereItWasLeft)
         RunningWidget widget(display, bus, home);
         const QString id = widget.window();
         ASSERT_FALSE(id.isEmpty()) << "the widget's window never appeared: " << widget.why();
-        const QString states = run(display.name(), QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
+        const QString states =
+            run(display.name(), QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
         EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_BELOW"))) << states.toStdString();
         EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))) << states.toStdString();
         EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER"))) << states.toStdString();
@@ -112,10 +117,12 @@ TEST(WidgetOnX11, BelowOtherWindowsOutOfTheTaskBarWhereItWasLeft)
         // Moved by the person: the place is kept.
         run(display.name(), QStringLiteral("xdotool"),
             {QStringLiteral("windowmove"), id, QStringLiteral("120"), QStringLiteral("240")});
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            const platform::IniKeyValueStore settings(settingsFile);
-            return settings.integer(QStringLiteral("x")) == 120 && settings.integer(QStringLiteral("y")) == 240;
-        }, 15000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const platform::IniKeyValueStore settings(settingsFile);
+                return settings.integer(QStringLiteral("x")) == 120 && settings.integer(QStringLiteral("y")) == 240;
+            },
+            15000));
     }
 
     RunningWidget again(display, bus, home);

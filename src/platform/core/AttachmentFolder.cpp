@@ -59,8 +59,8 @@ std::optional<QString> AttachmentFolder::write(const QString &name, const QByteA
     if (prepare())
         return std::nullopt;
     const QString target = QDir(m_path).filePath(name);
-    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return std::nullopt;
     qsizetype written = 0;

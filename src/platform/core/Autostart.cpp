@@ -25,10 +25,9 @@ std::optional<QString> failed(const QString &message)
 } // namespace
 
 Autostart::Autostart(QString folder, QString program)
-    : m_folder(folder.isEmpty() ? sessionFolder() : std::move(folder))
-    , m_program(program.isEmpty() ? QCoreApplication::applicationFilePath() : std::move(program))
-{
-}
+    : m_folder(folder.isEmpty() ? sessionFolder() : std::move(folder)),
+      m_program(program.isEmpty() ? QCoreApplication::applicationFilePath() : std::move(program))
+{}
 
 QString Autostart::sessionFolder()
 {

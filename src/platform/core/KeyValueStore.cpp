@@ -34,8 +34,7 @@ QJsonValue tagged(const char *tag, const QJsonValue &payload)
 std::optional<QJsonValue> KeyValueStore::encode(const QVariant &value)
 {
     switch (value.metaType().id()) {
-    case QMetaType::Bool:
-        return tagged(tagBool, value.toBool());
+    case QMetaType::Bool: return tagged(tagBool, value.toBool());
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
@@ -44,8 +43,7 @@ std::optional<QJsonValue> KeyValueStore::encode(const QVariant &value)
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        return tagged(tagInteger, QJsonValue(value.toLongLong()));
+    case QMetaType::UChar: return tagged(tagInteger, QJsonValue(value.toLongLong()));
     case QMetaType::ULong:
     case QMetaType::ULongLong: {
         const qulonglong u = value.toULongLong();
@@ -60,10 +58,8 @@ std::optional<QJsonValue> KeyValueStore::encode(const QVariant &value)
             return std::nullopt;
         return tagged(tagDouble, d);
     }
-    case QMetaType::QString:
-        return tagged(tagString, value.toString());
-    case QMetaType::QByteArray:
-        return tagged(tagData, QString::fromLatin1(value.toByteArray().toBase64()));
+    case QMetaType::QString: return tagged(tagString, value.toString());
+    case QMetaType::QByteArray: return tagged(tagData, QString::fromLatin1(value.toByteArray().toBase64()));
     case QMetaType::QDateTime: {
         const QDateTime at = value.toDateTime();
         if (!at.isValid())
@@ -98,8 +94,7 @@ std::optional<QJsonValue> KeyValueStore::encode(const QVariant &value)
         }
         return tagged(tagMap, object);
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -181,8 +176,8 @@ void KeyValueStore::setValue(const QString &key, const QVariant &value)
     }
     const auto encoded = encode(value);
     if (!encoded) {
-        qWarning().noquote() << "pelko: settings: value of kind" << value.metaType().name()
-                             << "cannot be stored under" << key;
+        qWarning().noquote() << "pelko: settings: value of kind" << value.metaType().name() << "cannot be stored under"
+                             << key;
         return;
     }
     write(key, *encoded);
@@ -289,23 +284,19 @@ bool KeyValueStore::boolValue(const QString &key) const
 {
     const QVariant v = value(key);
     switch (v.metaType().id()) {
-    case QMetaType::Bool:
-        return v.toBool();
-    case QMetaType::LongLong:
-        return v.toLongLong() != 0;
-    case QMetaType::Double:
-        return v.toDouble() != 0.0;
+    case QMetaType::Bool: return v.toBool();
+    case QMetaType::LongLong: return v.toLongLong() != 0;
+    case QMetaType::Double: return v.toDouble() != 0.0;
     case QMetaType::QString: {
         const QString text = v.toString().trimmed();
-        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-            || text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+            text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
             return true;
         bool ok = false;
         const qint64 n = text.toLongLong(&ok);
         return ok && n != 0;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -315,8 +306,7 @@ IniKeyValueStore::IniKeyValueStore() : IniKeyValueStore(Paths::settingsFile()) {
 
 IniKeyValueStore::IniKeyValueStore(const QString &filePath)
     : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
-{
-}
+{}
 
 QString IniKeyValueStore::filePath() const
 {

@@ -136,8 +136,8 @@ QString Updater::plainText(const QString &html)
     QString text = html;
     text.remove(tag);
     // One after the other, in this order: "&amp;lt;" ends as "<".
-    static const std::pair<const char *, const char *> entities[] = {
-        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#x27;", "'"}, {"&#39;", "'"}};
+    static const std::pair<const char *, const char *> entities[] = {{"&amp;", "&"},   {"&lt;", "<"},   {"&gt;", ">"},
+                                                                     {"&quot;", "\""}, {"&#x27;", "'"}, {"&#39;", "'"}};
     for (const auto &[entity, character] : entities)
         text.replace(QLatin1String(entity), QLatin1String(character));
     return text.trimmed();
@@ -228,8 +228,8 @@ void Updater::failed(const QString &error, Acknowledgement acknowledgement)
                     std::move(acknowledgement));
     } else if (m_userInitiated) {
         m_userInitiated = false;
-        showMessage(tr("Je n’ai pas pu vérifier les mises à jour"), tr("Vérifie ta connexion à Internet, puis réessaie."),
-                    std::move(acknowledgement));
+        showMessage(tr("Je n’ai pas pu vérifier les mises à jour"),
+                    tr("Vérifie ta connexion à Internet, puis réessaie."), std::move(acknowledgement));
     } else {
         acknowledgement();
     }

@@ -6,10 +6,10 @@
 #include "design/AccentPalette.h"
 #include "design/ActionButton.h"
 #include "design/ElidedLabel.h"
+#include "design/Fade.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
 #include "design/PanelField.h"
-#include "design/Fade.h"
 #include "design/PanelTextArea.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
@@ -99,10 +99,7 @@ public:
     explicit Divider(QWidget *parent) : QWidget(parent) { setFixedHeight(1); }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), Theme::line().in(*this));
-    }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Theme::line().in(*this)); }
 };
 
 // A small spinning arc: a search is under way (still when the desktop asks for less motion).
@@ -352,7 +349,8 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     auto *form = new QVBoxLayout(m_formFace);
     form->setContentsMargins(10, 10, 10, 10);
     form->setSpacing(8);
-    m_draftTitle = new design::ElidedLabel(QString(), Theme::systemFont(13, QFont::DemiBold), Theme::ink(), 2, m_formFace);
+    m_draftTitle =
+        new design::ElidedLabel(QString(), Theme::systemFont(13, QFont::DemiBold), Theme::ink(), 2, m_formFace);
     m_draftTitle->setObjectName(QStringLiteral("captureDraftTitle"));
     form->addWidget(m_draftTitle);
     m_draftLink = plainLabel(QString(), Theme::systemFont(11), m_formFace);
@@ -627,8 +625,8 @@ QComboBox &MenuBarPanel::projectPicker()
 
 QSize MenuBarPanel::sizeHint() const
 {
-    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth)
-                                                     : layout()->totalSizeHint().height();
+    const int height =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth) : layout()->totalSizeHint().height();
     return {kWidth, height};
 }
 
@@ -739,8 +737,7 @@ void MenuBarPanel::keyPressEvent(QKeyEvent *event)
             }
             event->accept();
             return;
-        default:
-            break;
+        default: break;
         }
     }
     QWidget::keyPressEvent(event);

@@ -24,7 +24,7 @@ class ElidedLabel;
 class PanelField;
 class PanelTextArea;
 class TextAction;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::capture {
 

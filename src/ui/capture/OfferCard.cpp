@@ -21,18 +21,24 @@ constexpr qreal kActionHeight = 24;
 constexpr qreal kActionPadding = 10;
 constexpr qreal kMinGap = 6;
 
-QFont titleFont() { return Theme::systemFont(13, QFont::DemiBold); }
-QFont sublineFont() { return Theme::systemFont(11); }
-QFont actionFont() { return Theme::systemFont(12, QFont::Bold); }
+QFont titleFont()
+{
+    return Theme::systemFont(13, QFont::DemiBold);
+}
+QFont sublineFont()
+{
+    return Theme::systemFont(11);
+}
+QFont actionFont()
+{
+    return Theme::systemFont(12, QFont::Bold);
+}
 } // namespace
 
 OfferCard::OfferCard(const design::Environment &env, QString initial, QString title, QString subline, QString action,
                      QWidget *parent)
-    : ActionButton(env, Shape::rounded(12), parent),
-      m_initial(std::move(initial)),
-      m_title(std::move(title)),
-      m_subline(std::move(subline)),
-      m_action(std::move(action))
+    : ActionButton(env, Shape::rounded(12), parent), m_initial(std::move(initial)), m_title(std::move(title)),
+      m_subline(std::move(subline)), m_action(std::move(action))
 {
     setAccessibleName(m_title);
     setAccessibleDescription(m_subline);
@@ -54,8 +60,8 @@ int OfferCard::heightForWidth(int width) const
 {
     const QRectF text = textRect(QRectF(0, 0, width, 100));
     const auto title = design::ElidedText::layout(m_title, titleFont(), text.width(), 2);
-    const qreal textHeight = title.lines.size() * QFontMetricsF(titleFont()).lineSpacing() + 2
-                             + QFontMetricsF(sublineFont()).lineSpacing();
+    const qreal textHeight =
+        title.lines.size() * QFontMetricsF(titleFont()).lineSpacing() + 2 + QFontMetricsF(sublineFont()).lineSpacing();
     return int(std::ceil(std::max(kInitialSide, textHeight) + 2 * kPadding));
 }
 

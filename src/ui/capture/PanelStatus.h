@@ -23,17 +23,17 @@ public:
     enum class First { searching, inbox, allSorted };
 
     First first = First::allSorted;
-    QString text;               // "Je fouille · …", "12 sujets à trier", "Tout est trié"
-    QString nextSearch;         // allSorted: "prochaine fouille lundi 8:00"
-    int pendingCount = 0;       // shown only when the pending line is
+    QString text;         // "Je fouille · …", "12 sujets à trier", "Tout est trié"
+    QString nextSearch;   // allSorted: "prochaine fouille lundi 8:00"
+    int pendingCount = 0; // shown only when the pending line is
     bool pendingShown = false;
 
     // The pending line as rich text, its number in bold.
     QString pendingText() const;
 
     // `nextShown`: the date the displays show for the next search (NextSearch::shown).
-    static PanelStatus of(const SearchPhase &phase, QString progressLabel, qsizetype inboxCount,
-                          qsizetype pendingCount, const QDateTime &nextShown);
+    static PanelStatus of(const SearchPhase &phase, QString progressLabel, qsizetype inboxCount, qsizetype pendingCount,
+                          const QDateTime &nextShown);
 
     bool operator==(const PanelStatus &) const = default;
 };

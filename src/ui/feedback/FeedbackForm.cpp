@@ -253,8 +253,7 @@ protected:
 
 } // namespace
 
-FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context)
+FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("feedbackForm"));
     setAccessibleName(tr("Envoyer un retour"));
@@ -267,7 +266,8 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent)
     column->setSpacing(16);
 
     auto *header = new QHBoxLayout;
-    header->addWidget(new design::ElidedLabel(tr("Envoyer un retour"), Theme::displayFont(22), Theme::ink(), 1, this), 1);
+    header->addWidget(new design::ElidedLabel(tr("Envoyer un retour"), Theme::displayFont(22), Theme::ink(), 1, this),
+                      1);
     auto *close = new design::TextAction(env, tr("Fermer"), Theme::systemFont(13, QFont::DemiBold), Theme::ink(), this);
     close->setObjectName(QStringLiteral("closeFeedback"));
     close->setPlate(design::TextAction::Plate{Theme::fill(), Theme::line(), 12, 28});
@@ -310,7 +310,8 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent)
     connect(m_editor, &QPlainTextEdit::textChanged, this, &FeedbackForm::refreshMessage);
     column->addWidget(box);
 
-    m_zone = new ImageZone(env, [this](const QStringList &files) { addFiles(files); }, this);
+    m_zone = new ImageZone(
+        env, [this](const QStringList &files) { addFiles(files); }, this);
     m_zone->setObjectName(QStringLiteral("imageZone"));
     auto *zone = new QVBoxLayout(m_zone);
     zone->setContentsMargins(0, 0, 0, 0);
@@ -352,8 +353,8 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent)
     auto *route = new QHBoxLayout(m_routeBox);
     route->setContentsMargins(0, 0, 0, 0);
     route->setSpacing(8);
-    auto *routeTitle = new design::ElidedLabel(tr("Envoyer avec"), Theme::systemFont(12.5), Theme::inkSecondary(), 1,
-                                               m_routeBox);
+    auto *routeTitle =
+        new design::ElidedLabel(tr("Envoyer avec"), Theme::systemFont(12.5), Theme::inkSecondary(), 1, m_routeBox);
     routeTitle->setFixedWidth(QFontMetrics(Theme::systemFont(12.5)).horizontalAdvance(routeTitle->text()) + 4);
     route->addWidget(routeTitle, 0, Qt::AlignVCenter);
     // "Messagerie": the desktop's mail client, the only road that carries the images.
@@ -399,10 +400,22 @@ void FeedbackForm::setKind(FeedbackKind kind)
     m_placeholder->setText(FeedbackMail::placeholder(kind));
 }
 
-QString FeedbackForm::message() const { return m_editor->toPlainText(); }
-void FeedbackForm::setMessage(const QString &message) { m_editor->setPlainText(message); }
-bool FeedbackForm::joinInfo() const { return m_join->isChecked(); }
-void FeedbackForm::setJoinInfo(bool join) { m_join->setChecked(join); }
+QString FeedbackForm::message() const
+{
+    return m_editor->toPlainText();
+}
+void FeedbackForm::setMessage(const QString &message)
+{
+    m_editor->setPlainText(message);
+}
+bool FeedbackForm::joinInfo() const
+{
+    return m_join->isChecked();
+}
+void FeedbackForm::setJoinInfo(bool join)
+{
+    m_join->setChecked(join);
+}
 
 FeedbackRoute FeedbackForm::route() const
 {
@@ -421,17 +434,30 @@ QString FeedbackForm::infoLine() const
                                   m_context.agent.current().name(), AppLanguage::current());
 }
 
-bool FeedbackForm::routeShown() const { return m_composer.hasMailClient(); }
-bool FeedbackForm::canSend() const { return !message().trimmed().isEmpty(); }
-QString FeedbackForm::sendTitle() const { return m_send->text(); }
-bool FeedbackForm::snapshotOffered() const { return m_snapshot->isEnabled(); }
+bool FeedbackForm::routeShown() const
+{
+    return m_composer.hasMailClient();
+}
+bool FeedbackForm::canSend() const
+{
+    return !message().trimmed().isEmpty();
+}
+QString FeedbackForm::sendTitle() const
+{
+    return m_send->text();
+}
+bool FeedbackForm::snapshotOffered() const
+{
+    return m_snapshot->isEnabled();
+}
 
 bool FeedbackForm::attachSnapshot()
 {
     const std::optional<QByteArray> png = m_context.ui.feedbackSnapshot();
     if (!png)
         return false;
-    const std::optional<QString> file = m_folder.write(QStringLiteral("pelko-") + randomPrefix(6) + QStringLiteral(".png"), *png);
+    const std::optional<QString> file =
+        m_folder.write(QStringLiteral("pelko-") + randomPrefix(6) + QStringLiteral(".png"), *png);
     if (!file)
         return false;
     m_images << *file;

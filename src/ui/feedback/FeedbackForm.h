@@ -21,7 +21,7 @@ namespace pelko::design {
 class ElidedLabel;
 class FlowLayout;
 class SegmentedControl;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::updates {
 class FilledButton;

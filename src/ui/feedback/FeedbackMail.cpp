@@ -68,8 +68,8 @@ QString FeedbackMail::infoLine(const QString &version, const QString &build, con
 {
     const QString unknown = QStringLiteral("?");
     return QStringLiteral("pelko ") + (version.isEmpty() ? unknown : version) + QStringLiteral(" (") +
-           (build.isEmpty() ? unknown : build) + QStringLiteral(") · ") + system + QStringLiteral(" · ") + agent +
-           QStringLiteral(" · ") + language;
+        (build.isEmpty() ? unknown : build) + QStringLiteral(") · ") + system + QStringLiteral(" · ") + agent +
+        QStringLiteral(" · ") + language;
 }
 
 QUrl FeedbackMail::gmailComposeUrl(const QString &to, const QString &subject, const QString &body)

@@ -5,8 +5,8 @@
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
-#include "platform/Motion.h"
 #include "model/DurationText.h"
+#include "platform/Motion.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -27,7 +27,8 @@ BriefReading::Columns BriefReading::columnsFor(qreal width)
     Columns columns;
     columns.side = (gutter >= 120 && gutter < 180) ? gutter : 180;
     columns.gutter = gutter >= 120 ? std::min<qreal>(gutter, 180) : 0;
-    const qreal room = width - 2 * sideMargin - (columns.gutter > 0 ? columns.gutter + rowSpacing : 0) - rowSpacing - columns.side;
+    const qreal room =
+        width - 2 * sideMargin - (columns.gutter > 0 ? columns.gutter + rowSpacing : 0) - rowSpacing - columns.side;
     columns.brief = std::clamp<qreal>(room, 0, maxBrief);
     return columns;
 }
@@ -52,7 +53,8 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
     m_scroll->setWidgetResizable(true);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrolling = new Tween(0, [this] { m_scroll->verticalScrollBar()->setValue(m_scrolling->value().toInt()); }, this);
+    m_scrolling = new Tween(
+        0, [this] { m_scroll->verticalScrollBar()->setValue(m_scrolling->value().toInt()); }, this);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->viewport()->installEventFilter(this);
     outer->addWidget(m_scroll);
@@ -85,7 +87,8 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
     side->addWidget(heading);
     side->addSpacing(6);
     for (const Part part : partsOf(brief)) {
-        auto *link = new TextAction(env, title(part, topic.project), Theme::systemFont(13), Theme::inkSecondary(), m_side);
+        auto *link =
+            new TextAction(env, title(part, topic.project), Theme::systemFont(13), Theme::inkSecondary(), m_side);
         link->setContentsMargins(0, 5, 0, 5);
         connect(link, &QAbstractButton::clicked, this, [this, part] { scrollTo(part); });
         side->addWidget(link, 0, Qt::AlignLeft);

@@ -58,8 +58,9 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
     kicker->setObjectName(QStringLiteral("kicker"));
     heading->addWidget(kicker);
     const QString title = tr("Combien ça vaut pour toi ?");
-    const QString explanation
-        = tr("Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.").arg(topic.score);
+    const QString explanation =
+        tr("Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.")
+            .arg(topic.score);
     heading->addWidget(new ElidedLabel(title, Theme::displayFont(22), Theme::ink(), 0, this));
     heading->addWidget(new ElidedLabel(explanation, Theme::systemFont(13), Theme::inkSecondary(), 0, this));
     // What a screen reader announces for the form (and for the popover that holds it).
@@ -115,22 +116,35 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
     buttons->setContentsMargins(0, 26, 0, 0);
     const QFont buttonFont = Theme::systemFont(13, QFont::DemiBold);
     if (topic.correction) {
-        m_remove = new PillButton(env, ActionButton::Shape::rounded(9), tr("Retirer ma note"),
-                                  {buttonFont, [](const QWidget &w) { return Theme::inkSecondary().in(w); }, {}, 32, 4, {}, {}, {}}, this);
+        m_remove = new PillButton(
+            env, ActionButton::Shape::rounded(9), tr("Retirer ma note"),
+            {buttonFont, [](const QWidget &w) { return Theme::inkSecondary().in(w); }, {}, 32, 4, {}, {}, {}}, this);
         connect(m_remove, &QAbstractButton::clicked, this, &CorrectionEditor::removeCorrection);
         buttons->addWidget(m_remove);
     }
     buttons->addStretch(1);
     m_cancel = new PillButton(env, ActionButton::Shape::rounded(9), tr("Annuler"),
-                              {buttonFont, [](const QWidget &w) { return Theme::ink().in(w); },
-                               [](const QWidget &w) { return Theme::fill().in(w); }, 32, 18, {}, {}, {}},
+                              {buttonFont,
+                               [](const QWidget &w) { return Theme::ink().in(w); },
+                               [](const QWidget &w) { return Theme::fill().in(w); },
+                               32,
+                               18,
+                               {},
+                               {},
+                               {}},
                               this);
     connect(m_cancel, &QAbstractButton::clicked, this, &CorrectionEditor::cancel);
     buttons->addWidget(m_cancel);
     const AccentState &accent = env.accent;
     m_save = new PillButton(env, ActionButton::Shape::rounded(9), tr("Enregistrer"),
-                            {buttonFont, [](const QWidget &) { return Theme::onAccent(); },
-                             [&accent](const QWidget &) { return AccentPalette::fixedColor(accent.value()); }, 32, 18, {}, {}, {}},
+                            {buttonFont,
+                             [](const QWidget &) { return Theme::onAccent(); },
+                             [&accent](const QWidget &) { return AccentPalette::fixedColor(accent.value()); },
+                             32,
+                             18,
+                             {},
+                             {},
+                             {}},
                             this);
     connect(m_save, &QAbstractButton::clicked, this, &CorrectionEditor::save);
     buttons->addWidget(m_save);
@@ -231,8 +245,10 @@ void CorrectionEditor::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14), Theme::surfaceRaised().in(*this));
-    painter.strokePath(continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14), QPen(Theme::line().in(*this), 1));
+    painter.fillPath(continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14),
+                     Theme::surfaceRaised().in(*this));
+    painter.strokePath(continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14),
+                       QPen(Theme::line().in(*this), 1));
 }
 
 } // namespace pelko::ui::inbox

@@ -25,8 +25,14 @@ constexpr int dotCount = 5;
 constexpr qreal dotSpacing = 4;
 constexpr int gaugeSpacing = 7;
 
-qreal labelSize(bool large) { return large ? 13.5 : 13; }
-qreal dotSide(bool large) { return large ? 8 : 7; }
+qreal labelSize(bool large)
+{
+    return large ? 13.5 : 13;
+}
+qreal dotSide(bool large)
+{
+    return large ? 8 : 7;
+}
 } // namespace
 
 CriterionGauge::CriterionGauge(const Environment &env, const QString &label, qint64 value, bool large, QWidget *parent)
@@ -73,8 +79,8 @@ void CriterionGauge::paintEvent(QPaintEvent *)
     }
 }
 
-CriteriaRow::CriteriaRow(const app::AppContext &context, const Topic &topic, const Judgment::Criteria &criteria, bool large,
-                         QWidget *parent)
+CriteriaRow::CriteriaRow(const app::AppContext &context, const Topic &topic, const Judgment::Criteria &criteria,
+                         bool large, QWidget *parent)
     : QWidget(parent), m_context(context), m_topic(topic)
 {
     const Environment &env = context.design;
@@ -82,7 +88,8 @@ CriteriaRow::CriteriaRow(const app::AppContext &context, const Topic &topic, con
     column->setContentsMargins(20, 18, 20, 18);
     column->setSpacing(14);
     auto *first = new QHBoxLayout;
-    auto *caption = new ElidedLabel(tr("Pourquoi cette note"), Theme::systemFont(15, QFont::DemiBold), Theme::inkSecondary(), 1, this);
+    auto *caption = new ElidedLabel(tr("Pourquoi cette note"), Theme::systemFont(15, QFont::DemiBold),
+                                    Theme::inkSecondary(), 1, this);
     caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     first->addWidget(caption);
     first->addStretch(1);

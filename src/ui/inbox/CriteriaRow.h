@@ -21,7 +21,8 @@ class PillButton;
 class CriterionGauge : public QWidget {
     Q_OBJECT
 public:
-    CriterionGauge(const design::Environment &env, const QString &label, qint64 value, bool large, QWidget *parent = nullptr);
+    CriterionGauge(const design::Environment &env, const QString &label, qint64 value, bool large,
+                   QWidget *parent = nullptr);
     qint64 value() const { return m_value; }
     // How many of the five dots are filled for a value.
     static int filledDots(qint64 value);

@@ -11,9 +11,9 @@
 #include "platform/Spring.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTimer>
-#include <QFontMetricsF>
 
 namespace pelko::ui::inbox {
 
@@ -21,7 +21,10 @@ using namespace design;
 
 namespace {
 
-qreal mix(qreal from, qreal to, qreal t) { return from * (1 - t) + to * t; }
+qreal mix(qreal from, qreal to, qreal t)
+{
+    return from * (1 - t) + to * t;
+}
 
 const QPointF keepTarget(110, 138);
 
@@ -47,7 +50,8 @@ QString DecisionGhost::badgeText(Decision decision)
     return {};
 }
 
-DecisionGhost::Look DecisionGhost::lookAt(Decision decision, qreal lift, qreal flight, bool reduceMotion, const QRectF &frame)
+DecisionGhost::Look DecisionGhost::lookAt(Decision decision, qreal lift, qreal flight, bool reduceMotion,
+                                          const QRectF &frame)
 {
     Look look;
     look.scale = mix(mix(1, 0.97, lift), goneScale(decision), flight);
@@ -81,8 +85,10 @@ platform::MotionCurve DecisionGhost::flightCurve(int durationMs)
 }
 
 DecisionGhost::DecisionGhost(const Environment &env, QWidget *card, Decision decision, QWidget *window)
-    : QWidget(window), m_env(env), m_decision(decision), m_card(card),
-      m_lift(new Tween(0.0, [this] { refresh(); }, this)), m_flight(new Tween(0.0, [this] { refresh(); }, this))
+    : QWidget(window), m_env(env), m_decision(decision), m_card(card), m_lift(new Tween(
+                                                                           0.0, [this] { refresh(); }, this)),
+      m_flight(new Tween(
+          0.0, [this] { refresh(); }, this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -235,11 +241,14 @@ void DecisionGhost::paintEvent(QPaintEvent *)
     if (!keep)
         painter.strokePath(capsule(insetForStroke(badge, 1)), QPen(QColor(255, 255, 255, int(0.12 * 255)), 1));
     const QColor ink = keep ? Theme::onAccent() : Theme::ink().in(*this);
-    const QString symbol = keep ? QStringLiteral("checkmark") : m_decision == Decision::later ? QStringLiteral("clock") : QStringLiteral("xmark");
+    const QString symbol = keep         ? QStringLiteral("checkmark")
+        : m_decision == Decision::later ? QStringLiteral("clock")
+                                        : QStringLiteral("xmark");
     Icons::paint(painter, QRectF(badge.left() + 20, -7.5, 15, 15), symbol, ink);
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRectF(badge.left() + 20 + 15 + 8, badge.top(), textWidth + 2, badge.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.drawText(QRectF(badge.left() + 20 + 15 + 8, badge.top(), textWidth + 2, badge.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.restore();
 }
 

@@ -5,8 +5,8 @@
 #include "ui/inbox/TriageDecision.h"
 
 #include <QPixmap>
-#include <QTransform>
 #include <QPointer>
+#include <QTransform>
 #include <QUuid>
 #include <QWidget>
 
@@ -28,10 +28,10 @@ public:
     // (phase 0 is both at 0, phase 1 lift at 1, phase 2 both at 1).
     struct Look {
         qreal scale = 1;
-        qreal rotation = 0;   // degrees, clockwise, about the bottom centre
+        qreal rotation = 0; // degrees, clockwise, about the bottom centre
         QPointF offset;
         qreal opacity = 1;
-        qreal tint = 0;       // 0 to 1: share of the decision's tint shown
+        qreal tint = 0; // 0 to 1: share of the decision's tint shown
         qreal badgeScale = 0.6;
         qreal badgeOpacity = 0;
     };
@@ -43,7 +43,7 @@ public:
     // The flight's timing curve, (0.5, 0) (0.3, 1), over `durationMs`.
     static platform::MotionCurve flightCurve(int durationMs);
 
-    static constexpr int liftMs = 480;     // from the decision to the flight
+    static constexpr int liftMs = 480; // from the decision to the flight
     static constexpr qreal cornerRadius = 24;
 
     // Takes the decided card (reparented into the ghost, shown as it is until its picture is taken).

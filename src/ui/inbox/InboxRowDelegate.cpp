@@ -8,8 +8,8 @@
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
 
-#include <QListView>
 #include <QFontMetricsF>
+#include <QListView>
 #include <QPainter>
 #include <cmath>
 
@@ -17,12 +17,14 @@ namespace pelko::ui::inbox {
 
 using namespace design;
 
-InboxRowDelegate::InboxRowDelegate(const Environment &env, const app::TopicListModel &model, std::function<bool()> hasKeyboard,
-                                   QAbstractItemView *view)
+InboxRowDelegate::InboxRowDelegate(const Environment &env, const app::TopicListModel &model,
+                                   std::function<bool()> hasKeyboard, QAbstractItemView *view)
     : QStyledItemDelegate(view), m_env(env), m_view(view), m_model(model), m_hasKeyboard(std::move(hasKeyboard))
 {
-    m_in.amount = new Tween(1.0, [this] { repaintRow(m_in.id); }, this);
-    m_out.amount = new Tween(0.0, [this] { repaintRow(m_out.id); }, this);
+    m_in.amount = new Tween(
+        1.0, [this] { repaintRow(m_in.id); }, this);
+    m_out.amount = new Tween(
+        0.0, [this] { repaintRow(m_out.id); }, this);
     recount();
     // A topic changed in place may need another height; the others keep theirs.
     connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
@@ -147,17 +149,19 @@ void InboxRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const PileRowDelegate::RowState state{bool(option.state & QStyle::State_Selected),
                                           keyboard && bool(option.state & QStyle::State_Active),
                                           bool(option.state & QStyle::State_MouseOver), selectionOf(topic->id)};
-    PileRowDelegate::paintBackground(*painter, rect, *topic, state, scheme, AccentPalette::of(m_env.accent.value()).accent.in(scheme));
+    PileRowDelegate::paintBackground(*painter, rect, *topic, state, scheme,
+                                     AccentPalette::of(m_env.accent.value()).accent.in(scheme));
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     painter->drawPixmap(rect.topLeft(), contentPicture(*topic, rect.size().toSize(), scheme, ratio));
 }
 
-const QPixmap &InboxRowDelegate::contentPicture(const Topic &topic, const QSize &size, ColorScheme scheme, qreal ratio) const
+const QPixmap &InboxRowDelegate::contentPicture(const Topic &topic, const QSize &size, ColorScheme scheme,
+                                                qreal ratio) const
 {
     constexpr qsizetype kept = 240; // rows kept as pictures: a few screens of them
     auto found = m_pictures.find(topic.id);
-    if (found != m_pictures.end() && found->scheme == scheme && found->pixmap.deviceIndependentSize().toSize() == size
-        && found->pixmap.devicePixelRatio() == ratio)
+    if (found != m_pictures.end() && found->scheme == scheme &&
+        found->pixmap.deviceIndependentSize().toSize() == size && found->pixmap.devicePixelRatio() == ratio)
         return found->pixmap;
     if (m_pictures.size() >= kept)
         m_pictures.clear();

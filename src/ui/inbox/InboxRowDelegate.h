@@ -8,8 +8,8 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
-#include <QUuid>
 #include <QStyledItemDelegate>
+#include <QUuid>
 
 #include <functional>
 
@@ -46,8 +46,8 @@ public:
 
     // `hasKeyboard` tells whether the inbox has the keyboard (rows then show the keyboard selection).
     // The delegate belongs to `view`, the list that shows `model`.
-    InboxRowDelegate(const design::Environment &env, const app::TopicListModel &model, std::function<bool()> hasKeyboard,
-                     QAbstractItemView *view);
+    InboxRowDelegate(const design::Environment &env, const app::TopicListModel &model,
+                     std::function<bool()> hasKeyboard, QAbstractItemView *view);
 
     // The topic of the current row from now on: its row takes the selection (animated when asked)
     // and the previous one gives it up.

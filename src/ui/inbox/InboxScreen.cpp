@@ -20,15 +20,15 @@
 #include "ui/inbox/InboxKeys.h"
 #include "ui/inbox/InboxNavigation.h"
 #include "ui/inbox/InboxRowDelegate.h"
-#include "ui/inbox/TriageBar.h"
 #include "ui/inbox/TopicList.h"
+#include "ui/inbox/TriageBar.h"
 #include "ui/inbox/TriageCard.h"
 #include "ui/onboarding/TriageHint.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
@@ -73,7 +73,8 @@ int InboxScreen::sequenceMs(Decision decision, bool reduceMotion)
 }
 
 InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context), m_model(new app::TopicListModel(context.store, app::TopicListModel::inbox(), this))
+    : QWidget(parent), m_context(context),
+      m_model(new app::TopicListModel(context.store, app::TopicListModel::inbox(), this))
 {
     setObjectName(QStringLiteral("inboxScreen"));
     setFocusPolicy(Qt::StrongFocus);
@@ -86,7 +87,8 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     m_list = list;
     m_list->viewport()->setAutoFillBackground(true);
     paintPane();
-    m_delegate = new InboxRowDelegate(context.design, *m_model, [this] { return hasFocus(); }, m_list);
+    m_delegate = new InboxRowDelegate(
+        context.design, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
     paneLayout->addWidget(m_list);
     connect(list, &TopicList::topicPressed, this, [this](const QUuid &id) {
@@ -95,9 +97,12 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     });
 
     m_slot = new QWidget(this);
-    m_arrival = new Tween(1.0, [this] { TransitionEffect::arrive(*m_slot, m_arrival->real(), m_arrivalScale); }, this);
-    m_switch = new Tween(1.0, [this] { placeChildren(); }, this);
-    m_scroll = new Tween(0, [this] { m_list->verticalScrollBar()->setValue(m_scroll->value().toInt()); }, this);
+    m_arrival = new Tween(
+        1.0, [this] { TransitionEffect::arrive(*m_slot, m_arrival->real(), m_arrivalScale); }, this);
+    m_switch = new Tween(
+        1.0, [this] { placeChildren(); }, this);
+    m_scroll = new Tween(
+        0, [this] { m_list->verticalScrollBar()->setValue(m_scroll->value().toInt()); }, this);
     // The card the next key would show is made while the screen is idle.
     m_spareTimer = new QTimer(this);
     m_spareTimer->setSingleShot(true);
@@ -349,8 +354,8 @@ bool InboxScreen::isMoving() const
 void InboxScreen::switchLayout()
 {
     // Where the card, the bar and the hint are now (perhaps half-way through another switch).
-    const Layout from{m_pane->geometry(), m_slot->geometry().marginsRemoved(shadowRoom), m_bar->geometry(), m_hint->geometry(),
-                      paneOpacity()};
+    const Layout from{m_pane->geometry(), m_slot->geometry().marginsRemoved(shadowRoom), m_bar->geometry(),
+                      m_hint->geometry(), paneOpacity()};
     refresh(); // the card is made again in the other mode
     setFocus();
     const bool shown = isVisible() && m_card;
@@ -495,8 +500,8 @@ InboxScreen::Layout InboxScreen::layoutFor(bool expanded) const
         const int hintTop = content.bottom() - expandedBottom - hintHeight;
         const int width = std::min(hintWidth, content.width());
         layout.hint = QRect(content.center().x() - width / 2, hintTop, width, hintHeight);
-        layout.bar = QRect(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(), barSize.width(),
-                           barSize.height());
+        layout.bar = QRect(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(),
+                           barSize.width(), barSize.height());
         return layout;
     }
     const int columnLeft = content.left() + paneWidth + columnSpacing;
@@ -593,7 +598,9 @@ void InboxScreen::keyPressEvent(QKeyEvent *event)
             event->ignore();
             return;
         }
-        decide(*action == InboxAction::keep ? Decision::keep : *action == InboxAction::later ? Decision::later : Decision::dismiss);
+        decide(*action == InboxAction::keep        ? Decision::keep
+                   : *action == InboxAction::later ? Decision::later
+                                                   : Decision::dismiss);
         break;
     }
     event->accept();

@@ -17,7 +17,7 @@ class QModelIndex;
 namespace pelko::app {
 struct AppContext;
 class TopicListModel;
-}
+} // namespace pelko::app
 
 namespace pelko::design {
 class Tween;
@@ -51,7 +51,7 @@ public:
     static constexpr int maximumCard = 820;
     static constexpr int cardTopWithoutBanner = 60;
     static constexpr int cardSpacing = 14;
-    static constexpr int settleMs = 250; // from the section flash to the end of a decision's sequence
+    static constexpr int settleMs = 250;           // from the section flash to the end of a decision's sequence
     static constexpr qreal cardHiddenScale = 0.97; // another topic's card grows in from there
     static constexpr int spareDelayMs = 150;       // quiet time before the next card is made ahead
 
@@ -144,11 +144,11 @@ private:
     QPointer<DecisionGhost> m_ghost;
     std::optional<QUuid> m_selection;
     std::optional<QUuid> m_shownId;
-    design::Tween *m_arrival;    // the card coming on show: 0 away, 1 in place
+    design::Tween *m_arrival; // the card coming on show: 0 away, 1 in place
     qreal m_arrivalScale = 1;
-    design::Tween *m_switch;     // the switch between layouts: 0 where it started, 1 done
+    design::Tween *m_switch; // the switch between layouts: 0 where it started, 1 done
     std::optional<Layout> m_switchFrom;
-    design::Tween *m_scroll;     // the list's scroll position while it moves to the current row
+    design::Tween *m_scroll; // the list's scroll position while it moves to the current row
     qsizetype m_count = 0;
 };
 

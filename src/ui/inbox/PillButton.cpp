@@ -1,9 +1,9 @@
 #include "ui/inbox/PillButton.h"
 
 #include "design/Icons.h"
-#include "model/AccentTheme.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "model/AccentTheme.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -22,9 +22,9 @@ public:
     struct Look {
         QFont font;
         Colour text;
-        Colour fill;          // none: no fill
+        Colour fill; // none: no fill
         qreal height = 32;
-        qreal padding = 16;   // left and right
+        qreal padding = 16; // left and right
         std::optional<QString> keyCap;
         Colour keyCapFill;
         std::optional<QString> leadingSymbol;

@@ -7,12 +7,14 @@
 
 namespace pelko::ui::inbox {
 
-ReadingSection::ReadingSection(const QString &title, QWidget *content, QWidget *parent) : QWidget(parent), m_title(title)
+ReadingSection::ReadingSection(const QString &title, QWidget *content, QWidget *parent)
+    : QWidget(parent), m_title(title)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(8);
-    column->addWidget(new design::ElidedLabel(title, design::Theme::systemFont(16, QFont::DemiBold), design::Theme::inkSecondary(), 0, this));
+    column->addWidget(new design::ElidedLabel(title, design::Theme::systemFont(16, QFont::DemiBold),
+                                              design::Theme::inkSecondary(), 0, this));
     content->setParent(this);
     column->addWidget(content);
     setAccessibleName(title);

@@ -12,7 +12,8 @@ namespace pelko::ui::inbox {
 using namespace design;
 
 ReasonChip::ReasonChip(const Environment &env, const QString &tag, const QString &label, QWidget *parent)
-    : PillButton(env, Shape::capsule(), label, {}, parent), m_tag(tag), m_look(new Tween(0.0, [this] { update(); }, this))
+    : PillButton(env, Shape::capsule(), label, {}, parent), m_tag(tag), m_look(new Tween(
+                                                                            0.0, [this] { update(); }, this))
 {
     const AccentState &accent = env.accent;
     Look look;

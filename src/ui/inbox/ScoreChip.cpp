@@ -15,7 +15,8 @@ using namespace design;
 
 ScoreChip::ScoreChip(const Environment &env, qint64 score, Gallery gallery, bool judges, QWidget *parent)
     : ActionButton(env, Shape::rounded(11), parent), m_score(score), m_gallery(gallery), m_judges(judges),
-      m_ring(new Tween(0.0, [this] { update(); }, this))
+      m_ring(new Tween(
+          0.0, [this] { update(); }, this))
 {
     setFixedSize(sizeHint());
     setToolTip(judges ? tr("La note du pelko") : tr("%1 sur 10").arg(score));
@@ -74,7 +75,8 @@ void ScoreChip::paintContent(QPainter &painter, const QRectF &)
     }
     if (const qreal width = 2 * ring(); width > 0) {
         const QRectF around = chip.adjusted(-ringGrowth, -ringGrowth, ringGrowth, ringGrowth);
-        painter.strokePath(continuousRoundedRect(insetForStroke(around, width), 12), QPen(Theme::ink().in(*this), width));
+        painter.strokePath(continuousRoundedRect(insetForStroke(around, width), 12),
+                           QPen(Theme::ink().in(*this), width));
     }
     if (m_judges) {
         painter.setPen(Qt::NoPen);

@@ -10,7 +10,7 @@
 namespace pelko::app {
 class TopicListModel;
 class UiState;
-}
+} // namespace pelko::app
 
 namespace pelko::ui::inbox {
 

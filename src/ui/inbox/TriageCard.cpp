@@ -26,7 +26,8 @@ using namespace design;
 
 namespace {
 
-InlineMarkdownLabel *markdown(const Environment &env, const QString &text, qreal size, const DynamicColor &color, QWidget *parent)
+InlineMarkdownLabel *markdown(const Environment &env, const QString &text, qreal size, const DynamicColor &color,
+                              QWidget *parent)
 {
     auto *label = new InlineMarkdownLabel(env, text, parent);
     label->setFont(Theme::systemFont(size));
@@ -103,9 +104,11 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(reading ? 30 : 24);
 
-        column->addWidget(new ElidedLabel(topic.title, Theme::displayFont(reading ? 32 : 26), Theme::ink(), 0, m_column));
+        column->addWidget(
+            new ElidedLabel(topic.title, Theme::displayFont(reading ? 32 : 26), Theme::ink(), 0, m_column));
         if (elements.leadIsTldr) {
-            column->addWidget(new ElidedLabel(*topic.tldr, Theme::systemFont(reading ? 18 : 16, QFont::Medium), Theme::ink(), 0, m_column));
+            column->addWidget(new ElidedLabel(*topic.tldr, Theme::systemFont(reading ? 18 : 16, QFont::Medium),
+                                              Theme::ink(), 0, m_column));
         } else {
             auto *lead = markdown(env, topic.summary, 14.5, Theme::inkSecondary(), m_column);
             column->addWidget(lead);
@@ -117,13 +120,16 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         auto *insets = new QHBoxLayout;
         insets->setSpacing(18);
         const qreal insetSize = reading ? 15 : 14;
-        auto *why = new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why, insetSize, Theme::ink(), nullptr), m_column);
-        auto *step = new Inset(tr("Premier pas"), markdown(env, topic.firstStep, insetSize, Theme::ink(), nullptr), m_column);
+        auto *why =
+            new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why, insetSize, Theme::ink(), nullptr), m_column);
+        auto *step =
+            new Inset(tr("Premier pas"), markdown(env, topic.firstStep, insetSize, Theme::ink(), nullptr), m_column);
         insets->addWidget(why, 1);
         insets->addWidget(step, 1);
         column->addLayout(insets);
         if (elements.inDetail)
-            column->addWidget(new ReadingSection(tr("En détail"), markdown(env, topic.summary, 15, Theme::ink(), nullptr), m_column));
+            column->addWidget(
+                new ReadingSection(tr("En détail"), markdown(env, topic.summary, 15, Theme::ink(), nullptr), m_column));
         if (elements.changes) {
             auto *list = new QWidget;
             auto *rows = new QVBoxLayout(list);
@@ -132,7 +138,8 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
             for (const QString &change : *topic.changes) {
                 auto *row = new QHBoxLayout;
                 row->setSpacing(8);
-                auto *bullet = new ElidedLabel(QStringLiteral("•"), Theme::systemFont(15), Theme::inkSecondary(), 1, list);
+                auto *bullet =
+                    new ElidedLabel(QStringLiteral("•"), Theme::systemFont(15), Theme::inkSecondary(), 1, list);
                 bullet->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
                 row->addWidget(bullet, 0, Qt::AlignTop);
                 row->addWidget(markdown(env, change, 15, Theme::ink(), list), 1);
@@ -141,7 +148,8 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
             column->addWidget(new ReadingSection(tr("Ce que ça change"), list, m_column));
         }
         if (elements.risks)
-            column->addWidget(new ReadingSection(tr("Effort et risques"), markdown(env, *topic.risks, 15, Theme::ink(), nullptr), m_column));
+            column->addWidget(new ReadingSection(tr("Effort et risques"),
+                                                 markdown(env, *topic.risks, 15, Theme::ink(), nullptr), m_column));
         if (elements.sources)
             column->addWidget(new SourceList(env, topic.sources, m_column));
         column->addStretch(1);

@@ -1,9 +1,9 @@
 #include "ui/main/ContentArea.h"
 
+#include "agent/AgentEngine.h"
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
-#include "agent/AgentEngine.h"
 #include "design/Banner.h"
 #include "design/EmptyState.h"
 #include "design/Tween.h"
@@ -37,13 +37,10 @@ constexpr qreal kSlide = 8;
 } // namespace
 
 ContentArea::ContentArea(const app::AppContext &context, MinuteTicker &ticker, AppSection section, QWidget *parent)
-    : QWidget(parent),
-      m_context(context),
-      m_index(context.store),
-      m_section(section),
-      m_contentLayer(new QWidget(this)),
-      m_header(new SectionHeader(context, this)),
-      m_opacity(new design::Tween(1.0, [this] { setLayersOpacity(m_opacity->real()); }, this))
+    : QWidget(parent), m_context(context), m_index(context.store), m_section(section),
+      m_contentLayer(new QWidget(this)), m_header(new SectionHeader(context, this)),
+      m_opacity(new design::Tween(
+          1.0, [this] { setLayersOpacity(m_opacity->real()); }, this))
 {
     setObjectName(QStringLiteral("contentArea"));
     setFocusPolicy(Qt::StrongFocus);
@@ -90,8 +87,8 @@ ContentArea::ContentArea(const app::AppContext &context, MinuteTicker &ticker, A
 
 QString ContentArea::changeKey() const
 {
-    return app::Sections::rawValue(m_section) + QStringLiteral("·")
-           + (app::UiState::hasQuery(m_context.ui.query()) ? QStringLiteral("true") : QStringLiteral("false"));
+    return app::Sections::rawValue(m_section) + QStringLiteral("·") +
+        (app::UiState::hasQuery(m_context.ui.query()) ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 bool ContentArea::shownSearch() const
@@ -175,7 +172,8 @@ SwitchInputs ContentArea::switchInputs() const
     in.running = m_context.engine.phase().isRunning();
     in.doneMinutes = m_context.store.doneMinutes(now);
     in.budgetMinutes = m_context.preferences.weeklyMinutes();
-    in.nextSearchLabel = Schedule::label(nextSearch(m_context.preferences.schedule(), m_context.engine.lastSearch(), now).shown);
+    in.nextSearchLabel =
+        Schedule::label(nextSearch(m_context.preferences.schedule(), m_context.engine.lastSearch(), now).shown);
     return in;
 }
 
@@ -208,7 +206,8 @@ void ContentArea::evaluate()
         }
     } else {
         const SwitchChoice choice = SwitchChoice::choose(switchInputs());
-        const bool same = !m_screenIsSearch && m_screen && choice.screen == m_choice.screen && choice.empty == m_choice.empty;
+        const bool same =
+            !m_screenIsSearch && m_screen && choice.screen == m_choice.screen && choice.empty == m_choice.empty;
         if (!same) {
             retire(m_screen);
             m_screenIsSearch = false;
@@ -252,23 +251,16 @@ QWidget *ContentArea::territory()
 void ContentArea::runEmptyAction(EmptyAction action)
 {
     switch (action) {
-    case EmptyAction::none:
-        return;
+    case EmptyAction::none: return;
     case EmptyAction::openProgramOrSearch:
         if (m_context.store.programCount() >= 1)
             m_context.ui.setRequestedSection(AppSection::program);
         else
             m_context.commands.searchNow();
         return;
-    case EmptyAction::searchNow:
-        m_context.commands.searchNow();
-        return;
-    case EmptyAction::openReserve:
-        m_context.ui.setRequestedSection(AppSection::reserve);
-        return;
-    case EmptyAction::openInbox:
-        m_context.ui.setRequestedSection(AppSection::inbox);
-        return;
+    case EmptyAction::searchNow: m_context.commands.searchNow(); return;
+    case EmptyAction::openReserve: m_context.ui.setRequestedSection(AppSection::reserve); return;
+    case EmptyAction::openInbox: m_context.ui.setRequestedSection(AppSection::inbox); return;
     }
 }
 
@@ -308,10 +300,10 @@ void ContentArea::refreshBanner()
                 return std::nullopt;
             return design::Banner::Action{c->label, [this, does = c->does] { run(does); }};
         };
-        m_bannerView = new design::Banner(m_context.design,
-                                          choice->kind == BannerChoice::Kind::error ? design::Banner::Kind::Error
-                                                                                    : design::Banner::Kind::Info,
-                                          choice->title, choice->message, control(choice->link), control(choice->action), this);
+        m_bannerView = new design::Banner(
+            m_context.design,
+            choice->kind == BannerChoice::Kind::error ? design::Banner::Kind::Error : design::Banner::Kind::Info,
+            choice->title, choice->message, control(choice->link), control(choice->action), this);
         m_bannerView->setObjectName(QStringLiteral("contentBanner"));
         m_bannerView->show();
         m_bannerView->raise();
@@ -324,29 +316,21 @@ void ContentArea::refreshBanner()
 void ContentArea::run(BannerChoice::Does does)
 {
     using Does = BannerChoice::Does;
-    const bool failure = m_context.engine.phase().kind == SearchPhase::Kind::failed
-                         || m_context.engine.phase().kind == SearchPhase::Kind::agentNotReady;
+    const bool failure = m_context.engine.phase().kind == SearchPhase::Kind::failed ||
+        m_context.engine.phase().kind == SearchPhase::Kind::agentNotReady;
     switch (does) {
-    case Does::retrySave:
-        m_context.store.save();
-        break;
+    case Does::retrySave: m_context.store.save(); break;
     case Does::openFolder:
         if (m_banner && !m_banner->folder.isEmpty())
             QDesktopServices::openUrl(QUrl::fromLocalFile(m_banner->folder));
         break;
-    case Does::forgetSetAside:
-        m_setAsideClosed = m_context.store.setAsidePath();
-        break;
-    case Does::leaveDemo:
-        m_context.store.setDemo(false);
-        break;
+    case Does::forgetSetAside: m_setAsideClosed = m_context.store.setAsidePath(); break;
+    case Does::leaveDemo: m_context.store.setDemo(false); break;
     case Does::dismissFailure:
         if (failure)
             m_context.engine.setPhase(SearchPhase::idle());
         break;
-    case Does::searchNow:
-        m_context.commands.searchNow();
-        break;
+    case Does::searchNow: m_context.commands.searchNow(); break;
     case Does::searchWith: {
         const std::optional<EngineAgent> other = m_banner ? m_banner->otherAgent : std::nullopt;
         if (failure)
@@ -460,9 +444,10 @@ void ContentArea::place()
     m_header->raise();
     if (m_bannerView) {
         const int bannerWidth = std::max(0, width() - kHeaderLeft - kHeaderTrailing);
-        m_bannerView->setGeometry(kHeaderLeft, kBannerTop + shift, bannerWidth, m_bannerView->heightForWidth(bannerWidth) > 0
-                                                                                 ? m_bannerView->heightForWidth(bannerWidth)
-                                                                                 : m_bannerView->sizeHint().height());
+        m_bannerView->setGeometry(kHeaderLeft, kBannerTop + shift, bannerWidth,
+                                  m_bannerView->heightForWidth(bannerWidth) > 0
+                                      ? m_bannerView->heightForWidth(bannerWidth)
+                                      : m_bannerView->sizeHint().height());
         m_bannerView->raise();
     }
 }

@@ -20,7 +20,7 @@ struct AppContext;
 namespace pelko::design {
 class Banner;
 class Tween;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::main {
 
@@ -42,7 +42,8 @@ public:
     static constexpr int swapDelayMs = 85;
 
     // Shows `section` at once.
-    ContentArea(const app::AppContext &context, MinuteTicker &ticker, app::AppSection section, QWidget *parent = nullptr);
+    ContentArea(const app::AppContext &context, MinuteTicker &ticker, app::AppSection section,
+                QWidget *parent = nullptr);
 
     // The section chosen in the sidebar (the live one; the displayed one follows after the pause).
     void setSection(app::AppSection section);

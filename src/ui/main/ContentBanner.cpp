@@ -28,8 +28,9 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
     if (!in.saveError.isEmpty()) {
         banner.kind = Kind::error;
         banner.title = Strings::tr("Je n’arrive pas à enregistrer tes sujets.");
-        banner.message = Strings::tr("%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.")
-                             .arg(in.saveError, nativePath(in.storeFile));
+        banner.message =
+            Strings::tr("%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.")
+                .arg(in.saveError, nativePath(in.storeFile));
         banner.folder = QFileInfo(in.storeFile).absolutePath();
         banner.link = Control{Strings::tr("Ouvrir le dossier"), Does::openFolder};
         banner.action = Control{Strings::tr("Réessayer"), Does::retrySave};
@@ -49,10 +50,12 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
         banner.kind = Kind::info;
         if (in.preview) {
             banner.title = Strings::tr("Aperçu du jugement v2");
-            banner.message = Strings::tr("10 sujets du banc d’essai, jugés par la dernière consigne. Tes vrais sujets ne sont pas touchés.");
+            banner.message = Strings::tr(
+                "10 sujets du banc d’essai, jugés par la dernière consigne. Tes vrais sujets ne sont pas touchés.");
         } else {
             banner.title = Strings::tr("Données d’exemple");
-            banner.message = Strings::tr("Un historique fictif pour voir le Bilan et les réflexes. Tes vrais sujets ne sont pas touchés.");
+            banner.message = Strings::tr(
+                "Un historique fictif pour voir le Bilan et les réflexes. Tes vrais sujets ne sont pas touchés.");
         }
         banner.action = Control{Strings::tr("Revenir à mes sujets"), Does::leaveDemo};
         return banner;
@@ -88,12 +91,12 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
             return std::nullopt;
         banner.kind = Kind::info;
         banner.title = Strings::tr("La fouille de %1 n’a pas eu lieu.").arg(Schedule::label(*next.due));
-        banner.message = Strings::tr("Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.");
+        banner.message =
+            Strings::tr("Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.");
         banner.action = Control{Strings::tr("Fouiller maintenant"), Does::searchNow};
         return banner;
     }
-    case SearchPhase::Kind::running:
-        return std::nullopt;
+    case SearchPhase::Kind::running: return std::nullopt;
     }
     return std::nullopt;
 }

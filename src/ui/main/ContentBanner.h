@@ -24,14 +24,14 @@ struct BannerChoice {
     enum class Kind { error, info };
     // What a control does; the content area carries it out.
     enum class Does {
-        retrySave,     // save the store again
-        openFolder,    // show the folder that holds the file named in the banner
-        forgetSetAside,// close the set-aside banner for this session
-        leaveDemo,     // back to the person's own topics
-        dismissFailure,// the phase back to idle
-        searchNow,     // a search with the current agent
-        searchWith,    // a search with `otherAgent`, this time
-        reconnect,     // the phase back to idle, then the settings on "Lancement"
+        retrySave,      // save the store again
+        openFolder,     // show the folder that holds the file named in the banner
+        forgetSetAside, // close the set-aside banner for this session
+        leaveDemo,      // back to the person's own topics
+        dismissFailure, // the phase back to idle
+        searchNow,      // a search with the current agent
+        searchWith,     // a search with `otherAgent`, this time
+        reconnect,      // the phase back to idle, then the settings on "Lancement"
     };
     struct Control {
         QString label;
@@ -48,9 +48,9 @@ struct BannerChoice {
     QString folder; // the folder openFolder shows
 
     struct Inputs {
-        QString saveError;        // empty: the last save succeeded
-        QString storeFile;        // the topic file
-        QString setAsidePath;     // empty: nothing was kept aside, or the person closed the banner
+        QString saveError;    // empty: the last save succeeded
+        QString storeFile;    // the topic file
+        QString setAsidePath; // empty: nothing was kept aside, or the person closed the banner
         bool demo = false;
         bool preview = false;
         SearchPhase phase;

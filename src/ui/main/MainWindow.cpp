@@ -47,14 +47,15 @@ const QString kRequestedSectionKey = QStringLiteral("requestedSection");
 // A widget in which text is being typed.
 bool isTextField(const QWidget *widget)
 {
-    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
-           || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget) ||
+        qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
 }
 
 } // namespace
 
 MainWindow::MainWindow(const app::AppContext &context, QWidget *parent)
-    : QMainWindow(parent), m_context(context), m_ticker(new MinuteTicker(context.clock, this)), m_root(new QStackedWidget(this))
+    : QMainWindow(parent), m_context(context), m_ticker(new MinuteTicker(context.clock, this)),
+      m_root(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("pelko"));
@@ -143,21 +144,24 @@ void MainWindow::buildNavigation()
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(12);
     // In the report, once there is something to report: the period.
-    m_periods = new design::SegmentedControl(m_context.design,
-                                             {reportPeriodLabel(ReportPeriod::week), reportPeriodLabel(ReportPeriod::month),
-                                              reportPeriodLabel(ReportPeriod::year)},
-                                             m_toolbar);
+    m_periods =
+        new design::SegmentedControl(m_context.design,
+                                     {reportPeriodLabel(ReportPeriod::week), reportPeriodLabel(ReportPeriod::month),
+                                      reportPeriodLabel(ReportPeriod::year)},
+                                     m_toolbar);
     m_periods->setObjectName(QStringLiteral("reportPeriod"));
     m_periods->setAccessibleName(tr("Période"));
     m_periods->setFixedWidth(220);
     m_periods->setCurrent(int(m_context.ui.reportPeriod()));
     connect(m_periods, &design::SegmentedControl::chosen, this,
             [this](int index) { m_context.ui.setReportPeriod(ReportPeriod(index)); });
-    connect(&ui, &app::UiState::reportPeriodChanged, m_periods, [this] { m_periods->setCurrent(int(m_context.ui.reportPeriod())); });
+    connect(&ui, &app::UiState::reportPeriodChanged, m_periods,
+            [this] { m_periods->setCurrent(int(m_context.ui.reportPeriod())); });
     tools->addWidget(m_periods);
     tools->addSpacing(8);
-    auto *capture = new design::TextAction(m_context.design, tr("Ajouter un sujet"), design::Theme::systemFont(13, QFont::DemiBold),
-                                           design::Theme::ink(), m_toolbar);
+    auto *capture =
+        new design::TextAction(m_context.design, tr("Ajouter un sujet"), design::Theme::systemFont(13, QFont::DemiBold),
+                               design::Theme::ink(), m_toolbar);
     capture->setTrailingSymbol(QStringLiteral("plus"));
     capture->setPlate(design::TextAction::Plate{design::Theme::fill(), design::Theme::line(), 12, 28});
     capture->setToolTip(tr("Ajouter un sujet (Ctrl+N)"));
@@ -165,7 +169,8 @@ void MainWindow::buildNavigation()
     connect(capture, &QAbstractButton::clicked, this, [this] { m_context.commands.requestCapture(); });
     tools->addWidget(capture);
     m_searchField = new SearchField(m_context, m_toolbar);
-    connect(m_searchField, &SearchField::left, this, [this] { restoreFocus(m_lastZone.value_or(FocusArea::sidebar), nullptr); });
+    connect(m_searchField, &SearchField::left, this,
+            [this] { restoreFocus(m_lastZone.value_or(FocusArea::sidebar), nullptr); });
     tools->addWidget(m_searchField);
 
     auto *captureShortcut = new QAction(tr("Ajouter un sujet"), this);
@@ -376,7 +381,8 @@ void MainWindow::focusInto(QWidget *content, OverlayLayer *layer)
         content->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (QWidget *w = content->nextInFocusChain(); w && w != content && content->isAncestorOf(w); w = w->nextInFocusChain()) {
+    for (QWidget *w = content->nextInFocusChain(); w && w != content && content->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(content) && w->isEnabled()) {
             w->setFocus(Qt::OtherFocusReason);
             return;
@@ -486,8 +492,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (zone == FocusArea::sidebar && event->key() == Qt::Key_Space) {
-        const bool topicSection = m_section == AppSection::inbox || m_section == AppSection::program
-                                  || m_section == AppSection::reserve || m_section == AppSection::library;
+        const bool topicSection = m_section == AppSection::inbox || m_section == AppSection::program ||
+            m_section == AppSection::reserve || m_section == AppSection::library;
         if (topicSection && sectionHasTopics()) {
             setFocusArea(FocusArea::content);
             m_context.ui.toggleExpanded();

@@ -17,7 +17,7 @@ struct AppContext;
 namespace pelko::design {
 class Entrance;
 class SegmentedControl;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::main {
 

@@ -14,11 +14,11 @@
 namespace pelko::ui::main {
 
 OverlayLayer::OverlayLayer(const design::Environment &env, bool closesOnOutsideClick, QWidget *parent)
-    : QWidget(parent),
-      m_env(env),
-      m_closesOnOutsideClick(closesOnOutsideClick),
-      m_backdrop(new design::Tween(0.0, [this] { stepBackdrop(); }, this)),
-      m_enter(new design::Tween(0.0, [this] { stepContent(); }, this))
+    : QWidget(parent), m_env(env), m_closesOnOutsideClick(closesOnOutsideClick),
+      m_backdrop(new design::Tween(
+          0.0, [this] { stepBackdrop(); }, this)),
+      m_enter(new design::Tween(
+          0.0, [this] { stepContent(); }, this))
 {
     setFocusPolicy(Qt::NoFocus);
     hide();

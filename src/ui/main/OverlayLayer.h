@@ -64,9 +64,9 @@ private:
     bool m_closesOnOutsideClick;
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_leaving;
-    bool m_reduced = false;                      // the motion chosen when the move started
-    design::Tween *m_backdrop;                   // 0 hidden, 1 shown
-    design::Tween *m_enter;                      // the content: 0 away, 1 in place
+    bool m_reduced = false;    // the motion chosen when the move started
+    design::Tween *m_backdrop; // 0 hidden, 1 shown
+    design::Tween *m_enter;    // the content: 0 away, 1 in place
 };
 
 } // namespace pelko::ui::main

@@ -1,8 +1,8 @@
 #include "ui/main/ScreenRegistry.h"
 
 #include "app/AppContext.h"
-#include "design/ComingSoon.h"
 #include "app/Commands.h"
+#include "design/ComingSoon.h"
 #include "ui/feedback/FeedbackForm.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ShortcutsSheet.h"
@@ -12,9 +12,9 @@
 #include "ui/program/ProgramScreen.h"
 #include "ui/program/ShelfScreen.h"
 #include "ui/report/ReportScreen.h"
+#include "ui/settings/SettingsPanel.h"
 #include "ui/territory/ReflexesSheet.h"
 #include "ui/territory/TerritoryScreen.h"
-#include "ui/settings/SettingsPanel.h"
 #include "ui/updates/UpdateNotesSheet.h"
 
 #include <QCoreApplication>

@@ -45,8 +45,7 @@ class ResultsDelegate final : public QStyledItemDelegate {
 public:
     ResultsDelegate(const design::Environment &env, const SearchResultsModel &model, QObject *parent)
         : QStyledItemDelegate(parent), m_env(env), m_model(model)
-    {
-    }
+    {}
 
     static int headerHeight(bool first)
     {
@@ -77,7 +76,8 @@ public:
             painter->setFont(headerFont());
             painter->setPen(Theme::inkSecondary().in(scheme));
             const QRectF text = QRectF(option.rect).adjusted(14, 0, -14, -4);
-            painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom, SearchResultsModel::headerText(row->status, row->count));
+            painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom,
+                              SearchResultsModel::headerText(row->status, row->count));
         } else {
             design::PileRowDelegate::RowState state;
             state.hovered = option.state & QStyle::State_MouseOver;
@@ -125,10 +125,8 @@ AppSection sectionOfSearchGroup(TopicStatus status)
 QString searchGroupTitle(TopicStatus status)
 {
     switch (status) {
-    case TopicStatus::pending:
-        return QCoreApplication::translate("SearchResults", "En attente d’étude");
-    default:
-        return app::Sections::title(sectionOfSearchGroup(status));
+    case TopicStatus::pending: return QCoreApplication::translate("SearchResults", "En attente d’étude");
+    default: return app::Sections::title(sectionOfSearchGroup(status));
     }
 }
 
@@ -183,7 +181,8 @@ Qt::ItemFlags SearchResultsModel::flags(const QModelIndex &index) const
 // ---- SearchResults ---------------------------------------------------------------------------
 
 SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIndex &index, Open open, QWidget *parent)
-    : QWidget(parent), m_context(context), m_index(index), m_open(std::move(open)), m_model(new SearchResultsModel(this))
+    : QWidget(parent), m_context(context), m_index(index), m_open(std::move(open)),
+      m_model(new SearchResultsModel(this))
 {
     setObjectName(QStringLiteral("searchResults"));
     const design::Environment &env = context.design;
@@ -219,20 +218,21 @@ SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIn
     m_emptyTitle = new design::ElidedLabel(QString(), Theme::displayFont(26), Theme::ink(), 2, m_empty);
     m_emptyTitle->setAlignment(Qt::AlignHCenter);
     column->addWidget(m_emptyTitle);
-    auto *message = new design::ElidedLabel(
-        tr("Ni dans la pile, ni au programme, ni en réserve, ni dans la bibliothèque."), Theme::systemFont(14),
-        Theme::inkSecondary(), 0, m_empty);
+    auto *message =
+        new design::ElidedLabel(tr("Ni dans la pile, ni au programme, ni en réserve, ni dans la bibliothèque."),
+                                Theme::systemFont(14), Theme::inkSecondary(), 0, m_empty);
     message->setAlignment(Qt::AlignHCenter);
     column->addWidget(message);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 8, 0, 0);
     buttons->setSpacing(12);
     buttons->addStretch(1);
-    m_add = new design::TextAction(env, QString(), Theme::systemFont(13, QFont::Bold), design::DynamicColor::fixed(Theme::onAccent()),
-                                   m_empty);
+    m_add = new design::TextAction(env, QString(), Theme::systemFont(13, QFont::Bold),
+                                   design::DynamicColor::fixed(Theme::onAccent()), m_empty);
     auto plate = [this] {
         const QColor accent = design::AccentPalette::fixedColor(m_context.design.accent.value());
-        m_add->setPlate(design::TextAction::Plate{design::DynamicColor::fixed(accent), design::DynamicColor::fixed(accent), 14, 30});
+        m_add->setPlate(design::TextAction::Plate{design::DynamicColor::fixed(accent),
+                                                  design::DynamicColor::fixed(accent), 14, 30});
     };
     plate();
     connect(&env.accent, &AccentState::valueChanged, m_add, plate);

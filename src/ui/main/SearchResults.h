@@ -18,7 +18,7 @@ struct AppContext;
 namespace pelko::design {
 class ElidedLabel;
 class TextAction;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::main {
 
@@ -34,7 +34,7 @@ public:
     struct Row {
         const Topic *topic = nullptr; // none: the header of `status`'s group
         TopicStatus status = TopicStatus::inbox;
-        qsizetype count = 0;          // headers: the group's hits
+        qsizetype count = 0; // headers: the group's hits
     };
 
     explicit SearchResultsModel(QObject *parent = nullptr);

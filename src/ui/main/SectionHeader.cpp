@@ -58,7 +58,8 @@ HeaderContent HeaderContent::forSearch(const QString &text, qsizetype count)
 QString HeaderContent::lastSearchKicker(const QDateTime &date)
 {
     const QDateTime local = date.toTimeZone(QTimeZone::systemTimeZone());
-    return Strings::tr("Fouille du %1").arg(QLocale().toString(local.date(), dateText::dayMonthPattern(QLocale(), true, false)));
+    return Strings::tr("Fouille du %1")
+        .arg(QLocale().toString(local.date(), dateText::dayMonthPattern(QLocale(), true, false)));
 }
 
 QString HeaderContent::searchKicker(const app::AppContext &context)
@@ -96,7 +97,8 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
             header.subtitle = Strings::tr("Tous les sujets de la fouille sont triés");
         } else {
             header.title = Strings::tr("%n sujets à trier", nullptr, int(n));
-            header.subtitle = Strings::tr("Environ %1 de tri · %2 de lecture").arg(durationText(n), durationText(minutes));
+            header.subtitle =
+                Strings::tr("Environ %1 de tri · %2 de lecture").arg(durationText(n), durationText(minutes));
         }
         break;
     }
@@ -109,7 +111,8 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
             const qint64 budget = context.preferences.weeklyMinutes();
             const Plan plan(program, budget);
             const qint64 percent = std::min<qint64>(plan.thisWeekMinutes * 100 / std::max<qint64>(budget, 1), 100);
-            header.title = Strings::tr("%n sujets au programme", nullptr, int(program.size())) + kDot3 + durationText(plan.thisWeekMinutes);
+            header.title = Strings::tr("%n sujets au programme", nullptr, int(program.size())) + kDot3 +
+                durationText(plan.thisWeekMinutes);
             header.subtitle = Strings::tr("Rempli à %1 % de tes %2").arg(percent).arg(durationText(budget));
         }
         break;
@@ -128,7 +131,8 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
         header.title = app::Sections::title(AppSection::territory);
         const QDateTime next =
             nextSearch(context.preferences.schedule(), context.engine.lastSearch(), context.clock.now()).shown;
-        header.subtitle = Strings::tr("Tes changements comptent dès la prochaine fouille · %1").arg(Schedule::label(next));
+        header.subtitle =
+            Strings::tr("Tes changements comptent dès la prochaine fouille · %1").arg(Schedule::label(next));
         break;
     }
     case AppSection::report: {
@@ -137,9 +141,9 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
         if (count(TopicStatus::done) < 5)
             break;
         const qint64 offset = context.ui.reportOffset();
-        const Insights insights = Insights::compute(store.topics(), context.ui.reportPeriod(),
-                                                    context.preferences.weeklyMinutes(), int(offset),
-                                                    context.clock.now());
+        const Insights insights =
+            Insights::compute(store.topics(), context.ui.reportPeriod(), context.preferences.weeklyMinutes(),
+                              int(offset), context.clock.now());
         if (insights.doneEver < 5)
             break;
         header.title = app::Sections::title(AppSection::report) + kDot3 + insights.label;
@@ -160,8 +164,7 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
 // ---- SectionHeader ---------------------------------------------------------------------------
 
 SectionHeader::SectionHeader(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent),
-      m_context(context),
+    : QWidget(parent), m_context(context),
       m_back(new design::TextAction(context.design, QString(), subtitleFont(), Theme::inkSecondary(), this)),
       m_forward(new design::TextAction(context.design, QString(), subtitleFont(), Theme::inkSecondary(), this))
 {
@@ -198,8 +201,8 @@ void SectionHeader::setContent(const HeaderContent &content)
 
 QSize SectionHeader::sizeHint() const
 {
-    const qreal height = QFontMetricsF(Theme::labelFont()).height() + kSpacing + QFontMetricsF(Theme::titleFont()).height()
-                         + kSpacing + QFontMetricsF(subtitleFont()).height();
+    const qreal height = QFontMetricsF(Theme::labelFont()).height() + kSpacing +
+        QFontMetricsF(Theme::titleFont()).height() + kSpacing + QFontMetricsF(subtitleFont()).height();
     return {600, int(std::ceil(height))};
 }
 
@@ -211,7 +214,8 @@ void SectionHeader::resizeEvent(QResizeEvent *event)
 
 void SectionHeader::place()
 {
-    const qreal top = QFontMetricsF(Theme::labelFont()).height() + kSpacing + QFontMetricsF(Theme::titleFont()).height() + kSpacing;
+    const qreal top =
+        QFontMetricsF(Theme::labelFont()).height() + kSpacing + QFontMetricsF(Theme::titleFont()).height() + kSpacing;
     const qreal lineHeight = QFontMetricsF(subtitleFont()).height();
     const QFontMetricsF metrics(subtitleFont());
     if (m_content.back)
@@ -220,7 +224,8 @@ void SectionHeader::place()
         qreal x = m_content.back ? m_back->width() + 8 + metrics.horizontalAdvance(QStringLiteral("·")) + 8 : 0;
         x += metrics.horizontalAdvance(m_content.subtitle);
         if (m_content.progress && m_content.subtitle.contains(kDot3))
-            x += 8 + kBarWidth + 8 + metrics.horizontalAdvance(QStringLiteral("· ")) - metrics.horizontalAdvance(QStringLiteral(" · "));
+            x += 8 + kBarWidth + 8 + metrics.horizontalAdvance(QStringLiteral("· ")) -
+                metrics.horizontalAdvance(QStringLiteral(" · "));
         x += 8 + metrics.horizontalAdvance(QStringLiteral("·")) + 8;
         m_forward->move(int(x), int(top + (lineHeight - m_forward->height()) / 2));
     }
@@ -271,7 +276,8 @@ void SectionHeader::paintEvent(QPaintEvent *)
     qreal x = 0;
     auto text = [&](const QString &piece, const QColor &color) {
         p.setPen(color);
-        p.drawText(QRectF(x, top, metrics.horizontalAdvance(piece) + 1, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, piece);
+        p.drawText(QRectF(x, top, metrics.horizontalAdvance(piece) + 1, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   piece);
         x += metrics.horizontalAdvance(piece);
     };
     if (m_content.back) {

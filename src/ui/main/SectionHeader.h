@@ -15,7 +15,7 @@ struct AppContext;
 namespace pelko::design {
 class ElidedLabel;
 class TextAction;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::main {
 

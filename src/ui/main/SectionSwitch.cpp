@@ -36,15 +36,16 @@ SwitchChoice SwitchChoice::choose(const SwitchInputs &in)
         if (in.inbox == 0 && in.running) {
             choice.screen = SwitchScreen::inboxSearching;
             choice.empty = state(Strings::tr("Je fouille pour toi…"),
-                                             Strings::tr("Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer "
-                                                         "ailleurs : je te préviens."),
-                                             Mood::Loader);
+                                 Strings::tr("Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer "
+                                             "ailleurs : je te préviens."),
+                                 Mood::Loader);
         } else if (in.inbox == 0) {
             choice.screen = SwitchScreen::inboxSorted;
-            choice.empty = state(Strings::tr("Pile vide."),
-                                             Strings::tr("Tout est trié. Prochaine fouille %1.").arg(in.nextSearchLabel),
-                                             Mood::Repos);
-            choice.empty->link = in.program >= 1 ? Strings::tr("Voir le programme") : Strings::tr("Fouiller maintenant");
+            choice.empty =
+                state(Strings::tr("Pile vide."),
+                      Strings::tr("Tout est trié. Prochaine fouille %1.").arg(in.nextSearchLabel), Mood::Repos);
+            choice.empty->link =
+                in.program >= 1 ? Strings::tr("Voir le programme") : Strings::tr("Fouiller maintenant");
             choice.onLink = EmptyAction::openProgramOrSearch;
         } else {
             choice.screen = SwitchScreen::inboxList;
@@ -74,7 +75,7 @@ SwitchChoice SwitchChoice::choose(const SwitchInputs &in)
         } else {
             choice.screen = SwitchScreen::programEmpty;
             choice.empty = state(Strings::tr("Ton programme est vide."),
-                                             Strings::tr("Ce que tu gardes au tri arrive ici, rangé par urgence et par note."));
+                                 Strings::tr("Ce que tu gardes au tri arrive ici, rangé par urgence et par note."));
             if (in.inbox >= 1) {
                 choice.empty->link = Strings::tr("Aller trier");
                 choice.onLink = EmptyAction::openInbox;
@@ -85,9 +86,9 @@ SwitchChoice SwitchChoice::choose(const SwitchInputs &in)
         if (in.reserve == 0) {
             choice.screen = SwitchScreen::reserveEmpty;
             choice.empty = state(Strings::tr("Rien en réserve."),
-                                             Strings::tr("Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les "
-                                                         "ressors quand ils bougent."),
-                                             Mood::Repos);
+                                 Strings::tr("Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les "
+                                             "ressors quand ils bougent."),
+                                 Mood::Repos);
         } else {
             choice.screen = SwitchScreen::reserveList;
         }
@@ -95,19 +96,15 @@ SwitchChoice SwitchChoice::choose(const SwitchInputs &in)
     case AppSection::library:
         if (in.library == 0) {
             choice.screen = SwitchScreen::libraryEmpty;
-            choice.empty = state(Strings::tr("Ta bibliothèque est vide."),
-                                             Strings::tr("Les sujets que tu termines dans ton programme viennent s’y ranger."),
-                                             Mood::Patient);
+            choice.empty =
+                state(Strings::tr("Ta bibliothèque est vide."),
+                      Strings::tr("Les sujets que tu termines dans ton programme viennent s’y ranger."), Mood::Patient);
         } else {
             choice.screen = SwitchScreen::libraryList;
         }
         break;
-    case AppSection::territory:
-        choice.screen = SwitchScreen::territory;
-        break;
-    case AppSection::report:
-        choice.screen = SwitchScreen::report;
-        break;
+    case AppSection::territory: choice.screen = SwitchScreen::territory; break;
+    case AppSection::report: choice.screen = SwitchScreen::report; break;
     }
     return choice;
 }

@@ -10,8 +10,8 @@ namespace pelko::ui::main {
 // Which screen the content area shows for a section: the section's own list when it has
 // something to show, else the empty state that says why and offers the next step.
 enum class SwitchScreen {
-    inboxSearching,  // the inbox is empty and a search runs
-    inboxSorted,     // the inbox is empty
+    inboxSearching, // the inbox is empty and a search runs
+    inboxSorted,    // the inbox is empty
     inboxList,
     weekCompleting,  // program and inbox empty, a search runs, time left this week
     programFinished, // program and inbox empty, something done, time left this week
@@ -21,8 +21,8 @@ enum class SwitchScreen {
     reserveList,
     libraryEmpty,
     libraryList,
-    territory,       // the territory layer of the content area
-    report,          // the report screen (which says itself when too little is done)
+    territory, // the territory layer of the content area
+    report,    // the report screen (which says itself when too little is done)
 };
 
 struct SwitchInputs {

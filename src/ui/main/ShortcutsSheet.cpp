@@ -65,10 +65,12 @@ QList<ShortcutsSheet::Group> ShortcutsSheet::groups(const app::AppContext &conte
 {
     const EngineAgent agent = context.agent.current();
     const QString tool = agent.name();
-    const QString chat = agent == EngineAgent(EngineAgent::Codex) ? QStringLiteral("ChatGPT") : QStringLiteral("Claude");
+    const QString chat =
+        agent == EngineAgent(EngineAgent::Codex) ? QStringLiteral("ChatGPT") : QStringLiteral("Claude");
     return {
         {Strings::tr("Partout"),
-         {{context.preferences.captureShortcut().display(), Strings::tr("Ajouter un sujet, depuis n’importe quelle app")},
+         {{context.preferences.captureShortcut().display(),
+           Strings::tr("Ajouter un sujet, depuis n’importe quelle app")},
           {QStringLiteral("Ctrl+K"), Strings::tr("Rechercher")},
           {QStringLiteral("Ctrl+N"), Strings::tr("Ajouter un sujet")},
           {QStringLiteral("Ctrl+1 … Ctrl+6"), Strings::tr("Aller à une rubrique")},
@@ -110,7 +112,8 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
     auto *header = new QHBoxLayout;
     header->addWidget(new TextLine(tr("Raccourcis clavier"), Theme::displayFont(22), Theme::ink(), this));
     header->addStretch(1);
-    auto *close = new design::TextAction(context.design, tr("Fermer"), Theme::systemFont(13, QFont::DemiBold), Theme::ink(), this);
+    auto *close = new design::TextAction(context.design, tr("Fermer"), Theme::systemFont(13, QFont::DemiBold),
+                                         Theme::ink(), this);
     close->setPlate(design::TextAction::Plate{Theme::fill(), Theme::line(), 12, 28});
     connect(close, &QAbstractButton::clicked, this, [this] { m_context.ui.setShowShortcuts(false); });
     header->addWidget(close);

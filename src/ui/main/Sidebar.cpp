@@ -37,14 +37,17 @@ QHash<AppSection, qsizetype> sectionCounts(const TopicStore &store)
         case TopicStatus::dismissed: break;
         }
     }
-    return {{AppSection::inbox, inbox}, {AppSection::program, program}, {AppSection::reserve, reserve},
+    return {{AppSection::inbox, inbox},
+            {AppSection::program, program},
+            {AppSection::reserve, reserve},
             {AppSection::library, library}};
 }
 
 // ---- SidebarRow ------------------------------------------------------------------------------
 
 SidebarRow::SidebarRow(const design::Environment &env, AppSection section, QWidget *parent)
-    : design::SelectableRow(env, parent), m_section(section), m_scale(new design::Tween(1.0, [this] { update(); }, this))
+    : design::SelectableRow(env, parent), m_section(section), m_scale(new design::Tween(
+                                                                  1.0, [this] { update(); }, this))
 {
     setCornerRadius(8);
     setFixedHeight(32);
@@ -139,7 +142,8 @@ void SidebarRow::paintDecoration(QPainter &p, const QRectF &rect)
         p.setPen(ink);
     }
     const QRectF textRect(textLeft, rect.top(), rect.right() - 10 - badgeWidth - 6 - textLeft, rect.height());
-    const QString title = QFontMetricsF(font).elidedText(app::Sections::title(m_section), Qt::ElideRight, textRect.width());
+    const QString title =
+        QFontMetricsF(font).elidedText(app::Sections::title(m_section), Qt::ElideRight, textRect.width());
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, title);
     p.restore();
 }
@@ -159,7 +163,8 @@ public:
     QSize sizeHint() const override
     {
         const QFontMetricsF metrics(Theme::displayFont(24));
-        return {int(std::ceil(metrics.horizontalAdvance(QStringLiteral("pelko.")))) + 2, int(std::ceil(metrics.height()))};
+        return {int(std::ceil(metrics.horizontalAdvance(QStringLiteral("pelko.")))) + 2,
+                int(std::ceil(metrics.height()))};
     }
 
 protected:
@@ -226,7 +231,8 @@ Sidebar::Sidebar(const app::AppContext &context, MinuteTicker &ticker, QWidget *
     auto *bottom = new QVBoxLayout;
     bottom->setContentsMargins(10, 10, 10, 10);
     bottom->setSpacing(8);
-    m_weekTile = new WeekTile(context, ticker, [this](int tile) { openTile(tile); }, this);
+    m_weekTile = new WeekTile(
+        context, ticker, [this](int tile) { openTile(tile); }, this);
     if (context.updates)
         bottom->addWidget(new updates::UpdateCard(context, *context.updates, this));
     bottom->addWidget(m_weekTile);
@@ -330,8 +336,7 @@ void Sidebar::keyPressEvent(QKeyEvent *event)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     event->ignore();
 }

@@ -60,14 +60,10 @@ QString WeekNumbers::figures() const
 QString WeekNumbers::statusText() const
 {
     switch (status) {
-    case Status::filled:
-        return QCoreApplication::translate("WeekTile", "Semaine remplie ✓");
-    case Status::planned:
-        return QCoreApplication::translate("WeekTile", "%1 au programme").arg(durationText(planned));
-    case Status::empty:
-        return QCoreApplication::translate("WeekTile", "programme vide");
-    case Status::complete:
-        return QCoreApplication::translate("WeekTile", "Compléter ma semaine ›");
+    case Status::filled: return QCoreApplication::translate("WeekTile", "Semaine remplie ✓");
+    case Status::planned: return QCoreApplication::translate("WeekTile", "%1 au programme").arg(durationText(planned));
+    case Status::empty: return QCoreApplication::translate("WeekTile", "programme vide");
+    case Status::complete: return QCoreApplication::translate("WeekTile", "Compléter ma semaine ›");
     }
     return {};
 }

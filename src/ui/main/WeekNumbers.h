@@ -6,7 +6,7 @@
 namespace pelko {
 class Preferences;
 class TopicStore;
-}
+} // namespace pelko
 
 namespace pelko::ui::main {
 

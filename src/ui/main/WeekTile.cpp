@@ -93,7 +93,8 @@ WeekTile::WeekTile(const app::AppContext &context, MinuteTicker &ticker, std::fu
     weekRow->addWidget(m_ring, 0, Qt::AlignVCenter);
     auto *weekLines = new QVBoxLayout;
     weekLines->setSpacing(2);
-    weekLines->addWidget(new ElidedLabel(tr("Ta semaine"), Theme::systemFont(12, QFont::DemiBold), Theme::inkSecondary(), 1, m_weekHalf));
+    weekLines->addWidget(new ElidedLabel(tr("Ta semaine"), Theme::systemFont(12, QFont::DemiBold),
+                                         Theme::inkSecondary(), 1, m_weekHalf));
     m_figures = new ElidedLabel(QString(), Theme::displayFont(17, QFont::Bold), Theme::ink(), 1, m_weekHalf);
     weekLines->addWidget(m_figures);
     m_status = new ElidedLabel(QString(), Theme::systemFont(11.5), Theme::inkTertiary(), 2, m_weekHalf);
@@ -123,7 +124,8 @@ WeekTile::WeekTile(const app::AppContext &context, MinuteTicker &ticker, std::fu
     nextRow->addWidget(m_mascot, 0, Qt::AlignVCenter);
     auto *nextLines = new QVBoxLayout;
     nextLines->setSpacing(2);
-    m_nextTitle = new ElidedLabel(QString(), Theme::systemFont(12, QFont::DemiBold), Theme::inkSecondary(), 1, m_nextHalf);
+    m_nextTitle =
+        new ElidedLabel(QString(), Theme::systemFont(12, QFont::DemiBold), Theme::inkSecondary(), 1, m_nextHalf);
     m_nextLine = new ElidedLabel(QString(), Theme::displayFont(17, QFont::Bold), Theme::ink(), 1, m_nextHalf);
     m_nextDetail = new ElidedLabel(QString(), Theme::systemFont(11.5, QFont::DemiBold),
                                    AccentPalette::of(env.accent.value()).deep, 1, m_nextHalf);
@@ -200,8 +202,7 @@ void WeekTile::refresh()
         m_nextDetail->setVisible(false);
     } else {
         m_mascot->setMood(design::Mascot::Mood::Repos);
-        const QDateTime next =
-            nextSearch(m_context.preferences.schedule(), m_context.engine.lastSearch(), now).shown;
+        const QDateTime next = nextSearch(m_context.preferences.schedule(), m_context.engine.lastSearch(), now).shown;
         QString label = Schedule::label(next);
         if (!label.isEmpty())
             label[0] = label.at(0).toUpper();

@@ -16,7 +16,7 @@ namespace pelko::design {
 class ElidedLabel;
 class Mascot;
 class TextAction;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::main {
 

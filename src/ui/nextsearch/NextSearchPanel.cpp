@@ -113,9 +113,9 @@ protected:
 } // namespace
 
 NextSearchPanel::NextSearchPanel(const app::AppContext &context, QWidget *parent)
-    : NextSearchPanel(context, [] { return Discovery::installedApps(); }, parent)
-{
-}
+    : NextSearchPanel(
+          context, [] { return Discovery::installedApps(); }, parent)
+{}
 
 NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource installedApps, QWidget *parent)
     : QWidget(parent), m_context(context), m_appSource(std::move(installedApps))
@@ -193,7 +193,8 @@ QWidget *NextSearchPanel::makeHeader()
     row->addLayout(texts, 1);
 
     const auto accent = design::AccentPalette::of(m_context.design.accent.value());
-    m_run = new design::TextAction(m_context.design, QString(), Theme::systemFont(12.5, QFont::DemiBold), accent.deep, header);
+    m_run = new design::TextAction(m_context.design, QString(), Theme::systemFont(12.5, QFont::DemiBold), accent.deep,
+                                   header);
     m_run->setPlate(design::TextAction::Plate{accent.soft, accent.soft, 12, 30});
     connect(m_run, &QAbstractButton::clicked, this, [this] { m_context.commands.searchNow(); });
     row->addWidget(m_run, 0, Qt::AlignVCenter);
@@ -210,8 +211,8 @@ QWidget *NextSearchPanel::makeReadCard()
     head->addWidget(sectionLabel(tr("Ce que je fouille"), card));
     head->addStretch(1);
     const auto accent = design::AccentPalette::of(m_context.design.accent.value());
-    auto *territory = new design::TextAction(m_context.design, tr("Ton territoire ›"), Theme::systemFont(12.5, QFont::DemiBold),
-                                             accent.deep, card);
+    auto *territory = new design::TextAction(m_context.design, tr("Ton territoire ›"),
+                                             Theme::systemFont(12.5, QFont::DemiBold), accent.deep, card);
     connect(territory, &QAbstractButton::clicked, this, [this] {
         emit closeRequested();
         m_context.commands.openSection(app::AppSection::territory);
@@ -256,7 +257,8 @@ QWidget *NextSearchPanel::makePendingCard()
     m_addField = new design::PanelField(m_context.design, card);
     m_addField->setPlaceholderText(tr("Colle un lien ou tape une idée…"));
     m_addField->setFixedHeight(36);
-    m_add = new design::TextAction(m_context.design, tr("Ajouter"), Theme::systemFont(12.5, QFont::DemiBold), Theme::ink(), card);
+    m_add = new design::TextAction(m_context.design, tr("Ajouter"), Theme::systemFont(12.5, QFont::DemiBold),
+                                   Theme::ink(), card);
     m_add->setPlate(design::TextAction::Plate{Theme::fill(), Theme::fill(), 16, 36});
     m_add->setEnabled(false);
     connect(m_addField, &QLineEdit::textChanged, this,
@@ -326,7 +328,8 @@ void NextSearchPanel::refreshHeader()
     m_mascot->setMood(running ? design::Mascot::Mood::Loader : design::Mascot::Mood::Repos);
     m_title->setText(running ? tr("FOUILLE EN COURS") : tr("PROCHAINE FOUILLE"));
     QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, design::AccentPalette::of(m_context.design.accent.value()).deep.in(*this));
+    titlePalette.setColor(QPalette::WindowText,
+                          design::AccentPalette::of(m_context.design.accent.value()).deep.in(*this));
     m_title->setPalette(titlePalette);
     // The date the loop will keep: the same answer as the loop, the widget and the week tile.
     const QDateTime now = m_context.clock.now();
@@ -362,9 +365,8 @@ void NextSearchPanel::refreshScope()
     for (const QString &interest : prefs.interests())
         m_scope->addWidget(new ScopeChip(env, violet, QStringLiteral("sparkle"), interest, QString(), host));
     auto *apps = new ScopeChip(env, std::nullopt, QStringLiteral("square.grid.2x2.fill"), tr("Tes apps"),
-                               m_appsLoaded ? QString::number(NextSearchState::appsCount(m_apps, prefs.excludedApps(),
-                                                                                         prefs.keptApps(),
-                                                                                         prefs.addedTools()))
+                               m_appsLoaded ? QString::number(NextSearchState::appsCount(
+                                                  m_apps, prefs.excludedApps(), prefs.keptApps(), prefs.addedTools()))
                                             : QString(),
                                host);
     apps->setObjectName(QStringLiteral("appsChip"));
@@ -399,17 +401,18 @@ void NextSearchPanel::loadApps(bool thenOpenEditor)
     // read that finishes after a newer one started is dropped.
     const quint64 generation = ++m_appsGeneration;
     auto *watcher = new QFutureWatcher<QList<Discovery::App>>(this);
-    connect(watcher, &QFutureWatcher<QList<Discovery::App>>::finished, this, [this, watcher, generation, thenOpenEditor] {
-        watcher->deleteLater();
-        if (generation != m_appsGeneration)
-            return;
-        m_apps = watcher->result();
-        m_appsLoaded = true;
-        ++m_appReads;
-        refreshScope();
-        if (thenOpenEditor)
-            showAppsEditor();
-    });
+    connect(watcher, &QFutureWatcher<QList<Discovery::App>>::finished, this,
+            [this, watcher, generation, thenOpenEditor] {
+                watcher->deleteLater();
+                if (generation != m_appsGeneration)
+                    return;
+                m_apps = watcher->result();
+                m_appsLoaded = true;
+                ++m_appReads;
+                refreshScope();
+                if (thenOpenEditor)
+                    showAppsEditor();
+            });
     watcher->setFuture(QtConcurrent::run(m_appSource));
 }
 
@@ -501,9 +504,18 @@ QList<PendingRow *> NextSearchPanel::rows() const
     return m_list ? m_list->findChildren<PendingRow *>(QString(), Qt::FindDirectChildrenOnly) : QList<PendingRow *>();
 }
 
-QString NextSearchPanel::subtitle() const { return m_subtitle->text(); }
-QString NextSearchPanel::dateText() const { return m_date->text(); }
-QString NextSearchPanel::footerText() const { return m_footer->text(); }
+QString NextSearchPanel::subtitle() const
+{
+    return m_subtitle->text();
+}
+QString NextSearchPanel::dateText() const
+{
+    return m_date->text();
+}
+QString NextSearchPanel::footerText() const
+{
+    return m_footer->text();
+}
 
 void NextSearchPanel::addItem()
 {
@@ -572,8 +584,8 @@ void NextSearchPanel::toggleScheduleEditor()
 
 void NextSearchPanel::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape
-        || ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !m_addField->hasFocus())) {
+    if (event->key() == Qt::Key_Escape ||
+        ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !m_addField->hasFocus())) {
         emit closeRequested();
         event->accept();
         return;

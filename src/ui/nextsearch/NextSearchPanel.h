@@ -17,7 +17,7 @@ class FlowLayout;
 class Mascot;
 class PanelField;
 class TextAction;
-}
+} // namespace pelko::design
 
 namespace pelko::app {
 struct AppContext;

@@ -49,7 +49,8 @@ Topic pendingItem(const QString &title, const std::optional<QUrl> &link, const Q
 
 QString dateLabel(const QDateTime &next, const Schedule &schedule, const QTimeZone &zone)
 {
-    const QString day = QLocale().toString(next.toTimeZone(zone).date(), dateText::dayMonthPattern(QLocale(), true, false));
+    const QString day =
+        QLocale().toString(next.toTimeZone(zone).date(), dateText::dayMonthPattern(QLocale(), true, false));
     return QStringLiteral("%1 · %2:%3")
         .arg(upperFirst(day))
         .arg(schedule.hour)
@@ -58,8 +59,8 @@ QString dateLabel(const QDateTime &next, const Schedule &schedule, const QTimeZo
 
 QString relativeLine(const QDateTime &next, const QDateTime &now, const QTimeZone &zone)
 {
-    return upperFirst(dateText::relativeLabel(next, now, zone))
-        + Strings::tr(" · je fouille Ton territoire, puis j’étudie ce que tu m’as confié.");
+    return upperFirst(dateText::relativeLabel(next, now, zone)) +
+        Strings::tr(" · je fouille Ton territoire, puis j’étudie ce que tu m’as confié.");
 }
 
 QString footerHint(bool hasPending)
@@ -78,7 +79,8 @@ QList<Topic> pendingTopics(const TopicStore &store)
 
 bool canAdd(const QString &text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
 }
 
 std::optional<QUrl> typedLink(const QString &text)

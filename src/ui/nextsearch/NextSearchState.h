@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Schedule.h"
-#include "search/Discovery.h"
 #include "model/Topic.h"
+#include "search/Discovery.h"
 
 #include <QDateTime>
 #include <QList>
@@ -60,7 +60,8 @@ int appsCount(const QList<Discovery::App> &apps, const QSet<QString> &excluded, 
 
 // A click on an application in the editor: a counted one is set aside; one set aside, or one left
 // out by default, is taken back. Returns the new (excluded, kept) pair.
-std::pair<QSet<QString>, QSet<QString>> toggleApp(const Discovery::App &app, QSet<QString> excluded, QSet<QString> kept);
+std::pair<QSet<QString>, QSet<QString>> toggleApp(const Discovery::App &app, QSet<QString> excluded,
+                                                  QSet<QString> kept);
 
 } // namespace NextSearchState
 } // namespace pelko::ui

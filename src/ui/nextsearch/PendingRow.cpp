@@ -64,7 +64,8 @@ protected:
         }
         painter.setPen(Theme::ink().in(*this));
         painter.setFont(font());
-        painter.drawText(QRectF(x, rect.top(), rect.right() - x, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+        painter.drawText(QRectF(x, rect.top(), rect.right() - x, rect.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                         text());
     }
 
 private:
@@ -135,7 +136,8 @@ PendingRow::PendingRow(const app::AppContext &context, const Topic &topic, QWidg
     row->addWidget(m_project, 0, Qt::AlignTop);
 
     const auto accent = design::AccentPalette::of(context.design.accent.value());
-    m_study = new design::TextAction(context.design, tr("Étudier"), Theme::systemFont(12, QFont::DemiBold), accent.deep, this);
+    m_study = new design::TextAction(context.design, tr("Étudier"), Theme::systemFont(12, QFont::DemiBold), accent.deep,
+                                     this);
     m_study->setPlate(design::TextAction::Plate{accent.soft, accent.soft, 10, 24});
     m_study->setToolTip(tr("L’étudier maintenant, sans attendre la fouille"));
     row->addWidget(m_study, 0, Qt::AlignTop);
@@ -212,7 +214,8 @@ void PendingRow::update(const Topic &topic)
     m_caption->setText(PendingSource::caption(topic, m_context.clock.now()));
     m_project->setProject(topic.project);
     if (const auto note = PendingSource::note(topic)) {
-        m_noteLabel->setText(QStringLiteral("<b>%1</b>&nbsp; %2").arg(note->title.toHtmlEscaped(), note->text.toHtmlEscaped()));
+        m_noteLabel->setText(
+            QStringLiteral("<b>%1</b>&nbsp; %2").arg(note->title.toHtmlEscaped(), note->text.toHtmlEscaped()));
         m_note->setProperty("warns", note->warns);
         m_note->show();
     } else {

@@ -13,7 +13,7 @@ namespace pelko::design {
 class ElidedLabel;
 class SourceBadge;
 class TextAction;
-}
+} // namespace pelko::design
 
 namespace pelko::app {
 struct AppContext;

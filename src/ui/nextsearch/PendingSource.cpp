@@ -57,9 +57,12 @@ std::optional<Note> note(const Topic &topic)
     if (from.isEmpty())
         return std::nullopt;
     if (isVideo(from))
-        return Note{Strings::tr("Vidéo"),
-                    Strings::tr("Je lis le titre, la description, les chapitres et les liens cités, pas la vidéo elle-même."), false};
-    const QString closed = Strings::tr("ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.");
+        return Note{
+            Strings::tr("Vidéo"),
+            Strings::tr("Je lis le titre, la description, les chapitres et les liens cités, pas la vidéo elle-même."),
+            false};
+    const QString closed =
+        Strings::tr("ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.");
     if (from.endsWith(photoHost))
         return Note{Strings::tr("Instagram"), closed, true};
     if (from.endsWith(shortVideoHost))

@@ -94,7 +94,8 @@ void ScopeChip::paintContent(QPainter &painter, const QRectF &rect)
     x += labelWidth + 6;
     painter.setFont(detailFont());
     painter.setPen(Theme::inkSecondary().in(*this));
-    painter.drawText(QRectF(x, rect.top(), rect.right() - x, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, m_detail);
+    painter.drawText(QRectF(x, rect.top(), rect.right() - x, rect.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                     m_detail);
 }
 
 } // namespace pelko::ui

@@ -13,9 +13,9 @@
 #include "ui/onboarding/OnboardingPieces.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -56,9 +56,12 @@ AgentSetupTile::AgentSetupTile(const design::Environment &env, AgentSetup &setup
             clipboard->setText(AgentTileLook::manualCommands(m_agent));
     });
 
-    m_choice = new design::Tween(0.0, [this] { update(); }, this);
-    m_fraction = new design::Tween(0.0, [this] { update(stateArea().toAlignedRect()); }, this);
-    m_area = new design::Tween(1.0, [this] { update(stateArea().toAlignedRect()); }, this);
+    m_choice = new design::Tween(
+        0.0, [this] { update(); }, this);
+    m_fraction = new design::Tween(
+        0.0, [this] { update(stateArea().toAlignedRect()); }, this);
+    m_area = new design::Tween(
+        1.0, [this] { update(stateArea().toAlignedRect()); }, this);
     m_spin = new QVariantAnimation(this);
     m_spin->setStartValue(0.0);
     m_spin->setEndValue(360.0);
@@ -175,9 +178,10 @@ void AgentSetupTile::display(const AgentTileLook &shown)
 QList<QAbstractButton *> AgentSetupTile::visibleButtons() const
 {
     QList<QAbstractButton *> shown;
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(m_install), static_cast<QAbstractButton *>(m_authorize),
-                                    static_cast<QAbstractButton *>(m_retry), static_cast<QAbstractButton *>(m_reopen),
-                                    static_cast<QAbstractButton *>(m_cancel), static_cast<QAbstractButton *>(m_copy)})
+    for (QAbstractButton *button :
+         {static_cast<QAbstractButton *>(m_install), static_cast<QAbstractButton *>(m_authorize),
+          static_cast<QAbstractButton *>(m_retry), static_cast<QAbstractButton *>(m_reopen),
+          static_cast<QAbstractButton *>(m_cancel), static_cast<QAbstractButton *>(m_copy)})
         if (!button->isHidden())
             shown << button;
     return shown;
@@ -221,8 +225,8 @@ void AgentSetupTile::resizeEvent(QResizeEvent *)
 
 void AgentSetupTile::showEvent(QShowEvent *)
 {
-    const bool spinning = m_look.area == Area::probing || m_look.area == Area::signingIn
-                          || m_look.area == Area::installingUnknown;
+    const bool spinning =
+        m_look.area == Area::probing || m_look.area == Area::signingIn || m_look.area == Area::installingUnknown;
     if (spinning && !m_env.motion.reduceMotion())
         m_spin->start();
 }
@@ -312,8 +316,8 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
     // Subtitle: two lines at most in a 36-high box, or the whole message when it is one to act on.
     const QFont subFont = Theme::systemFont(m_look.detailed ? 11.5 : 12);
     p.setFont(subFont);
-    const QColor subColour = m_look.amber ? design::GalleryColors::of(Gallery::list).foreground.in(*this)
-                                          : Theme::inkSecondary().in(*this);
+    const QColor subColour =
+        m_look.amber ? design::GalleryColors::of(Gallery::list).foreground.in(*this) : Theme::inkSecondary().in(*this);
     p.setPen(subColour);
     const qreal subWidth = std::min<qreal>(290, width() - 2 * kSide);
     const qreal subHeight = m_look.detailed ? stateArea().top() - y - 2 : 36;
@@ -362,9 +366,7 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
         p.drawText(QRectF(x + 19, area.top(), waitingWidth, area.height()), Qt::AlignLeft | Qt::AlignVCenter, waiting);
         break;
     }
-    case Area::probing:
-        paintSpinner(p, area.center(), m_angle, Theme::inkTertiary().in(*this));
-        break;
+    case Area::probing: paintSpinner(p, area.center(), m_angle, Theme::inkTertiary().in(*this)); break;
     case Area::ready: {
         const auto green = design::GalleryColors::of(Gallery::stack);
         const QFont font = Theme::systemFont(12, QFont::DemiBold);
@@ -381,8 +383,7 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
     }
     case Area::retry:
     case Area::authorize:
-    case Area::install:
-        break;
+    case Area::install: break;
     }
 }
 
@@ -392,8 +393,9 @@ namespace {
 
 QString quotaText()
 {
-    return QCoreApplication::translate("QuotaLine", "Chaque fouille compte dans ton quota, comme une conversation. "
-                                                    "Par défaut, une par semaine, le lundi.");
+    return QCoreApplication::translate("QuotaLine",
+                                       "Chaque fouille compte dans ton quota, comme une conversation. "
+                                       "Par défaut, une par semaine, le lundi.");
 }
 
 } // namespace

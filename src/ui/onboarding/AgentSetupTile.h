@@ -13,7 +13,7 @@ class QVariantAnimation;
 namespace pelko::design {
 class TextAction;
 class Tween;
-}
+} // namespace pelko::design
 
 namespace pelko::onboarding {
 

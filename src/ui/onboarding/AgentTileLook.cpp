@@ -20,8 +20,9 @@ QString chosenSentence(EngineAgent agent)
 
 QString signInSentence(EngineAgent agent)
 {
-    return agent == EngineAgent::Claude ? Strings::tr("Tu autorises pelko à utiliser ton abonnement Claude, Pro ou plus")
-                                        : Strings::tr("Tu autorises pelko à utiliser ton compte ChatGPT, même gratuit");
+    return agent == EngineAgent::Claude
+        ? Strings::tr("Tu autorises pelko à utiliser ton abonnement Claude, Pro ou plus")
+        : Strings::tr("Tu autorises pelko à utiliser ton compte ChatGPT, même gratuit");
 }
 
 QString accountSentence(EngineAgent agent)
@@ -56,7 +57,8 @@ design::DynamicColor AgentTileLook::monogramFill(EngineAgent agent)
 
 QString AgentTileLook::manualCommands(EngineAgent agent)
 {
-    return QStringLiteral("sudo apt install npm && npm install --global --prefix ~/.local ") + AgentSetup::package(agent);
+    return QStringLiteral("sudo apt install npm && npm install --global --prefix ~/.local ") +
+        AgentSetup::package(agent);
 }
 
 AgentTileLook AgentTileLook::of(EngineAgent agent, const std::optional<AgentSetup::Phase> &phase,
@@ -88,12 +90,11 @@ AgentTileLook AgentTileLook::of(EngineAgent agent, const std::optional<AgentSetu
             look.detailed = true;
         } else {
             look.subtitle = phase->failure == AgentSetup::Failure::install
-                                ? Strings::tr("L’installation n’a pas abouti : vérifie ta connexion à Internet.")
-                                : Strings::tr("Connexion pas aboutie : la page a été fermée, ou le délai est passé.");
+                ? Strings::tr("L’installation n’a pas abouti : vérifie ta connexion à Internet.")
+                : Strings::tr("Connexion pas aboutie : la page a été fermée, ou le délai est passé.");
         }
         return look;
-    case Kind::idle:
-        break;
+    case Kind::idle: break;
     }
     if (!status) {
         look.area = Area::probing;

@@ -27,12 +27,12 @@ struct AgentTileLook {
 
     Area area = Area::probing;
     QString subtitle;
-    bool amber = false;           // the subtitle reports a failure
-    bool detailed = false;        // the subtitle is a long message to act on (npm missing)
+    bool amber = false;    // the subtitle reports a failure
+    bool detailed = false; // the subtitle is a long message to act on (npm missing)
     std::optional<double> fraction;
-    QString progressText;         // installing: "Installation…" or "Installation… 42 %"
-    bool pickable = false;        // a tap picks the agent (status ready, whatever the phase)
-    bool mark = false;            // the choice mark shows (status ready)
+    QString progressText;  // installing: "Installation…" or "Installation… 42 %"
+    bool pickable = false; // a tap picks the agent (status ready, whatever the phase)
+    bool mark = false;     // the choice mark shows (status ready)
 
     static AgentTileLook of(EngineAgent agent, const std::optional<AgentSetup::Phase> &phase,
                             const std::optional<EngineAgent::Status> &status, bool chosen);

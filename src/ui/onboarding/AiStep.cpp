@@ -28,9 +28,9 @@ AiStep::AiStep(const design::Environment &env, AgentSetup &setup, platform::KeyV
     mascot->setFixedHeight(80);
     column->addWidget(mascot, 0, Qt::AlignHCenter);
     column->addSpacing(4);
-    column->addWidget(new ToneLabel(tr("Je fouille le web pour toi."), Theme::displayFont(26), Theme::ink(),
-                                    Qt::AlignHCenter),
-                      0, Qt::AlignHCenter);
+    column->addWidget(
+        new ToneLabel(tr("Je fouille le web pour toi."), Theme::displayFont(26), Theme::ink(), Qt::AlignHCenter), 0,
+        Qt::AlignHCenter);
     column->addSpacing(6);
     m_subtitle = new ToneLabel(subtitle({}), Theme::systemFont(13.5), Theme::inkSecondary(), Qt::AlignHCenter, true);
     column->addWidget(m_subtitle);

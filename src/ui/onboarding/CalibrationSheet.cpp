@@ -37,7 +37,8 @@ public:
         setMinimumHeight(58);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         // The highlight moves to the chosen answer with the quick control motion.
-        m_selected = new design::Tween(0.0, [this] { update(); }, this);
+        m_selected = new design::Tween(
+            0.0, [this] { update(); }, this);
         connect(this, &QAbstractButton::toggled, this, [this](bool on) {
             if (isVisible())
                 m_selected->animateTo(on ? 1.0 : 0.0, environment().motion.control());
@@ -54,8 +55,9 @@ public:
     {
         const QFontMetrics label(Theme::systemFont(13.5, QFont::Bold));
         const QFontMetrics answer(Theme::systemFont(12));
-        const int text = answer.boundingRect(QRect(0, 0, std::max(20, w - 24), 1000), Qt::TextWordWrap,
-                                             Calibration::answer(m_fit)).height();
+        const int text =
+            answer.boundingRect(QRect(0, 0, std::max(20, w - 24), 1000), Qt::TextWordWrap, Calibration::answer(m_fit))
+                .height();
         return std::max(58, 12 + label.height() + 3 + text + 12);
     }
 
@@ -188,8 +190,8 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     column->addWidget(divider);
     auto *footer = new QHBoxLayout;
     footer->setContentsMargins(22, 12, 22, 14);
-    footer->addWidget(new ToneLabel(tr("Tout se retouche dans Ton territoire : rayon et réflexes."), Theme::systemFont(11.5),
-                                    Theme::inkTertiary()));
+    footer->addWidget(new ToneLabel(tr("Tout se retouche dans Ton territoire : rayon et réflexes."),
+                                    Theme::systemFont(11.5), Theme::inkTertiary()));
     footer->addStretch(1);
     m_confirm = new PrimaryButton(env, tr("C’est réglé"));
     connect(m_confirm, &QAbstractButton::clicked, this, &CalibrationSheet::confirm);
@@ -228,9 +230,10 @@ void CalibrationSheet::refresh()
     eyebrow.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     layout->addWidget(new ToneLabel(tr("CE QUE J’AI APPRIS"), eyebrow, Theme::inkTertiary()));
     if (m_summary.lessons.isEmpty()) {
-        layout->addWidget(new ToneLabel(tr("Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque "
-                                           "tri, et tu verras mes réflexes dans Ton territoire."),
-                                        Theme::systemFont(12.5), Theme::inkSecondary(), Qt::AlignLeft, true));
+        layout->addWidget(
+            new ToneLabel(tr("Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque "
+                             "tri, et tu verras mes réflexes dans Ton territoire."),
+                          Theme::systemFont(12.5), Theme::inkSecondary(), Qt::AlignLeft, true));
     } else {
         for (const auto &lesson : m_summary.lessons)
             layout->addWidget(lessonRow(lesson));

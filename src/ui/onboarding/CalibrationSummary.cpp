@@ -43,12 +43,9 @@ CalibrationSummary CalibrationSummary::of(const QList<Topic> &topics, const std:
 int CalibrationSummary::newLevel(Calibration::Fit fit, int level)
 {
     switch (fit) {
-    case Calibration::Fit::tooClose:
-        return std::min(level + 2, 6);
-    case Calibration::Fit::right:
-        return level;
-    case Calibration::Fit::tooFar:
-        return std::max(level - 2, 0);
+    case Calibration::Fit::tooClose: return std::min(level + 2, 6);
+    case Calibration::Fit::right: return level;
+    case Calibration::Fit::tooFar: return std::max(level - 2, 0);
     }
     return level;
 }

@@ -53,7 +53,8 @@ SearchingStep::SearchingStep(const design::Environment &env, SearchEngine &engin
     column->addStretch(1);
     column->addWidget(new ToneLabel(tr("Ensuite, je fouille seul chaque lundi à 8:00."), Theme::systemFont(12),
                                     Theme::inkTertiary(), Qt::AlignHCenter));
-    connect(&m_engine, &SearchEngine::phaseChanged, this, [this] { m_sentence->setText(sentence(m_engine.progressLabel())); });
+    connect(&m_engine, &SearchEngine::phaseChanged, this,
+            [this] { m_sentence->setText(sentence(m_engine.progressLabel())); });
     m_ticker = new QTimer(this);
     m_ticker->setInterval(500);
     connect(m_ticker, &QTimer::timeout, this, &SearchingStep::tick);
@@ -111,8 +112,7 @@ QString ReadyStep::failure(const SearchPhase &phase)
         return phase.agent ? SearchEngine::agentNotReadyMessage(*phase.agent)
                            : tr("Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.");
     case SearchPhase::Kind::running:
-    case SearchPhase::Kind::idle:
-        break;
+    case SearchPhase::Kind::idle: break;
     }
     return {};
 }
@@ -127,8 +127,9 @@ ReadyStep::ReadyStep(const design::Environment &env, int count, const SearchPhas
     column->setContentsMargins(48, 44, 48, 24);
     column->setSpacing(14);
     column->addStretch(1);
-    column->addWidget(new design::Mascot(env, m_failed ? design::Mascot::Mood::Bredouille : design::Mascot::Mood::Content, 220),
-                      0, Qt::AlignHCenter);
+    column->addWidget(
+        new design::Mascot(env, m_failed ? design::Mascot::Mood::Bredouille : design::Mascot::Mood::Content, 220), 0,
+        Qt::AlignHCenter);
     m_title = new ToneLabel(m_failed ? tr("La première fouille n’a pas abouti.") : tr("C’est prêt."),
                             Theme::displayFont(30), Theme::ink(), Qt::AlignHCenter);
     column->addWidget(m_title);
@@ -145,10 +146,12 @@ ReadyStep::ReadyStep(const design::Environment &env, int count, const SearchPhas
         auto *links = new QHBoxLayout;
         links->setSpacing(18);
         links->addStretch(1);
-        auto *agent = new design::TextAction(env, tr("Choisir une autre IA"), Theme::systemFont(13, QFont::DemiBold), deep);
+        auto *agent =
+            new design::TextAction(env, tr("Choisir une autre IA"), Theme::systemFont(13, QFont::DemiBold), deep);
         connect(agent, &QAbstractButton::clicked, this, actions.chooseAgent);
         links->addWidget(agent);
-        auto *open = new design::TextAction(env, tr("Ouvrir pelko quand même"), Theme::systemFont(13, QFont::DemiBold), deep);
+        auto *open =
+            new design::TextAction(env, tr("Ouvrir pelko quand même"), Theme::systemFont(13, QFont::DemiBold), deep);
         connect(open, &QAbstractButton::clicked, this, actions.open);
         links->addWidget(open);
         links->addStretch(1);

@@ -12,7 +12,7 @@ class QTimer;
 namespace pelko {
 class SearchEngine;
 struct SearchPhase;
-}
+} // namespace pelko
 
 namespace pelko::onboarding {
 

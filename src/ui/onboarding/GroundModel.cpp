@@ -125,9 +125,8 @@ void GroundModel::addFolders(const QStringList &folders)
 QString GroundModel::distinctName(const Discovery::Project &project, const QList<Discovery::Project> &listed)
 {
     const auto taken = [&](const QString &name) {
-        return std::any_of(listed.cbegin(), listed.cend(), [&](const Discovery::Project &p) {
-            return p.name == name && p.folder != project.folder;
-        });
+        return std::any_of(listed.cbegin(), listed.cend(),
+                           [&](const Discovery::Project &p) { return p.name == name && p.folder != project.folder; });
     };
     if (!taken(project.name))
         return project.name;
@@ -167,7 +166,8 @@ void GroundModel::removeProject(const QString &folder)
 
 void GroundModel::toggleApp(const QString &name)
 {
-    const auto app = std::find_if(m_apps.cbegin(), m_apps.cend(), [&](const Discovery::App &a) { return a.name == name; });
+    const auto app =
+        std::find_if(m_apps.cbegin(), m_apps.cend(), [&](const Discovery::App &a) { return a.name == name; });
     if (app == m_apps.cend()) {
         m_added.removeAll(name);
     } else if (m_excluded.contains(name) || (app->isIgnored() && !m_kept.contains(name))) {
@@ -184,8 +184,8 @@ void GroundModel::toggleApp(const QString &name)
 bool GroundModel::addTool(const QString &name)
 {
     const QString tool = name.trimmed();
-    if (tool.isEmpty() || m_added.contains(tool)
-        || std::any_of(m_apps.cbegin(), m_apps.cend(), [&](const Discovery::App &a) { return a.name == tool; }))
+    if (tool.isEmpty() || m_added.contains(tool) ||
+        std::any_of(m_apps.cbegin(), m_apps.cend(), [&](const Discovery::App &a) { return a.name == tool; }))
         return false;
     m_added << tool;
     refreshSuggestions();

@@ -14,9 +14,9 @@
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "model/AccentTheme.h"
+#include "ui/nextsearch/TrustLine.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/OnboardingPieces.h"
-#include "ui/nextsearch/TrustLine.h"
 #include "ui/territory/AppsGrid.h"
 #include "ui/territory/TrustedSitesRow.h"
 
@@ -25,12 +25,12 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMouseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -131,7 +131,8 @@ QScrollArea *scroller(QWidget *inside)
 // ---- DropZone -------------------------------------------------------------------------------
 
 DropZone::DropZone(const design::Environment &env, QWidget *parent)
-    : QWidget(parent), m_env(env), m_light(new design::Tween(0.0, [this] { update(); }, this))
+    : QWidget(parent), m_env(env), m_light(new design::Tween(
+                                       0.0, [this] { update(); }, this))
 {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
@@ -275,7 +276,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     // The territory's sites row over the step's own list (written to the settings at launch).
     GroundModel *sites = &m_model;
     ui::territory::Bound<QList<PrioritySite>> siteList{[sites] { return sites->sites(); },
-                                                      [sites](const QList<PrioritySite> &v) { sites->setSites(v); }};
+                                                       [sites](const QList<PrioritySite> &v) { sites->setSites(v); }};
     m_sitesRow = new ui::territory::TrustedSitesRow(env, std::move(siteList), std::move(feedLookup));
     card->addWidget(m_sitesRow);
     column->addWidget(interests);
@@ -306,10 +307,10 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     auto *big = new QVBoxLayout(m_dropBig);
     big->setSpacing(6);
     big->addStretch(1);
-    big->addWidget(new ToneLabel(tr("Dépose le dossier d’un projet"), Theme::systemFont(13, QFont::DemiBold), Theme::ink(),
-                                 Qt::AlignHCenter));
-    auto *promise = new ToneLabel(tr("Je lis ses dépendances pour suivre ta stack, rien d’autre."), Theme::systemFont(11.5),
-                                  Theme::inkSecondary(), Qt::AlignHCenter, true);
+    big->addWidget(new ToneLabel(tr("Dépose le dossier d’un projet"), Theme::systemFont(13, QFont::DemiBold),
+                                 Theme::ink(), Qt::AlignHCenter));
+    auto *promise = new ToneLabel(tr("Je lis ses dépendances pour suivre ta stack, rien d’autre."),
+                                  Theme::systemFont(11.5), Theme::inkSecondary(), Qt::AlignHCenter, true);
     // The zone's column does not ask its wrapped lines for their height: room for two is kept.
     promise->setMinimumHeight(2 * QFontMetrics(Theme::systemFont(11.5)).lineSpacing() + 2);
     big->addWidget(promise);
@@ -325,7 +326,8 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     line->setSpacing(4);
     line->addStretch(1);
     line->addWidget(new ToneLabel(tr("Dépose un dossier ici, ou"), Theme::systemFont(12), Theme::inkSecondary()));
-    auto *chooseText = new design::TextAction(env, tr("choisis-le"), Theme::systemFont(12, QFont::DemiBold), palette.deep);
+    auto *chooseText =
+        new design::TextAction(env, tr("choisis-le"), Theme::systemFont(12, QFont::DemiBold), palette.deep);
     connect(chooseText, &QAbstractButton::clicked, this, &GroundStep::chooseFolders);
     line->addWidget(chooseText);
     line->addStretch(1);
@@ -415,8 +417,9 @@ void GroundStep::rebuild()
     const bool none = m_model.projects().isEmpty();
     m_mascot->setMood(none ? design::Mascot::Mood::Bredouille : design::Mascot::Mood::Content);
     m_title->setText(none ? tr("Montre-moi tes projets") : tr("Voilà ce que j’ai trouvé"));
-    m_subtitle->setText(none ? tr("Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.")
-                             : tr("Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque."));
+    m_subtitle->setText(
+        none ? tr("Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.")
+             : tr("Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque."));
     if (m_job->text() != m_model.job())
         m_job->setText(m_model.job());
     const auto palette = design::AccentPalette::of(m_env.accent.value());
@@ -457,8 +460,7 @@ void GroundStep::rebuildChips()
     m_draft->setEnabled(!full);
     m_draft->setPlaceholderText(full ? tr("Retire un sujet pour en ajouter un") : tr("Ajoute un sujet ou une envie…"));
     // The field is never narrower than what its placeholder says (plus the field's own margins).
-    m_draft->setMinimumWidth(
-        std::max(200, m_draft->fontMetrics().horizontalAdvance(m_draft->placeholderText()) + 40));
+    m_draft->setMinimumWidth(std::max(200, m_draft->fontMetrics().horizontalAdvance(m_draft->placeholderText()) + 40));
 
     m_sitesRow->refresh();
 }
@@ -489,7 +491,8 @@ void GroundStep::rebuildProjects()
         if (GroundModel::isFollowed(project)) {
             QFont digits = Theme::systemFont(11);
             digits.setStyleHint(QFont::Monospace);
-            auto *count = new ToneLabel(QString::number(project.dependencyCount), digits, Theme::inkTertiary(), Qt::AlignRight);
+            auto *count =
+                new ToneLabel(QString::number(project.dependencyCount), digits, Theme::inkTertiary(), Qt::AlignRight);
             count->setToolTip(project.stack.join(QStringLiteral(", ")));
             h->addWidget(count);
         } else {
@@ -542,7 +545,8 @@ void GroundStep::rebuildApps()
 
 void GroundStep::chooseFolders()
 {
-    QFileDialog dialog(this, tr("Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances."));
+    QFileDialog dialog(this,
+                       tr("Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances."));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, tr("Ajouter"));

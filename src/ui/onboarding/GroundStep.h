@@ -28,12 +28,12 @@ class FlowLayout;
 class Mascot;
 class Tween;
 class PanelField;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::territory {
 class AppsGrid;
 class TrustedSitesRow;
-}
+} // namespace pelko::ui::territory
 
 namespace pelko::onboarding {
 

@@ -29,8 +29,7 @@ OnboardingFlow::Options OnboardingFlow::Options::standard()
 
 OnboardingFlow::OnboardingFlow(const app::AppContext &context, QWidget *parent)
     : OnboardingFlow(context, Options::standard(), parent)
-{
-}
+{}
 
 OnboardingFlow::OnboardingFlow(const app::AppContext &context, Options options, QWidget *parent)
     : QWidget(parent), m_context(context), m_options(std::move(options)),
@@ -52,13 +51,10 @@ OnboardingFlow::~OnboardingFlow()
 std::optional<int> OnboardingFlow::dotIndex(Step step)
 {
     switch (step) {
-    case Step::ai:
-        return 1;
-    case Step::ground:
-        return 2;
+    case Step::ai: return 1;
+    case Step::ground: return 2;
     case Step::searching:
-    case Step::ready:
-        break;
+    case Step::ready: break;
     }
     return std::nullopt;
 }
@@ -67,22 +63,20 @@ QWidget *OnboardingFlow::makeStep(Step step)
 {
     const design::Environment &env = m_context.design;
     switch (step) {
-    case Step::ai:
-        return new AiStep(env, *m_setup, m_context.defaults, [this] { go(Step::ground); });
+    case Step::ai: return new AiStep(env, *m_setup, m_context.defaults, [this] { go(Step::ground); });
     case Step::ground: {
         // The step's state starts afresh each time it is shown; only settings written stay.
         // The model lives as long as its step (which may still fade out after the next one arrives).
         auto *model = new GroundModel(m_context.preferences, m_options.installedApps);
         ui::territory::SiteList::FeedLookup lookup =
             m_options.feedLookup ? m_options.feedLookup : ui::territory::SiteList::lookupOf(m_context.engine);
-        auto *ground = new GroundStep(env, *model, m_context.agent, std::move(lookup), [this] { go(Step::ai); },
-                                      [this] { launch(); });
+        auto *ground = new GroundStep(
+            env, *model, m_context.agent, std::move(lookup), [this] { go(Step::ai); }, [this] { launch(); });
         model->setParent(ground);
         model->prepare();
         return ground;
     }
-    case Step::searching:
-        return new SearchingStep(env, m_context.engine);
+    case Step::searching: return new SearchingStep(env, m_context.engine);
     case Step::ready: {
         const int count = int(m_context.store.topicsIn(TopicStatus::inbox).size());
         ReadyStep::Actions actions;

@@ -22,7 +22,8 @@ using design::Theme;
 
 PageDots::PageDots(const design::Environment &env, int index, int total, QWidget *parent)
     : QWidget(parent), m_env(env), m_index(index), m_total(std::max(1, total)),
-      m_shown(new design::Tween(qreal(index), [this] { update(); }, this))
+      m_shown(new design::Tween(
+          qreal(index), [this] { update(); }, this))
 {
     connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -162,8 +163,7 @@ void FramedButton::paintContent(QPainter &painter, const QRectF &rect)
 
 Card::Card(design::DynamicColor fill, qreal radius, QWidget *parent)
     : QWidget(parent), m_fill(std::move(fill)), m_radius(radius)
-{
-}
+{}
 
 void Card::setFill(const design::DynamicColor &fill)
 {
@@ -194,7 +194,8 @@ void Card::paintEvent(QPaintEvent *)
         pen.setDashPattern({5 / m_borderWidth, 4 / m_borderWidth});
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(design::continuousRoundedRect(design::insetForStroke(rect(), m_borderWidth), m_radius - m_borderWidth / 2));
+    p.drawPath(
+        design::continuousRoundedRect(design::insetForStroke(rect(), m_borderWidth), m_radius - m_borderWidth / 2));
 }
 
 // ---- StepFrame ------------------------------------------------------------------------------
@@ -240,8 +241,8 @@ void StepFrame::paintEvent(QPaintEvent *)
 
 // ---- ToneLabel ------------------------------------------------------------------------------
 
-ToneLabel::ToneLabel(const QString &text, const QFont &font, const design::DynamicColor &color,
-                     Qt::Alignment alignment, bool wrap, QWidget *parent)
+ToneLabel::ToneLabel(const QString &text, const QFont &font, const design::DynamicColor &color, Qt::Alignment alignment,
+                     bool wrap, QWidget *parent)
     : QWidget(parent), m_text(text), m_color(color), m_alignment(alignment), m_wrap(wrap)
 {
     setFont(font);

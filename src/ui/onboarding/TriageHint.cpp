@@ -3,9 +3,9 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
+#include "design/Fade.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
-#include "design/Fade.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "model/AccentTheme.h"
@@ -44,10 +44,12 @@ QString countText(const HintProgress &progress)
 } // namespace
 
 TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, QWidget *parent)
-    : QWidget(parent), m_context(context), m_fallback(fallback),
-      m_noteIn(new design::Tween(1.0, [this] { update(); }, this)),
-      m_width(new design::Tween(0.0, [this] { update(); }, this)),
-      m_filled(new design::Tween(0.0, [this] { update(); }, this))
+    : QWidget(parent), m_context(context), m_fallback(fallback), m_noteIn(new design::Tween(
+                                                                     1.0, [this] { update(); }, this)),
+      m_width(new design::Tween(
+          0.0, [this] { update(); }, this)),
+      m_filled(new design::Tween(
+          0.0, [this] { update(); }, this))
 {
     setFixedHeight(int(kHeight));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -149,7 +151,8 @@ void TriageHint::storeChanged(const TopicChange &change)
         if (!topic)
             continue;
         const auto before = m_statuses.constFind(id);
-        const bool wasWaiting = before != m_statuses.cend() && (*before == TopicStatus::inbox || *before == TopicStatus::pending);
+        const bool wasWaiting =
+            before != m_statuses.cend() && (*before == TopicStatus::inbox || *before == TopicStatus::pending);
         const bool isDecided = topic->status != TopicStatus::inbox && topic->status != TopicStatus::pending;
         if (wasWaiting && isDecided && change.changed.size() == 1 && change.added.isEmpty())
             decided = Decision{id, topic->status, true};
@@ -215,8 +218,8 @@ TriageHint::Geometry TriageHint::placement(std::optional<qreal> available) const
         x += 1 + kSpacing;
         g.noteX = x;
         const QFont noteFont = Theme::systemFont(12.5, QFont::DemiBold);
-        const qreal want = QFontMetrics(Theme::systemFont(12.5)).horizontalAdvance(tr("Noté : "))
-                           + QFontMetrics(noteFont).horizontalAdvance(*note()) + 1;
+        const qreal want = QFontMetrics(Theme::systemFont(12.5)).horizontalAdvance(tr("Noté : ")) +
+            QFontMetrics(noteFont).horizontalAdvance(*note()) + 1;
         const qreal undoWidth = m_undo->sizeHint().width();
         const qreal room = lineWidth - x - kSpacing - undoWidth - kInset;
         g.noteWidth = std::max<qreal>(0, std::min(want, room));
@@ -313,7 +316,8 @@ void TriageHint::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     const qreal filled = m_filled->real();
     for (int i = 0; i < progress.dots; ++i) {
-        p.setBrush(design::mixed(Theme::lineStrong().in(*this), palette.accent.in(*this), std::clamp(filled - i, 0.0, 1.0)));
+        p.setBrush(
+            design::mixed(Theme::lineStrong().in(*this), palette.accent.in(*this), std::clamp(filled - i, 0.0, 1.0)));
         p.drawEllipse(QRectF(g.dotsX + i * 9, cy - 3, 6, 6));
     }
 
@@ -323,8 +327,9 @@ void TriageHint::paintEvent(QPaintEvent *)
 
     // The note, cut to its room; the one leaving fades out where the new one comes in.
     const qreal arrival = std::clamp(m_noteIn->real(), 0.0, 1.0);
-    const qreal noteX = g.noteX > 0 ? g.noteX : g.countX + QFontMetrics(countFont()).horizontalAdvance(countText(progress))
-                                                     + 2 * kSpacing + 1;
+    const qreal noteX = g.noteX > 0
+        ? g.noteX
+        : g.countX + QFontMetrics(countFont()).horizontalAdvance(countText(progress)) + 2 * kSpacing + 1;
     const auto drawNote = [&](const QString &text, qreal opacity, qreal drop, qreal width) {
         const QString prefix = tr("Noté : ");
         const QFont plain = Theme::systemFont(12.5);

@@ -21,7 +21,7 @@ struct AppContext;
 namespace pelko::design {
 class TextAction;
 class Tween;
-}
+} // namespace pelko::design
 
 namespace pelko::onboarding {
 

@@ -30,9 +30,11 @@ QAbstractButton *finish(KeyedButton *button, const QString &name, const QString 
 
 } // namespace
 
-QAbstractButton *ActionButtons::keyed(const Environment &env, const QString &label, const QString &key, bool compact, QWidget *parent)
+QAbstractButton *ActionButtons::keyed(const Environment &env, const QString &label, const QString &key, bool compact,
+                                      QWidget *parent)
 {
-    return finish(new KeyedButton(env, KeyedButton::Kind::quiet, label, key, compact, parent), QStringLiteral("keyedButton"), key);
+    return finish(new KeyedButton(env, KeyedButton::Kind::quiet, label, key, compact, parent),
+                  QStringLiteral("keyedButton"), key);
 }
 
 QAbstractButton *ActionButtons::primary(const Environment &env, const QString &label, const QString &key,

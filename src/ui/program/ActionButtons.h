@@ -18,7 +18,8 @@ namespace pelko::ui::program {
 // the inspector). The screens handle the keys themselves, so the buttons take no focus and bind
 // no shortcut.
 namespace ActionButtons {
-QAbstractButton *keyed(const design::Environment &env, const QString &label, const QString &key, bool compact, QWidget *parent);
+QAbstractButton *keyed(const design::Environment &env, const QString &label, const QString &key, bool compact,
+                       QWidget *parent);
 QAbstractButton *primary(const design::Environment &env, const QString &label, const QString &key,
                          const std::optional<QString> &symbol, bool compact, QWidget *parent);
 } // namespace ActionButtons

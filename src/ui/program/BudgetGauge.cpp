@@ -65,7 +65,8 @@ BudgetGauge::Legend BudgetGauge::legend(const Plan &plan, const QList<Topic> &do
     return legend;
 }
 
-QList<BudgetGauge::Segment> BudgetGauge::segments(const Plan &plan, const QList<Topic> &done, qint64 budget, qreal width)
+QList<BudgetGauge::Segment> BudgetGauge::segments(const Plan &plan, const QList<Topic> &done, qint64 budget,
+                                                  qreal width)
 {
     const Figures f = figures(plan, done, budget);
     const qreal span = qreal(std::max<qint64>(f.span, 1));
@@ -191,7 +192,8 @@ void BudgetGauge::paintEvent(QPaintEvent *)
         x += w + legendSpacing;
     }
     const QRectF budget(x, line.top(), std::max<qreal>(0, line.right() - x), line.height());
-    painter.drawText(budget, Qt::AlignRight | Qt::AlignVCenter, metrics.elidedText(l.budget, Qt::ElideRight, budget.width()));
+    painter.drawText(budget, Qt::AlignRight | Qt::AlignVCenter,
+                     metrics.elidedText(l.budget, Qt::ElideRight, budget.width()));
 }
 
 } // namespace pelko::ui::program

@@ -13,7 +13,8 @@ namespace pelko::ui::program {
 // A line of text painted in a theme colour, aligned in its box.
 class InkText : public QWidget {
 public:
-    InkText(const QString &text, const QFont &font, const design::DynamicColor &color, Qt::Alignment alignment, QWidget *parent)
+    InkText(const QString &text, const QFont &font, const design::DynamicColor &color, Qt::Alignment alignment,
+            QWidget *parent)
         : QWidget(parent), m_text(text), m_color(color), m_alignment(alignment)
     {
         setFont(font);

@@ -12,7 +12,8 @@ namespace pelko::ui::program {
 
 using namespace design;
 
-NextWeekRow::NextWeekRow(const Environment &env, const Topic &topic, QWidget *parent) : SelectableRow(env, parent), m_topic(topic)
+NextWeekRow::NextWeekRow(const Environment &env, const Topic &topic, QWidget *parent)
+    : SelectableRow(env, parent), m_topic(topic)
 {
     setObjectName(QStringLiteral("nextWeekRow"));
     setAccessibleName(topic.title);
@@ -22,11 +23,13 @@ NextWeekRow::NextWeekRow(const Environment &env, const Topic &topic, QWidget *pa
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 0, 12, 0);
     layout->setSpacing(12);
-    layout->addWidget(new ScoreBadge(env, topic.score, topic.gallery, badgeSize, false, topic.readLevel == ReadLevel::none, this));
+    layout->addWidget(
+        new ScoreBadge(env, topic.score, topic.gallery, badgeSize, false, topic.readLevel == ReadLevel::none, this));
     auto *title = new ElidedLabel(topic.title, Theme::systemFont(13.5, QFont::DemiBold), Theme::ink(), 1, this);
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     layout->addWidget(title, 1, Qt::AlignVCenter);
-    auto *duration = new InkText(durationText(topic.minutes), Theme::captionFont(), Theme::inkTertiary(), Qt::AlignRight | Qt::AlignVCenter, this);
+    auto *duration = new InkText(durationText(topic.minutes), Theme::captionFont(), Theme::inkTertiary(),
+                                 Qt::AlignRight | Qt::AlignVCenter, this);
     duration->setFixedWidth(duration->sizeHint().width());
     layout->addWidget(duration);
 }

@@ -13,13 +13,13 @@
 #include "model/TopicStore.h"
 #include "ui/inbox/InboxNavigation.h"
 #include "ui/inbox/TriageCard.h"
-#include "ui/topic/DeepenButton.h"
-#include "ui/topic/TopicInspector.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/program/BudgetGauge.h"
 #include "ui/program/InkText.h"
 #include "ui/program/ProgramKeys.h"
 #include "ui/program/ProgramTimeline.h"
+#include "ui/topic/DeepenButton.h"
+#include "ui/topic/TopicInspector.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -42,7 +42,6 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
     : SectionScreen(context, QStringLiteral("programScreen"), parent),
       m_model(new app::TopicListModel(context.store, app::TopicListModel::program(), this))
 {
-
     m_left = new QWidget(this);
     m_left->setObjectName(QStringLiteral("programColumn"));
     auto *left = new QVBoxLayout(m_left);
@@ -67,8 +66,8 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
         setFocus(Qt::MouseFocusReason);
     });
 
-    m_hint = new InkText(tr("Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche"), Theme::captionFont(),
-                         Theme::inkTertiary(), Qt::AlignCenter, this);
+    m_hint = new InkText(tr("Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche"),
+                         Theme::captionFont(), Theme::inkTertiary(), Qt::AlignCenter, this);
     m_hint->setObjectName(QStringLiteral("programHint"));
 
     // The store tells every change once its lists are up to date: a decision, an undo, a search
@@ -180,10 +179,12 @@ QWidget *ProgramScreen::decisionRow(bool compact, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(compact ? 6 : 8);
     for (const ProgramDecision decision : ProgramDecisions::all()) {
-        QAbstractButton *button = ActionButtons::keyed(m_context.design, ProgramDecisions::label(decision), ProgramDecisions::keyLabel(decision),
-                                                       compact, row);
-        button->setObjectName(QStringLiteral("decision-") + QStringList{QStringLiteral("done"), QStringLiteral("postpone"),
-                                                                        QStringLiteral("remove")}.at(int(decision)));
+        QAbstractButton *button = ActionButtons::keyed(m_context.design, ProgramDecisions::label(decision),
+                                                       ProgramDecisions::keyLabel(decision), compact, row);
+        button->setObjectName(
+            QStringLiteral("decision-") +
+            QStringList{QStringLiteral("done"), QStringLiteral("postpone"), QStringLiteral("remove")}.at(
+                int(decision)));
         connect(button, &QAbstractButton::clicked, this, [this, decision] { decide(decision); });
         layout->addWidget(button);
         m_buttons.append(button);

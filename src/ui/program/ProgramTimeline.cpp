@@ -106,8 +106,8 @@ void ProgramTimeline::setPlan(const Plan &plan, qint64 budget)
     auto *end = new QHBoxLayout(m_endLine);
     end->setContentsMargins(0, 0, 0, 0);
     end->setSpacing(endSpacing);
-    m_total = new InkText(totalLabel(plan.thisWeekMinutes), Theme::systemFont(13, QFont::DemiBold), Theme::inkSecondary(),
-                          Qt::AlignRight | Qt::AlignVCenter, m_endLine);
+    m_total = new InkText(totalLabel(plan.thisWeekMinutes), Theme::systemFont(13, QFont::DemiBold),
+                          Theme::inkSecondary(), Qt::AlignRight | Qt::AlignVCenter, m_endLine);
     m_total->setFixedWidth(TimelineRow::timeWidth);
     end->addWidget(m_total);
     m_ring = new EndRing(m_endLine);
@@ -121,7 +121,8 @@ void ProgramTimeline::setPlan(const Plan &plan, qint64 budget)
         m_header = new QWidget(this);
         auto *header = new QHBoxLayout(m_header);
         header->setContentsMargins(nextWeekInset, headerTop, 0, 0);
-        auto *title = new InkText(tr("SEMAINE PROCHAINE"), headerFont(), Theme::inkSecondary(), Qt::AlignLeft | Qt::AlignVCenter, m_header);
+        auto *title = new InkText(tr("SEMAINE PROCHAINE"), headerFont(), Theme::inkSecondary(),
+                                  Qt::AlignLeft | Qt::AlignVCenter, m_header);
         title->setObjectName(QStringLiteral("nextWeekHeader"));
         header->addWidget(title);
         layout->addWidget(m_header);

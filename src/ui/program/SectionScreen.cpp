@@ -50,11 +50,13 @@ void SectionScreen::showTopic(const std::optional<Topic> &topic)
     if (topic == m_shownTopic && reading == m_shownReading)
         return;
     const bool switching = reading != m_shownReading;
-    const bool anotherTopic = (topic ? std::optional<QUuid>(topic->id) : std::nullopt)
-                              != (m_shownTopic ? std::optional<QUuid>(m_shownTopic->id) : std::nullopt);
+    const bool anotherTopic = (topic ? std::optional<QUuid>(topic->id) : std::nullopt) !=
+        (m_shownTopic ? std::optional<QUuid>(m_shownTopic->id) : std::nullopt);
     // The same topic with new stored fields is made again in place; a new topic or the other mode
     // comes with its move.
-    const std::optional<Move> move = switching ? std::optional(Move::switching) : anotherTopic ? std::optional(Move::topic) : std::nullopt;
+    const std::optional<Move> move = switching ? std::optional(Move::switching)
+        : anotherTopic                         ? std::optional(Move::topic)
+                                               : std::nullopt;
     if (move && isVisible())
         leave(*move);
 
@@ -186,8 +188,8 @@ void SectionScreen::placeReading(QWidget *slot, QWidget *card, QWidget *bar, QWi
     const int hintTop = content.bottom() - expandedBottom - hintSize.height();
     hint->setGeometry(content.center().x() - hintSize.width() / 2, hintTop, hintSize.width(), hintSize.height());
     const QSize barSize = bar->sizeHint();
-    bar->setGeometry(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(), barSize.width(),
-                     barSize.height());
+    bar->setGeometry(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(),
+                     barSize.width(), barSize.height());
     slot->raise();
     bar->raise();
     hint->raise();

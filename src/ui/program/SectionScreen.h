@@ -23,7 +23,7 @@ struct MotionCurve;
 namespace pelko::app {
 struct AppContext;
 class TopicListModel;
-}
+} // namespace pelko::app
 
 namespace pelko::ui::inbox {
 class TriageCard;

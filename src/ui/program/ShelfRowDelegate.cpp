@@ -32,8 +32,7 @@ qreal badgeWidth(const QString &text)
 ShelfRowDelegate::ShelfRowDelegate(const Environment &env, ShelfKind kind, const app::TopicListModel &model,
                                    std::function<bool()> hasKeyboard, QObject *parent)
     : QStyledItemDelegate(parent), m_env(env), m_kind(kind), m_model(model), m_hasKeyboard(std::move(hasKeyboard))
-{
-}
+{}
 
 std::optional<QString> ShelfRowDelegate::badgeText(ShelfKind kind, const Topic &topic)
 {
@@ -61,7 +60,8 @@ void ShelfRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QRectF row = QRectF(option.rect).adjusted(0, 0, -room, 0);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    PileRowDelegate::paintRow(*painter, row, *topic, state, scheme, AccentPalette::of(m_env.accent.value()).accent.in(scheme));
+    PileRowDelegate::paintRow(*painter, row, *topic, state, scheme,
+                              AccentPalette::of(m_env.accent.value()).accent.in(scheme));
     if (const auto text = badgeText(m_kind, *topic)) {
         const bool gem = *topic->worth == Worth::gem;
         const QRectF badge(row.right() + spacing, row.center().y() - badgeHeight / 2, badgeWidth(*text), badgeHeight);

@@ -11,13 +11,13 @@
 #include "ui/inbox/InboxNavigation.h"
 #include "ui/inbox/TopicList.h"
 #include "ui/inbox/TriageCard.h"
-#include "ui/topic/DeepenButton.h"
-#include "ui/topic/TopicInspector.h"
 #include "ui/onboarding/TriageHint.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/program/InkText.h"
 #include "ui/program/ProgramKeys.h"
 #include "ui/program/ShelfRowDelegate.h"
+#include "ui/topic/DeepenButton.h"
+#include "ui/topic/TopicInspector.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -57,16 +57,19 @@ QString hintFallback()
 } // namespace
 
 ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent)
-    : SectionScreen(context, kind == ShelfKind::reserve ? QStringLiteral("reserveScreen") : QStringLiteral("libraryScreen"), parent),
+    : SectionScreen(context,
+                    kind == ShelfKind::reserve ? QStringLiteral("reserveScreen") : QStringLiteral("libraryScreen"),
+                    parent),
       m_kind(kind), m_model(new app::TopicListModel(context.store, Shelves::query(kind), this))
 {
-
     m_pane = new ShelfPane(this);
     auto *paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(8, 8, 8, 8);
-    m_list = new inbox::TopicList(context.design, m_model, kind == ShelfKind::reserve ? QStringLiteral("reserveList") : QStringLiteral("libraryList"),
-                                  m_pane);
-    m_delegate = new ShelfRowDelegate(context.design, kind, *m_model, [this] { return hasFocus(); }, m_list);
+    m_list = new inbox::TopicList(
+        context.design, m_model,
+        kind == ShelfKind::reserve ? QStringLiteral("reserveList") : QStringLiteral("libraryList"), m_pane);
+    m_delegate = new ShelfRowDelegate(
+        context.design, kind, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
     paneLayout->addWidget(m_list);
     connect(m_list, &inbox::TopicList::topicPressed, this, [this](const QUuid &id) {
@@ -112,7 +115,8 @@ void ShelfScreen::select(const QUuid &id)
 void ShelfScreen::moveSelection(int step)
 {
     const auto shown = current();
-    if (const auto id = inbox::InboxNavigation::moved(topics(), shown ? std::optional<QUuid>(shown->id) : std::nullopt, step))
+    if (const auto id =
+            inbox::InboxNavigation::moved(topics(), shown ? std::optional<QUuid>(shown->id) : std::nullopt, step))
         select(*id);
 }
 
@@ -181,9 +185,9 @@ QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *pare
     };
     auto makeMove = [&](ShelfMove move, QWidget *in) {
         QAbstractButton *button = move == ShelfMove::keep
-                                      ? ActionButtons::primary(env, ShelfMoves::label(move), ShelfMoves::keyLabel(move),
-                                                               QStringLiteral("calendar.badge.plus"), compact, in)
-                                      : ActionButtons::keyed(env, ShelfMoves::label(move), ShelfMoves::keyLabel(move), compact, in);
+            ? ActionButtons::primary(env, ShelfMoves::label(move), ShelfMoves::keyLabel(move),
+                                     QStringLiteral("calendar.badge.plus"), compact, in)
+            : ActionButtons::keyed(env, ShelfMoves::label(move), ShelfMoves::keyLabel(move), compact, in);
         button->setObjectName(QStringLiteral("shelfMove-") + QString::number(int(move)));
         connectMove(button, move);
         return button;
@@ -212,8 +216,8 @@ QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *pare
             for (const ShelfMove move : ShelfMoves::all())
                 row->addWidget(makeMove(move, area));
         } else {
-            auto *question = new InkText(Ratings::question(), Theme::systemFont(13, QFont::DemiBold), Theme::inkSecondary(),
-                                         Qt::AlignCenter, area);
+            auto *question = new InkText(Ratings::question(), Theme::systemFont(13, QFont::DemiBold),
+                                         Theme::inkSecondary(), Qt::AlignCenter, area);
             question->setFixedWidth(question->sizeHint().width() + 20);
             row->addWidget(question);
             for (const Worth worth : Ratings::all())
@@ -234,8 +238,8 @@ QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *pare
         column->addLayout(row);
     } else {
         column->setSpacing(8);
-        column->addWidget(new InkText(Ratings::question(), Theme::systemFont(12.5, QFont::DemiBold), Theme::inkSecondary(),
-                                      Qt::AlignLeft | Qt::AlignVCenter, area));
+        column->addWidget(new InkText(Ratings::question(), Theme::systemFont(12.5, QFont::DemiBold),
+                                      Theme::inkSecondary(), Qt::AlignLeft | Qt::AlignVCenter, area));
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
         for (const Worth worth : Ratings::all())

@@ -78,13 +78,17 @@ private:
 class ReserveScreen : public ShelfScreen {
     Q_OBJECT
 public:
-    explicit ReserveScreen(const app::AppContext &context, QWidget *parent = nullptr) : ShelfScreen(context, ShelfKind::reserve, parent) {}
+    explicit ReserveScreen(const app::AppContext &context, QWidget *parent = nullptr)
+        : ShelfScreen(context, ShelfKind::reserve, parent)
+    {}
 };
 
 class LibraryScreen : public ShelfScreen {
     Q_OBJECT
 public:
-    explicit LibraryScreen(const app::AppContext &context, QWidget *parent = nullptr) : ShelfScreen(context, ShelfKind::library, parent) {}
+    explicit LibraryScreen(const app::AppContext &context, QWidget *parent = nullptr)
+        : ShelfScreen(context, ShelfKind::library, parent)
+    {}
 };
 
 } // namespace pelko::ui::program

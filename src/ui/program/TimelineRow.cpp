@@ -47,7 +47,8 @@ namespace {
 
 class Dot : public QWidget {
 public:
-    Dot(Gallery gallery, const Tween *const *scale, QWidget *parent) : QWidget(parent), m_gallery(gallery), m_scale(scale)
+    Dot(Gallery gallery, const Tween *const *scale, QWidget *parent)
+        : QWidget(parent), m_gallery(gallery), m_scale(scale)
     {
         setFixedSize(TimelineRow::dotFrame, TimelineRow::dotFrame);
         setAttribute(Qt::WA_Hover);
@@ -98,7 +99,8 @@ TimelineRow::TimelineRow(const Environment &env, const Plan::Slot &slot, QWidget
     m_dot->installEventFilter(this);
     layout->addWidget(m_dot);
     layout->addSpacing(dotGap);
-    m_dotScale = new Tween(1.0, [this] { m_dot->update(); }, this);
+    m_dotScale = new Tween(
+        1.0, [this] { m_dot->update(); }, this);
 
     m_card = new SelectableRow(env, this);
     m_card->setObjectName(QStringLiteral("timelineCard"));
@@ -199,9 +201,7 @@ void TimelineRow::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void TimelineRow::paintEvent(QPaintEvent *)
-{
-}
+void TimelineRow::paintEvent(QPaintEvent *) {}
 
 // ---- The urgent tag -----------------------------------------------------------------------------
 

@@ -10,7 +10,7 @@ namespace pelko::design {
 class ElidedLabel;
 class SelectableRow;
 class Tween;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::program {
 

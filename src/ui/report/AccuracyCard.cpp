@@ -16,29 +16,56 @@ using design::Theme;
 
 namespace {
 
-constexpr qreal kGap = 24;        // ring to column
-constexpr qreal kSpacing = 10;    // between the column's items
-constexpr qreal kBox = 44;        // history box height
+constexpr qreal kGap = 24;     // ring to column
+constexpr qreal kSpacing = 10; // between the column's items
+constexpr qreal kBox = 44;     // history box height
 constexpr qreal kBoxWidth = 96;
 constexpr qreal kBoxSpacing = 8;
 constexpr qreal kGapRowMin = 32;
 constexpr qreal kPill = 26;
 constexpr qreal kCapsule = 20;
 
-QFont titleFont() { return Theme::systemFont(15, QFont::Bold); }
-QFont ringFont() { return Theme::displayFont(30); }
-QFont ringCaptionFont() { return Theme::systemFont(11.5); }
-QFont boxValueFont() { return Theme::displayFont(15, QFont::Bold); }
-QFont boxLabelFont() { return Theme::systemFont(11); }
-QFont gapFont() { return Theme::displayFont(15, QFont::Bold); }
-QFont gapTextFont() { return Theme::systemFont(12.5); }
+QFont titleFont()
+{
+    return Theme::systemFont(15, QFont::Bold);
+}
+QFont ringFont()
+{
+    return Theme::displayFont(30);
+}
+QFont ringCaptionFont()
+{
+    return Theme::systemFont(11.5);
+}
+QFont boxValueFont()
+{
+    return Theme::displayFont(15, QFont::Bold);
+}
+QFont boxLabelFont()
+{
+    return Theme::systemFont(11);
+}
+QFont gapFont()
+{
+    return Theme::displayFont(15, QFont::Bold);
+}
+QFont gapTextFont()
+{
+    return Theme::systemFont(12.5);
+}
 QFont changeFont()
 {
     QFont font = Theme::systemFont(11.5, QFont::Bold);
     return font;
 }
-QFont pillFont(bool bold) { return Theme::systemFont(12.5, bold ? QFont::Bold : QFont::Normal); }
-QFont explanationFont() { return Theme::systemFont(12); }
+QFont pillFont(bool bold)
+{
+    return Theme::systemFont(12.5, bold ? QFont::Bold : QFont::Normal);
+}
+QFont explanationFont()
+{
+    return Theme::systemFont(12);
+}
 
 QString explanation()
 {
@@ -65,10 +92,11 @@ QString AccuracyCard::pillText(bool over) const
 qreal AccuracyCard::gapRowWidth(qreal width) const
 {
     const Insights &in = insights();
-    qreal natural = 24 + textWidth(pointsText(in.scoreGap->points), gapFont()) + kSpacing
-                    + textWidth(gapText(), gapTextFont());
+    qreal natural =
+        24 + textWidth(pointsText(in.scoreGap->points), gapFont()) + kSpacing + textWidth(gapText(), gapTextFont());
     if (in.previousScoreGap)
-        natural += kSpacing + 14 + textWidth(gapChange(in.scoreGap->points, in.previousScoreGap->points).text, changeFont());
+        natural +=
+            kSpacing + 14 + textWidth(gapChange(in.scoreGap->points, in.previousScoreGap->points).text, changeFont());
     return std::min(width, std::ceil(natural) + 1);
 }
 
@@ -79,9 +107,10 @@ qreal AccuracyCard::columnHeight(qreal width) const
     if (!in.accuracyHistory.isEmpty())
         h += kSpacing + kBox;
     if (in.scoreGap) {
-        const qreal textW = gapRowWidth(width) - 24 - textWidth(pointsText(in.scoreGap->points), gapFont()) - kSpacing
-                            - (in.previousScoreGap ? kSpacing + 14 + textWidth(QStringLiteral("+0,0"), changeFont()) : 0);
-        h += kSpacing + std::max(kGapRowMin, wrappedHeight(gapText(), gapTextFont(), std::max<qreal>(textW, 20), 2) + 12);
+        const qreal textW = gapRowWidth(width) - 24 - textWidth(pointsText(in.scoreGap->points), gapFont()) - kSpacing -
+            (in.previousScoreGap ? kSpacing + 14 + textWidth(QStringLiteral("+0,0"), changeFont()) : 0);
+        h += kSpacing +
+            std::max(kGapRowMin, wrappedHeight(gapText(), gapTextFont(), std::max<qreal>(textW, 20), 2) + 12);
     }
     if (in.overestimates)
         h += kSpacing + kPill;
@@ -169,7 +198,8 @@ void AccuracyCard::paintContent(QPainter &painter, const QRectF &content)
         qreal cx = row.left() + 12;
         drawLine(painter, {cx, row.center().y() - lineHeight(gapFont()) / 2}, points, gapFont(), color(accent.deep));
         cx += pointsW + kSpacing;
-        drawWrapped(painter, {cx, row.center().y() - textH / 2}, gapText(), gapTextFont(), color(Theme::ink()), textW, 2);
+        drawWrapped(painter, {cx, row.center().y() - textH / 2}, gapText(), gapTextFont(), color(Theme::ink()), textW,
+                    2);
         cx += textW + kSpacing;
         if (change) {
             m_change = QRectF(cx, row.center().y() - kCapsule / 2, changeW, kCapsule);
@@ -195,7 +225,8 @@ void AccuracyCard::paintContent(QPainter &painter, const QRectF &content)
         painter.fillPath(design::capsule(pill), color(Theme::fill()));
         const qreal ty = pill.center().y() - lineHeight(pillFont(true)) / 2;
         drawLine(painter, {pill.left() + 10, ty}, strong, pillFont(true), color(Theme::ink()));
-        drawLine(painter, {pill.left() + 10 + strongW, ty}, *rest, pillFont(false), color(Theme::ink()), std::max<qreal>(restW, 1));
+        drawLine(painter, {pill.left() + 10 + strongW, ty}, *rest, pillFont(false), color(Theme::ink()),
+                 std::max<qreal>(restW, 1));
         y += kPill;
     }
 
@@ -211,15 +242,15 @@ bool AccuracyCard::event(QEvent *event)
         const auto *help = static_cast<QHelpEvent *>(event);
         const Insights &in = insights();
         if (in.scoreGap && in.previousScoreGap && m_change.contains(help->pos())) {
-            QToolTip::showText(help->globalPos(),
-                               tr("Par rapport à %1 : %2").arg(in.previousLabel, pointsText(in.previousScoreGap->points)),
-                               this);
+            QToolTip::showText(
+                help->globalPos(),
+                tr("Par rapport à %1 : %2").arg(in.previousLabel, pointsText(in.previousScoreGap->points)), this);
             return true;
         }
         if (in.scoreGap && m_gapRow.contains(help->pos())) {
-            QToolTip::showText(help->globalPos(),
-                               tr("Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite"),
-                               this);
+            QToolTip::showText(
+                help->globalPos(),
+                tr("Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite"), this);
             return true;
         }
         QToolTip::hideText();
@@ -233,7 +264,8 @@ QString AccuracyCard::describe() const
 {
     const Insights &in = insights();
     QStringList parts{tr("Le pelko apprend de toi"),
-                      (in.accuracy ? percentText(*in.accuracy, false) : QStringLiteral("—")) + QLatin1Char(' ') + tr("vise juste")};
+                      (in.accuracy ? percentText(*in.accuracy, false) : QStringLiteral("—")) + QLatin1Char(' ') +
+                          tr("vise juste")};
     for (const auto &point : in.accuracyHistory)
         parts << point.label + QLatin1Char(' ') + percentText(point.value, true);
     if (in.scoreGap)

@@ -25,21 +25,34 @@ constexpr qreal kCellsHeight = 14;
 constexpr qreal kMarkHeight = 22;
 constexpr int kDefaultWeight = 3;
 
-QFont titleFont() { return Theme::systemFont(15, QFont::Bold); }
-QFont emptyFont() { return Theme::systemFont(12.5); }
-QFont nameFont() { return Theme::systemFont(13, QFont::DemiBold); }
+QFont titleFont()
+{
+    return Theme::systemFont(15, QFont::Bold);
+}
+QFont emptyFont()
+{
+    return Theme::systemFont(12.5);
+}
+QFont nameFont()
+{
+    return Theme::systemFont(13, QFont::DemiBold);
+}
 QFont timeFont()
 {
     QFont font = Theme::systemFont(12.5, QFont::Bold);
     return font;
 }
-QFont idleFont(bool bold) { return Theme::systemFont(12.5, bold ? QFont::Bold : QFont::Normal); }
+QFont idleFont(bool bold)
+{
+    return Theme::systemFont(12.5, bold ? QFont::Bold : QFont::Normal);
+}
 
 } // namespace
 
 DomainsCard::DomainsCard(const design::Environment &env, QWidget *parent)
     : ReportCard(env, parent),
-      m_replace(new design::TextAction(env, tr("Le remplacer ›"), Theme::systemFont(12.5, QFont::DemiBold), palette().deep, this))
+      m_replace(new design::TextAction(env, tr("Le remplacer ›"), Theme::systemFont(12.5, QFont::DemiBold),
+                                       palette().deep, this))
 {
     setAccessibleName(tr("Tes domaines : prévu et réel"));
     m_replace->hide();
@@ -59,7 +72,8 @@ void DomainsCard::setInterests(const QStringList &interests, const QMap<QString,
 std::optional<QString> DomainsCard::idleInterest(const QStringList &interests, const QList<Insights::DomainLine> &lines)
 {
     for (const QString &interest : interests) {
-        const bool named = std::any_of(lines.begin(), lines.end(), [&](const auto &line) { return line.name == interest; });
+        const bool named =
+            std::any_of(lines.begin(), lines.end(), [&](const auto &line) { return line.name == interest; });
         if (!named)
             return interest;
     }
@@ -74,7 +88,8 @@ std::optional<QString> DomainsCard::idleInterest() const
 QString DomainsCard::idleText() const
 {
     const auto name = idleInterest();
-    return tr(" réglé à %1, aucun sujet traité sur la période.").arg(name ? m_weights.value(*name, kDefaultWeight) : kDefaultWeight);
+    return tr(" réglé à %1, aucun sujet traité sur la période.")
+        .arg(name ? m_weights.value(*name, kDefaultWeight) : kDefaultWeight);
 }
 
 QList<Insights::DomainLine> DomainsCard::shown() const
@@ -131,8 +146,8 @@ void DomainsCard::placeReplace()
     top += rows == 0 ? lineHeight(emptyFont()) + kSpacing : rows * (rowHeight + kSpacing);
     m_idleBox = QRectF(content.left(), top, content.width(), idleBoxHeight(content.width()));
     const QSize size = m_replace->sizeHint();
-    m_replace->setGeometry(int(m_idleBox.right() - 12 - size.width()), int(m_idleBox.center().y() - size.height() / 2.0),
-                           size.width(), size.height());
+    m_replace->setGeometry(int(m_idleBox.right() - 12 - size.width()),
+                           int(m_idleBox.center().y() - size.height() / 2.0), size.width(), size.height());
     m_replace->show();
 }
 
@@ -156,15 +171,18 @@ void DomainsCard::paintContent(QPainter &painter, const QRectF &content)
     for (const auto &line : lines)
         longest = std::max({longest, line.plannedMinutes, line.doneMinutes});
     const HourCells scale = HourCells::of(longest, cellsRect(0).width());
-    const QString shownLegend = scale.hoursPerCell == 1 ? legend : tr("1 case = %1 h · trait : prévu").arg(scale.hoursPerCell);
+    const QString shownLegend =
+        scale.hoursPerCell == 1 ? legend : tr("1 case = %1 h · trait : prévu").arg(scale.hoursPerCell);
 
     // The title keeps its words; the legend gives way first when the card is narrow.
     const QString title = tr("Tes domaines : prévu et réel");
     const qreal titleW = std::min(textWidth(title, titleFont()) + 1, content.width() - 48);
     drawLine(painter, {content.left(), content.top()}, title, titleFont(), color(Theme::ink()), titleW);
     const qreal legendW = std::min(textWidth(shownLegend, Theme::captionFont()) + 1, content.width() - titleW - 8);
-    drawLine(painter, {content.right() - legendW, content.top() + (lineHeight(titleFont()) - lineHeight(Theme::captionFont())) / 2},
-             shownLegend, Theme::captionFont(), color(Theme::inkTertiary()), std::max<qreal>(legendW, 1), Qt::AlignRight);
+    drawLine(
+        painter,
+        {content.right() - legendW, content.top() + (lineHeight(titleFont()) - lineHeight(Theme::captionFont())) / 2},
+        shownLegend, Theme::captionFont(), color(Theme::inkTertiary()), std::max<qreal>(legendW, 1), Qt::AlignRight);
 
     if (lines.isEmpty())
         drawLine(painter, {content.left(), rowsTop()}, tr("Rien de gardé sur la période."), emptyFont(),
@@ -174,21 +192,23 @@ void DomainsCard::paintContent(QPainter &painter, const QRectF &content)
         const Insights::DomainLine &line = lines[i];
         const QRectF cells = cellsRect(i);
         const qreal mid = cells.center().y();
-        drawLine(painter, {content.left(), mid - lineHeight(nameFont()) / 2}, line.name, nameFont(), color(Theme::ink()),
-                 kNameWidth);
-        drawLine(painter, {content.right() - kTimeWidth, mid - lineHeight(timeFont()) / 2}, durationText(line.doneMinutes),
-                 timeFont(), color(Theme::ink()), kTimeWidth, Qt::AlignRight);
+        drawLine(painter, {content.left(), mid - lineHeight(nameFont()) / 2}, line.name, nameFont(),
+                 color(Theme::ink()), kNameWidth);
+        drawLine(painter, {content.right() - kTimeWidth, mid - lineHeight(timeFont()) / 2},
+                 durationText(line.doneMinutes), timeFont(), color(Theme::ink()), kTimeWidth, Qt::AlignRight);
 
         const bool onPlan = line.doneMinutes >= line.plannedMinutes && line.doneMinutes >= 1;
         const QColor fill = color(onPlan ? green().accent : accent.accent);
         const HourCells row = HourCells::of(longest, cells.width());
         for (int c = 0; c < row.cells; ++c) {
-            const QRectF cell(cells.left() + c * (row.cellWidth + HourCells::gap), cells.top(), row.cellWidth, kCellsHeight);
+            const QRectF cell(cells.left() + c * (row.cellWidth + HourCells::gap), cells.top(), row.cellWidth,
+                              kCellsHeight);
             painter.fillPath(design::continuousRoundedRect(cell, 4), color(Theme::lineStrong()));
             const qreal f = row.fill(line.doneMinutes, c);
             if (f > 0)
-                painter.fillPath(design::continuousRoundedRect(QRectF(cell.left(), cell.top(), cell.width() * f, kCellsHeight), 4),
-                                 fill);
+                painter.fillPath(
+                    design::continuousRoundedRect(QRectF(cell.left(), cell.top(), cell.width() * f, kCellsHeight), 4),
+                    fill);
         }
         const QRectF mark(cells.left() + row.markX(line.plannedMinutes), mid - kMarkHeight / 2, 2, kMarkHeight);
         painter.fillPath(design::capsule(mark), color(Theme::ink()));
@@ -205,10 +225,12 @@ void DomainsCard::paintContent(QPainter &painter, const QRectF &content)
         qsizetype consumed = 0;
         for (const QString &row : layout.lines) {
             const qsizetype start = text.indexOf(row, consumed);
-            const qsizetype boldChars = std::clamp<qsizetype>(name->size() - (start < 0 ? consumed : start), 0, row.size());
+            const qsizetype boldChars =
+                std::clamp<qsizetype>(name->size() - (start < 0 ? consumed : start), 0, row.size());
             const QString bold = row.left(boldChars);
-            const qreal boldW = bold.isEmpty() ? 0 : drawLine(painter, {m_idleBox.left() + 12, y}, bold, idleFont(true),
-                                                              color(Theme::inkSecondary()));
+            const qreal boldW = bold.isEmpty()
+                ? 0
+                : drawLine(painter, {m_idleBox.left() + 12, y}, bold, idleFont(true), color(Theme::inkSecondary()));
             drawLine(painter, {m_idleBox.left() + 12 + boldW, y}, row.mid(boldChars), idleFont(false),
                      color(Theme::inkSecondary()));
             consumed = (start < 0 ? consumed : start) + row.size();

@@ -2,9 +2,9 @@
 
 #include "design/Color.h"
 #include "design/ScoreBadge.h"
-#include "model/AccentTheme.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "model/AccentTheme.h"
 #include "model/DateText.h"
 #include "ui/report/ReportGeometry.h"
 
@@ -22,22 +22,35 @@ namespace {
 constexpr qreal kSpacing = 4;
 constexpr qreal kBadge = 34;
 
-QFont titleFont() { return Theme::systemFont(15, QFont::Bold); }
-QFont hintFont() { return Theme::systemFont(12.5); }
-QFont rowTitleFont() { return Theme::systemFont(13.5, QFont::DemiBold); }
-QFont gemFont() { return Theme::systemFont(12.5, QFont::DemiBold); }
+QFont titleFont()
+{
+    return Theme::systemFont(15, QFont::Bold);
+}
+QFont hintFont()
+{
+    return Theme::systemFont(12.5);
+}
+QFont rowTitleFont()
+{
+    return Theme::systemFont(13.5, QFont::DemiBold);
+}
+QFont gemFont()
+{
+    return Theme::systemFont(12.5, QFont::DemiBold);
+}
 
 QString hint()
 {
-    return ReportCard::tr("Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.");
+    return ReportCard::tr(
+        "Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.");
 }
 
 } // namespace
 
 GemsCard::GemsCard(const design::Environment &env, QWidget *parent)
     : ReportCard(env, parent),
-      m_link(new design::TextAction(env, tr("Tout voir dans la Bibliothèque ›"), Theme::systemFont(12.5, QFont::DemiBold),
-                                    palette().deep, this))
+      m_link(new design::TextAction(env, tr("Tout voir dans la Bibliothèque ›"),
+                                    Theme::systemFont(12.5, QFont::DemiBold), palette().deep, this))
 {
     setAccessibleName(tr("Tes pépites"));
     connect(m_link, &QAbstractButton::clicked, this, &GemsCard::libraryRequested);
@@ -79,8 +92,8 @@ void GemsCard::resizeEvent(QResizeEvent *event)
     ReportCard::resizeEvent(event);
     const QSize link = m_link->sizeHint();
     const qreal header = std::max(lineHeight(titleFont()), qreal(link.height()));
-    m_link->setGeometry(int(width() - padding - link.width()), int(padding + (header - link.height()) / 2), link.width(),
-                        link.height());
+    m_link->setGeometry(int(width() - padding - link.width()), int(padding + (header - link.height()) / 2),
+                        link.width(), link.height());
 }
 
 void GemsCard::insightsChanged()
@@ -123,8 +136,8 @@ void GemsCard::paintContent(QPainter &painter, const QRectF &content)
         }
         const QRectF row(content.left(), y, content.width(), gemRowHeight);
         const QRectF badge(row.left(), row.center().y() - kBadge / 2, kBadge, kBadge);
-        design::ScoreBadge::paint(painter, badge,
-                                  design::ScoreBadge::Look{topic.score, topic.readLevel == ReadLevel::none, false}, scheme);
+        design::ScoreBadge::paint(
+            painter, badge, design::ScoreBadge::Look{topic.score, topic.readLevel == ReadLevel::none, false}, scheme);
         const qreal gemW = gemMetrics.horizontalAdvance(gem);
         const qreal textX = badge.right() + 12;
         const qreal textW = std::max<qreal>(row.right() - gemW - 12 - textX, 20);

@@ -21,19 +21,43 @@ constexpr qreal kColumns = 8;
 constexpr qreal kLegendSpacing = 6;
 constexpr qreal kLegendRow = 16;
 
-QFont titleFont() { return Theme::systemFont(15, QFont::Bold); }
-QFont streakFont() { return Theme::displayFont(28); }
-QFont bodyFont() { return Theme::systemFont(12); }
-QFont legendFont() { return Theme::systemFont(12.5); }
+QFont titleFont()
+{
+    return Theme::systemFont(15, QFont::Bold);
+}
+QFont streakFont()
+{
+    return Theme::displayFont(28);
+}
+QFont bodyFont()
+{
+    return Theme::systemFont(12);
+}
+QFont legendFont()
+{
+    return Theme::systemFont(12.5);
+}
 QFont legendValueFont()
 {
     QFont font = Theme::systemFont(12.5, QFont::Bold);
     return font;
 }
-QFont dayFont() { return Theme::systemFont(11, QFont::DemiBold); }
-QFont dayValueFont() { return Theme::systemFont(10.5); }
-QFont centreFont(qreal size = 13) { return Theme::displayFont(size, QFont::Bold); }
-QFont centreCaptionFont() { return Theme::systemFont(9.5); }
+QFont dayFont()
+{
+    return Theme::systemFont(11, QFont::DemiBold);
+}
+QFont dayValueFont()
+{
+    return Theme::systemFont(10.5);
+}
+QFont centreFont(qreal size = 13)
+{
+    return Theme::displayFont(size, QFont::Bold);
+}
+QFont centreCaptionFont()
+{
+    return Theme::systemFont(9.5);
+}
 
 QString explanation()
 {
@@ -72,8 +96,8 @@ QString RegularityCard::dayName(int weekday, bool full) const
 qreal RegularityCard::legendHeight() const
 {
     const DayRanking ranking = rankDays(insights().weekdayAverage);
-    qreal h = lineHeight(titleFont()) + kLegendSpacing + lineHeight(streakFont()) + kLegendSpacing
-              + wrappedHeight(explanation(), bodyFont(), legendWidth) + kLegendSpacing + 5;
+    qreal h = lineHeight(titleFont()) + kLegendSpacing + lineHeight(streakFont()) + kLegendSpacing +
+        wrappedHeight(explanation(), bodyFont(), legendWidth) + kLegendSpacing + 5;
     h += (ranking.top.size() + 1) * (kLegendSpacing + kLegendRow);
     return h;
 }
@@ -144,7 +168,8 @@ void RegularityCard::paintContent(QPainter &painter, const QRectF &content)
         fill.setAlphaF(fill.alphaF() * p.alpha);
         painter.fillPath(wedge(c, p.startAngle, p.endAngle, p.inner, p.outer), fill);
         const qreal angle = qDegreesToRadians(p.centreAngle);
-        const QPointF label(c.x() + std::cos(angle) * (rosette.outer + 20), c.y() + std::sin(angle) * (rosette.outer + 20));
+        const QPointF label(c.x() + std::cos(angle) * (rosette.outer + 20),
+                            c.y() + std::sin(angle) * (rosette.outer + 20));
         const QString name = dayName(mondayFirst[i], false);
         const QString value = durationText(p.minutes);
         const qreal w = std::max(textWidth(name, dayFont()), textWidth(value, dayValueFont())) + 2;

@@ -68,7 +68,6 @@ public:
     static qreal textWidth(const QString &text, const QFont &font);
 
 protected:
-
 private:
     design::Environment m_env;
     std::shared_ptr<const Insights> m_insights;

@@ -18,9 +18,9 @@ QString percentText(double share, bool spaced);
 QString pointsText(double points);
 // The change of the score gap: the capsule's text, its look, and whether it shows at all.
 struct GapChange {
-    QString text;   // "−0,3" (minus sign) or "+0,3", no unit
-    bool closer;    // the system's scores came closer to the person's: the green look
-    bool visible;   // a change that rounds to nothing keeps its place but is not seen
+    QString text; // "−0,3" (minus sign) or "+0,3", no unit
+    bool closer;  // the system's scores came closer to the person's: the green look
+    bool visible; // a change that rounds to nothing keeps its place but is not seen
 };
 GapChange gapChange(double points, double previousPoints);
 
@@ -36,9 +36,9 @@ int gemRowsThatFit(qreal height);
 inline constexpr int mondayFirst[7] = {2, 3, 4, 5, 6, 7, 1};
 
 struct DayRanking {
-    QList<int> top;          // up to two weekday numbers, largest mean first (ties Monday first)
-    QList<int> others;       // the other weekdays, Monday first
-    qint64 othersMean = 0;   // their mean, whole minutes
+    QList<int> top;        // up to two weekday numbers, largest mean first (ties Monday first)
+    QList<int> others;     // the other weekdays, Monday first
+    qint64 othersMean = 0; // their mean, whole minutes
 };
 DayRanking rankDays(const QMap<int, qint64> &average);
 
@@ -47,8 +47,8 @@ struct Rosette {
     static constexpr qreal innerRadius = 30;
     static constexpr qreal minimumSpan = 8; // the outer radius stays this far past the inner one
 
-    qreal outer = 0;     // R
-    qreal maximum = 30;  // M, minutes, never below 30
+    qreal outer = 0;    // R
+    qreal maximum = 30; // M, minutes, never below 30
     qreal guideRadius = 0;
 
     struct Petal {
@@ -57,7 +57,7 @@ struct Rosette {
         qreal endAngle = 0;
         qreal inner = 0;
         qreal outer = 0;
-        qreal alpha = 0;       // opacity of the accent fill
+        qreal alpha = 0;          // opacity of the accent fill
         bool highlighted = false; // the day reaches the scale maximum
         qint64 minutes = 0;
     };
@@ -77,12 +77,12 @@ struct HourCells {
 
     int cells = minimumCells;
     int hoursPerCell = 1;
-    qreal width = 0;       // W
+    qreal width = 0; // W
     qreal cellWidth = 0;
 
     static HourCells of(qint64 longestMinutes, qreal width);
-    qreal fill(qint64 doneMinutes, int cell) const;   // 0 to 1
-    qreal markX(qint64 plannedMinutes) const;         // leading edge of the 2-point mark, in [0, W − 2]
+    qreal fill(qint64 doneMinutes, int cell) const; // 0 to 1
+    qreal markX(qint64 plannedMinutes) const;       // leading edge of the 2-point mark, in [0, W − 2]
 };
 
 } // namespace pelko::report

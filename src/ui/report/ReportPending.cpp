@@ -40,13 +40,14 @@ public:
     }
     static QString message()
     {
-        return ReportPending::tr("Il me faut au moins %1 sujets faits pour te dire quelque chose de juste.").arg(threshold);
+        return ReportPending::tr("Il me faut au moins %1 sujets faits pour te dire quelque chose de juste.")
+            .arg(threshold);
     }
     QSize sizeHint() const override
     {
         const qreal width = textWidth;
-        const qreal h = lineHeight(titleFont()) + 10 + wrappedHeight(message(), messageFont(), width) + 20 + 6 + 6
-                        + lineHeight(Theme::captionFont());
+        const qreal h = lineHeight(titleFont()) + 10 + wrappedHeight(message(), messageFont(), width) + 20 + 6 + 6 +
+            lineHeight(Theme::captionFont());
         return {int(width), int(std::ceil(h))};
     }
     QString progress;
@@ -88,9 +89,7 @@ private:
 };
 
 ReportPending::ReportPending(const design::Environment &env, QWidget *parent)
-    : QWidget(parent),
-      m_env(env),
-      m_body(new Body(env.accent, this)),
+    : QWidget(parent), m_env(env), m_body(new Body(env.accent, this)),
       m_example(new design::TextAction(env, tr("Voir un bilan d’exemple"), Theme::systemFont(13.5, QFont::DemiBold),
                                        design::AccentPalette::of(env.accent.value()).deep, this))
 {

@@ -51,16 +51,14 @@ ReportHeader ReportHeader::of(const Insights &insights, qint64 offset)
                        .arg(insights.triaged.size());
     out.previous = QStringLiteral("\u2039 ") + insights.previousLabel;
     out.hasNext = offset >= 1;
-    out.progress = std::clamp(double(insights.doneMinutes) / double(std::max<qint64>(insights.budgetMinutes, 1)), 0.0, 1.0);
+    out.progress =
+        std::clamp(double(insights.doneMinutes) / double(std::max<qint64>(insights.budgetMinutes, 1)), 0.0, 1.0);
     return out;
 }
 
 ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent),
-      m_context(context),
-      m_stack(new QStackedLayout(this)),
-      m_view(new ReportView(context.design, QLocale(), this)),
-      m_pending(new ReportPending(context.design, this))
+    : QWidget(parent), m_context(context), m_stack(new QStackedLayout(this)),
+      m_view(new ReportView(context.design, QLocale(), this)), m_pending(new ReportPending(context.design, this))
 {
     setAccessibleName(Strings::tr("Bilan"));
     m_stack->addWidget(m_view);
@@ -137,8 +135,9 @@ void ReportScreen::interestsChanged()
 void ReportScreen::recompute()
 {
     m_dirty = false;
-    m_insights = Insights::compute(m_context.store.topics(), m_context.ui.reportPeriod(), m_context.preferences.weeklyMinutes(),
-                                   int(std::max<qint64>(m_context.ui.reportOffset(), 0)), m_context.clock.now());
+    m_insights =
+        Insights::compute(m_context.store.topics(), m_context.ui.reportPeriod(), m_context.preferences.weeklyMinutes(),
+                          int(std::max<qint64>(m_context.ui.reportOffset(), 0)), m_context.clock.now());
     const bool report = m_insights.doneEver >= ReportHeader::threshold;
     if (report)
         m_view->setInsights(m_insights);

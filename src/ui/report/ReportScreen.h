@@ -17,11 +17,11 @@ class ReportView;
 
 // What the main window's header says over the report section.
 struct ReportHeader {
-    QString title;          // "Bilan · novembre", only "Bilan" over the pending screen
-    QString subtitle;       // "3 h 10 sur 21 h 25 · 11 adoptés sur 17"; empty when pending
-    QString previous;       // "‹ octobre"; empty when pending
-    bool hasNext = false;   // "suivant ›" from an offset of 1
-    double progress = 0;    // done minutes against the budget, 0 to 1
+    QString title;        // "Bilan · novembre", only "Bilan" over the pending screen
+    QString subtitle;     // "3 h 10 sur 21 h 25 · 11 adoptés sur 17"; empty when pending
+    QString previous;     // "‹ octobre"; empty when pending
+    bool hasNext = false; // "suivant ›" from an offset of 1
+    double progress = 0;  // done minutes against the budget, 0 to 1
     bool pending = false;
 
     static constexpr int threshold = 5;

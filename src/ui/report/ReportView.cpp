@@ -11,21 +11,17 @@
 namespace pelko::report {
 
 ReportView::ReportView(const design::Environment &env, const QLocale &locale, QWidget *parent)
-    : QWidget(parent),
-      m_accuracy(new AccuracyCard(env, this)),
-      m_trends(new TrendsCard(env, this)),
-      m_gems(new GemsCard(env, this)),
-      m_regularity(new RegularityCard(env, locale, this)),
+    : QWidget(parent), m_accuracy(new AccuracyCard(env, this)), m_trends(new TrendsCard(env, this)),
+      m_gems(new GemsCard(env, this)), m_regularity(new RegularityCard(env, locale, this)),
       m_domains(new DomainsCard(env, this))
-{
-}
+{}
 
 void ReportView::setInsights(const Insights &insights)
 {
     const auto shared = std::make_shared<const Insights>(insights);
-    for (ReportCard *card : {static_cast<ReportCard *>(m_accuracy), static_cast<ReportCard *>(m_trends),
-                             static_cast<ReportCard *>(m_gems), static_cast<ReportCard *>(m_regularity),
-                             static_cast<ReportCard *>(m_domains)})
+    for (ReportCard *card :
+         {static_cast<ReportCard *>(m_accuracy), static_cast<ReportCard *>(m_trends), static_cast<ReportCard *>(m_gems),
+          static_cast<ReportCard *>(m_regularity), static_cast<ReportCard *>(m_domains)})
         card->setInsights(shared);
     layoutCards();
 }

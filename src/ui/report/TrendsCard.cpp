@@ -24,9 +24,18 @@ QFont headingFont()
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
     return font;
 }
-QFont emptyFont() { return Theme::systemFont(12.5); }
-QFont titleFont() { return Theme::systemFont(13, QFont::DemiBold); }
-QFont detailFont() { return Theme::systemFont(11.5); }
+QFont emptyFont()
+{
+    return Theme::systemFont(12.5);
+}
+QFont titleFont()
+{
+    return Theme::systemFont(13, QFont::DemiBold);
+}
+QFont detailFont()
+{
+    return Theme::systemFont(11.5);
+}
 
 QString heading(bool rising)
 {
@@ -72,8 +81,8 @@ qreal TrendsCard::sectionHeight(const QList<Insights::Trend> &trends, qreal widt
 qreal TrendsCard::naturalHeight(qreal width) const
 {
     const qreal section = (width - 2 * padding - kColumns) / 2;
-    return std::ceil(std::max(sectionHeight(insights().rising, section), sectionHeight(insights().watch, section))
-                     + 2 * padding);
+    return std::ceil(std::max(sectionHeight(insights().rising, section), sectionHeight(insights().watch, section)) +
+                     2 * padding);
 }
 
 qreal TrendsCard::paintSection(QPainter &painter, const QPointF &at, qreal width, bool rising)
@@ -98,12 +107,12 @@ qreal TrendsCard::paintSection(QPainter &painter, const QPointF &at, qreal width
         const QRectF badge(at.x(), y + (rowH - badgeHeight) / 2, badgeWidth, badgeHeight);
         painter.fillPath(design::continuousRoundedRect(badge, 8), color(look.soft));
         const QFont font = badgeFont(t.value);
-        drawLine(painter, {badge.left() + 2, badge.center().y() - lineHeight(font) / 2}, t.value, font, color(look.deep),
-                 badgeWidth - 4, Qt::AlignHCenter);
+        drawLine(painter, {badge.left() + 2, badge.center().y() - lineHeight(font) / 2}, t.value, font,
+                 color(look.deep), badgeWidth - 4, Qt::AlignHCenter);
         const qreal ty = y + (rowH - textH) / 2;
         drawLine(painter, {textX, ty}, t.title, titleFont(), color(Theme::ink()), textW);
-        drawWrapped(painter, {textX, ty + lineHeight(titleFont())}, t.detail, detailFont(), color(Theme::inkSecondary()),
-                    textW, 2);
+        drawWrapped(painter, {textX, ty + lineHeight(titleFont())}, t.detail, detailFont(),
+                    color(Theme::inkSecondary()), textW, 2);
         y += rowH;
     }
     return y - at.y();

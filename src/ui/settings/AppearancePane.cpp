@@ -139,13 +139,12 @@ AppearancePane::AppearancePane(const app::AppContext &context, QWidget *parent)
     m_notice->setObjectName(QStringLiteral("restartNotice"));
     auto *notice = new QHBoxLayout(m_notice);
     notice->setContentsMargins(12, 10, 12, 10);
-    m_noticeText = new design::ElidedLabel(tr("pelko doit redémarrer pour changer de langue."),
-                                           Theme::systemFont(12.5), Theme::inkSecondary(), 0, m_notice);
+    m_noticeText = new design::ElidedLabel(tr("pelko doit redémarrer pour changer de langue."), Theme::systemFont(12.5),
+                                           Theme::inkSecondary(), 0, m_notice);
     notice->addWidget(m_noticeText, 1);
-    auto *restartButton = new design::TextAction(context.design, tr("Redémarrer"),
-                                                 Theme::systemFont(12.5, QFont::DemiBold),
-                                                 design::AccentPalette::of(context.design.accent.value()).deep,
-                                                 m_notice);
+    auto *restartButton =
+        new design::TextAction(context.design, tr("Redémarrer"), Theme::systemFont(12.5, QFont::DemiBold),
+                               design::AccentPalette::of(context.design.accent.value()).deep, m_notice);
     restartButton->setObjectName(QStringLiteral("restart"));
     connect(&context.design.accent, &AccentState::valueChanged, restartButton,
             [restartButton](AccentTheme theme) { restartButton->setColor(design::AccentPalette::of(theme).deep); });

@@ -16,7 +16,7 @@ struct AppContext;
 namespace pelko::design {
 class ElidedLabel;
 class SegmentedControl;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::settings {
 

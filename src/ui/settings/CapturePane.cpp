@@ -21,8 +21,7 @@ using design::Theme;
 
 CapturePane::CapturePane(const app::AppContext &context, QWidget *parent)
     : CapturePane(context, platform::HotKey::sessionAllowsGrabs(), parent)
-{
-}
+{}
 
 CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWidget *parent)
     : QWidget(parent), m_context(context)
@@ -56,10 +55,10 @@ CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWid
         m_context.preferences.setCaptureShortcut(Shortcut::defaultShortcut());
     });
     const QString help = grabsAllowed
-                             ? tr("Ouvre la capture depuis n’importe quelle app. Change-le s’il entre en conflit "
-                                  "avec une autre app.")
-                             : tr("Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout "
-                                  "le bureau. Ouvre la capture depuis l’icône de pelko.");
+        ? tr("Ouvre la capture depuis n’importe quelle app. Change-le s’il entre en conflit "
+             "avec une autre app.")
+        : tr("Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout "
+             "le bureau. Ouvre la capture depuis l’icône de pelko.");
     section->addRow(new SettingsRow(tr("Raccourci de capture"), help, control));
     m_refusal = new design::ElidedLabel(QString(), Theme::systemFont(11.5), Theme::danger(), 0);
     m_refusal->setObjectName(QStringLiteral("shortcutRefusal"));

@@ -9,7 +9,7 @@ namespace pelko::design {
 class ElidedLabel;
 class Switch;
 class TextAction;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::settings {
 

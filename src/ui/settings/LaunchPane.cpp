@@ -38,8 +38,7 @@ struct AgentReading {
 
 } // namespace
 
-LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context)
+LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
     // The application's one set-up, so an installation or a sign-in started here goes on when
     // the pane goes; a context without one (a pane shown alone) gets its own.
@@ -52,7 +51,8 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent)
         m_setup = m_ownSetup.get();
     }
     // Until the first reading: what the settings hold, Claude Code otherwise.
-    m_agent = EngineAgent::fromRaw(context.defaults.value(QStringLiteral("agent")).toString()).value_or(EngineAgent::Claude);
+    m_agent =
+        EngineAgent::fromRaw(context.defaults.value(QStringLiteral("agent")).toString()).value_or(EngineAgent::Claude);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -102,9 +102,8 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent)
     m_terminal->setCurrentIndex(int(apps.indexOf(context.preferences.terminal())));
     connect(m_terminal, &QComboBox::activated, this,
             [this, apps](int index) { m_context.preferences.setTerminal(apps.value(index)); });
-    connect(&context.preferences, &Preferences::terminalChanged, this, [this, apps] {
-        m_terminal->setCurrentIndex(int(apps.indexOf(m_context.preferences.terminal())));
-    });
+    connect(&context.preferences, &Preferences::terminalChanged, this,
+            [this, apps] { m_terminal->setCurrentIndex(int(apps.indexOf(m_context.preferences.terminal()))); });
     m_terminalRow = new SettingsRow(tr("Terminal"), terminalHelp(m_agent), m_terminal);
     terminal->addRow(m_terminalRow);
 
@@ -121,9 +120,9 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent)
     m_loginError->setContentsMargins(12, 0, 12, 8);
     launch->addRow(m_loginError);
     launch->setRowVisible(m_loginError, false);
-    launch->addRow(new SettingsRow(
-        tr("Version"), QString(),
-        SettingsForm::valueText(versionText(app::AppVersion::version(), app::AppVersion::build()))));
+    launch->addRow(
+        new SettingsRow(tr("Version"), QString(),
+                        SettingsForm::valueText(versionText(app::AppVersion::version(), app::AppVersion::build()))));
     auto *feedback = SettingsForm::button(context.design, tr("Envoyer un retour…"));
     feedback->setObjectName(QStringLiteral("sendFeedback"));
     connect(feedback, &QAbstractButton::clicked, this, [ui = &context.ui] {
@@ -157,7 +156,7 @@ QString LaunchPane::versionText(const QString &version, const QString &build)
 {
     const QString unknown = QStringLiteral("?");
     return (version.isEmpty() ? unknown : version) + QStringLiteral(" (") + (build.isEmpty() ? unknown : build) +
-           QStringLiteral(")");
+        QStringLiteral(")");
 }
 
 QString LaunchPane::terminalHelp(EngineAgent agent)

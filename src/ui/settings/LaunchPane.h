@@ -25,7 +25,7 @@ class AgentSetupTile;
 namespace pelko::design {
 class ElidedLabel;
 class Switch;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::settings {
 

@@ -82,14 +82,13 @@ protected:
 
 QList<std::pair<int, QString>> NotificationsPane::reminderDays()
 {
-    return {{2, tr("Lundi")}, {3, tr("Mardi")},    {4, tr("Mercredi")}, {5, tr("Jeudi")},
+    return {{2, tr("Lundi")},    {3, tr("Mardi")},  {4, tr("Mercredi")}, {5, tr("Jeudi")},
             {6, tr("Vendredi")}, {7, tr("Samedi")}, {1, tr("Dimanche")}};
 }
 
 NotificationsPane::NotificationsPane(const app::AppContext &context, QWidget *parent)
     : NotificationsPane(context, desktopCheck(), parent)
-{
-}
+{}
 
 NotificationsPane::NotificationsPane(const app::AppContext &context, PermissionCheck check, QWidget *parent)
     : QWidget(parent), m_context(context), m_check(std::move(check))
@@ -138,9 +137,10 @@ NotificationsPane::NotificationsPane(const app::AppContext &context, PermissionC
     m_reminder = new design::Switch(context.design);
     m_reminder->setObjectName(QStringLiteral("reminder"));
     m_reminder->setAccessibleName(tr("Rappel du programme"));
-    connect(m_reminder, &QAbstractButton::toggled, this, [this](bool on) { m_context.preferences.setNotifyReminder(on); });
-    m_options->addRow(new SettingsRow(tr("Rappel du programme"), tr("S’il reste des sujets au programme de la semaine."),
-                                      m_reminder));
+    connect(m_reminder, &QAbstractButton::toggled, this,
+            [this](bool on) { m_context.preferences.setNotifyReminder(on); });
+    m_options->addRow(new SettingsRow(tr("Rappel du programme"),
+                                      tr("S’il reste des sujets au programme de la semaine."), m_reminder));
 
     auto *when = new QWidget;
     auto *whenRow = new QHBoxLayout(when);
@@ -153,7 +153,8 @@ NotificationsPane::NotificationsPane(const app::AppContext &context, PermissionC
         m_day->addItem(label, weekday);
     connect(m_day, &QComboBox::activated, this, [this](int index) {
         const int day = m_day->itemData(index).toInt();
-        m_context.preferences.editReminder([day](Schedule &reminder) { reminder = ScheduleEdits::withDay(reminder, day); });
+        m_context.preferences.editReminder(
+            [day](Schedule &reminder) { reminder = ScheduleEdits::withDay(reminder, day); });
     });
     whenRow->addWidget(m_day);
     m_time = scheduleTimeField(

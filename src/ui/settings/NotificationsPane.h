@@ -17,7 +17,7 @@ namespace pelko::design {
 class ElidedLabel;
 class Switch;
 class TextAction;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::settings {
 

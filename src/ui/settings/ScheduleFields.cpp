@@ -33,8 +33,8 @@ void DayChip::setSelected(bool selected)
 void DayChip::paintContent(QPainter &painter, const QRectF &rect)
 {
     const QPainterPath shape = design::continuousRoundedRect(rect, 7);
-    painter.fillPath(shape, m_selected ? design::AccentPalette::fixedColor(environment().accent.value())
-                                       : Theme::fill().in(*this));
+    painter.fillPath(
+        shape, m_selected ? design::AccentPalette::fixedColor(environment().accent.value()) : Theme::fill().in(*this));
     painter.setPen(m_selected ? Theme::onAccent() : Theme::ink().in(*this));
     painter.setFont(Theme::systemFont(12.5, QFont::DemiBold));
     painter.drawText(rect, Qt::AlignCenter, m_label);
@@ -67,7 +67,8 @@ void WeekdayChips::show(const Schedule &schedule)
 }
 
 QTimeEdit *scheduleTimeField(Preferences &preferences, void (Preferences::*changed)(),
-                             std::function<const Schedule &()> read, ScheduleEdit edit, int defaultHour, QWidget *parent)
+                             std::function<const Schedule &()> read, ScheduleEdit edit, int defaultHour,
+                             QWidget *parent)
 {
     auto *field = new QTimeEdit(parent);
     field->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -88,7 +89,8 @@ QTimeEdit *scheduleTimeField(Preferences &preferences, void (Preferences::*chang
 QTimeEdit *searchTimeField(Preferences &preferences, QWidget *parent)
 {
     return scheduleTimeField(
-        preferences, &Preferences::scheduleChanged, [&preferences]() -> const Schedule & { return preferences.schedule(); },
+        preferences, &Preferences::scheduleChanged,
+        [&preferences]() -> const Schedule & { return preferences.schedule(); },
         [&preferences](const std::function<void(Schedule &)> &change) { preferences.editSchedule(change); }, 8, parent);
 }
 

@@ -10,7 +10,7 @@ class QTimeEdit;
 namespace pelko {
 class Preferences;
 struct Schedule;
-}
+} // namespace pelko
 
 namespace pelko::ui::settings {
 

@@ -9,7 +9,7 @@ namespace pelko::design {
 class ElidedLabel;
 class TextAction;
 struct Environment;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::settings {
 

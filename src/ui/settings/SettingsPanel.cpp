@@ -4,8 +4,9 @@
 #include "app/Commands.h"
 #include "design/AccentPalette.h"
 #include "design/ActionButton.h"
-#include "design/ElidedLabel.h"
 #include "design/Color.h"
+#include "design/ElidedLabel.h"
+#include "design/Fade.h"
 #include "design/Icons.h"
 #include "design/MistBackground.h"
 #include "design/MoreBelowHint.h"
@@ -13,7 +14,6 @@
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
-#include "design/Fade.h"
 #include "design/Tween.h"
 #include "platform/Motion.h"
 #include "ui/settings/AppearancePane.h"
@@ -71,8 +71,8 @@ protected:
 class SettingsSidebarRow final : public design::ActionButton {
 public:
     SettingsSidebarRow(const design::Environment &env, SettingsPane pane, QWidget *parent)
-        : ActionButton(env, Shape::rounded(8), parent), m_pane(pane),
-          m_selection(new design::Tween(0.0, [this] { update(); }, this))
+        : ActionButton(env, Shape::rounded(8), parent), m_pane(pane), m_selection(new design::Tween(
+                                                                          0.0, [this] { update(); }, this))
     {
         setFixedHeight(30);
         setAccessibleName(SettingsPanel::title(pane));
@@ -99,7 +99,8 @@ protected:
         const auto palette = design::AccentPalette::of(environment().accent.value());
         const qreal chosen = m_selection->real();
         if (chosen > 0) {
-            painter.fillPath(design::continuousRoundedRect(rect, 8), design::withOpacity(palette.soft.in(*this), chosen));
+            painter.fillPath(design::continuousRoundedRect(rect, 8),
+                             design::withOpacity(palette.soft.in(*this), chosen));
         }
         const QColor ink = design::mixed(Theme::ink().in(*this), palette.deep.in(*this), chosen);
         const QRectF symbol(rect.left() + 10, rect.top(), 18, rect.height());
@@ -188,9 +189,8 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
     design::MoreBelowHint::attach(context.design, m_scroll);
     layout->addLayout(column, 1);
 
-    auto *halo = new design::ShadowHalo(this, [](const QRectF &rect) {
-        return design::continuousRoundedRect(rect, SettingsPanel::radius);
-    });
+    auto *halo = new design::ShadowHalo(
+        this, [](const QRectF &rect) { return design::continuousRoundedRect(rect, SettingsPanel::radius); });
     halo->setShadow({QColor(0, 0, 0, 102), 40, QPointF(0, 20)});
 
     connect(&context.ui, &app::UiState::settingsPaneChanged, this, &SettingsPanel::showPane);

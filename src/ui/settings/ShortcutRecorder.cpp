@@ -55,8 +55,8 @@ QString labelOf(int key)
 bool isModifierKey(int key)
 {
     return key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Shift || key == Qt::Key_Meta ||
-           key == Qt::Key_Super_L || key == Qt::Key_Super_R || key == Qt::Key_AltGr || key == Qt::Key_CapsLock ||
-           key == Qt::Key_NumLock;
+        key == Qt::Key_Super_L || key == Qt::Key_Super_R || key == Qt::Key_AltGr || key == Qt::Key_CapsLock ||
+        key == Qt::Key_NumLock;
 }
 
 } // namespace
@@ -154,7 +154,8 @@ void ShortcutRecorder::keyPressEvent(QKeyEvent *event)
         setRecording(false);
         return;
     }
-    if (const std::optional<Shortcut> shortcut = shortcutFor(event->key(), event->modifiers(), event->nativeVirtualKey()))
+    if (const std::optional<Shortcut> shortcut =
+            shortcutFor(event->key(), event->modifiers(), event->nativeVirtualKey()))
         record(*shortcut);
 }
 
@@ -175,8 +176,7 @@ void ShortcutRecorder::record(const Shortcut &shortcut)
         return;
     case platform::HotKey::Status::none:
     case platform::HotKey::Status::registered:
-    case platform::HotKey::Status::unavailable:
-        break;
+    case platform::HotKey::Status::unavailable: break;
     }
     m_preferences.setCaptureShortcut(shortcut);
 }

@@ -67,8 +67,8 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
     runs->addRow(new SettingsRow(tr("Jours"), QString(), m_days));
     m_time = searchTimeField(prefs);
     m_time->setAccessibleName(tr("Heure"));
-    runs->addRow(new SettingsRow(tr("Heure"), tr("Ton ordi doit être allumé ; sinon je te propose la fouille au réveil."),
-                                 m_time));
+    runs->addRow(new SettingsRow(tr("Heure"),
+                                 tr("Ton ordi doit être allumé ; sinon je te propose la fouille au réveil."), m_time));
 
     // Ce qu'il cherche.
     SettingsSection *territory = form->addSection(tr("Ce qu’il cherche"));

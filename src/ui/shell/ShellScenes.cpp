@@ -18,7 +18,8 @@ QWidget *ShellScenes::createCaptureContent(const app::AppContext &context, std::
     return new capture::PanelCard(context, capture::PanelCard::Host::window, {std::move(done), {}});
 }
 
-QWidget *ShellScenes::createTrayPanel(const app::AppContext &context, std::function<void()> openMain, std::function<void()> done)
+QWidget *ShellScenes::createTrayPanel(const app::AppContext &context, std::function<void()> openMain,
+                                      std::function<void()> done)
 {
     auto openFromPanel = [openMain = std::move(openMain), done] {
         done();

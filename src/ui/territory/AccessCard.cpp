@@ -81,7 +81,8 @@ AccessCard::AccessCard(const app::AppContext &context, int visible, QWidget *par
     auto *actions = new QHBoxLayout(m_actions);
     actions->setContentsMargins(0, 0, 0, 0);
     const design::AccentPalette palette = design::AccentPalette::of(context.design.accent.value());
-    m_add = new design::TextAction(context.design, QString(), Theme::systemFont(13, QFont::DemiBold), palette.deep, m_actions);
+    m_add = new design::TextAction(context.design, QString(), Theme::systemFont(13, QFont::DemiBold), palette.deep,
+                                   m_actions);
     m_overflow = new design::TextAction(context.design, QString(), Theme::systemFont(13, QFont::DemiBold), palette.deep,
                                         m_actions);
     actions->addWidget(m_add);

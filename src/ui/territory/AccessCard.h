@@ -21,7 +21,7 @@ class ElidedLabel;
 
 class SegmentedControl;
 class TextAction;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::territory {
 

@@ -25,7 +25,8 @@ constexpr int kMinGap = 6;
 
 design::TextAction *removeMark(const design::Environment &env, QWidget *parent)
 {
-    auto *mark = new design::TextAction(env, QString(), Theme::systemFont(10, QFont::Bold), Theme::inkTertiary(), parent);
+    auto *mark =
+        new design::TextAction(env, QString(), Theme::systemFont(10, QFont::Bold), Theme::inkTertiary(), parent);
     mark->setTrailingSymbol(QStringLiteral("xmark"));
     mark->setAccessibleName(QCoreApplication::translate("AccessRow", "Retirer"));
     mark->setFocusPolicy(Qt::TabFocus);
@@ -115,7 +116,8 @@ void AccessRow::paintEvent(QPaintEvent *)
         painter.setFont(noteFont);
         painter.setPen(Theme::inkTertiary().in(*this));
         const int noteLeft = textLeft + entryMetrics.horizontalAdvance(shown) + kSpacing;
-        painter.drawText(QRect(noteLeft, row.top(), noteWidth + 2, row.height()), Qt::AlignLeft | Qt::AlignVCenter, note);
+        painter.drawText(QRect(noteLeft, row.top(), noteWidth + 2, row.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         note);
     }
 }
 
@@ -164,8 +166,8 @@ void ProjectRow::mouseReleaseEvent(QMouseEvent *event)
 
 void ProjectRow::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
-        && event->modifiers() == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) &&
+        event->modifiers() == Qt::NoModifier) {
         emit openRequested(m_name);
         event->accept();
         return;

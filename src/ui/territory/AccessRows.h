@@ -57,8 +57,8 @@ class ProjectRow final : public QWidget {
 public:
     static constexpr int rowHeight = 40;
 
-    ProjectRow(const design::Environment &env, const QString &name, const QString &description,
-               const QString &folder, const QString &home, QWidget *parent = nullptr);
+    ProjectRow(const design::Environment &env, const QString &name, const QString &description, const QString &folder,
+               const QString &home, QWidget *parent = nullptr);
 
     QString name() const { return m_name; }
     QString symbol() const;

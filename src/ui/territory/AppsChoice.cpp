@@ -53,8 +53,7 @@ AppsChoice::Values AppsChoice::Values::of(Preferences &preferences)
 
 AppsChoice::AppsChoice(QList<Discovery::App> apps, Values values, std::function<void()> changed)
     : m_apps(std::move(apps)), m_values(std::move(values)), m_changed(std::move(changed))
-{
-}
+{}
 
 bool AppsChoice::isOut(const Discovery::App &app, const QSet<QString> &excluded, const QSet<QString> &kept)
 {
@@ -121,7 +120,8 @@ void AppsChoice::removeTool(const QString &name)
 
 bool AppsChoice::canAdd(const QString &draft)
 {
-    return std::any_of(draft.cbegin(), draft.cend(), [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
+    return std::any_of(draft.cbegin(), draft.cend(),
+                       [](QChar c) { return c != QLatin1Char(' ') && c != QLatin1Char('\t'); });
 }
 
 QString AppsChoice::initials(const QString &name)

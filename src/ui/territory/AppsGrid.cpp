@@ -16,8 +16,8 @@
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -154,8 +154,7 @@ QAccessibleInterface *gridAccessible(const QString &className, QObject *object)
 
 // ---- AddToolPopover ----------------------------------------------------------------------------
 
-AddToolPopover::AddToolPopover(const design::Environment &env, const QString &draft, QWidget *parent)
-    : QWidget(parent)
+AddToolPopover::AddToolPopover(const design::Environment &env, const QString &draft, QWidget *parent) : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(14, 14, 14, 14);
@@ -182,7 +181,8 @@ AddToolPopover::AddToolPopover(const design::Environment &env, const QString &dr
     m_field->setText(draft);
     m_add->setEnabled(AppsChoice::canAdd(draft));
 
-    connect(m_field, &QLineEdit::textChanged, this, [this](const QString &text) { m_add->setEnabled(AppsChoice::canAdd(text)); });
+    connect(m_field, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_add->setEnabled(AppsChoice::canAdd(text)); });
     // Return adds whether or not the button can be pressed.
     connect(m_field, &QLineEdit::returnPressed, this, [this] { emit submitted(m_field->text()); });
     connect(m_add, &QPushButton::clicked, this, [this] { emit submitted(m_field->text()); });
@@ -205,13 +205,16 @@ AppsGrid::AppsGrid(const design::Environment &env, QList<Discovery::App> apps, A
     setAccessibleName(tr("Tes apps et outils"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
-    m_move = new design::Tween(1.0, [this] {
-        if (m_move->real() >= 1.0 && !m_move->running()) {
-            m_from.clear();
-            m_leaving.clear();
-        }
-        update();
-    }, this);
+    m_move = new design::Tween(
+        1.0,
+        [this] {
+            if (m_move->real() >= 1.0 && !m_move->running()) {
+                m_from.clear();
+                m_leaving.clear();
+            }
+            update();
+        },
+        this);
     relayout();
 }
 
@@ -276,13 +279,11 @@ std::optional<int> AppsGrid::tileAt(QPoint point) const
 QString AppsGrid::toolTipOf(const Tile &tile) const
 {
     switch (tile.kind) {
-    case Tile::Kind::tool:
-        return tile.name + QStringLiteral(" · ") + tr("Le retirer");
-    case Tile::Kind::add:
-        return tr("Ajouter un outil");
+    case Tile::Kind::tool: return tile.name + QStringLiteral(" · ") + tr("Le retirer");
+    case Tile::Kind::add: return tr("Ajouter un outil");
     case Tile::Kind::app:
-        return tile.name + QStringLiteral(" · ")
-               + (m_choice.isOut(m_choice.apps().at(tile.app)) ? tr("Le reprendre") : tr("L’écarter"));
+        return tile.name + QStringLiteral(" · ") +
+            (m_choice.isOut(m_choice.apps().at(tile.app)) ? tr("Le reprendre") : tr("L’écarter"));
     }
     return {};
 }
@@ -295,12 +296,9 @@ QString AppsGrid::accessibleNameOf(const Tile &tile) const
 QString AppsGrid::actionNameOf(const Tile &tile) const
 {
     switch (tile.kind) {
-    case Tile::Kind::tool:
-        return tr("Le retirer");
-    case Tile::Kind::add:
-        return tr("Ajouter un outil");
-    case Tile::Kind::app:
-        return m_choice.isOut(m_choice.apps().at(tile.app)) ? tr("Le reprendre") : tr("L’écarter");
+    case Tile::Kind::tool: return tr("Le retirer");
+    case Tile::Kind::add: return tr("Ajouter un outil");
+    case Tile::Kind::app: return m_choice.isOut(m_choice.apps().at(tile.app)) ? tr("Le reprendre") : tr("L’écarter");
     }
     return {};
 }
@@ -400,15 +398,9 @@ void AppsGrid::activate(int index, bool wasOut)
         return;
     const Tile &tile = list.at(index);
     switch (tile.kind) {
-    case Tile::Kind::tool:
-        m_choice.removeTool(tile.name);
-        break;
-    case Tile::Kind::add:
-        openPopover();
-        return;
-    case Tile::Kind::app:
-        m_choice.toggle(m_choice.apps().at(tile.app), wasOut);
-        break;
+    case Tile::Kind::tool: m_choice.removeTool(tile.name); break;
+    case Tile::Kind::add: openPopover(); return;
+    case Tile::Kind::app: m_choice.toggle(m_choice.apps().at(tile.app), wasOut); break;
     }
     relayout();
 }
@@ -422,8 +414,9 @@ QPixmap AppsGrid::appImage(const Discovery::App &app, bool out)
     const QIcon icon = m_icons.icon(app);
     if (!icon.isNull()) {
         const qreal ratio = devicePixelRatioF();
-        QImage image = icon.pixmap(QSize(kImage, kImage), ratio).toImage().scaled(
-            QSize(kImage, kImage) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage image = icon.pixmap(QSize(kImage, kImage), ratio)
+                           .toImage()
+                           .scaled(QSize(kImage, kImage) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (out)
             image = greyed(image);
         pixmap = QPixmap::fromImage(image);
@@ -456,12 +449,9 @@ void AppsGrid::paintInitials(QPainter &painter, const QRectF &rect, const QStrin
 QString AppsGrid::keyOf(const Tile &tile) const
 {
     switch (tile.kind) {
-    case Tile::Kind::tool:
-        return QStringLiteral("tool:") + tile.name;
-    case Tile::Kind::add:
-        return QStringLiteral("add");
-    case Tile::Kind::app:
-        return QStringLiteral("app:") + QString::number(tile.app);
+    case Tile::Kind::tool: return QStringLiteral("tool:") + tile.name;
+    case Tile::Kind::add: return QStringLiteral("add");
+    case Tile::Kind::app: return QStringLiteral("app:") + QString::number(tile.app);
     }
     return {};
 }
@@ -549,9 +539,7 @@ void AppsGrid::paintTile(QPainter &painter, const Tile &tile, const Look &look, 
         painter.fillPath(design::continuousRoundedRect(box, kTileRadius), Theme::hover().in(*this));
     const QRectF image = box.adjusted(5, 5, -5, -5);
     switch (tile.kind) {
-    case Tile::Kind::tool:
-        paintInitials(painter, image, tile.name, m_env.accent.value(), *this);
-        break;
+    case Tile::Kind::tool: paintInitials(painter, image, tile.name, m_env.accent.value(), *this); break;
     case Tile::Kind::add: {
         QPen pen(Theme::lineStrong().in(*this), 1.5);
         pen.setDashPattern({4 / 1.5, 3 / 1.5});
@@ -655,9 +643,7 @@ void AppsGrid::keyPressEvent(QKeyEvent *event)
         activate(m_current);
         event->accept();
         return;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
+    default: QWidget::keyPressEvent(event); return;
     }
     m_keyboardFocus = true;
     // The ends hold: no wrapping to the other side, a move past the last row stays put.

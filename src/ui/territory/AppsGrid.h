@@ -21,7 +21,7 @@ struct AppContext;
 namespace pelko::design {
 class PanelField;
 class Tween;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::territory {
 

@@ -60,10 +60,10 @@ ClosedPopover::ClosedPopover(const app::AppContext &context, QWidget *parent)
     std::tie(m_scroll, m_rows) = rowList(context.design, this);
     column->addWidget(m_scroll);
 
-    column->addWidget(new design::ElidedLabel(
-        tr("Un dossier fermé n’est jamais lu, ni par la fouille ni par les pré-études. Ses sous-dossiers aussi. Un site "
-           "fermé n’est jamais cité comme source."),
-        Theme::systemFont(12), Theme::inkSecondary(), 0, this));
+    column->addWidget(new design::ElidedLabel(tr("Un dossier fermé n’est jamais lu, ni par la fouille ni par les "
+                                                 "pré-études. Ses sous-dossiers aussi. Un site "
+                                                 "fermé n’est jamais cité comme source."),
+                                              Theme::systemFont(12), Theme::inkSecondary(), 0, this));
 
     connect(&m_preferences, &Preferences::exclusionsChanged, this, &ClosedPopover::rebuild);
     rebuild();
@@ -78,8 +78,9 @@ void ClosedPopover::rebuild()
 {
     const QStringList entries = m_preferences.exclusions();
     const qsizetype count = entries.size();
-    m_count->setText(count == 0 ? tr("aucune exception")
-                                : count == 1 ? tr("1 exception") : tr("%1 exceptions").arg(count));
+    m_count->setText(count == 0       ? tr("aucune exception")
+                         : count == 1 ? tr("1 exception")
+                                      : tr("%1 exceptions").arg(count));
     for (AccessRow *row : std::as_const(m_rowWidgets)) {
         row->hide();
         row->deleteLater();

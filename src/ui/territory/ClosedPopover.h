@@ -19,8 +19,7 @@ namespace pelko::design {
 class ElidedLabel;
 class PanelField;
 class TextAction;
-}
-
+} // namespace pelko::design
 
 namespace pelko::ui::territory {
 

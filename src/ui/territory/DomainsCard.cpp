@@ -2,8 +2,8 @@
 
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
-#include "design/Color.h"
 #include "design/ActionButton.h"
+#include "design/Color.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
 #include "design/Icons.h"
@@ -85,7 +85,8 @@ protected:
 // ---- DomainEditor ------------------------------------------------------------------------------
 
 DomainEditor::DomainEditor(const design::Environment &env, DomainsModel &model, QWidget *parent)
-    : QWidget(parent), m_env(env), m_model(model), m_focus(new design::Tween(0.0, [this] { update(); }, this))
+    : QWidget(parent), m_env(env), m_model(model), m_focus(new design::Tween(
+                                                       0.0, [this] { update(); }, this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
@@ -95,7 +96,8 @@ DomainEditor::DomainEditor(const design::Environment &env, DomainsModel &model, 
     titleRow->setSpacing(8);
     m_title = new design::ElidedLabel(QString(), Theme::systemFont(15, QFont::Bold), Theme::ink(), 2);
     titleRow->addWidget(m_title, 1, Qt::AlignBottom);
-    m_remove = new design::TextAction(env, tr("Retirer"), Theme::systemFont(12.5, QFont::DemiBold), Theme::inkSecondary());
+    m_remove =
+        new design::TextAction(env, tr("Retirer"), Theme::systemFont(12.5, QFont::DemiBold), Theme::inkSecondary());
     connect(m_remove, &QAbstractButton::clicked, this, [this] {
         if (const auto domain = m_model.currentDomain())
             m_model.remove(*domain);
@@ -195,8 +197,7 @@ void DomainEditor::paintEvent(QPaintEvent *)
 
 DomainsCard::DomainsCard(const app::AppContext &context, QWidget *parent)
     : DomainsCard(context.design, context.preferences, parent)
-{
-}
+{}
 
 DomainsCard::DomainsCard(const design::Environment &env, Preferences &preferences, QWidget *parent)
     : TerritoryCard(parent), m_env(env), m_model(new DomainsModel(preferences, this))
@@ -215,8 +216,8 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
     header->addWidget(m_count, 0, Qt::AlignBottom);
     auto *help = new QLabel;
     const int side = QFontMetrics(Theme::systemFont(13)).height();
-    help->setPixmap(design::Icons::pixmap(QStringLiteral("questionmark.circle"), side,
-                                          Theme::inkTertiary().in(*this), devicePixelRatioF()));
+    help->setPixmap(design::Icons::pixmap(QStringLiteral("questionmark.circle"), side, Theme::inkTertiary().in(*this),
+                                          devicePixelRatioF()));
     help->setToolTip(tr("Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les "
                         "autres restent ici, à un clic."));
     header->addWidget(help, 0, Qt::AlignBottom);
@@ -229,8 +230,9 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
     m_radar->setMinimumHeight(220);
     m_radar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     radarBlock->addWidget(m_radar, 1);
-    auto *hint = new design::ElidedLabel(tr("Glisse un sommet pour régler son poids · clique un domaine pour le remplacer"),
-                                         Theme::systemFont(12.5), Theme::inkSecondary(), 0);
+    auto *hint =
+        new design::ElidedLabel(tr("Glisse un sommet pour régler son poids · clique un domaine pour le remplacer"),
+                                Theme::systemFont(12.5), Theme::inkSecondary(), 0);
     hint->setAlignment(Qt::AlignHCenter);
     radarBlock->addWidget(hint);
     column->addLayout(radarBlock, 1);
@@ -240,7 +242,8 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
 
     connect(m_model, &DomainsModel::changed, this, &DomainsCard::refresh);
     connect(m_model, &DomainsModel::selectedChanged, this, &DomainsCard::refresh);
-    connect(m_model, &DomainsModel::emptySlotSelected, this, [this] { m_editor->field()->setFocus(Qt::OtherFocusReason); });
+    connect(m_model, &DomainsModel::emptySlotSelected, this,
+            [this] { m_editor->field()->setFocus(Qt::OtherFocusReason); });
     refresh();
 }
 

@@ -20,7 +20,7 @@ class ElidedLabel;
 class FlowLayout;
 class TextAction;
 class Tween;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::territory {
 

@@ -135,9 +135,8 @@ void DomainsModel::choose(const QString &text, int slot)
 
 void DomainsModel::remove(const QString &domain)
 {
-    m_preferences.editInterests([&](QStringList &list) {
-        list.removeIf([&](const QString &d) { return sameDomain(d, domain); });
-    });
+    m_preferences.editInterests(
+        [&](QStringList &list) { list.removeIf([&](const QString &d) { return sameDomain(d, domain); }); });
     m_preferences.editInterestWeights([&](QMap<QString, int> &weights) { weights.remove(domain); });
 }
 

@@ -238,14 +238,17 @@ InterestRadar::InterestRadar(const design::Environment &env, DomainsModel &model
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAccessibleName(tr("Tes domaines"));
-    m_move = new design::Tween(1.0, [this] {
-        if (m_move->real() >= 1.0 && !m_move->running()) {
-            m_from.clear();
-            m_fromGeometry.reset();
-            m_leaving.clear();
-        }
-        update();
-    }, this);
+    m_move = new design::Tween(
+        1.0,
+        [this] {
+            if (m_move->real() >= 1.0 && !m_move->running()) {
+                m_from.clear();
+                m_fromGeometry.reset();
+                m_leaving.clear();
+            }
+            update();
+        },
+        this);
     connect(&m_model, &DomainsModel::changed, this, [this] { relayout(); });
     connect(&m_model, &DomainsModel::selectedChanged, this, qOverload<>(&QWidget::update));
     connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
@@ -285,7 +288,8 @@ RadarGeometry InterestRadar::shownGeometry() const
         return m_lastGeometry;
     const qreal t = progress();
     RadarGeometry g = m_lastGeometry;
-    g.center = QPointF(mix(m_fromGeometry->center.x(), g.center.x(), t), mix(m_fromGeometry->center.y(), g.center.y(), t));
+    g.center =
+        QPointF(mix(m_fromGeometry->center.x(), g.center.x(), t), mix(m_fromGeometry->center.y(), g.center.y(), t));
     g.radius = mix(m_fromGeometry->radius, g.radius, t);
     g.label = mix(m_fromGeometry->label, g.label, t);
     return g;
@@ -416,8 +420,8 @@ QRectF InterestRadar::labelRect(int slot) const
 QRectF InterestRadar::labelRect(int slot, const RadarGeometry &g) const
 {
     const int side = g.side(slot);
-    const QSizeF text = layOut(domainAt(slot), weightAt(slot), side == 0 ? -1 : g.label - 2 * kLabelPadX,
-                               Qt::AlignLeft, QColor(), QColor())
+    const QSizeF text = layOut(domainAt(slot), weightAt(slot), side == 0 ? -1 : g.label - 2 * kLabelPadX, Qt::AlignLeft,
+                               QColor(), QColor())
                             .size;
     const qreal width = side == 0 ? text.width() + 2 * kLabelPadX : g.label;
     const qreal height = std::max(text.height() + 2 * kLabelPadY, kLabelHeight);
@@ -561,8 +565,8 @@ void InterestRadar::paintLabel(QPainter &painter, const std::optional<QString> &
 
     const Qt::Alignment alignment = side < 0 ? Qt::AlignRight : side > 0 ? Qt::AlignLeft : Qt::AlignHCenter;
     const qreal inner = box.width() - 2 * kLabelPadX;
-    const LabelText text = layOut(domain, weight, side == 0 ? -1 : inner, alignment, Theme::ink().in(*this),
-                                  palette.deep.in(*this));
+    const LabelText text =
+        layOut(domain, weight, side == 0 ? -1 : inner, alignment, Theme::ink().in(*this), palette.deep.in(*this));
     const qreal top = box.center().y() - text.size.height() / 2;
     // A top or bottom label keeps its text in the middle of its box while the box changes size.
     const qreal left = side == 0 ? box.center().x() - text.size.width() / 2 : box.left() + kLabelPadX;
@@ -648,13 +652,9 @@ void InterestRadar::keyPressEvent(QKeyEvent *event)
     }
     switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Plus:
-        stepWeight(m_keySlot, 1);
-        break;
+    case Qt::Key_Plus: stepWeight(m_keySlot, 1); break;
     case Qt::Key_Down:
-    case Qt::Key_Minus:
-        stepWeight(m_keySlot, -1);
-        break;
+    case Qt::Key_Minus: stepWeight(m_keySlot, -1); break;
     case Qt::Key_Right: {
         const int before = m_keySlot;
         moveKeySlot(1);
@@ -675,12 +675,8 @@ void InterestRadar::keyPressEvent(QKeyEvent *event)
     }
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        m_model.setSelected(m_keySlot);
-        break;
-    default:
-        event->ignore();
-        return;
+    case Qt::Key_Enter: m_model.setSelected(m_keySlot); break;
+    default: event->ignore(); return;
     }
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);

@@ -26,13 +26,13 @@
 #include <QTextDocument>
 #include <QVariantAnimation>
 
-#include <algorithm>
-#include <functional>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QShortcut>
 #include <QtConcurrent>
+#include <algorithm>
+#include <functional>
 
 namespace pelko::ui::territory {
 
@@ -157,8 +157,7 @@ class FolderBox final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(ProjectEditor)
 
 public:
-    FolderBox(const design::Environment &env, ProjectEditor *editor, QWidget *parent)
-        : QWidget(parent), m_env(env)
+    FolderBox(const design::Environment &env, ProjectEditor *editor, QWidget *parent) : QWidget(parent), m_env(env)
     {
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(12, 12, 12, 12);
@@ -186,10 +185,12 @@ public:
                                           Theme::inkSecondary(), this);
         connect(m_remove, &QAbstractButton::clicked, editor, &ProjectEditor::removeFolder);
         row->addWidget(m_remove);
-        m_choose = new FormButton(env, design::ActionButton::Shape::capsule(), QString(),
-                                  Theme::systemFont(12.5, QFont::DemiBold), 12, 28,
-                                  [](const QWidget &w) { return std::pair{Theme::fill().in(w), Theme::ink().in(w)}; },
-                                  this);
+        m_choose = new FormButton(
+            env, design::ActionButton::Shape::capsule(), QString(), Theme::systemFont(12.5, QFont::DemiBold), 12, 28,
+            [](const QWidget &w) {
+                return std::pair{Theme::fill().in(w), Theme::ink().in(w)};
+            },
+            this);
         connect(m_choose, &QAbstractButton::clicked, editor, &ProjectEditor::chooseFolder);
         row->addWidget(m_choose);
         column->addLayout(row);
@@ -203,8 +204,8 @@ public:
         m_divider->installEventFilter(this);
         preview->addWidget(m_divider);
         m_note = new design::ElidedLabel(
-            tr("Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase."), Theme::systemFont(12),
-            Theme::inkSecondary(), 0, m_preview);
+            tr("Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase."),
+            Theme::systemFont(12), Theme::inkSecondary(), 0, m_preview);
         preview->addWidget(m_note);
 
         m_summary = new QWidget(m_preview);
@@ -226,13 +227,13 @@ public:
         summaryLines->addWidget(m_countLine);
         summary->addLayout(summaryLines, 1);
         summary->addSpacing(8);
-        m_toggle = new FormButton(env, design::ActionButton::Shape::capsule(), QString(),
-                                  Theme::systemFont(12, QFont::DemiBold), 10, 24,
-                                  [env](const QWidget &w) {
-                                      const AccentPalette p = AccentPalette::of(env.accent.value());
-                                      return std::pair{withAlpha(p.accent.in(w), 0.14), p.deep.in(w)};
-                                  },
-                                  m_summary);
+        m_toggle = new FormButton(
+            env, design::ActionButton::Shape::capsule(), QString(), Theme::systemFont(12, QFont::DemiBold), 10, 24,
+            [env](const QWidget &w) {
+                const AccentPalette p = AccentPalette::of(env.accent.value());
+                return std::pair{withAlpha(p.accent.in(w), 0.14), p.deep.in(w)};
+            },
+            m_summary);
         connect(m_toggle, &QAbstractButton::clicked, editor, &ProjectEditor::toggleFile);
         summary->addWidget(m_toggle);
         preview->addWidget(m_summary);
@@ -261,7 +262,8 @@ public:
         const bool hasFolder = editor.folder().has_value();
         m_hasFolder = hasFolder;
         m_title->setText(hasFolder ? lastComponent(*editor.folder()) : tr("Aucun dossier"));
-        m_pathText = hasFolder ? TerritoryEdits::shortened(*editor.folder(), home) : tr("Fouillé d’après sa description");
+        m_pathText =
+            hasFolder ? TerritoryEdits::shortened(*editor.folder(), home) : tr("Fouillé d’après sa description");
         m_path->setToolTip(hasFolder ? m_pathText : QString());
         elidePath();
         m_remove->setVisible(hasFolder);
@@ -382,7 +384,8 @@ private:
         QPalette p = m_path->palette();
         p.setColor(QPalette::WindowText, Theme::inkTertiary().in(*this));
         m_path->setPalette(p);
-        m_path->setText(QFontMetrics(m_path->font()).elidedText(m_pathText, Qt::ElideMiddle, std::max(m_path->width(), 40)));
+        m_path->setText(
+            QFontMetrics(m_path->font()).elidedText(m_pathText, Qt::ElideMiddle, std::max(m_path->width(), 40)));
     }
 
     void elideFile()
@@ -428,7 +431,8 @@ QVBoxLayout *section(QVBoxLayout *form, const QString &title, QWidget *parent)
 {
     auto *block = new QVBoxLayout;
     block->setSpacing(8);
-    block->addWidget(new design::ElidedLabel(title, Theme::systemFont(14, QFont::DemiBold), Theme::inkSecondary(), 1, parent));
+    block->addWidget(
+        new design::ElidedLabel(title, Theme::systemFont(14, QFont::DemiBold), Theme::inkSecondary(), 1, parent));
     form->addLayout(block);
     return block;
 }
@@ -493,9 +497,10 @@ ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QStri
     m_description->setAccessibleName(tr("Ce que c’est, en une phrase"));
     m_descriptionFrame = new DescriptionFrame(env, m_description, this);
     sentence->addWidget(m_descriptionFrame);
-    sentence->addWidget(hint(tr("Il s’en sert pour juger ce qui compte pour ce projet, et pour fouiller s’il n’a pas de "
-                                "dossier."),
-                             this));
+    sentence->addWidget(
+        hint(tr("Il s’en sert pour juger ce qui compte pour ce projet, et pour fouiller s’il n’a pas de "
+                "dossier."),
+             this));
     QVBoxLayout *folderBlock = section(form, tr("Dossier"), this);
     m_box = new FolderBox(env, this, this);
     folderBlock->addWidget(m_box);
@@ -509,14 +514,18 @@ ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QStri
     buttons->setSpacing(10);
     buttons->addStretch(1);
     const QFont buttonFont = Theme::systemFont(13, QFont::DemiBold);
-    m_cancel = new FormButton(env, design::ActionButton::Shape::rounded(9), tr("Annuler"), buttonFont, 18, 32,
-                              [](const QWidget &w) { return std::pair{Theme::fill().in(w), Theme::ink().in(w)}; }, this);
-    m_save = new FormButton(env, design::ActionButton::Shape::rounded(9), isNew() ? tr("Ajouter") : tr("Enregistrer"),
-                            buttonFont, 18, 32,
-                            [env](const QWidget &) {
-                                return std::pair{AccentPalette::fixedColor(env.accent.value()), Theme::onAccent()};
-                            },
-                            this);
+    m_cancel = new FormButton(
+        env, design::ActionButton::Shape::rounded(9), tr("Annuler"), buttonFont, 18, 32,
+        [](const QWidget &w) {
+            return std::pair{Theme::fill().in(w), Theme::ink().in(w)};
+        },
+        this);
+    m_save = new FormButton(
+        env, design::ActionButton::Shape::rounded(9), isNew() ? tr("Ajouter") : tr("Enregistrer"), buttonFont, 18, 32,
+        [env](const QWidget &) {
+            return std::pair{AccentPalette::fixedColor(env.accent.value()), Theme::onAccent()};
+        },
+        this);
     connect(m_cancel, &QAbstractButton::clicked, this, &ProjectEditor::cancel);
     connect(m_save, &QAbstractButton::clicked, this, &ProjectEditor::save);
     buttons->addWidget(m_cancel);
@@ -537,7 +546,8 @@ ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QStri
     }
     refresh();
     // The reading starts once the host had the chance to give its own reader.
-    QMetaObject::invokeMethod(this, [this] { readManifest(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { readManifest(); }, Qt::QueuedConnection);
 }
 
 QString ProjectEditor::kicker() const

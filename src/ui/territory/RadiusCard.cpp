@@ -65,15 +65,16 @@ RadiusCard::RadiusCard(const app::AppContext &context, QWidget *parent)
     column->addStretch(1);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(new design::ElidedLabel(tr("Jusqu’où il fouille"), Theme::displayFont(18), Theme::ink(), 1, this));
+    titles->addWidget(
+        new design::ElidedLabel(tr("Jusqu’où il fouille"), Theme::displayFont(18), Theme::ink(), 1, this));
     m_heading = new ZoneHeading(context.design, this);
     titles->addWidget(m_heading);
     column->addLayout(titles);
     m_blurb = new design::ElidedLabel(QString(), Theme::systemFont(12.5), Theme::inkSecondary(), 0, this);
     column->addWidget(m_blurb);
     column->addSpacing(2);
-    column->addWidget(new design::ElidedLabel(tr("Sur 10 sujets d’une fouille :"),
-                                              Theme::systemFont(11.5, QFont::DemiBold), Theme::inkSecondary(), 0, this));
+    column->addWidget(new design::ElidedLabel(
+        tr("Sur 10 sujets d’une fouille :"), Theme::systemFont(11.5, QFont::DemiBold), Theme::inkSecondary(), 0, this));
     auto *mix = new QVBoxLayout;
     mix->setSpacing(4);
     for (const QString &label : {tr("sur ta stack"), tr("sur des outils voisins"), tr("des découvertes")}) {
@@ -157,10 +158,12 @@ RadiusTarget::RadiusTarget(const design::Environment &env, Preferences &preferen
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAccessibleName(tr("Rayon de fouille"));
-    m_radius = new design::Tween(RadiusScale::stops[std::size_t(level())], [this] { update(); }, this);
+    m_radius = new design::Tween(
+        RadiusScale::stops[std::size_t(level())], [this] { update(); }, this);
     m_zone = Preferences::RadiusZone::ofLevel(preferences.radiusLevel()).value;
     for (int zone = 0; zone < 3; ++zone)
-        m_chips << new design::Tween(zone == m_zone ? 1.0 : 0.0, [this] { update(); }, this);
+        m_chips << new design::Tween(
+            zone == m_zone ? 1.0 : 0.0, [this] { update(); }, this);
     connect(&preferences, &Preferences::radiusLevelChanged, this, &RadiusTarget::levelChanged);
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
     setAccessibleDescription(valueText());
@@ -224,8 +227,8 @@ void RadiusTarget::levelChanged()
     // Following the pointer, the knob moves on a quicker spring than a chip's or a key's change.
     static constexpr platform::Spring dragSpring{0.12, 0.85};
     const platform::MotionCurve curve = m_dragging && !m_env.motion.reduceMotion()
-                                            ? platform::MotionCurve{dragSpring.easing(), dragSpring.durationMs()}
-                                            : m_env.motion.control();
+        ? platform::MotionCurve{dragSpring.easing(), dragSpring.durationMs()}
+        : m_env.motion.control();
     m_radius->animateTo(RadiusScale::stops[std::size_t(level())], curve);
     setAccessibleDescription(valueText());
     zoneChanged();
@@ -306,15 +309,10 @@ void RadiusTarget::keyPressEvent(QKeyEvent *event)
     int step = 0;
     switch (event->key()) {
     case Qt::Key_Right:
-    case Qt::Key_Up:
-        step = 1;
-        break;
+    case Qt::Key_Up: step = 1; break;
     case Qt::Key_Left:
-    case Qt::Key_Down:
-        step = -1;
-        break;
-    default:
-        break;
+    case Qt::Key_Down: step = -1; break;
+    default: break;
     }
     if (step == 0 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         event->ignore();
@@ -410,7 +408,8 @@ QFont headingFont()
 } // namespace
 
 ZoneHeading::ZoneHeading(const design::Environment &env, QWidget *parent)
-    : QWidget(parent), m_env(env), m_color(Theme::ink()), m_fade(new design::Tween(1.0, [this] { update(); }, this))
+    : QWidget(parent), m_env(env), m_color(Theme::ink()), m_fade(new design::Tween(
+                                                              1.0, [this] { update(); }, this))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -480,7 +479,8 @@ QFont countFont()
 } // namespace
 
 MixRow::MixRow(const design::Environment &env, const QString &label, QWidget *parent)
-    : QWidget(parent), m_env(env), m_label(label), m_count(new design::RollingNumber(0, [this] { update(); }, this))
+    : QWidget(parent), m_env(env), m_label(label), m_count(new design::RollingNumber(
+                                                       0, [this] { update(); }, this))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -514,7 +514,8 @@ QSize MixRow::sizeHint() const
 {
     const QFontMetrics label(Theme::systemFont(13));
     const QFontMetrics count(countFont());
-    return {8 + 10 + label.horizontalAdvance(m_label) + 6 + int(std::ceil(design::RollingNumber::width(countFont(), 2))),
+    return {8 + 10 + label.horizontalAdvance(m_label) + 6 +
+                int(std::ceil(design::RollingNumber::width(countFont(), 2))),
             std::max(label.height(), count.height())};
 }
 

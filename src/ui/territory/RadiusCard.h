@@ -8,7 +8,7 @@
 namespace pelko {
 class AccentState;
 class Preferences;
-}
+} // namespace pelko
 
 namespace pelko::app {
 struct AppContext;
@@ -18,7 +18,7 @@ namespace pelko::design {
 class ElidedLabel;
 class RollingNumber;
 class Tween;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::territory {
 
@@ -101,7 +101,7 @@ private:
 
     design::Environment m_env;
     Preferences &m_preferences;
-    design::Tween *m_radius; // the drawn radius, in the drawing's space
+    design::Tween *m_radius;        // the drawn radius, in the drawing's space
     QList<design::Tween *> m_chips; // how much each zone chip is highlighted (0…1)
     int m_zone = -1;
     bool m_dragging = false;

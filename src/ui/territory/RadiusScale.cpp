@@ -13,7 +13,13 @@ int RadiusScale::clamp(int level)
 RadiusScale::Mix RadiusScale::mix(int level)
 {
     static constexpr std::array<Mix, levels> table{{
-        {10, 0, 0}, {9, 1, 0}, {8, 2, 0}, {7, 3, 0}, {7, 2, 1}, {6, 2, 2}, {5, 2, 3},
+        {10, 0, 0},
+        {9, 1, 0},
+        {8, 2, 0},
+        {7, 3, 0},
+        {7, 2, 1},
+        {6, 2, 2},
+        {5, 2, 3},
     }};
     return table[std::size_t(clamp(level))];
 }

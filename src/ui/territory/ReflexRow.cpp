@@ -71,12 +71,9 @@ ReflexRow::ReflexRow(const design::Environment &env, const ReflexesModel::Exampl
 DynamicColor ReflexRow::arrowColor(const QString &arrow)
 {
     switch (ReflexesModel::tone(arrow)) {
-    case ReflexesModel::Tone::up:
-        return Theme::rising();
-    case ReflexesModel::Tone::down:
-        return Theme::falling();
-    case ReflexesModel::Tone::neutral:
-        break;
+    case ReflexesModel::Tone::up: return Theme::rising();
+    case ReflexesModel::Tone::down: return Theme::falling();
+    case ReflexesModel::Tone::neutral: break;
     }
     return Theme::inkSecondary();
 }

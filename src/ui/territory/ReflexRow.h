@@ -11,7 +11,7 @@
 namespace pelko::design {
 class ElidedLabel;
 class Switch;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::territory {
 

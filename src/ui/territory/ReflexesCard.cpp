@@ -22,8 +22,7 @@ using design::Theme;
 
 ReflexesCard::ReflexesCard(const app::AppContext &context, QWidget *parent)
     : ReflexesCard(context.design, context.store, context.preferences, context.clock, context.ui, parent)
-{
-}
+{}
 
 ReflexesCard::ReflexesCard(const design::Environment &env, TopicStore &store, Preferences &preferences,
                            const Clock &clock, app::UiState &ui, QWidget *parent)
@@ -152,10 +151,10 @@ void ReflexesCard::fitEmptyState()
         return probe.heightForWidth(width);
     };
     const int block = 6 + ReflexProgress::kHeight + 10;
-    const int row1 = m_example1->heightForWidth(width) > 0 ? m_example1->heightForWidth(width)
-                                                             : m_example1->sizeHint().height();
-    const int row2 = m_example2->heightForWidth(width) > 0 ? m_example2->heightForWidth(width)
-                                                             : m_example2->sizeHint().height();
+    const int row1 =
+        m_example1->heightForWidth(width) > 0 ? m_example1->heightForWidth(width) : m_example1->sizeHint().height();
+    const int row2 =
+        m_example2->heightForWidth(width) > 0 ? m_example2->heightForWidth(width) : m_example2->sizeHint().height();
     const int formA = block + textHeight(true) + 10 + row1 + 8 + row2;
     const int formB = block + textHeight(true) + 10 + row1;
     m_form = room >= formA ? EmptyForm::twoExamples : room >= formB ? EmptyForm::oneExample : EmptyForm::plain;
@@ -167,8 +166,8 @@ void ReflexesCard::fitEmptyState()
 void ReflexesCard::fitHeader()
 {
     // The subtitle shows whole on its line, or not at all.
-    const int needed = m_title->sizeHint().width() + 8 + m_subtitle->sizeHint().width() + 8 + 4
-                       + m_seeAll->sizeHint().width();
+    const int needed =
+        m_title->sizeHint().width() + 8 + m_subtitle->sizeHint().width() + 8 + 4 + m_seeAll->sizeHint().width();
     m_subtitle->setVisible(width() - 2 * padding >= needed);
 }
 

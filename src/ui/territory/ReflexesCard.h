@@ -11,17 +11,17 @@ namespace pelko {
 class Clock;
 class Preferences;
 class TopicStore;
-}
+} // namespace pelko
 
 namespace pelko::app {
 struct AppContext;
 class UiState;
-}
+} // namespace pelko::app
 
 namespace pelko::design {
 class ElidedLabel;
 class TextAction;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::territory {
 

@@ -68,11 +68,9 @@ int ReflexesModel::decisionCount(const QList<Topic> &topics, const std::optional
         case TopicStatus::program:
         case TopicStatus::done:
         case TopicStatus::reserve:
-        case TopicStatus::dismissed:
-            break;
+        case TopicStatus::dismissed: break;
         case TopicStatus::pending:
-        case TopicStatus::inbox:
-            return false;
+        case TopicStatus::inbox: return false;
         }
         if (!since)
             return true;
@@ -132,7 +130,9 @@ QString ReflexesModel::progressText(int decisions, bool examples)
     if (decisions >= kThreshold)
         return tr("Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.");
     if (examples)
-        return tr("J’apprends de tes tris : %1 décisions sur %2. Ils ressembleront à ça :").arg(decisions).arg(kThreshold);
+        return tr("J’apprends de tes tris : %1 décisions sur %2. Ils ressembleront à ça :")
+            .arg(decisions)
+            .arg(kThreshold);
     return tr("J’apprends de tes tris : %1 décisions sur %2.").arg(decisions).arg(kThreshold);
 }
 

@@ -14,7 +14,7 @@ namespace pelko {
 class Clock;
 class Preferences;
 class TopicStore;
-}
+} // namespace pelko
 
 namespace pelko::ui::territory {
 

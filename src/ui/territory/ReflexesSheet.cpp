@@ -275,7 +275,8 @@ void ReflexesSheet::showReflexes(const QList<Reflex> &reflexes)
             makers << [this, reflex] { return new ReflexRow(m_env, m_model, reflex); };
         }
     }
-    design::syncKeyedViews(*m_list, keys, [&](int index) { return makers.at(index)(); }, m_env.motion.control());
+    design::syncKeyedViews(
+        *m_list, keys, [&](int index) { return makers.at(index)(); }, m_env.motion.control());
     // A section that stays says its new count.
     for (QWidget *view : design::keyedViews(*m_list))
         if (design::ElidedLabel *label = sectionOf(view))
@@ -292,8 +293,8 @@ void ReflexesSheet::showEmpty()
     progress->setDecisions(m_model.decisions());
     m_list->addWidget(progress);
     m_list->addSpacing(6);
-    m_list->addWidget(new design::ElidedLabel(ReflexesModel::sheetEmptyText(m_model.decisions()),
-                                              Theme::systemFont(13), Theme::inkSecondary(), 0));
+    m_list->addWidget(new design::ElidedLabel(ReflexesModel::sheetEmptyText(m_model.decisions()), Theme::systemFont(13),
+                                              Theme::inkSecondary(), 0));
     const auto examples = ReflexesModel::sheetExamples();
     for (const Reflex::Group group : groups) {
         m_list->addWidget(sectionBlock(ReflexesModel::sectionTitle(group, std::nullopt)));

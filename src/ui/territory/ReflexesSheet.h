@@ -18,7 +18,7 @@ namespace pelko::design {
 class ElidedLabel;
 class SegmentedControl;
 class TextAction;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::territory {
 

@@ -9,8 +9,7 @@ namespace pelko::ui::territory {
 
 SiteList::SiteList(Bound<QList<PrioritySite>> sites, FeedLookup lookup, QObject *parent)
     : QObject(parent), m_sites(std::move(sites)), m_lookup(std::move(lookup))
-{
-}
+{}
 
 Bound<QList<PrioritySite>> SiteList::of(Preferences &preferences)
 {
@@ -49,12 +48,13 @@ void SiteList::settle(const QString &address, const Feeds::Lookup &lookup)
 {
     --m_pending;
     const QList<PrioritySite> list = m_sites();
-    const auto at = std::find_if(list.cbegin(), list.cend(), [&](const PrioritySite &s) { return s.address == address; });
+    const auto at =
+        std::find_if(list.cbegin(), list.cend(), [&](const PrioritySite &s) { return s.address == address; });
     // A network failure is no answer: the site stays unchecked and the next search asks again.
     if (at != list.cend() && lookup.isFinal()) {
         const PrioritySite updated = lookup.outcome == Feeds::Lookup::Outcome::Found && lookup.feed
-                                         ? at->afterLookup(PrioritySite::Lookup::found, *lookup.feed)
-                                         : at->afterLookup(PrioritySite::Lookup::noneFound);
+            ? at->afterLookup(PrioritySite::Lookup::found, *lookup.feed)
+            : at->afterLookup(PrioritySite::Lookup::noneFound);
         m_sites.edit([&](QList<PrioritySite> &sites) {
             for (PrioritySite &site : sites) {
                 if (site.address == address) {

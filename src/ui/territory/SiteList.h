@@ -14,7 +14,7 @@
 namespace pelko {
 class Preferences;
 class SearchEngine;
-}
+} // namespace pelko
 
 namespace pelko::ui::territory {
 

@@ -10,14 +10,10 @@ namespace pelko::ui::territory {
 QWidget *makeTerritoryCard(TerritorySlot slot, const app::AppContext &context, QWidget *parent)
 {
     switch (slot) {
-    case TerritorySlot::domains:
-        return new DomainsCard(context, parent);
-    case TerritorySlot::radius:
-        return new RadiusCard(context, parent);
-    case TerritorySlot::access:
-        return new AccessCard(context, AccessCard::pageRows, parent);
-    case TerritorySlot::reflexes:
-        return new ReflexesCard(context, parent);
+    case TerritorySlot::domains: return new DomainsCard(context, parent);
+    case TerritorySlot::radius: return new RadiusCard(context, parent);
+    case TerritorySlot::access: return new AccessCard(context, AccessCard::pageRows, parent);
+    case TerritorySlot::reflexes: return new ReflexesCard(context, parent);
     }
     return nullptr;
 }

@@ -21,11 +21,11 @@ struct TerritoryGeometry {
 
     int columnWidth = 0;
     int columnHeight = 0;
-    int rowHeight = 0;     // the scrolled content's height (bottom padding included)
+    int rowHeight = 0; // the scrolled content's height (bottom padding included)
     int domainsWidth = 0;
-    int scrollRange = 0;   // how far the page scrolls (0: it fits)
+    int scrollRange = 0; // how far the page scrolls (0: it fits)
 
-    QRect domains;         // in the scrolled content's coordinates
+    QRect domains; // in the scrolled content's coordinates
     QRect radius;
     QRect access;
     QRect reflexes;

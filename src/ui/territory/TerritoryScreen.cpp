@@ -20,8 +20,8 @@ class TerritoryContent final : public QWidget {
 public:
     TerritoryContent(const app::AppContext &context, QWidget *parent) : QWidget(parent)
     {
-        for (TerritorySlot slot : {TerritorySlot::domains, TerritorySlot::radius, TerritorySlot::access,
-                                   TerritorySlot::reflexes})
+        for (TerritorySlot slot :
+             {TerritorySlot::domains, TerritorySlot::radius, TerritorySlot::access, TerritorySlot::reflexes})
             cards[int(slot)] = makeTerritoryCard(slot, context, this);
     }
 
@@ -29,7 +29,8 @@ public:
     void layOut(QSize area)
     {
         const int column = TerritoryGeometry::of(area).columnWidth;
-        geometry = TerritoryGeometry::of(area, needs(TerritorySlot::access, column), needs(TerritorySlot::reflexes, column));
+        geometry =
+            TerritoryGeometry::of(area, needs(TerritorySlot::access, column), needs(TerritorySlot::reflexes, column));
         // The content follows the viewport's width: a vertical scroll bar, when it shows, takes
         // its room from the domains card rather than pushing the page sideways.
         resize(area.width(), geometry.rowHeight);

@@ -144,8 +144,9 @@ TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<Pri
     auto *title = new QLabel(tr("Tes sites de référence"));
     title->setFont(Theme::systemFont(14, QFont::Bold));
     titleLine->addWidget(title, 0, Qt::AlignBottom);
-    auto *note = new design::ElidedLabel(tr("Je les regarde en premier à chaque fouille, puis j’élargis au reste du web."),
-                                         Theme::systemFont(11), Theme::inkTertiary(), 0);
+    auto *note =
+        new design::ElidedLabel(tr("Je les regarde en premier à chaque fouille, puis j’élargis au reste du web."),
+                                Theme::systemFont(11), Theme::inkTertiary(), 0);
     note->setAlignment(Qt::AlignRight);
     titleLine->addWidget(note, 1, Qt::AlignBottom);
     column->addLayout(titleLine);
@@ -211,16 +212,10 @@ void TrustedSitesRow::submit()
 {
     const SiteList::Submitted result = m_list->submit(m_field->text());
     switch (result) {
-    case SiteList::Submitted::invalid:
-        setInvalid(true);
-        break;
-    case SiteList::Submitted::blank:
-        setInvalid(false);
-        break;
+    case SiteList::Submitted::invalid: setInvalid(true); break;
+    case SiteList::Submitted::blank: setInvalid(false); break;
     case SiteList::Submitted::duplicate:
-    case SiteList::Submitted::added:
-        m_field->clear();
-        break;
+    case SiteList::Submitted::added: m_field->clear(); break;
     }
 }
 

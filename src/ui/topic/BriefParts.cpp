@@ -151,7 +151,8 @@ void FilledBox::paintEvent(QPaintEvent *)
     painter.fillPath(continuousRoundedRect(rect(), m_radius), m_fill(*this));
 }
 
-BriefSourceRow::BriefSourceRow(const Environment &env, int number, QString title, QUrl url, QString adds, QWidget *parent)
+BriefSourceRow::BriefSourceRow(const Environment &env, int number, QString title, QUrl url, QString adds,
+                               QWidget *parent)
     : ActionButton(env, Shape::rounded(6), parent), m_number(number), m_title(std::move(title)), m_url(std::move(url)),
       m_adds(std::move(adds))
 {

@@ -26,7 +26,8 @@ QVBoxLayout *column(QWidget *widget, int spacing, QMargins margins = {})
     return layout;
 }
 
-MarkdownText *markdown(const Environment &env, const QString &text, qreal size, const DynamicColor &color, QWidget *parent)
+MarkdownText *markdown(const Environment &env, const QString &text, qreal size, const DynamicColor &color,
+                       QWidget *parent)
 {
     return new MarkdownText(env, text, size, color, parent);
 }
@@ -104,8 +105,9 @@ BriefView::Measures BriefView::measures(bool wide)
 
 QString BriefView::headerLine(const Brief &brief)
 {
-    return tr("Fiche de lecture · %1").arg(durationText(int(brief.minutes))) + QStringLiteral(" · ")
-        + (brief.sources.size() == 1 ? tr("1 source relue") : tr("%n sources relues", nullptr, int(brief.sources.size())));
+    return tr("Fiche de lecture · %1").arg(durationText(int(brief.minutes))) + QStringLiteral(" · ") +
+        (brief.sources.size() == 1 ? tr("1 source relue")
+                                   : tr("%n sources relues", nullptr, int(brief.sources.size())));
 }
 
 BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &brief, bool wide, QWidget *parent)
@@ -118,7 +120,8 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
     auto *header = new QWidget(this);
     auto *headerColumn = column(header, 6);
     headerColumn->addWidget(new PlainText(topic.title, Theme::displayFont(m.titleSize), tone(Theme::ink()), header));
-    headerColumn->addWidget(new PlainText(headerLine(brief), Theme::systemFont(12.5), tone(Theme::inkSecondary()), header));
+    headerColumn->addWidget(
+        new PlainText(headerLine(brief), Theme::systemFont(12.5), tone(Theme::inkSecondary()), header));
     view->addWidget(header);
 
     const auto heading = [&](Part part, QWidget *parent, Tone color = tone(Theme::inkSecondary())) {
@@ -181,7 +184,8 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
             block = new QWidget(this);
             auto *unclear = column(block, 4);
             unclear->addWidget(heading(part, block));
-            unclear->addWidget(markdown(env, brief.unclear.value_or(QString()), m.unclearSize, Theme::inkSecondary(), block));
+            unclear->addWidget(
+                markdown(env, brief.unclear.value_or(QString()), m.unclearSize, Theme::inkSecondary(), block));
             break;
         }
         case Part::sources: {
@@ -219,7 +223,8 @@ QStringList BriefView::headings() const
 {
     QStringList titles;
     for (const Part part : parts()) {
-        if (const auto *heading = m_parts.value(int(part))->findChild<PartHeading *>(QString(), Qt::FindDirectChildrenOnly))
+        if (const auto *heading =
+                m_parts.value(int(part))->findChild<PartHeading *>(QString(), Qt::FindDirectChildrenOnly))
             titles << heading->accessibleName();
     }
     return titles;

@@ -37,7 +37,7 @@ public:
     struct Measures {
         int blockSpacing;
         qreal titleSize;
-        qreal bodySize;        // essentials, detail bodies, project text
+        qreal bodySize; // essentials, detail bodies, project text
         qreal detailTitleSize;
         int detailLineSpacing;
         int detailsSpacing;

@@ -22,8 +22,8 @@ class CoverCache : public QObject {
 public:
     enum class Verdict { suitable, tooNarrow, tooSmall, codeHost, tooBright, unmeasurable };
 
-    static constexpr qreal minimumRatio = 1.3;   // width at least 1.3 × height
-    static constexpr qreal minimumWidth = 400;   // logical pixels
+    static constexpr qreal minimumRatio = 1.3; // width at least 1.3 × height
+    static constexpr qreal minimumWidth = 400; // logical pixels
     static constexpr qreal maximumLuminance = 0.55;
 
     // The one cache of the application's page finder (made on first use, kept with it).

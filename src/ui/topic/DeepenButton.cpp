@@ -136,7 +136,8 @@ void DeepenButton::check()
         refresh();
         emit codeChecked();
     });
-    watcher->setFuture(QtConcurrent::run([folder = *folder, gate] { return Manifest::read(folder, gate).has_value(); }));
+    watcher->setFuture(
+        QtConcurrent::run([folder = *folder, gate] { return Manifest::read(folder, gate).has_value(); }));
     refresh();
 }
 
@@ -203,7 +204,8 @@ void DeepenButton::launch()
     watcher->setFuture(QtConcurrent::run([folder, program, prompt, terminal, gate, starter]() -> QString {
         // A folder the person closed to Pelko is not handed to the agent either.
         if (folder && !gate.mayRead(*folder))
-            return platform::TerminalLauncher::LaunchError(tr("ce dossier est fermé dans ton territoire.")).description();
+            return platform::TerminalLauncher::LaunchError(tr("ce dossier est fermé dans ton territoire."))
+                .description();
         try {
             starter.launch(terminal, program, prompt, folder);
             return {};
@@ -222,7 +224,8 @@ void DeepenButton::showError(const QString &message)
 {
     m_error = message;
     delete m_alert;
-    m_alert = new QMessageBox(QMessageBox::NoIcon, tr("Lancement impossible"), message, QMessageBox::NoButton, window());
+    m_alert =
+        new QMessageBox(QMessageBox::NoIcon, tr("Lancement impossible"), message, QMessageBox::NoButton, window());
     m_alert->setTextFormat(Qt::PlainText);
     m_alert->setWindowModality(Qt::WindowModal);
     QPushButton *ok = m_alert->addButton(tr("OK"), QMessageBox::AcceptRole);

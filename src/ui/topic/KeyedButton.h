@@ -23,11 +23,11 @@ public:
 
     struct Metrics {
         qreal height;
-        qreal padding;     // left and right, around the content
-        qreal spacing;     // between the items of the row
+        qreal padding; // left and right, around the content
+        qreal spacing; // between the items of the row
         qreal labelSize;
         QFont::Weight labelWeight;
-        qreal capSize;     // the key cap's font
+        qreal capSize; // the key cap's font
     };
     static Metrics metrics(Kind kind, bool compact);
     static constexpr qreal capHeight = 18;

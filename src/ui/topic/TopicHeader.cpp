@@ -6,10 +6,10 @@
 #include "design/Shapes.h"
 #include "design/SourcePicture.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
 #include "model/Tier.h"
-#include "design/Tween.h"
 #include "platform/Motion.h"
 #include "ui/topic/CoverCache.h"
 
@@ -34,7 +34,10 @@ constexpr qreal tagPadding = 9;
 constexpr qreal tagDot = 6;
 constexpr qreal tagSpacing = 5;
 
-QFont tagFont() { return Theme::systemFont(11.5, QFont::DemiBold); }
+QFont tagFont()
+{
+    return Theme::systemFont(11.5, QFont::DemiBold);
+}
 
 // A dark plate behind a group of white text over a cover: 6 and 4 beyond the group.
 void paintPlate(QPainter &painter, const QRectF &group, qreal opacity)
@@ -71,8 +74,8 @@ QList<TopicHeader::Tag> TopicHeader::tags(const Topic &topic, bool compact)
         if (const auto kind = Topic::kindLabel(topic.kind))
             tags << Tag{*kind, std::nullopt};
     }
-    const QString provenance = compact ? topic.project.value_or(topic.interest.value_or(galleryTitle(topic.gallery)))
-                                       : topic.contextLine();
+    const QString provenance =
+        compact ? topic.project.value_or(topic.interest.value_or(galleryTitle(topic.gallery))) : topic.contextLine();
     tags << Tag{provenance, GalleryColors::of(topic.gallery).dot.light()};
     tags << Tag{durationText(topic.minutes), std::nullopt};
     return tags;
@@ -101,14 +104,17 @@ QString TopicHeader::kicker(const Topic &topic, const std::optional<QString> &gi
     return given.value_or(tierLabel(topic.tier())).toUpper();
 }
 
-TopicHeader::TopicHeader(const Environment &env, SourceImage &pictures, const Topic &topic, std::optional<QString> kicker,
-                         bool compact, QWidget *parent)
+TopicHeader::TopicHeader(const Environment &env, SourceImage &pictures, const Topic &topic,
+                         std::optional<QString> kicker, bool compact, QWidget *parent)
     : QWidget(parent), m_env(env), m_covers(CoverCache::of(pictures)),
-      m_coverShown(new Tween(0.0, [this] {
-          if (m_coverShown->real() <= 0 && m_cover.isNull())
-              m_leavingCover = QImage();
-          update();
-      }, this)),
+      m_coverShown(new Tween(
+          0.0,
+          [this] {
+              if (m_coverShown->real() <= 0 && m_cover.isNull())
+                  m_leavingCover = QImage();
+              update();
+          },
+          this)),
       m_topic(topic), m_kicker(std::move(kicker)), m_compact(compact),
       m_picture(new SourcePicture(pictures, env.motion, metrics(compact).pictureHeight, this))
 {
@@ -306,7 +312,8 @@ void TopicHeader::paintEvent(QPaintEvent *)
     const QString sourceText = QFontMetricsF(sourceFont).elidedText(source, Qt::ElideRight, sourceRoom);
     if (plate > 0) {
         const qreal labelWidth = QFontMetricsF(sourceFont).horizontalAdvance(sourceText);
-        paintPlate(painter, QRectF(monogram.left(), monogram.top(), sourceLeft - monogram.left() + labelWidth, 20), plate);
+        paintPlate(painter, QRectF(monogram.left(), monogram.top(), sourceLeft - monogram.left() + labelWidth, 20),
+                   plate);
     }
     painter.fillPath(continuousRoundedRect(monogram, 5), Qt::white);
     painter.setFont(Theme::systemFont(11, QFont::Bold));
@@ -333,7 +340,8 @@ void TopicHeader::paintEvent(QPaintEvent *)
         }
         painter.setFont(tagFont());
         painter.setPen(Theme::ink().in(ColorScheme::Light));
-        painter.drawText(QRectF(tx, pill.top(), pill.right() - tx, pill.height()), Qt::AlignLeft | Qt::AlignVCenter, it->text);
+        painter.drawText(QRectF(tx, pill.top(), pill.right() - tx, pill.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         it->text);
         tagX -= 8;
     }
 }

@@ -11,7 +11,7 @@ namespace pelko::design {
 class SourceImage;
 class SourcePicture;
 class Tween;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::topic {
 

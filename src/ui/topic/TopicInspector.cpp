@@ -86,7 +86,8 @@ TopicInspector::TopicInspector(const app::AppContext &context, const QUuid &id, 
     CardBackground::attachShadow(this);
 
     connect(&context.store, &TopicStore::topicsUpdated, this, [this](const TopicChange &change) {
-        if (change.reloaded || change.changed.contains(m_id) || change.added.contains(m_id) || change.removed.contains(m_id))
+        if (change.reloaded || change.changed.contains(m_id) || change.added.contains(m_id) ||
+            change.removed.contains(m_id))
             refresh();
     });
     connect(&context.briefs, &BriefWriter::failedChanged, this, [this] {
@@ -222,8 +223,7 @@ QWidget *TopicInspector::makeBody(const Topic &topic, Body body)
 {
     const Environment &env = m_context.design;
     switch (body) {
-    case Body::brief:
-        return new BriefView(env, topic, *topic.brief, false);
+    case Body::brief: return new BriefView(env, topic, *topic.brief, false);
     case Body::writing:
     case Body::failed: {
         const app::AppContext &context = m_context;
@@ -232,8 +232,7 @@ QWidget *TopicInspector::makeBody(const Topic &topic, Body body)
                                 [&context, id] { context.briefs.retry(id, context.store, context.preferences); });
     }
     case Body::summary:
-    case Body::none:
-        break;
+    case Body::none: break;
     }
     return makeSummary(topic);
 }

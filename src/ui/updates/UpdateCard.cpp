@@ -55,8 +55,8 @@ UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &update
     download->setContentsMargins(0, 4, 0, 0);
     download->setSpacing(6);
     m_progress = new ProgressLine(env, m_download);
-    m_downloadText = new design::ElidedLabel(QString(), Theme::systemFont(11.5, QFont::DemiBold), Theme::inkSecondary(), 1,
-                                             m_download);
+    m_downloadText = new design::ElidedLabel(QString(), Theme::systemFont(11.5, QFont::DemiBold), Theme::inkSecondary(),
+                                             1, m_download);
     download->addWidget(m_progress);
     download->addWidget(m_downloadText);
     phaseLayout->addWidget(m_download);
@@ -119,8 +119,14 @@ QString UpdateCard::downloadText(std::optional<double> progress)
     return tr("Téléchargement… %1 %").arg(int(std::trunc(*progress * 100)));
 }
 
-QString UpdateCard::titleText() const { return m_title->text(); }
-QString UpdateCard::subtitleText() const { return m_subtitle->text(); }
+QString UpdateCard::titleText() const
+{
+    return m_title->text();
+}
+QString UpdateCard::subtitleText() const
+{
+    return m_subtitle->text();
+}
 
 QString UpdateCard::phaseText() const
 {

@@ -99,8 +99,8 @@ UpdateNotesSheet::UpdateNotesSheet(const app::AppContext &context, QWidget *pare
         connect(m_automatic, &QAbstractButton::toggled, this,
                 [&framework](bool on) { framework.setAutomaticallyDownloads(on); });
         automatic->addWidget(m_automatic, 0, Qt::AlignVCenter);
-        automatic->addWidget(new design::ElidedLabel(tr("Installer les prochaines toute seule"), Theme::systemFont(12.5),
-                                                     Theme::inkSecondary(), 1, this),
+        automatic->addWidget(new design::ElidedLabel(tr("Installer les prochaines toute seule"),
+                                                     Theme::systemFont(12.5), Theme::inkSecondary(), 1, this),
                              1, Qt::AlignVCenter);
         column->addLayout(automatic);
     }
@@ -153,8 +153,7 @@ void UpdateNotesSheet::keyPressEvent(QKeyEvent *event)
         m_updater.install();
         event->accept();
         return;
-    default:
-        QWidget::keyPressEvent(event);
+    default: QWidget::keyPressEvent(event);
     }
 }
 

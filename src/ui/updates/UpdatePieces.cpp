@@ -165,7 +165,8 @@ void ProgressLine::paintEvent(QPaintEvent *)
     }
     if (bar.width() > 0) {
         p.setClipPath(design::capsule(track));
-        p.fillPath(design::capsule(bar.width() < height() ? bar.adjusted(0, 0, height() - bar.width(), 0) : bar), accent);
+        p.fillPath(design::capsule(bar.width() < height() ? bar.adjusted(0, 0, height() - bar.width(), 0) : bar),
+                   accent);
     }
 }
 

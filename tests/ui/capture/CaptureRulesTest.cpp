@@ -40,8 +40,10 @@ TEST(CaptureDraftTest, TextOnReturn)
         {QStringLiteral(" \n\t \r\n"), std::nullopt},
         {QStringLiteral("  https://blog.rust-lang.org/2026/10/rust-2.html \n"),
          link(QStringLiteral("blog.rust-lang.org"), QStringLiteral("https://blog.rust-lang.org/2026/10/rust-2.html"))},
-        {QStringLiteral("http://example.org/a?b=c"), link(QStringLiteral("example.org"), QStringLiteral("http://example.org/a?b=c"))},
-        {QStringLiteral("HTTP://Example.org/Page"), link(QStringLiteral("example.org"), QStringLiteral("http://example.org/Page"))},
+        {QStringLiteral("http://example.org/a?b=c"),
+         link(QStringLiteral("example.org"), QStringLiteral("http://example.org/a?b=c"))},
+        {QStringLiteral("HTTP://Example.org/Page"),
+         link(QStringLiteral("example.org"), QStringLiteral("http://example.org/Page"))},
         {QStringLiteral("HtTpS://qt.io"), link(QStringLiteral("qt.io"), QStringLiteral("https://qt.io"))},
         {QStringLiteral("httpx://example.org/a"), idea(QStringLiteral("httpx://example.org/a"))},
         {QStringLiteral("ftp://example.org/file"), idea(QStringLiteral("ftp://example.org/file"))},
@@ -49,7 +51,8 @@ TEST(CaptureDraftTest, TextOnReturn)
         {QStringLiteral("javascript:alert(1)"), idea(QStringLiteral("javascript:alert(1)"))},
         {QStringLiteral("http:sans-hote"), idea(QStringLiteral("http:sans-hote"))},
         {QStringLiteral("example.org"), idea(QStringLiteral("example.org"))},
-        {QStringLiteral("  Regarder la nouvelle API de Qt 6.8  "), idea(QStringLiteral("Regarder la nouvelle API de Qt 6.8"))},
+        {QStringLiteral("  Regarder la nouvelle API de Qt 6.8  "),
+         idea(QStringLiteral("Regarder la nouvelle API de Qt 6.8"))},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -70,7 +73,8 @@ TEST(CaptureDraftTest, Drops)
         {{}, std::nullopt},
         {{QUrl(QStringLiteral("https://lwn.net/Articles/1/"))},
          link(QStringLiteral("lwn.net"), QStringLiteral("https://lwn.net/Articles/1/"))},
-        {{QUrl(QStringLiteral("HTTPS://LWN.net/x"))}, link(QStringLiteral("lwn.net"), QStringLiteral("https://lwn.net/x"))},
+        {{QUrl(QStringLiteral("HTTPS://LWN.net/x"))},
+         link(QStringLiteral("lwn.net"), QStringLiteral("https://lwn.net/x"))},
         {{file}, CaptureDraft{QStringLiteral("idées veille.md"), file}},
         {{QUrl(QStringLiteral("ftp://example.org/a")), QUrl(QStringLiteral("https://b.example/"))},
          link(QStringLiteral("b.example"), QStringLiteral("https://b.example/"))},
@@ -126,7 +130,9 @@ TEST(BrowserTabTest, ClipboardLink)
         {{}, QStringLiteral("httpx://example.org"), true, std::nullopt},
         {{QUrl(QStringLiteral("https://qt.io/blog"))}, std::nullopt, true, QUrl(QStringLiteral("https://qt.io/blog"))},
         {{QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))}, std::nullopt, true, std::nullopt},
-        {{QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))}, QStringLiteral("https://text.example/"), true,
+        {{QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))},
+         QStringLiteral("https://text.example/"),
+         true,
          QUrl(QStringLiteral("https://text.example/"))},
     };
     EXPECT_FALSE(platform::BrowserTab::clipboardHasLink(nullptr));
@@ -151,8 +157,8 @@ TEST(CaptureTopicTest, FieldsOfACapture)
     const QDateTime now = test::utc("2026-10-28T09:15:00Z");
     const QUrl url(QStringLiteral("https://blog.example/post"));
 
-    const Topic withLink = app::Commands::captureTopic(QStringLiteral("blog.example"), url,
-                                                       QStringLiteral("pour le projet api"), QStringLiteral("api"), now);
+    const Topic withLink = app::Commands::captureTopic(
+        QStringLiteral("blog.example"), url, QStringLiteral("pour le projet api"), QStringLiteral("api"), now);
     Topic expected;
     expected.id = withLink.id;
     expected.title = QStringLiteral("blog.example");
@@ -170,8 +176,8 @@ TEST(CaptureTopicTest, FieldsOfACapture)
     EXPECT_FALSE(withLink.id.isNull());
 
     // An idea: no source, no captured link; an empty why is no note.
-    const Topic idea = app::Commands::captureTopic(QStringLiteral("Lire sur CRDT"), std::nullopt, QString(),
-                                                   std::nullopt, now);
+    const Topic idea =
+        app::Commands::captureTopic(QStringLiteral("Lire sur CRDT"), std::nullopt, QString(), std::nullopt, now);
     EXPECT_TRUE(idea.sources.isEmpty());
     EXPECT_EQ(idea.capturedURL, std::nullopt);
     EXPECT_EQ(idea.why, QString());
@@ -185,8 +191,8 @@ TEST(CaptureTopicTest, FieldsOfACapture)
     EXPECT_EQ(idea.triagedAt, std::nullopt);
 
     // A why of three spaces is kept as typed, in both places.
-    const Topic spaces = app::Commands::captureTopic(QStringLiteral("x"), std::nullopt, QStringLiteral("   "),
-                                                     std::nullopt, now);
+    const Topic spaces =
+        app::Commands::captureTopic(QStringLiteral("x"), std::nullopt, QStringLiteral("   "), std::nullopt, now);
     EXPECT_EQ(spaces.why, QStringLiteral("   "));
     EXPECT_EQ(spaces.note, QStringLiteral("   "));
     EXPECT_NE(spaces.id, idea.id);
@@ -217,14 +223,42 @@ TEST(PanelStatusTest, Lines)
         {"idle, inbox", SearchPhase::idle(), {}, 12, 0, First::inbox, QStringLiteral("12 sujets à trier"), {}, false},
         {"idle, pending", SearchPhase::idle(), {}, 0, 3, First::allSorted, sorted, nextText, true},
         {"idle, both", SearchPhase::idle(), {}, 1, 2, First::inbox, QStringLiteral("1 sujet à trier"), {}, true},
-        {"running", SearchPhase::running(QStringLiteral("api"), 0, 3, start), QStringLiteral("api (1/3)"), 4, 2,
-         First::searching, QStringLiteral("Je fouille · api (1/3)"), {}, false},
-        {"running, one step", SearchPhase::running(QStringLiteral("Tes captures"), 0, 1, start),
-         QStringLiteral("Tes captures"), 0, 0, First::searching, QStringLiteral("Je fouille · Tes captures"), {}, false},
-        {"failed", SearchPhase::failed(QStringLiteral("Réseau coupé")), {}, 5, 1, First::inbox,
-         QStringLiteral("5 sujets à trier"), {}, true},
-        {"agent not ready", SearchPhase::agentNotReady(EngineAgent(EngineAgent::Claude)), {}, 0, 1, First::allSorted, sorted,
-         nextText, true},
+        {"running",
+         SearchPhase::running(QStringLiteral("api"), 0, 3, start),
+         QStringLiteral("api (1/3)"),
+         4,
+         2,
+         First::searching,
+         QStringLiteral("Je fouille · api (1/3)"),
+         {},
+         false},
+        {"running, one step",
+         SearchPhase::running(QStringLiteral("Tes captures"), 0, 1, start),
+         QStringLiteral("Tes captures"),
+         0,
+         0,
+         First::searching,
+         QStringLiteral("Je fouille · Tes captures"),
+         {},
+         false},
+        {"failed",
+         SearchPhase::failed(QStringLiteral("Réseau coupé")),
+         {},
+         5,
+         1,
+         First::inbox,
+         QStringLiteral("5 sujets à trier"),
+         {},
+         true},
+        {"agent not ready",
+         SearchPhase::agentNotReady(EngineAgent(EngineAgent::Claude)),
+         {},
+         0,
+         1,
+         First::allSorted,
+         sorted,
+         nextText,
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,26 +1,26 @@
+#include "ui/capture/MenuBarPanel.h"
+#include "design/ElidedLabel.h"
+#include "design/PanelTextArea.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "search/SearchEngine.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "design/ElidedLabel.h"
-#include "design/PanelTextArea.h"
-#include "ui/capture/MenuBarPanel.h"
 #include "ui/capture/PanelCard.h"
 
 #include <QAbstractButton>
-#include <QLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QShortcut>
-#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -35,8 +35,7 @@ QList<Topic> pendingTopics(const TopicStore &store)
 
 // A panel on screen with the keyboard, as its host shows it.
 struct ShownPanel {
-    explicit ShownPanel(test::TestContext &context, MenuBarPanel::Hooks hooks = {})
-        : panel(context, std::move(hooks))
+    explicit ShownPanel(test::TestContext &context, MenuBarPanel::Hooks hooks = {}) : panel(context, std::move(hooks))
     {
         panel.show();
         panel.activateWindow();
@@ -61,7 +60,8 @@ TEST_F(MenuBarPanelTest, TypingALinkThenReturnTwiceStoresOnePendingTopic)
     MenuBarPanel &panel = shown.panel;
     QTRY_VERIFY_WITH_TIMEOUT(panel.entryField().hasFocus(), 5000);
 
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("  https://blog.rust-lang.org/2026/10/30/rust-2.html "));
+    QTest::keyClicks(QApplication::focusWidget(),
+                     QStringLiteral("  https://blog.rust-lang.org/2026/10/30/rust-2.html "));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(panel.draft());
     EXPECT_EQ(panel.draft()->title, QStringLiteral("blog.rust-lang.org"));
@@ -240,8 +240,8 @@ TEST_F(MenuBarPanelTest, Screenshots)
 {
     context.preferences.setProjectDescriptions({{QStringLiteral("api"), QStringLiteral("L’API publique")}});
     const auto shot = [this](const QString &name, int height, const std::function<void(MenuBarPanel &)> &setUp) {
-        const QStringList saved = test::saveScreens(context, QStringLiteral("capture"), name, QSize(MenuBarPanel::kWidth, height),
-                                                    [&](QWidget *stage) {
+        const QStringList saved = test::saveScreens(context, QStringLiteral("capture"), name,
+                                                    QSize(MenuBarPanel::kWidth, height), [&](QWidget *stage) {
                                                         // At its own height, whatever room is left below.
                                                         auto *holder = new QWidget(stage);
                                                         auto *column = new QVBoxLayout(holder);
@@ -267,7 +267,8 @@ TEST_F(MenuBarPanelTest, Screenshots)
         panel.whyField().setText(QStringLiteral("pour la liste des commandes"));
     });
     shot(QStringLiteral("panel-added"), 300, [](MenuBarPanel &panel) {
-        panel.startDraft(CaptureDraft{QStringLiteral("blog.rust-lang.org"), QUrl(QStringLiteral("https://blog.rust-lang.org/"))});
+        panel.startDraft(
+            CaptureDraft{QStringLiteral("blog.rust-lang.org"), QUrl(QStringLiteral("https://blog.rust-lang.org/"))});
         panel.addDraft();
     });
     context.engine.setPhase(SearchPhase::running(QStringLiteral("api"), 1, 3, context.clock.now()));
@@ -285,8 +286,8 @@ TEST_F(MenuBarPanelTest, EscapeClosesTheFormBeforeTheHost)
     window.setObjectName(QStringLiteral("capture"));
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *card = new PanelCard(context, PanelCard::Host::window,
-                               {[&closed] { ++closed; }, [&opened] { ++opened; }}, &window);
+    auto *card =
+        new PanelCard(context, PanelCard::Host::window, {[&closed] { ++closed; }, [&opened] { ++opened; }}, &window);
     layout->addWidget(card);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
     QObject::connect(escape, &QShortcut::activated, &window, [&closed] { ++closed; });
@@ -316,9 +317,11 @@ TEST_F(MenuBarPanelTest, HostScreenshots)
 {
     context.addTopics({test::topic(QStringLiteral("A")), test::topic(QStringLiteral("C"), 5, TopicStatus::pending)});
     for (const auto host : {PanelCard::Host::tray, PanelCard::Host::window}) {
-        const QString name = host == PanelCard::Host::tray ? QStringLiteral("tray-panel") : QStringLiteral("capture-window");
-        const QStringList saved = test::saveScreens(context, QStringLiteral("capture"), name, QSize(MenuBarPanel::kWidth, 250),
-                                                    [&](QWidget *stage) { return new PanelCard(context, host, {}, stage); });
+        const QString name =
+            host == PanelCard::Host::tray ? QStringLiteral("tray-panel") : QStringLiteral("capture-window");
+        const QStringList saved =
+            test::saveScreens(context, QStringLiteral("capture"), name, QSize(MenuBarPanel::kWidth, 250),
+                              [&](QWidget *stage) { return new PanelCard(context, host, {}, stage); });
         EXPECT_EQ(saved.size(), 2);
     }
 }
@@ -348,15 +351,16 @@ TEST_F(MenuBarPanelTest, TheCardShapesItselfOnItsWindow)
             }
         }
     }
-    const QStringList saved = test::saveScreens(context, QStringLiteral("capture"), QStringLiteral("tray-panel-translucent"),
-                                                QSize(MenuBarPanel::kWidth + 48, 300), [&](QWidget *stage) {
-                                                    auto *window = new QWidget(stage);
-                                                    window->setAttribute(Qt::WA_TranslucentBackground);
-                                                    auto *layout = new QVBoxLayout(window);
-                                                    layout->setContentsMargins(0, 0, 0, 0);
-                                                    layout->addWidget(new PanelCard(context, PanelCard::Host::tray, {}));
-                                                    return window;
-                                                });
+    const QStringList saved =
+        test::saveScreens(context, QStringLiteral("capture"), QStringLiteral("tray-panel-translucent"),
+                          QSize(MenuBarPanel::kWidth + 48, 300), [&](QWidget *stage) {
+                              auto *window = new QWidget(stage);
+                              window->setAttribute(Qt::WA_TranslucentBackground);
+                              auto *layout = new QVBoxLayout(window);
+                              layout->setContentsMargins(0, 0, 0, 0);
+                              layout->addWidget(new PanelCard(context, PanelCard::Host::tray, {}));
+                              return window;
+                          });
     EXPECT_EQ(saved.size(), 2);
 }
 

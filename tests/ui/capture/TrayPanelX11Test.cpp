@@ -1,5 +1,5 @@
-#include "support/PrivateSession.h"
 #include "platform/Compositing.h"
+#include "support/PrivateSession.h"
 #include "support/TempHome.h"
 #include "support/XEmbedTray.h"
 #include "support/XWindows.h"
@@ -56,8 +56,8 @@ public:
                        m_log += m_process.readAllStandardError();
                        return m_log.contains(needle) || m_process.state() == QProcess::NotRunning;
                    },
-                   60000)
-               && m_log.contains(needle);
+                   60000) &&
+            m_log.contains(needle);
     }
     std::string log()
     {
@@ -141,7 +141,8 @@ TEST(TrayPanelOnX11, FromAStatusNotifierHostThePanelDropsFromThePointerAndAnyCli
         path = service.mid(slash);
         service = service.left(slash);
     }
-    QDBusInterface item(service, path, QStringLiteral("org.kde.StatusNotifierItem"), bus.connect(QStringLiteral("click")));
+    QDBusInterface item(service, path, QStringLiteral("org.kde.StatusNotifierItem"),
+                        bus.connect(QStringLiteral("click")));
     const auto activate = [&] { item.call(QStringLiteral("Activate"), 0, 0); };
     activate();
 

@@ -108,9 +108,11 @@ TEST(FeedbackMail, GmailLinkEncodesPlusAndKeepsItsFiveItemsInOrder)
         {"100%", "100%25"},
     };
     for (const auto &c : cases) {
-        const QUrl url = FeedbackMail::gmailComposeUrl(maker, QStringLiteral("pelko · Une idée"), QString::fromUtf8(c.body));
+        const QUrl url =
+            FeedbackMail::gmailComposeUrl(maker, QStringLiteral("pelko · Une idée"), QString::fromUtf8(c.body));
         const QString text = url.toString(QUrl::FullyEncoded);
-        EXPECT_TRUE(text.startsWith(QStringLiteral("https://mail.google.com/mail/?view=cm&fs=1&to=retour@example.org&su=")))
+        EXPECT_TRUE(
+            text.startsWith(QStringLiteral("https://mail.google.com/mail/?view=cm&fs=1&to=retour@example.org&su=")))
             << text.toStdString();
         EXPECT_TRUE(text.endsWith(QStringLiteral("&body=") + QString::fromLatin1(c.encodedBody))) << text.toStdString();
         EXPECT_FALSE(text.contains(QLatin1Char('+'))) << text.toStdString();
@@ -157,7 +159,8 @@ struct Desk {
         if (withClient) {
             const QString script = home.write(
                 QStringLiteral("bin/xdg-email"),
-                QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.part'\nmv '%1.part' '%1'\n")
+                QStringLiteral(
+                    "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.part'\nmv '%1.part' '%1'\n")
                     .arg(argumentsFile)
                     .toUtf8());
             QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -189,7 +192,8 @@ struct Desk {
 
 MailDraft draft(QStringList attachments)
 {
-    return MailDraft{maker, QStringLiteral("pelko · Un problème"), QStringLiteral("Ça coince+"), std::move(attachments)};
+    return MailDraft{maker, QStringLiteral("pelko · Un problème"), QStringLiteral("Ça coince+"),
+                     std::move(attachments)};
 }
 
 const QStringList twoImages{QStringLiteral("/run/pelko-retour/A.png"), QStringLiteral("/run/pelko-retour/B.jpg")};
@@ -292,8 +296,9 @@ TEST(AttachmentFolder, FolderIs0700AndFiles0600)
     EXPECT_FALSE(folder.write(QStringLiteral("pelko-ABC123.png"), QByteArray("other")));
     EXPECT_FALSE(folder.write(QStringLiteral("../escape.png"), QByteArray("x")));
     // A folder left open by someone is made private again.
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                             QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(folder.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ReadOther | QFileDevice::ExeOther);
     EXPECT_FALSE(folder.prepare());
     EXPECT_EQ(modeOf(folder.path()), mode_t(0700));
 }
@@ -430,7 +435,8 @@ TEST(FeedbackForm, SnapshotButtonNeedsASnapshotAndEachPressAddsACopy)
     capture->click();
     ASSERT_EQ(f.form->images().size(), 2);
     for (const QString &image : f.form->images()) {
-        EXPECT_TRUE(QFileInfo(image).fileName().contains(QRegularExpression(QStringLiteral("^pelko-[0-9A-F]{6}\\.png$"))))
+        EXPECT_TRUE(
+            QFileInfo(image).fileName().contains(QRegularExpression(QStringLiteral("^pelko-[0-9A-F]{6}\\.png$"))))
             << image.toStdString();
         QFile file(image);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -480,7 +486,8 @@ TEST(FeedbackForm, CopiesJoinInTheOrderGivenAndAMissingFileIsLeftOut)
     f.form->addFiles(paths);
     ASSERT_TRUE(copied(*f.form, 3));
     for (qsizetype i = 0; i < names.size(); ++i)
-        EXPECT_TRUE(f.form->images().at(i).endsWith(QLatin1Char('-') + names.at(i))) << f.form->images().at(i).toStdString();
+        EXPECT_TRUE(f.form->images().at(i).endsWith(QLatin1Char('-') + names.at(i)))
+            << f.form->images().at(i).toStdString();
 }
 
 TEST(FeedbackForm, DroppingATextFileAndAPictureAddsOnlyThePicture)
@@ -536,22 +543,20 @@ TEST(FeedbackScreens, Form)
     test::TestContext ctx;
     Desk desk(true);
     const QString shot = picture(home, QStringLiteral("fenetre.png"), QColor(230, 120, 80));
-    const QStringList saved = test::saveScreens(ctx, QStringLiteral("settings"), QStringLiteral("feedback-form"),
-                                                QSize(600, 660), [&](QWidget *stage) {
-                                                    auto *holder = new QWidget(stage);
-                                                    auto *layout = new QHBoxLayout(holder);
-                                                    auto *form = new FeedbackForm(ctx, holder);
-                                                    form->setAttachmentFolder(platform::AttachmentFolder(
-                                                        home.filePath(QStringLiteral("run/pelko-retour"))));
-                                                    form->setMailComposer(desk.composer());
-                                                    form->setKind(FeedbackKind::bug);
-                                                    form->setMessage(QStringLiteral(
-                                                        "Quand je garde un sujet, la carte suivante arrive vide."));
-                                                    form->addFile(shot);
-                                                    EXPECT_TRUE(copied(*form, 1));
-                                                    layout->addWidget(form, 0, Qt::AlignCenter);
-                                                    return holder;
-                                                });
+    const QStringList saved = test::saveScreens(
+        ctx, QStringLiteral("settings"), QStringLiteral("feedback-form"), QSize(600, 660), [&](QWidget *stage) {
+            auto *holder = new QWidget(stage);
+            auto *layout = new QHBoxLayout(holder);
+            auto *form = new FeedbackForm(ctx, holder);
+            form->setAttachmentFolder(platform::AttachmentFolder(home.filePath(QStringLiteral("run/pelko-retour"))));
+            form->setMailComposer(desk.composer());
+            form->setKind(FeedbackKind::bug);
+            form->setMessage(QStringLiteral("Quand je garde un sujet, la carte suivante arrive vide."));
+            form->addFile(shot);
+            EXPECT_TRUE(copied(*form, 1));
+            layout->addWidget(form, 0, Qt::AlignCenter);
+            return holder;
+        });
     EXPECT_EQ(saved.size(), 2);
     const QStringList empty = test::saveScreens(ctx, QStringLiteral("settings"), QStringLiteral("feedback-form-empty"),
                                                 QSize(600, 600), [&](QWidget *stage) {

@@ -3,12 +3,12 @@
 
 #include "InboxFixtures.h"
 
+#include "support/Screens.h"
 #include "ui/inbox/CorrectionEditor.h"
 #include "ui/inbox/CriteriaRow.h"
 #include "ui/inbox/PillButton.h"
 #include "ui/inbox/ReasonChip.h"
 #include "ui/inbox/ScoreChip.h"
-#include "support/Screens.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -90,8 +90,8 @@ TEST_F(CorrectionPopoverTest, theEditorStaysInsideTheWindowNearEveryEdge)
         QCoreApplication::processEvents();
         const QRect shown(editor->mapToGlobal(QPoint(0, 0)), editor->size());
         const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
-        EXPECT_TRUE(inside.contains(shown)) << "editor " << shown.x() << "," << shown.y() << " " << shown.width() << "×"
-                                            << shown.height();
+        EXPECT_TRUE(inside.contains(shown))
+            << "editor " << shown.x() << "," << shown.y() << " " << shown.width() << "×" << shown.height();
         const QRect button(row->correctionButton()->mapToGlobal(QPoint(0, 0)), row->correctionButton()->size());
         if (c.above)
             EXPECT_LE(shown.bottom(), button.top());
@@ -121,7 +121,8 @@ TEST_F(CorrectionPopoverTest, aScreenReaderFindsTheEditorAndItsControls)
     QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
     ASSERT_NE(application, nullptr);
     QAccessibleInterface *dialog = find(application, [](QAccessibleInterface *node) {
-        return node->role() == QAccessible::Dialog && node->text(QAccessible::Name) == QStringLiteral("Combien ça vaut pour toi ?");
+        return node->role() == QAccessible::Dialog &&
+            node->text(QAccessible::Name) == QStringLiteral("Combien ça vaut pour toi ?");
     });
     ASSERT_NE(dialog, nullptr) << "no dialog named after the question under the application";
     EXPECT_TRUE(dialog->text(QAccessible::Description).startsWith(QStringLiteral("Le pelko a mis 5.")));
@@ -147,7 +148,8 @@ TEST_F(CorrectionPopoverTest, aScreenReaderFindsTheEditorAndItsControls)
     ASSERT_NE(tag, inside.end()) << firstTag.toStdString();
     EXPECT_TRUE((*tag)->state().checked);
     const auto field = std::find_if(inside.begin(), inside.end(), [](QAccessibleInterface *node) {
-        return node->role() == QAccessible::EditableText && node->text(QAccessible::Name) == QStringLiteral("Pourquoi ? (facultatif)");
+        return node->role() == QAccessible::EditableText &&
+            node->text(QAccessible::Name) == QStringLiteral("Pourquoi ? (facultatif)");
     });
     EXPECT_NE(field, inside.end());
     for (const QString &name : {QStringLiteral("Annuler"), QStringLiteral("Enregistrer")}) {
@@ -194,14 +196,14 @@ TEST_F(CorrectionPopoverTest, screenshots)
     Topic topic = test::judged(QStringLiteral("PostgreSQL 17 et le JSON"), 6);
     ctx.addTopics({topic});
     const QSize size(1000, 760);
-    const QStringList saved = test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("correction-popover-corner"), size,
-                                                [&](QWidget *stage) {
-                                                    auto *page = new QWidget(stage);
-                                                    auto *row = new CriteriaRow(ctx, topic, *topic.criteria, false, page);
-                                                    row->setGeometry(size.width() - 400, size.height() - 120, 380, 110);
-                                                    QTimer::singleShot(0, row, [row] { row->openEditor(); });
-                                                    return page;
-                                                });
+    const QStringList saved = test::saveScreens(
+        ctx, QStringLiteral("inbox"), QStringLiteral("correction-popover-corner"), size, [&](QWidget *stage) {
+            auto *page = new QWidget(stage);
+            auto *row = new CriteriaRow(ctx, topic, *topic.criteria, false, page);
+            row->setGeometry(size.width() - 400, size.height() - 120, 380, 110);
+            QTimer::singleShot(0, row, [row] { row->openEditor(); });
+            return page;
+        });
     EXPECT_EQ(saved.size(), 2);
 }
 

@@ -36,7 +36,8 @@ inline Topic judged(const QString &title, qint64 score, const QString &host = QS
     t.minutes = 15;
     t.project = QStringLiteral("kovalo");
     t.publishedOn = QStringLiteral("2026-10-26");
-    t.sources = {TopicSource{QStringLiteral("Notes de version ") + title, QUrl(QStringLiteral("https://") + host + QStringLiteral("/notes"))},
+    t.sources = {TopicSource{QStringLiteral("Notes de version ") + title,
+                             QUrl(QStringLiteral("https://") + host + QStringLiteral("/notes"))},
                  TopicSource{QStringLiteral("Discussion"), QUrl(QStringLiteral("https://news.example.org/item"))}};
     return t;
 }
@@ -54,11 +55,14 @@ inline QList<Topic> fiveTopics()
 inline Brief sampleBrief()
 {
     Brief brief;
-    brief.essentials = {QStringLiteral("La version 17 ajoute `JSON_TABLE`."), QStringLiteral("Les requêtes JSON vont jusqu’à **2×** plus vite.")};
-    brief.details = {Brief::Part{QStringLiteral("Ce qui arrive"), QStringLiteral("Le standard SQL/JSON est enfin complet.")}};
+    brief.essentials = {QStringLiteral("La version 17 ajoute `JSON_TABLE`."),
+                        QStringLiteral("Les requêtes JSON vont jusqu’à **2×** plus vite.")};
+    brief.details = {
+        Brief::Part{QStringLiteral("Ce qui arrive"), QStringLiteral("Le standard SQL/JSON est enfin complet.")}};
     brief.forProject = QStringLiteral("Tes rapports mensuels peuvent perdre leur code de conversion.");
     brief.unclear = QStringLiteral("La date de sortie sur Debian.");
-    brief.sources = {Brief::Source{QStringLiteral("Notes de version"), QUrl(QStringLiteral("https://www.postgresql.org/docs/17/release-17.html")),
+    brief.sources = {Brief::Source{QStringLiteral("Notes de version"),
+                                   QUrl(QStringLiteral("https://www.postgresql.org/docs/17/release-17.html")),
                                    QStringLiteral("La liste complète des changements.")}};
     brief.minutes = 12;
     return brief;

@@ -300,7 +300,7 @@ TEST_F(InboxScreenTest, firstTriageWritesLessonsAndOpensCalibrationAfterTheLast)
     ctx.ui.setExpanded(true);
     QTest::keyClick(screen.get(), Qt::Key_L); // the last one
     EXPECT_TRUE(screen->topics().isEmpty());
-    EXPECT_FALSE(ctx.ui.expanded()); // the enlarged card shrinks with the last decision
+    EXPECT_FALSE(ctx.ui.expanded());        // the enlarged card shrinks with the last decision
     EXPECT_FALSE(ctx.ui.showCalibration()); // not before the card has flown
     EXPECT_TRUE(test::waitFor([&] { return bool(ctx.ui.showCalibration()); }));
     EXPECT_EQ(ctx.ui.calibrationNote(), std::nullopt);
@@ -411,7 +411,8 @@ TEST_F(InboxScreenTest, theLayoutSwitchMovesTheCardAndNeverHoldsADecision)
         auto screen = shown();
         QWidget *slot = screen->card()->parentWidget();
         const QRect normal = slot->geometry();
-        EXPECT_FALSE(slot->geometry().intersects(screen->list()->parentWidget()->geometry())); // the list keeps its clicks
+        EXPECT_FALSE(
+            slot->geometry().intersects(screen->list()->parentWidget()->geometry())); // the list keeps its clicks
         QTest::keyClick(screen.get(), Qt::Key_Space);
         ASSERT_TRUE(ctx.ui.expanded());
         EXPECT_TRUE(screen->card()->isReading());
@@ -448,10 +449,10 @@ TEST_F(InboxScreenTest, quickKeysDuringTheMotionEachActOnTheirOwnTopic)
 {
     ctx.motion.setReduceMotion(false);
     auto screen = shown();
-    QTest::keyClick(screen.get(), Qt::Key_Down);  // topic 1 arriving
-    QTest::keyClick(screen.get(), Qt::Key_G);     // decides topic 1 at once
-    QTest::keyClick(screen.get(), Qt::Key_L);     // topic 2, hidden under the leaving card
-    QTest::keyClick(screen.get(), Qt::Key_Up);    // back to topic 0
+    QTest::keyClick(screen.get(), Qt::Key_Down); // topic 1 arriving
+    QTest::keyClick(screen.get(), Qt::Key_G);    // decides topic 1 at once
+    QTest::keyClick(screen.get(), Qt::Key_L);    // topic 2, hidden under the leaving card
+    QTest::keyClick(screen.get(), Qt::Key_Up);   // back to topic 0
     QTest::keyClick(screen.get(), Qt::Key_X);
     EXPECT_EQ(stored(1).status, TopicStatus::program);
     EXPECT_EQ(stored(2).status, TopicStatus::reserve);
@@ -523,7 +524,8 @@ TEST_F(InboxScreenTest, screenshots)
               2);
     ctx.ui.setExpanded(false);
     for (const Decision decision : Decisions::all()) {
-        const QString name = QStringLiteral("flight-") + QStringList{QStringLiteral("keep"), QStringLiteral("later"), QStringLiteral("dismiss")}.at(int(decision));
+        const QString name = QStringLiteral("flight-") +
+            QStringList{QStringLiteral("keep"), QStringLiteral("later"), QStringLiteral("dismiss")}.at(int(decision));
         EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("inbox"), name, QSize(1300, 820),
                                     [this, decision](QWidget *stage) {
                                         while (ctx.store.canUndo())

@@ -7,9 +7,9 @@
 #include "ui/inbox/BriefReading.h"
 #include "ui/inbox/CorrectionEditor.h"
 #include "ui/inbox/CorrectionRules.h"
-#include "ui/inbox/ReasonChip.h"
 #include "ui/inbox/CriteriaRow.h"
 #include "ui/inbox/PillButton.h"
+#include "ui/inbox/ReasonChip.h"
 #include "ui/inbox/ScoreChip.h"
 #include "ui/inbox/TriageCard.h"
 
@@ -60,14 +60,31 @@ Correction correction(qint64 score, QStringList tags, std::optional<QString> tex
 INSTANTIATE_TEST_SUITE_P(
     Rules, CorrectionSaveTable,
     testing::Values(
-        SaveCase{"judge's score, nothing else: removes", correction(3, {}, {}), 6, {}, QStringLiteral(" \n "), std::nullopt},
-        SaveCase{"judge's score with a reason is kept", std::nullopt, 6, {QStringLiteral("déjà vu")}, {},
+        SaveCase{
+            "judge's score, nothing else: removes", correction(3, {}, {}), 6, {}, QStringLiteral(" \n "), std::nullopt},
+        SaveCase{"judge's score with a reason is kept",
+                 std::nullopt,
+                 6,
+                 {QStringLiteral("déjà vu")},
+                 {},
                  correction(6, {QStringLiteral("déjà vu")}, {})},
-        SaveCase{"tags follow the fixed order", std::nullopt, 4, {QStringLiteral("pas fiable"), QStringLiteral("trop général")}, {},
+        SaveCase{"tags follow the fixed order",
+                 std::nullopt,
+                 4,
+                 {QStringLiteral("pas fiable"), QStringLiteral("trop général")},
+                 {},
                  correction(4, {QStringLiteral("trop général"), QStringLiteral("pas fiable")}, {})},
-        SaveCase{"unknown tags are dropped", correction(2, {QStringLiteral("autre chose")}, {}), 2,
-                 {QStringLiteral("autre chose"), QStringLiteral("déjà vu")}, {}, correction(2, {QStringLiteral("déjà vu")}, {})},
-        SaveCase{"text trimmed", std::nullopt, 7, {}, QStringLiteral("  trop tôt pour moi \n"),
+        SaveCase{"unknown tags are dropped",
+                 correction(2, {QStringLiteral("autre chose")}, {}),
+                 2,
+                 {QStringLiteral("autre chose"), QStringLiteral("déjà vu")},
+                 {},
+                 correction(2, {QStringLiteral("déjà vu")}, {})},
+        SaveCase{"text trimmed",
+                 std::nullopt,
+                 7,
+                 {},
+                 QStringLiteral("  trop tôt pour moi \n"),
                  correction(7, {}, QStringLiteral("trop tôt pour moi"))},
         SaveCase{"blank text is absent", std::nullopt, 7, {}, QStringLiteral("   "), correction(7, {}, std::nullopt)}));
 
@@ -75,8 +92,11 @@ TEST(CorrectionDraft, startsFromTheCorrectionOrTheJudge)
 {
     Topic topic = test::topic(QStringLiteral("T"), 6);
     EXPECT_EQ(CorrectionDraft::of(topic), (CorrectionDraft{6, {}, {}}));
-    topic.correction = correction(3, {QStringLiteral("déjà vu"), QStringLiteral("pas fiable")}, QStringLiteral("vu hier"));
-    EXPECT_EQ(CorrectionDraft::of(topic), (CorrectionDraft{3, {QStringLiteral("déjà vu"), QStringLiteral("pas fiable")}, QStringLiteral("vu hier")}));
+    topic.correction =
+        correction(3, {QStringLiteral("déjà vu"), QStringLiteral("pas fiable")}, QStringLiteral("vu hier"));
+    EXPECT_EQ(
+        CorrectionDraft::of(topic),
+        (CorrectionDraft{3, {QStringLiteral("déjà vu"), QStringLiteral("pas fiable")}, QStringLiteral("vu hier")}));
 }
 
 // ---- The brief's columns ------------------------------------------------------------------------
@@ -107,7 +127,8 @@ TEST(BriefReadingParts, linksFollowWhatTheBriefHolds)
     brief.forProject = QString();
     brief.unclear = QString();
     EXPECT_EQ(BriefReading::partsOf(brief), (QList<P>{P::essentials, P::project, P::unclear}));
-    EXPECT_EQ(BriefReading::partsOf(test::sampleBrief()), (QList<P>{P::essentials, P::details, P::project, P::unclear, P::sources}));
+    EXPECT_EQ(BriefReading::partsOf(test::sampleBrief()),
+              (QList<P>{P::essentials, P::details, P::project, P::unclear, P::sources}));
     EXPECT_EQ(BriefReading::title(P::project, std::nullopt), QStringLiteral("Pour toi"));
     EXPECT_EQ(BriefReading::title(P::project, QStringLiteral("kovalo")), QStringLiteral("Pour kovalo"));
 }
@@ -178,7 +199,8 @@ TEST_F(TriageCardTest, disagreeingPicksSevenAndCtrlReturnSavesOneUndoStep)
     EXPECT_TRUE(editor->scoreChips().at(7)->isChosen());
     EXPECT_FALSE(editor->scoreChips().at(5)->isChosen());
     // The ring moves over with the selection animation and ends on 7 alone.
-    EXPECT_TRUE(test::waitFor([&] { return editor->scoreChips().at(7)->ring() == 1.0 && editor->scoreChips().at(5)->ring() == 0.0; }));
+    EXPECT_TRUE(test::waitFor(
+        [&] { return editor->scoreChips().at(7)->ring() == 1.0 && editor->scoreChips().at(5)->ring() == 0.0; }));
     const qsizetype before = ctx.store.historySize();
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
 
@@ -348,8 +370,9 @@ TEST_F(TriageCardTest, screenshots)
         test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("card-inbox-brief-") + w, size,
                           [&](QWidget *stage) { return new TriageCard(ctx, briefed, false, stage); });
     }
-    const QStringList editor = test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("correction-editor"), QSize(500, 420),
-                                                 [&](QWidget *stage) { return new CorrectionEditor(ctx, corrected, stage); });
+    const QStringList editor =
+        test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("correction-editor"), QSize(500, 420),
+                          [&](QWidget *stage) { return new CorrectionEditor(ctx, corrected, stage); });
     EXPECT_EQ(editor.size(), 2);
 }
 

@@ -6,10 +6,10 @@
 
 #include "design/Theme.h"
 #include "judging/AppLanguage.h"
-#include "ui/inbox/InboxScreen.h"
-#include "ui/settings/SettingsPanel.h"
 #include "support/Screens.h"
 #include "support/StringTables.h"
+#include "ui/inbox/InboxScreen.h"
+#include "ui/settings/SettingsPanel.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -50,7 +50,8 @@ QString missingGlyphs(const QString &text, const QFont &font)
     QSet<char32_t> seen;
     for (const char32_t c : text.toUcs4()) {
         const QChar::Category category = QChar::category(c);
-        if (QChar::isSpace(c) || category == QChar::Other_Control || category == QChar::Other_Format || seen.contains(c))
+        if (QChar::isSpace(c) || category == QChar::Other_Control || category == QChar::Other_Format ||
+            seen.contains(c))
             continue;
         seen.insert(c);
         const QString character = QString::fromUcs4(&c, 1);
@@ -79,8 +80,7 @@ QStringList translations(const QString &code)
 
 class Language {
 public:
-    explicit Language(const QString &code)
-        : m_previous(QLocale())
+    explicit Language(const QString &code) : m_previous(QLocale())
     {
         EXPECT_TRUE(m_translator.load(AppLanguage::tablePath(code))) << code.toStdString();
         QCoreApplication::installTranslator(&m_translator);
@@ -154,7 +154,8 @@ TEST(LanguageFonts, EveryTranslatedTextHasGlyphsInTheApplicationsFonts)
     const QFont fonts[] = {design::Theme::bodyFont(), design::Theme::labelFont(), design::Theme::titleFont()};
     // The check itself sees a character no font draws.
     const char32_t privateUse = 0x10FFFD;
-    ASSERT_EQ(missingGlyphs(QStringLiteral("a") + QString::fromUcs4(&privateUse, 1), fonts[0]), QString::fromUcs4(&privateUse, 1));
+    ASSERT_EQ(missingGlyphs(QStringLiteral("a") + QString::fromUcs4(&privateUse, 1), fonts[0]),
+              QString::fromUcs4(&privateUse, 1));
     for (const auto &option : AppLanguage::options()) {
         if (option.code == QString::fromUtf16(AppLanguage::defaultCode))
             continue;

@@ -1,3 +1,4 @@
+#include "ui/main/ContentArea.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/Banner.h"
@@ -6,7 +7,6 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/main/ContentArea.h"
 #include "ui/main/ContentBanner.h"
 #include "ui/main/MinuteTicker.h"
 #include "ui/main/SearchResults.h"
@@ -47,7 +47,7 @@ BannerChoice::Inputs calm()
     BannerChoice::Inputs in;
     in.storeFile = QStringLiteral("/home/p/.local/share/pelko/topics.json");
     in.isReady = [](EngineAgent) { return false; };
-    in.schedule = Schedule::searchDefault(); // Mondays 8:00
+    in.schedule = Schedule::searchDefault();    // Mondays 8:00
     in.now = test::utc("2026-10-28T09:15:00Z"); // a Wednesday
     in.lastSearch = test::utc("2026-10-26T07:00:00Z");
     return in;
@@ -75,46 +75,62 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BannerPriority,
     ::testing::Values(
         BannerCase{"nothing to say", [](auto &) {}, std::nullopt, std::nullopt, std::nullopt},
-        BannerCase{"a failed save wins over everything", [](auto &in) {
+        BannerCase{"a failed save wins over everything",
+                   [](auto &in) {
                        in.saveError = "Disque plein";
                        in.setAsidePath = "/x/topics.json.broken-1";
                        in.demo = true;
                        in.phase = SearchPhase::failed("réseau");
-                   }, "Je n’arrive pas à enregistrer tes sujets.", "Ouvrir le dossier", "Réessayer"},
-        BannerCase{"a file kept aside comes next", [](auto &in) {
+                   },
+                   "Je n’arrive pas à enregistrer tes sujets.", "Ouvrir le dossier", "Réessayer"},
+        BannerCase{"a file kept aside comes next",
+                   [](auto &in) {
                        in.setAsidePath = "/x/topics.json.broken-1";
                        in.demo = true;
-                   }, "Ton fichier de sujets était illisible.", "Fermer", "Ouvrir le dossier"},
-        BannerCase{"sample data while a search runs", [](auto &in) {
+                   },
+                   "Ton fichier de sujets était illisible.", "Fermer", "Ouvrir le dossier"},
+        BannerCase{"sample data while a search runs",
+                   [](auto &in) {
                        in.demo = true;
                        in.phase = kRunning;
-                   }, "Données d’exemple", std::nullopt, "Revenir à mes sujets"},
-        BannerCase{"the judging preview", [](auto &in) {
+                   },
+                   "Données d’exemple", std::nullopt, "Revenir à mes sujets"},
+        BannerCase{"the judging preview",
+                   [](auto &in) {
                        in.demo = true;
                        in.preview = true;
-                   }, "Aperçu du jugement v2", std::nullopt, "Revenir à mes sujets"},
+                   },
+                   "Aperçu du jugement v2", std::nullopt, "Revenir à mes sujets"},
         BannerCase{"a failed search", [](auto &in) { in.phase = SearchPhase::failed("Le réseau ne répond pas."); },
                    "Je n’ai pas pu fouiller.", "Fermer", "Réessayer"},
-        BannerCase{"codex signed out, claude ready", [](auto &in) {
+        BannerCase{"codex signed out, claude ready",
+                   [](auto &in) {
                        in.phase = SearchPhase::agentNotReady(EngineAgent::Codex);
                        in.isReady = [](EngineAgent a) { return a == EngineAgent(EngineAgent::Claude); };
-                   }, "Codex n’est plus connecté.", "Fouiller avec Claude Code cette fois", "Me reconnecter"},
+                   },
+                   "Codex n’est plus connecté.", "Fouiller avec Claude Code cette fois", "Me reconnecter"},
         BannerCase{"both signed out", [](auto &in) { in.phase = SearchPhase::agentNotReady(EngineAgent::Claude); },
                    "Claude Code n’est plus connecté.", std::nullopt, "Me reconnecter"},
-        BannerCase{"a missed Monday", [](auto &in) {
+        BannerCase{"a missed Monday",
+                   [](auto &in) {
                        in.lastSearch = test::utc("2026-10-19T08:00:00Z");
                        in.now = test::utc("2026-10-27T09:00:00Z");
-                   }, "La fouille de lundi 8:00 n’a pas eu lieu.", std::nullopt, "Fouiller maintenant"},
-        BannerCase{"no missed search while one runs", [](auto &in) {
+                   },
+                   "La fouille de lundi 8:00 n’a pas eu lieu.", std::nullopt, "Fouiller maintenant"},
+        BannerCase{"no missed search while one runs",
+                   [](auto &in) {
                        in.lastSearch = test::utc("2026-10-19T08:00:00Z");
                        in.phase = kRunning;
-                   }, std::nullopt, std::nullopt, std::nullopt},
+                   },
+                   std::nullopt, std::nullopt, std::nullopt},
         BannerCase{"no missed search before the first one", [](auto &in) { in.lastSearch.reset(); }, std::nullopt,
                    std::nullopt, std::nullopt},
-        BannerCase{"not yet missed the Sunday before", [](auto &in) {
+        BannerCase{"not yet missed the Sunday before",
+                   [](auto &in) {
                        in.lastSearch = test::utc("2026-10-19T08:00:00Z");
                        in.now = test::utc("2026-10-25T12:00:00Z");
-                   }, std::nullopt, std::nullopt, std::nullopt}),
+                   },
+                   std::nullopt, std::nullopt, std::nullopt}),
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST(BannerText, SaysWhatHappenedAndWhereTheKeptFileIs)
@@ -172,29 +188,37 @@ SwitchInputs in(AppSection section, qsizetype inbox, qsizetype program, bool run
 INSTANTIATE_TEST_SUITE_P(
     Table, SectionSwitchChooser,
     ::testing::Values(
-        SwitchCase{"inbox empty while searching", in(AppSection::inbox, 0, 3, true, 0, 300), SwitchScreen::inboxSearching, std::nullopt},
-        SwitchCase{"inbox sorted, program waiting", in(AppSection::inbox, 0, 1, false, 0, 300), SwitchScreen::inboxSorted,
-                   "Voir le programme"},
-        SwitchCase{"inbox sorted, nothing planned", in(AppSection::inbox, 0, 0, false, 0, 300), SwitchScreen::inboxSorted,
-                   "Fouiller maintenant"},
+        SwitchCase{"inbox empty while searching", in(AppSection::inbox, 0, 3, true, 0, 300),
+                   SwitchScreen::inboxSearching, std::nullopt},
+        SwitchCase{"inbox sorted, program waiting", in(AppSection::inbox, 0, 1, false, 0, 300),
+                   SwitchScreen::inboxSorted, "Voir le programme"},
+        SwitchCase{"inbox sorted, nothing planned", in(AppSection::inbox, 0, 0, false, 0, 300),
+                   SwitchScreen::inboxSorted, "Fouiller maintenant"},
         SwitchCase{"inbox list", in(AppSection::inbox, 2, 0, true, 0, 300), SwitchScreen::inboxList, std::nullopt},
-        SwitchCase{"completing the week", in(AppSection::program, 0, 0, true, 60, 300), SwitchScreen::weekCompleting, std::nullopt},
-        SwitchCase{"week used up while searching", in(AppSection::program, 0, 0, true, 300, 300), SwitchScreen::programEmpty,
+        SwitchCase{"completing the week", in(AppSection::program, 0, 0, true, 60, 300), SwitchScreen::weekCompleting,
                    std::nullopt},
+        SwitchCase{"week used up while searching", in(AppSection::program, 0, 0, true, 300, 300),
+                   SwitchScreen::programEmpty, std::nullopt},
         SwitchCase{"program finished, reserve kept", in(AppSection::program, 0, 0, false, 60, 300, 2),
                    SwitchScreen::programFinished, "Voir la réserve"},
         SwitchCase{"program finished, empty reserve", in(AppSection::program, 0, 0, false, 60, 300),
                    SwitchScreen::programFinished, std::nullopt},
-        SwitchCase{"nothing done yet", in(AppSection::program, 0, 0, false, 0, 300), SwitchScreen::programEmpty, std::nullopt},
-        SwitchCase{"a zero budget never completes", in(AppSection::program, 0, 0, true, 0, 0), SwitchScreen::programEmpty,
+        SwitchCase{"nothing done yet", in(AppSection::program, 0, 0, false, 0, 300), SwitchScreen::programEmpty,
                    std::nullopt},
-        SwitchCase{"program empty, inbox waiting", in(AppSection::program, 2, 0, true, 0, 300), SwitchScreen::programEmpty,
-                   "Aller trier"},
-        SwitchCase{"program list", in(AppSection::program, 0, 1, false, 0, 300), SwitchScreen::programList, std::nullopt},
-        SwitchCase{"reserve empty", in(AppSection::reserve, 0, 0, false, 0, 300), SwitchScreen::reserveEmpty, std::nullopt},
-        SwitchCase{"reserve list", in(AppSection::reserve, 0, 0, false, 0, 300, 1), SwitchScreen::reserveList, std::nullopt},
-        SwitchCase{"library empty", in(AppSection::library, 0, 0, false, 0, 300), SwitchScreen::libraryEmpty, std::nullopt},
-        SwitchCase{"library list", in(AppSection::library, 0, 0, false, 0, 300, 0, 1), SwitchScreen::libraryList, std::nullopt},
+        SwitchCase{"a zero budget never completes", in(AppSection::program, 0, 0, true, 0, 0),
+                   SwitchScreen::programEmpty, std::nullopt},
+        SwitchCase{"program empty, inbox waiting", in(AppSection::program, 2, 0, true, 0, 300),
+                   SwitchScreen::programEmpty, "Aller trier"},
+        SwitchCase{"program list", in(AppSection::program, 0, 1, false, 0, 300), SwitchScreen::programList,
+                   std::nullopt},
+        SwitchCase{"reserve empty", in(AppSection::reserve, 0, 0, false, 0, 300), SwitchScreen::reserveEmpty,
+                   std::nullopt},
+        SwitchCase{"reserve list", in(AppSection::reserve, 0, 0, false, 0, 300, 1), SwitchScreen::reserveList,
+                   std::nullopt},
+        SwitchCase{"library empty", in(AppSection::library, 0, 0, false, 0, 300), SwitchScreen::libraryEmpty,
+                   std::nullopt},
+        SwitchCase{"library list", in(AppSection::library, 0, 0, false, 0, 300, 0, 1), SwitchScreen::libraryList,
+                   std::nullopt},
         SwitchCase{"territory", in(AppSection::territory, 0, 0, false, 0, 300), SwitchScreen::territory, std::nullopt},
         SwitchCase{"report", in(AppSection::report, 0, 0, false, 0, 300), SwitchScreen::report, std::nullopt}),
     [](const auto &info) { return std::to_string(info.index); });
@@ -509,9 +533,8 @@ TEST_F(ContentAreaTest, Screenshots)
 {
     const QSize size(1044, 800);
     auto shoot = [&](const QString &name, AppSection section) {
-        test::saveScreens(ctx, "content", name, size, [&, section](QWidget *stage) {
-            return new ContentArea(ctx, ticker, section, stage);
-        });
+        test::saveScreens(ctx, "content", name, size,
+                          [&, section](QWidget *stage) { return new ContentArea(ctx, ticker, section, stage); });
     };
     ctx.addTopics(searchFixture());
     ctx.ui.setQuery(QStringLiteral("rust"));

@@ -1,3 +1,4 @@
+#include "ui/main/MainWindow.h"
 #include "app/UiState.h"
 #include "design/Entrance.h"
 #include "design/SegmentedControl.h"
@@ -7,7 +8,6 @@
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/main/ContentArea.h"
-#include "ui/main/MainWindow.h"
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/SearchField.h"
 #include "ui/main/SearchResults.h"
@@ -340,8 +340,9 @@ TEST_F(MainWindowTest, RequestsAreCarriedOutOnChangeAndTheStoredSectionIsReadAnd
 
 TEST_F(MainWindowTest, SidebarCountsFollowTheStore)
 {
-    ctx.addTopics({test::topic("A", 5), test::topic("B", 5), test::topic("C", 5), test::topic("D", 5, TopicStatus::done),
-                   test::topic("E", 5, TopicStatus::done), test::topic("F", 5, TopicStatus::pending)});
+    ctx.addTopics({test::topic("A", 5), test::topic("B", 5), test::topic("C", 5),
+                   test::topic("D", 5, TopicStatus::done), test::topic("E", 5, TopicStatus::done),
+                   test::topic("F", 5, TopicStatus::pending)});
     MainWindow &w = open();
     const auto counts = w.sidebar()->counts();
     EXPECT_EQ(counts.value(AppSection::inbox), 3);

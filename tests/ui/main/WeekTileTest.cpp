@@ -1,3 +1,4 @@
+#include "ui/main/WeekTile.h"
 #include "design/Mascot.h"
 #include "design/TextAction.h"
 #include "model/DurationText.h"
@@ -5,7 +6,6 @@
 #include "support/Topics.h"
 #include "ui/main/MinuteTicker.h"
 #include "ui/main/WeekNumbers.h"
-#include "ui/main/WeekTile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ namespace {
 struct WeekCase {
     const char *name;
     int budget;
-    int done;                // minutes done this week
-    QList<int> program;      // minutes of the program topics
-    bool inbox;              // a topic waits in the inbox
+    int done;           // minutes done this week
+    QList<int> program; // minutes of the program topics
+    bool inbox;         // a topic waits in the inbox
     bool running;
     int percent;
     QString figures;
@@ -63,13 +63,48 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WeekTable,
     ::testing::Values(
         WeekCase{"both fit", 300, 120, {90, 60}, false, false, 40, "2 h / 5 h", S::planned, "2 h 30 au programme"},
-        WeekCase{"planned capped by what is left", 300, 250, {120}, false, false, 83, "4 h 10 / 5 h", S::planned,
+        WeekCase{"planned capped by what is left",
+                 300,
+                 250,
+                 {120},
+                 false,
+                 false,
+                 83,
+                 "4 h 10 / 5 h",
+                 S::planned,
                  "50 min au programme"},
         WeekCase{"filled", 300, 300, {}, false, false, 100, "5 h / 5 h", S::filled, "Semaine remplie ✓"},
-        WeekCase{"over-filled stays at 100", 300, 450, {}, false, false, 100, "7 h 30 / 5 h", S::filled, "Semaine remplie ✓"},
-        WeekCase{"a zero budget counts as one minute", 0, 0, {}, false, false, 0, "0 min / 1 min", S::empty, "programme vide"},
-        WeekCase{"nothing done nothing planned", 300, 0, {}, false, false, 0, "0 min / 5 h", S::empty, "programme vide"},
-        WeekCase{"something done, nothing waits: complete", 300, 30, {}, false, false, 10, "30 min / 5 h", S::complete,
+        WeekCase{"over-filled stays at 100",
+                 300,
+                 450,
+                 {},
+                 false,
+                 false,
+                 100,
+                 "7 h 30 / 5 h",
+                 S::filled,
+                 "Semaine remplie ✓"},
+        WeekCase{"a zero budget counts as one minute",
+                 0,
+                 0,
+                 {},
+                 false,
+                 false,
+                 0,
+                 "0 min / 1 min",
+                 S::empty,
+                 "programme vide"},
+        WeekCase{
+            "nothing done nothing planned", 300, 0, {}, false, false, 0, "0 min / 5 h", S::empty, "programme vide"},
+        WeekCase{"something done, nothing waits: complete",
+                 300,
+                 30,
+                 {},
+                 false,
+                 false,
+                 10,
+                 "30 min / 5 h",
+                 S::complete,
                  "Compléter ma semaine ›"},
         WeekCase{"an inbox topic waits", 300, 30, {}, true, false, 10, "30 min / 5 h", S::empty, "programme vide"},
         WeekCase{"a search runs", 300, 30, {}, false, true, 10, "30 min / 5 h", S::empty, "programme vide"}),
@@ -79,7 +114,7 @@ TEST(WeekTileView, TheRelativeTimeMovesOnWithTheSharedTickerOnly)
 {
     test::TestContext ctx;
     ctx.engine.setLastSearch(test::utc("2026-10-26T07:00:00Z")); // Monday; next Monday 8:00 Paris
-    ctx.clock.set(test::utc("2026-11-02T06:15:00Z"));           // Monday 7:15 Paris: 45 min before
+    ctx.clock.set(test::utc("2026-11-02T06:15:00Z"));            // Monday 7:15 Paris: 45 min before
     MinuteTicker ticker(ctx.clock);
     WeekTile tile(ctx, ticker, [](int) {});
     EXPECT_EQ(tile.nextSearchTitle(), QStringLiteral("Prochaine fouille"));

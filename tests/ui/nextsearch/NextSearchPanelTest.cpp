@@ -1,3 +1,4 @@
+#include "ui/nextsearch/NextSearchPanel.h"
 #include "app/Commands.h"
 #include "design/PanelField.h"
 #include "design/TextAction.h"
@@ -6,15 +7,14 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/nextsearch/NextSearchPanel.h"
 #include "ui/nextsearch/NextSearchState.h"
 #include "ui/nextsearch/PendingRow.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QVBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace pelko;

@@ -17,9 +17,9 @@
 #include "ui/territory/TrustedSitesRow.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -114,7 +114,7 @@ TEST(NextSearchState, RadiusZoneAndAppsCount)
         const char *language;
         const char *detail;
     } radius[] = {
-        {0, "fr", "chez toi"}, {1, "fr", "autour"}, {3, "fr", "autour"},
+        {0, "fr", "chez toi"},         {1, "fr", "autour"},           {3, "fr", "autour"},
         {4, "fr", "terres inconnues"}, {9, "fr", "terres inconnues"}, {0, "de", "Chez toi"},
     };
     for (const auto &c : radius)
@@ -122,7 +122,8 @@ TEST(NextSearchState, RadiusZoneAndAppsCount)
             << c.level << c.language;
 
     // Two counted applications, a game left out by default, and two added tools.
-    const QList<Discovery::App> apps = {desktopApp("Firefox"), desktopApp("Kate"), desktopApp("Solitaire", {QStringLiteral("Game")})};
+    const QList<Discovery::App> apps = {desktopApp("Firefox"), desktopApp("Kate"),
+                                        desktopApp("Solitaire", {QStringLiteral("Game")})};
     const QStringList tools = {QStringLiteral("ripgrep"), QStringLiteral("jq")};
     EXPECT_EQ(NextSearchState::appsCount(apps, {}, {}, tools), 4);
     EXPECT_EQ(NextSearchState::appsCount(apps, {QStringLiteral("Kate")}, {}, tools), 3);
@@ -161,7 +162,8 @@ TEST(NextSearchPanel, ScopeChipsInTheirOrderWithCountsRadiusAndTrustLine)
     int reads = 0;
     NextSearchPanel panel(ctx, [&reads] {
         ++reads;
-        return QList<Discovery::App>{desktopApp("Firefox"), desktopApp("Kate"), desktopApp("Solitaire", {QStringLiteral("Game")})};
+        return QList<Discovery::App>{desktopApp("Firefox"), desktopApp("Kate"),
+                                     desktopApp("Solitaire", {QStringLiteral("Game")})};
     });
     ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.appsLoaded(); }, 10000));
     const auto details = [&panel] {
@@ -283,8 +285,9 @@ TEST(NextSearchPanel, ScreenshotsOfTheScopeAndTheBadges)
     ctx.preferences.setSchedule(Schedule{{2, 5}, 8, 5});
     ctx.preferences.setProjectDescriptions({{QStringLiteral("pelko"), QStringLiteral("veille techno")}});
     ctx.preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Qt"), QStringLiteral("Sécurité")});
-    ctx.preferences.setPrioritySites({PrioritySite{QStringLiteral("lwn.net"), QUrl(QStringLiteral("https://lwn.net/headlines/rss")), true},
-                                      PrioritySite{QStringLiteral("blog.rust-lang.org"), std::nullopt, true}});
+    ctx.preferences.setPrioritySites(
+        {PrioritySite{QStringLiteral("lwn.net"), QUrl(QStringLiteral("https://lwn.net/headlines/rss")), true},
+         PrioritySite{QStringLiteral("blog.rust-lang.org"), std::nullopt, true}});
     QList<Topic> items;
     const char *urls[] = {"https://www.youtube.com/watch?v=1", "https://www.instagram.com/p/1",
                           "https://github.com/qt/qtbase", "https://example.org/plan.pdf"};
@@ -306,7 +309,11 @@ TEST(NextSearchPanel, ScreenshotsOfTheScopeAndTheBadges)
         auto *layout = new QVBoxLayout(holder);
         layout->setContentsMargins(20, 20, 20, 20);
         layout->addWidget(new NextSearchPanel(
-            ctx, [] { return QList<Discovery::App>{desktopApp("Firefox"), desktopApp("Kate"), desktopApp("Inkscape")}; }, holder));
+            ctx,
+            [] {
+                return QList<Discovery::App>{desktopApp("Firefox"), desktopApp("Kate"), desktopApp("Inkscape")};
+            },
+            holder));
         return holder;
     };
     EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("next-search"), QStringLiteral("panel-badges"),

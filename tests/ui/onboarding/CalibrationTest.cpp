@@ -41,8 +41,9 @@ TEST(CalibrationSheet, CountsAndLessons)
     EXPECT_EQ(s.kept, 3);
     EXPECT_EQ(s.later, 1);
     EXPECT_EQ(s.setAside, 1);
-    EXPECT_EQ(s.sentence(), QStringLiteral("5 sujets triés : 3 gardés, 1 pour plus tard, 1 écartés. "
-                                           "Voici ce que j’en retiens pour la prochaine fouille."));
+    EXPECT_EQ(s.sentence(),
+              QStringLiteral("5 sujets triés : 3 gardés, 1 pour plus tard, 1 écartés. "
+                             "Voici ce que j’en retiens pour la prochaine fouille."));
 
     // Without a start, every decided topic counts, dated or not.
     ctx.preferences.setCalibrationStart(std::nullopt);

@@ -11,12 +11,12 @@
 #include "support/TestContext.h"
 #include "ui/onboarding/AgentSetupTile.h"
 #include "ui/onboarding/AiStep.h"
+#include "ui/onboarding/FeedAnswers.h"
 #include "ui/onboarding/FinishSteps.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingFlow.h"
 #include "ui/onboarding/OnboardingPieces.h"
-#include "ui/onboarding/FeedAnswers.h"
 #include "ui/territory/TrustedSitesRow.h"
 
 #include <QApplication>
@@ -89,8 +89,10 @@ struct FirstRun {
         home.write("code/atlas/package.json", R"({"dependencies": {"react": "^18.3.0", "vite": "^5.0.0"}})");
         server.serve("/p/atlas", test::readablePage("Atlas et Vite"));
         server.serve("/p/rust", test::readablePage("Rust 2.0"));
-        home.write("fake/project.json", test::candidateAnswer({{"Atlas et Vite", server.url("/p/atlas").toString(), "atlas"}}));
-        home.write("fake/subjects.json", test::candidateAnswer({{"Rust 2.0", server.url("/p/rust").toString(), "Rust"}}));
+        home.write("fake/project.json",
+                   test::candidateAnswer({{"Atlas et Vite", server.url("/p/atlas").toString(), "atlas"}}));
+        home.write("fake/subjects.json",
+                   test::candidateAnswer({{"Rust 2.0", server.url("/p/rust").toString(), "Rust"}}));
         home.write("fake/dig.json", "{\"results\":[]}");
         // A trusted site whose feed the look-up finds on the loopback server (an empty channel).
         server.serve("/feed.xml",
@@ -102,9 +104,9 @@ struct FirstRun {
         backend = std::make_unique<LiveSearchBackend>(agents, &tc.network, tc.clock, 10ms);
         engine = std::make_unique<SearchEngine>(tc.store, tc.preferences, tc.defaults, *backend, tc.notifier, tc.clock,
                                                 QStringLiteral("fr"));
-        context = std::make_unique<app::AppContext>(app::AppContext{
-            tc.store, tc.preferences, *engine, tc.briefs, agents, tc.defaults, tc.group, tc.appearance,
-            tc.context.design, tc.pictures, tc.clock, tc.ui, commands});
+        context = std::make_unique<app::AppContext>(
+            app::AppContext{tc.store, tc.preferences, *engine, tc.briefs, agents, tc.defaults, tc.group, tc.appearance,
+                            tc.context.design, tc.pictures, tc.clock, tc.ui, commands});
         commands.attach(*context);
 
         OnboardingFlow::Options options;
@@ -272,9 +274,9 @@ TEST(OnboardingFlow, WaitsForASearchAlreadyRunning)
     HeldBackend backend;
     SearchEngine engine(tc.store, tc.preferences, tc.defaults, backend, tc.notifier, tc.clock, QStringLiteral("fr"));
     app::Commands commands;
-    const app::AppContext context{tc.store,      tc.preferences, engine,        tc.briefs, tc.agent, tc.defaults,
-                                  tc.group,      tc.appearance,  tc.context.design, tc.pictures, tc.clock, tc.ui,
-                                  commands};
+    const app::AppContext context{tc.store,    tc.preferences, engine,        tc.briefs,         tc.agent,
+                                  tc.defaults, tc.group,       tc.appearance, tc.context.design, tc.pictures,
+                                  tc.clock,    tc.ui,          commands};
     commands.attach(context);
     OnboardingFlow::Options options;
     options.installedApps = [] { return QList<Discovery::App>{}; };

@@ -1,7 +1,7 @@
 #include "model/Preferences.h"
 #include "reading/Manifest.h"
-#include "support/TestContext.h"
 #include "support/TempHome.h"
+#include "support/TestContext.h"
 #include "ui/nextsearch/TrustLine.h"
 #include "ui/onboarding/FeedAnswers.h"
 #include "ui/onboarding/GroundModel.h"
@@ -58,19 +58,21 @@ TEST(GroundScan, FoldersReadThroughTheGate)
     QDir().mkpath(home.filePath("code/notes"));
     home.write("code/secret/package.json", kPackage);
     home.write("code/huge/package.json",
-               "{\"dependencies\": {\"react\": \"1\"}, \"pad\": \"" + QByteArray(Manifest::kMaxFileSize + 10, 'x') + "\"}");
+               "{\"dependencies\": {\"react\": \"1\"}, \"pad\": \"" + QByteArray(Manifest::kMaxFileSize + 10, 'x') +
+                   "\"}");
     home.write("code/plain/Cargo.toml", "[package]\nname = \"plain\"\n[dependencies]\nserde = \"1\"\ntokio = \"1\"\n");
 
     const AccessGate gate(QStringList{home.filePath("code/secret")}, home.path());
-    const QStringList folders{home.filePath("code/atlas"), home.filePath("code/notes"), home.filePath("code/secret"),
-                              home.filePath("code/huge"), home.filePath("code/plain/"), home.filePath("code/gone")};
+    const QStringList folders{home.filePath("code/atlas"), home.filePath("code/notes"),  home.filePath("code/secret"),
+                              home.filePath("code/huge"),  home.filePath("code/plain/"), home.filePath("code/gone")};
     const auto projects = GroundModel::scan(folders, gate);
     ASSERT_EQ(projects.size(), folders.size());
     struct Expect {
         const char *name;
         bool followed;
     };
-    const Expect expected[] = {{"atlas", true}, {"notes", false}, {"secret", false}, {"huge", false}, {"plain", true}, {"gone", false}};
+    const Expect expected[] = {{"atlas", true}, {"notes", false}, {"secret", false},
+                               {"huge", false}, {"plain", true},  {"gone", false}};
     for (int i = 0; i < projects.size(); ++i) {
         EXPECT_EQ(projects[i].name, QLatin1String(expected[i].name));
         EXPECT_EQ(GroundModel::isFollowed(projects[i]), expected[i].followed) << expected[i].name;
@@ -179,7 +181,8 @@ TEST(GroundModel, LaunchWritesTheSettingsInOrder)
     QObject::connect(&p, &Preferences::addedToolsChanged, [&] { order << "addedTools"; });
     QObject::connect(&p, &Preferences::prioritySitesChanged, [&] { order << "prioritySites"; });
     g.model.launch();
-    EXPECT_EQ(order, QStringList({"projects", "job", "interests", "excludedApps", "keptApps", "addedTools", "prioritySites"}));
+    EXPECT_EQ(order,
+              QStringList({"projects", "job", "interests", "excludedApps", "keptApps", "addedTools", "prioritySites"}));
     EXPECT_EQ(p.projects(), (QMap<QString, QUrl>{{"atlas", QUrl::fromLocalFile(g.home.filePath("p/atlas"))}}))
         << "a folder without a manifest is not saved";
     EXPECT_EQ(p.job(), "Développeur web ") << "as typed";
@@ -282,7 +285,8 @@ TEST(GroundStep, TheSitesRowEditsTheStepsOwnList)
     }
     EXPECT_TRUE(row->isInvalid()) << "text that names no site stays, in amber";
     EXPECT_EQ(step.siteField()->text(), "pas un site");
-    EXPECT_EQ(g.feeds.asked, QStringList({"example.com/Blog", "lwn.net"})) << "a site already listed is not asked again";
+    EXPECT_EQ(g.feeds.asked, QStringList({"example.com/Blog", "lwn.net"}))
+        << "a site already listed is not asked again";
     ASSERT_EQ(g.model.sites().size(), 2);
     EXPECT_EQ(g.model.sites()[0], (PrioritySite{"example.com/Blog", QUrl("https://example.com/Blog/feed.xml"), true}));
     EXPECT_EQ(g.model.sites()[1], (PrioritySite{"lwn.net", std::nullopt, true}));

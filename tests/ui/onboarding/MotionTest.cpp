@@ -63,7 +63,8 @@ struct GroundStage {
     explicit GroundStage(QTimer *holdAnswers = nullptr)
     {
         feeds.hold = holdAnswers;
-        step = std::make_unique<GroundStep>(ctx.context.design, model, ctx.agent, feeds.lookup(), [] {}, [] {});
+        step = std::make_unique<GroundStep>(
+            ctx.context.design, model, ctx.agent, feeds.lookup(), [] {}, [] {});
         step->resize(880, 760);
         step->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !model.isScanning(); }, kSettle));
@@ -79,8 +80,8 @@ TEST(OnboardingMotion, PageDotWidthsOnTheWay)
         qreal shown;
         qreal width;
     };
-    const Case cases[] = {{1, 1.0, 18}, {2, 1.0, 6}, {2, 2.0, 18}, {1, 2.0, 6}, {1, 1.5, 12}, {2, 1.5, 12},
-                          {2, 1.75, 15}, {1, 3.0, 6}};
+    const Case cases[] = {{1, 1.0, 18}, {2, 1.0, 6},  {2, 2.0, 18},  {1, 2.0, 6},
+                          {1, 1.5, 12}, {2, 1.5, 12}, {2, 1.75, 15}, {1, 3.0, 6}};
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(PageDots::dotWidth(c.position, c.shown), c.width) << c.position << " at " << c.shown;
 }

@@ -1,20 +1,20 @@
+#include "support/Screens.h"
 #include "app/UiState.h"
 #include "model/Preferences.h"
 #include "search/SearchEngine.h"
-#include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/onboarding/AgentSetupTile.h"
 #include "ui/onboarding/AiStep.h"
 #include "ui/onboarding/CalibrationSheet.h"
+#include "ui/onboarding/FeedAnswers.h"
 #include "ui/onboarding/FinishSteps.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingFlow.h"
 #include "ui/onboarding/TriageHint.h"
 #include "ui/territory/TrustedSitesRow.h"
-#include "ui/onboarding/FeedAnswers.h"
 
 #include <QHBoxLayout>
 #include <QTest>
@@ -68,13 +68,14 @@ TEST(OnboardingScreens, Steps)
     home.write("perso/atlas/requirements.txt", "requests\nnumpy\n");
     QDir().mkpath(home.filePath("code/notes"));
     test::TestContext ctx;
-    const QList<Discovery::App> apps{{"Figma", std::nullopt, {}, {}}, {"Claude", std::nullopt, {}, {}},
-                                     {"Visual Studio Code", std::nullopt, {}, {}}, {"Firefox", std::nullopt, {}, {}},
+    const QList<Discovery::App> apps{{"Figma", std::nullopt, {}, {}},
+                                     {"Claude", std::nullopt, {}, {}},
+                                     {"Visual Studio Code", std::nullopt, {}, {}},
+                                     {"Firefox", std::nullopt, {}, {}},
                                      {"Steam", std::nullopt, {}, {"Game"}}};
 
-    expectWritten(test::saveScreens(ctx, kArea, "step-ai", OnboardingFlow::kWindowSize, [&](QWidget *stage) {
-        return new OnboardingFlow(ctx, quietOptions(), stage);
-    }));
+    expectWritten(test::saveScreens(ctx, kArea, "step-ai", OnboardingFlow::kWindowSize,
+                                    [&](QWidget *stage) { return new OnboardingFlow(ctx, quietOptions(), stage); }));
     expectWritten(test::saveScreens(ctx, kArea, "step-ground-empty", OnboardingFlow::kWindowSize, [&](QWidget *stage) {
         auto *flow = new OnboardingFlow(ctx, quietOptions(), stage);
         flow->go(Step::ground);
@@ -85,7 +86,8 @@ TEST(OnboardingScreens, Steps)
         flow->go(Step::ground);
         auto *ground = qobject_cast<GroundStep *>(flow->stepWidget());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !ground->model().isScanning(); }, 10000));
-        ground->model().addFolders({home.filePath("code/atlas"), home.filePath("perso/atlas"), home.filePath("code/notes")});
+        ground->model().addFolders(
+            {home.filePath("code/atlas"), home.filePath("perso/atlas"), home.filePath("code/notes")});
         EXPECT_TRUE(QTest::qWaitFor([&] { return ground->model().projects().size() == 3; }, 10000));
         ground->model().addDraft("Vélo cargo");
         ground->sitesRow()->list().submit("lwn.net");
@@ -106,8 +108,9 @@ TEST(OnboardingScreens, Steps)
         flow->go(Step::ready);
         return flow;
     }));
-    ctx.engine.setPhase(SearchPhase::failed(QStringLiteral("atlas : Claude Code a répondu une erreur : Service indisponible\n"
-                                                           "Tes sujets : Claude Code a répondu une erreur : Service indisponible")));
+    ctx.engine.setPhase(
+        SearchPhase::failed(QStringLiteral("atlas : Claude Code a répondu une erreur : Service indisponible\n"
+                                           "Tes sujets : Claude Code a répondu une erreur : Service indisponible")));
     expectWritten(test::saveScreens(ctx, kArea, "step-ready-failed", OnboardingFlow::kWindowSize, [&](QWidget *stage) {
         auto *flow = new OnboardingFlow(ctx, quietOptions(), stage);
         flow->go(Step::ready);
@@ -134,20 +137,21 @@ TEST(OnboardingScreens, TileStates)
         {"installing", EngineAgent::Codex, Phase::installing(0.426), Status::NotInstalled, false},
         {"failed", EngineAgent::Claude, Phase::failed(AgentSetup::Failure::install), Status::NotInstalled, false},
         {"npm-missing", EngineAgent::Codex,
-         Phase::failed(AgentSetup::Failure::install, AgentSetup::npmMissingMessage(EngineAgent::Codex)), Status::NotInstalled,
-         false},
+         Phase::failed(AgentSetup::Failure::install, AgentSetup::npmMissingMessage(EngineAgent::Codex)),
+         Status::NotInstalled, false},
         {"not-signed-in", EngineAgent::Codex, std::nullopt, Status::NotSignedIn, false},
         {"signing-in", EngineAgent::Claude, Phase::signingIn(), Status::NotSignedIn, false},
         {"ready", EngineAgent::Claude, std::nullopt, Status::Ready, true},
     };
     for (const State &s : states) {
         const auto look = AgentTileLook::of(s.agent, s.phase, s.status, s.chosen);
-        expectWritten(test::saveScreens(ctx, kArea, QStringLiteral("tile-") + s.name, QSize(400, 250), [&](QWidget *stage) {
-            auto *tile = new AgentSetupTile(ctx.context.design, setup, s.agent, stage);
-            tile->setChosen(s.chosen);
-            tile->display(look);
-            return tile;
-        }));
+        expectWritten(
+            test::saveScreens(ctx, kArea, QStringLiteral("tile-") + s.name, QSize(400, 250), [&](QWidget *stage) {
+                auto *tile = new AgentSetupTile(ctx.context.design, setup, s.agent, stage);
+                tile->setChosen(s.chosen);
+                tile->display(look);
+                return tile;
+            }));
     }
 }
 
@@ -156,9 +160,8 @@ TEST(OnboardingScreens, CalibrationAndHint)
     test::TestContext ctx;
     const QDateTime start = ctx.clock.now().addDays(-1);
     ctx.preferences.setCalibrationStart(start);
-    expectWritten(test::saveScreens(ctx, kArea, "calibration-no-lesson", QSize(660, 540), [&](QWidget *stage) {
-        return new CalibrationSheet(ctx, stage);
-    }));
+    expectWritten(test::saveScreens(ctx, kArea, "calibration-no-lesson", QSize(660, 540),
+                                    [&](QWidget *stage) { return new CalibrationSheet(ctx, stage); }));
     QList<Topic> topics;
     for (const char *title : {"Vite 6 change ses plugins", "React Compiler en bêta", "Zod 4"}) {
         Topic t = test::topic(title, 7, TopicStatus::program);
@@ -183,10 +186,12 @@ TEST(OnboardingScreens, CalibrationAndHint)
     ctx.addTopics({test::topic("Attend 1"), test::topic("Attend 2"), test::topic("Attend 3")});
     ctx.ui.setCalibrationNote(QStringLiteral("Atlas passe devant"));
     expectWritten(test::saveScreens(ctx, kArea, "hint-progress", QSize(640, 40), [&](QWidget *stage) {
-        return new TriageHint(ctx, QStringLiteral("↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler"), stage);
+        return new TriageHint(ctx, QStringLiteral("↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler"),
+                              stage);
     }));
     ctx.preferences.setCalibrated(true);
     expectWritten(test::saveScreens(ctx, kArea, "hint-fallback", QSize(640, 40), [&](QWidget *stage) {
-        return new TriageHint(ctx, QStringLiteral("↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler"), stage);
+        return new TriageHint(ctx, QStringLiteral("↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler"),
+                              stage);
     }));
 }

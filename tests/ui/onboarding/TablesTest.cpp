@@ -39,8 +39,8 @@ TEST(AgentTileLook, StatesFromPhaseAndStatus)
     const Case cases[] = {
         {"not installed", claude, std::nullopt, Status::NotInstalled, false, Area::install,
          "Avec un abonnement Claude, Pro ou plus", false, false},
-        {"no status yet", codex, std::nullopt, std::nullopt, false, Area::probing, "Avec un compte ChatGPT, même gratuit",
-         false, false},
+        {"no status yet", codex, std::nullopt, std::nullopt, false, Area::probing,
+         "Avec un compte ChatGPT, même gratuit", false, false},
         {"installing, no size yet", claude, Phase::installing(), Status::NotInstalled, false, Area::installingUnknown,
          "Environ une minute, rien à faire de ton côté.", false, false},
         {"installing with a fraction", codex, Phase::installing(0.426), Status::NotInstalled, false, Area::installing,
@@ -57,10 +57,10 @@ TEST(AgentTileLook, StatesFromPhaseAndStatus)
          "Tu autorises pelko à utiliser ton abonnement Claude, Pro ou plus", false, false},
         {"signing in", codex, Phase::signingIn(), Status::NotSignedIn, false, Area::signingIn,
          "Valide la connexion dans la page qui vient de s’ouvrir.", false, false},
-        {"ready, not chosen", claude, std::nullopt, Status::Ready, false, Area::ready, "Avec ton abonnement Claude", false,
-         true},
-        {"ready, chosen", codex, std::nullopt, Status::Ready, true, Area::ready, "Je fouillerai avec ton compte ChatGPT.",
+        {"ready, not chosen", claude, std::nullopt, Status::Ready, false, Area::ready, "Avec ton abonnement Claude",
          false, true},
+        {"ready, chosen", codex, std::nullopt, Status::Ready, true, Area::ready,
+         "Je fouillerai avec ton compte ChatGPT.", false, true},
     };
     for (const Case &c : cases) {
         const auto look = AgentTileLook::of(c.agent, c.phase, c.status, c.chosen);
@@ -81,7 +81,8 @@ TEST(AgentTileLook, PercentageIsTruncatedAndNpmMissingShowsTheCommands)
     EXPECT_EQ(AgentTileLook::progressTextFor(0.0), QStringLiteral("Installation… 0 %"));
 
     const QString missing = AgentSetup::npmMissingMessage(claude);
-    const auto look = AgentTileLook::of(claude, Phase::failed(AgentSetup::Failure::install, missing), Status::NotInstalled, false);
+    const auto look =
+        AgentTileLook::of(claude, Phase::failed(AgentSetup::Failure::install, missing), Status::NotInstalled, false);
     EXPECT_EQ(look.area, Area::retry);
     EXPECT_TRUE(look.detailed);
     EXPECT_EQ(look.subtitle, missing);
@@ -105,7 +106,8 @@ TEST(AiStep, SelectionSubtitleAndButton)
     EXPECT_EQ(AiStep::buttonTitle(codex), QStringLiteral("Continuer avec Codex"));
     EXPECT_EQ(AiStep::buttonTitle(std::nullopt), QStringLiteral("Continuer"));
 
-    const QString usual = QStringLiteral("Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.");
+    const QString usual =
+        QStringLiteral("Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.");
     EXPECT_EQ(AiStep::subtitle({}), usual);
     EXPECT_EQ(AiStep::subtitle(half), usual);
     EXPECT_EQ(AiStep::subtitle(codexOnly), usual);
@@ -141,8 +143,9 @@ TEST(GroundModel, DraftTrimmingAndMerging)
     for (const Trim &t : trims)
         EXPECT_EQ(GroundModel::trimmedDraft(t.in), t.out) << t.in.toStdString();
 
-    const QList<QPair<QString, QString>> suggestions{{"Android", "app"}, {"Expo", "app"}, {"Web front", "site"},
-                                                     {"Python", "ml"},   {"Agents IA", "Claude"}, {"IA pour le design", "Figma"}};
+    const QList<QPair<QString, QString>> suggestions{{"Android", "app"},      {"Expo", "app"},
+                                                     {"Web front", "site"},   {"Python", "ml"},
+                                                     {"Agents IA", "Claude"}, {"IA pour le design", "Figma"}};
     const QList<Interest> own{{"Rust", "ton envie"}, {"Vélo", "ton envie"}};
     const auto merged = GroundModel::merged(suggestions, own);
     ASSERT_EQ(merged.size(), 6);
@@ -155,7 +158,8 @@ TEST(GroundModel, DraftTrimmingAndMerging)
     const QList<Interest> ownPython{{"Python", "ton envie"}};
     const auto withOwn = GroundModel::merged(suggestions, ownPython);
     EXPECT_EQ(withOwn.size(), 6);
-    EXPECT_EQ(std::count_if(withOwn.cbegin(), withOwn.cend(), [](const Interest &i) { return i.topic == "Python"; }), 1);
+    EXPECT_EQ(std::count_if(withOwn.cbegin(), withOwn.cend(), [](const Interest &i) { return i.topic == "Python"; }),
+              1);
     EXPECT_EQ(withOwn.last(), ownPython[0]);
     EXPECT_EQ(withOwn[4].topic, "IA pour le design");
 }
@@ -179,8 +183,8 @@ TEST(HintProgress, DotsAndFilled)
     struct Case {
         int done, waiting, total, dots, filled;
     };
-    const Case cases[] = {{0, 0, 1, 1, 0}, {3, 4, 7, 7, 3}, {10, 20, 30, 12, 4}, {5, 9, 14, 12, 4}, {9, 0, 9, 9, 9},
-                          {30, 0, 30, 12, 12}};
+    const Case cases[] = {{0, 0, 1, 1, 0},   {3, 4, 7, 7, 3}, {10, 20, 30, 12, 4},
+                          {5, 9, 14, 12, 4}, {9, 0, 9, 9, 9}, {30, 0, 30, 12, 12}};
     for (const Case &c : cases) {
         const auto p = HintProgress::of(c.done, c.waiting);
         EXPECT_EQ(p.total, c.total) << c.done << "/" << c.waiting;
@@ -212,6 +216,7 @@ TEST(ReadyStep, CountTextsAndFailures)
               QStringLiteral("12 sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X."));
     EXPECT_EQ(ReadyStep::countButton(12), QStringLiteral("Voir les 12 sujets"));
     EXPECT_TRUE(ReadyStep::failure(SearchPhase::idle()).isEmpty());
-    EXPECT_EQ(ReadyStep::failure(SearchPhase::failed(QStringLiteral("Atlas : panne"))), QStringLiteral("Atlas : panne"));
+    EXPECT_EQ(ReadyStep::failure(SearchPhase::failed(QStringLiteral("Atlas : panne"))),
+              QStringLiteral("Atlas : panne"));
     EXPECT_EQ(ReadyStep::failure(SearchPhase::agentNotReady(codex)), SearchEngine::agentNotReadyMessage(codex));
 }

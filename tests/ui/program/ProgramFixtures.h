@@ -2,12 +2,12 @@
 
 #include "model/Topic.h"
 #include "model/TopicStore.h"
-#include "ui/program/ProgramScreen.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/program/ProgramScreen.h"
 
-#include <QNetworkProxy>
 #include <QCoreApplication>
+#include <QNetworkProxy>
 #include <QTest>
 #include <gtest/gtest.h>
 

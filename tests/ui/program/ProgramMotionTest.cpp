@@ -71,7 +71,8 @@ TEST_F(ProgramMotionTest, readingModeFadesInWithTheCardGrowingAndTheListFadesOut
     EXPECT_NE(arrivalOf(*screen, screen->bar()), nullptr);
     EXPECT_EQ(leaving(*screen), 2); // the list column and the inspector
     EXPECT_FALSE(column->isVisible());
-    EXPECT_EQ(screen->arrivingCurve(SectionScreen::Move::switching).durationMs, platform::Motion::panel(false).durationMs);
+    EXPECT_EQ(screen->arrivingCurve(SectionScreen::Move::switching).durationMs,
+              platform::Motion::panel(false).durationMs);
     EXPECT_EQ(screen->leavingCurve(SectionScreen::Move::switching).durationMs, SectionScreen::leaveMs);
     EXPECT_EQ(screen->leavingCurve(SectionScreen::Move::switching).easing.type(), QEasingCurve::OutCubic);
 
@@ -89,7 +90,8 @@ TEST_F(ProgramMotionTest, readingModeFadesInWithTheCardGrowingAndTheListFadesOut
     ASSERT_NE(card, nullptr);
     EXPECT_DOUBLE_EQ(card->scale(), SectionScreen::cardHiddenScale);
     EXPECT_EQ(leaving(*screen), 1);
-    EXPECT_EQ(screen->arrivingCurve(SectionScreen::Move::topic).durationMs, platform::Motion::control(false).durationMs);
+    EXPECT_EQ(screen->arrivingCurve(SectionScreen::Move::topic).durationMs,
+              platform::Motion::control(false).durationMs);
     ASSERT_TRUE(settled(*screen));
     EXPECT_TRUE(screen->card()->isVisible());
 
@@ -240,7 +242,7 @@ TEST_F(ProgramMotionTest, ctrlZOnTheScreensIsTheWindowsUndo)
     EXPECT_EQ(stored(0).postponedCount, 0);
 
     const QUuid putOff = program->current()->id; // the selection stayed on the next topic
-    QTest::keyClick(program, Qt::Key_R);             // put off, then worked from the reserve
+    QTest::keyClick(program, Qt::Key_R);         // put off, then worked from the reserve
     window.setSection(app::AppSection::reserve);
     ASSERT_TRUE(test::waitUntil([&] { return window.findChild<ReserveScreen *>() != nullptr; }));
     auto *reserve = window.findChild<ReserveScreen *>();

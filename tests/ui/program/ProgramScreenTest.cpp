@@ -6,13 +6,13 @@
 #include "model/TopicStore.h"
 #include "support/Screens.h"
 #include "ui/inbox/TriageCard.h"
-#include "ui/topic/TopicInspector.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/program/BudgetGauge.h"
 #include "ui/program/NextWeekRow.h"
 #include "ui/program/ProgramScreen.h"
 #include "ui/program/ProgramTimeline.h"
 #include "ui/program/TimelineRow.h"
+#include "ui/topic/TopicInspector.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -49,7 +49,8 @@ TEST_F(ProgramScreenTest, thePlanOfTheFourTopics)
     EXPECT_GT(timeline->lineEnd(), timeline->lineTop());
     ASSERT_TRUE(timeline->lineTail());
     EXPECT_GT(*timeline->lineTail(), timeline->lineEnd());
-    EXPECT_DOUBLE_EQ(timeline->rows()[0]->mapTo(timeline, timeline->rows()[0]->dotCentrePoint().toPoint()).x(), ProgramTimeline::lineX);
+    EXPECT_DOUBLE_EQ(timeline->rows()[0]->mapTo(timeline, timeline->rows()[0]->dotCentrePoint().toPoint()).x(),
+                     ProgramTimeline::lineX);
 
     const BudgetGauge::Legend legend = screen->gauge()->legend();
     EXPECT_EQ(legend.done, QStringLiteral("0 min lues"));
@@ -128,7 +129,8 @@ TEST_F(ProgramScreenTest, walkDecideUndoAndRead)
     EXPECT_TRUE(screen->card()->isReading());
     EXPECT_EQ(screen->card()->topic().id, id(0));
     EXPECT_EQ(screen->inspector(), nullptr);
-    EXPECT_EQ(screen->hintText(), QStringLiteral("Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche"));
+    EXPECT_EQ(screen->hintText(),
+              QStringLiteral("Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche"));
     QTest::keyClick(screen.get(), Qt::Key_Down);
     EXPECT_EQ(screen->card()->topic().id, id(1));
     QTest::keyClick(screen.get(), Qt::Key_Escape);
@@ -162,7 +164,8 @@ TEST_F(ProgramScreenTest, decidingTheLastTopicInReadingModeClosesIt)
     EXPECT_EQ(screen->selection(), std::nullopt);
     // With nothing on show, Space and the decisions are not the screen's; the arrows still are.
     for (const int key : {int(Qt::Key_Space), int(Qt::Key_D)}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_D ? QStringLiteral("d") : QStringLiteral(" "));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
+                        key == Qt::Key_D ? QStringLiteral("d") : QStringLiteral(" "));
         QCoreApplication::sendEvent(screen.get(), &press);
         EXPECT_FALSE(press.isAccepted()) << key;
     }
@@ -232,9 +235,14 @@ TEST_F(ProgramScreenTest, theDotTellsWhereTheTopicComesFrom)
 TEST_F(ProgramScreenTest, screenshots)
 {
     const auto build = [this](QWidget *stage) { return new ProgramScreen(ctx, stage); };
-    EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("program"), QStringLiteral("program-list"), QSize(1300, 820), build).size(), 2);
+    EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("program"), QStringLiteral("program-list"), QSize(1300, 820), build)
+                  .size(),
+              2);
     ctx.ui.setExpanded(true);
-    EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("program"), QStringLiteral("program-reading"), QSize(1300, 820), build).size(), 2);
+    EXPECT_EQ(
+        test::saveScreens(ctx, QStringLiteral("program"), QStringLiteral("program-reading"), QSize(1300, 820), build)
+            .size(),
+        2);
     ctx.ui.setExpanded(false);
 }
 

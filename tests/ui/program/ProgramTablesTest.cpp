@@ -91,7 +91,8 @@ TEST(ProgramActions, labelsKeysAndTargets)
         EXPECT_EQ(ProgramDecisions::keyLabel(d), keys.at(i));
         EXPECT_EQ(ProgramDecisions::target(d), targets.at(i));
     }
-    const QStringList moves{QStringLiteral("Garder au programme"), QStringLiteral("Remettre à trier"), QStringLiteral("Retirer")};
+    const QStringList moves{QStringLiteral("Garder au programme"), QStringLiteral("Remettre à trier"),
+                            QStringLiteral("Retirer")};
     const QList<TopicStatus> moveTargets{TopicStatus::program, TopicStatus::inbox, TopicStatus::dismissed};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(ShelfMoves::label(ShelfMoves::all().at(i)), moves.at(i));
@@ -131,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, AdvanceTable,
                          testing::Values(AdvanceCase{"middle", 4, 1, 2, 2}, AdvanceCase{"first", 4, 0, 1, 1},
                                          AdvanceCase{"last of several", 4, 3, 2, -1}, AdvanceCase{"only", 1, 0, -1, -1},
                                          AdvanceCase{"unknown counts as the first", 3, -1, 1, 1},
-                                         AdvanceCase{"unknown in a list of one", 1, -1, -1, -1}, AdvanceCase{"empty", 0, -1, -1, -1}));
+                                         AdvanceCase{"unknown in a list of one", 1, -1, -1, -1},
+                                         AdvanceCase{"empty", 0, -1, -1, -1}));
 
 // ---- Shelf order --------------------------------------------------------------------------------
 
@@ -147,15 +149,16 @@ TEST(ShelfOrder, newestFirstUndatedLastEqualDatesInStoredOrder)
         return t;
     };
     // Stored order: the undated first, then dates out of order, two equal dates.
-    const QList<Topic> stored{dated(QStringLiteral("r-undated"), TopicStatus::reserve, nullptr, nullptr),
-                              dated(QStringLiteral("r-old"), TopicStatus::reserve, "2026-10-01T10:00:00Z", nullptr),
-                              dated(QStringLiteral("r-new"), TopicStatus::reserve, "2026-10-27T10:00:00Z", nullptr),
-                              dated(QStringLiteral("r-mid-a"), TopicStatus::reserve, "2026-10-15T10:00:00Z", nullptr),
-                              dated(QStringLiteral("r-mid-b"), TopicStatus::reserve, "2026-10-15T10:00:00Z", nullptr),
-                              dated(QStringLiteral("l-undated"), TopicStatus::done, "2026-10-27T10:00:00Z", nullptr),
-                              dated(QStringLiteral("l-old"), TopicStatus::done, "2026-10-28T09:00:00Z", "2026-09-01T10:00:00Z"),
-                              dated(QStringLiteral("l-new"), TopicStatus::done, "2026-09-28T09:00:00Z", "2026-10-20T10:00:00Z"),
-                              dated(QStringLiteral("program"), TopicStatus::program, "2026-10-28T09:00:00Z", nullptr)};
+    const QList<Topic> stored{
+        dated(QStringLiteral("r-undated"), TopicStatus::reserve, nullptr, nullptr),
+        dated(QStringLiteral("r-old"), TopicStatus::reserve, "2026-10-01T10:00:00Z", nullptr),
+        dated(QStringLiteral("r-new"), TopicStatus::reserve, "2026-10-27T10:00:00Z", nullptr),
+        dated(QStringLiteral("r-mid-a"), TopicStatus::reserve, "2026-10-15T10:00:00Z", nullptr),
+        dated(QStringLiteral("r-mid-b"), TopicStatus::reserve, "2026-10-15T10:00:00Z", nullptr),
+        dated(QStringLiteral("l-undated"), TopicStatus::done, "2026-10-27T10:00:00Z", nullptr),
+        dated(QStringLiteral("l-old"), TopicStatus::done, "2026-10-28T09:00:00Z", "2026-09-01T10:00:00Z"),
+        dated(QStringLiteral("l-new"), TopicStatus::done, "2026-09-28T09:00:00Z", "2026-10-20T10:00:00Z"),
+        dated(QStringLiteral("program"), TopicStatus::program, "2026-10-28T09:00:00Z", nullptr)};
     ctx.addTopics(stored);
     const auto titles = [&ctx](ShelfKind kind) {
         app::TopicListModel model(ctx.store, Shelves::query(kind));
@@ -164,10 +167,12 @@ TEST(ShelfOrder, newestFirstUndatedLastEqualDatesInStoredOrder)
             list << t.title;
         return list;
     };
-    EXPECT_EQ(titles(ShelfKind::reserve), (QStringList{QStringLiteral("r-new"), QStringLiteral("r-mid-a"), QStringLiteral("r-mid-b"),
-                                                       QStringLiteral("r-old"), QStringLiteral("r-undated")}));
+    EXPECT_EQ(titles(ShelfKind::reserve),
+              (QStringList{QStringLiteral("r-new"), QStringLiteral("r-mid-a"), QStringLiteral("r-mid-b"),
+                           QStringLiteral("r-old"), QStringLiteral("r-undated")}));
     // The library goes by the date done, whatever the triage date.
-    EXPECT_EQ(titles(ShelfKind::library), (QStringList{QStringLiteral("l-new"), QStringLiteral("l-old"), QStringLiteral("l-undated")}));
+    EXPECT_EQ(titles(ShelfKind::library),
+              (QStringList{QStringLiteral("l-new"), QStringLiteral("l-old"), QStringLiteral("l-undated")}));
 }
 
 // ---- The gauge's figures ------------------------------------------------------------------------
@@ -217,47 +222,48 @@ TEST_P(GaugeTable, figuresLegendAndSegments)
     EXPECT_EQ(hasFree, c.figures.free >= 1) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Figures, GaugeTable,
-    testing::Values(GaugeCase{"nothing done, 120 planned of 180",
-                              {},
-                              {60, 60},
-                              180,
-                              {0, 120, 180, 60},
-                              {QStringLiteral("0 min lues"), QStringLiteral("2 h prévues"), QStringLiteral("1 h libres"), QStringLiteral("sur 3 h")},
-                              3},
-                    GaugeCase{"over budget: no free capsule",
-                              {60},
-                              {150},
-                              180,
-                              {60, 150, 210, 0},
-                              {QStringLiteral("1 h lues"), QStringLiteral("2 h 30 prévues"), QStringLiteral("0 min libres"),
-                               QStringLiteral("sur 3 h")},
-                              2},
-                    GaugeCase{"two topics overflow",
-                              {},
-                              {120, 90, 70},
-                              180,
-                              {0, 120, 180, 60},
-                              {QStringLiteral("0 min lues"), QStringLiteral("2 h prévues"), QStringLiteral("1 h libres"),
-                               QStringLiteral("sur 3 h · 2 passent à la semaine prochaine")},
-                              2},
-                    GaugeCase{"zero budget, nothing at all",
-                              {},
-                              {},
-                              0,
-                              {0, 0, 0, 0},
-                              {QStringLiteral("0 min lues"), QStringLiteral("0 min prévues"), QStringLiteral("0 min libres"),
-                               QStringLiteral("sur 0 min")},
-                              0},
-                    GaugeCase{"done and planned, room left",
-                              {30, 45},
-                              {20},
-                              180,
-                              {75, 20, 180, 85},
-                              {QStringLiteral("1 h 15 lues"), QStringLiteral("20 min prévues"), QStringLiteral("1 h 25 libres"),
-                               QStringLiteral("sur 3 h")},
-                              4}));
+INSTANTIATE_TEST_SUITE_P(Figures, GaugeTable,
+                         testing::Values(GaugeCase{"nothing done, 120 planned of 180",
+                                                   {},
+                                                   {60, 60},
+                                                   180,
+                                                   {0, 120, 180, 60},
+                                                   {QStringLiteral("0 min lues"), QStringLiteral("2 h prévues"),
+                                                    QStringLiteral("1 h libres"), QStringLiteral("sur 3 h")},
+                                                   3},
+                                         GaugeCase{"over budget: no free capsule",
+                                                   {60},
+                                                   {150},
+                                                   180,
+                                                   {60, 150, 210, 0},
+                                                   {QStringLiteral("1 h lues"), QStringLiteral("2 h 30 prévues"),
+                                                    QStringLiteral("0 min libres"), QStringLiteral("sur 3 h")},
+                                                   2},
+                                         GaugeCase{"two topics overflow",
+                                                   {},
+                                                   {120, 90, 70},
+                                                   180,
+                                                   {0, 120, 180, 60},
+                                                   {QStringLiteral("0 min lues"), QStringLiteral("2 h prévues"),
+                                                    QStringLiteral("1 h libres"),
+                                                    QStringLiteral("sur 3 h · 2 passent à la semaine prochaine")},
+                                                   2},
+                                         GaugeCase{"zero budget, nothing at all",
+                                                   {},
+                                                   {},
+                                                   0,
+                                                   {0, 0, 0, 0},
+                                                   {QStringLiteral("0 min lues"), QStringLiteral("0 min prévues"),
+                                                    QStringLiteral("0 min libres"), QStringLiteral("sur 0 min")},
+                                                   0},
+                                         GaugeCase{"done and planned, room left",
+                                                   {30, 45},
+                                                   {20},
+                                                   180,
+                                                   {75, 20, 180, 85},
+                                                   {QStringLiteral("1 h 15 lues"), QStringLiteral("20 min prévues"),
+                                                    QStringLiteral("1 h 25 libres"), QStringLiteral("sur 3 h")},
+                                                   4}));
 
 TEST(GaugeSegments, widthsGapsAndTheSmallestSegment)
 {
@@ -285,8 +291,8 @@ TEST(GaugeSegments, widthsGapsAndTheSmallestSegment)
 
 TEST(TimelineTexts, timesTotalsMarginsAndDotTips)
 {
-    const QList<std::pair<qint64, QString>> times{{0, QStringLiteral("0:00")},   {45, QStringLiteral("0:45")},
-                                                  {95, QStringLiteral("1:35")},  {150, QStringLiteral("2:30")},
+    const QList<std::pair<qint64, QString>> times{{0, QStringLiteral("0:00")},    {45, QStringLiteral("0:45")},
+                                                  {95, QStringLiteral("1:35")},   {150, QStringLiteral("2:30")},
                                                   {600, QStringLiteral("10:00")}, {605, QStringLiteral("10:05")}};
     for (const auto &[minutes, text] : times) {
         EXPECT_EQ(TimelineRow::timeLabel(minutes), text);

@@ -6,9 +6,9 @@
 #include "support/Screens.h"
 #include "ui/inbox/TopicList.h"
 #include "ui/inbox/TriageCard.h"
-#include "ui/topic/TopicInspector.h"
 #include "ui/onboarding/TriageHint.h"
 #include "ui/program/ShelfScreen.h"
+#include "ui/topic/TopicInspector.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -30,7 +30,8 @@ protected:
         test::offlinePictures(ctx);
         ctx.preferences.setCalibrated(true);
         const char *days[] = {"2026-10-27T10:00:00Z", "2026-10-20T10:00:00Z", "2026-10-12T10:00:00Z"};
-        const QStringList titles{QStringLiteral("Bun 1.2 et Node"), QStringLiteral("SQLite côté serveur"), QStringLiteral("Typst pour les rapports")};
+        const QStringList titles{QStringLiteral("Bun 1.2 et Node"), QStringLiteral("SQLite côté serveur"),
+                                 QStringLiteral("Typst pour les rapports")};
         for (int i = 0; i < 3; ++i) {
             Topic r = test::kept(titles[i], 7 - i, 20 + 10 * i, TopicStatus::reserve);
             r.triagedAt = test::utc(days[i]);

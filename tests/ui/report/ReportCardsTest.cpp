@@ -50,7 +50,8 @@ QImage saveShots(const QString &name, const std::function<QWidget *(QWidget *sta
         QCoreApplication::processEvents();
         const QImage image = stage.grab().toImage();
         const bool dark = scheme == platform::ColorScheme::Dark;
-        image.save(QStringLiteral("%1/%2-%3.png").arg(shotFolder(), name, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        image.save(QStringLiteral("%1/%2-%3.png")
+                       .arg(shotFolder(), name, dark ? QStringLiteral("dark") : QStringLiteral("light")));
         if (!dark)
             light = image;
     }
@@ -103,7 +104,8 @@ TEST_F(Cards, ScreenshotsOfEachCardAndTheWholeReport)
         {"domains", 440, 0,
          [&](QWidget *s) {
              auto *d = new DomainsCard(design, s);
-             d->setInterests({QStringLiteral("Kovalo"), QStringLiteral("Rust embarqué")}, {{QStringLiteral("Rust embarqué"), 4}});
+             d->setInterests({QStringLiteral("Kovalo"), QStringLiteral("Rust embarqué")},
+                             {{QStringLiteral("Rust embarqué"), 4}});
              return card(d);
          }},
     };
@@ -191,7 +193,8 @@ TEST_F(Cards, GemRowsFollowTheListHeight)
     GemsCard card(design);
     card.setInsights(std::make_shared<const Insights>(in));
     const int empty = int(std::ceil(card.naturalHeight(600))); // header and padding, no list room
-    for (const auto &[list, rows] : std::initializer_list<std::pair<int, int>>{{54, 0}, {55, 1}, {110, 1}, {111, 2}, {170, 3}}) {
+    for (const auto &[list, rows] :
+         std::initializer_list<std::pair<int, int>>{{54, 0}, {55, 1}, {110, 1}, {111, 2}, {170, 3}}) {
         card.resize(600, empty + list);
         EXPECT_EQ(card.shownRows(), rows) << list;
     }
@@ -243,7 +246,7 @@ TEST_F(Cards, IdleInterest)
     card.setInsights(std::make_shared<const Insights>(in));
     card.setInterests({QStringLiteral("Rust"), QStringLiteral("Go")}, {{QStringLiteral("Go"), 5}});
     EXPECT_EQ(card.idleText(), QStringLiteral(" réglé à 3, aucun sujet traité sur la période."));
-    EXPECT_FALSE(card.summary().contains(QStringLiteral("d6")));  // six rows only
+    EXPECT_FALSE(card.summary().contains(QStringLiteral("d6"))); // six rows only
     EXPECT_TRUE(card.summary().contains(QStringLiteral("d5 : 30 min sur 1 h")));
     card.resize(440, int(card.naturalHeight(440)));
     card.show();

@@ -13,7 +13,8 @@ TEST(ReportTexts, Percentages)
         const char *ring;
         const char *box;
     } rows[] = {
-        {0.666, "67%", "67 %"}, {0.125, "13%", "13 %"}, {0.0, "0%", "0 %"}, {1.0, "100%", "100 %"}, {0.005, "1%", "1 %"},
+        {0.666, "67%", "67 %"}, {0.125, "13%", "13 %"}, {0.0, "0%", "0 %"},
+        {1.0, "100%", "100 %"}, {0.005, "1%", "1 %"},
     };
     for (const auto &row : rows) {
         EXPECT_EQ(percentText(row.share, false), QString::fromUtf8(row.ring));
@@ -27,8 +28,8 @@ TEST(ReportTexts, ScorePointsInTheFrenchLocale)
         double points;
         const char *text;
     } rows[] = {
-        {1.4, "1,4 pt"}, {2.0, "2,0 pts"}, {1.96, "2,0 pt"}, {0.0, "0,0 pt"}, {2.25, "2,3 pts"}, {1.999, "2,0 pt"},
-        {12.34, "12,3 pts"},
+        {1.4, "1,4 pt"},   {2.0, "2,0 pts"},  {1.96, "2,0 pt"},    {0.0, "0,0 pt"},
+        {2.25, "2,3 pts"}, {1.999, "2,0 pt"}, {12.34, "12,3 pts"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(pointsText(row.points), QString::fromUtf8(row.text)) << row.points;
@@ -43,12 +44,11 @@ TEST(ReportTexts, GapChangeCapsule)
         bool closer;
         bool visible;
     } rows[] = {
-        {1.2, 1.5, "−0,3", true, true},    // closer: green, minus sign
-        {1.2, 0.9, "+0,3", false, true},   // further: accent
+        {1.2, 1.5, "−0,3", true, true},     // closer: green, minus sign
+        {1.2, 0.9, "+0,3", false, true},    // further: accent
         {1.52, 1.50, "+0,0", false, false}, // the hidden capsule
-        {1.50, 1.52, "−0,0", true, false},
-        {1.5, 1.5, "+0,0", false, false},
-        {2.0, 1.95, "+0,1", false, true},   // 0.05 shows (0.05 or more)
+        {1.50, 1.52, "−0,0", true, false},  {1.5, 1.5, "+0,0", false, false},
+        {2.0, 1.95, "+0,1", false, true}, // 0.05 shows (0.05 or more)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text);
@@ -101,7 +101,7 @@ TEST(ReportGeometry, RosettePetals)
         QMap<int, qint64> average;
         qreal maximum;
         qreal guide;
-        int petal;          // Monday-first position
+        int petal; // Monday-first position
         qreal outer;
         qreal alpha;
     } rows[] = {
@@ -148,7 +148,7 @@ TEST(ReportGeometry, HourCellCounts)
         int cells;
         int hoursPerCell;
     } rows[] = {
-        {0, 216, 6, 1},     {360, 216, 6, 1},   {361, 216, 7, 1},     {30 * 60, 216, 30, 1},
+        {0, 216, 6, 1},        {360, 216, 6, 1},      {361, 216, 7, 1},       {30 * 60, 216, 30, 1},
         {44 * 60, 216, 44, 1}, // 44 cells of 1 pixel and 43 gaps: 216 exactly
         {54 * 60, 216, 27, 2}, {55 * 60, 216, 28, 2}, {110 * 60, 216, 37, 3}, {100000, 10, 2, 834},
     };
@@ -170,9 +170,9 @@ TEST(ReportGeometry, HourCellFillsAndPlannedMark)
     for (int i = 0; i < 6; ++i)
         EXPECT_DOUBLE_EQ(cells.fill(150, i), fills[i]) << i;
     EXPECT_DOUBLE_EQ(cells.fill(-30, 0), 0);
-    EXPECT_DOUBLE_EQ(cells.markX(0), 0);          // at the very start
-    EXPECT_DOUBLE_EQ(cells.markX(120), 78);       // right edge at the start of cell 2
-    EXPECT_DOUBLE_EQ(cells.markX(360), 234);      // n hours: held at W − 2
+    EXPECT_DOUBLE_EQ(cells.markX(0), 0);     // at the very start
+    EXPECT_DOUBLE_EQ(cells.markX(120), 78);  // right edge at the start of cell 2
+    EXPECT_DOUBLE_EQ(cells.markX(360), 234); // n hours: held at W − 2
     EXPECT_DOUBLE_EQ(cells.markX(100000), 234);
     EXPECT_DOUBLE_EQ(cells.markX(-60), 0);
 

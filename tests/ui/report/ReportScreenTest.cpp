@@ -1,3 +1,4 @@
+#include "ui/report/ReportScreen.h"
 #include "app/AppSection.h"
 #include "app/UiState.h"
 #include "design/TextAction.h"
@@ -7,7 +8,6 @@
 #include "ui/report/DomainsCard.h"
 #include "ui/report/GemsCard.h"
 #include "ui/report/ReportPending.h"
-#include "ui/report/ReportScreen.h"
 #include "ui/report/ReportView.h"
 
 #include <QDir>
@@ -145,7 +145,8 @@ TEST(ReportScreen, Screenshots)
     demo.store.setDemo(true);
     EXPECT_GE(demo.store.topicsIn(TopicStatus::done).size(), 5);
     demo.preferences.setInterests({QStringLiteral("Kovalo"), QStringLiteral("Rust embarqué")});
-    EXPECT_EQ(test::saveScreens(demo, QStringLiteral("report"), QStringLiteral("screen-demo-1280x800"), QSize(1280, 800),
+    EXPECT_EQ(test::saveScreens(demo, QStringLiteral("report"), QStringLiteral("screen-demo-1280x800"),
+                                QSize(1280, 800),
                                 [&](QWidget *stage) {
                                     auto *screen = new ReportScreen(demo, stage);
                                     screen->setContentTop(24);

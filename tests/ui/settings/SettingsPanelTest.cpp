@@ -1,3 +1,4 @@
+#include "ui/settings/SettingsPanel.h"
 #include "app/Notifier.h"
 #include "app/ReminderArming.h"
 #include "design/SegmentedControl.h"
@@ -10,24 +11,23 @@
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/onboarding/AgentSetupTile.h"
 #include "ui/settings/AppearancePane.h"
 #include "ui/settings/CapturePane.h"
-#include "ui/onboarding/AgentSetupTile.h"
 #include "ui/settings/LaunchPane.h"
 #include "ui/settings/NotificationsPane.h"
-#include "ui/settings/SettingsPanel.h"
 #include "ui/settings/ScheduleEdits.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/settings/ShortcutRecorder.h"
 #include "ui/settings/WatchPane.h"
 
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
-#include <QDBusConnection>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QLabel>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
@@ -121,8 +121,8 @@ TEST(SettingsPanel, PanesCrossFade)
             EXPECT_EQ(fade->duration(), 120);
         }
         EXPECT_NE(shown.pane<WatchPane>()->graphicsEffect(), nullptr) << "the new pane fades in";
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !shown.panel->findChild<QLabel *>(QStringLiteral("leavingPane")); }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !shown.panel->findChild<QLabel *>(QStringLiteral("leavingPane")); }, 10000));
         EXPECT_EQ(shown.pane<WatchPane>()->graphicsEffect(), nullptr);
     }
 }
@@ -442,14 +442,13 @@ TEST(Autostart, ExecArgumentsAreQuotedAsTheFormatSays)
         const char *program;
         const char *exec;
     } cases[] = {
-        {"/usr/bin/pelko", "/usr/bin/pelko"},
-        {"/opt/my apps/pelko", "\"/opt/my apps/pelko\""},
-        {"/opt/100%/pelko", "/opt/100%%/pelko"},
-        {"/opt/$HOME/pelko", "\"/opt/\\\\$HOME/pelko\""},
+        {"/usr/bin/pelko", "/usr/bin/pelko"},           {"/opt/my apps/pelko", "\"/opt/my apps/pelko\""},
+        {"/opt/100%/pelko", "/opt/100%%/pelko"},        {"/opt/$HOME/pelko", "\"/opt/\\\\$HOME/pelko\""},
         {"/opt/a\"b/pelko", "\"/opt/a\\\\\"b/pelko\""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(platform::Autostart::execArgument(QString::fromUtf8(c.program)), QString::fromUtf8(c.exec)) << c.program;
+        EXPECT_EQ(platform::Autostart::execArgument(QString::fromUtf8(c.program)), QString::fromUtf8(c.exec))
+            << c.program;
 }
 
 TEST(LaunchPane, TheSwitchShowsWhatIsOnDiskAndAFailedWriteStaysOff)
@@ -457,7 +456,8 @@ TEST(LaunchPane, TheSwitchShowsWhatIsOnDiskAndAFailedWriteStaysOff)
     test::TempHome home;
     test::TestContext ctx;
     LaunchPane pane(ctx);
-    pane.setAutostart(platform::Autostart(home.filePath(QStringLiteral("autostart")), QStringLiteral("/usr/bin/pelko")));
+    pane.setAutostart(
+        platform::Autostart(home.filePath(QStringLiteral("autostart")), QStringLiteral("/usr/bin/pelko")));
     EXPECT_FALSE(pane.openAtLoginSwitch()->isChecked());
     pane.show();
     QTest::mouseClick(pane.openAtLoginSwitch(), Qt::LeftButton);
@@ -480,8 +480,8 @@ TEST(LaunchPane, OnlyAReadyAgentIsPickedAndTheTerminalLineNamesIt)
     test::TestContext ctx;
     LaunchPane pane(ctx);
     QTRY_VERIFY_WITH_TIMEOUT(!pane.isReading(), 10000); // the first reading, done before ours
-    pane.applyStatuses({{EngineAgent::Claude, EngineAgent::Status::Ready},
-                        {EngineAgent::Codex, EngineAgent::Status::NotInstalled}});
+    pane.applyStatuses(
+        {{EngineAgent::Claude, EngineAgent::Status::Ready}, {EngineAgent::Codex, EngineAgent::Status::NotInstalled}});
     pane.show();
     onboarding::AgentSetupTile *claude = pane.agentTiles().at(0);
     onboarding::AgentSetupTile *codex = pane.agentTiles().at(1);
@@ -492,8 +492,8 @@ TEST(LaunchPane, OnlyAReadyAgentIsPickedAndTheTerminalLineNamesIt)
     EXPECT_FALSE(ctx.defaults.contains(QStringLiteral("agent")));
     EXPECT_FALSE(codex->isChosen());
 
-    pane.applyStatuses({{EngineAgent::Claude, EngineAgent::Status::Ready},
-                        {EngineAgent::Codex, EngineAgent::Status::Ready}});
+    pane.applyStatuses(
+        {{EngineAgent::Claude, EngineAgent::Status::Ready}, {EngineAgent::Codex, EngineAgent::Status::Ready}});
     QTest::mouseClick(codex, Qt::LeftButton, {}, name);
     EXPECT_EQ(ctx.defaults.value(QStringLiteral("agent")).toString(), QStringLiteral("codex"));
     EXPECT_TRUE(codex->isChosen());
@@ -525,11 +525,11 @@ TEST(ScheduleEdits, WeekdayChipsAndReminderDays)
         int clicked;
         std::set<int> after;
     } chips[] = {
-        {{2}, 2, {2}},          // the last day stays
-        {{2}, 3, {2, 3}},       // a day is added
-        {{2, 3}, 2, {3}},       // a day goes when another stays
-        {{1, 7}, 1, {7}},       // Sunday and Saturday
-        {{}, 4, {4}},           // nothing chosen: the day is added
+        {{2}, 2, {2}},    // the last day stays
+        {{2}, 3, {2, 3}}, // a day is added
+        {{2, 3}, 2, {3}}, // a day goes when another stays
+        {{1, 7}, 1, {7}}, // Sunday and Saturday
+        {{}, 4, {4}},     // nothing chosen: the day is added
     };
     for (const auto &c : chips)
         EXPECT_EQ(toggleDay(c.days, c.clicked), c.after) << c.clicked;
@@ -565,8 +565,10 @@ TEST(SettingsPanel, PicturesOfEveryPane)
         SettingsPane pane;
         const char *name;
     } panes[] = {
-        {SettingsPane::appearance, "appearance"}, {SettingsPane::watch, "watch"},
-        {SettingsPane::launch, "launch"},         {SettingsPane::capture, "capture"},
+        {SettingsPane::appearance, "appearance"},
+        {SettingsPane::watch, "watch"},
+        {SettingsPane::launch, "launch"},
+        {SettingsPane::capture, "capture"},
         {SettingsPane::notifications, "notifications"},
     };
     for (const auto &p : panes) {
@@ -579,21 +581,20 @@ TEST(SettingsPanel, PicturesOfEveryPane)
         ctx.preferences.setSchedule(Schedule{{2, 5}, 8, 0});
         ctx.preferences.setNotifyReminder(true);
         ctx.ui.setSettingsPane(p.pane);
-        const QStringList written = test::saveScreens(ctx, QStringLiteral("settings"), QString::fromLatin1(p.name),
-                                                      QSize(840, 640), [&ctx](QWidget *stage) {
-                                                          auto *host = new QWidget(stage);
-                                                          auto *centre = new QVBoxLayout(host);
-                                                          auto *panel = new SettingsPanel(ctx, host);
-                                                          centre->addWidget(panel, 0, Qt::AlignCenter);
-                                                          if (auto *launch = qobject_cast<LaunchPane *>(panel->pane())) {
-                                                              // After the machine's own first reading.
-                                                              (void)QTest::qWaitFor([launch] { return !launch->isReading(); }, 10000);
-                                                              launch->applyStatuses(
-                                                                  {{EngineAgent::Claude, EngineAgent::Status::Ready},
-                                                                   {EngineAgent::Codex, EngineAgent::Status::NotSignedIn}});
-                                                          }
-                                                          return host;
-                                                      });
+        const QStringList written = test::saveScreens(
+            ctx, QStringLiteral("settings"), QString::fromLatin1(p.name), QSize(840, 640), [&ctx](QWidget *stage) {
+                auto *host = new QWidget(stage);
+                auto *centre = new QVBoxLayout(host);
+                auto *panel = new SettingsPanel(ctx, host);
+                centre->addWidget(panel, 0, Qt::AlignCenter);
+                if (auto *launch = qobject_cast<LaunchPane *>(panel->pane())) {
+                    // After the machine's own first reading.
+                    (void)QTest::qWaitFor([launch] { return !launch->isReading(); }, 10000);
+                    launch->applyStatuses({{EngineAgent::Claude, EngineAgent::Status::Ready},
+                                           {EngineAgent::Codex, EngineAgent::Status::NotSignedIn}});
+                }
+                return host;
+            });
         EXPECT_EQ(written.size(), 2);
     }
 }

@@ -1,3 +1,4 @@
+#include "ui/territory/AccessCard.h"
 #include "design/PanelField.h"
 #include "design/Popover.h"
 #include "design/SegmentedControl.h"
@@ -5,7 +6,6 @@
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
-#include "ui/territory/AccessCard.h"
 #include "ui/territory/AccessRows.h"
 #include "ui/territory/ClosedPopover.h"
 #include "ui/territory/ProjectEditor.h"
@@ -252,7 +252,8 @@ TEST(ClosedPopover, AddsTypedEntriesAndChosenFolders)
 // The page with some territory, for the pictures.
 void fill(test::TestContext &ctx, const test::TempHome &home)
 {
-    ctx.preferences.setExclusions({home.filePath("Documents/impots"), "~/Private", "facebook.com", "pinterest", "x.com"});
+    ctx.preferences.setExclusions(
+        {home.filePath("Documents/impots"), "~/Private", "facebook.com", "pinterest", "x.com"});
     ctx.preferences.setProjects({{"Kovalo", QUrl::fromLocalFile(home.filePath("code/kovalo"))},
                                  {"Site perso", QUrl::fromLocalFile(home.filePath("code/site"))}});
     ctx.preferences.setProjectDescriptions({{"Kovalo", "Une appli de budget familial en Kotlin et Compose."},
@@ -282,7 +283,8 @@ TEST(TerritoryScreens, PageAndAccessPictures)
 {
     test::TempHome home;
     home.write("code/kovalo/gradle/libs.versions.toml",
-               "[versions]\nkotlin = \"2.0.21\"\ncompose = \"1.7.5\"\nroom = \"2.6.1\"\n\n[libraries]\nx = { module = \"a:b\" }\n");
+               "[versions]\nkotlin = \"2.0.21\"\ncompose = \"1.7.5\"\nroom = \"2.6.1\"\n\n[libraries]\nx = { module = "
+               "\"a:b\" }\n");
     test::TestContext ctx;
     fill(ctx, home);
 
@@ -306,7 +308,8 @@ TEST(TerritoryScreens, PageAndAccessPictures)
                                     openLater(stage, [](AccessCard *card) {
                                         card->openProject(QStringLiteral("Kovalo"), card->rowWidgets()[0]);
                                         auto *editor = qobject_cast<ProjectEditor *>(card->popover()->content());
-                                        EXPECT_TRUE(QTest::qWaitFor([editor] { return editor->manifestLoaded(); }, 10000));
+                                        EXPECT_TRUE(
+                                            QTest::qWaitFor([editor] { return editor->manifestLoaded(); }, 10000));
                                         editor->toggleFile();
                                     });
                                     return page(stage);

@@ -1,8 +1,8 @@
+#include "ui/territory/AppsChoice.h"
 #include "model/Preferences.h"
 #include "search/Discovery.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
-#include "ui/territory/AppsChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -141,8 +141,8 @@ TEST(AppsChoice, AddingTools)
         {"canva", AppsChoice::Added::duplicate, {"Canva"}, 1},
         {" \t\n", AppsChoice::Added::blank, {"Canva"}, 1},
         {"Miro", AppsChoice::Added::tool, {"Canva", "Miro"}, 2},
-        {"figma", AppsChoice::Added::tookApp, {"Canva", "Miro"}, 3},   // already in: told anyway
-        {"steam", AppsChoice::Added::tookApp, {"Canva", "Miro"}, 4},   // out by default: taken back
+        {"figma", AppsChoice::Added::tookApp, {"Canva", "Miro"}, 3}, // already in: told anyway
+        {"steam", AppsChoice::Added::tookApp, {"Canva", "Miro"}, 4}, // out by default: taken back
     };
     for (const Step &s : steps) {
         EXPECT_EQ(d.choice.add(s.draft), s.result) << s.draft.toStdString();
@@ -171,9 +171,16 @@ TEST(AppsChoice, Initials)
         QString name;
         QString initials;
     } cases[] = {
-        {"google-docs", "GD"}, {"Notion", "No"}, {"UX", "Ux"},   {"x", "X"},
-        {"iTerm", "It"},       {"Jean-Luc Studio", "JL"},        {"élan vital", "ÉV"},
-        {"ÉCRAN", "Éc"},       {"e\u0301tude", "E\u0301t"},      {"🦀 Rust", "🦀R"},
+        {"google-docs", "GD"},
+        {"Notion", "No"},
+        {"UX", "Ux"},
+        {"x", "X"},
+        {"iTerm", "It"},
+        {"Jean-Luc Studio", "JL"},
+        {"élan vital", "ÉV"},
+        {"ÉCRAN", "Éc"},
+        {"e\u0301tude", "E\u0301t"},
+        {"🦀 Rust", "🦀R"},
         {"", ""},
     };
     for (const Case &c : cases)

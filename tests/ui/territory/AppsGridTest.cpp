@@ -1,10 +1,10 @@
+#include "ui/territory/AppsGrid.h"
 #include "design/PanelField.h"
 #include "design/Popover.h"
 #include "model/Preferences.h"
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
-#include "ui/territory/AppsGrid.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,8 +26,15 @@ QList<Discovery::App> someApps()
     const auto app = [](const QString &name, const QStringList &categories = {}) {
         return Discovery::App{name, QUrl::fromLocalFile("/nowhere/" + name + ".desktop"), {}, categories};
     };
-    return {app("Figma"), app("Ghostty"), app("Inkscape"), app("Obsidian"), app("Visual Studio Code"),
-            app("Zed"), app("Kdenlive", {"Video"}), app("Spotify"), app("Steam")};
+    return {app("Figma"),
+            app("Ghostty"),
+            app("Inkscape"),
+            app("Obsidian"),
+            app("Visual Studio Code"),
+            app("Zed"),
+            app("Kdenlive", {"Video"}),
+            app("Spotify"),
+            app("Steam")};
 }
 
 struct Grid {
@@ -283,8 +290,8 @@ TEST(AppsGrid, TilesComeGoAndCrossOverWithTheQuickMotion)
         g.ctx.preferences.setAddedTools({"Canva"});
         ASSERT_EQ(g.grid.tiles().at(0).name, "Canva");
         EXPECT_TRUE(g.grid.isMoving());
-        EXPECT_LT(g.grid.lookOf(0).presence, 1.0);          // Canva comes in
-        EXPECT_EQ(g.grid.lookOf(1).topLeft, addWas);         // the add tile starts where it was
+        EXPECT_LT(g.grid.lookOf(0).presence, 1.0);   // Canva comes in
+        EXPECT_EQ(g.grid.lookOf(1).topLeft, addWas); // the add tile starts where it was
         EXPECT_NE(g.grid.targetOf(1).topLeft, addWas);
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
 

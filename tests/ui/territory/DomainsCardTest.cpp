@@ -1,7 +1,7 @@
+#include "ui/territory/DomainsCard.h"
 #include "design/TextAction.h"
 #include "model/Preferences.h"
 #include "support/TestContext.h"
-#include "ui/territory/DomainsCard.h"
 #include "ui/territory/DomainsModel.h"
 #include "ui/territory/InterestRadar.h"
 
@@ -56,8 +56,9 @@ TEST(DomainsCard, EmptyCardAsksForAFirstDomain)
     EXPECT_EQ(c.card->model().selected(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return c.field()->hasFocus(); }, 2000));
     EXPECT_EQ(c.card->editor()->title(), "Ajouter un domaine");
-    EXPECT_EQ(c.card->editor()->chips(),
-              (QStringList{"Agents IA", "Android", "Swift et SwiftUI", "Design produit", "Design systems", "Web front"}));
+    EXPECT_EQ(
+        c.card->editor()->chips(),
+        (QStringList{"Agents IA", "Android", "Swift et SwiftUI", "Design produit", "Design systems", "Web front"}));
 }
 
 // Typing with spaces and Return stores the trimmed domain, empties the field and moves on; the
@@ -72,8 +73,9 @@ TEST(DomainsCard, TypingADomain)
     EXPECT_EQ(c.interests(), (QStringList{"Rust", "Android", "Web front"}));
     EXPECT_TRUE(c.field()->text().isEmpty());
     EXPECT_EQ(c.card->model().selected(), 3);
-    EXPECT_EQ(c.card->editor()->chips(), (QStringList{"Agents IA", "Swift et SwiftUI", "Design produit", "Design systems",
-                                                      "Web perf", "Sécurité mobile"}));
+    EXPECT_EQ(c.card->editor()->chips(),
+              (QStringList{"Agents IA", "Swift et SwiftUI", "Design produit", "Design systems", "Web perf",
+                           "Sécurité mobile"}));
 
     // An equal domain changes nothing and still empties the field; Return on nothing too.
     QTest::keyClicks(c.field(), "Rust");

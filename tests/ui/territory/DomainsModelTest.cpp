@@ -1,6 +1,6 @@
+#include "ui/territory/DomainsModel.h"
 #include "model/Preferences.h"
 #include "support/TestContext.h"
-#include "ui/territory/DomainsModel.h"
 
 #include <QSignalSpy>
 
@@ -37,15 +37,27 @@ TEST(DomainsModel, DerivedFromTheStoredList)
         QString title;
         QStringList chips;
     } cases[] = {
-        {{}, "0 sur 6 · le poids de chacun dans la fouille", 0, "Ajouter un domaine",
+        {{},
+         "0 sur 6 · le poids de chacun dans la fouille",
+         0,
+         "Ajouter un domaine",
          {"Agents IA", "Android", "Swift et SwiftUI", "Design produit", "Design systems", "Web front"}},
-        {{"Android", "Rust"}, "2 sur 6 · le poids de chacun dans la fouille", 2, "Ajouter un domaine",
+        {{"Android", "Rust"},
+         "2 sur 6 · le poids de chacun dans la fouille",
+         2,
+         "Ajouter un domaine",
          {"Agents IA", "Swift et SwiftUI", "Design produit", "Design systems", "Web front", "Web perf"}},
-        {six, "6 sur 6 · le poids de chacun dans la fouille", 5, "Remplacer « F » par",
+        {six,
+         "6 sur 6 · le poids de chacun dans la fouille",
+         5,
+         "Remplacer « F » par",
          {"Agents IA", "Android", "Swift et SwiftUI", "Design produit", "Design systems", "Web front"}},
         // Stored by another part: the count stops at six, every stored domain leaves the chips.
-        {{"A", "B", "C", "D", "E", "F", "Agents IA", "Web front"}, "6 sur 6 · le poids de chacun dans la fouille", 5,
-         "Remplacer « F » par", {"Android", "Swift et SwiftUI", "Design produit", "Design systems", "Web perf", "Sécurité mobile"}},
+        {{"A", "B", "C", "D", "E", "F", "Agents IA", "Web front"},
+         "6 sur 6 · le poids de chacun dans la fouille",
+         5,
+         "Remplacer « F » par",
+         {"Android", "Swift et SwiftUI", "Design produit", "Design systems", "Web perf", "Sécurité mobile"}},
     };
     for (const Case &c : cases) {
         Domains d(c.interests);
@@ -78,18 +90,48 @@ TEST(DomainsModel, ChooseAddsOrReplaces)
         QMap<QString, int> weightsAfter;
     } cases[] = {
         {"chip on the third slot", {"A", "B"}, {}, 2, "Agents IA", {"A", "B", "Agents IA"}, 3, 1, {}},
-        {"sixth domain stays on slot 5", {"A", "B", "C", "D", "E"}, {}, 5, "Rust", {"A", "B", "C", "D", "E", "Rust"}, 5, 0, {}},
+        {"sixth domain stays on slot 5",
+         {"A", "B", "C", "D", "E"},
+         {},
+         5,
+         "Rust",
+         {"A", "B", "C", "D", "E", "Rust"},
+         5,
+         0,
+         {}},
         {"spaces trimmed", {"A", "B"}, {}, 2, "  Web front  ", {"A", "B", "Web front"}, 3, 1, {}},
         {"tabs and no-break spaces trimmed", {}, {}, 0, "\t\u00a0Rust\u2003", {"Rust"}, 1, 1, {}},
         {"line breaks stay", {}, {}, 0, "Rust\n", {"Rust\n"}, 1, 1, {}},
         {"empty slot 5 appends at the end", {"A", "B"}, {}, 5, "Rust", {"A", "B", "Rust"}, 3, 1, {}},
         {"blank ignored", {"A"}, {}, 1, " \t ", {"A"}, 1, 0, {}},
         {"already chosen ignored", {"A", "Rust"}, {}, 2, "Rust", {"A", "Rust"}, 2, 0, {}},
-        {"canonically equal ignored", {QString::fromUtf8("Vidéo")}, {}, 1, QString::fromUtf8("Vide\u0301o"),
-         {QString::fromUtf8("Vidéo")}, 1, 0, {}},
+        {"canonically equal ignored",
+         {QString::fromUtf8("Vidéo")},
+         {},
+         1,
+         QString::fromUtf8("Vide\u0301o"),
+         {QString::fromUtf8("Vidéo")},
+         1,
+         0,
+         {}},
         {"other capitals is another domain", {"Rust"}, {}, 1, "rust", {"Rust", "rust"}, 2, 1, {}},
-        {"replacing drops the old weight", {"A", "B"}, {{"A", 5}, {"B", 2}}, 0, "Rust", {"Rust", "B"}, 0, 0, {{"B", 2}}},
-        {"replacing keeps a weight stored under the new name", {"A"}, {{"A", 5}, {"Rust", 1}}, 0, "Rust", {"Rust"}, 0, 0,
+        {"replacing drops the old weight",
+         {"A", "B"},
+         {{"A", 5}, {"B", 2}},
+         0,
+         "Rust",
+         {"Rust", "B"},
+         0,
+         0,
+         {{"B", 2}}},
+        {"replacing keeps a weight stored under the new name",
+         {"A"},
+         {{"A", 5}, {"Rust", 1}},
+         0,
+         "Rust",
+         {"Rust"},
+         0,
+         0,
          {{"Rust", 1}}},
     };
     for (const Case &c : cases) {

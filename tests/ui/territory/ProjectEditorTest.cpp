@@ -1,7 +1,7 @@
+#include "ui/territory/ProjectEditor.h"
 #include "design/PanelField.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
-#include "ui/territory/ProjectEditor.h"
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>
@@ -40,7 +40,8 @@ bool waitRead(ProjectEditor &, QSignalSpy &spy, const QString &folder)
 TEST(ProjectEditor, NewProjectFromAFolderReadsItsManifest)
 {
     test::TempHome home;
-    home.write("code/shop/package.json", R"({"dependencies":{"react":"18","vite":"5"},"devDependencies":{"vitest":"1"}})");
+    home.write("code/shop/package.json",
+               R"({"dependencies":{"react":"18","vite":"5"},"devDependencies":{"vitest":"1"}})");
     home.write("code/shop/Cargo.toml", "[dependencies]\nserde = \"1\"\n");
     home.write("code/notes/README.md", "nothing to read");
     test::TestContext ctx;

@@ -21,12 +21,12 @@ TEST(RadarGeometry, RadiusFromTheRoom)
         int count;
         qreal radius;
     } cases[] = {
-        {{600, 400}, 120, 6, 400.0 / 2 - 34},                     // vertical room decides: 166
-        {{500, 800}, 120, 6, (250 - 120 - 18) / kCos30},          // side room decides
-        {{200, 800}, 120, 6, 60},                                 // narrow: held at 60
-        {{600, 100}, 120, 6, 60},                                 // flat: held at 60
-        {{600, 800}, 100, 0, (300 - 100 - 18) / 0.5},             // no axes: m = 0.5
-        {{600, 800}, 100, 4, (300 - 100 - 18) / 1.0},             // four axes: sides at cos 0 = 1
+        {{600, 400}, 120, 6, 400.0 / 2 - 34},            // vertical room decides: 166
+        {{500, 800}, 120, 6, (250 - 120 - 18) / kCos30}, // side room decides
+        {{200, 800}, 120, 6, 60},                        // narrow: held at 60
+        {{600, 100}, 120, 6, 60},                        // flat: held at 60
+        {{600, 800}, 100, 0, (300 - 100 - 18) / 0.5},    // no axes: m = 0.5
+        {{600, 800}, 100, 4, (300 - 100 - 18) / 1.0},    // four axes: sides at cos 0 = 1
         {{600, 800}, 100, 3, (300 - 100 - 18) / kCos30},
     };
     for (const Case &c : cases) {

@@ -244,9 +244,8 @@ TEST(InterestRadar, Screens)
     for (const auto &[name, interests] : cases) {
         ctx.preferences.setInterests(interests);
         ctx.preferences.setInterestWeights({{"Agents IA", 5}, {"Rust", 2}, {"Web perf", 4}, {"DevOps et CI", 1}});
-        const QStringList saved = test::saveScreens(ctx, "territory", name, QSize(640, 700), [&](QWidget *) {
-            return new DomainsCard(ctx.context);
-        });
+        const QStringList saved = test::saveScreens(ctx, "territory", name, QSize(640, 700),
+                                                    [&](QWidget *) { return new DomainsCard(ctx.context); });
         EXPECT_EQ(saved.size(), 2) << name.toStdString();
     }
 }

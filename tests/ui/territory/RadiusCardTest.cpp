@@ -1,7 +1,7 @@
+#include "ui/territory/RadiusCard.h"
 #include "design/RollingNumber.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
-#include "ui/territory/RadiusCard.h"
 #include "ui/territory/RadiusScale.h"
 
 #include <QSignalSpy>
@@ -22,10 +22,17 @@ TEST(RadiusScale, ZoneMixAndClamp)
         int shown;
     };
     const QList<Case> cases{
-        {0, 0, {10, 0, 0}, 0}, {1, 1, {9, 1, 0}, 1}, {2, 1, {8, 2, 0}, 2}, {3, 1, {7, 3, 0}, 3},
-        {4, 2, {7, 2, 1}, 4},  {5, 2, {6, 2, 2}, 5}, {6, 2, {5, 2, 3}, 6},
+        {0, 0, {10, 0, 0}, 0},
+        {1, 1, {9, 1, 0}, 1},
+        {2, 1, {8, 2, 0}, 2},
+        {3, 1, {7, 3, 0}, 3},
+        {4, 2, {7, 2, 1}, 4},
+        {5, 2, {6, 2, 2}, 5},
+        {6, 2, {5, 2, 3}, 6},
         // Outside the scale: the ends of the table; the zone rule takes any integer.
-        {9, 2, {5, 2, 3}, 6},  {-1, 1, {10, 0, 0}, 0}, {-40, 1, {10, 0, 0}, 0},
+        {9, 2, {5, 2, 3}, 6},
+        {-1, 1, {10, 0, 0}, 0},
+        {-40, 1, {10, 0, 0}, 0},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Preferences::RadiusZone::ofLevel(c.stored).value, c.zone) << c.stored;
@@ -43,16 +50,11 @@ TEST(RadiusScale, NearestStop)
         int level;
     };
     const QList<Case> cases{
-        {92, 3},          // halfway between 86 and 98: the lower level
-        {104, 4},         // halfway between 98 and 110
-        {52.6, 0},        // just left of the 0/1 midpoint
-        {52.65, 0},       // the midpoint itself
-        {52.7, 1},
-        {-300, 0},
-        {500, 6},
-        {86, 3},
-        {122, 6},
-        {116, 5},         // halfway between 110 and 122
+        {92, 3},                                                      // halfway between 86 and 98: the lower level
+        {104, 4},                                                     // halfway between 98 and 110
+        {52.6, 0},                                                    // just left of the 0/1 midpoint
+        {52.65, 0},                                                   // the midpoint itself
+        {52.7, 1},  {-300, 0}, {500, 6}, {86, 3}, {122, 6}, {116, 5}, // halfway between 110 and 122
     };
     for (const Case &c : cases)
         EXPECT_EQ(RadiusScale::nearest(c.distance), c.level) << c.distance;
@@ -111,7 +113,9 @@ TEST(RadiusCard, DragToAStopChipsAndArrowKeys)
     EXPECT_EQ(changes.count(), 5);
 
     // A chip sets its zone's level, also when the level is already that one.
-    const auto clickChip = [&](int zone) { QTest::mouseClick(target, Qt::LeftButton, {}, target->chipRect(zone).center().toPoint()); };
+    const auto clickChip = [&](int zone) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->chipRect(zone).center().toPoint());
+    };
     clickChip(0);
     EXPECT_EQ(ctx.preferences.radiusLevel(), 0);
     clickChip(2);
@@ -158,7 +162,8 @@ TEST(RadiusCard, ALevelChangeCrossFadesTheHeadingAndRollsTheCounts)
         // With less motion the digits cross-fade in place.
         EXPECT_EQ(rows[0]->count().slides(), !reduce);
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return card.headingView()->leaving().isEmpty() && !rows[0]->rolling() && !rows[2]->rolling(); }, 5000))
+            [&] { return card.headingView()->leaving().isEmpty() && !rows[0]->rolling() && !rows[2]->rolling(); },
+            5000))
             << reduce;
         EXPECT_EQ(card.counts(), (QList<int>{6, 2, 2})) << reduce;
 
@@ -174,8 +179,9 @@ TEST(RadiusCard, Screens)
     test::TestContext ctx;
     for (const int level : {0, 3, 6}) {
         ctx.preferences.setRadiusLevel(level);
-        const QStringList saved = test::saveScreens(ctx, QStringLiteral("territory"), QStringLiteral("radius-%1").arg(level),
-                                                    QSize(420, 220), [&](QWidget *stage) { return new RadiusCard(ctx, stage); });
+        const QStringList saved =
+            test::saveScreens(ctx, QStringLiteral("territory"), QStringLiteral("radius-%1").arg(level), QSize(420, 220),
+                              [&](QWidget *stage) { return new RadiusCard(ctx, stage); });
         EXPECT_EQ(saved.size(), 2);
     }
 }

@@ -28,7 +28,8 @@ inline QList<Topic> fiveReflexTopics()
         t.project = QStringLiteral("Atlas");
     }
     for (int i = 0; i < 5; ++i)
-        decided(QStringLiteral("Tutoriel %1").arg(i), TopicStatus::dismissed, Gallery::surface).kind = QStringLiteral("tutorial");
+        decided(QStringLiteral("Tutoriel %1").arg(i), TopicStatus::dismissed, Gallery::surface).kind =
+            QStringLiteral("tutorial");
     for (int i = 0; i < 3; ++i)
         decided(QStringLiteral("Long format %1").arg(i), TopicStatus::reserve, Gallery::surface).minutes = 90;
     return topics;

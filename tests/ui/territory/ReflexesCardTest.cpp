@@ -1,3 +1,4 @@
+#include "ui/territory/ReflexesCard.h"
 #include "app/UiState.h"
 #include "design/SegmentedControl.h"
 #include "design/Switch.h"
@@ -10,7 +11,6 @@
 #include "ui/main/ScreenRegistry.h"
 #include "ui/territory/ReflexFixtures.h"
 #include "ui/territory/ReflexRow.h"
-#include "ui/territory/ReflexesCard.h"
 #include "ui/territory/ReflexesModel.h"
 #include "ui/territory/ReflexesSheet.h"
 

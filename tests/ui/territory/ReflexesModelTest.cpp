@@ -1,7 +1,7 @@
+#include "ui/territory/ReflexesModel.h"
 #include "model/Preferences.h"
 #include "support/TestContext.h"
 #include "ui/territory/ReflexFixtures.h"
-#include "ui/territory/ReflexesModel.h"
 
 #include <QSignalSpy>
 
@@ -87,9 +87,9 @@ TEST(ReflexesModel, EffectMapping)
     // Example rows follow the same colour rule.
     for (const auto &example : ReflexesModel::sheetExamples())
         EXPECT_EQ(ReflexesModel::tone(example.arrow),
-                  example.group == Reflex::Group::up     ? Tone::up
-                  : example.group == Reflex::Group::down ? Tone::down
-                                                         : Tone::neutral);
+                  example.group == Reflex::Group::up         ? Tone::up
+                      : example.group == Reflex::Group::down ? Tone::down
+                                                             : Tone::neutral);
 }
 
 // The sheet's lists: group × query × filter.
@@ -122,10 +122,10 @@ TEST(ReflexesModel, FilterByGroupQueryAndSwitch)
         {Reflex::Group::down, "", Filter::off, {"video"}},
         {Reflex::Group::waits, "", Filter::active, {"long"}},
         {Reflex::Group::waits, "", Filter::off, {}},
-        {Reflex::Group::up, "STACK", Filter::all, {"stack"}},       // case ignored
-        {Reflex::Group::down, "stack", Filter::all, {}},            // evidence is not searched
+        {Reflex::Group::up, "STACK", Filter::all, {"stack"}}, // case ignored
+        {Reflex::Group::down, "stack", Filter::all, {}},      // evidence is not searched
         {Reflex::Group::up, "les mises", Filter::active, {"stack"}},
-        {Reflex::Group::up, " Les mises", Filter::all, {}},         // used untrimmed
+        {Reflex::Group::up, " Les mises", Filter::all, {}}, // used untrimmed
         {Reflex::Group::down, "TUTORIELS", Filter::off, {}},
         {Reflex::Group::up, "ÉDITEURS", Filter::all, {"blogs"}},
     };
@@ -170,7 +170,8 @@ TEST(ReflexesModel, Texts)
 {
     EXPECT_EQ(ReflexesModel::seeAllText(0), "Voir ›");
     EXPECT_EQ(ReflexesModel::seeAllText(5), "Voir les 5 ›");
-    EXPECT_EQ(ReflexesModel::progressText(0, true), "J’apprends de tes tris : 0 décisions sur 10. Ils ressembleront à ça :");
+    EXPECT_EQ(ReflexesModel::progressText(0, true),
+              "J’apprends de tes tris : 0 décisions sur 10. Ils ressembleront à ça :");
     EXPECT_EQ(ReflexesModel::progressText(3, false), "J’apprends de tes tris : 3 décisions sur 10.");
     EXPECT_EQ(ReflexesModel::progressText(12, true),
               "Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.");

@@ -1,7 +1,7 @@
+#include "ui/territory/SiteList.h"
 #include "model/Preferences.h"
 #include "support/TestContext.h"
 #include "ui/territory/FakeFeedLookup.h"
-#include "ui/territory/SiteList.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -98,18 +98,20 @@ TEST(SiteList, LookupsFindTheirSiteAgain)
     s.fake.answer("fourth.org", test::FakeFeedLookup::failed());
     s.waitEnded(4);
     EXPECT_EQ(s.list.pendingLookups(), 0);
-    EXPECT_EQ(s.sites(), (QList<PrioritySite>{
-                             {"first.org", std::nullopt, true},
-                             {"second.org/blog", QUrl("https://second.org/blog/feed.xml"), true},
-                             {"fourth.org", std::nullopt, false}, // no answer: the next search asks again
-                         }));
+    EXPECT_EQ(s.sites(),
+              (QList<PrioritySite>{
+                  {"first.org", std::nullopt, true},
+                  {"second.org/blog", QUrl("https://second.org/blog/feed.xml"), true},
+                  {"fourth.org", std::nullopt, false}, // no answer: the next search asks again
+              }));
 }
 
 // Removing takes every record of that address and keeps the others in order.
 TEST(SiteList, Removing)
 {
     Sites s;
-    s.ctx.preferences.setPrioritySites({pending("a.org"), {"b.org", QUrl("https://b.org/feed"), true}, pending("c.org")});
+    s.ctx.preferences.setPrioritySites(
+        {pending("a.org"), {"b.org", QUrl("https://b.org/feed"), true}, pending("c.org")});
     s.list.remove("b.org");
     EXPECT_EQ(s.addresses(), (QStringList{"a.org", "c.org"}));
     s.list.remove("nothing.org");

@@ -1,6 +1,6 @@
+#include "ui/territory/TerritoryEdits.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
-#include "ui/territory/TerritoryEdits.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -44,10 +44,10 @@ TEST(TerritoryEdits, ClosedEntryAdds)
     using A = Edits::Added;
     struct Step {
         const char *what;
-        bool typed;      // typed in the field, else chosen in the folder dialog
+        bool typed; // typed in the field, else chosen in the folder dialog
         QString text;
         A result;
-        bool folder;     // how the entry reads (folder or site/keyword)
+        bool folder; // how the entry reads (folder or site/keyword)
     };
     const QList<Step> steps{
         {"site", true, "example.com", A::added, false},
@@ -66,7 +66,8 @@ TEST(TerritoryEdits, ClosedEntryAdds)
     };
     for (const Step &s : steps) {
         const qsizetype before = prefs.exclusions().size();
-        const A got = s.typed ? Edits::addTyped(prefs, s.text, home.path()) : Edits::addFolder(prefs, s.text, home.path());
+        const A got =
+            s.typed ? Edits::addTyped(prefs, s.text, home.path()) : Edits::addFolder(prefs, s.text, home.path());
         EXPECT_EQ(got, s.result) << s.what;
         EXPECT_EQ(prefs.exclusions().size(), before + (s.result == A::added ? 1 : 0)) << s.what;
         if (s.result == A::added) {
@@ -110,7 +111,8 @@ TEST(TerritoryEdits, ProjectSaveRemoveAndNames)
         std::optional<QString> storedFolder;
     };
     const QList<Case> cases{
-        {"name trimmed, sentence kept", " \tBlog\t ", "Mon blog perso", std::nullopt, "Blog", "Mon blog perso", std::nullopt},
+        {"name trimmed, sentence kept", " \tBlog\t ", "Mon blog perso", std::nullopt, "Blog", "Mon blog perso",
+         std::nullopt},
         {"nothing but a name", "Vide", "  \n ", std::nullopt, "Vide", Edits::defaultDescription(), std::nullopt},
         {"a folder and no sentence", "App", "", app, "App", std::nullopt, app},
         {"a folder and a sentence", "Both", " Une appli\n", app, "Both", "Une appli", app},

@@ -50,22 +50,21 @@ TEST_P(TerritoryGeometryTable, ColumnAndScroll)
     EXPECT_LE(std::abs(g.access.height() - g.reflexes.height()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Page, TerritoryGeometryTable,
-    ::testing::Values(GeometryCase{"w1400", {1400, 700}, 420, 689, 700, 1400 - 60 - 420, 0},
-                      GeometryCase{"w2000", {2000, 700}, 600, 689, 700, 2000 - 60 - 600, 0},
-                      GeometryCase{"w1000", {1000, 700}, 420, 689, 700, 520, 0},
-                      GeometryCase{"h500scrolls", {1000, 500}, 420, 560, 571, 520, 71},
-                      GeometryCase{"h571fits", {1000, 571}, 420, 560, 571, 520, 0},
-                      GeometryCase{"h570scrollsByOne", {1000, 570}, 420, 560, 571, 520, 1},
-                      GeometryCase{"tiny", {300, 100}, 420, 560, 571, 0, 471}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Page, TerritoryGeometryTable,
+                         ::testing::Values(GeometryCase{"w1400", {1400, 700}, 420, 689, 700, 1400 - 60 - 420, 0},
+                                           GeometryCase{"w2000", {2000, 700}, 600, 689, 700, 2000 - 60 - 600, 0},
+                                           GeometryCase{"w1000", {1000, 700}, 420, 689, 700, 520, 0},
+                                           GeometryCase{"h500scrolls", {1000, 500}, 420, 560, 571, 520, 71},
+                                           GeometryCase{"h571fits", {1000, 571}, 420, 560, 571, 520, 0},
+                                           GeometryCase{"h570scrollsByOne", {1000, 570}, 420, 560, 571, 520, 1},
+                                           GeometryCase{"tiny", {300, 100}, 420, 560, 571, 0, 471}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TerritoryGeometry, CardsThatNeedMoreRoom)
 {
     struct Case {
         const char *what;
-        int access, reflexes;          // what the cards need
+        int access, reflexes; // what the cards need
         int accessHeight, reflexesHeight, columnHeight;
     };
     // 1400 × 700: a column of 689; 441 left under the radius card and the two gaps.

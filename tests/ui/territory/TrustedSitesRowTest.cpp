@@ -1,8 +1,8 @@
+#include "ui/territory/TrustedSitesRow.h"
 #include "model/Preferences.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/territory/FakeFeedLookup.h"
-#include "ui/territory/TrustedSitesRow.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -52,7 +52,8 @@ TEST(TrustedSitesRow, AddingShowsThePendingChip)
     EXPECT_EQ(r.chipTexts(), QStringList{"example.com/Blog je regarde…"});
     EXPECT_TRUE(r.row.chips().first()->toolTip().isEmpty());
     r.fake.answer("example.com/Blog", test::FakeFeedLookup::found("https://example.com/Blog/feed.xml"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return r.chipTexts() == QStringList{"example.com/Blog · je lis ses nouveautés"}; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return r.chipTexts() == QStringList{"example.com/Blog · je lis ses nouveautés"}; }, 5000));
     EXPECT_TRUE(r.row.chips().first()->toolTip().startsWith("Ce site publie ses nouveautés"));
 
     r.type("https://example.com/Blog/"); // the same site

@@ -39,14 +39,17 @@ TEST(BriefViewParts, rawValuesTitlesAndWhatABriefHolds)
     };
     const Case cases[] = {
         {"empty: the essentials alone", [](Brief &) {}, {Part::essentials}},
-        {"code without details shows no details", [](Brief &b) { b.code = QStringLiteral("x = 1"); }, {Part::essentials}},
+        {"code without details shows no details",
+         [](Brief &b) { b.code = QStringLiteral("x = 1"); },
+         {Part::essentials}},
         {"present but empty texts still count",
          [](Brief &b) {
              b.forProject = QString();
              b.unclear = QString();
          },
          {Part::essentials, Part::project, Part::unclear}},
-        {"everything", [](Brief &b) { b = test::fullBrief(); },
+        {"everything",
+         [](Brief &b) { b = test::fullBrief(); },
          {Part::essentials, Part::details, Part::project, Part::unclear, Part::sources}},
     };
     for (const Case &c : cases) {
@@ -62,9 +65,10 @@ TEST(BriefView, showsThePartsTheBriefHoldsUnderTheirHeadings)
     Topic topic = test::judgedTopic(QStringLiteral("PostgreSQL 17 et le JSON"), 8, TopicStatus::program);
     {
         BriefView view(ctx.context.design, topic, test::fullBrief(), false);
-        EXPECT_EQ(view.headings(), (QStringList{QStringLiteral("L’essentiel"), QStringLiteral("Le détail"),
-                                                QStringLiteral("Pour kovalo"), QStringLiteral("Ce qui reste flou"),
-                                                QStringLiteral("Sources")}));
+        EXPECT_EQ(
+            view.headings(),
+            (QStringList{QStringLiteral("L’essentiel"), QStringLiteral("Le détail"), QStringLiteral("Pour kovalo"),
+                         QStringLiteral("Ce qui reste flou"), QStringLiteral("Sources")}));
         EXPECT_TRUE(view.hasCode());
         ASSERT_EQ(view.sourceRows().size(), 2);
         EXPECT_EQ(view.sourceRows()[0]->number(), 1);
@@ -94,7 +98,9 @@ TEST(BriefView, wideAndNarrowDifferOnlyByTheirMeasures)
     BriefView narrow(ctx.context.design, topic, test::fullBrief(), false);
     BriefView wide(ctx.context.design, topic, test::fullBrief(), true);
     EXPECT_EQ(narrow.headings(), wide.headings());
-    const auto title = [](const BriefView &view) { return QFontMetricsF(view.findChildren<QLabel *>().first()->font()).height(); };
+    const auto title = [](const BriefView &view) {
+        return QFontMetricsF(view.findChildren<QLabel *>().first()->font()).height();
+    };
     EXPECT_LT(title(narrow), title(wide));
     EXPECT_EQ(title(narrow), QFontMetricsF(design::Theme::displayFont(22)).height());
     EXPECT_EQ(narrow.layout()->spacing(), 16);
@@ -108,8 +114,9 @@ TEST(BriefSourceRow, hostSuffixAndOnlyWebLinksOpen)
     EXPECT_EQ(BriefSourceRow::suffix(QUrl(QStringLiteral("notes.txt"))), QStringLiteral("  ·   ↗"));
 
     test::TestContext ctx;
-    for (const auto &[address, opens] : {std::pair{"https://blog.example.org/a", true}, std::pair{"file:///etc/passwd", false},
-                                         std::pair{"javascript:alert(1)", false}}) {
+    for (const auto &[address, opens] :
+         {std::pair{"https://blog.example.org/a", true}, std::pair{"file:///etc/passwd", false},
+          std::pair{"javascript:alert(1)", false}}) {
         BriefSourceRow row(ctx.context.design, 1, QStringLiteral("Titre"), QUrl(QString::fromLatin1(address)),
                            QStringLiteral("Ce que la source ajoute."));
         row.setOpensLinks(false);
@@ -120,8 +127,9 @@ TEST(BriefSourceRow, hostSuffixAndOnlyWebLinksOpen)
         EXPECT_EQ(row.toolTip(), QString::fromLatin1(address));
     }
     // What the source adds wraps: a narrower row is taller.
-    BriefSourceRow row(ctx.context.design, 1, QStringLiteral("Titre"), QUrl(QStringLiteral("https://a.org")),
-                       QStringLiteral("Une longue explication de ce que cette source ajoute à la fiche, qui passe à la ligne."));
+    BriefSourceRow row(
+        ctx.context.design, 1, QStringLiteral("Titre"), QUrl(QStringLiteral("https://a.org")),
+        QStringLiteral("Une longue explication de ce que cette source ajoute à la fiche, qui passe à la ligne."));
     EXPECT_GT(row.heightForWidth(160), row.heightForWidth(900));
 }
 
@@ -132,8 +140,10 @@ TEST(BriefPending, writingAndFailedStates)
     int retries = 0;
     QWidget window;
     auto *column = new QVBoxLayout(&window);
-    auto *writing = new BriefPending(ctx.context.design, topic, false, [&] { ++retries; }, &window);
-    auto *failed = new BriefPending(ctx.context.design, topic, true, [&] { ++retries; }, &window);
+    auto *writing = new BriefPending(
+        ctx.context.design, topic, false, [&] { ++retries; }, &window);
+    auto *failed = new BriefPending(
+        ctx.context.design, topic, true, [&] { ++retries; }, &window);
     column->addWidget(writing);
     column->addWidget(failed);
     window.resize(420, 900);
@@ -181,18 +191,25 @@ TEST(BriefScreens, narrowWideAndPending)
     test::TestContext ctx;
     const Topic topic = test::judgedTopic(QStringLiteral("PostgreSQL 17 apporte JSON_TABLE"), 8, TopicStatus::program);
     const auto &env = ctx.context.design;
-    EXPECT_EQ(test::saveScreens(ctx, "topic", "brief-narrow", QSize(420, 1100), [&](QWidget *stage) {
-                  return scrolled(stage, new BriefView(env, topic, test::fullBrief(), false));
-              }).size(), 2);
-    EXPECT_EQ(test::saveScreens(ctx, "topic", "brief-wide", QSize(780, 1000), [&](QWidget *stage) {
-                  return scrolled(stage, new BriefView(env, topic, test::fullBrief(), true));
-              }).size(), 2);
-    EXPECT_EQ(test::saveScreens(ctx, "topic", "brief-pending-writing", QSize(420, 620), [&](QWidget *stage) {
-                  return scrolled(stage, new BriefPending(env, topic, false, {}));
-              }).size(), 2);
-    EXPECT_EQ(test::saveScreens(ctx, "topic", "brief-pending-failed", QSize(420, 480), [&](QWidget *stage) {
-                  return scrolled(stage, new BriefPending(env, topic, true, {}));
-              }).size(), 2);
+    EXPECT_EQ(test::saveScreens(
+                  ctx, "topic", "brief-narrow", QSize(420, 1100),
+                  [&](QWidget *stage) { return scrolled(stage, new BriefView(env, topic, test::fullBrief(), false)); })
+                  .size(),
+              2);
+    EXPECT_EQ(test::saveScreens(
+                  ctx, "topic", "brief-wide", QSize(780, 1000),
+                  [&](QWidget *stage) { return scrolled(stage, new BriefView(env, topic, test::fullBrief(), true)); })
+                  .size(),
+              2);
+    EXPECT_EQ(
+        test::saveScreens(ctx, "topic", "brief-pending-writing", QSize(420, 620),
+                          [&](QWidget *stage) { return scrolled(stage, new BriefPending(env, topic, false, {})); })
+            .size(),
+        2);
+    EXPECT_EQ(test::saveScreens(ctx, "topic", "brief-pending-failed", QSize(420, 480),
+                                [&](QWidget *stage) { return scrolled(stage, new BriefPending(env, topic, true, {})); })
+                  .size(),
+              2);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "support/TempHome.h"
 #include "ui/topic/DeepenButton.h"
 
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -31,15 +31,21 @@ TEST(DeepenButtonLook, titleAndSymbolForEachState)
         QString title;
         QString symbol;
     } cases[] = {
-        {true, Mode::chat, EngineAgent::Claude, QStringLiteral("Copié · colle-le avec Ctrl+V"), QStringLiteral("checkmark")},
-        {true, Mode::terminal, EngineAgent::Codex, QStringLiteral("Copié · colle-le avec Ctrl+V"), QStringLiteral("checkmark")},
-        {false, Mode::chat, EngineAgent::Claude, QStringLiteral("Approfondir avec Claude"), QStringLiteral("bubble.left.and.text.bubble.right")},
-        {false, Mode::chat, EngineAgent::Codex, QStringLiteral("Approfondir avec ChatGPT"), QStringLiteral("bubble.left.and.text.bubble.right")},
-        {false, Mode::terminal, EngineAgent::Claude, QStringLiteral("Lancer dans Claude Code"), QStringLiteral("terminal")},
+        {true, Mode::chat, EngineAgent::Claude, QStringLiteral("Copié · colle-le avec Ctrl+V"),
+         QStringLiteral("checkmark")},
+        {true, Mode::terminal, EngineAgent::Codex, QStringLiteral("Copié · colle-le avec Ctrl+V"),
+         QStringLiteral("checkmark")},
+        {false, Mode::chat, EngineAgent::Claude, QStringLiteral("Approfondir avec Claude"),
+         QStringLiteral("bubble.left.and.text.bubble.right")},
+        {false, Mode::chat, EngineAgent::Codex, QStringLiteral("Approfondir avec ChatGPT"),
+         QStringLiteral("bubble.left.and.text.bubble.right")},
+        {false, Mode::terminal, EngineAgent::Claude, QStringLiteral("Lancer dans Claude Code"),
+         QStringLiteral("terminal")},
         {false, Mode::terminal, EngineAgent::Codex, QStringLiteral("Lancer dans Codex"), QStringLiteral("terminal")},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DeepenButton::lookFor(c.copied, c.mode, c.agent), (DeepenButton::Look{c.title, c.symbol})) << c.title.toStdString();
+        EXPECT_EQ(DeepenButton::lookFor(c.copied, c.mode, c.agent), (DeepenButton::Look{c.title, c.symbol}))
+            << c.title.toStdString();
 
     EXPECT_EQ(DeepenButton::modeFor(false, std::nullopt), Mode::chat);
     EXPECT_EQ(DeepenButton::modeFor(false, true), Mode::chat);
@@ -72,17 +78,15 @@ TEST_P(DeepenButtonMode, followsTheAgentAndTheProjectFolder)
     if (c.folder == Folder::withCode || c.folder == Folder::closed)
         home.write(QStringLiteral("Projets/kovalo/package.json"), R"({"dependencies": {"vite": "^5.0.0"}})");
     switch (c.folder) {
-    case Folder::none:
-        break;
+    case Folder::none: break;
     case Folder::describedOnly:
         ctx.preferences.setProjectDescriptions({{QStringLiteral("kovalo"), QStringLiteral("un outil de facturation")}});
         break;
     case Folder::missing:
-        ctx.preferences.setProjects({{QStringLiteral("kovalo"), QUrl::fromLocalFile(home.filePath(QStringLiteral("Projets/parti")))}});
+        ctx.preferences.setProjects(
+            {{QStringLiteral("kovalo"), QUrl::fromLocalFile(home.filePath(QStringLiteral("Projets/parti")))}});
         break;
-    case Folder::closed:
-        ctx.preferences.setExclusions({folder});
-        [[fallthrough]];
+    case Folder::closed: ctx.preferences.setExclusions({folder}); [[fallthrough]];
     case Folder::withCode:
     case Folder::withoutCode:
         ctx.preferences.setProjects({{QStringLiteral("kovalo"), QUrl::fromLocalFile(folder)}});
@@ -103,17 +107,24 @@ TEST_P(DeepenButtonMode, followsTheAgentAndTheProjectFolder)
     EXPECT_EQ(button.toolTip(), DeepenButton::tooltipFor(c.after));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DeepenButtonMode,
-    testing::Values(
-        ModeCase{"no project, claude", "claude", Folder::none, Mode::chat, Mode::chat, QStringLiteral("Approfondir avec Claude")},
-        ModeCase{"no project, codex", "codex", Folder::none, Mode::chat, Mode::chat, QStringLiteral("Approfondir avec ChatGPT")},
-        ModeCase{"description only", "claude", Folder::describedOnly, Mode::chat, Mode::chat, QStringLiteral("Approfondir avec Claude")},
-        ModeCase{"folder with code, claude", "claude", Folder::withCode, Mode::terminal, Mode::terminal, QStringLiteral("Lancer dans Claude Code")},
-        ModeCase{"folder with code, codex", "codex", Folder::withCode, Mode::terminal, Mode::terminal, QStringLiteral("Lancer dans Codex")},
-        ModeCase{"folder without code", "claude", Folder::withoutCode, Mode::terminal, Mode::chat, QStringLiteral("Approfondir avec Claude")},
-        ModeCase{"missing folder", "codex", Folder::missing, Mode::terminal, Mode::chat, QStringLiteral("Approfondir avec ChatGPT")},
-        ModeCase{"closed folder with code", "claude", Folder::closed, Mode::terminal, Mode::chat, QStringLiteral("Approfondir avec Claude")}));
+INSTANTIATE_TEST_SUITE_P(Table, DeepenButtonMode,
+                         testing::Values(ModeCase{"no project, claude", "claude", Folder::none, Mode::chat, Mode::chat,
+                                                  QStringLiteral("Approfondir avec Claude")},
+                                         ModeCase{"no project, codex", "codex", Folder::none, Mode::chat, Mode::chat,
+                                                  QStringLiteral("Approfondir avec ChatGPT")},
+                                         ModeCase{"description only", "claude", Folder::describedOnly, Mode::chat,
+                                                  Mode::chat, QStringLiteral("Approfondir avec Claude")},
+                                         ModeCase{"folder with code, claude", "claude", Folder::withCode,
+                                                  Mode::terminal, Mode::terminal,
+                                                  QStringLiteral("Lancer dans Claude Code")},
+                                         ModeCase{"folder with code, codex", "codex", Folder::withCode, Mode::terminal,
+                                                  Mode::terminal, QStringLiteral("Lancer dans Codex")},
+                                         ModeCase{"folder without code", "claude", Folder::withoutCode, Mode::terminal,
+                                                  Mode::chat, QStringLiteral("Approfondir avec Claude")},
+                                         ModeCase{"missing folder", "codex", Folder::missing, Mode::terminal,
+                                                  Mode::chat, QStringLiteral("Approfondir avec ChatGPT")},
+                                         ModeCase{"closed folder with code", "claude", Folder::closed, Mode::terminal,
+                                                  Mode::chat, QStringLiteral("Approfondir avec Claude")}));
 
 TEST(DeepenButton, chatCopiesTheRequestOpensTheChatAndSaysSoForAWhile)
 {
@@ -177,13 +188,20 @@ TEST(DeepenButton, launchesAFakeTerminalWithAnArgumentListAndAPrivateRequest)
     const QString bin = home.filePath(QStringLiteral("bin"));
     executable(bin + QStringLiteral("/xterm"),
                "#!/bin/sh\n"
-               "for a in \"$@\"; do printf '%s\\0' \"$a\"; last=$a; done > '" + records.toUtf8() + "/args'\n"
-               "stat -c '%a' \"$last\" > '" + records.toUtf8() + "/file-mode'\n"
-               "stat -c '%a' \"${last%/*}\" > '" + records.toUtf8() + "/folder-mode'\n"
-               "shift\nexec \"$@\"\n");
+               "for a in \"$@\"; do printf '%s\\0' \"$a\"; last=$a; done > '" +
+                   records.toUtf8() +
+                   "/args'\n"
+                   "stat -c '%a' \"$last\" > '" +
+                   records.toUtf8() +
+                   "/file-mode'\n"
+                   "stat -c '%a' \"${last%/*}\" > '" +
+                   records.toUtf8() +
+                   "/folder-mode'\n"
+                   "shift\nexec \"$@\"\n");
     // The agent: records its folder, its argument count and its request.
-    const QString agent = executable(home.filePath(QStringLiteral("tools/claude")),
-                                     "#!/bin/sh\n{ pwd; echo \"$#\"; printf '%s' \"$1\"; } > '" + records.toUtf8() + "/agent'\n");
+    const QString agent =
+        executable(home.filePath(QStringLiteral("tools/claude")),
+                   "#!/bin/sh\n{ pwd; echo \"$#\"; printf '%s' \"$1\"; } > '" + records.toUtf8() + "/agent'\n");
     test::ScopedEnv path("PATH", (bin + QStringLiteral(":/usr/bin:/bin")).toUtf8());
     test::ScopedEnv shell("SHELL", "/bin/true");
     test::ScopedEnv tool("PELKO_CLAUDE_BIN", agent.toUtf8());
@@ -240,9 +258,11 @@ TEST(DeepenButton, aTerminalThatCannotStartShowsTheAlertUntilOk)
     test::ScopedEnv path("PATH", home.filePath(QStringLiteral("nowhere")).toUtf8());
     test::TestContext ctx;
     ctx.preferences.setTerminal(Preferences::TerminalApp::konsole);
-    ctx.preferences.setProjects({{QStringLiteral("kovalo"), QUrl::fromLocalFile(home.filePath(QStringLiteral("Projets/kovalo")))}});
+    ctx.preferences.setProjects(
+        {{QStringLiteral("kovalo"), QUrl::fromLocalFile(home.filePath(QStringLiteral("Projets/kovalo")))}});
     QWidget window;
-    auto *button = new DeepenButton(ctx, test::judgedTopic(QStringLiteral("Vite 6"), 8, TopicStatus::program), true, &window);
+    auto *button =
+        new DeepenButton(ctx, test::judgedTopic(QStringLiteral("Vite 6"), 8, TopicStatus::program), true, &window);
     window.resize(400, 80);
     window.show();
     QSignalSpy checked(button, &DeepenButton::codeChecked);

@@ -88,8 +88,8 @@ TEST(KeyedButton, sizesFollowTheFormAndLabelsAreNeverCut)
     test::TestContext ctx;
     const auto &env = ctx.context.design;
     KeyedButton shortOne(env, KeyedButton::Kind::quiet, QStringLiteral("Lu"), QStringLiteral("L"), true);
-    KeyedButton longOne(env, KeyedButton::Kind::quiet, QStringLiteral("Remettre dans la réserve pour une autre semaine"),
-                        QStringLiteral("L"), true);
+    KeyedButton longOne(env, KeyedButton::Kind::quiet,
+                        QStringLiteral("Remettre dans la réserve pour une autre semaine"), QStringLiteral("L"), true);
     EXPECT_EQ(shortOne.sizeHint().height(), 38);
     EXPECT_GT(longOne.sizeHint().width(), shortOne.sizeHint().width() + 200);
     EXPECT_EQ(longOne.minimumSizeHint().width(), longOne.sizeHint().width()) << "compact: hugs its content";
@@ -97,7 +97,8 @@ TEST(KeyedButton, sizesFollowTheFormAndLabelsAreNeverCut)
     EXPECT_EQ(regular.sizeHint().height(), 36);
     EXPECT_EQ(regular.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     PrimaryActionButton primary(env, QStringLiteral("Lancer"), QStringLiteral("G"), QString(), false);
-    PrimaryActionButton withSymbol(env, QStringLiteral("Lancer"), QStringLiteral("G"), QStringLiteral("terminal"), false);
+    PrimaryActionButton withSymbol(env, QStringLiteral("Lancer"), QStringLiteral("G"), QStringLiteral("terminal"),
+                                   false);
     EXPECT_EQ(primary.sizeHint().height(), 44);
     EXPECT_EQ(withSymbol.sizeHint().width() - primary.sizeHint().width(),
               int(KeyedButton::symbolSide + KeyedButton::metrics(KeyedButton::Kind::primary, false).spacing));
@@ -107,8 +108,8 @@ TEST(KeyedButton, primaryFillFollowsTheAccentAtOnceAndQuietCompactHasNoFillAtRes
 {
     test::TestContext ctx;
     Window window;
-    auto *primary = new PrimaryActionButton(ctx.context.design, QStringLiteral("Lancer"), QStringLiteral("G"), QString(),
-                                            true, &window.widget);
+    auto *primary = new PrimaryActionButton(ctx.context.design, QStringLiteral("Lancer"), QStringLiteral("G"),
+                                            QString(), true, &window.widget);
     auto *quiet = new KeyedButton(ctx.context.design, KeyedButton::Kind::quiet, QStringLiteral("Plus tard"),
                                   QStringLiteral("L"), true, &window.widget);
     window.column->addWidget(primary);
@@ -129,23 +130,27 @@ TEST(KeyedButton, primaryFillFollowsTheAccentAtOnceAndQuietCompactHasNoFillAtRes
 TEST(KeyedButtonScreens, quietAndPrimaryInBothForms)
 {
     test::TestContext ctx;
-    const auto saved = test::saveScreens(ctx, QStringLiteral("topic"), QStringLiteral("keyed-buttons"), QSize(460, 250),
-                                         [&](QWidget *stage) {
-        auto *box = new QWidget(stage);
-        auto *column = new QVBoxLayout(box);
-        column->setContentsMargins(18, 18, 18, 18);
-        column->setSpacing(10);
-        const auto &env = ctx.context.design;
-        auto *row = new QHBoxLayout;
-        row->addWidget(new PrimaryActionButton(env, QStringLiteral("C’est fait"), QStringLiteral("D"), QStringLiteral("checkmark"), true, box));
-        row->addWidget(new KeyedButton(env, KeyedButton::Kind::quiet, QStringLiteral("Plus tard"), QStringLiteral("L"), true, box));
-        row->addStretch(1);
-        column->addLayout(row);
-        column->addWidget(new PrimaryActionButton(env, QStringLiteral("Lancer dans Claude Code"), QStringLiteral("G"), QStringLiteral("terminal"), false, box));
-        column->addWidget(new KeyedButton(env, KeyedButton::Kind::quiet, QStringLiteral("Remettre en réserve"), QStringLiteral("R"), false, box));
-        column->addStretch(1);
-        return box;
-    });
+    const auto saved = test::saveScreens(
+        ctx, QStringLiteral("topic"), QStringLiteral("keyed-buttons"), QSize(460, 250), [&](QWidget *stage) {
+            auto *box = new QWidget(stage);
+            auto *column = new QVBoxLayout(box);
+            column->setContentsMargins(18, 18, 18, 18);
+            column->setSpacing(10);
+            const auto &env = ctx.context.design;
+            auto *row = new QHBoxLayout;
+            row->addWidget(new PrimaryActionButton(env, QStringLiteral("C’est fait"), QStringLiteral("D"),
+                                                   QStringLiteral("checkmark"), true, box));
+            row->addWidget(new KeyedButton(env, KeyedButton::Kind::quiet, QStringLiteral("Plus tard"),
+                                           QStringLiteral("L"), true, box));
+            row->addStretch(1);
+            column->addLayout(row);
+            column->addWidget(new PrimaryActionButton(env, QStringLiteral("Lancer dans Claude Code"),
+                                                      QStringLiteral("G"), QStringLiteral("terminal"), false, box));
+            column->addWidget(new KeyedButton(env, KeyedButton::Kind::quiet, QStringLiteral("Remettre en réserve"),
+                                              QStringLiteral("R"), false, box));
+            column->addStretch(1);
+            return box;
+        });
     EXPECT_EQ(saved.size(), 2);
 }
 

@@ -46,11 +46,14 @@ inline Brief fullBrief()
     brief.essentials = {QStringLiteral("La version 17 ajoute `JSON_TABLE`, qui lit du JSON comme une table."),
                         QStringLiteral("Les requêtes sur `jsonb` vont jusqu’à **2×** plus vite."),
                         QStringLiteral("La mise à jour demande un `pg_upgrade`.")};
-    brief.details = {Brief::Part{QStringLiteral("Ce qui arrive"),
-                                 QStringLiteral("Le standard SQL/JSON est enfin complet : `JSON_TABLE`, `JSON_EXISTS`, `JSON_QUERY`.")},
-                     Brief::Part{QStringLiteral("Ce qui casse"),
-                                 QStringLiteral("Rien d’annoncé, mais les extensions doivent être recompilées.")}};
-    brief.code = QStringLiteral("SELECT * FROM JSON_TABLE(rapport, '$.lignes[*]'\n  COLUMNS (montant numeric PATH '$.montant'));");
+    brief.details = {
+        Brief::Part{
+            QStringLiteral("Ce qui arrive"),
+            QStringLiteral("Le standard SQL/JSON est enfin complet : `JSON_TABLE`, `JSON_EXISTS`, `JSON_QUERY`.")},
+        Brief::Part{QStringLiteral("Ce qui casse"),
+                    QStringLiteral("Rien d’annoncé, mais les extensions doivent être recompilées.")}};
+    brief.code = QStringLiteral(
+        "SELECT * FROM JSON_TABLE(rapport, '$.lignes[*]'\n  COLUMNS (montant numeric PATH '$.montant'));");
     brief.forProject = QStringLiteral("Tes rapports mensuels peuvent perdre leur code de conversion.");
     brief.unclear = QStringLiteral("La date de sortie du paquet Debian.");
     brief.sources = {Brief::Source{QStringLiteral("Notes de version de PostgreSQL 17, la liste complète et commentée"),

@@ -62,9 +62,12 @@ TEST(CoverSuitability, generatedPictures)
         {"just under 0.55", plain(1200, 630, 139), news, Verdict::suitable},
         {"transparent counts as black", plain(1200, 630, 255, 0), news, Verdict::suitable},
         {"code host page", newsPicture(), QUrl(QStringLiteral("https://github.com/qt/qtbase")), Verdict::codeHost},
-        {"its raw-content host", newsPicture(), QUrl(QStringLiteral("https://raw.githubusercontent.com/a/b/c.png")), Verdict::codeHost},
-        {"a host merely ending the same", newsPicture(), QUrl(QStringLiteral("https://notgithub.com/x")), Verdict::codeHost},
-        {"a host containing the name elsewhere", newsPicture(), QUrl(QStringLiteral("https://github.community.example/x")), Verdict::suitable},
+        {"its raw-content host", newsPicture(), QUrl(QStringLiteral("https://raw.githubusercontent.com/a/b/c.png")),
+         Verdict::codeHost},
+        {"a host merely ending the same", newsPicture(), QUrl(QStringLiteral("https://notgithub.com/x")),
+         Verdict::codeHost},
+        {"a host containing the name elsewhere", newsPicture(),
+         QUrl(QStringLiteral("https://github.community.example/x")), Verdict::suitable},
         {"no picture at all", QImage(), news, Verdict::tooSmall},
     };
     for (const auto &c : cases)
@@ -139,7 +142,8 @@ TEST(TopicHeader, aFetchedPictureBecomesTheCoverOnlyWhenItSuits)
     test::LoopbackHttpServer server;
     ASSERT_TRUE(server.start());
     const auto page = [&](const QString &path, const QString &picture) {
-        server.serve(path, "<html><head><meta property=\"og:image\" content=\"" + picture.toUtf8() + "\"></head></html>");
+        server.serve(path,
+                     "<html><head><meta property=\"og:image\" content=\"" + picture.toUtf8() + "\"></head></html>");
     };
     page(QStringLiteral("/dark"), QStringLiteral("/dark.png"));
     page(QStringLiteral("/bright"), QStringLiteral("/bright.png"));
@@ -148,15 +152,18 @@ TEST(TopicHeader, aFetchedPictureBecomesTheCoverOnlyWhenItSuits)
 
     QWidget window;
     auto *column = new QVBoxLayout(&window);
-    auto *dark = new TopicHeader(ctx.context.design, ctx.pictures, headed(server.url(QStringLiteral("/dark")).toString()));
-    auto *bright = new TopicHeader(ctx.context.design, ctx.pictures, headed(server.url(QStringLiteral("/bright")).toString()));
+    auto *dark =
+        new TopicHeader(ctx.context.design, ctx.pictures, headed(server.url(QStringLiteral("/dark")).toString()));
+    auto *bright =
+        new TopicHeader(ctx.context.design, ctx.pictures, headed(server.url(QStringLiteral("/bright")).toString()));
     column->addWidget(dark);
     column->addWidget(bright);
     window.resize(700, 420);
     window.show();
     ASSERT_TRUE(test::waitFor([&] { return dark->hasCover(); }));
     EXPECT_TRUE(dark->picture()->isHidden());
-    ASSERT_TRUE(test::waitFor([&] { return CoverCache::of(ctx.pictures).contains(server.url(QStringLiteral("/bright"))); }));
+    ASSERT_TRUE(
+        test::waitFor([&] { return CoverCache::of(ctx.pictures).contains(server.url(QStringLiteral("/bright"))); }));
     EXPECT_FALSE(bright->hasCover());
     EXPECT_FALSE(bright->picture()->isHidden()) << "a refused picture stays the small page picture";
 
@@ -174,19 +181,21 @@ TEST(TopicHeaderScreens, fullAndCompactWithAndWithoutCover)
     test::TestContext ctx;
     test::offline(ctx);
     Topic plainTopic = headed(QStringLiteral("https://news.example/gradient"));
-    plainTopic.urgency = Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-11-04"), std::nullopt};
+    plainTopic.urgency =
+        Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-11-04"), std::nullopt};
     plainTopic.readLevel = ReadLevel::meta;
     Topic covered = headed(QStringLiteral("https://news.example/cover"));
     CoverCache::of(ctx.pictures).record(covered.sources.first().url, newsPicture());
     const auto shot = [&](const char *name, const Topic &topic, bool compact, std::optional<QString> kicker) {
-        return test::saveScreens(ctx, "topic", name, QSize(compact ? 460 : 760, compact ? 180 : 230), [&](QWidget *stage) {
-            auto *holder = new QWidget(stage);
-            auto *layout = new QVBoxLayout(holder);
-            layout->setContentsMargins(20, 20, 20, 20);
-            layout->addWidget(new TopicHeader(ctx.context.design, ctx.pictures, topic, kicker, compact, holder));
-            layout->addStretch(1);
-            return holder;
-        });
+        return test::saveScreens(
+            ctx, "topic", name, QSize(compact ? 460 : 760, compact ? 180 : 230), [&](QWidget *stage) {
+                auto *holder = new QWidget(stage);
+                auto *layout = new QVBoxLayout(holder);
+                layout->setContentsMargins(20, 20, 20, 20);
+                layout->addWidget(new TopicHeader(ctx.context.design, ctx.pictures, topic, kicker, compact, holder));
+                layout->addStretch(1);
+                return holder;
+            });
     };
     EXPECT_EQ(shot("header-full", plainTopic, false, std::nullopt).size(), 2);
     EXPECT_EQ(shot("header-full-cover", covered, false, std::nullopt).size(), 2);
@@ -206,7 +215,8 @@ TEST(TopicHeaderTags, whatEachTopicShapeShows)
         return out;
     };
     // No urgency, full read level: the kind (full form), provenance and duration.
-    EXPECT_EQ(texts(TopicHeader::tags(topic, false)), (QStringList{QStringLiteral("Package"), topic.contextLine(), QStringLiteral("20 min")}));
+    EXPECT_EQ(texts(TopicHeader::tags(topic, false)),
+              (QStringList{QStringLiteral("Package"), topic.contextLine(), QStringLiteral("20 min")}));
     // Compact: never the kind; the project, else the interest, else the gallery's title.
     EXPECT_EQ(texts(TopicHeader::tags(topic, true)), (QStringList{QStringLiteral("kovalo"), QStringLiteral("20 min")}));
     topic.project.reset();
@@ -227,7 +237,8 @@ TEST(TopicHeaderTags, whatEachTopicShapeShows)
     }
 
     // The kicker: given, or the tier's label, upper-cased with its accents.
-    EXPECT_EQ(TopicHeader::kicker(topic, QStringLiteral("à lire cette semaine")), QStringLiteral("À LIRE CETTE SEMAINE"));
+    EXPECT_EQ(TopicHeader::kicker(topic, QStringLiteral("à lire cette semaine")),
+              QStringLiteral("À LIRE CETTE SEMAINE"));
     topic.readLevel = ReadLevel::none;
     EXPECT_EQ(TopicHeader::kicker(topic, std::nullopt), QStringLiteral("À CREUSER"));
 }

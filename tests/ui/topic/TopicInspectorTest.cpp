@@ -2,10 +2,10 @@
 
 #include "design/Inset.h"
 #include "design/SourceList.h"
+#include "design/TextAction.h"
 #include "judging/BriefWriter.h"
 #include "model/TopicStore.h"
 #include "support/Screens.h"
-#include "design/TextAction.h"
 #include "ui/topic/BriefPending.h"
 #include "ui/topic/BriefView.h"
 #include "ui/topic/KeyedButton.h"
@@ -35,16 +35,11 @@ struct BodyCase {
 TEST(TopicInspectorBody, chosenByBriefThenStatus)
 {
     const BodyCase cases[] = {
-        {TopicStatus::program, false, false, Body::writing},
-        {TopicStatus::program, false, true, Body::failed},
-        {TopicStatus::program, true, true, Body::brief},
-        {TopicStatus::reserve, true, false, Body::brief},
-        {TopicStatus::done, true, false, Body::brief},
-        {TopicStatus::dismissed, true, false, Body::brief},
-        {TopicStatus::inbox, false, false, Body::summary},
-        {TopicStatus::pending, false, false, Body::summary},
-        {TopicStatus::reserve, false, true, Body::summary},
-        {TopicStatus::done, false, false, Body::summary},
+        {TopicStatus::program, false, false, Body::writing},   {TopicStatus::program, false, true, Body::failed},
+        {TopicStatus::program, true, true, Body::brief},       {TopicStatus::reserve, true, false, Body::brief},
+        {TopicStatus::done, true, false, Body::brief},         {TopicStatus::dismissed, true, false, Body::brief},
+        {TopicStatus::inbox, false, false, Body::summary},     {TopicStatus::pending, false, false, Body::summary},
+        {TopicStatus::reserve, false, true, Body::summary},    {TopicStatus::done, false, false, Body::summary},
         {TopicStatus::dismissed, false, false, Body::summary},
     };
     for (const BodyCase &c : cases) {
@@ -73,7 +68,11 @@ struct Panel {
         window.show();
         test::settle(window);
     }
-    template <typename T> T *body() const { return inspector->bodyWidget() ? inspector->bodyWidget()->findChild<T *>() : nullptr; }
+    template <typename T>
+    T *body() const
+    {
+        return inspector->bodyWidget() ? inspector->bodyWidget()->findChild<T *>() : nullptr;
+    }
 };
 
 TEST(TopicInspector, eachTopicShapeShowsItsRows)
@@ -199,7 +198,8 @@ TEST(TopicInspectorScreens, summaryBriefWritingAndFailed)
 {
     test::TestContext ctx;
     test::offline(ctx);
-    Topic inbox = test::judgedTopic(QStringLiteral("Rust 2024 est stabilisé : les éditions changent"), 7, TopicStatus::reserve);
+    Topic inbox =
+        test::judgedTopic(QStringLiteral("Rust 2024 est stabilisé : les éditions changent"), 7, TopicStatus::reserve);
     Topic briefed = test::judgedTopic(QStringLiteral("PostgreSQL 17 apporte JSON_TABLE"), 8, TopicStatus::program);
     briefed.brief = test::fullBrief();
     Topic kept = test::judgedTopic(QStringLiteral("Qt 6.8 : un nouveau moteur pour QML"), 8, TopicStatus::program);

@@ -1,11 +1,11 @@
 #include "design/Switch.h"
 #include "design/TextAction.h"
+#include "model/Preferences.h"
 #include "platform/core/Updater.h"
 #include "support/FakeUpdateFramework.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/main/MainWindow.h"
-#include "model/Preferences.h"
 #include "ui/updates/UpdateCard.h"
 #include "ui/updates/UpdateNotesSheet.h"
 #include "ui/updates/UpdatePieces.h"
@@ -99,7 +99,10 @@ const PhaseCase phaseCases[] = {
     {"ready", [](UpdateWorld &w) { w.found(true); }, "Prête, pelko se relance en 3 secondes.", "Plus tard | Relancer"},
 };
 
-void PrintTo(const PhaseCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PhaseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class CardPhase : public testing::TestWithParam<PhaseCase> {};
 
@@ -284,20 +287,20 @@ TEST(UpdateScreens, CardInFourPhasesAndTheNotesSheet)
     for (const auto &[name, reach] : phases) {
         UpdateWorld world;
         reach(world);
-        const QStringList saved = test::saveScreens(world.tc, QStringLiteral("settings"), QString::fromLatin1(name),
-                                                    QSize(236, 132), [&](QWidget *stage) { return onSidebar(world, stage); });
+        const QStringList saved =
+            test::saveScreens(world.tc, QStringLiteral("settings"), QString::fromLatin1(name), QSize(236, 132),
+                              [&](QWidget *stage) { return onSidebar(world, stage); });
         EXPECT_EQ(saved.size(), 2) << name;
     }
     UpdateWorld world(false);
     world.found();
-    const QStringList saved = test::saveScreens(world.tc, QStringLiteral("settings"), QStringLiteral("update-notes"),
-                                                QSize(560, 380), [&](QWidget *stage) {
-                                                    auto *holder = new QWidget(stage);
-                                                    auto *layout = new QHBoxLayout(holder);
-                                                    layout->addWidget(new UpdateNotesSheet(*world.context, holder), 0,
-                                                                      Qt::AlignCenter);
-                                                    return holder;
-                                                });
+    const QStringList saved = test::saveScreens(
+        world.tc, QStringLiteral("settings"), QStringLiteral("update-notes"), QSize(560, 380), [&](QWidget *stage) {
+            auto *holder = new QWidget(stage);
+            auto *layout = new QHBoxLayout(holder);
+            layout->addWidget(new UpdateNotesSheet(*world.context, holder), 0, Qt::AlignCenter);
+            return holder;
+        });
     EXPECT_EQ(saved.size(), 2);
 }
 
