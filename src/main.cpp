@@ -31,9 +31,7 @@ int main(int argc, char **argv)
     platform::SingleInstance instance;
     switch (instance.start(arguments)) {
     case platform::SingleInstance::Role::forwarded: return 0;
-    case platform::SingleInstance::Role::failed:
-        qWarning("pelko: another Pelko seems to run but does not answer");
-        return 1;
+    case platform::SingleInstance::Role::failed: qWarning("pelko: %s", qPrintable(instance.problem())); return 1;
     case platform::SingleInstance::Role::primary: break;
     }
 

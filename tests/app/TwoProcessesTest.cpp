@@ -3,10 +3,12 @@
 #include "support/TempHome.h"
 #include "support/XWindows.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -73,6 +75,49 @@ TEST(TwoProcesses, ALaterPelkoHandsItsTopicLinkToTheRunningOneAndLeaves)
 
     EXPECT_TRUE(waitForLine(first, firstLog, "main window shows Réserve")) << firstLog.toStdString();
     EXPECT_TRUE(first.state() == QProcess::Running);
+
+    first.terminate();
+    if (!first.waitForFinished(10000))
+        first.kill();
+}
+
+TEST(TwoProcesses, OnOneDataFolderTheSecondHandsItsLinkOverWhateverItsTemporaryAndRuntimeFolders)
+{
+    if (!QFile::exists(pelkoProgram()))
+        GTEST_SKIP() << "the pelko program is not built";
+    test::TempHome home;
+    Topic topic;
+    topic.title = "Un sujet mis de côté";
+    topic.status = TopicStatus::reserve;
+    home.write("data/pelko/topics.json", QJsonDocument(QJsonArray{topic.toJson()}).toJson());
+
+    // Someone listens in the shared temporary folder under the name older versions took there.
+    const QByteArray folder = QDir(home.filePath("data/pelko")).absolutePath().toUtf8();
+    const QString oldName =
+        "pelko-" + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(20));
+    QLocalServer::removeServer(oldName);
+    QLocalServer squatter;
+    ASSERT_TRUE(squatter.listen(oldName));
+
+    QProcess first;
+    first.setProcessEnvironment(environmentFor(home));
+    first.start(pelkoProgram(), {});
+    QByteArray firstLog;
+    ASSERT_TRUE(waitForLine(first, firstLog, "ready")) << firstLog.toStdString();
+
+    // The second one has a temporary folder of its own and no runtime folder at all.
+    QProcess second;
+    QProcessEnvironment env = environmentFor(home);
+    QDir().mkpath(home.filePath("other-tmp"));
+    env.insert("TMPDIR", home.filePath("other-tmp"));
+    env.remove("XDG_RUNTIME_DIR");
+    second.setProcessEnvironment(env);
+    second.start(pelkoProgram(), {"pelko://topic/" + topic.id.toString(QUuid::WithoutBraces)});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_TRUE(waitForLine(first, firstLog, "main window shows Réserve")) << firstLog.toStdString();
+    EXPECT_FALSE(squatter.hasPendingConnections());
 
     first.terminate();
     if (!first.waitForFinished(10000))

@@ -1,88 +1,271 @@
 #include "platform/SingleInstance.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QSignalSpy>
-#include <QUuid>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <future>
-#include <thread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace pelko::platform;
+using Role = SingleInstance::Role;
+using State = InstanceMessage::Decoded::State;
 
 namespace {
 
-QString uniqueKey()
+// A data folder and a private runtime folder of their own for one test.
+struct Folders {
+    QTemporaryDir root;
+    QString data = root.filePath("data/pelko");
+    QString runtime = root.filePath("runtime");
+
+    Folders()
+    {
+        QDir().mkpath(data);
+        QDir().mkpath(runtime);
+        ::chmod(QFile::encodeName(runtime).constData(), 0700);
+    }
+    SingleInstance::Place place(bool withRuntime = true) const
+    {
+        return SingleInstance::Place::of(data, withRuntime ? runtime : QString());
+    }
+};
+
+// A later process, played on another thread (it blocks while the running one answers), while
+// this thread's event loop serves the running one.
+Role startLater(const SingleInstance::Place &place, const QStringList &arguments, int timeoutMs = 10000)
 {
-    return "pelko-test-" + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    auto later = std::async(std::launch::async, [place, arguments, timeoutMs] {
+        SingleInstance instance(place);
+        return instance.start(arguments, timeoutMs);
+    });
+    while (later.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    return later.get();
 }
 
-// A later process, played on another thread (it blocks while the running one answers).
-std::future<SingleInstance::Role> startLater(const QString &key, const QStringList &arguments)
+bool sendLater(const SingleInstance::Place &place, const QStringList &arguments)
 {
-    return std::async(std::launch::async, [key, arguments] {
-        SingleInstance later(key);
-        return later.start(arguments, 10000);
-    });
+    auto later =
+        std::async(std::launch::async, [place, arguments] { return SingleInstance::send(arguments, 5000, place); });
+    while (later.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    return later.get();
+}
+
+// A socket file at `path` that nobody listens on any more, as a process that died leaves it.
+bool plantDeadSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound && QFile::exists(path);
 }
 
 } // namespace
 
+TEST(InstanceMessage, DecodesWhatItEncodesAndRefusesWhatIsNotAMessage)
+{
+    const QStringList link{"pelko://inbox", "pelko://topic/ABC"};
+    EXPECT_EQ(InstanceMessage::decode(InstanceMessage::encode(link)).arguments, link);
+    EXPECT_EQ(InstanceMessage::decode(InstanceMessage::encode(link)).state, State::complete);
+    // Line breaks inside an argument and empty arguments cannot break the framing.
+    const auto odd = InstanceMessage::decode(InstanceMessage::encode({"a\nb", "", "c\r\n"}));
+    EXPECT_EQ(odd.state, State::complete);
+    EXPECT_EQ(odd.arguments, QStringList({"ab", "c"}));
+
+    struct Case {
+        QByteArray bytes;
+        State state;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {"\n", State::complete, {}},
+        {"pelko://inbox\n\n", State::complete, {"pelko://inbox"}},
+        {"", State::incomplete, {}},
+        {"pelko://in", State::incomplete, {}},
+        {"pelko://inbox\n", State::incomplete, {}},
+        {"pelko://inbox\n\nmore", State::invalid, {}},
+        {"\n\n", State::invalid, {}},
+        {"\nx\n\n", State::invalid, {}},
+        {QByteArray(InstanceMessage::maxBytes + 1, 'x'), State::invalid, {}},
+        {QByteArray(InstanceMessage::maxBytes - 2, 'x') + "\n\n",
+         State::complete,
+         {QString(InstanceMessage::maxBytes - 2, 'x')}},
+        {"\xff\xfe\n\n", State::complete, {QString::fromUtf8("\xff\xfe")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bytes.left(40).toStdString());
+        const auto decoded = InstanceMessage::decode(c.bytes);
+        EXPECT_EQ(decoded.state, c.state);
+        EXPECT_EQ(decoded.arguments, c.arguments);
+    }
+}
+
 TEST(SingleInstance, TheFirstListensAndALaterOneHandsOverItsLinkAndLeaves)
 {
-    const QString key = uniqueKey();
-    SingleInstance first(key);
-    ASSERT_EQ(first.start({}), SingleInstance::Role::primary);
-    QSignalSpy received(&first, &SingleInstance::received);
+    for (bool withRuntime : {true, false}) {
+        SCOPED_TRACE(withRuntime ? "channel in the runtime folder" : "channel in the abstract namespace");
+        Folders folders;
+        SingleInstance first(folders.place(withRuntime));
+        ASSERT_EQ(first.start({}), Role::primary);
+        QSignalSpy received(&first, &SingleInstance::received);
 
-    auto later = startLater(key, {"pelko://inbox", "pelko://topic/ABC"});
-    ASSERT_TRUE(received.wait(10000));
-    EXPECT_EQ(later.get(), SingleInstance::Role::forwarded);
-    EXPECT_EQ(received.first().first().toStringList(), QStringList({"pelko://inbox", "pelko://topic/ABC"}));
+        EXPECT_EQ(startLater(folders.place(withRuntime), {"pelko://inbox", "pelko://topic/ABC"}), Role::forwarded);
+        ASSERT_TRUE(received.count() == 1 || received.wait(10000));
+        EXPECT_EQ(received.first().first().toStringList(), QStringList({"pelko://inbox", "pelko://topic/ABC"}));
 
-    // A later start with no link only asks to be shown.
-    auto bare = startLater(key, {});
-    ASSERT_TRUE(received.wait(10000));
-    EXPECT_EQ(bare.get(), SingleInstance::Role::forwarded);
-    EXPECT_TRUE(received.last().first().toStringList().isEmpty());
-}
+        // A later start with no link only asks to be shown.
+        EXPECT_EQ(startLater(folders.place(withRuntime), {}), Role::forwarded);
+        ASSERT_TRUE(received.count() == 2 || received.wait(10000));
+        EXPECT_TRUE(received.last().first().toStringList().isEmpty());
 
-TEST(SingleInstance, TheNameIsTakenBackOnceTheRunningOneIsGone)
-{
-    const QString key = uniqueKey();
-    {
-        SingleInstance first(key);
-        ASSERT_EQ(first.start({}), SingleInstance::Role::primary);
+        // The widget's way in: a link handed over without ever becoming the running one.
+        EXPECT_TRUE(sendLater(folders.place(withRuntime), {"pelko://program"}));
+        ASSERT_TRUE(received.count() == 3 || received.wait(10000));
+        EXPECT_EQ(received.last().first().toStringList(), QStringList({"pelko://program"}));
     }
-    SingleInstance next(key);
-    EXPECT_EQ(next.start({}), SingleInstance::Role::primary);
 }
 
-TEST(SingleInstance, AServerThatIsNotPelkoIsNotTakenForTheRunningOne)
+TEST(SingleInstance, WithNobodyRunningTheNextStartRunsAndALinkIsNotDelivered)
 {
-    // Something listens under the name but never answers: the later process does not claim
-    // that its link was handed over.
-    const QString key = uniqueKey();
-    QLocalServer silent;
-    ASSERT_TRUE(silent.listen(key));
-    auto later = std::async(std::launch::async, [key] {
-        SingleInstance instance(key);
-        return instance.start({"pelko://inbox"}, 500);
-    });
-    while (later.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
-        QCoreApplication::processEvents();
-    EXPECT_NE(later.get(), SingleInstance::Role::forwarded);
+    Folders folders;
+    {
+        SingleInstance first(folders.place());
+        ASSERT_EQ(first.start({}), Role::primary);
+    }
+    EXPECT_FALSE(SingleInstance::send({"pelko://inbox"}, 2000, folders.place()));
+    SingleInstance next(folders.place());
+    EXPECT_EQ(next.start({}), Role::primary);
 }
 
-TEST(SingleInstance, DefaultNamesDifferByDataFolder)
+TEST(SingleInstance, WhatADeadPelkoLeftBehindNeitherBlocksAStartNorTakesALink)
 {
-    qputenv("XDG_DATA_HOME", "/tmp/pelko-a");
-    const QString a = SingleInstance::defaultKey();
-    qputenv("XDG_DATA_HOME", "/tmp/pelko-b");
-    const QString b = SingleInstance::defaultKey();
-    qunsetenv("XDG_DATA_HOME");
-    EXPECT_NE(a, b);
-    EXPECT_TRUE(a.startsWith("pelko-"));
+    for (bool withRuntime : {true, false}) {
+        SCOPED_TRACE(withRuntime ? "channel in the runtime folder" : "channel in the abstract namespace");
+        Folders folders;
+        const SingleInstance::Place place = folders.place(withRuntime);
+        // A lock file naming a channel, and that channel's socket file, both left by a process that
+        // died; and a live socket of someone else at the name older versions used in the shared
+        // temporary folder.
+        const QString deadChannel = folders.runtime + "/pelko-dead.socket";
+        ASSERT_TRUE(plantDeadSocket(deadChannel));
+        QFile lock(place.lockFile);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QFile::encodeName(deadChannel) + "\n");
+        lock.close();
+        if (withRuntime) {
+            ASSERT_TRUE(plantDeadSocket(place.socketFile));
+        }
+        QLocalServer squatter;
+        const QString oldName =
+            "pelko-" +
+            QString::fromLatin1(
+                QCryptographicHash::hash(folders.data.toUtf8(), QCryptographicHash::Sha256).toHex().left(20));
+        QLocalServer::removeServer(oldName);
+        ASSERT_TRUE(squatter.listen(oldName));
+
+        SingleInstance first(place);
+        ASSERT_EQ(first.start({}, 2000), Role::primary);
+        QSignalSpy received(&first, &SingleInstance::received);
+        EXPECT_EQ(startLater(place, {"pelko://inbox"}), Role::forwarded);
+        ASSERT_TRUE(received.count() == 1 || received.wait(10000));
+        EXPECT_EQ(received.first().first().toStringList(), QStringList({"pelko://inbox"}));
+        EXPECT_FALSE(squatter.hasPendingConnections());
+    }
+}
+
+TEST(SingleInstance, AChannelOfAnotherAccountGetsNoLinkAndGivesNone)
+{
+    // The kernel tells each end the other's account; an account that differs stands for another
+    // person. `owner` is the account each side expects of the other.
+    const uid_t other = ::geteuid() + 1;
+
+    // A later process that finds a channel of another account does not hand its link over.
+    {
+        Folders folders;
+        SingleInstance running(folders.place());
+        ASSERT_EQ(running.start({}), Role::primary);
+        QSignalSpy received(&running, &SingleInstance::received);
+        SingleInstance::Place expectingOther = folders.place();
+        expectingOther.owner = other;
+        EXPECT_EQ(startLater(expectingOther, {"pelko://topic/secret"}, 2000), Role::failed);
+        EXPECT_FALSE(sendLater(expectingOther, {"pelko://topic/secret"}));
+        // The running one was reached but heard nothing: the later process aborted at once.
+        EXPECT_EQ(received.count(), 0);
+        EXPECT_EQ(startLater(folders.place(), {"pelko://inbox"}), Role::forwarded);
+        ASSERT_TRUE(received.count() == 1 || received.wait(10000));
+        EXPECT_EQ(received.first().first().toStringList(), QStringList({"pelko://inbox"}));
+    }
+    // A running process takes nothing from a process of another account.
+    {
+        Folders folders;
+        SingleInstance::Place runningForOther = folders.place();
+        runningForOther.owner = other;
+        SingleInstance running(runningForOther);
+        ASSERT_EQ(running.start({}), Role::primary);
+        QSignalSpy received(&running, &SingleInstance::received);
+        EXPECT_EQ(startLater(folders.place(), {"pelko://topic/x"}, 1500), Role::failed);
+        EXPECT_FALSE(sendLater(folders.place(), {"pelko://topic/x"}));
+        EXPECT_EQ(received.count(), 0);
+    }
+}
+
+TEST(SingleInstance, ALinkTooLongForTheChannelIsRefusedWithItsReason)
+{
+    Folders folders;
+    auto running = std::make_unique<SingleInstance>(folders.place());
+    ASSERT_EQ(running->start({}), Role::primary);
+    QSignalSpy received(running.get(), &SingleInstance::received);
+    const QString huge = "pelko://topic/" + QString(InstanceMessage::maxBytes, 'a');
+    SingleInstance later(folders.place());
+    EXPECT_EQ(later.start({huge}, 2000), Role::failed);
+    EXPECT_TRUE(later.problem().contains("longer")) << later.problem().toStdString();
+    EXPECT_FALSE(SingleInstance::send({huge}, 2000, folders.place()));
+    EXPECT_EQ(received.count(), 0);
+    // Alone, the same link is the running process's own to handle.
+    running.reset();
+    SingleInstance alone(folders.place());
+    EXPECT_EQ(alone.start({huge}), Role::primary);
+}
+
+TEST(SingleInstance, TheChannelIsPrivateAndDecidedPerDataFolder)
+{
+    Folders a, b;
+    EXPECT_NE(a.place().socketFile, b.place().socketFile);
+    EXPECT_TRUE(a.place().socketFile.startsWith(a.runtime + "/"));
+    EXPECT_TRUE(a.place().lockFile.startsWith(a.data + "/"));
+    // A runtime folder whose sockets could not be named (too long a path) leaves the abstract
+    // namespace.
+    EXPECT_TRUE(SingleInstance::Place::of(a.data, "/" + QString(200, 'r')).socketFile.isEmpty());
+
+    // A runtime folder that others may enter is not used: the channel goes to the abstract
+    // namespace, and still works.
+    ::chmod(QFile::encodeName(a.runtime).constData(), 0755);
+    SingleInstance first(a.place());
+    ASSERT_EQ(first.start({}), Role::primary);
+    EXPECT_FALSE(QFile::exists(a.place().socketFile));
+    QSignalSpy received(&first, &SingleInstance::received);
+    EXPECT_EQ(startLater(a.place(), {"pelko://inbox"}), Role::forwarded);
+    EXPECT_TRUE(received.count() == 1 || received.wait(10000));
+    // The lock file, which names the channel, is the person's alone.
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(a.place().lockFile).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 077, 0u);
 }
 
 TEST(SingleInstance, WaitingForAnEndedProcessReturnsAtOnce)
