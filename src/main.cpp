@@ -7,6 +7,7 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/SingleInstance.h"
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/Log.h"
 #include "search/SearchEngine.h"
 #include "ui/shell/ShellScenes.h"
 
@@ -16,6 +17,7 @@ using namespace pelko;
 
 int main(int argc, char **argv)
 {
+    log::installLogFormat();
     QApplication app(argc, argv);
     QApplication::setApplicationName("pelko");
     QApplication::setOrganizationName("pelko");
@@ -31,7 +33,7 @@ int main(int argc, char **argv)
     platform::SingleInstance instance;
     switch (instance.start(arguments)) {
     case platform::SingleInstance::Role::forwarded: return 0;
-    case platform::SingleInstance::Role::failed: qWarning("pelko: %s", qPrintable(instance.problem())); return 1;
+    case platform::SingleInstance::Role::failed: qCWarning(lcApp, "%s", qPrintable(instance.problem())); return 1;
     case platform::SingleInstance::Role::primary: break;
     }
 

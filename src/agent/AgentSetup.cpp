@@ -2,6 +2,7 @@
 
 #include "agent/AgentEngine.h"
 #include "agent/Latch.h"
+#include "platform/core/Log.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,11 +74,6 @@ QCoro::Task<> stop(QPointer<QProcess> process, std::chrono::milliseconds grace)
         process->kill();
         co_await waitForEnd(process, std::nullopt);
     }
-}
-
-void logLine(const QString &text)
-{
-    qInfo().noquote() << text;
 }
 
 } // namespace
@@ -287,7 +283,8 @@ QCoro::Task<> AgentSetup::runInstall(EngineAgent agent, quint64 generation)
         co_return;
 
     if (failure) {
-        logLine(QStringLiteral("pelko: installing ") + agent.name() + QStringLiteral(": ") + failure->description);
+        qCInfo(lcAgent).noquote() << QStringLiteral("installing ") + agent.name() + QStringLiteral(": ") +
+                log::excerpt(failure->description);
         endTask(agent, generation);
         if (m_cancelledInstalls.remove(agent))
             co_return; // the person stopped it: the phase stays idle
@@ -421,7 +418,8 @@ QCoro::Task<> AgentSetup::runSignIn(EngineAgent agent, quint64 generation, QStri
         co_return;
 
     if (process && process->error() == QProcess::FailedToStart) {
-        logLine(QStringLiteral("pelko: signing in to ") + agent.name() + QStringLiteral(": ") + process->errorString());
+        qCInfo(lcAgent).noquote() << QStringLiteral("signing in to ") + agent.name() + QStringLiteral(": ") +
+                process->errorString();
         process->disconnect(this);
         process->deleteLater();
         if (m_logins.value(agent) == process)

@@ -2,6 +2,7 @@
 
 #include "judging/AppLanguage.h"
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/Log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -33,9 +34,9 @@ QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValue
     if (code != french) {
         auto *translator = new QTranslator(&app);
         if (translator->load(AppLanguage::tablePath(code)) && QCoreApplication::installTranslator(translator)) {
-            qInfo().noquote() << "pelko: language: interface in" << code;
+            qCInfo(lcApp).noquote() << "language: interface in" << code;
         } else {
-            qWarning().noquote() << "pelko: language: cannot load the string table of" << code << "- staying in French";
+            qCWarning(lcApp).noquote() << "language: cannot load the string table of" << code << "- staying in French";
             delete translator;
             code = french;
         }
@@ -78,10 +79,10 @@ bool relaunch(const Relaunch &how)
     process.setProcessEnvironment(environment);
     qint64 pid = 0;
     if (!process.startDetached(&pid)) {
-        qWarning().noquote() << "pelko: language: cannot start a new instance:" << process.errorString();
+        qCWarning(lcApp).noquote() << "language: cannot start a new instance:" << process.errorString();
         return false;
     }
-    qInfo().noquote() << "pelko: language: new instance started (pid" << pid << "), quitting";
+    qCInfo(lcApp).noquote() << "language: new instance started (pid" << pid << "), quitting";
     if (how.quit)
         QMetaObject::invokeMethod(QCoreApplication::instance(), how.quit, Qt::QueuedConnection);
     return true;

@@ -4,6 +4,7 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "platform/DesktopNotifications.h"
+#include "platform/core/Log.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -91,7 +92,7 @@ QCoro::Task<bool> Notifier::requestAuthorization()
 {
     const bool granted = co_await m_desktop.serverAnswers();
     if (!granted)
-        qInfo("pelko: notifications: no notification service answers on the session bus");
+        qCInfo(lcApp, "notifications: no notification service answers on the session bus");
     co_return granted;
 }
 

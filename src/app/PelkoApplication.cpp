@@ -15,6 +15,7 @@
 #include "model/TopicStore.h"
 #include "platform/Compositing.h"
 #include "platform/OutsideClicks.h"
+#include "platform/core/Log.h"
 #include "platform/core/Updater.h"
 #include "search/SearchEngine.h"
 
@@ -23,15 +24,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
-
-Q_LOGGING_CATEGORY(lcShell, "pelko.shell", QtInfoMsg)
 
 namespace pelko::app {
 
@@ -88,7 +86,8 @@ private:
         if (at == m_window.pos())
             return;
         m_window.move(at);
-        qCDebug(lcShell) << "tray panel card at" << placement.card() << "icon" << m_icon << "pointer" << m_pointer;
+        qCDebug(lcShell) << "shell: tray panel card at" << placement.card() << "icon" << m_icon << "pointer"
+                         << m_pointer;
     }
 
     QWidget &m_window;
@@ -151,7 +150,7 @@ void PelkoApplication::start(bool hidden, bool withTray)
     launchHooks();
     if (!hidden)
         showMainWindow();
-    qCInfo(lcShell) << "ready";
+    qCInfo(lcShell) << "shell: ready";
 }
 
 void PelkoApplication::launchHooks()
@@ -246,9 +245,10 @@ void PelkoApplication::launchHooks()
 
     // The store's problems reach the person through the banners, and the log.
     connect(&store, &TopicStore::saveFailed, this,
-            [](const QString &error) { qCWarning(lcShell) << "the topic file could not be saved:" << error; });
-    connect(&store, &TopicStore::topicFileSetAside, this,
-            [](const QString &keptAs) { qCWarning(lcShell) << "the topic file could not be read; kept as" << keptAs; });
+            [](const QString &error) { qCWarning(lcShell) << "shell: the topic file could not be saved:" << error; });
+    connect(&store, &TopicStore::topicFileSetAside, this, [](const QString &keptAs) {
+        qCWarning(lcShell) << "shell: the topic file could not be read; kept as" << keptAs;
+    });
 
     // The automatic search.
     m_loop.start();
@@ -261,7 +261,7 @@ void PelkoApplication::registerHotKey()
 {
     const platform::HotKey::Status status = m_hotKey.setShortcut(m_context.preferences.captureShortcut());
     if (status != platform::HotKey::Status::registered)
-        qCInfo(lcShell) << "capture key not registered:" << status;
+        qCInfo(lcShell) << "shell: capture key not registered:" << status;
 }
 
 void PelkoApplication::publishWidget()
@@ -293,7 +293,7 @@ void PelkoApplication::openUrl(const QString &link)
 {
     const std::optional<DeepLink> target = DeepLink::interpret(link, m_context.store);
     if (!target) {
-        qCInfo(lcShell) << "link ignored:" << link;
+        qCInfo(lcShell).noquote() << "shell: link ignored:" << log::excerpt(link);
         return;
     }
     showMainWindow(target->section);
@@ -327,7 +327,7 @@ void PelkoApplication::showMainWindow(const std::optional<AppSection> &section)
     // Asked only now that the window exists: it carries the request out at once, and nothing
     // is left stored to surprise it later.
     if (section) {
-        qCInfo(lcShell).noquote() << "section requested:" << Sections::rawValue(*section);
+        qCInfo(lcShell).noquote() << "shell: section requested:" << Sections::rawValue(*section);
         m_context.ui.setRequestedSection(*section);
     }
 }

@@ -6,6 +6,7 @@
 #include "model/TopicStore.h"
 #include "model/WidgetSnapshot.h"
 #include "platform/core/AppGroup.h"
+#include "platform/core/Log.h"
 
 #include <QDebug>
 
@@ -23,7 +24,7 @@ bool WidgetPublisher::publish(const TopicStore &store, const Preferences &prefer
     if (m_lastWritten == bytes)
         return false;
     if (!m_group.writeWidget(bytes)) {
-        qWarning().noquote() << "pelko: widget: cannot write" << m_group.widgetFile();
+        qCWarning(lcWidget).noquote() << "widget: cannot write" << m_group.widgetFile();
         return false;
     }
     m_lastWritten = bytes;

@@ -1,5 +1,7 @@
 #include "design/AnimationCache.h"
 
+#include "platform/core/Log.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -37,7 +39,7 @@ rlottie::Animation *AnimationCache::load(const QString &name)
             animation.reset();
     }
     if (!animation)
-        qInfo().noquote() << "pelko: design: animation" << name << "could not be loaded";
+        qCInfo(lcDesign).noquote() << "design: animation" << name << "could not be loaded";
     m_animations.insert(name, animation);
     return animation.get();
 }

@@ -1,5 +1,7 @@
 #include "design/Fonts.h"
 
+#include "platform/core/Log.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFontDatabase>
@@ -18,7 +20,7 @@ bool registerShippedFonts()
              {QStringLiteral("*.woff2"), QStringLiteral("*.woff"), QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
              QDir::Files, QDir::Name)) {
         if (QFontDatabase::addApplicationFont(folder.filePath(name)) < 0)
-            qWarning().noquote() << "pelko: design: cannot load font" << name;
+            qCWarning(lcDesign).noquote() << "design: cannot load font" << name;
         else
             any = true;
     }

@@ -1,6 +1,7 @@
 #include "design/SourceImage.h"
 
 #include "model/WebLink.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "reading/WebFetch.h"
 
@@ -173,7 +174,7 @@ SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, AccessG
     : QObject(parent), m_network(network), m_folder(std::move(folder)), m_gate(std::move(gate)), m_limits(limits)
 {
     if (!m_folder.isEmpty() && !QDir().mkpath(m_folder))
-        qInfo().noquote() << "pelko: pictures: cache folder could not be made:" << m_folder;
+        qCInfo(lcDesign).noquote() << "pictures: cache folder could not be made:" << m_folder;
 }
 
 SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, AccessGateSource gate, QObject *parent)

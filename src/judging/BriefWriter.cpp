@@ -7,6 +7,7 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "model/WebLink.h"
+#include "platform/core/Log.h"
 #include "platform/core/NextSignal.h"
 #include "platform/core/Paths.h"
 #include "reading/AccessGate.h"
@@ -166,9 +167,9 @@ QCoro::Task<> BriefWriter::drain(QPointer<TopicStore> store, QPointer<Preference
             brief = co_await write(*topic, *prefs);
         } catch (const AgentError &error) {
             // The failed state is what the person sees; the error goes to the log only.
-            qInfo().noquote() << "pelko: brief:" << error.logDetail();
+            qCInfo(lcJudging).noquote() << "brief:" << log::excerpt(error.logDetail());
         } catch (...) {
-            qInfo().noquote() << "pelko: brief: the brief could not be written";
+            qCInfo(lcJudging).noquote() << "brief: the brief could not be written";
         }
         if (!self)
             co_return;

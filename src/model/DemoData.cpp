@@ -3,6 +3,7 @@
 #include "model/Clock.h"
 #include "model/EngineImport.h"
 #include "model/TopicFile.h"
+#include "platform/core/Log.h"
 
 #include <QFile>
 
@@ -51,7 +52,7 @@ std::optional<QList<Topic>> demoHistory(const QDateTime &now)
         return std::nullopt;
     auto decoded = TopicFile::decode(*bytes);
     if (!decoded) {
-        qWarning().noquote() << "pelko: demo: the demo history does not decode:" << decoded.errorText();
+        qCWarning(lcStore).noquote() << "demo: the demo history does not decode:" << decoded.errorText();
         return std::nullopt;
     }
     return shiftedToNow(std::move(decoded).value(), now);
@@ -66,7 +67,7 @@ std::optional<QList<Topic>> sampleTopics(const Clock &clock)
         return std::nullopt;
     auto topics = EngineImport::topics(*bytes, QStringLiteral("Kovalo"), Gallery::stack, clock);
     if (!topics) {
-        qWarning().noquote() << "pelko: demo: the sample search does not decode:" << topics.errorText();
+        qCWarning(lcStore).noquote() << "demo: the sample search does not decode:" << topics.errorText();
         return std::nullopt;
     }
     return std::move(topics).value();

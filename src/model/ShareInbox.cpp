@@ -2,6 +2,7 @@
 
 #include "model/WebLink.h"
 #include "platform/core/AppGroup.h"
+#include "platform/core/Log.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,9 +116,9 @@ void reject(const platform::AppGroup &group, const QFileInfo &file)
     if (QFileInfo::exists(target))
         target = QDir(rejected).filePath(json::formatUuid(QUuid::createUuid()) + QLatin1Char('-') + file.fileName());
     if (!QFile::rename(file.filePath(), target))
-        qWarning().noquote() << "pelko: share: an unreadable shared item could not be set aside:" << file.fileName();
+        qCWarning(lcShare).noquote() << "share: an unreadable shared item could not be set aside:" << file.fileName();
     else
-        qInfo().noquote() << "pelko: share: an unreadable shared item was set aside:" << file.fileName();
+        qCInfo(lcShare).noquote() << "share: an unreadable shared item was set aside:" << file.fileName();
 }
 
 } // namespace
@@ -174,8 +175,8 @@ void ShareInbox::confirm(const Batch &batch)
     for (const QString &file : batch.files) {
         m_handedOut.remove(file);
         if (QFileInfo::exists(file) && !QFile::remove(file))
-            qWarning().noquote() << "pelko: share: a saved shared item could not be removed:"
-                                 << QFileInfo(file).fileName();
+            qCWarning(lcShare).noquote() << "share: a saved shared item could not be removed:"
+                                         << QFileInfo(file).fileName();
     }
 }
 

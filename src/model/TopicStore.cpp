@@ -3,6 +3,7 @@
 #include "model/Bounds.h"
 #include "model/DemoData.h"
 #include "model/TopicFile.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
 #include <QDebug>
@@ -88,7 +89,7 @@ void TopicStore::setDemo(bool on)
             const QString error = QDir().mkpath(folder) ? TopicFileWriter::writeFile(demoFile, TopicFile::encode(*demo))
                                                         : QStringLiteral("cannot make the folder %1").arg(folder);
             if (!error.isEmpty()) {
-                qWarning().noquote() << "pelko: store: cannot write the demo file" << demoFile << ":" << error;
+                qCWarning(lcStore).noquote() << "store: cannot write the demo file" << demoFile << ":" << error;
                 setSaveError(error);
                 emit saveFailed(error);
             }
@@ -158,7 +159,7 @@ void TopicStore::load()
         releaseFreedMemory();
 
     if (!problem.isEmpty()) {
-        qWarning().noquote() << "pelko: store: cannot read" << m_filePath << ":" << problem;
+        qCWarning(lcStore).noquote() << "store: cannot read" << m_filePath << ":" << problem;
         resetList({});
         // Keep the file as it is under another name, so that nothing ever writes over it.
         const QString base =
@@ -167,13 +168,13 @@ void TopicStore::load()
         for (int n = 2; QFileInfo::exists(keptAs); ++n)
             keptAs = base + QStringLiteral("-%1").arg(n);
         if (QFile::rename(m_filePath, keptAs)) {
-            qWarning().noquote() << "pelko: store: kept the unreadable topic file as" << keptAs;
+            qCWarning(lcStore).noquote() << "store: kept the unreadable topic file as" << keptAs;
             m_setAsidePath = keptAs;
             emit topicFileSetAside(keptAs);
         } else {
             m_protectedFile = m_filePath;
             const QString error = QStringLiteral("cannot keep %1 aside; it will not be written over").arg(m_filePath);
-            qWarning().noquote() << "pelko: store:" << error;
+            qCWarning(lcStore).noquote() << "store:" << error;
             setSaveError(error);
             emit saveFailed(error);
         }
@@ -190,7 +191,7 @@ void TopicStore::save()
 {
     if (!m_protectedFile.isEmpty() && m_protectedFile == m_filePath && QFileInfo::exists(m_filePath)) {
         const QString error = QStringLiteral("%1 could not be kept aside; it is not written over").arg(m_filePath);
-        qWarning().noquote() << "pelko: store: not saved:" << error;
+        qCWarning(lcStore).noquote() << "store: not saved:" << error;
         setSaveError(error);
         emit saveFailed(error);
         return;
@@ -236,7 +237,7 @@ void TopicStore::applyResult(const TopicFileWriter::Result &result)
         }
         return;
     }
-    qWarning().noquote() << "pelko: store: cannot save" << result.path << ":" << result.error;
+    qCWarning(lcStore).noquote() << "store: cannot save" << result.path << ":" << result.error;
     setSaveError(result.error);
     emit saveFailed(result.error);
 }

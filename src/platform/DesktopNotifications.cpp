@@ -1,5 +1,7 @@
 #include "platform/DesktopNotifications.h"
 
+#include "platform/core/Log.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -122,7 +124,7 @@ QCoro::Task<std::optional<quint32>> DesktopNotifications::notify(NotificationReq
     co_await pending;
     QDBusPendingReply<uint> reply(pending);
     if (reply.isError()) {
-        qWarning("pelko: notifications: %s", qPrintable(reply.error().message()));
+        qCWarning(lcPlatform, "notifications: %s", qPrintable(log::excerpt(reply.error().message())));
         co_return std::nullopt;
     }
     co_return quint32(reply.value());

@@ -1,5 +1,7 @@
 #include "platform/HotKey.h"
 
+#include "platform/core/Log.h"
+
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -175,7 +177,7 @@ HotKey::Status HotKey::setShortcut(const Shortcut &shortcut)
         return m_status;
     }
     if (!grab(wanted)) {
-        qWarning("pelko: hot key: %s is held by another program", qPrintable(shortcut.display()));
+        qCWarning(lcPlatform, "hot key: %s is held by another program", qPrintable(shortcut.display()));
         setStatus(Status::refused);
         return m_status;
     }
@@ -200,7 +202,8 @@ void HotKey::setSuspended(bool suspended)
         ungrab(*m_grab);
     } else if (!grab(*m_grab)) {
         // Another program took the combination meanwhile.
-        qWarning("pelko: hot key: %s was taken while it was let go", m_current ? qPrintable(m_current->display()) : "");
+        qCWarning(lcPlatform, "hot key: %s was taken while it was let go",
+                  m_current ? qPrintable(m_current->display()) : "");
         m_grab.reset();
         setStatus(Status::refused);
     }
@@ -237,7 +240,7 @@ void HotKey::readEvents()
             pressed = true;
     }
     if (xcb_connection_has_error(m_connection)) {
-        qWarning("pelko: hot key: the connection to the X server was lost");
+        qCWarning(lcPlatform, "hot key: the connection to the X server was lost");
         m_notifier->setEnabled(false);
         return;
     }

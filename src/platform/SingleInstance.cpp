@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
 #include <QCryptographicHash>
@@ -162,7 +163,8 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments, int tim
     m_lockFd = ::open(QFile::encodeName(m_place.lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_lockFd < 0) {
         // Without a lock nothing can be decided: Pelko runs rather than not at all.
-        qWarning("pelko: single instance: cannot open %s: %s", qPrintable(m_place.lockFile), std::strerror(errno));
+        qCWarning(lcPlatform, "single instance: cannot open %s: %s", qPrintable(m_place.lockFile),
+                  std::strerror(errno));
         becomePrimary();
         return m_role;
     }
@@ -177,7 +179,8 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments, int tim
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK) {
-            qWarning("pelko: single instance: cannot lock %s: %s", qPrintable(m_place.lockFile), std::strerror(errno));
+            qCWarning(lcPlatform, "single instance: cannot lock %s: %s", qPrintable(m_place.lockFile),
+                      std::strerror(errno));
             becomePrimary();
             return m_role;
         }
@@ -215,7 +218,7 @@ void SingleInstance::becomePrimary()
     m_role = Role::primary;
     m_problem.clear();
     if (!listen())
-        qWarning("pelko: single instance: no link channel; later starts cannot reach this one");
+        qCWarning(lcPlatform, "single instance: no link channel; later starts cannot reach this one");
 }
 
 bool SingleInstance::listen()
@@ -240,7 +243,7 @@ bool SingleInstance::listen()
             address = QLatin1Char('@') + name;
     }
     if (address.isEmpty()) {
-        qWarning("pelko: single instance: %s", qPrintable(m_server->errorString()));
+        qCWarning(lcPlatform, "single instance: %s", qPrintable(m_server->errorString()));
         return false;
     }
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onConnection);
@@ -248,7 +251,8 @@ bool SingleInstance::listen()
         const QByteArray line = QFile::encodeName(address) + '\n';
         if (::ftruncate(m_lockFd, 0) != 0 ||
             ::pwrite(m_lockFd, line.constData(), size_t(line.size()), 0) != line.size()) {
-            qWarning("pelko: single instance: cannot write %s: %s", qPrintable(m_place.lockFile), std::strerror(errno));
+            qCWarning(lcPlatform, "single instance: cannot write %s: %s", qPrintable(m_place.lockFile),
+                      std::strerror(errno));
             return false;
         }
     }
@@ -301,7 +305,7 @@ void SingleInstance::onConnection()
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (peerAccount(socket->socketDescriptor()) != m_place.owner) {
             if (!m_toldOfStranger) // once: a stranger may knock again and again
-                qWarning("pelko: single instance: a process of another account knocked; not answered");
+                qCWarning(lcPlatform, "single instance: a process of another account knocked; not answered");
             m_toldOfStranger = true;
             socket->abort();
             socket->deleteLater();

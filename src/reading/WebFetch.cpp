@@ -1,6 +1,7 @@
 #include "reading/WebFetch.h"
 
 #include "model/WebLink.h"
+#include "platform/core/Log.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
@@ -100,7 +101,9 @@ QNetworkReply *sendThroughGate(QNetworkAccessManager *manager, QNetworkRequest r
             emit reply->redirectAllowed();
             return;
         }
-        qInfo().noquote() << "pelko: web: a redirect was not followed:" << target.toString(QUrl::RemoveUserInfo);
+        qCInfo(lcReading).noquote() << "web: a redirect was not followed:"
+                                    << log::excerpt(target.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery |
+                                                                    QUrl::RemoveFragment));
         // Queued: the reply is in the middle of its redirect handling here.
         QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
     });

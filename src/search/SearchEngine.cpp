@@ -7,6 +7,7 @@
 #include "model/TopicStore.h"
 #include "model/WebLink.h"
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "search/CallWatch.h"
 #include "search/JudgeStep.h"
@@ -52,7 +53,7 @@ QString describe(const std::exception_ptr &error)
     } catch (const AgentError &agentError) {
         const QString shown = agentError.description();
         if (const QString detail = agentError.logDetail(); detail != shown)
-            qInfo().noquote() << "pelko: search:" << detail;
+            qCInfo(lcSearch).noquote() << "search:" << log::excerpt(detail);
         return shown;
     } catch (const std::exception &other) {
         return QString::fromUtf8(other.what());
@@ -185,7 +186,7 @@ SearchEngine::SearchEngine(TopicStore &store, Preferences &preferences, platform
         if (report)
             m_lastReport = std::move(report).value();
         else
-            qInfo().noquote() << "pelko: search: the last report does not read:" << report.errorText();
+            qCInfo(lcSearch).noquote() << "search: the last report does not read:" << log::excerpt(report.errorText());
     }
 }
 
@@ -288,13 +289,13 @@ QCoro::Task<void> SearchEngine::run(Start start, std::optional<EngineAgent> agen
     }
     if (lost) {
         // Nothing of the run is kept: the person reconnects and searches the same period again.
-        qInfo().noquote() << "pelko: search:" << chosen.name() << "is no longer signed in; the run stops";
+        qCInfo(lcSearch).noquote() << "search:" << chosen.name() << "is no longer signed in; the run stops";
         setPhase(SearchPhase::agentNotReady(chosen));
         co_await m_notifier.notifyFailure(agentNotReadyMessage(chosen));
         co_return;
     }
     if (!unexpected.isEmpty()) {
-        qWarning().noquote() << "pelko: search: the run stopped:" << unexpected;
+        qCWarning(lcSearch).noquote() << "search: the run stopped:" << log::excerpt(unexpected);
         setPhase(SearchPhase::failed(unexpected));
     }
 }
@@ -315,7 +316,7 @@ QCoro::Task<void> SearchEngine::lookUpFeeds()
             continue;
         const Feeds::Lookup lookup = co_await m_steps.findFeed(site.address);
         if (!lookup.isFinal()) {
-            qInfo().noquote() << "pelko: search: the feed of" << site.address << "could not be looked up; next time";
+            qCInfo(lcSearch).noquote() << "search: the feed of" << site.address << "could not be looked up; next time";
             continue;
         }
         if (!preferences.prioritySites().contains(site))
@@ -347,7 +348,7 @@ QCoro::Task<void> SearchEngine::search(RunContext context)
     run.start = m_clock.now();
     const std::optional<QDateTime> last = lastSearch();
     run.since = last ? *last : run.start.toLocalTime().addDays(-14).toUTC();
-    qInfo().noquote() << "pelko: search: started," << run.plan.stepTotal << "steps";
+    qCInfo(lcSearch).noquote() << "search: started," << run.plan.stepTotal << "steps";
 
     co_await searchScopes(run);
     if (run.calls.outOfTime()) {
@@ -462,8 +463,8 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
                     run.cost += second.cost;
                 } catch (...) {
                     noteFailedCall(run, std::current_exception());
-                    qInfo().noquote() << "pelko: search: the second pass on empty topics failed:"
-                                      << describe(std::current_exception());
+                    qCInfo(lcSearch).noquote() << "search: the second pass on empty topics failed:"
+                                               << log::excerpt(describe(std::current_exception()));
                 }
             }
             run.uncovered = Pipeline::emptyTopics(plan.followed, candidates);
@@ -692,7 +693,8 @@ QCoro::Task<void> SearchEngine::finish(Run &run)
 
     const QString failure = run.errors.join(QLatin1Char('\n'));
     setPhase(run.errors.isEmpty() ? SearchPhase::idle() : SearchPhase::failed(failure));
-    qInfo().noquote() << "pelko: search: ended," << created.size() << "topics," << run.errors.size() << "failed steps";
+    qCInfo(lcSearch).noquote() << "search: ended," << created.size() << "topics," << run.errors.size()
+                               << "failed steps";
     co_await m_notifier.notifyResults(created, m_preferences);
     if (!run.errors.isEmpty())
         co_await m_notifier.notifyFailure(failure);
@@ -709,7 +711,7 @@ QCoro::Task<void> SearchEngine::finishAfterFailedJudge(Run &run, QString error)
 QCoro::Task<void> SearchEngine::finishStopped(Run &run)
 {
     run.errors.append(stopLine(run.calls));
-    qInfo().noquote() << "pelko: search:" << run.calls.timeOuts() << "agent calls timed out; the run stops";
+    qCInfo(lcSearch).noquote() << "search:" << run.calls.timeOuts() << "agent calls timed out; the run stops";
     co_await finishWithoutTopics(run);
 }
 
@@ -720,7 +722,7 @@ QCoro::Task<void> SearchEngine::finishWithoutTopics(Run &run)
                              run.uncovered.isEmpty() ? std::nullopt : std::optional<QStringList>(run.uncovered)});
     const QString failure = run.errors.join(QLatin1Char('\n'));
     setPhase(SearchPhase::failed(failure));
-    qInfo().noquote() << "pelko: search: ended without judging; nothing stored";
+    qCInfo(lcSearch).noquote() << "search: ended without judging; nothing stored";
     const QList<Topic> none;
     co_await m_notifier.notifyResults(none, m_preferences);
     co_await m_notifier.notifyFailure(failure);

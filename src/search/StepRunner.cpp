@@ -1,5 +1,7 @@
 #include "search/StepRunner.h"
 
+#include "platform/core/Log.h"
+
 #include <QCoreApplication>
 
 namespace pelko::Pipeline {
@@ -28,7 +30,7 @@ std::optional<QString> modelFor(EngineAgent agent)
 
 void logRetry(const QString &schema, const QString &description)
 {
-    qInfo().noquote() << QStringLiteral("pelko: ") + schema + QStringLiteral(" failed, trying again: ") + description;
+    qCInfo(lcSearch).noquote() << schema + QStringLiteral(" failed, trying again: ") + log::excerpt(description);
 }
 
 } // namespace pelko::Pipeline

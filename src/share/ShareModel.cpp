@@ -5,6 +5,7 @@
 #include "model/ShareInbox.h"
 #include "model/WebLink.h"
 #include "platform/core/AppGroup.h"
+#include "platform/core/Log.h"
 #include "platform/core/NextSignal.h"
 
 #include <QFileInfo>
@@ -149,7 +150,7 @@ bool ShareModel::submit()
     item.pageText = m_pageText;
     item.sharedAt = m_clock.now();
     if (const auto failure = ShareInbox(m_group).write(item, m_notifier)) {
-        qWarning().noquote() << "pelko: share:" << *failure;
+        qCWarning(lcShare).noquote() << "share:" << log::excerpt(*failure);
         const QString message = tr("Je n’ai pas pu le transmettre à pelko. Ouvre pelko une fois, puis réessaie.");
         if (m_error != message) {
             m_error = message;

@@ -11,6 +11,7 @@
 #include "platform/ShareDropSignal.h"
 #include "platform/core/AppGroup.h"
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/Log.h"
 #include "share/PageTitle.h"
 #include "share/ShareController.h"
 #include "share/ShareRequest.h"
@@ -38,6 +39,7 @@ QCoro::Task<> readShared(share::ShareController &controller, share::ShareCommand
 
 int main(int argc, char **argv)
 {
+    log::installLogFormat();
     // Read before Qt sees them: Qt takes options such as "-title" for itself.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

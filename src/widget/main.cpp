@@ -9,6 +9,7 @@
 #include "platform/Appearance.h"
 #include "platform/core/AppGroup.h"
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "widget/SnapshotSource.h"
 #include "widget/WidgetWindow.h"
@@ -24,6 +25,7 @@ using namespace pelko;
 
 int main(int argc, char **argv)
 {
+    log::installLogFormat();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pelko-widget"));
     QApplication::setQuitOnLastWindowClosed(true);

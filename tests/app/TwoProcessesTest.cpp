@@ -64,6 +64,8 @@ TEST(TwoProcesses, ALaterPelkoHandsItsTopicLinkToTheRunningOneAndLeaves)
     first.start(pelkoProgram(), {});
     QByteArray firstLog;
     ASSERT_TRUE(waitForLine(first, firstLog, "ready")) << firstLog.toStdString();
+    // A line of the program's log reads "pelko: <area>: …", not the name of its logging category.
+    EXPECT_TRUE(firstLog.split('\n').contains("pelko: shell: ready")) << firstLog.toStdString();
 
     QProcess second;
     second.setProcessEnvironment(environmentFor(home));

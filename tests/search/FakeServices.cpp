@@ -1,5 +1,7 @@
 #include "FakeServices.h"
 
+#include "platform/core/Log.h"
+
 #include <QCoro/QCoroTimer>
 
 #include <QMutex>
@@ -50,10 +52,10 @@ QMutex logMutex;
 QStringList logLines;
 QtMessageHandler previousHandler = nullptr;
 
-void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+void captureMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
 {
     QMutexLocker lock(&logMutex);
-    logLines.append(message);
+    logLines.append(log::line(context.category, message));
 }
 
 } // namespace

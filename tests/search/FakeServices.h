@@ -46,7 +46,7 @@ Pipeline::Services fakeServices(const std::shared_ptr<FakeWorld> &world);
 // An answer whose JSON is `json` (compact text), with an optional cost.
 AgentAnswer answer(const QByteArray &json, std::optional<double> cost = std::nullopt);
 
-// Collects the log lines written while it lives.
+// Collects the log lines written while it lives, as the programs write them ("pelko: …").
 class LogCapture {
 public:
     LogCapture();

@@ -2,6 +2,8 @@
 // XDG folder point into a temporary folder, so no test can read or write the person's own files),
 // a QApplication on the offscreen platform, a fixed time zone and a neutral locale, then GoogleTest;
 // a Qt warning about an invalid colour value fails the test that caused it.
+#include "platform/core/Log.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -74,6 +76,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("pelko-tests");
     ::testing::InitGoogleTest(&argc, argv);
+    pelko::log::installLogFormat();
     shownBefore = qInstallMessageHandler(failOnInvalidColour);
     return RUN_ALL_TESTS();
 }

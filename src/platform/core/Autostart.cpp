@@ -1,5 +1,7 @@
 #include "platform/core/Autostart.h"
 
+#include "platform/core/Log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,7 @@ struct Strings {
 
 std::optional<QString> failed(const QString &message)
 {
-    qWarning().noquote() << "pelko: open at login: " + message;
+    qCWarning(lcPlatform).noquote() << "open at login: " + message;
     return message;
 }
 

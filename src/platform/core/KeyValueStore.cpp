@@ -1,5 +1,6 @@
 #include "platform/core/KeyValueStore.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
 #include <QDebug>
@@ -176,8 +177,8 @@ void KeyValueStore::setValue(const QString &key, const QVariant &value)
     }
     const auto encoded = encode(value);
     if (!encoded) {
-        qWarning().noquote() << "pelko: settings: value of kind" << value.metaType().name() << "cannot be stored under"
-                             << key;
+        qCWarning(lcPlatform).noquote() << "settings: value of kind" << value.metaType().name()
+                                        << "cannot be stored under" << key;
         return;
     }
     write(key, *encoded);
@@ -317,7 +318,7 @@ void IniKeyValueStore::sync()
 {
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError)
-        qWarning().noquote() << "pelko: settings: cannot write" << m_settings->fileName();
+        qCWarning(lcPlatform).noquote() << "settings: cannot write" << m_settings->fileName();
 }
 
 std::optional<QJsonValue> IniKeyValueStore::read(const QString &key) const

@@ -1,5 +1,7 @@
 #include "platform/core/Updater.h"
 
+#include "platform/core/Log.h"
+
 #include <QDebug>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -14,7 +16,7 @@ namespace {
 
 void logProblem(const QString &problem)
 {
-    qWarning().noquote() << QStringLiteral("pelko: updates: ") + problem;
+    qCWarning(lcPlatform).noquote() << QStringLiteral("updates: ") + log::excerpt(problem);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/Log.h"
 #include "platform/core/Updater.h"
 #include "ui/main/ContentArea.h"
 #include "ui/main/MinuteTicker.h"
@@ -26,14 +27,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
-
-Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
 namespace pelko::ui::main {
 
@@ -263,7 +261,7 @@ void MainWindow::setSection(AppSection section)
     if (section == m_section)
         return;
     m_section = section;
-    qCInfo(lcShell).noquote() << "main window shows" << app::Sections::rawValue(section);
+    qCInfo(lcShell).noquote() << "shell: main window shows" << app::Sections::rawValue(section);
     emit sectionShown(section);
     if (!m_sidebar)
         return;
