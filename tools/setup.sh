@@ -9,6 +9,7 @@ PELKO_PACKAGES=(
   qcoro-qt6-dev librlottie-dev libxml2-dev libxcb1-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus-x11 qt6-qpa-plugins fonts-dejavu-core fonts-noto-cjk xdotool x11-utils
+  openbox picom
 )
 
 pelko_install_packages() {

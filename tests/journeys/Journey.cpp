@@ -27,7 +27,7 @@ QString widgetProgram()
     return QStringLiteral(PELKO_BINARY_DIR "/pelko-widget");
 }
 
-Journey::Journey()
+Journey::Journey(const test::DesktopOptions &options) : desktop(options)
 {
     site.start();
     test::installFakeAgentTool(home.filePath(QStringLiteral(".local/bin/claude")));

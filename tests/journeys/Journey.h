@@ -28,7 +28,7 @@ QString widgetProgram();
 // signed in) and the web (a loopback site).
 class Journey {
 public:
-    Journey();
+    explicit Journey(const test::DesktopOptions &options = {});
 
     // Why the journey cannot run here, or nothing.
     QString unavailable() const;

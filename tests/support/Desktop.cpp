@@ -9,6 +9,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -19,11 +20,72 @@
 
 namespace pelko::test {
 
-Desktop::Desktop()
+namespace {
+
+// The window manager's settings: the person's usual frames and placement, focus to a new window
+// and on click, one desktop, no key bindings (every key goes to the programs under test) and no
+// margins of its own (the work area is the screen less the panel).
+constexpr char kWindowManagerSettings[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <resistance><strength>0</strength><screen_edge_strength>0</screen_edge_strength></resistance>
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse><focusLast>yes</focusLast></focus>
+  <placement><policy>Smart</policy><center>yes</center><monitor>Active</monitor></placement>
+  <theme>
+    <name>Clearlooks</name><titleLayout>NLIMC</titleLayout><keepBorder>yes</keepBorder>
+    <animateIconify>no</animateIconify>
+    <font place="ActiveWindow"><name>DejaVu Sans</name><size>9</size><weight>bold</weight></font>
+    <font place="InactiveWindow"><name>DejaVu Sans</name><size>9</size><weight>bold</weight></font>
+  </theme>
+  <desktops><number>1</number><firstdesk>1</firstdesk><popupTime>0</popupTime></desktops>
+  <margins><top>0</top><bottom>0</bottom><left>0</left><right>0</right></margins>
+  <dock><noStrut>yes</noStrut></dock>
+  <keyboard></keyboard>
+  <mouse>
+    <dragThreshold>1</dragThreshold><doubleClickTime>500</doubleClickTime>
+    <context name="Frame">
+      <mousebind button="A-Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="A-Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+      <mousebind button="Left" action="DoubleClick"><action name="ToggleMaximize"/></mousebind>
+    </context>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Right" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Close"><mousebind button="Left" action="Click"><action name="Close"/></mousebind></context>
+    <context name="Iconify"><mousebind button="Left" action="Click"><action name="Iconify"/></mousebind></context>
+    <context name="Maximize">
+      <mousebind button="Left" action="Click"><action name="ToggleMaximize"/></mousebind>
+    </context>
+    <context name="Top"><mousebind button="Left" action="Drag"><action name="Resize"/></mousebind></context>
+    <context name="Bottom"><mousebind button="Left" action="Drag"><action name="Resize"/></mousebind></context>
+    <context name="Left"><mousebind button="Left" action="Drag"><action name="Resize"/></mousebind></context>
+    <context name="Right"><mousebind button="Left" action="Drag"><action name="Resize"/></mousebind></context>
+    <context name="TLCorner"><mousebind button="Left" action="Drag"><action name="Resize"/></mousebind></context>
+    <context name="TRCorner"><mousebind button="Left" action="Drag"><action name="Resize"/></mousebind></context>
+    <context name="BLCorner"><mousebind button="Left" action="Drag"><action name="Resize"/></mousebind></context>
+    <context name="BRCorner"><mousebind button="Left" action="Drag"><action name="Resize"/></mousebind></context>
+  </mouse>
+</openbox_config>
+)";
+
+constexpr int kSessionWaitMs = 30000;
+
+} // namespace
+
+Desktop::Desktop(const DesktopOptions &options) : m_options(options), m_display(options.screen)
 {
-    for (const char *tool : {"Xvfb", "dbus-daemon", "xdotool"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            m_unavailable = QStringLiteral("%1 is not installed (see tools/setup.sh)").arg(QLatin1String(tool));
+    QStringList tools{QStringLiteral("Xvfb"), QStringLiteral("dbus-daemon"), QStringLiteral("xdotool")};
+    if (m_options.windowManager)
+        tools << QStringLiteral("openbox");
+    if (m_options.windowManager && m_options.compositor)
+        tools << QStringLiteral("picom");
+    for (const QString &tool : std::as_const(tools))
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            m_unavailable = QStringLiteral("%1 is not installed (see tools/setup.sh)").arg(tool);
             return;
         }
     if (!m_display.isRunning()) {
@@ -34,6 +96,11 @@ Desktop::Desktop()
         m_unavailable = QStringLiteral("dbus-daemon did not start");
         return;
     }
+    m_windows = std::make_unique<XWindows>(m_display.name());
+    if (const QString why = startSession(); !why.isEmpty()) {
+        m_unavailable = why;
+        return;
+    }
     m_notifications = std::make_unique<FakeNotificationServer>(m_bus.connect(QStringLiteral("notifications")));
     m_tray = std::make_unique<FakeTrayHost>(m_bus.connect(QStringLiteral("tray")));
     m_accessibility = std::make_unique<AccessibilityBus>(m_bus.connect(QStringLiteral("a11y")), m_bus.address());
@@ -41,7 +108,90 @@ Desktop::Desktop()
         m_unavailable = QStringLiteral("the desktop's services could not register on the test bus");
 }
 
-Desktop::~Desktop() = default;
+Desktop::~Desktop()
+{
+    // The desktop's own programs leave before the X server does.
+    for (QProcess *process : {&m_compositor, &m_windowManager})
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+            process->waitForFinished(5000);
+        }
+}
+
+bool Desktop::startSessionProgram(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
+    env.insert(QStringLiteral("DISPLAY"), m_display.name());
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+    // Never the real home: what these programs read or write stays in the session's folder.
+    env.insert(QStringLiteral("HOME"), m_session.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_session.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_session.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_session.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_session.filePath(QStringLiteral("config-dirs")));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardOutputFile(m_session.filePath(program + QStringLiteral(".log")));
+    process.start(program, arguments);
+    return process.waitForStarted(kSessionWaitMs);
+}
+
+QString Desktop::startSession()
+{
+    // The wallpaper: a calm mid-tone, so that a see-through window shows plainly in light and dark.
+    m_windows->setWallpaper(0x5b6f82u);
+    if (!m_options.windowManager)
+        return {};
+    if (!m_session.isValid())
+        return QStringLiteral("no folder for the desktop session");
+    const QString settings = m_session.filePath(QStringLiteral("openbox.xml"));
+    QFile file(settings);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kWindowManagerSettings) < 0)
+        return QStringLiteral("the window manager's settings could not be written");
+    file.close();
+    // The panel is on screen before the window manager starts, as a session's panel often is:
+    // the manager takes it over with the windows it finds, at its own place (a window mapped
+    // while the manager is still starting may wait for a map that never comes).
+    if (m_options.panel > 0 && !m_windows->openPanel(m_options.panel, m_options.panelEdge))
+        return QStringLiteral("the panel could not be shown");
+    if (!startSessionProgram(m_windowManager, QStringLiteral("openbox"),
+                             {QStringLiteral("--config-file"), settings, QStringLiteral("--sm-disable")}) ||
+        !QTest::qWaitFor([&] { return m_windows->hasWindowManager(); }, kSessionWaitMs))
+        return QStringLiteral("openbox did not start");
+    const QRect expected = workArea();
+    if (!QTest::qWaitFor([&] { return m_windows->workArea() == expected; }, kSessionWaitMs))
+        return QStringLiteral("the window manager did not take the panel out of the work area");
+    if (m_options.compositor) {
+        // The XRender back end: the test's X server has no GL. No shadows, no fades: a window is
+        // on screen as the program paints it, at once.
+        if (!startSessionProgram(m_compositor, QStringLiteral("picom"),
+                                 {QStringLiteral("--config"), QStringLiteral("/dev/null"), QStringLiteral("--backend"),
+                                  QStringLiteral("xrender"), QStringLiteral("--no-fading-openclose")}) ||
+            !QTest::qWaitFor([&] { return m_windows->hasCompositor(); }, kSessionWaitMs))
+            return QStringLiteral("picom did not start");
+    }
+    return {};
+}
+
+QRect Desktop::screen() const
+{
+    return QRect(QPoint(0, 0), m_options.screen);
+}
+
+QRect Desktop::workArea() const
+{
+    QRect area = screen();
+    if (!m_options.windowManager || m_options.panel <= 0)
+        return area;
+    if (m_options.panelEdge == Qt::BottomEdge)
+        area.setBottom(area.bottom() - m_options.panel);
+    else
+        area.setTop(area.top() + m_options.panel);
+    return area;
+}
 
 QProcessEnvironment Desktop::environment(const TempHome &home) const
 {

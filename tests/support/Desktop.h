@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -19,12 +22,27 @@ namespace pelko::test {
 class TempHome;
 class XWindows;
 
-// A person's desktop for a test that runs the real programs: an X server (Xvfb), a session bus
-// with a notification server, a tray and the accessibility bus, all of the test's own. Keys and
-// clicks go through the X server (XTEST, with xdotool) as a person's would.
+// What a test's desktop is made of.
+struct DesktopOptions {
+    // The screen: 1280×800 as most laptops, 1180×740 (a small one), 1920×1080.
+    QSize screen{1280, 800};
+    // A window manager (openbox: frames, placement, focus, the work area), a compositor (picom:
+    // translucent windows show what is under them) and a panel that reserves a band of `panel`
+    // pixels along `panelEdge`, taken out of the work area. Without a window manager there is
+    // neither compositor nor panel.
+    bool windowManager = true;
+    bool compositor = true;
+    int panel = 26;
+    Qt::Edge panelEdge = Qt::TopEdge;
+};
+
+// A person's desktop for a test that runs the real programs: an X server (Xvfb) with a window
+// manager, a compositor and a panel, a session bus with a notification server, a tray and the
+// accessibility bus, all of the test's own. Keys and clicks go through the X server (XTEST, with
+// xdotool) as a person's would.
 class Desktop {
 public:
-    Desktop();
+    explicit Desktop(const DesktopOptions &options = {});
     ~Desktop();
     Desktop(const Desktop &) = delete;
     Desktop &operator=(const Desktop &) = delete;
@@ -33,6 +51,13 @@ public:
     QString unavailable() const { return m_unavailable; }
 
     const PrivateDisplay &display() const { return m_display; }
+    const DesktopOptions &options() const { return m_options; }
+    // The screen's rectangle, and the part of it the window manager gives to windows (the screen
+    // less the panel).
+    QRect screen() const;
+    QRect workArea() const;
+    // The top-level windows on screen, the pointer, the keyboard focus, as the X server has them.
+    XWindows &windows() const { return *m_windows; }
     PrivateBus &bus() { return m_bus; }
     FakeNotificationServer &notifications() { return *m_notifications; }
     FakeTrayHost &tray() { return *m_tray; }
@@ -63,8 +88,18 @@ public:
 private:
     // The first tray item's bus name and object path, once a program registered one.
     std::optional<std::pair<QString, QString>> trayItem();
+    // Starts the window manager, the compositor and the panel; why it could not, or nothing.
+    QString startSession();
+    // A program of the desktop itself (window manager, compositor), run with the session's own
+    // home folder.
+    bool startSessionProgram(QProcess &process, const QString &program, const QStringList &arguments);
 
+    DesktopOptions m_options;
     PrivateDisplay m_display;
+    QTemporaryDir m_session;
+    QProcess m_windowManager;
+    QProcess m_compositor;
+    std::unique_ptr<XWindows> m_windows;
     PrivateBus m_bus;
     std::unique_ptr<FakeNotificationServer> m_notifications;
     std::unique_ptr<FakeTrayHost> m_tray;

@@ -33,7 +33,7 @@ QDBusConnection PrivateBus::connect(const QString &name)
     return QDBusConnection::connectToBus(m_address, name);
 }
 
-PrivateDisplay::PrivateDisplay()
+PrivateDisplay::PrivateDisplay(QSize size)
 {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty())
         return;
@@ -41,7 +41,8 @@ PrivateDisplay::PrivateDisplay()
     // -noreset: an X server resets itself when its last client leaves, and refuses connections
     // while it does; a program started right after the previous one ended (or between two short
     // xdotool runs) would then die with "could not connect to display" on a loaded machine.
-    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
+    const QString screen = QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height());
+    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
     if (!m_server.waitForStarted(5000))
         return;
     QByteArray out;

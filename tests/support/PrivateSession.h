@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -32,10 +33,11 @@ private:
     QStringList m_connections;
 };
 
-// An X server of the test's own (Xvfb -displayfd), on the first free display number.
+// An X server of the test's own (Xvfb -displayfd), on the first free display number, with one
+// screen of `size` (1280×800 unless said otherwise).
 class PrivateDisplay {
 public:
-    PrivateDisplay();
+    explicit PrivateDisplay(QSize size = QSize(1280, 800));
     ~PrivateDisplay();
     PrivateDisplay(const PrivateDisplay &) = delete;
     PrivateDisplay &operator=(const PrivateDisplay &) = delete;

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <Qt>
 
 #include <utility>
 
@@ -28,7 +29,9 @@ public:
     XWindows(const XWindows &) = delete;
     XWindows &operator=(const XWindows &) = delete;
 
-    // The mapped top-level windows and their rectangles, in stacking order.
+    // The mapped top-level windows and their rectangles on the screen, in stacking order. Under a
+    // window manager, a window it manages sits inside its frame: the window listed is the
+    // program's own (the one holding WM_STATE), at its place inside the frame.
     QList<std::pair<Window, QRect>> mapped();
     // The first mapped window exactly `width` wide, or {0, {}}.
     std::pair<Window, QRect> mappedOfWidth(int width);
@@ -38,6 +41,22 @@ public:
     // Opens a plain window of this connection (another application's, to the programs under
     // test) over `area` and waits until it is on screen; 0 when it could not.
     Window open(const QRect &area);
+    // Opens a desktop panel: a dock window `thickness` pixels thick along the top or the bottom
+    // edge of the screen that reserves its band (_NET_WM_STRUT_PARTIAL), so that a window manager
+    // takes it out of the work area; 0 when it could not.
+    Window openPanel(int thickness, Qt::Edge edge);
+
+    // Paints the whole screen behind the windows in `rgb`, as a wallpaper (the root window's
+    // background and the pixmap a compositor paints it from).
+    void setWallpaper(quint32 rgb);
+
+    // Whether a window manager runs (_NET_SUPPORTING_WM_CHECK names a window of it) and a
+    // compositor (the _NET_WM_CM_S0 selection has an owner).
+    bool hasWindowManager();
+    bool hasCompositor();
+    // The work area the window manager announces (_NET_WORKAREA of the first desktop), or the
+    // whole screen when none is announced.
+    QRect workArea();
 
     QPoint pointer();
     QSize size() const;
@@ -50,6 +69,11 @@ public:
 private:
     quint32 atom(const char *name);
     QByteArray title(Window window);
+    bool holdsState(Window window);
+    // The window a window manager manages in `frame` (`frame` itself when it is one), or 0.
+    Window client(Window frame, int depth = 0);
+    QList<quint32> cardinals(Window window, const char *property);
+    bool viewable(Window window);
 
     xcb_connection_t *m_c;
     Window m_root = 0;

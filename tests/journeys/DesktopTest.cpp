@@ -1,0 +1,63 @@
+// The test display is a person's desktop: a window manager that frames and places windows, a
+// compositor, and a panel whose band is out of the work area, at each screen size the journeys use.
+
+#include "support/Desktop.h"
+#include "support/XWindows.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pelko;
+
+class TestDesktop : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(TestDesktop, HasAWindowManagerACompositorAndAPanelOutOfTheWorkArea)
+{
+    test::Desktop desktop(test::DesktopOptions{.screen = GetParam()});
+    // A machine without the desktop's programs skips; one with them where they fail to start fails.
+    if (const QString why = desktop.unavailable(); why.contains(QLatin1String("not installed")))
+        GTEST_SKIP() << why.toStdString();
+    else
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    test::XWindows &windows = desktop.windows();
+    EXPECT_EQ(windows.size(), GetParam());
+    EXPECT_TRUE(windows.hasWindowManager());
+    EXPECT_TRUE(windows.hasCompositor());
+    const QRect expected(0, 26, GetParam().width(), GetParam().height() - 26);
+    EXPECT_EQ(windows.workArea(), expected);
+    EXPECT_EQ(desktop.workArea(), expected);
+
+    // Another application's window: the manager frames it (its client sits below a title bar)
+    // and keeps it off the panel's band.
+    test::XWindows other(desktop.display().name());
+    const test::XWindows::Window window = other.open(QRect(0, 0, 400, 300));
+    ASSERT_NE(window, 0u);
+    QRect placed;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto &[shown, rect] : windows.mapped())
+                if (shown == window)
+                    placed = rect;
+            return placed.isValid() && placed.top() > expected.top();
+        },
+        30000))
+        << "the window was not framed below the panel: " << placed.y();
+    EXPECT_EQ(placed.size(), QSize(400, 300));
+    EXPECT_TRUE(expected.contains(placed));
+
+    // What the screen shows: the panel's slate band at the top, the window's white.
+    QImage screen;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            screen = desktop.grabScreen();
+            return !screen.isNull() && screen.pixelColor(placed.center()) == QColor(Qt::white);
+        },
+        30000));
+    EXPECT_EQ(screen.pixelColor(GetParam().width() - 5, 10), QColor(0x2f, 0x34, 0x3f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TestDesktop, ::testing::Values(QSize(1280, 800), QSize(1180, 740), QSize(1920, 1080)),
+                         [](const auto &info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
