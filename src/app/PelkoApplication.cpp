@@ -35,6 +35,11 @@ namespace pelko::app {
 
 namespace {
 
+// How long the keyboard may be away from every window of Pelko's before the floating windows
+// count it as gone to another program: a window manager handing it over takes a few turns of
+// its loop, a person turning to another program takes longer to come back.
+constexpr int kKeyboardSettleMs = 300;
+
 // A frameless window around a scene's content: the capture window and the tray panel.
 QWidget *floatingWindow(const QString &id, QWidget *content, Qt::WindowFlags flags)
 {
@@ -255,6 +260,9 @@ void PelkoApplication::launchHooks()
 
     // The capture window goes when it stops being the active window.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &PelkoApplication::onFocusWindowChanged);
+    m_departure.setSingleShot(true);
+    m_departure.setInterval(kKeyboardSettleMs);
+    connect(&m_departure, &QTimer::timeout, this, &PelkoApplication::keyboardDeparted);
 }
 
 void PelkoApplication::registerHotKey()
@@ -414,10 +422,35 @@ void PelkoApplication::onFocusWindowChanged(QWindow *focused)
     // another program) becomes the active one. Found by identifier, never by title.
     const QWindow *previous = m_lastFocused.data();
     m_lastFocused = focused;
+    if (!focused) {
+        // The keyboard left Pelko: for another program, or only for a moment while a window
+        // manager hands it over (some take it to none of the windows between two, or give it
+        // back to the window that had it). Decided once that has settled.
+        if (previous)
+            m_departedFrom = const_cast<QWindow *>(previous);
+        m_departure.start();
+        return;
+    }
+    m_departure.stop();
+    if (!previous)
+        previous = m_departedFrom.data();
+    m_departedFrom = nullptr;
     if (!previous || previous == focused)
         return;
     for (const QString &id : {kCaptureWindowId, kTrayPanelId})
         if (QWidget *w = window(id); w && w->windowHandle() == previous)
+            dismiss(id);
+}
+
+void PelkoApplication::keyboardDeparted()
+{
+    // No window of Pelko's took the keyboard meanwhile (that would have stopped the wait).
+    const QWindow *left = m_departedFrom.data();
+    m_departedFrom = nullptr;
+    if (!left)
+        return;
+    for (const QString &id : {kCaptureWindowId, kTrayPanelId})
+        if (QWidget *w = window(id); w && w->windowHandle() == left)
             dismiss(id);
 }
 

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUuid>
 
 #include <functional>
@@ -80,6 +81,9 @@ public:
     // The window with that identifier (object name), when one exists.
     QWidget *window(const QString &id) const;
     bool isShown(const QString &id) const;
+    // The keyboard left Pelko's windows a moment ago: whether the capture window and the tray
+    // panel go is decided once the desktop has settled where it goes (see onFocusWindowChanged).
+    bool keyboardDeparturePending() const { return m_departure.isActive(); }
 
     TrayIcon &tray() { return m_tray; }
     MenuCommands &menus() { return *m_menus; }
@@ -97,6 +101,7 @@ private:
     void publishAccent();
     void fillBriefs();
     void onFocusWindowChanged(QWindow *focused);
+    void keyboardDeparted();
     bool searching() const;
 
     const AppContext &m_context;
@@ -117,6 +122,9 @@ private:
     QPointer<QWidget> m_capture;
     QPointer<QWidget> m_trayPanel;
     QPointer<QWindow> m_lastFocused;
+    // The floating window that had the keyboard when it left for no window of Pelko's.
+    QPointer<QWindow> m_departedFrom;
+    QTimer m_departure;
 
     bool m_started = false;
     bool m_wasSearching = false;

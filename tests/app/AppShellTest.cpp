@@ -149,6 +149,43 @@ TEST_F(Shell, TheCaptureWindowIsFoundByItsNameAndGoesWhenItIsNoLongerActive)
     QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), 5000);
 }
 
+// A window manager may take the keyboard to none of the windows for a moment while it hands it
+// to a window just shown: the capture window stays through that, and goes when the keyboard
+// stays with another program.
+TEST_F(Shell, TheCaptureWindowStaysWhenTheKeyboardComesBackAtOnceAndGoesWhenItStaysAway)
+{
+    app.start(false, false);
+    app.toggleCapture();
+    QWidget *capture = app.window(kCaptureWindowId);
+    ASSERT_NE(capture, nullptr);
+    capture->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), 5000);
+
+    // The keyboard goes to no window of Pelko's (the desktop says so as it does when the window
+    // manager takes it for a moment), then comes back to the capture window.
+    emit qApp->focusWindowChanged(nullptr);
+    EXPECT_TRUE(app.keyboardDeparturePending());
+    emit qApp->focusWindowChanged(capture->windowHandle());
+    EXPECT_FALSE(app.keyboardDeparturePending());
+    EXPECT_TRUE(app.isShown(kCaptureWindowId));
+
+    // Away for good: it goes once the keyboard has settled elsewhere.
+    emit qApp->focusWindowChanged(nullptr);
+    EXPECT_TRUE(app.isShown(kCaptureWindowId));
+    QTRY_VERIFY_WITH_TIMEOUT(!app.keyboardDeparturePending(), 5000);
+    EXPECT_FALSE(app.isShown(kCaptureWindowId));
+
+    // Away and straight on to another window of Pelko's: it goes at once.
+    app.toggleCapture();
+    capture = app.window(kCaptureWindowId);
+    capture->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), 5000);
+    emit qApp->focusWindowChanged(nullptr);
+    app.window(kMainWindowId)->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), 5000);
+    EXPECT_FALSE(app.keyboardDeparturePending());
+}
+
 // The tray panel drops from the icon, the card centred under it and kept on the screen, or from
 // the pointer when the desktop does not say where the icon is; it goes on a second click on the
 // icon, on Escape, on a press anywhere outside it and when another window takes the keyboard.
