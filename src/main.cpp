@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     ui::shell::ShellScenes scenes;
     const app::AppContext &context = services.context();
     app::WidgetPublisher widget(context.group, context.clock);
-    app::PelkoApplication pelko(context, scenes, desktop, notifications);
+    app::PelkoApplication pelko(context, services.writers(), scenes, desktop, notifications);
     pelko.setWidgetPublisher([&](bool searching) {
         widget.publish(context.store, context.preferences, searching, context.engine.lastSearch());
     });

@@ -30,12 +30,13 @@ class UiState;
 
 // Everything a window or a screen reads or acts on, made once by the application (AppServices)
 // and, in tests, by a TestContext. Screens receive it through their constructor and keep the
-// reference: every object it names outlives every window.
+// reference: every object it names outlives every window. The topics, the search engine and the
+// briefs are read-only here: every change of them goes through `commands`.
 struct AppContext {
-    TopicStore &store;
+    const TopicStore &store;
     Preferences &preferences;
-    SearchEngine &engine;
-    BriefWriter &briefs;
+    const SearchEngine &engine;
+    const BriefWriter &briefs;
     AgentEngine &agent;
     platform::KeyValueStore &defaults; // the settings file itself ("requestedSection"…)
     platform::AppGroup &group;         // shared with pelko-share and pelko-widget

@@ -75,7 +75,7 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_pictures =
         std::make_unique<design::SourceImage>(m_network.get(), platform::Paths::imagesDir(),
                                               [prefs = m_preferences.get()] { return AccessGate::of(*prefs); });
-    m_commands = std::make_unique<Commands>();
+    m_commands = std::make_unique<Commands>(writers());
     m_context.reset(new AppContext{*m_store, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_defaults, *m_group,
                                    *m_appearance, design::Environment{*m_motion, *m_accent, *m_animations}, *m_pictures,
                                    clock, *m_ui, *m_commands, m_updates.get()});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/DataWriters.h"
 
 #include <QObject>
 
@@ -27,7 +28,8 @@ namespace pelko::app {
 
 // The objects the application makes once and keeps for its whole life, in this order: the topic
 // store (loaded from its file), the settings, the search engine, the reading-brief writer, the
-// interface state, then what the windows draw with. `context()` hands them to every window.
+// interface state, then what the windows draw with. `context()` hands them to every window;
+// `writers()` hands the writable data to the application's own work (never to a screen).
 class AppServices final {
 public:
     // `notifier` tells the person how a search ended (the desktop's notifications in the
@@ -38,6 +40,7 @@ public:
     AppServices &operator=(const AppServices &) = delete;
 
     const AppContext &context() const { return *m_context; }
+    DataWriters writers() const { return {*m_store, *m_engine, *m_briefs}; }
 
 private:
     std::unique_ptr<platform::KeyValueStore> m_defaults;

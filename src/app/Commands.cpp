@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/UiState.h"
+#include "judging/BriefWriter.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
 #include "model/TopicSearch.h"
@@ -10,32 +11,61 @@
 
 namespace pelko::app {
 
-Commands::Commands(QObject *parent) : QObject(parent) {}
+Commands::Commands(DataWriters data, QObject *parent) : QObject(parent), m_data(data) {}
 
 void Commands::triage(const QUuid &id, TopicStatus status)
 {
-    context().store.move(id, status);
+    m_data.store.move(id, status);
 }
 
 void Commands::rate(const QUuid &id, Worth worth)
 {
-    context().store.setWorth(id, worth);
+    m_data.store.setWorth(id, worth);
 }
 
 void Commands::undo()
 {
-    if (context().store.canUndo())
-        context().store.undo();
+    if (m_data.store.canUndo())
+        m_data.store.undo();
 }
 
 bool Commands::canUndo() const
 {
-    return context().store.canUndo();
+    return m_data.store.canUndo();
+}
+
+void Commands::takeBackDecision(const QUuid &id, TopicStatus decided, bool latest)
+{
+    TopicStore &store = m_data.store;
+    const auto topic = store.topic(id);
+    if (!topic || topic->status != decided)
+        return;
+    // The decision is still the store's last change: its undo step restores it exactly.
+    // Otherwise only that topic goes back to the inbox; later changes stay.
+    if (latest && store.canUndo())
+        store.undo();
+    else
+        store.move(id, TopicStatus::inbox);
+}
+
+void Commands::setCorrection(const QUuid &id, const std::optional<Correction> &correction)
+{
+    m_data.store.setCorrection(id, correction);
+}
+
+void Commands::setNote(const QUuid &id, const std::optional<QString> &note)
+{
+    m_data.store.setNote(id, note);
+}
+
+void Commands::setProject(const QUuid &id, const std::optional<QString> &project)
+{
+    m_data.store.setProject(id, project);
 }
 
 bool Commands::canSearchNow() const
 {
-    return !context().engine.isBusy();
+    return !m_data.engine.isBusy();
 }
 
 void Commands::searchNow()
@@ -49,13 +79,13 @@ void Commands::searchNow()
 QCoro::Task<void> Commands::search()
 {
     // A search asked for by hand turns demo mode off first (the engine does it).
-    co_await context().engine.run(SearchEngine::Start::byHand);
+    co_await m_data.engine.run(SearchEngine::Start::byHand);
 }
 
 void Commands::addPending(const QList<Topic> &items)
 {
     if (!items.isEmpty())
-        context().store.add(items);
+        m_data.store.add(items);
 }
 
 Topic Commands::captureTopic(const QString &title, const std::optional<QUrl> &link, const QString &why,
@@ -86,15 +116,45 @@ std::optional<Topic> Commands::capture(const QString &title, const std::optional
     if (title.trimmed().isEmpty())
         return std::nullopt;
     const Topic topic = captureTopic(title, link, why, project, context().clock.now());
-    context().store.add({topic});
+    m_data.store.add({topic});
     emit captured(topic.id);
     return topic;
 }
 
 void Commands::takeBack(const QUuid &id)
 {
-    if (context().store.topic(id))
-        context().store.remove(id);
+    if (m_data.store.topic(id))
+        m_data.store.remove(id);
+}
+
+void Commands::studyNow(const QList<Topic> &pending)
+{
+    if (pending.isEmpty() || m_data.engine.isBusy())
+        return;
+    // Started now; the study runs to its end.
+    [[maybe_unused]] auto running = m_data.engine.studyPending(pending);
+}
+
+void Commands::dismissSearchFailure()
+{
+    const SearchPhase::Kind kind = m_data.engine.phase().kind;
+    if (kind == SearchPhase::Kind::failed || kind == SearchPhase::Kind::agentNotReady)
+        m_data.engine.setPhase(SearchPhase::idle());
+}
+
+void Commands::setDemo(bool on)
+{
+    m_data.store.setDemo(on);
+}
+
+void Commands::retrySave()
+{
+    m_data.store.save();
+}
+
+void Commands::retryBrief(const QUuid &id)
+{
+    m_data.briefs.retry(id, m_data.store, context().preferences);
 }
 
 void Commands::openSection(AppSection section)
@@ -104,7 +164,7 @@ void Commands::openSection(AppSection section)
 
 bool Commands::openTopic(const QUuid &id)
 {
-    const auto topic = context().store.topic(id);
+    const auto topic = m_data.store.topic(id);
     if (!topic)
         return false;
     const auto section = Sections::of(topic->status);
@@ -146,7 +206,7 @@ void Commands::searchWith(EngineAgent agent)
     if (!canSearchNow())
         return;
     // Started now; the search runs to its end.
-    [[maybe_unused]] auto running = context().engine.run(SearchEngine::Start::byHand, agent);
+    [[maybe_unused]] auto running = m_data.engine.run(SearchEngine::Start::byHand, agent);
 }
 
 bool Commands::addSearchIdea(const QString &query)

@@ -2,6 +2,7 @@
 
 #include "agent/EngineAgent.h"
 #include "app/AppSection.h"
+#include "app/DataWriters.h"
 
 #include <QObject>
 #include <QUrl>
@@ -14,6 +15,7 @@
 namespace pelko {
 enum class TopicStatus;
 enum class Worth;
+struct Correction;
 struct Topic;
 } // namespace pelko
 
@@ -23,13 +25,15 @@ struct AppContext;
 
 // The one road for actions that change data or navigate, shared by menus, keys, links, buttons
 // and the tray: a menu command and a key press that mean the same thing run the same code.
+// Screens hold the topics and the search engine read-only; what they change, they change here.
 // Main thread only.
 class Commands final : public QObject {
     Q_OBJECT
 
 public:
+    // `data` is what the commands write; it must outlive the object.
+    explicit Commands(DataWriters data, QObject *parent = nullptr);
     // `context` must outlive the object (it is set once the context is complete).
-    explicit Commands(QObject *parent = nullptr);
     void attach(const AppContext &context) { m_context = &context; }
 
     // A triage decision: the topic moves to `status` (one undo step).
@@ -39,6 +43,18 @@ public:
     // Reverts the last decision, when there is one.
     void undo();
     bool canUndo() const;
+    // Takes back the decision that moved the topic to `decided` (the first triage's note):
+    // nothing when the topic no longer has that status; when the decision is still the last
+    // undo step (`latest`), undone exactly; otherwise only that topic goes back to the inbox
+    // (one undo step), and later changes stay.
+    void takeBackDecision(const QUuid &id, TopicStatus decided, bool latest);
+    // Sets the person's score correction of the topic, or clears it (none). One undo step.
+    void setCorrection(const QUuid &id, const std::optional<Correction> &correction);
+
+    // Field edits of a stored topic (the next search's pending list); nothing when no topic
+    // has the id. Not undoable.
+    void setNote(const QUuid &id, const std::optional<QString> &note);
+    void setProject(const QUuid &id, const std::optional<QString> &project);
 
     // Starts a search with the current agent, unless one runs; demo mode is turned off first
     // (a search asked for by hand is about the person's own topics). Returns at once; the search
@@ -64,11 +80,26 @@ public:
     // note). Returns the topic stored, or nothing when the title is blank (nothing is written).
     std::optional<Topic> capture(const QString &title, const std::optional<QUrl> &link, const QString &why,
                                  const std::optional<QString> &project);
-    // Takes a capture back: the topic goes, as one undoable step.
+    // Takes a capture or a pending item back: the topic goes, as one undoable step; nothing
+    // when no topic has the id.
     void takeBack(const QUuid &id);
     // The pending topic a capture stores, made at `now`.
     static Topic captureTopic(const QString &title, const std::optional<QUrl> &link, const QString &why,
                               const std::optional<QString> &project, const QDateTime &now);
+
+    // Studies these pending captures now, unless the list is empty or a search or a study runs.
+    // Returns at once; the study goes on in the background.
+    void studyNow(const QList<Topic> &pending);
+    // Puts the search engine's failure away (the banner of a failed search or of a signed-out
+    // agent); nothing when the engine shows no failure.
+    void dismissSearchFailure();
+
+    // Turns demo mode on (the example data) or off (back to the person's own topics).
+    void setDemo(bool on);
+    // Writes the topics again after a failed save.
+    void retrySave();
+    // Forgets the failed brief of the topic and asks for the briefs again.
+    void retryBrief(const QUuid &id);
 
     // Asks the main window to show `section`.
     void openSection(AppSection section);
@@ -98,6 +129,7 @@ signals:
 private:
     const AppContext &context() const { return *m_context; }
 
+    DataWriters m_data;
     const AppContext *m_context = nullptr;
 };
 

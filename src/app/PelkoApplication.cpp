@@ -103,10 +103,10 @@ private:
 
 } // namespace
 
-PelkoApplication::PelkoApplication(const AppContext &context, Scenes &scenes, platform::DesktopNotifications &desktop,
-                                   Notifier &notifier, const QString &display, std::unique_ptr<platform::Tray> tray,
-                                   QObject *parent)
-    : QObject(parent), m_context(context), m_scenes(scenes), m_notifier(notifier), m_inbox(context.group),
+PelkoApplication::PelkoApplication(const AppContext &context, DataWriters data, Scenes &scenes,
+                                   platform::DesktopNotifications &desktop, Notifier &notifier, const QString &display,
+                                   std::unique_ptr<platform::Tray> tray, QObject *parent)
+    : QObject(parent), m_context(context), m_data(data), m_scenes(scenes), m_notifier(notifier), m_inbox(context.group),
       m_watcher(context.group), m_dropListener(desktop.bus()), m_hotKey(display),
       m_tray(context.design.motion, std::move(tray)),
       m_loop(
@@ -114,9 +114,9 @@ PelkoApplication::PelkoApplication(const AppContext &context, Scenes &scenes, pl
               return SearchLoop::Inputs{m_context.engine.lastSearch(), m_context.preferences.schedule(),
                                         m_context.clock.now(), searching(), m_context.store.isDemo()};
           },
-          [this] { return m_context.engine.run(SearchEngine::Start::automatic); })
+          [this] { return m_data.engine.run(SearchEngine::Start::automatic); })
 {
-    m_import = std::make_unique<ShareImport>(m_inbox, m_context.store);
+    m_import = std::make_unique<ShareImport>(m_inbox, m_data.store);
     m_menus = std::make_unique<MenuCommands>(m_context);
     connect(m_menus.get(), &MenuCommands::quitRequested, qApp, &QCoreApplication::quit);
     connect(m_menus.get(), &MenuCommands::updatesRequested, this, [this] {
@@ -160,9 +160,9 @@ void PelkoApplication::start(bool hidden, bool withTray)
 
 void PelkoApplication::launchHooks()
 {
-    TopicStore &store = m_context.store;
+    const TopicStore &store = m_context.store;
     Preferences &prefs = m_context.preferences;
-    SearchEngine &engine = m_context.engine;
+    const SearchEngine &engine = m_context.engine;
 
     // Tray icon: the dig while a search runs; the widget follows the running state too.
     m_wasSearching = searching();
@@ -294,7 +294,7 @@ void PelkoApplication::fillBriefs()
     if (ids == m_programIds)
         return;
     m_programIds = ids;
-    m_context.briefs.fill(m_context.store, m_context.preferences);
+    m_data.briefs.fill(m_data.store, m_context.preferences);
 }
 
 void PelkoApplication::openUrl(const QString &link)

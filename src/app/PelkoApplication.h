@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppSection.h"
+#include "app/DataWriters.h"
 #include "app/Notifier.h"
 #include "app/SearchLoop.h"
 #include "app/ShareImport.h"
@@ -51,11 +52,13 @@ class PelkoApplication final : public QObject {
     Q_OBJECT
 
 public:
+    // `data`: the writable topics, engine and briefs of the context, for the application's own
+    // work (the share import, the automatic search, the briefs).
     // `display`: the X display of the global key (the session's when empty); `tray`: where the
     // tray icon shows (the desktop's own tray when none is given).
-    PelkoApplication(const AppContext &context, Scenes &scenes, platform::DesktopNotifications &desktop,
-                     Notifier &notifier, const QString &display = {}, std::unique_ptr<platform::Tray> tray = {},
-                     QObject *parent = nullptr);
+    PelkoApplication(const AppContext &context, DataWriters data, Scenes &scenes,
+                     platform::DesktopNotifications &desktop, Notifier &notifier, const QString &display = {},
+                     std::unique_ptr<platform::Tray> tray = {}, QObject *parent = nullptr);
     ~PelkoApplication() override;
 
     // Runs the launch work and, unless `hidden`, shows the main window. With a tray (where the
@@ -105,6 +108,7 @@ private:
     bool searching() const;
 
     const AppContext &m_context;
+    DataWriters m_data;
     Scenes &m_scenes;
     Notifier &m_notifier;
     ShareInbox m_inbox;

@@ -302,7 +302,7 @@ QCoro::Task<void> SearchEngine::run(Start start, std::optional<EngineAgent> agen
 
 // ---- Territory to scopes ---------------------------------------------------------------------
 
-QCoro::Task<Feeds::Lookup> SearchEngine::findFeed(QString address)
+QCoro::Task<Feeds::Lookup> SearchEngine::findFeed(QString address) const
 {
     co_return co_await m_steps.findFeed(std::move(address));
 }

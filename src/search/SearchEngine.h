@@ -106,7 +106,7 @@ public:
     QCoro::Task<void> studyPending(QList<Topic> pending);
     // Looks up a trusted site's feed the way a search does (for a site the person just added);
     // never throws. Runs beside a search: it changes nothing by itself.
-    QCoro::Task<Feeds::Lookup> findFeed(QString address);
+    QCoro::Task<Feeds::Lookup> findFeed(QString address) const;
 
     // The message of a signed-out agent, naming it.
     static QString agentNotReadyMessage(EngineAgent agent);

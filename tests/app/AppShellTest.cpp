@@ -38,7 +38,7 @@ protected:
     Shell()
         : desktop(QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "pelko-shell-no-bus")),
           notifier(desktop, ctx.clock, [] { return false; }), tray(new test::FakeTray),
-          app(ctx, scenes, desktop, notifier, ":4999", std::unique_ptr<platform::Tray>(tray))
+          app(ctx, ctx.writers(), scenes, desktop, notifier, ":4999", std::unique_ptr<platform::Tray>(tray))
     {}
     ~Shell() override { QDBusConnection::disconnectFromBus("pelko-shell-no-bus"); }
 
@@ -344,7 +344,7 @@ TEST(ShellNotifications, ClickingTrierMaintenantOpensTheInbox)
     platform::DesktopNotifications desktop(bus.connect("client"));
     Notifier notifier(desktop, ctx.clock, [] { return false; });
     ui::shell::ShellScenes scenes;
-    PelkoApplication app(ctx, scenes, desktop, notifier, ":4999");
+    PelkoApplication app(ctx, ctx.writers(), scenes, desktop, notifier, ":4999");
     app.start(true, true);
     ctx.preferences.setNotifyMode(Preferences::NotifyMode::everySearch);
     QSignalSpy posted(&notifier, &Notifier::posted);
@@ -370,7 +370,7 @@ TEST(ShellHotKey, TheCaptureKeyPressedAnywhereOpensTheCaptureWindowAndClosesIt)
     Notifier notifier(desktop, ctx.clock, [] { return false; });
     ui::shell::ShellScenes scenes;
     {
-        PelkoApplication app(ctx, scenes, desktop, notifier, display.name());
+        PelkoApplication app(ctx, ctx.writers(), scenes, desktop, notifier, display.name());
         app.start(true, false);
         ASSERT_EQ(app.hotKey().status(), platform::HotKey::Status::registered);
 

@@ -30,7 +30,7 @@ TEST(UpdateCommand, TheMenuCommandBringsTheMainWindowAndAsksTheFrameworkForAChec
         platform::DesktopNotifications desktop(QDBusConnection::connectToBus(
             QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("pelko-updates-no-bus")));
         Notifier notifier(desktop, tc.clock, [] { return false; });
-        PelkoApplication app(context, scenes, desktop, notifier, QStringLiteral(":4999"));
+        PelkoApplication app(context, tc.writers(), scenes, desktop, notifier, QStringLiteral(":4999"));
         EXPECT_FALSE(app.isShown(kMainWindowId));
         app.menus().updates()->trigger();
         EXPECT_EQ(record.checks, 1);

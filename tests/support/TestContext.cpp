@@ -14,6 +14,7 @@ TestContext::TestContext()
       briefs(agent, clock, &network, BriefWriterOptions{QStringLiteral(":"), 15, QStringLiteral("fr"), folder.path()}),
       group(folder.filePath(QStringLiteral("group"))),
       pictures(&network, folder.filePath(QStringLiteral("images")), [this] { return AccessGate::of(preferences); }),
+      commands(app::DataWriters{store, engine, briefs}),
       context{store,    preferences, engine,
               briefs,   agent,       defaults,
               group,    appearance,  design::Environment{motion, accent, animations},

@@ -37,6 +37,8 @@ public:
     TestContext &operator=(const TestContext &) = delete;
 
     operator const app::AppContext &() const { return context; }
+    // The writable data behind the context (the application's own work takes it).
+    app::DataWriters writers() { return {store, engine, briefs}; }
 
     // Puts the topics in the store (one change), replacing nothing.
     void addTopics(const QList<Topic> &topics) { store.add(topics); }

@@ -1,6 +1,7 @@
 #include "ui/inbox/CorrectionEditor.h"
 
 #include "app/AppContext.h"
+#include "app/Commands.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
@@ -194,13 +195,13 @@ void CorrectionEditor::setText(const QString &text)
 
 void CorrectionEditor::save()
 {
-    m_context.store.setCorrection(m_topic.id, correctionToSave(m_topic, m_draft, m_context.clock.now()));
+    m_context.commands.setCorrection(m_topic.id, correctionToSave(m_topic, m_draft, m_context.clock.now()));
     emit dismissed();
 }
 
 void CorrectionEditor::removeCorrection()
 {
-    m_context.store.setCorrection(m_topic.id, std::nullopt);
+    m_context.commands.setCorrection(m_topic.id, std::nullopt);
     emit dismissed();
 }
 

@@ -316,32 +316,26 @@ void ContentArea::refreshBanner()
 void ContentArea::run(BannerChoice::Does does)
 {
     using Does = BannerChoice::Does;
-    const bool failure = m_context.engine.phase().kind == SearchPhase::Kind::failed ||
-        m_context.engine.phase().kind == SearchPhase::Kind::agentNotReady;
+    app::Commands &commands = m_context.commands;
     switch (does) {
-    case Does::retrySave: m_context.store.save(); break;
+    case Does::retrySave: commands.retrySave(); break;
     case Does::openFolder:
         if (m_banner && !m_banner->folder.isEmpty())
             QDesktopServices::openUrl(QUrl::fromLocalFile(m_banner->folder));
         break;
     case Does::forgetSetAside: m_setAsideClosed = m_context.store.setAsidePath(); break;
-    case Does::leaveDemo: m_context.store.setDemo(false); break;
-    case Does::dismissFailure:
-        if (failure)
-            m_context.engine.setPhase(SearchPhase::idle());
-        break;
-    case Does::searchNow: m_context.commands.searchNow(); break;
+    case Does::leaveDemo: commands.setDemo(false); break;
+    case Does::dismissFailure: commands.dismissSearchFailure(); break;
+    case Does::searchNow: commands.searchNow(); break;
     case Does::searchWith: {
         const std::optional<EngineAgent> other = m_banner ? m_banner->otherAgent : std::nullopt;
-        if (failure)
-            m_context.engine.setPhase(SearchPhase::idle());
+        commands.dismissSearchFailure();
         if (other)
-            m_context.commands.searchWith(*other);
+            commands.searchWith(*other);
         break;
     }
     case Does::reconnect:
-        if (failure)
-            m_context.engine.setPhase(SearchPhase::idle());
+        commands.dismissSearchFailure();
         m_context.ui.setSettingsPane(app::SettingsPane::launch);
         m_context.ui.setShowSettings(true);
         break;

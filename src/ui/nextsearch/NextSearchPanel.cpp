@@ -145,7 +145,7 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource insta
     column->addWidget(divider);
     column->addWidget(makeFooter());
 
-    SearchEngine &engine = context.engine;
+    const SearchEngine &engine = context.engine;
     connect(&engine, &SearchEngine::phaseChanged, this, &NextSearchPanel::refreshHeader);
     connect(&engine, &SearchEngine::busyChanged, this, &NextSearchPanel::refreshHeader);
     connect(&engine, &SearchEngine::lastSearchChanged, this, &NextSearchPanel::refreshHeader);
@@ -537,9 +537,7 @@ bool NextSearchPanel::addDropped(const QList<QUrl> &urls)
 
 void NextSearchPanel::study(const QList<Topic> &topics)
 {
-    if (topics.isEmpty() || m_context.engine.isBusy())
-        return;
-    [[maybe_unused]] auto running = m_context.engine.studyPending(topics);
+    m_context.commands.studyNow(topics);
 }
 
 void NextSearchPanel::loadDependencies()

@@ -1,6 +1,7 @@
 #include "ui/nextsearch/PendingRow.h"
 
 #include "app/AppContext.h"
+#include "app/Commands.h"
 #include "design/AccentPalette.h"
 #include "design/ActionButton.h"
 #include "design/ElidedLabel.h"
@@ -160,7 +161,7 @@ PendingRow::PendingRow(const app::AppContext &context, const Topic &topic, QWidg
 
     connect(m_why, &QLineEdit::editingFinished, this, &PendingRow::commitWhy);
     connect(m_study, &QAbstractButton::clicked, this, [this] { emit studyRequested(m_topic); });
-    connect(m_remove, &QAbstractButton::clicked, this, [this] { m_context.store.remove(m_id); });
+    connect(m_remove, &QAbstractButton::clicked, this, [this] { m_context.commands.takeBack(m_id); });
     update(topic);
 }
 
@@ -202,7 +203,7 @@ void PendingRow::chooseProject(const std::optional<QString> &project)
     const auto stored = m_context.store.topic(m_id);
     if (!stored || stored->status != TopicStatus::pending)
         return;
-    m_context.store.setProject(m_id, project);
+    m_context.commands.setProject(m_id, project);
 }
 
 void PendingRow::update(const Topic &topic)
@@ -270,7 +271,7 @@ void PendingRow::commitWhy()
     const auto stored = m_context.store.topic(m_id);
     if (stored && stored->status == TopicStatus::pending && stored->note != note) {
         m_topic.note = note;
-        m_context.store.setNote(m_id, note);
+        m_context.commands.setNote(m_id, note);
     }
     showWhy();
 }

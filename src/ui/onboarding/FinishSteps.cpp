@@ -19,7 +19,7 @@ using design::Theme;
 
 // ---- SearchingStep --------------------------------------------------------------------------
 
-SearchingStep::SearchingStep(const design::Environment &env, SearchEngine &engine, QWidget *parent)
+SearchingStep::SearchingStep(const design::Environment &env, const SearchEngine &engine, QWidget *parent)
     : QWidget(parent), m_engine(engine)
 {
     m_started.start();

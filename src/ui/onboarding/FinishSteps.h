@@ -24,7 +24,7 @@ class ToneLabel;
 class SearchingStep final : public QWidget {
     Q_OBJECT
 public:
-    SearchingStep(const design::Environment &env, SearchEngine &engine, QWidget *parent = nullptr);
+    SearchingStep(const design::Environment &env, const SearchEngine &engine, QWidget *parent = nullptr);
 
     // "Je fouille pour toi" and (seconds mod 3) + 1 dots.
     static QString heading(qint64 seconds);
@@ -37,7 +37,7 @@ public:
 private:
     void tick();
 
-    SearchEngine &m_engine;
+    const SearchEngine &m_engine;
     QElapsedTimer m_started;
     ToneLabel *m_heading;
     ToneLabel *m_clock;

@@ -117,7 +117,7 @@ QCoro::Task<void> OnboardingFlow::runFirstSearch()
 {
     QPointer<OnboardingFlow> self(this);
     const quint64 launch = ++m_launches;
-    SearchEngine &engine = m_context.engine;
+    const SearchEngine &engine = m_context.engine;
     co_await m_context.commands.search();
     // A search that was already running made the call return at once: wait for its end.
     while (self && engine.isBusy())

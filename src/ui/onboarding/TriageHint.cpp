@@ -1,6 +1,7 @@
 #include "ui/onboarding/TriageHint.h"
 
 #include "app/AppContext.h"
+#include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/Fade.h"
@@ -174,22 +175,13 @@ void TriageHint::storeChanged(const TopicChange &change)
 
 void TriageHint::undoDecision()
 {
-    TopicStore &store = m_context.store;
     // The dots go back with the undo's own spring, whatever the motion setting.
     const platform::MotionCurve undoCurve{kUndoSpring.easing(), kUndoSpring.durationMs(), 0};
     const qreal filledBefore = m_filled->real();
     if (m_decision) {
         const Decision decision = *m_decision;
-        const auto topic = store.topic(decision.id);
         m_undoing = true;
-        if (topic && topic->status == decision.status) {
-            // The decision is still the store's last change: its undo step restores it exactly.
-            // Otherwise only that topic goes back to the inbox; later changes stay.
-            if (decision.latest && store.canUndo())
-                store.undo();
-            else
-                store.move(decision.id, TopicStatus::inbox);
-        }
+        m_context.commands.takeBackDecision(decision.id, decision.status, decision.latest);
         m_undoing = false;
         m_decision.reset();
     }

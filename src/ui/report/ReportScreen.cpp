@@ -80,7 +80,7 @@ ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
             [this] { m_context.commands.openSection(app::AppSection::library); });
     connect(m_view->domainsCard(), &DomainsCard::territoryRequested, this,
             [this] { m_context.commands.openSection(app::AppSection::territory); });
-    connect(m_pending, &ReportPending::exampleRequested, this, [this] { m_context.store.setDemo(true); });
+    connect(m_pending, &ReportPending::exampleRequested, this, [this] { m_context.commands.setDemo(true); });
 
     interestsChanged();
     // The cards start below the main window's header (and its banner): where the content area

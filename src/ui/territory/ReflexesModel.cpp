@@ -16,7 +16,7 @@ const QChar kRight(0x2192);
 
 } // namespace
 
-ReflexesModel::ReflexesModel(TopicStore &store, Preferences &preferences, const Clock &clock, QObject *parent)
+ReflexesModel::ReflexesModel(const TopicStore &store, Preferences &preferences, const Clock &clock, QObject *parent)
     : QObject(parent), m_store(store), m_preferences(preferences), m_clock(clock)
 {
     connect(&m_store, &TopicStore::topicsChanged, this, &ReflexesModel::refresh);

@@ -39,7 +39,7 @@ public:
         QString condition;
     };
 
-    ReflexesModel(TopicStore &store, Preferences &preferences, const Clock &clock, QObject *parent = nullptr);
+    ReflexesModel(const TopicStore &store, Preferences &preferences, const Clock &clock, QObject *parent = nullptr);
 
     const QList<Reflex> &reflexes() const { return m_reflexes; }
     int decisions() const { return m_decisions; }
@@ -81,7 +81,7 @@ signals:
 private:
     void refresh();
 
-    TopicStore &m_store;
+    const TopicStore &m_store;
     Preferences &m_preferences;
     const Clock &m_clock;
     QList<Reflex> m_reflexes;

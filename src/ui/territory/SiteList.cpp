@@ -17,9 +17,9 @@ Bound<QList<PrioritySite>> SiteList::of(Preferences &preferences)
     return {[p] { return p->prioritySites(); }, [p](const QList<PrioritySite> &v) { p->setPrioritySites(v); }};
 }
 
-SiteList::FeedLookup SiteList::lookupOf(SearchEngine &engine)
+SiteList::FeedLookup SiteList::lookupOf(const SearchEngine &engine)
 {
-    SearchEngine *e = &engine;
+    const SearchEngine *e = &engine;
     return [e](QString address) { return e->findFeed(std::move(address)); };
 }
 

@@ -34,7 +34,7 @@ public:
 
     // The settings' list, and the search's own look-up.
     static Bound<QList<PrioritySite>> of(Preferences &preferences);
-    static FeedLookup lookupOf(SearchEngine &engine);
+    static FeedLookup lookupOf(const SearchEngine &engine);
 
     QList<PrioritySite> sites() const { return m_sites(); }
     // Look-ups started and not answered yet.

@@ -1,6 +1,7 @@
 #include "ui/topic/TopicInspector.h"
 
 #include "app/AppContext.h"
+#include "app/Commands.h"
 #include "design/InlineMarkdown.h"
 #include "design/Inset.h"
 #include "design/MoreBelowHint.h"
@@ -226,10 +227,9 @@ QWidget *TopicInspector::makeBody(const Topic &topic, Body body)
     case Body::brief: return new BriefView(env, topic, *topic.brief, false);
     case Body::writing:
     case Body::failed: {
-        const app::AppContext &context = m_context;
+        app::Commands &commands = m_context.commands;
         const QUuid id = topic.id;
-        return new BriefPending(env, topic, body == Body::failed,
-                                [&context, id] { context.briefs.retry(id, context.store, context.preferences); });
+        return new BriefPending(env, topic, body == Body::failed, [&commands, id] { commands.retryBrief(id); });
     }
     case Body::summary:
     case Body::none: break;

@@ -64,7 +64,7 @@ struct FirstRun {
     AgentEngine agents{[this] { return tc.defaults.string(QStringLiteral("agent")).value_or(QString()); }, isolated()};
     std::unique_ptr<LiveSearchBackend> backend;
     std::unique_ptr<SearchEngine> engine;
-    app::Commands commands;
+    std::unique_ptr<app::Commands> commands;
     std::unique_ptr<app::AppContext> context;
     QList<QUrl> opened;
     test::FeedAnswers feeds;
@@ -104,10 +104,11 @@ struct FirstRun {
         backend = std::make_unique<LiveSearchBackend>(agents, &tc.network, tc.clock, 10ms);
         engine = std::make_unique<SearchEngine>(tc.store, tc.preferences, tc.defaults, *backend, tc.notifier, tc.clock,
                                                 QStringLiteral("fr"));
+        commands = std::make_unique<app::Commands>(app::DataWriters{tc.store, *engine, tc.briefs});
         context = std::make_unique<app::AppContext>(
             app::AppContext{tc.store, tc.preferences, *engine, tc.briefs, agents, tc.defaults, tc.group, tc.appearance,
-                            tc.context.design, tc.pictures, tc.clock, tc.ui, commands});
-        commands.attach(*context);
+                            tc.context.design, tc.pictures, tc.clock, tc.ui, *commands});
+        commands->attach(*context);
 
         OnboardingFlow::Options options;
         options.setup.npm = npm;
@@ -273,7 +274,7 @@ TEST(OnboardingFlow, WaitsForASearchAlreadyRunning)
     tc.preferences.setInterests({"Rust"});
     HeldBackend backend;
     SearchEngine engine(tc.store, tc.preferences, tc.defaults, backend, tc.notifier, tc.clock, QStringLiteral("fr"));
-    app::Commands commands;
+    app::Commands commands(app::DataWriters{tc.store, engine, tc.briefs});
     const app::AppContext context{tc.store,    tc.preferences, engine,        tc.briefs,         tc.agent,
                                   tc.defaults, tc.group,       tc.appearance, tc.context.design, tc.pictures,
                                   tc.clock,    tc.ui,          commands};

@@ -1,0 +1,233 @@
+#!/usr/bin/env bash
+# Checks that only the application layer changes the application's data. The topic store, the
+# search engine and the brief writer are written by src/app (Commands and the application's own
+# work), by their own folders (model, search, judging) and by main.cpp; everywhere else (the
+# screens, the design system, the platform layers) they are read-only. A const AppContext makes
+# the compiler refuse a direct write; this script catches what const cannot see:
+#   - a writable handle on one of them: "TopicStore &", "SearchEngine *", "QPointer<BriefWriter>",
+#     a const_cast to one of them, or a name of the writable side (DataWriters, AppServices);
+#   - a call of one of their mutating methods on a receiver named after them (store, m_store,
+#     context.engine, briefs()…), however it was obtained.
+# The mutating methods are read from the classes' own headers: every public member function that
+# is neither const nor static.
+#   tools/check-writes.sh <src folder>
+#   tools/check-writes.sh --list <src folder>   (prints the mutating methods found)
+#   tools/check-writes.sh --self-test           (proves that planted writes are caught)
+set -euo pipefail
+
+# Class name, then its header under the source folder.
+classes=(TopicStore:model/TopicStore.h SearchEngine:search/SearchEngine.h BriefWriter:judging/BriefWriter.h)
+# Folders (and files) that may write; the paths are relative to the source folder.
+writers='^(app|model|search|judging)/|^main\.cpp$'
+
+# The public member functions of `class` in `header` that are neither const nor static, one name
+# a line. Comments are dropped; a declaration runs until a line ending in ";", "{" or "}".
+mutators() {
+    local class="$1" header="$2"
+    sed -e 's://.*$::' "$header" | awk -v class="$class" '
+        $0 ~ "^class " class "[ :{]" || $0 ~ "^class " class "$" { inside = 1; public = 0; next }
+        !inside { next }
+        /^};/ { inside = 0; next }
+        /^(public|public slots):/ { public = 1; stmt = ""; next }
+        /^[a-z ]+:[ \t]*$/ { public = 0; stmt = ""; next }
+        !public { next }
+        {
+            stmt = stmt " " $0
+            if ($0 !~ /[;{}][ \t]*$/) next
+            s = stmt; stmt = ""
+            if (s ~ /[ \t](static|using|enum|struct|class|friend|typedef)[ \t]/) next
+            if (s ~ /(Q_OBJECT|Q_PROPERTY|operator|~|= *delete|= *default)/) next
+            open = index(s, "(")
+            if (open == 0) next
+            head = substr(s, 1, open - 1)
+            sub(/[ \t]+$/, "", head)
+            n = split(head, words, /[ \t*&]+/)
+            name = words[n]
+            if (name == class || name == "" || n < 2) next
+            if (s ~ /\)[ \t]*const([ \t;{]|$)/) next
+            print name
+        }' | sort -u
+}
+
+# Every mutating method of the data classes, as one alternation for grep -E.
+mutator_pattern() {
+    local src="$1" entry names=""
+    for entry in "${classes[@]}"; do
+        local header="$src/${entry#*:}"
+        [ -f "$header" ] || { echo "check-writes: $header is missing" >&2; return 1; }
+        local found
+        found=$(mutators "${entry%%:*}" "$header")
+        [ -n "$found" ] || { echo "check-writes: no mutating method found in $header" >&2; return 1; }
+        names+=" $found"
+    done
+    # shellcheck disable=SC2086
+    printf '%s\n' $names | sort -u | paste -sd'|'
+}
+
+check() {
+    local src="$1" methods
+    methods=$(mutator_pattern "$src") || exit 1
+    local types='TopicStore|SearchEngine|BriefWriter'
+    # A writable handle: the type followed by & or * or a closing >, once the const ones are gone.
+    local handle="(^|[^:[:alnum:]_])(${types})[[:space:]]*([&*]|>)"
+    local writable='(^|[^[:alnum:]_])(DataWriters|AppServices)([^[:alnum:]_]|$)'
+    local cast="const_cast[[:space:]]*<[^>]*(${types})"
+    # A mutating call on a receiver named after the data: store, m_store, context.engine, briefs()…
+    local receiver='[[:alnum:]_]*([Ss]tore|[Ee]ngine|[Bb]riefs)(\(\))?'
+    local call="(^|[^[:alnum:]_])${receiver}[[:space:]]*(\.|->)[[:space:]]*(${methods})[[:space:]]*\("
+
+    local files=() file rel
+    while IFS= read -r -d '' file; do
+        rel="${file#"$src"/}"
+        [[ "$rel" =~ $writers ]] || files+=("$file")
+    done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+    [ ${#files[@]} -gt 0 ] || return 0
+
+    local bad=0 hit
+    while IFS= read -r hit; do
+        file="${hit%%:*}"
+        rel="${file#"$src"/}"
+        local rest="${hit#*:}"
+        local number="${rest%%:*}"
+        # A line comment goes first, so that a comment about a write is no write.
+        local text="${rest#*:}"
+        text="${text%%//*}"
+        local what="" plain="$text" type
+        for type in TopicStore SearchEngine BriefWriter; do
+            plain="${plain//const $type/}"
+        done
+        if [[ "$text" =~ $cast ]]; then
+            what="casts away the read-only access"
+        elif [[ "$text" =~ $writable ]]; then
+            what="reaches the writable side (${BASH_REMATCH[2]})"
+        elif [[ "$plain" =~ $handle ]]; then
+            what="holds a writable ${BASH_REMATCH[2]}"
+        elif [[ "$text" =~ $call ]]; then
+            what="calls ${BASH_REMATCH[5]}() on the data"
+        fi
+        [ -n "$what" ] || continue
+        text="${text#"${text%%[![:space:]]*}"}"
+        echo "$rel:$number: $what: $text"
+        bad=1
+    done < <(grep -nHE "${types}|DataWriters|AppServices|${call}" "${files[@]}" || true)
+    return $bad
+}
+
+self_test() {
+    tree=$(mktemp -d)
+    trap 'rm -rf "$tree"' EXIT
+    mkdir -p "$tree/model" "$tree/search" "$tree/judging" "$tree/app" "$tree/ui/inbox" "$tree/ui/topic" \
+        "$tree/design"
+    # The data classes: a setter, a const reader on two lines, a static, a signal and a private
+    # write; only the public non-const, non-static functions count.
+    cat > "$tree/model/TopicStore.h" <<'EOF'
+class TopicStore final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TopicStore(const Clock &clock, QObject *parent = nullptr);
+    const QList<Topic> &topics() const { return m_topics; }
+    void add(const QList<Topic> &topics); // saves
+    QList<Topic> doneThisWeek(const QDateTime &date, Qt::DayOfWeek firstDay = QLocale().firstDayOfWeek(),
+                              const QTimeZone &zone = QTimeZone::systemTimeZone()) const;
+    bool flush();
+    static bool inboxOrder(const Topic &a, const Topic &b);
+
+signals:
+    void topicsChanged();
+
+private:
+    void resetList(QList<Topic> topics);
+};
+EOF
+    cat > "$tree/search/SearchEngine.h" <<'EOF'
+class SearchEngine final : public QObject {
+public:
+    const SearchPhase &phase() const { return m_phase; }
+    void setPhase(const SearchPhase &phase);
+    QCoro::Task<void> run(Start start, std::optional<EngineAgent> agent = std::nullopt);
+};
+EOF
+    cat > "$tree/judging/BriefWriter.h" <<'EOF'
+class BriefWriter final : public QObject {
+public:
+    bool hasFailed(const QUuid &id) const { return m_failed.contains(id); }
+    void retry(const QUuid &id, TopicStore &store, Preferences &prefs);
+};
+EOF
+    local found
+    found=$(mutators TopicStore "$tree/model/TopicStore.h" | paste -sd' ')
+    [ "$found" = "add flush" ] || { echo "self-test: mutating methods read as \"$found\""; exit 1; }
+
+    # Reads, and writes where they belong: nothing to report.
+    cat > "$tree/ui/inbox/Reads.cpp" <<'EOF'
+#include "model/TopicStore.h"
+void Reads::refresh(const TopicStore &store, const SearchEngine *engine)
+{
+    connect(&m_context.store, &TopicStore::topicsChanged, this, &Reads::refresh);
+    const auto topic = m_context.store.topic(m_id); // m_context.store.add({}) would be a write
+    m_list.add(topic);
+    m_layout->removeWidget(m_row);
+    m_context.commands.setNote(m_id, note);
+    if (engine->phase().isRunning() && m_context.briefs.hasFailed(m_id))
+        m_context.commands.retryBrief(m_id);
+}
+EOF
+    cat > "$tree/app/Commands.cpp" <<'EOF'
+void Commands::triage(const QUuid &id, TopicStatus status)
+{
+    TopicStore &store = m_data.store;
+    store.add({});
+    m_data.engine.setPhase(SearchPhase::idle());
+}
+EOF
+    echo 'int main() { app::AppServices services; services.writers().store.flush(); }' > "$tree/main.cpp"
+    "$0" "$tree" >/dev/null || { echo "self-test: a clean tree was refused: $("$0" "$tree")"; exit 1; }
+
+    # Planted writes, one a line.
+    cat > "$tree/ui/topic/Writes.cpp" <<'EOF'
+void Writes::plant()
+{
+    m_store.add(topics);
+    context().engine->setPhase(SearchPhase::idle());
+    briefs().retry(id, store, prefs);
+    auto &store = const_cast<TopicStore &>(m_context.store);
+    TopicStore *held = nullptr;
+    QPointer<SearchEngine> engine;
+    const app::DataWriters data = services.writers();
+}
+EOF
+    echo 'void takeStore(BriefWriter &writer);' > "$tree/design/Hook.h"
+    local out
+    if out=$("$0" "$tree" 2>&1); then
+        echo "self-test: the planted writes were not caught"; exit 1
+    fi
+    local expected
+    expected=$(
+        cat <<'EOF'
+design/Hook.h:1: holds a writable BriefWriter
+ui/topic/Writes.cpp:3: calls add() on the data
+ui/topic/Writes.cpp:4: calls setPhase() on the data
+ui/topic/Writes.cpp:5: calls retry() on the data
+ui/topic/Writes.cpp:6: casts away the read-only access
+ui/topic/Writes.cpp:7: holds a writable TopicStore
+ui/topic/Writes.cpp:8: holds a writable SearchEngine
+ui/topic/Writes.cpp:9: reaches the writable side (DataWriters)
+EOF
+    )
+    local got
+    got=$(sed -e 's/\(: [^:]*\): .*/\1/' <<<"$out")
+    [ "$got" = "$expected" ] || { printf 'self-test: wrong report:\n%s\nexpected:\n%s\n' "$out" "$expected"; exit 1; }
+    echo "self-test passed"
+}
+
+case "${1:-}" in
+--self-test) self_test ;;
+--list)
+    src="${2:?usage: check-writes.sh --list <src folder>}"
+    mutator_pattern "$src" | tr '|' '\n'
+    ;;
+*)
+    check "${1:?usage: check-writes.sh <src folder>}"
+    ;;
+esac
