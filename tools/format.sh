@@ -9,13 +9,15 @@ format=$(command -v clang-format-14 || command -v clang-format || true)
 mapfile -t files < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 2>/dev/null ||
                      find src tests bench -name '*.cpp' -o -name '*.h')
 if [ "${1:-}" = "--check" ]; then
-    bad=0
-    for f in "${files[@]}"; do
-        [ -f "$f" ] || continue
-        if ! "$format" --dry-run -Werror "$f" >/dev/null 2>&1; then
-            echo "not in the house style: $f (run tools/format.sh)"; bad=1
-        fi
-    done
-    exit $bad
+    # clang-format prints a warning per line out of style; one line per file is enough here.
+    report=$(mktemp)
+    trap 'rm -f "$report"' EXIT
+    if ! printf '%s\0' "${files[@]}" | xargs -0 -n 20 -P "$(nproc)" "$format" --dry-run 2>"$report"; then
+        cat "$report"; echo "clang-format failed"; exit 1
+    fi
+    out=$(sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' "$report" | sort -u)
+    [ -z "$out" ] && exit 0
+    sed 's/$/: not in the house style (run tools\/format.sh)/' <<<"$out"
+    exit 1
 fi
 printf '%s\0' "${files[@]}" | xargs -0 -n 40 -P "$(nproc)" "$format" -i
