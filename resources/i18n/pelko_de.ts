@@ -362,6 +362,14 @@
         <source>Fouiller maintenant</source>
         <translation>Jetzt suchen</translation>
     </message>
+    <message>
+        <source>Ton fichier de sujets a été changé par un autre programme.</source>
+        <translation>Ein anderes Programm hat deine Themendatei geändert.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <translation>Ich hatte Änderungen zu schreiben: Ich habe seine Fassung unangetastet beiseitegelegt: %1. Nichts ist verloren.</translation>
+    </message>
 </context>
 <context>
     <name>Correction</name>
@@ -2237,6 +2245,17 @@
     </message>
 </context>
 <context>
+    <name>pelko::platform::FileWrite</name>
+    <message>
+        <source>Plus de place sur le disque</source>
+        <translation>Kein Platz mehr auf der Festplatte</translation>
+    </message>
+    <message>
+        <source>Écriture interrompue sans raison donnée par le système</source>
+        <translation>Schreiben abgebrochen, ohne dass das System einen Grund nennt</translation>
+    </message>
+</context>
+<context>
     <name>pelko::platform::Updater</name>
     <message>
         <source>Tu es à jour</source>
@@ -2468,12 +2487,28 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
   -h, --help      zeigt diese Hilfe
 </translation>
     </message>
+    <message>
+        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <translation>%1 ist ein Ordner: Ich teile nur Links, Dateien und Text.</translation>
+    </message>
+    <message>
+        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <translation>%1 ist keine normale Datei: Ich lese sie nicht und teile sie nicht.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::ShareModel</name>
     <message>
         <source>Je n’ai pas pu le transmettre à pelko. Ouvre pelko une fois, puis réessaie.</source>
         <translation>Ich konnte es nicht an pelko weitergeben. Öffne pelko einmal und versuch es dann noch mal.</translation>
+    </message>
+    <message>
+        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <translation>Deine Festplatte ist voll: Ich konnte es nicht für pelko aufheben. Mach etwas Platz frei und versuch es dann noch mal.</translation>
+    </message>
+    <message>
+        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <translation>Das ist zu lang für pelko (über 8 MB): Kürze dein Warum und versuch es dann noch mal.</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2540,13 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>Leg hier einen Link, eine Datei oder einen Text ab.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::share::StandardInput</name>
+    <message>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <translation>Der über die Standardeingabe empfangene Text ist größer als %1 MB: Ich teile ihn nicht.</translation>
     </message>
 </context>
 <context>

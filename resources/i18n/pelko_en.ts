@@ -362,6 +362,14 @@
         <source>Fouiller maintenant</source>
         <translation>Search now</translation>
     </message>
+    <message>
+        <source>Ton fichier de sujets a été changé par un autre programme.</source>
+        <translation>Your topics file was changed by another program.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <translation>I had changes to write to it: I kept its version aside, untouched: %1. Nothing is lost.</translation>
+    </message>
 </context>
 <context>
     <name>Correction</name>
@@ -2237,6 +2245,17 @@
     </message>
 </context>
 <context>
+    <name>pelko::platform::FileWrite</name>
+    <message>
+        <source>Plus de place sur le disque</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Écriture interrompue sans raison donnée par le système</source>
+        <translation>Writing stopped without the system giving a reason</translation>
+    </message>
+</context>
+<context>
     <name>pelko::platform::Updater</name>
     <message>
         <source>Tu es à jour</source>
@@ -2468,12 +2487,28 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
   -h, --help      shows this help
 </translation>
     </message>
+    <message>
+        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <translation>%1 is a folder: I only share links, files and text.</translation>
+    </message>
+    <message>
+        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <translation>%1 is not a regular file: I won’t read it or share it.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::ShareModel</name>
     <message>
         <source>Je n’ai pas pu le transmettre à pelko. Ouvre pelko une fois, puis réessaie.</source>
         <translation>I couldn’t pass it on to pelko. Open pelko once, then try again.</translation>
+    </message>
+    <message>
+        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <translation>Your disk is full: I couldn’t keep it for pelko. Free up some space, then try again.</translation>
+    </message>
+    <message>
+        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <translation>That’s too long for pelko (over 8 MB): shorten your why, then try again.</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2540,13 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>Drop a link, a file or a text here.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::share::StandardInput</name>
+    <message>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <translation>The text received on standard input is over %1 MB: I won’t share it.</translation>
     </message>
 </context>
 <context>

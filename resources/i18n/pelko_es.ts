@@ -362,6 +362,14 @@
         <source>Fouiller maintenant</source>
         <translation>Buscar ahora</translation>
     </message>
+    <message>
+        <source>Ton fichier de sujets a été changé par un autre programme.</source>
+        <translation>Otro programa ha cambiado tu archivo de temas.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <translation>Tenía cambios que escribir: he apartado su versión sin tocarla: %1. No se ha perdido nada.</translation>
+    </message>
 </context>
 <context>
     <name>Correction</name>
@@ -2237,6 +2245,17 @@
     </message>
 </context>
 <context>
+    <name>pelko::platform::FileWrite</name>
+    <message>
+        <source>Plus de place sur le disque</source>
+        <translation>No queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>Écriture interrompue sans raison donnée par le système</source>
+        <translation>La escritura se interrumpió sin que el sistema diera un motivo</translation>
+    </message>
+</context>
+<context>
     <name>pelko::platform::Updater</name>
     <message>
         <source>Tu es à jour</source>
@@ -2468,12 +2487,28 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
   -h, --help      muestra esta ayuda
 </translation>
     </message>
+    <message>
+        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <translation>%1 es una carpeta: solo comparto enlaces, archivos y texto.</translation>
+    </message>
+    <message>
+        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <translation>%1 no es un archivo normal: no lo leo ni lo comparto.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::ShareModel</name>
     <message>
         <source>Je n’ai pas pu le transmettre à pelko. Ouvre pelko une fois, puis réessaie.</source>
         <translation>No he podido pasárselo a pelko. Abre pelko una vez y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <translation>Tu disco está lleno: no he podido guardarlo para pelko. Libera un poco de espacio y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <translation>Es demasiado largo para pelko (más de 8 MB): acorta tu porqué y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2540,13 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>Suelta aquí un enlace, un archivo o un texto.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::share::StandardInput</name>
+    <message>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <translation>El texto recibido por la entrada estándar supera los %1 MB: no lo comparto.</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,14 @@
         <source>Fouiller maintenant</source>
         <translation>Cerca ora</translation>
     </message>
+    <message>
+        <source>Ton fichier de sujets a été changé par un autre programme.</source>
+        <translation>Un altro programma ha cambiato il tuo file degli argomenti.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <translation>Avevo delle modifiche da scriverci: ho messo da parte la sua versione senza toccarla: %1. Non si è perso niente.</translation>
+    </message>
 </context>
 <context>
     <name>Correction</name>
@@ -2237,6 +2245,17 @@
     </message>
 </context>
 <context>
+    <name>pelko::platform::FileWrite</name>
+    <message>
+        <source>Plus de place sur le disque</source>
+        <translation>Non c’è più spazio sul disco</translation>
+    </message>
+    <message>
+        <source>Écriture interrompue sans raison donnée par le système</source>
+        <translation>Scrittura interrotta senza che il sistema desse un motivo</translation>
+    </message>
+</context>
+<context>
     <name>pelko::platform::Updater</name>
     <message>
         <source>Tu es à jour</source>
@@ -2468,12 +2487,28 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
   -h, --help      mostra questo aiuto
 </translation>
     </message>
+    <message>
+        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <translation>%1 è una cartella: condivido solo link, file e testo.</translation>
+    </message>
+    <message>
+        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <translation>%1 non è un file normale: non lo leggo e non lo condivido.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::ShareModel</name>
     <message>
         <source>Je n’ai pas pu le transmettre à pelko. Ouvre pelko une fois, puis réessaie.</source>
         <translation>Non sono riuscito a passarlo a pelko. Apri pelko una volta, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <translation>Il tuo disco è pieno: non sono riuscito a tenerlo per pelko. Libera un po’ di spazio, poi riprova.</translation>
+    </message>
+    <message>
+        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <translation>È troppo lungo per pelko (più di 8 MB): accorcia il tuo perché, poi riprova.</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2540,13 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>Trascina qui un link, un file o un testo.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::share::StandardInput</name>
+    <message>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <translation>Il testo ricevuto dallo standard input supera i %1 MB: non lo condivido.</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,14 @@
         <source>Fouiller maintenant</source>
         <translation>今すぐ探す</translation>
     </message>
+    <message>
+        <source>Ton fichier de sujets a été changé par un autre programme.</source>
+        <translation>トピックのファイルが別のプログラムに書き換えられたよ。</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <translation>書き込む変更があったから、そのバージョンは手を付けずに別にしておいたよ: %1。何もなくなってないよ。</translation>
+    </message>
 </context>
 <context>
     <name>Correction</name>
@@ -2228,6 +2236,17 @@
     </message>
 </context>
 <context>
+    <name>pelko::platform::FileWrite</name>
+    <message>
+        <source>Plus de place sur le disque</source>
+        <translation>ディスクの空きがない</translation>
+    </message>
+    <message>
+        <source>Écriture interrompue sans raison donnée par le système</source>
+        <translation>システムが理由を示さないまま書き込みが止まった</translation>
+    </message>
+</context>
+<context>
     <name>pelko::platform::Updater</name>
     <message>
         <source>Tu es à jour</source>
@@ -2459,12 +2478,28 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
   -h, --help        このヘルプを表示
 </translation>
     </message>
+    <message>
+        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <translation>%1 はフォルダだよ。共有できるのはリンク、ファイル、テキストだけなんだ。</translation>
+    </message>
+    <message>
+        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <translation>%1 は普通のファイルじゃないから、読まないし共有もしないよ。</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::ShareModel</name>
     <message>
         <source>Je n’ai pas pu le transmettre à pelko. Ouvre pelko une fois, puis réessaie.</source>
         <translation>pelko に渡せなかった。一度 pelko を開いてから、もう一度試してね。</translation>
+    </message>
+    <message>
+        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <translation>ディスクがいっぱいで、pelko のために取っておけなかった。少し空きを作ってから、もう一度試してね。</translation>
+    </message>
+    <message>
+        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <translation>pelko には長すぎるよ（8 MB 超え）。理由を短くしてから、もう一度試してね。</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2531,13 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>リンク、ファイル、テキストをここにドロップ。</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::share::StandardInput</name>
+    <message>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <translation>標準入力で受け取ったテキストが %1 MB を超えているから、共有しないよ。</translation>
     </message>
 </context>
 <context>

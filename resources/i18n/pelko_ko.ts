@@ -358,6 +358,14 @@
         <source>Fouiller maintenant</source>
         <translation>지금 탐색</translation>
     </message>
+    <message>
+        <source>Ton fichier de sujets a été changé par un autre programme.</source>
+        <translation>다른 프로그램이 주제 파일을 바꿨어요.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <translation>써야 할 변경 사항이 있어서, 그 버전은 손대지 않고 따로 두었어요: %1. 잃어버린 건 없어요.</translation>
+    </message>
 </context>
 <context>
     <name>Correction</name>
@@ -2228,6 +2236,17 @@
     </message>
 </context>
 <context>
+    <name>pelko::platform::FileWrite</name>
+    <message>
+        <source>Plus de place sur le disque</source>
+        <translation>디스크에 남은 공간이 없어요</translation>
+    </message>
+    <message>
+        <source>Écriture interrompue sans raison donnée par le système</source>
+        <translation>시스템이 이유를 알려 주지 않은 채 쓰기가 멈췄어요</translation>
+    </message>
+</context>
+<context>
     <name>pelko::platform::Updater</name>
     <message>
         <source>Tu es à jour</source>
@@ -2459,12 +2478,28 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
   -h, --help      이 도움말 보기
 </translation>
     </message>
+    <message>
+        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <translation>%1은(는) 폴더예요. 링크, 파일, 텍스트만 공유할 수 있어요.</translation>
+    </message>
+    <message>
+        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <translation>%1은(는) 일반 파일이 아니에요. 읽지도 공유하지도 않을게요.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::ShareModel</name>
     <message>
         <source>Je n’ai pas pu le transmettre à pelko. Ouvre pelko une fois, puis réessaie.</source>
         <translation>pelko에 전달하지 못했어요. pelko를 한 번 연 다음 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <translation>디스크가 가득 찼어요. pelko를 위해 보관하지 못했어요. 공간을 조금 비운 다음 다시 시도해 주세요.</translation>
+    </message>
+    <message>
+        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <translation>pelko에는 너무 길어요(8MB 초과). 이유를 줄인 다음 다시 시도해 주세요.</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2531,13 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>여기에 링크, 파일 또는 텍스트를 놓아 주세요.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::share::StandardInput</name>
+    <message>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <translation>표준 입력으로 받은 텍스트가 %1MB를 넘어요. 공유하지 않을게요.</translation>
     </message>
 </context>
 <context>

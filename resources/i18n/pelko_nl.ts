@@ -362,6 +362,14 @@
         <source>Fouiller maintenant</source>
         <translation>Nu zoeken</translation>
     </message>
+    <message>
+        <source>Ton fichier de sujets a été changé par un autre programme.</source>
+        <translation>Een ander programma heeft je onderwerpenbestand gewijzigd.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <translation>Ik had wijzigingen om weg te schrijven: ik heb zijn versie onaangeroerd opzijgezet: %1. Er is niets verloren.</translation>
+    </message>
 </context>
 <context>
     <name>Correction</name>
@@ -2237,6 +2245,17 @@
     </message>
 </context>
 <context>
+    <name>pelko::platform::FileWrite</name>
+    <message>
+        <source>Plus de place sur le disque</source>
+        <translation>Geen ruimte meer op de schijf</translation>
+    </message>
+    <message>
+        <source>Écriture interrompue sans raison donnée par le système</source>
+        <translation>Schrijven afgebroken zonder dat het systeem een reden gaf</translation>
+    </message>
+</context>
+<context>
     <name>pelko::platform::Updater</name>
     <message>
         <source>Tu es à jour</source>
@@ -2468,12 +2487,28 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
   -h, --help      toont deze hulp
 </translation>
     </message>
+    <message>
+        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <translation>%1 is een map: ik deel alleen links, bestanden en tekst.</translation>
+    </message>
+    <message>
+        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <translation>%1 is geen gewoon bestand: ik lees het niet en deel het niet.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::ShareModel</name>
     <message>
         <source>Je n’ai pas pu le transmettre à pelko. Ouvre pelko une fois, puis réessaie.</source>
         <translation>Ik kon het niet aan pelko doorgeven. Open pelko één keer en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <translation>Je schijf is vol: ik kon het niet voor pelko bewaren. Maak wat ruimte vrij en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <translation>Dat is te lang voor pelko (meer dan 8 MB): maak je waarom korter en probeer het dan opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2540,13 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>Sleep hier een link, een bestand of een tekst naartoe.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::share::StandardInput</name>
+    <message>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <translation>De tekst op standaardinvoer is groter dan %1 MB: ik deel hem niet.</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,14 @@
         <source>Fouiller maintenant</source>
         <translation>Pesquisar agora</translation>
     </message>
+    <message>
+        <source>Ton fichier de sujets a été changé par un autre programme.</source>
+        <translation>Outro programa mudou seu arquivo de assuntos.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <translation>Eu tinha mudanças para gravar: deixei a versão dele de lado, sem mexer: %1. Nada se perdeu.</translation>
+    </message>
 </context>
 <context>
     <name>Correction</name>
@@ -2237,6 +2245,17 @@
     </message>
 </context>
 <context>
+    <name>pelko::platform::FileWrite</name>
+    <message>
+        <source>Plus de place sur le disque</source>
+        <translation>Não há mais espaço no disco</translation>
+    </message>
+    <message>
+        <source>Écriture interrompue sans raison donnée par le système</source>
+        <translation>A gravação parou sem o sistema dar um motivo</translation>
+    </message>
+</context>
+<context>
     <name>pelko::platform::Updater</name>
     <message>
         <source>Tu es à jour</source>
@@ -2468,12 +2487,28 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
   -h, --help      mostra esta ajuda
 </translation>
     </message>
+    <message>
+        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <translation>%1 é uma pasta: eu só compartilho links, arquivos e texto.</translation>
+    </message>
+    <message>
+        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <translation>%1 não é um arquivo comum: não vou ler nem compartilhar.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::ShareModel</name>
     <message>
         <source>Je n’ai pas pu le transmettre à pelko. Ouvre pelko une fois, puis réessaie.</source>
         <translation>Não consegui passar para o pelko. Abra o pelko uma vez e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <translation>Seu disco está cheio: não consegui guardar para o pelko. Libere um pouco de espaço e tente de novo.</translation>
+    </message>
+    <message>
+        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <translation>Está longo demais para o pelko (mais de 8 MB): encurte seu porquê e tente de novo.</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2540,13 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>Solte aqui um link, um arquivo ou um texto.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::share::StandardInput</name>
+    <message>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <translation>O texto recebido pela entrada padrão passa de %1 MB: não vou compartilhar.</translation>
     </message>
 </context>
 <context>

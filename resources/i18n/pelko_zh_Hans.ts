@@ -358,6 +358,14 @@
         <source>Fouiller maintenant</source>
         <translation>立即搜索</translation>
     </message>
+    <message>
+        <source>Ton fichier de sujets a été changé par un autre programme.</source>
+        <translation>你的话题文件被另一个程序改过了。</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <translation>我有改动要写进去：我把它的版本原封不动地放到了一边：%1。什么都没丢。</translation>
+    </message>
 </context>
 <context>
     <name>Correction</name>
@@ -2228,6 +2236,17 @@
     </message>
 </context>
 <context>
+    <name>pelko::platform::FileWrite</name>
+    <message>
+        <source>Plus de place sur le disque</source>
+        <translation>磁盘空间已满</translation>
+    </message>
+    <message>
+        <source>Écriture interrompue sans raison donnée par le système</source>
+        <translation>写入中断，系统没有给出原因</translation>
+    </message>
+</context>
+<context>
     <name>pelko::platform::Updater</name>
     <message>
         <source>Tu es à jour</source>
@@ -2459,12 +2478,28 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
   -h, --help      显示此帮助
 </translation>
     </message>
+    <message>
+        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <translation>%1 是一个文件夹：我只分享链接、文件和文字。</translation>
+    </message>
+    <message>
+        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <translation>%1 不是普通文件：我不会读取，也不会分享它。</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::ShareModel</name>
     <message>
         <source>Je n’ai pas pu le transmettre à pelko. Ouvre pelko une fois, puis réessaie.</source>
         <translation>我没能把它交给 pelko。先打开一次 pelko，然后重试。</translation>
+    </message>
+    <message>
+        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <translation>你的磁盘满了：我没能为 pelko 存下它。腾出一点空间，然后重试。</translation>
+    </message>
+    <message>
+        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <translation>这对 pelko 来说太长了（超过 8 MB）：把你的理由写短一点，然后重试。</translation>
     </message>
 </context>
 <context>
@@ -2496,6 +2531,13 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>把链接、文件或文本拖到这里。</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::share::StandardInput</name>
+    <message>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <translation>从标准输入收到的文字超过了 %1 MB：我不会分享它。</translation>
     </message>
 </context>
 <context>

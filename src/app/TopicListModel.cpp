@@ -8,26 +8,8 @@
 
 namespace pelko::app {
 
-namespace {
-
-// The query's topics with a repeated id dropped (a row is a topic id).
-QList<Topic> distinct(QList<Topic> topics)
-{
-    QSet<QUuid> seen;
-    seen.reserve(topics.size());
-    topics.removeIf([&seen](const Topic &topic) {
-        if (seen.contains(topic.id))
-            return true;
-        seen.insert(topic.id);
-        return false;
-    });
-    return topics;
-}
-
-} // namespace
-
 TopicListModel::TopicListModel(const TopicStore &store, Query query, QObject *parent)
-    : QAbstractListModel(parent), m_store(store), m_query(std::move(query)), m_topics(distinct(m_query.run(store)))
+    : QAbstractListModel(parent), m_store(store), m_query(std::move(query)), m_topics(m_query.run(store))
 {
     rebuildIndex();
     connect(&store, &TopicStore::topicsUpdated, this, &TopicListModel::onStoreChange);
@@ -175,16 +157,13 @@ bool TopicListModel::place(const TopicChange &change)
     if (withRow > 1)
         return false;
 
-    // Where each named topic stands in the store; a repeated id is left to the full query.
+    // Where each named topic stands in the store (an id is the store's only once).
     const QList<Topic> &stored = m_store.topics();
     QList<qsizetype> at(named.size(), -1);
     for (qsizetype i = 0; i < stored.size(); ++i) {
         for (int k = 0; k < named.size(); ++k) {
-            if (stored[i].id != named[k])
-                continue;
-            if (at[k] >= 0)
-                return false;
-            at[k] = i;
+            if (stored[i].id == named[k])
+                at[k] = i;
         }
     }
 
@@ -254,7 +233,7 @@ bool TopicListModel::place(const TopicChange &change)
 
 void TopicListModel::refresh(const QList<QUuid> &changed, bool allChanged)
 {
-    const QList<Topic> next = distinct(m_query.run(m_store));
+    const QList<Topic> next = m_query.run(m_store);
     QHash<QUuid, int> nextRows;
     nextRows.reserve(next.size());
     for (int row = 0; row < next.size(); ++row)

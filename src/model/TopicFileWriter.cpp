@@ -1,11 +1,53 @@
 #include "model/TopicFileWriter.h"
 
 #include "model/TopicFile.h"
+#include "platform/core/FileWrite.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace pelko {
+
+namespace {
+
+qint64 nanoseconds(const timespec &time)
+{
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// The whole file, or nothing when it cannot be read.
+std::optional<QByteArray> readWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace
+
+TopicFileWriter::Stamp TopicFileWriter::Stamp::of(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {true,
+            quint64(info.st_dev),
+            quint64(info.st_ino),
+            qint64(info.st_size),
+            nanoseconds(info.st_mtim),
+            nanoseconds(info.st_ctim)};
+}
+
+QByteArray TopicFileWriter::digest(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_160);
+}
 
 TopicFileWriter::TopicFileWriter(QObject *receiver, std::function<void(const Result &)> onResult)
     : m_receiver(receiver), m_onResult(std::move(onResult))
@@ -27,7 +69,8 @@ void TopicFileWriter::submit(Job job)
 {
     {
         std::lock_guard lock(m_mutex);
-        if (!m_queue.empty() && m_queue.back().path == job.path) {
+        if (job.kind == Job::Kind::write && !m_queue.empty() && m_queue.back().kind == Job::Kind::write &&
+            m_queue.back().path == job.path) {
             // The waiting job holds an older whole file for the same path: this one replaces it.
             m_queue.back() = std::move(job);
         } else {
@@ -77,7 +120,8 @@ void TopicFileWriter::run()
         Result result = perform(std::move(job));
 
         lock.lock();
-        m_results.push_back(std::move(result));
+        if (result.kind != Job::Kind::adopt)
+            m_results.push_back(std::move(result));
         m_busy = false;
         const bool idle = m_queue.empty();
         if (m_receiver) {
@@ -91,6 +135,21 @@ void TopicFileWriter::run()
 
 TopicFileWriter::Result TopicFileWriter::perform(Job job)
 {
+    switch (job.kind) {
+    case Job::Kind::write: return write(std::move(job));
+    case Job::Kind::check: return check(job);
+    case Job::Kind::adopt: {
+        Known &known = m_known[job.path];
+        known.stamp = job.stamp;
+        known.digest = job.digest.isEmpty() && job.stamp.exists ? digest(job.bytes) : job.digest;
+        return {Job::Kind::adopt, job.path, job.sequence, true, {}, {}, {}, false, {}, {}, {}};
+    }
+    }
+    return {};
+}
+
+TopicFileWriter::Result TopicFileWriter::write(Job job)
+{
     Result result;
     result.path = job.path;
     result.sequence = job.sequence;
@@ -100,8 +159,71 @@ TopicFileWriter::Result TopicFileWriter::perform(Job job)
         job.fragments[i] = TopicFile::encodeFragment(job.topics.at(i));
         result.encoded.append({job.keys.at(i), job.fragments[i]});
     }
-    result.error = writeFile(job.path, TopicFile::assemble(job.fragments));
+
+    const auto known = m_known.find(job.path);
+    if (known != m_known.end()) {
+        // Another program may have changed the file since Pelko last read or wrote it: its
+        // version is kept as it is, beside, before anything is written.
+        const Stamp now = Stamp::of(job.path);
+        if (now.exists && !(now == known->second.stamp)) {
+            const std::optional<QByteArray> theirs = readWhole(job.path);
+            const bool same = known->second.stamp.exists && theirs && digest(*theirs) == known->second.digest;
+            if (!same) {
+                const QString base = job.path + QStringLiteral(".changed-") +
+                    job.at.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+                QString keptAs = base;
+                for (int n = 2; QFileInfo::exists(keptAs); ++n)
+                    keptAs = base + QStringLiteral("-%1").arg(n);
+                if (::rename(QFile::encodeName(job.path).constData(), QFile::encodeName(keptAs).constData()) != 0) {
+                    result.error =
+                        QStringLiteral("%1 was changed by another program and cannot be kept aside (%2); it is "
+                                       "not written over")
+                            .arg(job.path, QString::fromLocal8Bit(std::strerror(errno)));
+                    return result;
+                }
+                result.keptAside = keptAs;
+            }
+        }
+    }
+
+    const QByteArray bytes = TopicFile::assemble(job.fragments);
+    result.error = writeFile(job.path, bytes);
     result.ok = result.error.isEmpty();
+    if (result.ok)
+        m_known[job.path] = Known{Stamp::of(job.path), digest(bytes)};
+    return result;
+}
+
+TopicFileWriter::Result TopicFileWriter::check(const Job &job)
+{
+    Result result;
+    result.kind = Job::Kind::check;
+    result.path = job.path;
+    result.sequence = job.sequence;
+    result.ok = true;
+    const auto known = m_known.find(job.path);
+    if (known == m_known.end())
+        return result;
+    const Stamp now = Stamp::of(job.path);
+    // A file that went is written again at the next change; one that did not move is Pelko's.
+    if (!now.exists || now == known->second.stamp)
+        return result;
+    const std::optional<QByteArray> bytes = readWhole(job.path);
+    if (!bytes) // unreadable for now: looked at again at its next change
+        return result;
+    const QByteArray sum = digest(*bytes);
+    if (known->second.stamp.exists && sum == known->second.digest) {
+        // The same bytes (touched, or copied over with themselves): nothing changed.
+        known->second.stamp = now;
+        return result;
+    }
+    result.changedElsewhere = true;
+    result.theirKnown = Known{now, sum};
+    auto decoded = TopicFile::decode(*bytes);
+    if (decoded)
+        result.theirs = std::move(decoded).value();
+    else
+        result.theirProblem = decoded.errorText();
     return result;
 }
 
@@ -112,16 +234,8 @@ QString TopicFileWriter::writeFile(const QString &path, const QByteArray &bytes)
     // the person deliberately made read-only.
     if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
         return QStringLiteral("%1 is read-only").arg(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
+    if (const auto failure = platform::FileWrite::replace(path, bytes))
+        return failure->reason;
     return {};
 }
 

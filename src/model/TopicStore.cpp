@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHash>
 
 #include <algorithm>
@@ -54,6 +55,13 @@ TopicStore::TopicStore(const QString &filePath, const Clock &clock, QObject *par
       m_writer(std::make_unique<TopicFileWriter>(
           this, [this](const TopicFileWriter::Result &result) { applyResult(result); }))
 {
+    // Another program may write the file in several steps: it is looked at once they have settled.
+    m_watcher = new QFileSystemWatcher(this);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settleMs);
+    connect(&m_settle, &QTimer::timeout, this, &TopicStore::checkFile);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
     load();
 }
 
@@ -129,9 +137,12 @@ void TopicStore::load()
 {
     // A write still on its way would land after this read.
     m_writer->flush();
+    watchFile();
     const QFileInfo info(m_filePath);
     if (!info.exists()) {
-        // No file yet: the first mutation makes it. This is where sample data may step in.
+        // No file yet: the first mutation makes it (one another program makes meanwhile is
+        // taken in, or kept aside). This is where sample data may step in.
+        adopt({}, {});
         if (m_fallback) {
             if (auto sample = m_fallback()) {
                 resetList(std::move(*sample));
@@ -143,11 +154,13 @@ void TopicStore::load()
 
     QString problem;
     QList<Topic> loaded;
+    const TopicFileWriter::Stamp stamp = TopicFileWriter::Stamp::of(m_filePath);
+    QByteArray bytes;
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         problem = file.errorString();
     } else {
-        const QByteArray bytes = file.readAll();
+        bytes = file.readAll();
         file.close();
         auto decoded = TopicFile::decode(bytes);
         if (decoded)
@@ -169,7 +182,9 @@ void TopicStore::load()
             keptAs = base + QStringLiteral("-%1").arg(n);
         if (QFile::rename(m_filePath, keptAs)) {
             qCWarning(lcStore).noquote() << "store: kept the unreadable topic file as" << keptAs;
+            adopt({}, {});
             m_setAsidePath = keptAs;
+            m_setAsideReason = SetAside::unreadable;
             emit topicFileSetAside(keptAs);
         } else {
             m_protectedFile = m_filePath;
@@ -181,10 +196,63 @@ void TopicStore::load()
         return;
     }
 
-    for (Topic &topic : loaded)
+    adopt(stamp, bytes);
+    takeFileList(std::move(loaded));
+}
+
+void TopicStore::takeFileList(QList<Topic> topics)
+{
+    for (Topic &topic : topics)
         TopicFile::cleanSummary(topic.summary);
-    // The file keeps the old summaries until the next save writes the list again.
-    resetList(std::move(loaded));
+    // The file keeps the old summaries until the next save writes the list again; repeated ids
+    // are written at once, so that the new ones stay the same from one start to the next.
+    if (const qsizetype renumbered = resetList(std::move(topics))) {
+        qCWarning(lcStore).noquote() << "store:" << renumbered << "topics of" << m_filePath
+                                     << "repeated the id of an earlier one: each was given a new id";
+        save();
+    }
+}
+
+void TopicStore::adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest)
+{
+    TopicFileWriter::Job job;
+    job.kind = TopicFileWriter::Job::Kind::adopt;
+    job.path = m_filePath;
+    job.stamp = stamp;
+    job.bytes = bytes;
+    job.digest = digest;
+    m_writer->submit(std::move(job));
+}
+
+void TopicStore::watchFile()
+{
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    QStringList wanted;
+    for (const QString &path : {folder, m_filePath}) {
+        if (QFileInfo::exists(path))
+            wanted.append(path);
+    }
+    QStringList watched = m_watcher->directories() + m_watcher->files();
+    for (const QString &path : std::as_const(watched)) {
+        if (!wanted.contains(path))
+            m_watcher->removePath(path);
+    }
+    watched = m_watcher->directories() + m_watcher->files();
+    for (const QString &path : std::as_const(wanted)) {
+        if (!watched.contains(path))
+            m_watcher->addPath(path);
+    }
+}
+
+void TopicStore::checkFile()
+{
+    // A file replaced by another one is watched anew.
+    watchFile();
+    TopicFileWriter::Job job;
+    job.kind = TopicFileWriter::Job::Kind::check;
+    job.path = m_filePath;
+    job.sequence = m_sequence;
+    m_writer->submit(std::move(job));
 }
 
 void TopicStore::save()
@@ -199,6 +267,7 @@ void TopicStore::save()
     TopicFileWriter::Job job;
     job.path = m_filePath;
     job.sequence = ++m_sequence;
+    job.at = now();
     job.fragments = m_encoded;
     if (std::any_of(m_encoded.cbegin(), m_encoded.cend(), [](const QByteArray &b) { return b.isNull(); })) {
         job.topics = m_topics;
@@ -215,6 +284,19 @@ bool TopicStore::flush()
 
 void TopicStore::applyResult(const TopicFileWriter::Result &result)
 {
+    if (result.kind == TopicFileWriter::Job::Kind::check) {
+        applyCheck(result);
+        return;
+    }
+    if (!result.keptAside.isEmpty()) {
+        qCWarning(lcStore).noquote() << "store:" << result.path
+                                     << "was changed by another program while changes were waiting to be written; its "
+                                        "version is kept as"
+                                     << result.keptAside;
+        m_setAsidePath = result.keptAside;
+        m_setAsideReason = SetAside::changedElsewhere;
+        emit topicFileSetAside(result.keptAside);
+    }
     if (!result.encoded.isEmpty()) {
         // Encodings made on the writer's thread: kept for the topics that still lack one (a
         // topic changed since was encoded again here and keeps its newer form).
@@ -242,6 +324,34 @@ void TopicStore::applyResult(const TopicFileWriter::Result &result)
     emit saveFailed(result.error);
 }
 
+void TopicStore::applyCheck(const TopicFileWriter::Result &result)
+{
+    if (result.path != m_filePath)
+        return;
+    if (!result.changedElsewhere) {
+        emit fileChecked(false);
+        return;
+    }
+    // A write asked for since the check keeps the other version aside itself.
+    if (result.sequence == m_sequence) {
+        if (result.theirs) {
+            qCWarning(lcStore).noquote() << "store:" << m_filePath << "was changed by another program; read again";
+            if (!m_history.isEmpty()) { // the decisions were made on another list
+                m_history.clear();
+                emit historyChanged();
+            }
+            adopt(result.theirKnown.stamp, {}, result.theirKnown.digest);
+            takeFileList(*result.theirs);
+        } else {
+            // Unreadable: kept aside by the write of the list as it stands, never lost.
+            qCWarning(lcStore).noquote() << "store:" << m_filePath
+                                         << "was changed by another program and cannot be read:" << result.theirProblem;
+            save();
+        }
+    }
+    emit fileChecked(true);
+}
+
 void TopicStore::setSaveError(const QString &error)
 {
     if (m_saveError == error)
@@ -261,6 +371,22 @@ qsizetype TopicStore::indexOf(const QUuid &id) const
     return -1;
 }
 
+qsizetype TopicStore::renumberRepeats(QList<Topic> &topics, QSet<QUuid> &taken)
+{
+    qsizetype renumbered = 0;
+    taken.reserve(taken.size() + topics.size());
+    for (Topic &topic : topics) {
+        if (taken.contains(topic.id)) {
+            do {
+                topic.id = QUuid::createUuid();
+            } while (taken.contains(topic.id));
+            ++renumbered;
+        }
+        taken.insert(topic.id);
+    }
+    return renumbered;
+}
+
 bool TopicStore::replaceAt(qsizetype index, const Topic &value)
 {
     if (m_topics.at(index) == value)
@@ -270,16 +396,24 @@ bool TopicStore::replaceAt(qsizetype index, const Topic &value)
     return true;
 }
 
-void TopicStore::insertAt(qsizetype index, const Topic &topic)
+QUuid TopicStore::insertAt(qsizetype index, const Topic &topic)
 {
     index = std::clamp<qsizetype>(index, 0, m_topics.size());
-    m_topics.insert(index, topic);
+    QList<Topic> one{topic};
+    if (renumberRepeats(one, m_ids))
+        qCWarning(lcStore).noquote() << "store: a topic came with the id of another one," << topic.id.toString()
+                                     << "; it was given a new id";
+    m_topics.insert(index, one.first());
     m_encoded.insert(index, QByteArray()); // encoded by the writer
     m_keys.insert(index, m_nextKey++);
+    return one.first().id;
 }
 
-void TopicStore::resetList(QList<Topic> topics)
+qsizetype TopicStore::resetList(QList<Topic> topics)
 {
+    QSet<QUuid> ids;
+    const qsizetype renumbered = renumberRepeats(topics, ids);
+    m_ids = std::move(ids);
     const bool changed = m_topics != topics;
     m_topics = std::move(topics);
     m_encoded = QList<QByteArray>(m_topics.size());
@@ -289,6 +423,7 @@ void TopicStore::resetList(QList<Topic> topics)
         m_keys.append(m_nextKey++);
     if (changed)
         notify(TopicChange{{}, {}, {}, true});
+    return renumbered;
 }
 
 void TopicStore::notify(const TopicChange &change)
@@ -308,10 +443,8 @@ void TopicStore::pushHistory(UndoStep step)
 void TopicStore::add(const QList<Topic> &topics)
 {
     TopicChange change;
-    for (const Topic &topic : topics) {
-        insertAt(m_topics.size(), topic);
-        change.added.append(topic.id);
-    }
+    for (const Topic &topic : topics)
+        change.added.append(insertAt(m_topics.size(), topic));
     if (!topics.isEmpty())
         notify(change);
     save();
@@ -393,6 +526,7 @@ void TopicStore::remove(const QUuid &id)
         m_encoded.removeAt(it->first);
         m_keys.removeAt(it->first);
     }
+    m_ids.remove(id);
     const bool changed = !step.removed.isEmpty();
     pushHistory(std::move(step));
     if (changed)
@@ -436,9 +570,8 @@ void TopicStore::undo()
     if (step.kind == UndoStep::Kind::remove) {
         // Back at their places, counted among the topics as they stand now.
         for (const auto &[index, topic] : step.removed)
-            insertAt(index, topic);
+            change.added.append(insertAt(index, topic));
         changed = !step.removed.isEmpty();
-        change.added.append(step.id);
     } else if (const qsizetype i = indexOf(step.id); i >= 0) {
         // Only what the decision changed goes back; anything written since (a brief, a note)
         // stays.
@@ -470,6 +603,7 @@ void TopicStore::modify(const QUuid &id, const std::function<void(Topic &)> &cha
         return;
     Topic changed = m_topics[i];
     change(changed);
+    changed.id = id; // a topic keeps its id
     if (replaceAt(i, changed))
         notify(TopicChange::of(id));
     save();

@@ -7,12 +7,16 @@
 #include <QList>
 #include <QLocale>
 #include <QObject>
+#include <QSet>
 #include <QTimeZone>
+#include <QTimer>
 #include <QUuid>
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QFileSystemWatcher;
 
 namespace pelko {
 
@@ -41,8 +45,16 @@ struct TopicChange {
 // mutation. Undo reverts what the undone decision changed and nothing else: topics added or
 // changed since by other work stay.
 //
-// Topics are found by identifier: an operation acts on the first topic with that id
-// (remove on all of them). Main thread only.
+// Nor is a file another program changed while Pelko runs: the store watches its folder and,
+// when the file no longer holds what Pelko last read or wrote, takes the other version in if
+// nothing of Pelko's is waiting to be written (a reload, which clears the undo history), or
+// else keeps it aside as "topics.json.changed-<UTC time>" before writing its own list, and says
+// so (topicFileSetAside, with setAsideReason() changedElsewhere). Pelko's own writes are never
+// taken for another program's: the comparison is made on the writer's thread, after them.
+//
+// Every topic has an id of its own in the store: a file, an addition or an undo that would
+// repeat an id gives the repeat a new one (kept, not dropped; said in the log).
+// Main thread only.
 class TopicStore final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
@@ -79,17 +91,30 @@ public:
     bool canUndo() const { return !m_history.isEmpty(); }
     // Why the last write failed; empty once a later write succeeded.
     QString saveError() const { return m_saveError; }
-    // Where an unreadable file was kept aside by the last load; empty when none was.
+    // Why a topic file was last kept aside.
+    enum class SetAside {
+        unreadable,       // it could not be read or decoded
+        changedElsewhere, // another program changed it while Pelko had changes of its own to write
+    };
+    // Where a topic file was last kept aside; empty when none was.
     QString setAsidePath() const { return m_setAsidePath; }
+    SetAside setAsideReason() const { return m_setAsideReason; }
 
     // ---- Loading and saving -------------------------------------------------------------------
 
     // Reads the file into the list (see the class comment for unreadable files).
     void load();
+    // How long the folder must stay quiet after a change before the file is compared with what
+    // Pelko last wrote (another program may write it in several steps).
+    static constexpr int settleMs = 300;
     // Writes the whole list (mutations do it themselves).
     void save();
     // Waits until every write has reached the disk or failed; true when the last one succeeded.
     bool flush();
+    // Compares the file with what Pelko last read or wrote, on the writer's thread (the store
+    // does it itself once a change in the file's folder has settled); fileChecked tells the
+    // outcome.
+    void checkFile();
     // The number of the latest write asked for: once saved() reports this number or a higher
     // one, everything changed until now is on disk.
     quint64 lastSaveRequest() const { return m_sequence; }
@@ -107,7 +132,7 @@ public:
     void setCorrection(const QUuid &id, const std::optional<Correction> &correction);
     // Sets or clears the rating. Undoable.
     void setWorth(const QUuid &id, const std::optional<Worth> &worth);
-    // Deletes every topic with that id. Undoable, even when none matches.
+    // Deletes the topic with that id. Undoable, even when none matches.
     void remove(const QUuid &id);
     // Replaces a captured link by the topic a search made of it (keeps the capture's id,
     // link, note and date; gallery list; status inbox; the captured link first among the
@@ -167,9 +192,12 @@ signals:
     // A write failed: logged, reported here, tried again at the next mutation.
     void saveFailed(const QString &error);
     void saveErrorChanged();
-    // The file could not be read or decoded and was kept aside under `keptAs`; the store
-    // started empty.
+    // A topic file was kept aside under `keptAs` (see setAsideReason): unreadable, the store
+    // started empty; changed by another program while Pelko had its own changes to write.
     void topicFileSetAside(const QString &keptAs);
+    // The file was compared with what Pelko last read or wrote, after a change in its folder;
+    // `changedElsewhere` when another program had changed it.
+    void fileChecked(bool changedElsewhere);
 
 private:
     // One undoable decision: what it changed, so that undo puts back exactly that.
@@ -181,14 +209,24 @@ private:
     };
 
     qsizetype indexOf(const QUuid &id) const;
+    // Gives every topic repeating the id of an earlier one (in the list, or among `taken`) a new
+    // id; the number of topics that got one.
+    static qsizetype renumberRepeats(QList<Topic> &topics, QSet<QUuid> &taken);
+    // Takes a list read from the file: old summary labels cleaned, repeated ids renumbered.
+    void takeFileList(QList<Topic> topics);
+    void watchFile();
+    void adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest = {});
     // Sets topic `index` to `value`: keeps its encoding up to date; returns whether it changed.
     bool replaceAt(qsizetype index, const Topic &value);
-    void insertAt(qsizetype index, const Topic &topic);
-    void resetList(QList<Topic> topics);
+    // Inserts the topic (under a new id when its own is taken); the id it has in the store.
+    QUuid insertAt(qsizetype index, const Topic &topic);
+    // Replaces the whole list (repeated ids renumbered); how many were.
+    qsizetype resetList(QList<Topic> topics);
     void notify(const TopicChange &change);
     void pushHistory(UndoStep step);
     void setSaveError(const QString &error);
     void applyResult(const TopicFileWriter::Result &result);
+    void applyCheck(const TopicFileWriter::Result &result);
     QList<Topic> sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &)) const;
     QDateTime now() const;
 
@@ -200,6 +238,7 @@ private:
     QList<QByteArray> m_encoded;
     QList<quint64> m_keys;
     quint64 m_nextKey = 1;
+    QSet<QUuid> m_ids;
     QList<UndoStep> m_history;
     QString m_filePath;
     bool m_isDemo = false;
@@ -209,6 +248,9 @@ private:
     quint64 m_sequence = 0;
     QString m_saveError;
     QString m_setAsidePath;
+    SetAside m_setAsideReason = SetAside::unreadable;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer m_settle;
     // Set when an unreadable file could not be kept aside: writing would destroy it.
     QString m_protectedFile;
 };

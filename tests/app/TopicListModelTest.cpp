@@ -1,8 +1,10 @@
 #include "app/TopicListModel.h"
+#include "model/TopicFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QRandomGenerator>
@@ -136,4 +138,36 @@ TEST(TopicListModel, RowsFollowTheQueryThroughRandomChanges)
         ctx.store.modify(topic.id, [](Topic &t) { t.score = 10 - t.score; });
     EXPECT_EQ(rowIds(model), ids(ctx.store.inbox()));
     EXPECT_EQ(resets.count(), 0);
+}
+
+// Topics that came with one id (a file edited by hand, two stores merged) are rows of their own,
+// and each is triaged alone.
+TEST(TopicListModel, TopicsThatCameWithOneIdAreRowsOfTheirOwnEachTriagedAlone)
+{
+    test::TestContext ctx;
+    const Topic first = test::topic(QStringLiteral("Premier"), 9);
+    Topic second = test::topic(QStringLiteral("Deuxième"), 8), third = test::topic(QStringLiteral("Troisième"), 7);
+    second.id = first.id;
+    third.id = first.id;
+    ctx.store.flush();
+    QFile file(ctx.store.filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(TopicFile::encode({first, second, third}));
+    file.close();
+    ctx.store.load();
+
+    TopicListModel model(ctx.store, TopicListModel::inbox());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(rowIds(model), ids(ctx.store.inbox()));
+    ASSERT_EQ(model.topicAt(1)->title, QStringLiteral("Deuxième"));
+
+    ctx.commands.triage(model.topicAt(1)->id, TopicStatus::reserve);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.topicAt(0)->title, QStringLiteral("Premier"));
+    EXPECT_EQ(model.topicAt(1)->title, QStringLiteral("Troisième"));
+    ctx.commands.triage(model.topicAt(1)->id, TopicStatus::program);
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.topicAt(0)->id, first.id);
+    EXPECT_EQ(ctx.store.topic(first.id)->status, TopicStatus::inbox);
 }

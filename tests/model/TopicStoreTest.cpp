@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QSet>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace pelko;
 using test::utc;
@@ -446,6 +448,77 @@ TEST(TopicStore, AFailedSaveIsReportedAndTriedAgainAtTheNextMutation)
     ASSERT_EQ(saved.size(), 2);
     EXPECT_EQ(saved[0].status, TopicStatus::program); // the earlier change is in too
     EXPECT_EQ(saved[1].status, TopicStatus::reserve);
+}
+
+namespace {
+
+QStringList *logged = nullptr;
+QtMessageHandler loggedBefore = nullptr;
+
+void keepLogLine(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (logged)
+        logged->append(message);
+    if (loggedBefore)
+        loggedBefore(type, context, message);
+}
+
+} // namespace
+
+TEST(TopicStore, RepeatedIdsAreGivenNewOnesSoThatEveryTopicCanBeTriaged)
+{
+    StoreHome h;
+    Topic kept = makeTopic("kept", 8, TopicStatus::program);
+    Topic repeat = makeTopic("repeat", 6);
+    repeat.id = kept.id;
+    Topic again = makeTopic("again", 4);
+    again.id = kept.id;
+    const Topic other = makeTopic("other");
+    h.seed({kept, repeat, other, again});
+
+    QStringList lines;
+    logged = &lines;
+    loggedBefore = qInstallMessageHandler(keepLogLine);
+    auto store = std::make_unique<TopicStore>(h.path, h.clock);
+    qInstallMessageHandler(loggedBefore);
+    logged = nullptr;
+
+    // All four are there, the first under its own id and the repeats under new ones.
+    const QList<Topic> &topics = store->topics();
+    ASSERT_EQ(topics.size(), 4);
+    EXPECT_EQ(QSet<QUuid>({topics[0].id, topics[1].id, topics[2].id, topics[3].id}).size(), 4);
+    EXPECT_EQ(topics[0], kept);
+    EXPECT_EQ(topics[2], other);
+    for (const auto &[index, original] : {std::pair{1, repeat}, std::pair{3, again}}) {
+        Topic renumbered = topics[index];
+        EXPECT_NE(renumbered.id, kept.id);
+        renumbered.id = original.id;
+        EXPECT_EQ(renumbered, original);
+    }
+    EXPECT_EQ(lines.filter("repeated the id").size(), 1) << lines.join('\n').toStdString();
+    // Written at once, so that the next start finds the same ids.
+    ASSERT_TRUE(store->flush());
+    FixedClock clock(kNow);
+    EXPECT_EQ(TopicStore(h.path, clock).topics(), topics);
+
+    // Each is triaged on its own.
+    const QUuid second = topics[1].id, fourth = topics[3].id;
+    store->move(second, TopicStatus::reserve);
+    EXPECT_EQ(store->topic(kept.id)->status, TopicStatus::program);
+    EXPECT_EQ(store->topic(second)->status, TopicStatus::reserve);
+    EXPECT_EQ(store->inbox().size(), 2);
+    store->remove(fourth);
+    EXPECT_EQ(store->topics().size(), 3);
+    EXPECT_TRUE(store->topic(kept.id));
+    store->undo();
+    EXPECT_EQ(store->topic(fourth)->title, "again");
+
+    // An addition repeating an id is kept under a new one too.
+    store->add({repeat});
+    ASSERT_EQ(store->topics().size(), 5);
+    EXPECT_NE(store->topics().last().id, kept.id);
+    EXPECT_EQ(store->topics().last().title, "repeat");
+    EXPECT_EQ(store->topic(kept.id)->title, "kept");
 }
 
 TEST(TopicStore, MissingFileStaysMissingUntilTheFirstMutationAndMayUseTheFallback)

@@ -281,6 +281,7 @@ void ContentArea::refreshBanner()
     in.saveError = store.saveError();
     in.storeFile = store.filePath();
     in.setAsidePath = store.setAsidePath() == m_setAsideClosed ? QString() : store.setAsidePath();
+    in.setAsideChangedElsewhere = store.setAsideReason() == TopicStore::SetAside::changedElsewhere;
     in.demo = store.isDemo();
     in.preview = store.isPreview();
     in.phase = m_context.engine.phase();

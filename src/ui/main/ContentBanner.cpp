@@ -38,9 +38,16 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
     }
     if (!in.setAsidePath.isEmpty()) {
         banner.kind = Kind::error;
-        banner.title = Strings::tr("Ton fichier de sujets était illisible.");
-        banner.message = Strings::tr("Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.")
-                             .arg(nativePath(in.setAsidePath));
+        if (in.setAsideChangedElsewhere) {
+            banner.title = Strings::tr("Ton fichier de sujets a été changé par un autre programme.");
+            banner.message = Strings::tr("J’avais des changements à y écrire : j’ai gardé sa version à part, sans y "
+                                         "toucher : %1. Rien n’est perdu.")
+                                 .arg(nativePath(in.setAsidePath));
+        } else {
+            banner.title = Strings::tr("Ton fichier de sujets était illisible.");
+            banner.message = Strings::tr("Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.")
+                                 .arg(nativePath(in.setAsidePath));
+        }
         banner.folder = QFileInfo(in.setAsidePath).absolutePath();
         banner.link = Control{Strings::tr("Fermer"), Does::forgetSetAside};
         banner.action = Control{Strings::tr("Ouvrir le dossier"), Does::openFolder};

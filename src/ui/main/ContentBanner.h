@@ -48,9 +48,10 @@ struct BannerChoice {
     QString folder; // the folder openFolder shows
 
     struct Inputs {
-        QString saveError;    // empty: the last save succeeded
-        QString storeFile;    // the topic file
-        QString setAsidePath; // empty: nothing was kept aside, or the person closed the banner
+        QString saveError;                     // empty: the last save succeeded
+        QString storeFile;                     // the topic file
+        QString setAsidePath;                  // empty: nothing was kept aside, or the person closed the banner
+        bool setAsideChangedElsewhere = false; // kept aside as another program's version, not unreadable
         bool demo = false;
         bool preview = false;
         SearchPhase phase;

@@ -89,6 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                        in.demo = true;
                    },
                    "Ton fichier de sujets était illisible.", "Fermer", "Ouvrir le dossier"},
+        BannerCase{"a version another program wrote, kept aside",
+                   [](auto &in) {
+                       in.setAsidePath = "/x/topics.json.changed-1";
+                       in.setAsideChangedElsewhere = true;
+                       in.phase = SearchPhase::failed("réseau");
+                   },
+                   "Ton fichier de sujets a été changé par un autre programme.", "Fermer", "Ouvrir le dossier"},
         BannerCase{"sample data while a search runs",
                    [](auto &in) {
                        in.demo = true;
@@ -147,6 +154,11 @@ TEST(BannerText, SaysWhatHappenedAndWhereTheKeptFileIs)
     banner = BannerChoice::choose(in);
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->message.contains(in.setAsidePath));
+    in.setAsideChangedElsewhere = true;
+    banner = BannerChoice::choose(in);
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->message.contains(in.setAsidePath));
+    EXPECT_EQ(banner->folder, QStringLiteral("/home/p/.local/share/pelko"));
 }
 
 // ---- Section switch ---------------------------------------------------------------------------

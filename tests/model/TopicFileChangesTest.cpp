@@ -1,0 +1,231 @@
+#include "model/TopicFile.h"
+#include "model/TopicStore.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+using namespace pelko;
+using test::utc;
+
+// A topic file changed by another program while Pelko runs is never written over, and nothing
+// in it is lost: taken in when Pelko has nothing waiting to be written, kept aside otherwise.
+
+namespace {
+
+const QDateTime kNow = utc("2026-10-28T09:15:00Z");
+
+Topic topic(const QString &title, TopicStatus status = TopicStatus::inbox)
+{
+    Topic t;
+    t.title = title;
+    t.score = 5;
+    t.status = status;
+    t.minutes = 10;
+    t.foundAt = utc("2026-10-20T10:00:00Z");
+    return t;
+}
+
+QByteArray read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QList<Topic> topicsOf(const QString &path)
+{
+    auto decoded = TopicFile::decode(read(path));
+    return decoded ? decoded.value() : QList<Topic>();
+}
+
+// How another program writes the file.
+enum class Way {
+    replaced,  // a new file renamed over it, as careful programs do
+    rewritten, // truncated and written again in place, as a plain editor does
+};
+
+void writeAsAnotherProgram(const QString &path, const QByteArray &bytes, Way way)
+{
+    if (way == Way::replaced) {
+        const QString fresh = path + ".their-new";
+        QFile f(fresh);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()), 0);
+    } else {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+}
+
+// Waits until the store has compared the file with what it last read or wrote; the outcome.
+std::optional<bool> nextCheck(QSignalSpy &checked)
+{
+    const qsizetype before = checked.count();
+    if (!QTest::qWaitFor([&] { return checked.count() > before; }, 10000))
+        return std::nullopt;
+    return checked.last().first().toBool();
+}
+
+struct StoreHome {
+    test::TempHome home;
+    QString path = home.filePath("data/topics.json");
+    FixedClock clock{kNow};
+
+    StoreHome() { QDir().mkpath(QFileInfo(path).absolutePath()); }
+    void seed(const QList<Topic> &topics) { writeAsAnotherProgram(path, TopicFile::encode(topics), Way::rewritten); }
+};
+
+} // namespace
+
+TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsReadAgain)
+{
+    for (Way way : {Way::replaced, Way::rewritten}) {
+        SCOPED_TRACE(way == Way::replaced ? "replaced" : "rewritten in place");
+        StoreHome h;
+        const Topic a = topic("a");
+        h.seed({a});
+        TopicStore store(h.path, h.clock);
+        QSignalSpy checked(&store, &TopicStore::fileChecked);
+        QSignalSpy updates(&store, &TopicStore::topicsUpdated);
+        store.move(a.id, TopicStatus::reserve); // a decision, done and written
+        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(store.canUndo());
+
+        const QList<Topic> theirs{topic("b"), topic("c", TopicStatus::program)};
+        const QByteArray theirBytes = TopicFile::encode(theirs);
+        writeAsAnotherProgram(h.path, theirBytes, way);
+        // The watcher sees the change and the store takes their list in.
+        std::optional<bool> outcome;
+        while ((outcome = nextCheck(checked)) && !*outcome) {
+        }
+        ASSERT_EQ(outcome, std::optional<bool>(true));
+        EXPECT_EQ(store.topics(), theirs);
+        EXPECT_TRUE(updates.last().first().value<TopicChange>().reloaded);
+        EXPECT_FALSE(store.canUndo()); // the decisions were made on the list that went
+        EXPECT_TRUE(store.setAsidePath().isEmpty());
+        EXPECT_EQ(read(h.path), theirBytes); // read, not rewritten
+
+        // The next decision applies to their list and writes it.
+        store.move(theirs[0].id, TopicStatus::program);
+        ASSERT_TRUE(store.flush());
+        const QList<Topic> written = topicsOf(h.path);
+        ASSERT_EQ(written.size(), 2);
+        EXPECT_EQ(written[0].status, TopicStatus::program);
+        EXPECT_EQ(written[1], theirs[1]);
+        // And that write of Pelko's own is not taken for another program's.
+        EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
+    }
+}
+
+TEST(TopicFileChanges, AFileChangedElsewhereWhileAChangeWaitsIsKeptAsideNotWrittenOver)
+{
+    for (Way way : {Way::replaced, Way::rewritten}) {
+        SCOPED_TRACE(way == Way::replaced ? "replaced" : "rewritten in place");
+        StoreHome h;
+        const Topic a = topic("a"), b = topic("b");
+        h.seed({a, b});
+        TopicStore store(h.path, h.clock);
+        QSignalSpy setAside(&store, &TopicStore::topicFileSetAside);
+
+        const QByteArray theirBytes = TopicFile::encode({topic("x")});
+        writeAsAnotherProgram(h.path, theirBytes, way);
+        // A decision comes before the store has looked at the file again.
+        store.move(a.id, TopicStatus::program);
+        ASSERT_TRUE(store.flush());
+
+        const QString kept = h.path + ".changed-20261028T091500Z";
+        ASSERT_EQ(setAside.count(), 1);
+        EXPECT_EQ(setAside.first().first().toString(), kept);
+        EXPECT_EQ(store.setAsidePath(), kept);
+        EXPECT_EQ(store.setAsideReason(), TopicStore::SetAside::changedElsewhere);
+        EXPECT_EQ(read(kept), theirBytes); // their version, byte for byte
+        const QList<Topic> ours = topicsOf(h.path);
+        ASSERT_EQ(ours.size(), 2);
+        EXPECT_EQ(ours[0].status, TopicStatus::program);
+        EXPECT_EQ(ours[1], b);
+
+        // When it settles, the store finds its own file there: nothing more happens.
+        QSignalSpy checked(&store, &TopicStore::fileChecked);
+        store.checkFile();
+        EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
+        EXPECT_EQ(store.topics().size(), 2);
+        EXPECT_EQ(setAside.count(), 1);
+    }
+}
+
+TEST(TopicFileChanges, PelkosOwnWritesTouchesAndCopiesOfTheSameBytesAreNoChange)
+{
+    StoreHome h;
+    QList<Topic> topics;
+    for (int i = 0; i < 30; ++i)
+        topics.append(topic(QStringLiteral("t%1").arg(i)));
+    h.seed(topics);
+    TopicStore store(h.path, h.clock);
+    QSignalSpy checked(&store, &TopicStore::fileChecked);
+    QSignalSpy setAside(&store, &TopicStore::topicFileSetAside);
+    QSignalSpy updates(&store, &TopicStore::topicsUpdated);
+    for (int i = 0; i < 30; ++i) {
+        store.move(topics[i].id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
+        if (i % 7 == 0)
+            QCoreApplication::processEvents(); // let some checks run between the writes
+    }
+    ASSERT_TRUE(store.flush());
+    store.checkFile();
+    EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
+
+    // Its dates moved, its mode changed, the same bytes copied over it: still Pelko's file.
+    const QByteArray bytes = read(h.path);
+    ::utime(QFile::encodeName(h.path).constData(), nullptr);
+    ::chmod(QFile::encodeName(h.path).constData(), 0640);
+    writeAsAnotherProgram(h.path, bytes, Way::replaced);
+    store.checkFile();
+    EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
+    store.move(topics[0].id, TopicStatus::done);
+    ASSERT_TRUE(store.flush());
+
+    for (const QList<QVariant> &outcome : checked)
+        EXPECT_FALSE(outcome.first().toBool());
+    EXPECT_EQ(setAside.count(), 0);
+    for (const QList<QVariant> &update : updates)
+        EXPECT_FALSE(update.first().value<TopicChange>().reloaded);
+    EXPECT_EQ(topicsOf(h.path), store.topics());
+}
+
+TEST(TopicFileChanges, AnUnreadableVersionFromElsewhereIsKeptAsideAndTheListWrittenAgain)
+{
+    StoreHome h;
+    const Topic a = topic("a");
+    h.seed({a});
+    TopicStore store(h.path, h.clock);
+    QSignalSpy checked(&store, &TopicStore::fileChecked);
+    writeAsAnotherProgram(h.path, "[{\"half\": ", Way::replaced);
+    store.checkFile();
+    ASSERT_EQ(nextCheck(checked), std::optional<bool>(true));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(store.topics(), QList<Topic>{a});
+    EXPECT_EQ(read(store.setAsidePath()), QByteArray("[{\"half\": "));
+    EXPECT_EQ(topicsOf(h.path), QList<Topic>{a});
+}
+
+TEST(TopicFileChanges, AFileMadeElsewhereBeforeTheFirstWriteIsTakenIn)
+{
+    StoreHome h;
+    TopicStore store(h.path, h.clock);
+    ASSERT_TRUE(store.topics().isEmpty());
+    QSignalSpy checked(&store, &TopicStore::fileChecked);
+    const QList<Topic> theirs{topic("made elsewhere")};
+    writeAsAnotherProgram(h.path, TopicFile::encode(theirs), Way::replaced);
+    store.checkFile();
+    ASSERT_EQ(nextCheck(checked), std::optional<bool>(true));
+    EXPECT_EQ(store.topics(), theirs);
+}
