@@ -2,13 +2,13 @@
 
 #include "model/WebLink.h"
 #include "platform/core/AppGroup.h"
+#include "platform/core/FileWrite.h"
 #include "platform/core/Log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <algorithm>
@@ -53,17 +53,21 @@ QString ShareInbox::droppedNotificationName()
     return name;
 }
 
-std::optional<QString> ShareInbox::write(const Item &item, platform::DropNotifier *notifier) const
+std::optional<ShareInbox::WriteFailure> ShareInbox::write(const Item &item, platform::DropNotifier *notifier) const
 {
+    using Kind = WriteFailure::Kind;
+    const QByteArray bytes = QJsonDocument(item.toJson()).toJson(QJsonDocument::Compact);
+    if (bytes.size() > maxItemFileSize)
+        return WriteFailure{Kind::tooLarge,
+                            QStringLiteral("the item takes %1 bytes, more than the %2 the application reads")
+                                .arg(bytes.size())
+                                .arg(maxItemFileSize)};
     if (!m_group.ensure())
-        return QStringLiteral("the inbox folder %1 cannot be created").arg(m_group.inboxFolder());
+        return WriteFailure{Kind::noInbox,
+                            QStringLiteral("the inbox folder %1 cannot be created").arg(m_group.inboxFolder())};
     const QString name = json::formatUuid(QUuid::createUuid()) + QStringLiteral(".json");
-    QSaveFile file(QDir(m_group.inboxFolder()).filePath(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(QJsonDocument(item.toJson()).toJson(QJsonDocument::Compact));
-    if (!file.commit())
-        return file.errorString();
+    if (const auto failure = platform::FileWrite::replace(QDir(m_group.inboxFolder()).filePath(name), bytes))
+        return WriteFailure{failure->noSpace ? Kind::noSpace : Kind::other, failure->reason};
     if (notifier)
         notifier->notifyDropped();
     return std::nullopt;

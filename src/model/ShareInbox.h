@@ -57,10 +57,22 @@ public:
 
     // ---- Share helper ---------------------------------------------------------------------
 
+    // Why an item could not be written.
+    struct WriteFailure {
+        enum class Kind {
+            noInbox,  // the inbox folder cannot be made
+            tooLarge, // the item file would be over maxItemFileSize: the application would refuse it
+            noSpace,  // the disk (or the person's quota) is full
+            other,
+        } kind = Kind::other;
+        QString detail; // for the log
+    };
+
     // Writes the item as a new file in the inbox (created private when missing), then tells
-    // `notifier` when one is given. Returns the error text, or nothing on success; on failure no
-    // file is left and nothing is told.
-    std::optional<QString> write(const Item &item, platform::DropNotifier *notifier = nullptr) const;
+    // `notifier` when one is given. Nothing on success; on failure no file is left and nothing
+    // is told. An item the application would refuse for its size is refused here, before it is
+    // taken.
+    std::optional<WriteFailure> write(const Item &item, platform::DropNotifier *notifier = nullptr) const;
 
     // The project names the application published; empty when none.
     QStringList sharedProjects() const;

@@ -16,7 +16,7 @@ class ShareSheet;
 // Runs one share: the model and its sheet, the reading of what was shared (and of what is
 // dropped on the sheet later), then the end: "Ajouter" writes the item and tells the
 // application, "Annuler" (or closing the window) writes nothing. `finished` comes once, with
-// the process's exit status: 0 added, 1 cancelled.
+// the process's exit status: 0 added, 1 cancelled, or the status finish() was given.
 class ShareController final : public QObject {
     Q_OBJECT
 
@@ -33,13 +33,14 @@ public:
     void show();
     // Reads shared items into the sheet.
     void add(QList<ShareItem> items);
+    // Ends the share without writing anything (once; later calls do nothing).
+    void finish(int exitStatus);
 
 signals:
     void finished(int exitStatus);
 
 private:
     void done();
-    void finish(int exitStatus);
 
     std::unique_ptr<ShareModel> m_model;
     std::unique_ptr<ShareSheet> m_sheet;

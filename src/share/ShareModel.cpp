@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QTextBoundaryFinder>
 
 namespace pelko::share {
 
@@ -107,7 +108,7 @@ void ShareModel::readAttachment(const ShareAttachment &attachment)
             return;
         }
     }
-    setPageText(Judge::firstGraphemes(text, kPageTextLimit));
+    setPageText(firstCharacters(text, kPageTextLimit));
 }
 
 void ShareModel::finishReading()
@@ -117,7 +118,7 @@ void ShareModel::finishReading()
         if (!site.isEmpty())
             setTitle(site);
         else if (m_pageText)
-            setTitle(Judge::firstGraphemes(*m_pageText, kTextTitleLength));
+            setTitle(firstCharacters(*m_pageText, kTextTitleLength));
     }
     if (m_projectPicked)
         return;
@@ -150,8 +151,21 @@ bool ShareModel::submit()
     item.pageText = m_pageText;
     item.sharedAt = m_clock.now();
     if (const auto failure = ShareInbox(m_group).write(item, m_notifier)) {
-        qCWarning(lcShare).noquote() << "share:" << log::excerpt(*failure);
-        const QString message = tr("Je n’ai pas pu le transmettre à pelko. Ouvre pelko une fois, puis réessaie.");
+        qCWarning(lcShare).noquote() << "share:" << log::excerpt(failure->detail);
+        QString message;
+        switch (failure->kind) {
+        case ShareInbox::WriteFailure::Kind::noSpace:
+            message = tr("Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis "
+                         "réessaie.");
+            break;
+        case ShareInbox::WriteFailure::Kind::tooLarge:
+            message = tr("C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.");
+            break;
+        case ShareInbox::WriteFailure::Kind::noInbox:
+        case ShareInbox::WriteFailure::Kind::other:
+            message = tr("Je n’ai pas pu le transmettre à pelko. Ouvre pelko une fois, puis réessaie.");
+            break;
+        }
         if (m_error != message) {
             m_error = message;
             emit changed();
@@ -159,6 +173,24 @@ bool ShareModel::submit()
         return false;
     }
     return true;
+}
+
+QString ShareModel::firstCharacters(const QString &text, int characters)
+{
+    const QString first = Judge::firstGraphemes(text, characters);
+    const qsizetype units = qsizetype(characters) * kUnitsPerCharacter;
+    if (first.size() <= units)
+        return first;
+    // Cut at the last character boundary that fits, or inside a character that alone is too long
+    // (never between the two halves of a surrogate pair).
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, first);
+    finder.setPosition(int(units));
+    if (!finder.isAtBoundary())
+        finder.toPreviousBoundary();
+    qsizetype end = finder.position() > 0 ? finder.position() : units;
+    if (end > 0 && first.at(end - 1).isHighSurrogate())
+        --end;
+    return first.left(end);
 }
 
 QString ShareModel::siteOf(const QUrl &url)

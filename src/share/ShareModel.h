@@ -35,6 +35,15 @@ public:
 
     static constexpr int kPageTextLimit = 40'000; // characters of shared text kept
     static constexpr int kTextTitleLength = 80;   // characters of the text that make a title
+    // A character seen on screen is at most this many UTF-16 units in what is kept (a family
+    // emoji joined from several takes 11; one letter piled up with thousands of combining marks
+    // counts as more than one character).
+    static constexpr int kUnitsPerCharacter = 12;
+
+    // The first `characters` characters (graphemes) of `text`, and never more than
+    // kUnitsPerCharacter UTF-16 units each: so a share stays within what the application reads,
+    // whatever came in.
+    static QString firstCharacters(const QString &text, int characters);
 
     ShareModel(const platform::AppGroup &group, PageTitleSource pageTitle, platform::DropNotifier *notifier,
                const Clock &clock, QObject *parent = nullptr);

@@ -4,11 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMimeDatabase>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace pelko::share {
 
@@ -197,6 +200,30 @@ std::optional<ShareItem> fromDrop(const QMimeData &data)
 bool accepts(const QMimeData &data)
 {
     return fromDrop(data).has_value();
+}
+
+std::optional<QString> refusal(const ShareCommandLine &line, const QString &workingFolder)
+{
+    for (const QString &input : line.inputs) {
+        if (writtenWebLink(input))
+            continue;
+        const QString path =
+            input.startsWith(QLatin1String("file:")) ? QUrl(input).toLocalFile() : QDir(workingFolder).filePath(input);
+        if (path.isEmpty())
+            continue;
+        struct stat info {};
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+            continue;
+        // A word that happens to name a folder here ("src", "doc") stays a word; written as a
+        // path, it is a folder.
+        const bool writtenAsPath = input.contains(QLatin1Char('/')) || input.startsWith(QLatin1String("file:"));
+        if (S_ISDIR(info.st_mode) && !writtenAsPath)
+            continue;
+        if (S_ISDIR(info.st_mode))
+            return Strings::tr("%1 est un dossier : je ne partage que des liens, des fichiers et du texte.").arg(input);
+        return Strings::tr("%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.").arg(input);
+    }
+    return std::nullopt;
 }
 
 } // namespace ShareIntake

@@ -41,6 +41,10 @@ struct ShareCommandLine {
     bool help = false;
     std::optional<QString> error; // a usage error, in French
 
+    // The exit status of a share refused before anything was taken (an input too long, a path
+    // that is no regular file).
+    static constexpr int refusedStatus = 3;
+
     // `arguments` without the program name.
     static ShareCommandLine parse(const QStringList &arguments);
     static QString usage();
@@ -66,6 +70,12 @@ std::optional<ShareItem> fromDrop(const QMimeData &data);
 
 // Whether a drop carries anything the helper takes.
 bool accepts(const QMimeData &data);
+
+// Why the command line cannot be shared, in French: an argument that names something on disk
+// other than a regular file (a named pipe, a device, a socket, or a path to a folder), which
+// would otherwise be shared as the text of its path, and a named pipe or a device would never
+// be read to an end. Nothing when every argument can be shared.
+std::optional<QString> refusal(const ShareCommandLine &line, const QString &workingFolder);
 
 } // namespace ShareIntake
 

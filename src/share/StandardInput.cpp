@@ -3,9 +3,8 @@
 #include "platform/core/NextSignal.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSocketNotifier>
-
-#include <memory>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -14,58 +13,80 @@
 
 namespace pelko::share::StandardInput {
 
+namespace {
+
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(pelko::share::StandardInput)
+};
+
+// At most this much is read before the event loop runs again.
+constexpr int kSlices = 16;
+constexpr size_t kSliceBytes = 64 * 1024;
+
+enum class Step { more, ended, tooLong, failed };
+
+// Reads what is there now, up to a few slices.
+Step drain(int fd, QByteArray &kept, qint64 limit)
+{
+    char buffer[kSliceBytes];
+    for (int slice = 0; slice < kSlices;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            if (kept.size() + got > limit)
+                return Step::tooLong;
+            kept.append(buffer, got);
+            ++slice;
+            continue;
+        }
+        if (got == 0)
+            return Step::ended;
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return Step::more;
+        return Step::failed;
+    }
+    return Step::more;
+}
+
+} // namespace
+
 bool isRedirected(int fd)
 {
     struct stat info {};
     return ::fstat(fd, &info) == 0 && !::isatty(fd);
 }
 
-namespace {
-
-// Reads what is there now; true once the end is reached or reading failed.
-bool drain(int fd, QByteArray &kept, bool &failed)
-{
-    char buffer[65536];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            if (kept.size() < kReadCap)
-                kept.append(buffer, std::min<qint64>(got, kReadCap - kept.size()));
-            continue;
-        }
-        if (got == 0)
-            return true;
-        if (errno == EINTR)
-            continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK)
-            return false;
-        failed = true;
-        return true;
-    }
-}
-
-} // namespace
-
-QCoro::Task<std::optional<QString>> readAll(int fd)
+QCoro::Task<Reading> readAll(int fd, qint64 limit)
 {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0)
-        co_return std::nullopt;
+        co_return Reading{};
     ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
     QByteArray kept;
-    bool failed = false;
-    if (!drain(fd, kept, failed)) {
+    Step step = drain(fd, kept, limit);
+    if (step == Step::more) {
+        // Told when there is more to read (at once for a file or a device that always has some).
         QSocketNotifier notifier(qintptr(fd), QSocketNotifier::Read);
-        bool ended = false;
-        while (!ended) {
+        while (step == Step::more) {
             co_await platform::nextSignal(&notifier, &QSocketNotifier::activated);
-            ended = drain(fd, kept, failed);
+            step = drain(fd, kept, limit);
         }
     }
     ::fcntl(fd, F_SETFL, flags);
-    if (failed)
-        co_return std::nullopt;
-    co_return QString::fromUtf8(kept);
+    switch (step) {
+    case Step::ended: co_return Reading{Reading::Outcome::text, QString::fromUtf8(kept)};
+    case Step::tooLong: co_return Reading{Reading::Outcome::tooLong, {}};
+    case Step::more:
+    case Step::failed: break;
+    }
+    co_return Reading{};
+}
+
+QString tooLongMessage()
+{
+    return Strings::tr("Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.")
+        .arg(maxBytes / (1024 * 1024));
 }
 
 } // namespace pelko::share::StandardInput

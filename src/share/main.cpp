@@ -30,8 +30,17 @@ namespace {
 QCoro::Task<> readShared(share::ShareController &controller, share::ShareCommandLine line)
 {
     std::optional<QString> piped;
-    if (share::StandardInput::isRedirected())
-        piped = co_await share::StandardInput::readAll();
+    if (share::StandardInput::isRedirected()) {
+        const share::StandardInput::Reading reading = co_await share::StandardInput::readAll();
+        if (reading.outcome == share::StandardInput::Reading::Outcome::tooLong) {
+            // Refused before anything is taken: said where the text came from, and in the status.
+            std::fputs((share::StandardInput::tooLongMessage() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+            controller.finish(share::ShareCommandLine::refusedStatus);
+            co_return;
+        }
+        if (reading.outcome == share::StandardInput::Reading::Outcome::text)
+            piped = reading.text;
+    }
     controller.add({share::ShareIntake::fromCommandLine(line, QDir::currentPath(), piped)});
 }
 
@@ -57,6 +66,11 @@ int main(int argc, char **argv)
             (line.error ? *line.error + QStringLiteral("\n\n") : QString()) + share::ShareCommandLine::usage();
         std::fputs(text.toLocal8Bit().constData(), line.error ? stderr : stdout);
         return line.error ? 2 : 0;
+    }
+
+    if (const auto refusal = share::ShareIntake::refusal(line, QDir::currentPath())) {
+        std::fputs((*refusal + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return share::ShareCommandLine::refusedStatus;
     }
 
     design::Fonts::ensureLoaded();

@@ -196,3 +196,28 @@ TEST_F(ShareInboxTest, ItemFileHasOnlyThePresentKeys)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray(R"({"sharedAt":"2026-10-26T08:00:00Z","title":"Titre"})"));
 }
+
+// The application leaves item files over its size limit unread: the helper refuses such an item
+// before it is taken, rather than writing what would never arrive.
+TEST_F(ShareInboxTest, AnItemTooLargeForTheApplicationIsRefusedBeforeItIsWritten)
+{
+    ShareInbox helper(group);
+    CountingNotifier notifier;
+    ShareInbox::Item large = item("Titre", "2026-10-26T08:00:00Z");
+    // Just over the limit once encoded (the other keys take some room too).
+    large.note = QString(int(ShareInbox::maxItemFileSize) - 40, QLatin1Char('n'));
+    const auto failure = helper.write(large, &notifier);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind, ShareInbox::WriteFailure::Kind::tooLarge);
+    EXPECT_TRUE(inboxFiles().isEmpty());
+    EXPECT_EQ(notifier.count, 0);
+
+    // Just under it, the item is written and read back whole.
+    large.note = QString(int(ShareInbox::maxItemFileSize) - 100, QLatin1Char('n'));
+    ASSERT_FALSE(helper.write(large, &notifier));
+    EXPECT_EQ(notifier.count, 1);
+    ShareInbox app(group);
+    const ShareInbox::Batch batch = app.drain();
+    ASSERT_EQ(batch.items.size(), 1);
+    EXPECT_EQ(batch.items[0].note, large.note);
+}

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace pelko;
 using namespace pelko::share;
 
@@ -259,6 +261,56 @@ TEST(ShareModel, LongTextIsCutByCharactersAsAPersonCountsThem)
     ASSERT_TRUE(f.model.pageText());
     EXPECT_EQ(f.model.pageText()->size(), qsizetype(ShareModel::kPageTextLimit) * 4);
     EXPECT_EQ(f.model.title().size(), qsizetype(ShareModel::kTextTitleLength) * 4);
+}
+
+TEST(ShareModel, ACharacterPiledWithMarksCountsForTheRoomItTakes)
+{
+    Fixture f;
+    // One letter under a million combining accents is a single character on screen.
+    const QString text = QLatin1Char('a') + QString(1'000'000, QChar(0x0301)) + QStringLiteral(" et la suite");
+    ShareItem item;
+    item.attachments.append(ShareAttachment::plainText(text));
+    test::await(f.model.load({item}));
+    ASSERT_TRUE(f.model.pageText());
+    EXPECT_TRUE(f.model.pageText()->startsWith(QLatin1Char('a')));
+    EXPECT_EQ(f.model.pageText()->size(), qsizetype(ShareModel::kPageTextLimit) * ShareModel::kUnitsPerCharacter);
+    EXPECT_EQ(f.model.title().size(), qsizetype(ShareModel::kTextTitleLength) * ShareModel::kUnitsPerCharacter);
+    // What is kept is written whole, within what the application reads.
+    EXPECT_TRUE(f.model.submit());
+}
+
+TEST(ShareIntake, SharesOnlyRegularFilesAndRefusesWhatWouldBeSharedAsItsPath)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    QDir(dir.path()).mkdir("src");
+    QFile notes(dir.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("des notes");
+    notes.close();
+    const struct {
+        QStringList inputs;
+        std::optional<QString> refused; // the argument the refusal names
+    } cases[] = {
+        {{"notes.txt"}, std::nullopt},
+        {{"https://example.org/a", "un", "mot"}, std::nullopt},
+        {{"src"}, std::nullopt}, // a word that happens to name a folder here
+        {{"pipe"}, "pipe"},
+        {{"notes.txt", dir.filePath("pipe")}, dir.filePath("pipe")},
+        {{"file://" + dir.filePath("pipe")}, "file://" + dir.filePath("pipe")},
+        {{"src/"}, "src/"},
+        {{"/dev/null"}, "/dev/null"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.inputs.join(' ').toStdString());
+        ShareCommandLine line;
+        line.inputs = c.inputs;
+        const std::optional<QString> refusal = ShareIntake::refusal(line, dir.path());
+        ASSERT_EQ(refusal.has_value(), c.refused.has_value()) << refusal.value_or("").toStdString();
+        if (refusal) {
+            EXPECT_TRUE(refusal->startsWith(*c.refused + QLatin1Char(' '))) << refusal->toStdString();
+        }
+    }
 }
 
 TEST(ShareModel, TitlesOfLaterItemsNeverReplaceTheFirst)
