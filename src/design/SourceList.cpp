@@ -6,6 +6,7 @@
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
 #include "model/WebLink.h"
+#include "platform/PlainToolTip.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -33,9 +34,9 @@ QFont titleFont()
 SourceRow::SourceRow(const Environment &env, int number, const TopicSource &source, QWidget *parent)
     : ActionButton(env, Shape::rounded(numberRadius), parent), m_number(number), m_source(source)
 {
-    setToolTip(source.url.toDisplayString());
+    setToolTip(platform::plainToolTip(source.url.toDisplayString()));
     setAccessibleName(source.title);
-    setAccessibleDescription(toolTip());
+    setAccessibleDescription(source.url.toDisplayString());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, &SourceRow::open);
     connect(&environment().accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));

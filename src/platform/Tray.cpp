@@ -1,4 +1,5 @@
 #include "platform/Tray.h"
+#include "platform/PlainToolTip.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -38,7 +39,7 @@ void SystemTray::setImage(const QImage &image)
 
 void SystemTray::setToolTip(const QString &text)
 {
-    m_icon->setToolTip(text);
+    m_icon->setToolTip(plainToolTip(text));
 }
 
 void SystemTray::setMenu(QMenu *menu)

@@ -17,6 +17,7 @@
 #include "design/Theme.h"
 #include "judging/AppLanguage.h"
 #include "model/AccentTheme.h"
+#include "platform/PlainToolTip.h"
 #include "platform/core/KeyValueStore.h"
 #include "ui/updates/UpdatePieces.h"
 
@@ -88,7 +89,7 @@ public:
     Thumbnail(const QString &path, QWidget *parent) : QWidget(parent), m_path(path)
     {
         setFixedSize(96, 62);
-        setToolTip(QFileInfo(path).fileName());
+        setToolTip(platform::plainToolTip(QFileInfo(path).fileName()));
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QSize size = reader.size();

@@ -5,6 +5,7 @@
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "platform/Motion.h"
+#include "platform/PlainToolTip.h"
 
 #include <QFocusEvent>
 #include <QPainter>
@@ -19,7 +20,7 @@ ScoreChip::ScoreChip(const Environment &env, qint64 score, Gallery gallery, bool
           0.0, [this] { update(); }, this))
 {
     setFixedSize(sizeHint());
-    setToolTip(judges ? tr("La note du pelko") : tr("%1 sur 10").arg(score));
+    setToolTip(judges ? tr("La note du pelko") : platform::plainToolTip(tr("%1 sur 10").arg(score)));
     setAccessibleName(tr("%1 sur 10").arg(score));
     // One choice among the eleven: radio buttons for assistive technologies (and the arrow keys).
     setCheckable(true);

@@ -14,6 +14,7 @@
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "model/AccentTheme.h"
+#include "platform/PlainToolTip.h"
 #include "ui/nextsearch/TrustLine.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/OnboardingPieces.h"
@@ -486,14 +487,14 @@ void GroundStep::rebuildProjects()
         h->setSpacing(10);
         h->addWidget(new FolderGlyph);
         auto *name = new ToneLabel(project.name, Theme::systemFont(13, QFont::DemiBold), Theme::ink());
-        name->setToolTip(project.folder);
+        name->setToolTip(platform::plainToolTip(project.folder));
         h->addWidget(name, 1);
         if (GroundModel::isFollowed(project)) {
             QFont digits = Theme::systemFont(11);
             digits.setStyleHint(QFont::Monospace);
             auto *count =
                 new ToneLabel(QString::number(project.dependencyCount), digits, Theme::inkTertiary(), Qt::AlignRight);
-            count->setToolTip(project.stack.join(QStringLiteral(", ")));
+            count->setToolTip(platform::plainToolTip(project.stack.join(QStringLiteral(", "))));
             h->addWidget(count);
         } else {
             h->addWidget(new ToneLabel(tr("aucun fichier de dépendances"), Theme::systemFont(11),

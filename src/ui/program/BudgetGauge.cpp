@@ -6,6 +6,7 @@
 #include "model/AccentTheme.h"
 #include "model/Bounds.h"
 #include "model/DurationText.h"
+#include "platform/PlainToolTip.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -138,7 +139,8 @@ bool BudgetGauge::event(QEvent *event)
         auto *help = static_cast<QHelpEvent *>(event);
         for (const Segment &segment : segments()) {
             if (!segment.tip.isEmpty() && segment.rect.adjusted(0, -4, 0, 4).contains(help->pos())) {
-                QToolTip::showText(help->globalPos(), segment.tip, this, segment.rect.toAlignedRect());
+                QToolTip::showText(help->globalPos(), platform::plainToolTip(segment.tip), this,
+                                   segment.rect.toAlignedRect());
                 return true;
             }
         }

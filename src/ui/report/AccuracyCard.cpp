@@ -2,6 +2,7 @@
 
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "platform/PlainToolTip.h"
 #include "ui/report/ReportGeometry.h"
 
 #include <QHelpEvent>
@@ -244,7 +245,9 @@ bool AccuracyCard::event(QEvent *event)
         if (in.scoreGap && in.previousScoreGap && m_change.contains(help->pos())) {
             QToolTip::showText(
                 help->globalPos(),
-                tr("Par rapport à %1 : %2").arg(in.previousLabel, pointsText(in.previousScoreGap->points)), this);
+                platform::plainToolTip(
+                    tr("Par rapport à %1 : %2").arg(in.previousLabel, pointsText(in.previousScoreGap->points))),
+                this);
             return true;
         }
         if (in.scoreGap && m_gapRow.contains(help->pos())) {

@@ -10,6 +10,7 @@
 #include "judging/AppLanguage.h"
 #include "model/Json.h"
 #include "model/Preferences.h"
+#include "platform/PlainToolTip.h"
 #include "platform/core/AppGroup.h"
 #include "platform/core/KeyValueStore.h"
 #include "ui/settings/SettingsForm.h"
@@ -26,7 +27,7 @@ AccentSwatch::AccentSwatch(AccentTheme theme, QWidget *parent) : QAbstractButton
 {
     setFixedSize(28, 28);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(accentLabel(theme));
+    setToolTip(platform::plainToolTip(accentLabel(theme)));
     setAccessibleName(accentLabel(theme));
 }
 

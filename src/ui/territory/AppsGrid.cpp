@@ -10,6 +10,7 @@
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "model/Preferences.h"
+#include "platform/PlainToolTip.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -688,7 +689,8 @@ bool AppsGrid::event(QEvent *event)
         auto *help = static_cast<QHelpEvent *>(event);
         const auto index = tileAt(help->pos());
         if (index)
-            QToolTip::showText(help->globalPos(), toolTipOf(tiles().at(*index)), this, tileRect(*index));
+            QToolTip::showText(help->globalPos(), platform::plainToolTip(toolTipOf(tiles().at(*index))), this,
+                               tileRect(*index));
         else
             QToolTip::hideText();
         return true;

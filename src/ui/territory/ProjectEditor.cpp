@@ -13,6 +13,7 @@
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "model/Preferences.h"
+#include "platform/PlainToolTip.h"
 #include "platform/core/Paths.h"
 #include "reading/AccessGate.h"
 #include "ui/territory/TerritoryEdits.h"
@@ -264,7 +265,7 @@ public:
         m_title->setText(hasFolder ? lastComponent(*editor.folder()) : tr("Aucun dossier"));
         m_pathText =
             hasFolder ? TerritoryEdits::shortened(*editor.folder(), home) : tr("Fouillé d’après sa description");
-        m_path->setToolTip(hasFolder ? m_pathText : QString());
+        m_path->setToolTip(hasFolder ? platform::plainToolTip(m_pathText) : QString());
         elidePath();
         m_remove->setVisible(hasFolder);
         m_choose->setLabel(hasFolder ? tr("Changer…") : tr("Choisir…"));

@@ -10,6 +10,7 @@
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "model/Preferences.h"
+#include "platform/PlainToolTip.h"
 #include "search/SearchEngine.h"
 
 #include <QHBoxLayout>
@@ -95,7 +96,7 @@ void SiteChip::build()
     m_remove->setAccessibleName(tr("Retirer %1").arg(site.address));
     connect(m_remove, &QAbstractButton::clicked, this, [this] { emit removeRequested(m_site.address); });
     row->addWidget(m_remove, 0, Qt::AlignVCenter);
-    setToolTip(toolTipOf(site));
+    setToolTip(platform::plainToolTip(toolTipOf(site)));
     updateGeometry();
 }
 

@@ -4,6 +4,7 @@
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
 #include "model/WebLink.h"
+#include "platform/PlainToolTip.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -156,7 +157,7 @@ BriefSourceRow::BriefSourceRow(const Environment &env, int number, QString title
     : ActionButton(env, Shape::rounded(6), parent), m_number(number), m_title(std::move(title)), m_url(std::move(url)),
       m_adds(std::move(adds))
 {
-    setToolTip(m_url.toString());
+    setToolTip(platform::plainToolTip(m_url.toString()));
     setAccessibleName(m_title);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     connect(this, &QAbstractButton::clicked, this, [this] {

@@ -3,6 +3,7 @@
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
 #include "model/Preferences.h"
+#include "platform/PlainToolTip.h"
 #include "reading/AccessGate.h"
 #include "reading/Manifest.h"
 
@@ -104,7 +105,7 @@ void DeepenButton::refresh()
     const Look look = lookFor(isCopied(), mode(), m_context.agent.current());
     setLabel(look.title);
     setSymbol(look.symbol);
-    setToolTip(tooltipFor(mode()));
+    setToolTip(platform::plainToolTip(tooltipFor(mode())));
 }
 
 void DeepenButton::showEvent(QShowEvent *event)

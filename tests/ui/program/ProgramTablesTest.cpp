@@ -3,6 +3,8 @@
 #include "app/TopicListModel.h"
 #include "model/Plan.h"
 #include "model/TopicStore.h"
+#include "support/DesignEnvironment.h"
+#include "support/ToolTips.h"
 #include "ui/program/BudgetGauge.h"
 #include "ui/program/ProgramActions.h"
 #include "ui/program/ProgramKeys.h"
@@ -10,6 +12,7 @@
 #include "ui/program/ShelfRowDelegate.h"
 #include "ui/program/TimelineRow.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -285,6 +288,24 @@ TEST(GaugeSegments, widthsGapsAndTheSmallestSegment)
     const auto crowded = BudgetGauge::segments(Plan(ofMinutes({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), 180), {}, {}, 40);
     for (const auto &segment : crowded)
         EXPECT_LE(segment.rect.right(), 40);
+}
+
+// A title from outside reads as the text it is in its segment's tooltip.
+TEST(GaugeSegments, aTitleFromOutsideShowsAsTextInItsTooltip)
+{
+    test::DesignEnvironment env;
+    QList<Topic> planned = ofMinutes({90});
+    planned[0].title = test::hostileText;
+    BudgetGauge gauge(env);
+    gauge.setWeek(Plan(planned, 180), {}, 180);
+    gauge.resize(400, gauge.sizeHint().height());
+    gauge.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gauge));
+    const auto segments = gauge.segments();
+    ASSERT_FALSE(segments.isEmpty());
+    const std::optional<QString> shown = test::toolTipShownAt(&gauge, segments[0].rect.center().toPoint());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown, test::hostileText + QStringLiteral(" · 1 h 30"));
 }
 
 // ---- Timeline texts -----------------------------------------------------------------------------

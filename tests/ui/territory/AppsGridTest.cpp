@@ -5,6 +5,7 @@
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
+#include "support/ToolTips.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -83,6 +84,29 @@ TEST(AppsGrid, TilesAndTooltips)
     EXPECT_EQ(g.grid.toolTipOf(tiles[2]), "Ajouter un outil");
     EXPECT_EQ(g.grid.toolTipOf(tiles[3]), "Figma · L’écarter");
     EXPECT_EQ(g.grid.toolTipOf(tiles[g.indexOf("Steam")]), "Steam · Le reprendre");
+}
+
+// An application's name, read from its desktop file, reads as the text it is in its tooltip.
+TEST(AppsGrid, AnApplicationNameFromOutsideShowsAsTextInItsTooltip)
+{
+    test::TestContext ctx;
+    QWidget window;
+    window.resize(420, 420);
+    const QList<Discovery::App> apps{
+        Discovery::App{test::hostileText, QUrl::fromLocalFile("/nowhere/hostile.desktop"), {}, {}}};
+    auto *grid = new AppsGrid(ctx.context, apps, &window);
+    grid->setGeometry(10, 44, grid->sizeHint().width(), grid->sizeHint().height());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto tiles = grid->tiles();
+    int index = -1;
+    for (int i = 0; i < tiles.size(); ++i)
+        if (tiles[i].kind == Kind::app)
+            index = i;
+    ASSERT_GE(index, 0);
+    const std::optional<QString> shown = test::toolTipShownAt(grid, grid->tileRect(index).center());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown, test::hostileText + QStringLiteral(" · L’écarter"));
 }
 
 // Clicks move applications across through the settings, and remove tools.
