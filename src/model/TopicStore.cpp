@@ -345,7 +345,8 @@ void TopicStore::applyCheck(const TopicFileWriter::Result &result)
         } else {
             // Unreadable: kept aside by the write of the list as it stands, never lost.
             qCWarning(lcStore).noquote() << "store:" << m_filePath
-                                         << "was changed by another program and cannot be read:" << result.theirProblem;
+                                         << "was changed by another program and cannot be read:"
+                                         << log::excerpt(result.theirProblem);
             save();
         }
     }
