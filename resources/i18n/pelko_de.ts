@@ -4009,6 +4009,22 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>Diese Seite veröffentlicht ihre Neuigkeiten nicht: Deine KI sucht zuerst darin.</translation>
     </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>In meinem Netz (zu Hause, im Büro)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· in deinem Netz</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>In deinem Netz: ich lese sie, auch wenn sie nicht im Internet ist.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>Steht sie bei dir oder im Büro? Sag’s mir per Rechtsklick: „In meinem Netz“.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::TrustedSitesRow</name>

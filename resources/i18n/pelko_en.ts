@@ -4009,6 +4009,22 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>This site doesn’t publish what’s new: your AI searches it first.</translation>
     </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>On my network (at home, at work)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· on your network</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>On your network: I read it even though it isn’t on the internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>Is it at home or at work? Tell me with a right-click: “On my network”.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::TrustedSitesRow</name>

@@ -4009,6 +4009,22 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>Este sitio no publica sus novedades: tu IA busca dentro primero.</translation>
     </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>En mi red (en casa, en la oficina)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· en tu red</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>En tu red: lo leo aunque no esté en internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>¿Está en tu casa o en la oficina? Dímelo con clic derecho: «En mi red».</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::TrustedSitesRow</name>

@@ -4009,6 +4009,22 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>Questo sito non pubblica le sue novità: la tua IA ci cerca dentro per prima.</translation>
     </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>Sulla mia rete (a casa, in ufficio)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· sulla tua rete</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>Sulla tua rete: lo leggo anche se non è su internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>È a casa tua o in ufficio? Dimmelo col clic destro: «Sulla mia rete».</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::TrustedSitesRow</name>

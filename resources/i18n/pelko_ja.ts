@@ -3998,6 +3998,22 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>このサイトは新着を公開していない。AI がまずサイト内を探すよ。</translation>
     </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>自分のネットワーク上（自宅・職場）</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· きみのネットワーク上</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>きみのネットワーク上：インターネットになくても読むよ。</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>自宅か職場にある？右クリックで教えて：「自分のネットワーク上」。</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::TrustedSitesRow</name>

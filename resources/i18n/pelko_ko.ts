@@ -3998,6 +3998,22 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>이 사이트는 새 소식을 발행하지 않아요. AI가 먼저 안에서 찾아요.</translation>
     </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>내 네트워크에 있음(집, 사무실)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· 네 네트워크에 있어요</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>네 네트워크에 있어요: 인터넷에 없어도 읽을게요.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>집이나 사무실에 있나요? 오른쪽 클릭으로 알려줘요: “내 네트워크에 있음”.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::TrustedSitesRow</name>

@@ -4009,6 +4009,22 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>Deze site publiceert zijn nieuws niet: je AI zoekt er eerst in.</translation>
     </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>Op mijn netwerk (thuis, op kantoor)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· op je netwerk</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>Op je netwerk: ik lees het, ook al staat het niet op internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>Staat het thuis of op kantoor? Zeg het me met een rechterklik: ‘Op mijn netwerk’.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::TrustedSitesRow</name>

@@ -4009,6 +4009,22 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>Este site não publica suas novidades: sua IA pesquisa nele primeiro.</translation>
     </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>Na minha rede (em casa, no trabalho)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· na sua rede</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>Na sua rede: eu leio mesmo que não esteja na internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>Fica na sua casa ou no trabalho? Me conta com o botão direito: “Na minha rede”.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::TrustedSitesRow</name>

@@ -3998,6 +3998,22 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>这个网站不发布更新：你的 AI 会先在里面搜索。</translation>
     </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>在我的网络里（家里、办公室）</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· 在你的网络里</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>在你的网络里：就算不在互联网上我也会读。</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>它在你家或办公室？右键告诉我：「在我的网络里」。</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::TrustedSitesRow</name>

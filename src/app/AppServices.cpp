@@ -21,6 +21,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Updater.h"
 #include "reading/AccessGate.h"
+#include "reading/AddressPolicy.h"
 #include "search/LiveSearchBackend.h"
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
@@ -50,6 +51,7 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_preferences = std::make_unique<Preferences>(*m_defaults, *m_accent);
     m_agent = std::make_unique<AgentEngine>(AgentEngine::fromSettings(*m_defaults));
     m_network = std::make_unique<QNetworkAccessManager>();
+    AddressPolicy::attach(m_network.get(), AddressPolicy::fromEnvironment());
     m_notifier = notifier ? std::move(notifier) : std::make_unique<SilentNotifier>();
     m_backend = std::make_unique<LiveSearchBackend>(*m_agent, m_network.get(), clock);
     const QString language = AppLanguage::current();

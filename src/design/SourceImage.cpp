@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -256,24 +257,32 @@ QString SourceImage::pageText(QByteArray bytes, bool truncated)
     return QString::fromLatin1(bytes);
 }
 
-QNetworkReply *SourceImage::send(const QUrl &url, const AccessGate &gate, int timeoutMs, const QByteArray &userAgent,
-                                 const PictureCancelPtr &cancel)
+QCoro::Task<WebResponse> SourceImage::get(QUrl url, AccessGate gate, int timeoutMs, QByteArray userAgent, qint64 cap,
+                                          PictureCancelPtr cancel)
 {
     auto request = webRequest(url, timeoutMs);
-    if (!request)
-        return nullptr;
+    if (!request) {
+        WebResponse refused;
+        refused.error = QNetworkReply::ProtocolUnknownError;
+        refused.refused = true;
+        co_return refused;
+    }
     if (!userAgent.isEmpty())
         request->setRawHeader("User-Agent", userAgent);
-    QNetworkReply *reply = sendThroughGate(m_network, *request, gate);
-    if (!reply)
-        return nullptr;
-    // The transfer time-out above ends a stalled transfer; this ends one that trickles on.
-    QTimer::singleShot(timeoutMs, reply, &QNetworkReply::abort);
-    if (cancel) {
-        // Queued: the asker's cancel() returns before the awaiting task carries on.
-        connect(cancel.get(), &PictureCancel::cancelled, reply, &QNetworkReply::abort, Qt::QueuedConnection);
-    }
-    return reply;
+    // The transfer time-out ends a stalled transfer; the deadline ends one that trickles on, or a
+    // chain of redirects.
+    const QDeadlineTimer deadline(timeoutMs);
+    WebGetHooks hooks;
+    hooks.stopped = [deadline, cancel] { return deadline.hasExpired() || isCancelled(cancel); };
+    hooks.onSend = [deadline, cancel](QNetworkReply *reply) {
+        QTimer::singleShot(std::max<qint64>(0, deadline.remainingTime()), reply, &QNetworkReply::abort);
+        if (cancel) {
+            // Queued: the asker's cancel() returns before the awaiting task carries on.
+            QObject::connect(cancel.get(), &PictureCancel::cancelled, reply, &QNetworkReply::abort,
+                             Qt::QueuedConnection);
+        }
+    };
+    co_return co_await webGet(m_network, *request, cap, std::move(gate), std::move(hooks));
 }
 
 void SourceImage::recordMiss(const QUrl &page, const PictureCancelPtr &cancel)
@@ -293,10 +302,8 @@ QCoro::Task<std::optional<QUrl>> SourceImage::imageUrl(QUrl page, PictureCancelP
     if (isCodeHostRepository(page))
         co_return codeHostPreview(page);
 
-    QNetworkReply *reply = send(page, access, m_limits.pageTimeoutMs, QByteArray(pageUserAgent), cancel);
-    if (!reply)
-        co_return std::nullopt;
-    WebResponse response = co_await readCapped(reply, m_limits.pageBytes);
+    WebResponse response =
+        co_await get(page, access, m_limits.pageTimeoutMs, QByteArray(pageUserAgent), m_limits.pageBytes, cancel);
     if (!alive || isCancelled(cancel) || transferFailed(response))
         co_return std::nullopt;
 
@@ -334,12 +341,8 @@ QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
     if (isCancelled(cancel))
         co_return QImage();
 
-    QNetworkReply *reply = send(*picture, gate(), m_limits.pictureTimeoutMs, QByteArray(), cancel);
-    if (!reply) {
-        recordMiss(page, cancel);
-        co_return QImage();
-    }
-    WebResponse response = co_await readCapped(reply, m_limits.pictureBytes);
+    WebResponse response =
+        co_await get(*picture, gate(), m_limits.pictureTimeoutMs, QByteArray(), m_limits.pictureBytes, cancel);
     if (!alive)
         co_return QImage();
     if (transferFailed(response) || response.truncated) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reading/AccessGate.h"
+#include "reading/WebFetch.h"
 
 #include <QImage>
 #include <QObject>
@@ -42,7 +43,8 @@ using PictureCancelPtr = std::shared_ptr<PictureCancel>;
 // found are remembered for the rest of the run.
 //
 // Only what the access gate lets through is fetched (web links off the closed sites, redirects
-// asked of it too); a page on a closed site has no picture, even one cached before. Page and
+// asked of it too), on public addresses only (webGet); a page on a closed site has no picture,
+// even one cached before. Page and
 // picture bodies are capped while they arrive; decoding has an allocation limit; reading,
 // decoding and writing the cache run on worker threads, so the interface never waits. The disk
 // cache keeps at most `cacheBytes`, dropping the least recently used pictures first.
@@ -99,8 +101,10 @@ public:
 
 private:
     AccessGate gate() const;
-    QNetworkReply *send(const QUrl &url, const AccessGate &gate, int timeoutMs, const QByteArray &userAgent,
-                        const PictureCancelPtr &cancel);
+    // One read through the gate, ended after `timeoutMs` in all (redirects included) or at the
+    // asker's cancel.
+    QCoro::Task<WebResponse> get(QUrl url, AccessGate gate, int timeoutMs, QByteArray userAgent, qint64 cap,
+                                 PictureCancelPtr cancel);
     void recordMiss(const QUrl &page, const PictureCancelPtr &cancel);
 
     QNetworkAccessManager *m_network;

@@ -230,7 +230,7 @@ QCoro::Task<Brief> BriefWriter::write(Topic topic, const Preferences &prefs)
 {
     // Everything read from the settings is read here, before the first suspension.
     Context context = BriefWriter::context(topic, prefs, m_options.language);
-    const AccessGate gate(prefs.exclusions(), m_options.home);
+    const AccessGate gate = AccessGate(prefs.exclusions(), m_options.home).withTrustedSites(prefs.prioritySites());
     const QPointer<BriefWriter> self(this);
     if (context.folder) {
         const QString folder = *context.folder;

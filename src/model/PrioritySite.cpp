@@ -26,12 +26,17 @@ Decoded<PrioritySite> PrioritySite::fromJson(const QJsonValue &value)
     site.address = in.required<QString>("address");
     site.feed = in.optional<QUrl>("feed");
     site.checked = in.required<bool>("checked");
+    site.ownNetwork = in.optional<bool>("ownNetwork").value_or(false);
     return in.finish(std::move(site));
 }
 
 QJsonObject PrioritySite::toJson() const
 {
-    return JsonWriter().add("address", address).add("feed", feed).add("checked", checked).object();
+    JsonWriter out;
+    out.add("address", address).add("feed", feed).add("checked", checked);
+    if (ownNetwork)
+        out.add("ownNetwork", true);
+    return out.object();
 }
 
 QByteArray PrioritySite::encodeList(const QList<PrioritySite> &sites)

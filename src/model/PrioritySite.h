@@ -10,14 +10,19 @@ namespace pelko {
 
 // A trusted site of the territory: its address in normal form (lower-case host without
 // "www.", then the path without trailing slashes; no scheme), the address of its news feed
-// when one is known, and whether the feed look-up has given a final answer.
-// Identified by its address; equal when all three fields are equal.
-// JSON: {"address": "...", "feed": "...", "checked": true}; "feed" is left out when there is
-// none, and a missing or null "feed" reads as none; "address" and "checked" are required.
+// when one is known, whether the feed look-up has given a final answer, and whether the person
+// said the site lies on their own network (a machine at home or at work: only then may its
+// host resolve to a private or loopback address when it is read).
+// Identified by its address; equal when all fields are equal.
+// JSON: {"address": "...", "feed": "...", "checked": true, "ownNetwork": true}; "feed" is left
+// out when there is none, and a missing or null "feed" reads as none; "ownNetwork" is written
+// only when set (older versions ignore it) and reads as false when missing; "address" and
+// "checked" are required.
 struct PrioritySite {
     QString address;
     std::optional<QUrl> feed;
     bool checked = false;
+    bool ownNetwork = false;
 
     const QString &id() const { return address; }
 

@@ -3,6 +3,7 @@
 #include "model/Preferences.h"
 #include "model/WebLink.h"
 #include "platform/core/Paths.h"
+#include "reading/AddressPolicy.h"
 
 namespace pelko {
 
@@ -49,7 +50,29 @@ AccessGate::AccessGate(const QStringList &exclusions, const QString &home) : m_f
 
 AccessGate AccessGate::of(const Preferences &preferences)
 {
-    return AccessGate(preferences.exclusions(), platform::Paths::home());
+    return AccessGate(preferences.exclusions(), platform::Paths::home()).withTrustedSites(preferences.prioritySites());
+}
+
+AccessGate AccessGate::withTrustedSites(const QList<PrioritySite> &sites) const
+{
+    AccessGate gate = *this;
+    gate.m_ownNetworkHosts.clear();
+    for (const PrioritySite &site : sites) {
+        if (!site.ownNetwork)
+            continue;
+        QString text = site.address.trimmed();
+        if (!text.contains(QLatin1String("://")))
+            text.prepend(QLatin1String("https://"));
+        const QString host = AddressPolicy::hostKey(QUrl(text, QUrl::TolerantMode).host());
+        if (!host.isEmpty() && !gate.m_ownNetworkHosts.contains(host))
+            gate.m_ownNetworkHosts.append(host);
+    }
+    return gate;
+}
+
+bool AccessGate::onOwnNetwork(const QUrl &url) const
+{
+    return !m_ownNetworkHosts.isEmpty() && m_ownNetworkHosts.contains(AddressPolicy::hostKey(url.host()));
 }
 
 QString AccessGate::siteKey(const QString &site)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PrioritySite.h"
 #include "reading/ClosedFolders.h"
 
 #include <QString>
@@ -20,6 +21,8 @@ class Preferences;
 //     dot, "pinterest") closes every host that has it as one of its labels;
 //   - the person's closed folders: a path equal to one or inside one (canonically, component by
 //     component, symbolic links resolved) is never read.
+// It also carries the trusted sites the person said lie on their own network: only their hosts
+// may resolve to a private, loopback or link-local address when they are read (AddressPolicy).
 // A cheap value: building one reads nothing from the disk, so it may be made on the interface
 // thread; asking mayRead() resolves the paths.
 class AccessGate {
@@ -29,8 +32,12 @@ public:
     // The closed sites and folders among the exclusions as the settings store them (folders
     // begin with "/" or "~", where "~" stands for `home`; every other entry is a site).
     AccessGate(const QStringList &exclusions, const QString &home);
-    // The gate of the settings' current exclusions, "~" being the person's home folder.
+    // The gate of the settings' current exclusions and trusted sites, "~" being the person's
+    // home folder.
     static AccessGate of(const Preferences &preferences);
+    // This gate, where the hosts of the trusted sites marked as lying on the person's own network
+    // may resolve there.
+    AccessGate withTrustedSites(const QList<PrioritySite> &sites) const;
 
     // Whether `url` may be fetched: a web link that lies on no closed site.
     bool mayFetch(const QUrl &url) const;
@@ -38,6 +45,8 @@ public:
     bool closesSite(const QUrl &url) const;
     // Whether the file or folder at `path` may be read: neither a closed folder nor inside one.
     bool mayRead(const QString &path) const;
+    // Whether the host of `url` is one the person said lies on their own network.
+    bool onOwnNetwork(const QUrl &url) const;
 
     // The closed sites in their normal form: the host in lower-case ASCII (international names
     // in their "xn--" form) without a leading "www." nor a final dot, then the path, if any,
@@ -52,6 +61,7 @@ public:
 private:
     QStringList m_sites;
     ClosedFolders m_folders;
+    QStringList m_ownNetworkHosts; // AddressPolicy::hostKey form
 };
 
 // How a long-lived reader (page pictures, the brief writer) gets the gate of the settings as

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
@@ -32,6 +33,7 @@ struct WebResponse {
     int status = 0;         // HTTP status code, 0 when no response came
     QByteArray body;        // at most the cap
     bool truncated = false; // the body went past the cap and the transfer was stopped there
+    bool refused = false;   // the gate or the address policy refused a link: nothing was sent for it
     QUrl finalUrl;          // the address after redirects
     QByteArray contentType; // the "Content-Type" header as sent
 
@@ -47,15 +49,35 @@ QCoro::Task<WebResponse> readCapped(QNetworkReply *reply, qint64 cap);
 // so the cut never makes the whole text undecodable.
 QByteArray withoutCutSequence(QByteArray body);
 
-// Sends a GET of `request` with `manager` when `gate` lets its link through; every redirect is
-// asked of the gate too and is followed only to a link it lets through, never from https down to
-// http (a refused redirect ends the transfer with OperationCanceledError). Nothing when the
-// gate refuses the link itself or there is no manager: the network layer never sees it.
-QNetworkReply *sendThroughGate(QNetworkAccessManager *manager, QNetworkRequest request, const AccessGate &gate);
+// What a caller may add to one web read.
+struct WebGetHooks {
+    // Called with the reply of every request as it is sent (each redirect hop, each address
+    // tried), so that the caller can end it early (its own time-out, a cancel): an aborted
+    // reply ends the read.
+    std::function<void(QNetworkReply *)> onSend;
+    // Asked before each request; true ends the read without sending it (OperationCanceledError).
+    std::function<bool()> stopped;
+};
 
-// Sends `request` through `gate` (sendThroughGate) and reads it with readCapped. A request that
-// the gate refuses never reaches the network (error ProtocolUnknownError, status 0).
+// The most redirects one read follows.
+inline constexpr int kMaxRedirects = 10;
+
+// Reads `request`'s link with a GET through `manager`, the way every reader of the web does:
+//   - the gate decides first (web links only, off the closed sites); a link it refuses never
+//     reaches the network;
+//   - the host is resolved once through the manager's AddressPolicy and every address is checked
+//     (a host on the person's own network is refused unless the gate says the person put it
+//     there); the connection goes to a checked address, the name kept in the Host header and
+//     for TLS (certificate and server name), so a name that answers differently the second time
+//     cannot lead the connection elsewhere;
+//   - redirects are followed here, at most kMaxRedirects, each hop asked of the gate and the
+//     policy like the first, never from https down to http; a refused hop ends the read with
+//     OperationCanceledError and `refused` set;
+//   - cookies live for the one read only (a site may set one on a redirect), never shared
+//     between reads nor between sites that share an address;
+//   - the body is read with readCapped.
+// `finalUrl` is the address after redirects, by name.
 QCoro::Task<WebResponse> webGet(QNetworkAccessManager *manager, QNetworkRequest request, qint64 cap,
-                                AccessGate gate = {});
+                                AccessGate gate = {}, WebGetHooks hooks = {});
 
 } // namespace pelko

@@ -17,16 +17,17 @@ namespace pelko::Feeds {
 namespace {
 
 // One GET of a feed or home page, as the look-up needs it: the response and whether it came.
-QCoro::Task<WebResponse> get(QNetworkAccessManager *manager, QUrl url)
+QCoro::Task<WebResponse> get(QNetworkAccessManager *manager, QUrl url, AccessGate gate)
 {
     auto request = webRequest(url, kTimeoutMs);
     if (!request) {
         WebResponse refused;
         refused.error = QNetworkReply::ProtocolUnknownError;
+        refused.refused = true;
         co_return refused;
     }
     request->setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
-    co_return co_await webGet(manager, *request, kBodyCap);
+    co_return co_await webGet(manager, *request, kBodyCap, std::move(gate));
 }
 
 bool fetched(const WebResponse &response)
@@ -35,8 +36,11 @@ bool fetched(const WebResponse &response)
 }
 
 // A response that says nothing lasting about the site: no answer at all, or a server in trouble.
+// A refused address is lasting: the site is on no public address.
 bool failedOnTheNetwork(const WebResponse &response)
 {
+    if (response.refused)
+        return false;
     return response.status == 0 || response.status == 429 || response.status >= 500;
 }
 
@@ -71,15 +75,15 @@ std::optional<QString> siteURL(const QString &typed)
     return urlKey(url);
 }
 
-QCoro::Task<std::optional<Fetched>> fetch(QNetworkAccessManager *manager, QUrl url)
+QCoro::Task<std::optional<Fetched>> fetch(QNetworkAccessManager *manager, QUrl url, AccessGate gate)
 {
-    const WebResponse response = co_await get(manager, url);
+    const WebResponse response = co_await get(manager, url, std::move(gate));
     if (!fetched(response))
         co_return std::nullopt;
     co_return Fetched{response.body, response.finalUrl.isValid() ? response.finalUrl : url};
 }
 
-QCoro::Task<Lookup> findFeed(QNetworkAccessManager *manager, QString address)
+QCoro::Task<Lookup> findFeed(QNetworkAccessManager *manager, QString address, AccessGate gate)
 {
     Lookup lookup;
     const auto site = webLink(QStringLiteral("https://") + address);
@@ -88,7 +92,9 @@ QCoro::Task<Lookup> findFeed(QNetworkAccessManager *manager, QString address)
 
     bool networkTrouble = false;
     QList<QUrl> candidates;
-    const WebResponse home = co_await get(manager, *site);
+    const WebResponse home = co_await get(manager, *site, gate);
+    if (home.refused)
+        co_return lookup; // every candidate lies on the same host
     if (fetched(home)) {
         if (const auto page = decodePage(home.body))
             candidates += feedLinks(*page, home.finalUrl.isValid() ? home.finalUrl : *site);
@@ -101,7 +107,7 @@ QCoro::Task<Lookup> findFeed(QNetworkAccessManager *manager, QString address)
     }
 
     for (const QUrl &candidate : std::as_const(candidates)) {
-        const WebResponse response = co_await get(manager, candidate);
+        const WebResponse response = co_await get(manager, candidate, gate);
         if (!fetched(response)) {
             networkTrouble = networkTrouble || failedOnTheNetwork(response);
             continue;
@@ -119,9 +125,9 @@ QCoro::Task<Lookup> findFeed(QNetworkAccessManager *manager, QString address)
 }
 
 QCoro::Task<QList<Item>> items(QNetworkAccessManager *manager, QUrl feed, QDateTime since, int limit,
-                               const Clock &clock)
+                               const Clock &clock, AccessGate gate)
 {
-    const auto body = co_await fetch(manager, feed);
+    const auto body = co_await fetch(manager, feed, std::move(gate));
     if (!body)
         co_return QList<Item>{};
     co_return recent(parse(body->body, body->url), since, limit, clock.now());

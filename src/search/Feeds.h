@@ -43,12 +43,14 @@ struct Fetched {
     QUrl url;
 };
 
-// GET `url` (a web link); nothing on a transport error or a status other than 200.
-QCoro::Task<std::optional<Fetched>> fetch(QNetworkAccessManager *manager, QUrl url);
+// GET `url` (a web link) through `gate`; nothing on a transport error, a refusal, or a status
+// other than 200.
+QCoro::Task<std::optional<Fetched>> fetch(QNetworkAccessManager *manager, QUrl url, AccessGate gate = {});
 
 // The result of looking up a site's feed. Only `Found` and `NoneFound` are final; after
 // `NetworkFailed` the site should be looked up again later.
 struct Lookup {
+    // A site whose address the gate or the address policy refuses has no feed (NoneFound).
     enum class Outcome { Found, NoneFound, NetworkFailed };
     Outcome outcome = Outcome::NoneFound;
     std::optional<QUrl> feed; // set when found
@@ -57,13 +59,14 @@ struct Lookup {
 };
 
 // Looks up the feed of a site given by its normal-form address ("example.com/blog"): first the
-// feeds its home page advertises, then nine common paths, one request at a time.
-QCoro::Task<Lookup> findFeed(QNetworkAccessManager *manager, QString address);
+// feeds its home page advertises, then nine common paths, one request at a time, each through
+// `gate`.
+QCoro::Task<Lookup> findFeed(QNetworkAccessManager *manager, QString address, AccessGate gate = {});
 
 // The feed's items dated at or after `since` (undated items count as dated now), newest first
-// with undated items ahead, at most `limit`.
+// with undated items ahead, at most `limit`. The feed is read through `gate`.
 QCoro::Task<QList<Item>> items(QNetworkAccessManager *manager, QUrl feed, QDateTime since, int limit,
-                               const Clock &clock);
+                               const Clock &clock, AccessGate gate = {});
 
 // The items of a feed document (nothing when it is not a feed). `base` resolves relative links.
 QList<Item> parse(const QByteArray &data, const QUrl &base = {});

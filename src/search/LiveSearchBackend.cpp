@@ -46,14 +46,14 @@ QCoro::Task<QStringList> LiveSearchBackend::visibleApps(QSet<QString> excluded, 
     co_return apps;
 }
 
-QCoro::Task<Feeds::Lookup> LiveSearchBackend::findFeed(QString address)
+QCoro::Task<Feeds::Lookup> LiveSearchBackend::findFeed(QString address, AccessGate gate)
 {
-    co_return co_await Feeds::findFeed(m_network, address);
+    co_return co_await Feeds::findFeed(m_network, address, std::move(gate));
 }
 
-QCoro::Task<QList<Feeds::Item>> LiveSearchBackend::feedItems(QUrl feed, QDateTime since, int limit)
+QCoro::Task<QList<Feeds::Item>> LiveSearchBackend::feedItems(QUrl feed, QDateTime since, int limit, AccessGate gate)
 {
-    co_return co_await Feeds::items(m_network, feed, since, limit, m_clock);
+    co_return co_await Feeds::items(m_network, feed, since, limit, m_clock, std::move(gate));
 }
 
 QCoro::Task<std::optional<Manifest>> LiveSearchBackend::readManifest(QUrl folder, AccessGate gate)

@@ -27,8 +27,8 @@ public:
     EngineAgent currentAgent() const override;
     EngineAgent::Status agentStatus(EngineAgent agent) const override;
     QCoro::Task<QStringList> visibleApps(QSet<QString> excluded, QSet<QString> kept) override;
-    QCoro::Task<Feeds::Lookup> findFeed(QString address) override;
-    QCoro::Task<QList<Feeds::Item>> feedItems(QUrl feed, QDateTime since, int limit) override;
+    QCoro::Task<Feeds::Lookup> findFeed(QString address, AccessGate gate) override;
+    QCoro::Task<QList<Feeds::Item>> feedItems(QUrl feed, QDateTime since, int limit, AccessGate gate) override;
     QCoro::Task<std::optional<Manifest>> readManifest(QUrl folder, AccessGate gate) override;
     QCoro::Task<QList<BenchItem>> read(QList<PageRequest> requests, AccessGate gate) override;
     QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope scope, QDateTime since, QStringList known, QString radius,

@@ -54,10 +54,10 @@ public:
 
     // The installed applications the territory shows; never throws. Read off the interface thread.
     virtual QCoro::Task<QStringList> visibleApps(QSet<QString> excluded, QSet<QString> kept) = 0;
-    // The feed of a trusted site (normal-form address); never throws.
-    virtual QCoro::Task<Feeds::Lookup> findFeed(QString address) = 0;
-    // A feed's items published since a date, at most `limit`; never throws.
-    virtual QCoro::Task<QList<Feeds::Item>> feedItems(QUrl feed, QDateTime since, int limit) = 0;
+    // The feed of a trusted site (normal-form address), looked up through `gate`; never throws.
+    virtual QCoro::Task<Feeds::Lookup> findFeed(QString address, AccessGate gate) = 0;
+    // A feed's items published since a date, at most `limit`, read through `gate`; never throws.
+    virtual QCoro::Task<QList<Feeds::Item>> feedItems(QUrl feed, QDateTime since, int limit, AccessGate gate) = 0;
     // The dependency file of a project folder, or nothing, read through `gate` off the interface
     // thread; never throws.
     virtual QCoro::Task<std::optional<Manifest>> readManifest(QUrl folder, AccessGate gate) = 0;

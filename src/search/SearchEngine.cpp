@@ -302,9 +302,13 @@ QCoro::Task<void> SearchEngine::run(Start start, std::optional<EngineAgent> agen
 
 // ---- Territory to scopes ---------------------------------------------------------------------
 
-QCoro::Task<Feeds::Lookup> SearchEngine::findFeed(QString address) const
+QCoro::Task<Feeds::Lookup> SearchEngine::findFeed(QString address, bool ownNetwork) const
 {
-    co_return co_await m_steps.findFeed(std::move(address));
+    QList<PrioritySite> sites = m_preferences.prioritySites();
+    if (ownNetwork)
+        sites.append(PrioritySite{address, std::nullopt, false, true});
+    const AccessGate gate = AccessGate::of(m_preferences).withTrustedSites(sites);
+    co_return co_await m_steps.findFeed(std::move(address), gate);
 }
 
 QCoro::Task<void> SearchEngine::lookUpFeeds()
@@ -314,7 +318,7 @@ QCoro::Task<void> SearchEngine::lookUpFeeds()
     for (const PrioritySite &site : sites) {
         if (!site.needsLookup())
             continue;
-        const Feeds::Lookup lookup = co_await m_steps.findFeed(site.address);
+        const Feeds::Lookup lookup = co_await m_steps.findFeed(site.address, AccessGate::of(preferences));
         if (!lookup.isFinal()) {
             qCInfo(lcSearch).noquote() << "search: the feed of" << site.address << "could not be looked up; next time";
             continue;
@@ -489,7 +493,7 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
         std::vector<QCoro::Task<QList<Feeds::Item>>> reads;
         reads.reserve(plan.feedSites.size());
         for (const FeedSite &site : plan.feedSites)
-            reads.push_back(m_steps.feedItems(site.feed, run.since, kFeedItemLimit));
+            reads.push_back(m_steps.feedItems(site.feed, run.since, kFeedItemLimit, run.gate));
         QList<Pipeline::SiteItem> pairs;
         for (qsizetype i = 0; i < plan.feedSites.size(); ++i) {
             const QList<Feeds::Item> items = co_await std::move(reads[size_t(i)]);

@@ -105,8 +105,9 @@ public:
     // Studies these pending captures at once, in order, unless a search or a study is running.
     QCoro::Task<void> studyPending(QList<Topic> pending);
     // Looks up a trusted site's feed the way a search does (for a site the person just added);
-    // never throws. Runs beside a search: it changes nothing by itself.
-    QCoro::Task<Feeds::Lookup> findFeed(QString address) const;
+    // `ownNetwork`: the person said the site lies on their own network, so its host may resolve
+    // there. Never throws. Runs beside a search: it changes nothing by itself.
+    QCoro::Task<Feeds::Lookup> findFeed(QString address, bool ownNetwork = false) const;
 
     // The message of a signed-out agent, naming it.
     static QString agentNotReadyMessage(EngineAgent agent);

@@ -3,6 +3,7 @@
 #include "model/WebLink.h"
 #include "reading/WebFetch.h"
 
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -21,16 +22,15 @@ QCoro::Task<std::optional<QString>> fetch(QNetworkAccessManager *manager, QUrl u
         co_return std::nullopt;
     // Servers that honour it send less; the cap below holds for those that do not.
     request->setRawHeader("Range", "bytes=0-" + QByteArray::number(kReadCap - 1));
-    QNetworkReply *reply = sendThroughGate(manager, *request, gate);
-    if (!reply)
-        co_return std::nullopt;
-    auto timedOut = std::make_shared<bool>(false);
-    QTimer::singleShot(timeoutMs, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    const WebResponse response = co_await readCapped(reply, kReadCap);
-    if (*timedOut || response.status == 0)
+    // One deadline for the whole read, look-ups and redirects included.
+    const QDeadlineTimer deadline(timeoutMs);
+    WebGetHooks hooks;
+    hooks.stopped = [deadline] { return deadline.hasExpired(); };
+    hooks.onSend = [deadline](QNetworkReply *reply) {
+        QTimer::singleShot(std::max<qint64>(0, deadline.remainingTime()), reply, &QNetworkReply::abort);
+    };
+    const WebResponse response = co_await webGet(manager, *request, kReadCap, std::move(gate), std::move(hooks));
+    if (deadline.hasExpired() || response.status == 0)
         co_return std::nullopt;
     // A redirect that was not followed (to another scheme, down to http, too many) is no page.
     if (response.status >= 300 && response.status <= 399)

@@ -22,9 +22,9 @@ namespace PageTitle {
 inline constexpr qint64 kReadCap = 65'536; // bytes looked at, whatever the server sends
 inline constexpr int kTimeoutMs = 4'000;   // the whole request, redirects included
 
-// Fetches `url` when `gate` lets it through (an http/https link with a host on no closed site;
-// anything else gives nothing without a request). Redirects are followed only to links the gate
-// lets through, never from https down to http. A status that
+// Fetches `url` when `gate` lets it through (an http/https link with a host on no closed site,
+// on a public address; anything else gives nothing without a request). Redirects are followed
+// only to links the gate lets through, never from https down to http. A status that
 // is not a redirect is read like any page (an error page gives its own title); no answer
 // within `timeoutMs` gives nothing.
 QCoro::Task<std::optional<QString>> fetch(QNetworkAccessManager *manager, QUrl url, AccessGate gate = {},

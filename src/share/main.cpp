@@ -12,6 +12,7 @@
 #include "platform/core/AppGroup.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
+#include "reading/AddressPolicy.h"
 #include "share/PageTitle.h"
 #include "share/ShareController.h"
 #include "share/ShareRequest.h"
@@ -91,6 +92,7 @@ int main(int argc, char **argv)
         accent.setValue(fromText<AccentTheme>(*published).value_or(accent.value()));
 
     QNetworkAccessManager network;
+    AddressPolicy::attach(&network, AddressPolicy::fromEnvironment());
     platform::DBusDropNotifier notifier;
     share::ShareController controller(
         env, group,

@@ -1,6 +1,7 @@
 #include "design/SourceImage.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
+#include "support/TestNetwork.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -190,7 +191,7 @@ protected:
     QString folder;
     QStringList exclusions; // the person's closed sites and folders, read at each look-up
     LoopbackHttpServer server;
-    QNetworkAccessManager network;
+    pelko::test::LoopbackNetwork network;
 };
 
 TEST_F(PagePicture, DownloadsTheOgPictureCachesItOnDiskAndReadsItBackWithoutNetwork)
@@ -221,6 +222,37 @@ TEST_F(PagePicture, DownloadsTheOgPictureCachesItOnDiskAndReadsItBackWithoutNetw
     SourceImage later = make();
     EXPECT_EQ(image(later, "/blog/post.html").size(), QSize(120, 63));
     EXPECT_EQ(server.requests().size(), 2);
+}
+
+TEST_F(PagePicture, OnlyPublicAddressesAreAskedForAPicture)
+{
+    pelko::test::routeToLoopback(network, pelko::test::addressTable());
+    server.serve("/cover.html", html(QStringLiteral("<meta property=\"og:image\" content=\"/cover.png\">")).toUtf8());
+    server.serve("/cover.png", png(60, 30), "image/png");
+    server.serve("/secret.png", png(10, 10), "image/png");
+    SourceImage images = make();
+    for (const pelko::test::AddressCase &entry : pelko::test::addressCases()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        const QImage found = QCoro::waitFor(images.image(server.urlOn(entry.name, "/cover.html")));
+        EXPECT_EQ(found.isNull(), !entry.readable);
+        EXPECT_EQ(server.hitsOn(entry.name), entry.readable ? 2 : 0);
+    }
+
+    // A public page whose picture lies on this machine, on a private name or on the cloud
+    // metadata address: the page is read, the picture never asked for.
+    const QStringList pictures{server.url("/secret.png").toString(),
+                               server.urlOn("loopback.example", "/secret.png").toString(),
+                               server.urlOn("metadata.example", "/secret.png").toString(),
+                               QStringLiteral("http://169.254.169.254/secret.png")};
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(pictures[i].toStdString());
+        const QString page = QStringLiteral("/page-%1.html").arg(i);
+        server.serve(page,
+                     html(QStringLiteral("<meta property=\"og:image\" content=\"%1\">").arg(pictures[i])).toUtf8());
+        EXPECT_TRUE(QCoro::waitFor(images.image(server.urlOn("public.example", page))).isNull());
+        EXPECT_EQ(server.hits(page), 1);
+    }
+    EXPECT_EQ(server.hits("/secret.png"), 0);
 }
 
 TEST_F(PagePicture, FallsBackToTheSiteIcon)

@@ -3,6 +3,7 @@
 #include "platform/Motion.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
+#include "support/TestNetwork.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -90,7 +91,7 @@ protected:
 
     pelko::test::TempHome home;
     LoopbackHttpServer server;
-    QNetworkAccessManager network;
+    pelko::test::LoopbackNetwork network;
     SourceImage images{&network, home.filePath("images"), {}};
     pelko::platform::Motion motion;
 };

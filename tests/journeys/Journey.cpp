@@ -113,6 +113,8 @@ QProcessEnvironment Journey::environment() const
     for (const char *name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("no_proxy"), QStringLiteral("127.0.0.1,localhost"));
+    // The loopback site stands for the web: the programs may read it although it is on this machine.
+    env.insert(QStringLiteral("PELKO_OWN_NETWORK_HOSTS"), QStringLiteral("127.0.0.1"));
     return env;
 }
 

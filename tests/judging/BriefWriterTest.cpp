@@ -8,6 +8,7 @@
 #include "support/FakeAgent.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
+#include "support/TestNetwork.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -63,6 +64,7 @@ struct Bench {
     AccentState accent;
     std::unique_ptr<Preferences> prefs;
     std::unique_ptr<TopicStore> store;
+    test::LoopbackNetwork network;
     std::unique_ptr<BriefWriter> writer;
 
     explicit Bench(bool signedIn = true)
@@ -74,7 +76,7 @@ struct Bench {
         AgentEngineOptions options;
         options.systemDirectories = {fake.folder()};
         options.searchPath = false;
-        writer = std::make_unique<BriefWriter>(AgentEngine({}, options), clock);
+        writer = std::make_unique<BriefWriter>(AgentEngine({}, options), clock, &network);
         // Every call answers with "good.json" unless its prompt names a title listed in a file
         // "<title>.json"; the titles of the prompts are logged in order.
         put(QStringLiteral("good.json"), envelope(goodAnswer()));
@@ -459,6 +461,54 @@ TEST(BriefWriterPrompt, AClosedSiteIsNeverRead)
         EXPECT_TRUE(prompt.contains("(nothing could be read: search the web for it)")) << title.toStdString();
     }
     ASSERT_TRUE(bench.store->topic(direct.id)->brief) << "the brief is still written";
+}
+
+// The main source of a brief is read on a public address only: one on the person's machine or
+// network (or redirecting there) is never read and its words never reach the agent, unless the
+// person marked its site as being on their own network.
+TEST(BriefWriterPrompt, OnlyAPublicMainSourceIsRead)
+{
+    test::LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray body = "<html><head><title>Page</title></head><body><p>Fetched words of the page. " +
+        QByteArray("More words follow here. ").repeated(40) + "</p></body></html>";
+    server.serve("/page", body);
+    server.redirect("/jump", server.urlOn("metadata.example", "/page").toEncoded());
+
+    Bench bench;
+    test::NameTable names = test::addressTable();
+    names.insert(QStringLiteral("nas.example"), {QHostAddress(QStringLiteral("192.168.1.20"))});
+    names.insert(QStringLiteral("other.example"), {test::publicAddress()});
+    test::routeToLoopback(bench.network, names);
+    bench.prefs->setPrioritySites({PrioritySite{QStringLiteral("nas.example"), std::nullopt, true, true}});
+    QList<Topic> topics;
+    const auto add = [&](const QString &title, const QUrl &source) {
+        Topic topic;
+        topic.id = QUuid::createUuid();
+        topic.title = title;
+        topic.status = TopicStatus::program;
+        topic.score = 9 - int(topics.size() % 9);
+        topic.sources = {{title, source}};
+        topics.append(topic);
+    };
+    for (const test::AddressCase &entry : test::addressCases())
+        add(entry.name, server.urlOn(entry.name, "/page"));
+    add(QStringLiteral("Jump"), server.urlOn("other.example", "/jump"));
+    add(QStringLiteral("Marked"), server.urlOn("nas.example", "/page"));
+    bench.store->add(topics);
+
+    bench.fill();
+    bench.waitIdle();
+    for (const test::AddressCase &entry : test::addressCases()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        const QString prompt = bench.promptFor(entry.name);
+        EXPECT_EQ(prompt.contains("Fetched words"), entry.readable);
+        EXPECT_EQ(server.hitsOn(entry.name), entry.readable ? 1 : 0);
+    }
+    EXPECT_FALSE(bench.promptFor("Jump").contains("Fetched words"));
+    EXPECT_EQ(server.hitsOn("metadata.example"), 0);
+    EXPECT_TRUE(bench.promptFor("Marked").contains("Fetched words"));
+    EXPECT_EQ(server.hitsOn("nas.example"), 1);
 }
 
 TEST(BriefWriterPrompt, ContextIsCutAtTwentyThousandCharacters)

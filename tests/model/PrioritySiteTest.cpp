@@ -19,6 +19,10 @@ TEST(PrioritySite, JsonTable)
         {R"({"address":"lwn.net","checked":"true"})", std::nullopt},
         {R"({"address":7,"checked":true})", std::nullopt},
         {R"({"address":"lwn.net","feed":3,"checked":true})", std::nullopt},
+        {R"({"address":"nas.lan","checked":true,"ownNetwork":true})",
+         PrioritySite{"nas.lan", std::nullopt, true, true}},
+        {R"({"address":"nas.lan","checked":true,"ownNetwork":false})", PrioritySite{"nas.lan", std::nullopt, true}},
+        {R"({"address":"nas.lan","checked":true,"ownNetwork":"yes"})", std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.json);
@@ -28,6 +32,12 @@ TEST(PrioritySite, JsonTable)
     const PrioritySite bare{"example.org/blog", std::nullopt, false};
     EXPECT_FALSE(bare.toJson().contains("feed"));
     EXPECT_EQ(PrioritySite::fromJson(bare.toJson()).toOptional(), bare);
+    // "On my network" is written only when set, so older versions read every list as before.
+    EXPECT_FALSE(bare.toJson().contains("ownNetwork"));
+    const PrioritySite local{"nas.lan", std::nullopt, true, true};
+    EXPECT_EQ(local.toJson().value("ownNetwork"), QJsonValue(true));
+    EXPECT_EQ(PrioritySite::fromJson(local.toJson()).toOptional(), local);
+    EXPECT_EQ(local.afterLookup(PrioritySite::Lookup::noneFound).ownNetwork, true);
 }
 
 TEST(PrioritySite, ListDecodesAllOrNothing)

@@ -4,6 +4,7 @@
 #include "platform/core/Updater.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
+#include "support/TestNetwork.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -24,7 +25,7 @@ QByteArray feed(const char *version, const char *page = "https://example.org/pel
 // A feed-only framework on a loopback feed, driven by the real driver, running version 1.4.2.
 struct FeedWorld {
     test::LoopbackHttpServer server;
-    QNetworkAccessManager network;
+    pelko::test::LoopbackNetwork network;
     MemoryKeyValueStore settings;
     QList<QUrl> opened;
     bool browserOpens = true;
@@ -231,6 +232,27 @@ TEST(FeedUpdateFramework, KeepsTheAutomaticSettingAndNeverInstallsInPlace)
     EXPECT_FALSE(world.framework->automaticallyDownloads());
     world.framework->setAutomaticallyDownloads(true);
     EXPECT_TRUE(world.framework->automaticallyDownloads());
+}
+
+} // namespace
+
+namespace {
+
+// The update feed is read like any web page: a feed address on the person's machine or network
+// is never asked, and nothing is offered from it.
+TEST(FeedUpdateFramework, OnlyAFeedOnAPublicAddressIsRead)
+{
+    for (const test::AddressCase &entry : test::addressCases()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        FeedWorld world;
+        test::routeToLoopback(world.network, test::addressTable());
+        world.server.serve(QStringLiteral("/feed.json"), feed("1.5.0"), "application/json");
+        test::ScopedEnv env("PELKO_UPDATE_FEED",
+                            world.server.urlOn(entry.name, QStringLiteral("/feed.json")).toString().toUtf8());
+        world.check(false);
+        EXPECT_EQ(world.updater->phase().kind, entry.readable ? UpdatePhase::Kind::available : UpdatePhase::Kind::none);
+        EXPECT_EQ(world.server.hitsOn(entry.name), entry.readable ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "reading/PageReader.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestNetwork.h"
 
 #include <QNetworkAccessManager>
 #include <gtest/gtest.h>
@@ -236,7 +237,7 @@ protected:
     }
 
     LoopbackHttpServer server;
-    QNetworkAccessManager manager;
+    pelko::test::LoopbackNetwork manager;
     AccessGate gate;
 };
 

@@ -1,6 +1,7 @@
 #include "model/WebLink.h"
 #include "reading/WebFetch.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestNetwork.h"
 
 #include <QNetworkAccessManager>
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ protected:
     }
 
     LoopbackHttpServer server;
-    QNetworkAccessManager manager;
+    pelko::test::LoopbackNetwork manager;
 };
 
 TEST_F(WebGet, ReadsABodyWithItsStatusTypeAndFinalAddress)

@@ -3,6 +3,7 @@
 #include "model/WebLink.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
+#include "support/TestNetwork.h"
 
 #include <QDir>
 #include <QFile>
@@ -374,7 +375,7 @@ namespace {
 
 // Sends https requests for the loopback server as plain http, so a look-up that forms
 // "https://<address>" reaches the test server.
-class LoopbackManager : public QNetworkAccessManager {
+class LoopbackManager : public pelko::test::LoopbackNetwork {
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
     {
@@ -494,4 +495,40 @@ TEST_F(FeedLookup, ItemsAreReadFilteredAndCut)
     EXPECT_TRUE(
         QCoro::waitFor(Feeds::items(&manager, QUrl("file:///etc/passwd"), utc("2026-01-01T00:00:00Z"), 10, clock))
             .isEmpty());
+}
+
+// Feeds are looked up and read on public addresses only: a trusted site or a feed whose name
+// resolves to the person's machine or network is neither asked nor read.
+TEST(FeedsOnPublicAddresses, OnlyThePublicNameIsAskedAndRead)
+{
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    LoopbackManager manager;
+    test::routeToLoopback(manager, test::addressTable());
+    server.serve("/feed", kFeed, "application/rss+xml");
+    FixedClock clock(utc("2026-06-10T00:00:00Z"));
+    for (const test::AddressCase &entry : test::addressCases()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        const QString address = server.urlOn(entry.name).authority();
+        const Feeds::Lookup found = QCoro::waitFor(Feeds::findFeed(&manager, address));
+        EXPECT_EQ(found.outcome, entry.readable ? Feeds::Lookup::Outcome::Found : Feeds::Lookup::Outcome::NoneFound);
+        EXPECT_TRUE(found.isFinal()) << "a site on no public address is not asked again at every search";
+        const QList<Feeds::Item> items = QCoro::waitFor(
+            Feeds::items(&manager, server.urlOn(entry.name, "/feed"), utc("2026-01-01T00:00:00Z"), 10, clock));
+        EXPECT_EQ(items.size(), entry.readable ? 3 : 0);
+        EXPECT_EQ(server.hitsOn(entry.name) > 0, entry.readable);
+    }
+
+    // A feed that redirects to the own network is not followed.
+    server.redirect("/moved", server.urlOn("metadata.example", "/feed").toEncoded());
+    EXPECT_TRUE(QCoro::waitFor(Feeds::items(&manager, server.urlOn("public.example", "/moved"),
+                                            utc("2026-01-01T00:00:00Z"), 10, clock))
+                    .isEmpty());
+    EXPECT_EQ(server.hitsOn("metadata.example"), 0);
+
+    // A site the person marked as on their own network is looked up there.
+    const AccessGate gate =
+        AccessGate().withTrustedSites({PrioritySite{QStringLiteral("home.example"), std::nullopt, false, true}});
+    const auto home = QCoro::waitFor(Feeds::findFeed(&manager, server.urlOn("home.example").authority(), gate));
+    EXPECT_EQ(home.outcome, Feeds::Lookup::Outcome::Found);
 }

@@ -12,6 +12,7 @@
 #include "support/FakeAgentTool.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
+#include "support/TestNetwork.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -44,7 +45,7 @@ struct EndToEnd {
     FixedClock clock{QDateTime::currentDateTimeUtc()};
     std::unique_ptr<TopicStore> store;
     Topic capture;
-    QNetworkAccessManager network;
+    pelko::test::LoopbackNetwork network;
     std::unique_ptr<AgentEngine> agents;
     std::unique_ptr<LiveSearchBackend> backend;
     test::RecordingNotifier notifier;

@@ -48,12 +48,12 @@ struct FakeSteps final : SearchBackend {
     EngineAgent::Status agentStatus(EngineAgent) const override { return status; }
     QCoro::Task<QStringList> visibleApps(QSet<QString>, QSet<QString>) override { co_return QStringList(); }
 
-    QCoro::Task<Feeds::Lookup> findFeed(QString) override
+    QCoro::Task<Feeds::Lookup> findFeed(QString, AccessGate) override
     {
         calls.append("lookup");
         co_return lookup;
     }
-    QCoro::Task<QList<Feeds::Item>> feedItems(QUrl, QDateTime, int) override
+    QCoro::Task<QList<Feeds::Item>> feedItems(QUrl, QDateTime, int, AccessGate) override
     {
         calls.append("feed");
         co_return feed;

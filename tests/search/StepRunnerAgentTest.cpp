@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 
 #include "support/Await.h"
+#include "support/TestNetwork.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST(StepRunnerWithAgentTool, RetriesAnErrorEnvelopeWithTheSameModel)
                     "structured_output":{"results":[{"id":"a","found":false}]}})",
               0);
     AgentEngine engine;
-    QNetworkAccessManager network;
+    pelko::test::LoopbackNetwork network;
     const auto [output, cost] = test::await(Pipeline::runStep<Pipeline::DigOutput>(
         liveServices(engine, &network), QStringLiteral("find it"), QStringLiteral("dig-schema"), true));
     ASSERT_EQ(output.results.size(), 1);
@@ -102,7 +103,7 @@ TEST(StepRunnerWithAgentTool, NotSignedInMakesNoCall)
     FakeClaude fake;
     fake.turn(1, R"({"structured_output":{"results":[]}})", 0);
     AgentEngine engine;
-    QNetworkAccessManager network;
+    pelko::test::LoopbackNetwork network;
     try {
         test::await(Pipeline::runStep<Pipeline::DigOutput>(liveServices(engine, &network), QStringLiteral("p"),
                                                            QStringLiteral("dig-schema"), true));
@@ -126,7 +127,7 @@ TEST(StepRunnerWithAgentTool, ATimedOutCallIsNotTriedAgain)
     options.timeout = std::chrono::milliseconds(700);
     options.grace = std::chrono::milliseconds(200);
     AgentEngine engine({}, options);
-    QNetworkAccessManager network;
+    pelko::test::LoopbackNetwork network;
     test::LogCapture log;
     try {
         test::await(Pipeline::runStep<Pipeline::DigOutput>(liveServices(engine, &network), QStringLiteral("p"),

@@ -1,6 +1,7 @@
 #include "share/PageTitle.h"
 #include "support/Await.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestNetwork.h"
 
 #include <QNetworkAccessManager>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST_P(PageTitleFetch, ReadsTheDeclaredTitle)
     response.body = one.body;
     response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/html")));
     server.route("/page", response);
-    QNetworkAccessManager network;
+    pelko::test::LoopbackNetwork network;
     const auto title = test::await(PageTitle::fetch(&network, server.url("/page")));
     EXPECT_EQ(title, one.expected);
     ASSERT_EQ(server.requests().size(), 1);
@@ -100,7 +101,7 @@ TEST(PageTitle, FollowsSafeRedirectsOnly)
     toFile.headers.append(qMakePair(QByteArray("Location"), QByteArray("file:///etc/hostname")));
     toFile.body = "<title>Redirection</title>";
     server.route("/to-file", toFile);
-    QNetworkAccessManager network;
+    pelko::test::LoopbackNetwork network;
     EXPECT_EQ(test::await(PageTitle::fetch(&network, server.url("/moved"))), QString("Arrivée"));
     EXPECT_EQ(test::await(PageTitle::fetch(&network, server.url("/to-file"))), std::nullopt)
         << "a redirect that is not followed is no page";
@@ -113,7 +114,7 @@ TEST(PageTitle, GivesNothingWithoutAnAnswer)
     test::LoopbackHttpServer::Response hang;
     hang.hang = true;
     server.route("/slow", hang);
-    QNetworkAccessManager network;
+    pelko::test::LoopbackNetwork network;
     EXPECT_EQ(test::await(PageTitle::fetch(&network, server.url("/slow"), {}, 300)), std::nullopt);
 
     // A closed site is never asked, even for a title.
@@ -128,6 +129,31 @@ TEST(PageTitle, GivesNothingWithoutAnAnswer)
 
     EXPECT_EQ(test::await(PageTitle::fetch(&network, QUrl("file:///etc/hostname"))), std::nullopt);
     EXPECT_EQ(test::await(PageTitle::fetch(nullptr, QUrl("https://example.org/"))), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// A shared link on the person's machine or network is not read for its title (the share keeps
+// the host as its title); a public one is.
+TEST(PageTitle, OnlyAPublicAddressIsAskedForItsTitle)
+{
+    test::LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    server.serve("/page", "<title>Publique</title>");
+    server.serve("/secret", "<title>Interne</title>");
+    QNetworkAccessManager network;
+    test::routeToLoopback(network, test::addressTable());
+    for (const test::AddressCase &entry : test::addressCases()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        const auto title = test::await(PageTitle::fetch(&network, server.urlOn(entry.name, "/page")));
+        EXPECT_EQ(title, entry.readable ? std::optional<QString>(QStringLiteral("Publique")) : std::nullopt);
+        EXPECT_EQ(server.hitsOn(entry.name), entry.readable ? 1 : 0);
+    }
+    server.redirect("/jump", server.urlOn("ten.example", "/secret").toEncoded());
+    EXPECT_EQ(test::await(PageTitle::fetch(&network, server.urlOn("public.example", "/jump"))), std::nullopt);
+    EXPECT_EQ(server.hits("/secret"), 0);
 }
 
 } // namespace

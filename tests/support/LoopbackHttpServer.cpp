@@ -50,6 +50,26 @@ QString LoopbackHttpServer::authority() const
     return QStringLiteral("127.0.0.1:%1").arg(port());
 }
 
+QUrl LoopbackHttpServer::urlOn(const QString &host, const QString &pathAndQuery, const QString &scheme) const
+{
+    QUrl url;
+    url.setScheme(scheme);
+    url.setHost(host);
+    url.setPort(port());
+    return url.resolved(QUrl(pathAndQuery));
+}
+
+int LoopbackHttpServer::hitsOn(const QString &host) const
+{
+    const QByteArray expected = urlOn(host).authority(QUrl::FullyEncoded).toLatin1();
+    int count = 0;
+    for (const Request &request : m_requests) {
+        if (request.headers.value("host") == expected)
+            ++count;
+    }
+    return count;
+}
+
 void LoopbackHttpServer::route(const QString &path, Response response)
 {
     m_routes.insert(path, std::move(response));

@@ -40,6 +40,10 @@ public:
     QUrl url(const QString &pathAndQuery = QStringLiteral("/")) const;
     // The address part "127.0.0.1:<port>".
     QString authority() const;
+    // "http://<host>:<port>" + path: a link by another name, for a manager that routes every
+    // address to this server (test::routeToLoopback).
+    QUrl urlOn(const QString &host, const QString &pathAndQuery = QStringLiteral("/"),
+               const QString &scheme = QStringLiteral("http")) const;
 
     // Answers `path` (without query; the query is ignored when matching) with `response`.
     void route(const QString &path, Response response);
@@ -49,6 +53,8 @@ public:
 
     QList<Request> requests() const { return m_requests; }
     int hits(const QString &path) const;
+    // The requests whose Host header named `host` (with this server's port).
+    int hitsOn(const QString &host) const;
 
 private:
     void onConnection();

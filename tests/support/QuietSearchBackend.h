@@ -16,8 +16,11 @@ public:
     EngineAgent currentAgent() const override { return agent; }
     EngineAgent::Status agentStatus(EngineAgent) const override { return status; }
     QCoro::Task<QStringList> visibleApps(QSet<QString>, QSet<QString>) override { co_return QStringList{}; }
-    QCoro::Task<Feeds::Lookup> findFeed(QString) override { co_return Feeds::Lookup{}; }
-    QCoro::Task<QList<Feeds::Item>> feedItems(QUrl, QDateTime, int) override { co_return QList<Feeds::Item>{}; }
+    QCoro::Task<Feeds::Lookup> findFeed(QString, AccessGate) override { co_return Feeds::Lookup{}; }
+    QCoro::Task<QList<Feeds::Item>> feedItems(QUrl, QDateTime, int, AccessGate) override
+    {
+        co_return QList<Feeds::Item>{};
+    }
     QCoro::Task<std::optional<Manifest>> readManifest(QUrl, AccessGate) override { co_return std::nullopt; }
     QCoro::Task<QList<BenchItem>> read(QList<PageRequest>, AccessGate) override { co_return QList<BenchItem>{}; }
     QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope, QDateTime, QStringList, QString, int, RunContext) override

@@ -19,6 +19,7 @@
 #include "support/QuietSearchBackend.h"
 #include "support/RecordingNotifier.h"
 #include "support/TempHome.h"
+#include "support/TestNetwork.h"
 
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
@@ -52,7 +53,7 @@ public:
     AccentState accent;
     Preferences preferences;
     AgentEngine agent;
-    QNetworkAccessManager network;
+    pelko::test::LoopbackNetwork network;
     RecordingNotifier notifier;
     QuietSearchBackend backend;
     SearchEngine engine;

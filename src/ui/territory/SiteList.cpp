@@ -20,7 +20,7 @@ Bound<QList<PrioritySite>> SiteList::of(Preferences &preferences)
 SiteList::FeedLookup SiteList::lookupOf(const SearchEngine &engine)
 {
     const SearchEngine *e = &engine;
-    return [e](QString address) { return e->findFeed(std::move(address)); };
+    return [e](QString address, bool ownNetwork) { return e->findFeed(std::move(address), ownNetwork); };
 }
 
 SiteList::Submitted SiteList::submit(const QString &typed)
@@ -36,17 +36,48 @@ SiteList::Submitted SiteList::submit(const QString &typed)
         return Submitted::duplicate;
     m_sites.edit([&](QList<PrioritySite> &sites) { sites << PrioritySite{*address, std::nullopt, false}; });
     emit changed();
-    if (m_lookup) {
-        ++m_pending;
-        const QString key = *address;
-        QCoro::connect(m_lookup(key), this, [this, key](const Feeds::Lookup &lookup) { settle(key, lookup); });
-    }
+    lookUp(*address, false);
     return Submitted::added;
 }
 
-void SiteList::settle(const QString &address, const Feeds::Lookup &lookup)
+void SiteList::lookUp(const QString &address, bool ownNetwork)
+{
+    if (!m_lookup)
+        return;
+    ++m_pending;
+    const int round = ++m_rounds[address];
+    QCoro::connect(m_lookup(address, ownNetwork), this,
+                   [this, address, round](const Feeds::Lookup &lookup) { settle(address, round, lookup); });
+}
+
+void SiteList::setOwnNetwork(const QString &address, bool ownNetwork)
+{
+    const QList<PrioritySite> list = m_sites();
+    const auto at =
+        std::find_if(list.cbegin(), list.cend(), [&](const PrioritySite &s) { return s.address == address; });
+    if (at == list.cend() || at->ownNetwork == ownNetwork)
+        return;
+    // What was found under the other rule says nothing now: looked up afresh.
+    m_sites.edit([&](QList<PrioritySite> &sites) {
+        for (PrioritySite &site : sites) {
+            if (site.address == address) {
+                site.ownNetwork = ownNetwork;
+                site.feed.reset();
+                site.checked = false;
+            }
+        }
+    });
+    emit changed();
+    lookUp(address, ownNetwork);
+}
+
+void SiteList::settle(const QString &address, int round, const Feeds::Lookup &lookup)
 {
     --m_pending;
+    if (m_rounds.value(address) != round) {
+        emit lookupEnded(address); // a later look-up of this address answers for it
+        return;
+    }
     const QList<PrioritySite> list = m_sites();
     const auto at =
         std::find_if(list.cbegin(), list.cend(), [&](const PrioritySite &s) { return s.address == address; });

@@ -4,6 +4,7 @@
 #include "search/Feeds.h"
 #include "ui/territory/Bound.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -25,7 +26,9 @@ namespace pelko::ui::territory {
 class SiteList final : public QObject {
     Q_OBJECT
 public:
-    using FeedLookup = std::function<QCoro::Task<Feeds::Lookup>(QString address)>;
+    // Looks up the feed of a site (normal-form address); `ownNetwork`: the person said it lies on
+    // their own network.
+    using FeedLookup = std::function<QCoro::Task<Feeds::Lookup>(QString address, bool ownNetwork)>;
 
     // How a submitted text ended.
     enum class Submitted { blank, invalid, duplicate, added };
@@ -45,6 +48,10 @@ public:
     Submitted submit(const QString &typed);
     // Removes every record of that address; its look-up's answer, when it comes, is dropped.
     void remove(const QString &address);
+    // Says whether the site lies on the person's own network (a machine at home or at work that
+    // only then may be read), and looks its feed up again under that rule; the answer of a
+    // look-up started before is dropped.
+    void setOwnNetwork(const QString &address, bool ownNetwork);
 
 signals:
     // The list changed through this editor (added, answered, removed).
@@ -53,11 +60,13 @@ signals:
     void lookupEnded(const QString &address);
 
 private:
-    void settle(const QString &address, const Feeds::Lookup &lookup);
+    void lookUp(const QString &address, bool ownNetwork);
+    void settle(const QString &address, int round, const Feeds::Lookup &lookup);
 
     Bound<QList<PrioritySite>> m_sites;
     FeedLookup m_lookup;
     int m_pending = 0;
+    QHash<QString, int> m_rounds; // the latest look-up of each address
 };
 
 } // namespace pelko::ui::territory

@@ -13,6 +13,7 @@
 #include "platform/PlainToolTip.h"
 #include "search/SearchEngine.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,13 @@ SiteChip::SiteChip(const design::Environment &env, const PrioritySite &site, QWi
     : QWidget(parent), m_env(env), m_site(site)
 {
     setFixedHeight(kChipHeight);
+    m_ownNetwork = new QAction(tr("Sur mon réseau (chez moi, au bureau)"), this);
+    m_ownNetwork->setCheckable(true);
+    m_ownNetwork->setChecked(site.ownNetwork);
+    connect(m_ownNetwork, &QAction::triggered, this,
+            [this](bool checked) { emit ownNetworkRequested(m_site.address, checked); });
+    addAction(m_ownNetwork);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     build();
 }
 
@@ -63,6 +71,7 @@ void SiteChip::setSite(const PrioritySite &site)
     if (site == m_site)
         return;
     m_site = site;
+    m_ownNetwork->setChecked(site.ownNetwork);
     delete layout();
     qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
     build();
@@ -90,6 +99,12 @@ void SiteChip::build()
     auto *text = new design::ElidedLabel(stateText(site), Theme::systemFont(11.5), tone, 1);
     text->setObjectName(QStringLiteral("state"));
     state->addWidget(text, 0, Qt::AlignVCenter);
+    if (site.ownNetwork) {
+        auto *network =
+            new design::ElidedLabel(tr("· sur ton réseau"), Theme::systemFont(11.5), Theme::inkTertiary(), 1);
+        network->setObjectName(QStringLiteral("network"));
+        state->addWidget(network, 0, Qt::AlignVCenter);
+    }
     row->addLayout(state);
 
     m_remove = new RemoveCross(m_env);
@@ -116,11 +131,17 @@ QString SiteChip::stateText() const
 
 QString SiteChip::toolTipOf(const PrioritySite &site)
 {
+    QStringList lines;
     if (site.feed)
-        return tr("Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.");
-    if (site.checked)
-        return tr("Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.");
-    return {};
+        lines << tr("Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.");
+    else if (site.checked)
+        lines << tr("Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.");
+    // Pelko reads only sites on the internet; one at home or at work needs the person's word.
+    if (site.ownNetwork)
+        lines << tr("Sur ton réseau : je le lis même s’il n’est pas sur internet.");
+    else if (site.checked && !site.feed)
+        lines << tr("Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».");
+    return lines.join(QLatin1Char('\n'));
 }
 
 void SiteChip::paintEvent(QPaintEvent *)
@@ -198,6 +219,7 @@ void TrustedSitesRow::refresh()
     const auto makeChip = [this](const PrioritySite &site) {
         auto *chip = new SiteChip(m_env, site, m_chips);
         connect(chip, &SiteChip::removeRequested, m_list, &SiteList::remove, Qt::QueuedConnection);
+        connect(chip, &SiteChip::ownNetworkRequested, m_list, &SiteList::setOwnNetwork, Qt::QueuedConnection);
         return chip;
     };
     for (SiteChip *chip : chips()) {

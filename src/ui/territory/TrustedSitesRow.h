@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QAction;
 class QLineEdit;
 
 namespace pelko::app {
@@ -19,7 +20,9 @@ class FlowLayout;
 namespace pelko::ui::territory {
 
 // One trusted site: its address, what its feed look-up found (a spinner while it runs), and a
-// cross that removes it.
+// cross that removes it. Its context menu says whether the site lies on the person's own network
+// ("Sur mon réseau"): only such a site may be read on a private or local address; the chip then
+// says "· sur ton réseau".
 class SiteChip final : public QWidget {
     Q_OBJECT
 public:
@@ -29,12 +32,15 @@ public:
     void setSite(const PrioritySite &site);
     QString stateText() const;
     QAbstractButton *removeButton() const { return m_remove; }
+    // The context menu's checkable "Sur mon réseau".
+    QAction *ownNetworkAction() const { return m_ownNetwork; }
 
     static QString stateText(const PrioritySite &site);
     static QString toolTipOf(const PrioritySite &site);
 
 signals:
     void removeRequested(const QString &address);
+    void ownNetworkRequested(const QString &address, bool ownNetwork);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,6 +51,7 @@ private:
     design::Environment m_env;
     PrioritySite m_site;
     QAbstractButton *m_remove = nullptr;
+    QAction *m_ownNetwork = nullptr;
 };
 
 // The editor of the person's trusted sites ("Tes sites de référence"): a chip per site in the

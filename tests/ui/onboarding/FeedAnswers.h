@@ -25,7 +25,7 @@ struct FeedAnswers {
 
     ui::territory::SiteList::FeedLookup lookup()
     {
-        return [this](QString address) { return answer(this, std::move(address)); };
+        return [this](QString address, bool) { return answer(this, std::move(address)); };
     }
 
 private:

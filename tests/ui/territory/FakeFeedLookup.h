@@ -27,10 +27,13 @@ class FakeFeedLookup final : public QObject {
     Q_OBJECT
 public:
     QStringList asked;
+    QStringList askedOnOwnNetwork; // the addresses asked with the person's "on my network"
 
-    QCoro::Task<Feeds::Lookup> lookup(QString address)
+    QCoro::Task<Feeds::Lookup> lookup(QString address, bool ownNetwork = false)
     {
         asked << address;
+        if (ownNetwork)
+            askedOnOwnNetwork << address;
         if (!m_answers.contains(address)) {
             LookupGate *gate = m_gates.value(address);
             if (!gate) {

@@ -1,5 +1,6 @@
 #include "ui/territory/SiteList.h"
 #include "model/Preferences.h"
+#include "reading/AccessGate.h"
 #include "support/TestContext.h"
 #include "ui/territory/FakeFeedLookup.h"
 
@@ -17,7 +18,8 @@ namespace {
 struct Sites {
     test::TestContext ctx;
     test::FakeFeedLookup fake;
-    SiteList list{SiteList::of(ctx.preferences), [this](QString a) { return fake.lookup(std::move(a)); }};
+    SiteList list{SiteList::of(ctx.preferences),
+                  [this](QString a, bool own) { return fake.lookup(std::move(a), own); }};
     QSignalSpy ended{&list, &SiteList::lookupEnded};
 
     const QList<PrioritySite> &sites() const { return ctx.preferences.prioritySites(); }
@@ -129,4 +131,68 @@ TEST(SiteList, ReAddedWhileWaiting)
     s.fake.answer("again.org", test::FakeFeedLookup::found("https://again.org/feed"));
     s.waitEnded(2);
     EXPECT_EQ(s.sites(), (QList<PrioritySite>{{"again.org", QUrl("https://again.org/feed"), true}}));
+}
+
+// A site the person puts on their own network is looked up again under that rule: its feed is
+// searched with the exception, the record keeps the mark, and an answer to the look-up made
+// before the change is dropped.
+TEST(SiteList, ASiteOnTheOwnNetworkIsLookedUpAgain)
+{
+    Sites s;
+    ASSERT_EQ(s.list.submit("nas.lan/blog"), Submitted::added);
+    s.fake.answer("nas.lan/blog", test::FakeFeedLookup::none());
+    s.waitEnded(1);
+    ASSERT_EQ(s.sites(), (QList<PrioritySite>{{"nas.lan/blog", std::nullopt, true}}));
+    EXPECT_TRUE(s.fake.askedOnOwnNetwork.isEmpty());
+
+    // On the own network, the look-up finds the feed.
+    s.fake.answer("nas.lan/blog", test::FakeFeedLookup::found("https://nas.lan/blog/feed"));
+    QList<QList<PrioritySite>> seen;
+    QObject::connect(&s.list, &SiteList::changed, [&] { seen << s.sites(); });
+    s.list.setOwnNetwork("nas.lan/blog", true);
+    s.waitEnded(2);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first(), (QList<PrioritySite>{{"nas.lan/blog", std::nullopt, false, true}})) << "pending again";
+    EXPECT_EQ(s.fake.askedOnOwnNetwork, QStringList{"nas.lan/blog"});
+    EXPECT_EQ(s.sites(), (QList<PrioritySite>{{"nas.lan/blog", QUrl("https://nas.lan/blog/feed"), true, true}}));
+    // The settings' gate now lets that host, and only it, resolve on the own network.
+    EXPECT_TRUE(AccessGate::of(s.ctx.preferences).onOwnNetwork(QUrl("https://nas.lan/other")));
+    EXPECT_FALSE(AccessGate::of(s.ctx.preferences).onOwnNetwork(QUrl("https://router.lan/")));
+
+    // Setting what is already set changes nothing and asks nothing.
+    s.list.setOwnNetwork("nas.lan/blog", true);
+    EXPECT_EQ(s.fake.asked.size(), 2);
+}
+
+TEST(SiteList, AnAnswerFromBeforeTheChangeIsDropped)
+{
+    test::TestContext ctx;
+    // Answers in the order the test gives them, per call.
+    QList<std::shared_ptr<test::LookupGate>> gates;
+    QList<Feeds::Lookup> answers;
+    SiteList list{SiteList::of(ctx.preferences), [&](QString, bool) -> QCoro::Task<Feeds::Lookup> {
+                      auto gate = std::make_shared<test::LookupGate>();
+                      gates.append(gate);
+                      const qsizetype index = answers.size();
+                      answers.append(Feeds::Lookup{});
+                      return [](std::shared_ptr<test::LookupGate> g, QList<Feeds::Lookup> *all,
+                                qsizetype at) -> QCoro::Task<Feeds::Lookup> {
+                          auto opened = qCoro(g.get(), &test::LookupGate::opened);
+                          co_await opened;
+                          co_return all->at(at);
+                      }(gate, &answers, index);
+                  }};
+    QSignalSpy ended(&list, &SiteList::lookupEnded);
+    ASSERT_EQ(list.submit("nas.lan"), Submitted::added);
+    list.setOwnNetwork("nas.lan", true);
+    ASSERT_EQ(gates.size(), 2);
+    // The second (on the own network) finds the feed; the first (refused) answers last.
+    answers[1] = test::FakeFeedLookup::found("https://nas.lan/feed");
+    emit gates[1]->opened();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() >= 1; }, 5000));
+    answers[0] = test::FakeFeedLookup::none();
+    emit gates[0]->opened();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() >= 2; }, 5000));
+    EXPECT_EQ(ctx.preferences.prioritySites(),
+              (QList<PrioritySite>{{"nas.lan", QUrl("https://nas.lan/feed"), true, true}}));
 }

@@ -5,6 +5,7 @@
 #include "ui/territory/FakeFeedLookup.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
 #include <QTest>
 
@@ -19,7 +20,7 @@ struct Row {
     test::TestContext ctx;
     test::FakeFeedLookup fake;
     TrustedSitesRow row{ctx.context.design, SiteList::of(ctx.preferences),
-                        [this](QString a) { return fake.lookup(std::move(a)); }};
+                        [this](QString a, bool own) { return fake.lookup(std::move(a), own); }};
     Row()
     {
         row.resize(600, 120);
@@ -106,4 +107,36 @@ TEST(TrustedSitesRow, Screens)
                                 })
                   .size(),
               2);
+}
+
+// The chip's context menu says whether the site lies on the person's own network; the chip then
+// says so, and its feed is looked up again under that rule.
+TEST(TrustedSitesRow, TheContextMenuPutsASiteOnTheOwnNetwork)
+{
+    Row r;
+    r.type("nas.lan");
+    r.fake.answer("nas.lan", test::FakeFeedLookup::none());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.chipTexts() == QStringList{"nas.lan · je cherche dedans"}; }, 5000));
+    SiteChip *chip = r.row.chips().first();
+    EXPECT_EQ(chip->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_TRUE(chip->actions().contains(chip->ownNetworkAction()));
+    EXPECT_FALSE(chip->ownNetworkAction()->isChecked());
+    EXPECT_TRUE(chip->toolTip().contains("Sur mon réseau"));
+    EXPECT_EQ(chip->findChild<QWidget *>("network"), nullptr);
+
+    // On the own network, the look-up finds the feed.
+    r.fake.answer("nas.lan", test::FakeFeedLookup::found("https://nas.lan/feed"));
+    chip->ownNetworkAction()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.fake.askedOnOwnNetwork == QStringList{"nas.lan"}; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return r.ctx.preferences.prioritySites().value(0).feed == QUrl("https://nas.lan/feed"); }, 5000));
+    chip = r.row.chips().first();
+    EXPECT_TRUE(r.ctx.preferences.prioritySites().first().ownNetwork);
+    EXPECT_TRUE(chip->ownNetworkAction()->isChecked());
+    EXPECT_NE(chip->findChild<QWidget *>("network"), nullptr);
+    EXPECT_TRUE(chip->toolTip().contains("Sur ton réseau"));
+
+    // Unchecking takes the mark away again.
+    chip->ownNetworkAction()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.ctx.preferences.prioritySites().first().ownNetwork; }, 5000));
 }
