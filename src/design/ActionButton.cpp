@@ -45,8 +45,22 @@ void ActionButton::paintEvent(QPaintEvent *)
     }
 }
 
+void ActionButton::setInert(bool inert)
+{
+    setEnabled(!inert);
+    setCursor(inert ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    if (inert) {
+        m_hovered = false;
+        m_wash->animateTo(0.0, m_env.motion.control());
+    }
+}
+
 void ActionButton::enterEvent(QEnterEvent *event)
 {
+    if (!isEnabled()) {
+        QAbstractButton::enterEvent(event);
+        return;
+    }
     m_hovered = true;
     m_wash->animateTo(washOpacity(true, isDown()), m_env.motion.control());
     QAbstractButton::enterEvent(event);

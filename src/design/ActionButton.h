@@ -12,7 +12,8 @@ class Tween;
 // button, a tile): while the pointer is over it or it is pressed, its shape is washed with
 // Theme::hover; while pressed the whole button shrinks to 0.97 about its centre. The pointer is
 // the pointing hand. Subclasses paint their content in paintContent(); the wash never takes
-// clicks of its own.
+// clicks of its own. A button set inert (setInert) looks and acts like plain content: no wash,
+// no click, no focus, the ordinary pointer.
 class ActionButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -30,6 +31,9 @@ public:
     ActionButton(const Environment &env, Shape shape, QWidget *parent = nullptr);
 
     Shape shape() const { return m_shape; }
+    // Makes the button plain content, or a button again.
+    void setInert(bool inert);
+    bool isInert() const { return !isEnabled(); }
     const Environment &environment() const { return m_env; }
     bool isHovered() const { return m_hovered; }
     // The wash's opacity for a state: shown when hovered, pressed, or both.

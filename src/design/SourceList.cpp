@@ -39,6 +39,7 @@ SourceRow::SourceRow(const Environment &env, int number, const TopicSource &sour
     setAccessibleDescription(source.url.toDisplayString());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, &SourceRow::open);
+    setInert(!isWebLink(source.url));
     connect(&environment().accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
@@ -62,7 +63,7 @@ void SourceRow::paintContent(QPainter &painter, const QRectF &rect)
     const qreal x = square.right() + spacing;
     const QString title = metrics.elidedText(m_source.title, Qt::ElideRight, std::max<qreal>(rect.right() - x, 0));
     painter.setFont(font);
-    painter.setPen(AccentPalette::of(environment().accent.value()).deep.in(*this));
+    painter.setPen(isInert() ? Theme::ink().in(*this) : AccentPalette::of(environment().accent.value()).deep.in(*this));
     painter.drawText(QPointF(x, rect.center().y() + (metrics.ascent() - metrics.descent()) / 2), title);
 }
 

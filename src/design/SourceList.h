@@ -12,7 +12,8 @@ class ElidedLabel;
 
 // One numbered source: the number in a small quiet square, then the source's title on one line
 // in the accent's deep colour; the whole address in its tooltip; a click opens the page in the
-// browser (web links only).
+// browser. A source that is no web link (a file, a script address) cannot be opened: its row is
+// plain text in the ordinary ink, with nothing to click.
 class SourceRow : public ActionButton {
     Q_OBJECT
 public:

@@ -167,10 +167,13 @@ BriefSourceRow::BriefSourceRow(const Environment &env, int number, QString title
         if (m_opensLinks)
             QDesktopServices::openUrl(m_url);
     });
+    setInert(!isWebLink(m_url));
 }
 
 QString BriefSourceRow::suffix(const QUrl &url)
 {
+    if (!isWebLink(url))
+        return url.host().isEmpty() ? QString() : QStringLiteral("  ·  ") + url.host();
     return QStringLiteral("  ·  ") + url.host() + QStringLiteral(" ↗");
 }
 

@@ -111,7 +111,8 @@ public:
 
     int number() const { return m_number; }
     QUrl url() const { return m_url; }
-    // "  ·  <host> ↗" (an address without a host gives "  ·   ↗").
+    // "  ·  <host> ↗" for a web link; an address that is no web link cannot be opened and shows
+    // no arrow ("  ·  <host>", or nothing without a host). Such a row is plain text (inert).
     static QString suffix(const QUrl &url);
     void setOpensLinks(bool open) { m_opensLinks = open; }
 

@@ -111,7 +111,9 @@ TEST(BriefSourceRow, hostSuffixAndOnlyWebLinksOpen)
 {
     EXPECT_EQ(BriefSourceRow::suffix(QUrl(QStringLiteral("https://www.postgresql.org/docs"))),
               QStringLiteral("  ·  www.postgresql.org ↗"));
-    EXPECT_EQ(BriefSourceRow::suffix(QUrl(QStringLiteral("notes.txt"))), QStringLiteral("  ·   ↗"));
+    // What cannot be opened promises nothing.
+    EXPECT_EQ(BriefSourceRow::suffix(QUrl(QStringLiteral("notes.txt"))), QString());
+    EXPECT_EQ(BriefSourceRow::suffix(QUrl(QStringLiteral("file://nas/partage/notes.txt"))), QStringLiteral("  ·  nas"));
 
     test::TestContext ctx;
     for (const auto &[address, opens] :
@@ -125,6 +127,10 @@ TEST(BriefSourceRow, hostSuffixAndOnlyWebLinksOpen)
         QTest::mouseClick(&row, Qt::LeftButton);
         EXPECT_EQ(opened.count(), opens ? 1 : 0) << address;
         EXPECT_EQ(row.toolTip(), QString::fromLatin1(address));
+        // Only a link that opens looks like one: a pointing hand, a button that takes the focus.
+        EXPECT_EQ(row.isInert(), !opens) << address;
+        EXPECT_EQ(row.cursor().shape(), opens ? Qt::PointingHandCursor : Qt::ArrowCursor) << address;
+        EXPECT_EQ(row.focusPolicy() != Qt::NoFocus && row.isEnabled(), opens) << address;
     }
     // What the source adds wraps: a narrower row is taller.
     BriefSourceRow row(
