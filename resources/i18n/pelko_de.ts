@@ -544,6 +544,10 @@
         <source>Réponse du moteur illisible</source>
         <translation>Antwort der Engine unlesbar</translation>
     </message>
+    <message>
+        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <translation>Antwort der Engine zu lang (über %1 MB): ich hab sie gestoppt</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdateFramework</name>

@@ -544,6 +544,10 @@
         <source>erreur de l’agent</source>
         <translation>agent error</translation>
     </message>
+    <message>
+        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <translation>engine answer too long (over %1 MB): I stopped it</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdateFramework</name>

@@ -544,6 +544,10 @@
         <source>Réponse du moteur illisible</source>
         <translation>Respuesta del motor ilegible</translation>
     </message>
+    <message>
+        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <translation>respuesta del motor demasiado larga (más de %1 MB): la he parado</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdateFramework</name>

@@ -544,6 +544,10 @@
         <source>Réponse du moteur illisible</source>
         <translation>Risposta del motore illeggibile</translation>
     </message>
+    <message>
+        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <translation>risposta del motore troppo lunga (oltre %1 MB): l’ho fermata</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdateFramework</name>

@@ -540,6 +540,10 @@
         <source>Réponse du moteur illisible</source>
         <translation>エンジンの応答が読めない</translation>
     </message>
+    <message>
+        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <translation>エンジンの応答が長すぎる（%1 MB 超）：止めたよ</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdateFramework</name>

@@ -540,6 +540,10 @@
         <source>Réponse du moteur illisible</source>
         <translation>엔진 응답을 읽을 수 없음</translation>
     </message>
+    <message>
+        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <translation>엔진 응답이 너무 길어요(%1MB 초과): 멈췄어요</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdateFramework</name>

@@ -544,6 +544,10 @@
         <source>Réponse du moteur illisible</source>
         <translation>Antwoord van de engine onleesbaar</translation>
     </message>
+    <message>
+        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <translation>antwoord van de engine te lang (meer dan %1 MB): ik heb het gestopt</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdateFramework</name>

@@ -544,6 +544,10 @@
         <source>Réponse du moteur illisible</source>
         <translation>Resposta do motor ilegível</translation>
     </message>
+    <message>
+        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <translation>resposta do motor longa demais (mais de %1 MB): eu parei</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdateFramework</name>

@@ -540,6 +540,10 @@
         <source>Réponse du moteur illisible</source>
         <translation>引擎回复无法读取</translation>
     </message>
+    <message>
+        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <translation>引擎回复太长（超过 %1 MB）：我把它停了</translation>
+    </message>
 </context>
 <context>
     <name>FeedUpdateFramework</name>

@@ -1,6 +1,7 @@
 #include "agent/AgentEngine.h"
 
 #include "agent/AgentProcess.h"
+#include "agent/AgentProcesses.h"
 #include "agent/StrictSchema.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Paths.h"
@@ -17,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QVersionNumber>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
 
 #include <algorithm>
 
@@ -76,6 +80,14 @@ QString unreadableAnswer()
     return QCoreApplication::translate("EngineAgent", "réponse du moteur illisible");
 }
 
+// A tool that wrote more than any answer needs: it was stopped.
+EngineAgent::CallError tooLong()
+{
+    return EngineAgent::CallError::agent(
+        QCoreApplication::translate("EngineAgent", "réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté")
+            .arg(kToolOutputCap / (1024 * 1024)));
+}
+
 // `claude` reports a missing or expired sign-in as an error envelope whose result asks to log in.
 bool saysSignedOut(const QString &result)
 {
@@ -109,7 +121,9 @@ QByteArray compactJson(const QJsonValue &value)
     return wrapped.mid(1, wrapped.size() - 2);
 }
 
-AgentAnswer readClaude(const ToolRun &run, const EngineAgent &agent)
+} // namespace
+
+AgentAnswer AgentEngine::claudeAnswer(const ToolRun &run, const EngineAgent &agent)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(run.output, &error);
@@ -138,6 +152,8 @@ AgentAnswer readClaude(const ToolRun &run, const EngineAgent &agent)
     return answer;
 }
 
+namespace {
+
 // `codex` reports a refused sign-in on standard error before it gives up.
 bool codexSaysSignedOut(const QString &errorText)
 {
@@ -149,23 +165,47 @@ bool codexSaysSignedOut(const QString &errorText)
     return false;
 }
 
-AgentAnswer readCodex(const ToolRun &run, const QString &answerPath, const EngineAgent &agent)
+// The answer file of a `codex` run, up to the cap; nothing when there is none.
+std::optional<QByteArray> readAnswerFile(const QString &answerPath)
+{
+    QFile file(answerPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (file.size() > kToolOutputCap)
+        throw tooLong();
+    QByteArray bytes = file.read(kToolOutputCap + 1);
+    if (bytes.size() > kToolOutputCap)
+        throw tooLong();
+    return bytes;
+}
+
+} // namespace
+
+AgentAnswer AgentEngine::codexAnswer(const ToolRun &run, const std::optional<QByteArray> &answerFile,
+                                     const EngineAgent &agent)
 {
     if (run.crashed || run.exitCode != 0) {
         if (!run.crashed && codexSaysSignedOut(run.errorText))
             throw EngineAgent::CallError::notSignedIn(agent.name());
         throw EngineAgent::CallError::failed(run.exitCode, textTail(run.errorText, 300));
     }
-    QFile file(answerPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!answerFile)
         throw EngineAgent::CallError::agent(unreadableAnswer());
-    const QByteArray bytes = file.readAll();
+    const QByteArray &bytes = *answerFile;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || document.isNull())
         throw EngineAgent::CallError::agent(unreadableAnswer());
     return AgentAnswer{bytes, std::nullopt};
 }
+
+namespace {
+
+// An answer decoded on a worker thread, or the error its decoding threw.
+struct Decoding {
+    std::optional<AgentAnswer> answer;
+    std::exception_ptr error;
+};
 
 QString freshName(const QString &purpose, const QString &extension)
 {
@@ -359,7 +399,6 @@ QCoro::Task<AgentAnswer> AgentEngine::ask(AgentRequest request) const
         throw AgentSystemError(AgentSystemError::Kind::FileSystem, folder.errorString());
     const QString schemaPath = folder.filePath(freshName(QStringLiteral("schema"), QStringLiteral(".json")));
     const QString answerPath = folder.filePath(freshName(QStringLiteral("answer"), QStringLiteral(".json")));
-    const QString runName = freshName(QStringLiteral("run"), QString());
 
     const QString schemaText = agent == EngineAgent::Codex ? strictSchema(request.schema) : request.schema;
     {
@@ -376,8 +415,8 @@ QCoro::Task<AgentAnswer> AgentEngine::ask(AgentRequest request) const
     // instructions from their working folder, which nobody else must be able to write into.
     launch.workingDirectory = folder.path();
     launch.environment = callEnvironment(agent, *program, QProcessEnvironment::systemEnvironment());
-    launch.outputFile = folder.filePath(runName + QStringLiteral(".out"));
-    launch.errorFile = folder.filePath(runName + QStringLiteral(".err"));
+    launch.processes = m_options.processes;
+    launch.folder = folder.path();
     launch.timeout = request.timeout.value_or(m_options.timeout.value_or(timeoutFor(request.search)));
     launch.grace = m_options.grace;
 
@@ -385,9 +424,23 @@ QCoro::Task<AgentAnswer> AgentEngine::ask(AgentRequest request) const
     const ToolRun run = co_await runTool(std::move(launch));
     if (run.timedOut)
         throw EngineAgent::CallError::timedOut(agent.name());
-    if (agent == EngineAgent::Claude)
-        co_return readClaude(run, agent);
-    co_return readCodex(run, answerPath, agent);
+    if (run.outputOverflow)
+        throw tooLong();
+
+    // Decoding a large answer takes a while: a worker thread does it, and its error is thrown here.
+    QFuture<Decoding> decoding = QtConcurrent::run([run, answerPath, agent]() -> Decoding {
+        try {
+            if (agent == EngineAgent::Claude)
+                return Decoding{claudeAnswer(run, agent), nullptr};
+            return Decoding{codexAnswer(run, readAnswerFile(answerPath), agent), nullptr};
+        } catch (...) {
+            return Decoding{std::nullopt, std::current_exception()};
+        }
+    });
+    Decoding decoded = co_await decoding;
+    if (decoded.error)
+        std::rethrow_exception(decoded.error);
+    co_return std::move(*decoded.answer);
 }
 
 } // namespace pelko

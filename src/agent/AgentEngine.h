@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agent/AgentProcess.h"
 #include "agent/EngineAgent.h"
 #include "agent/RunContext.h"
 
@@ -12,9 +13,12 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace pelko {
+
+class AgentProcesses;
 
 namespace platform {
 class KeyValueStore;
@@ -47,6 +51,9 @@ struct AgentEngineOptions {
     std::chrono::milliseconds grace{5'000};
     // The time-out of every call that names none, in place of the usual one.
     std::optional<std::chrono::milliseconds> timeout;
+    // Where the calls' tools are registered while they run, so that quitting ends them; none:
+    // not registered.
+    std::shared_ptr<AgentProcesses> processes;
 };
 
 // Finds the agent tools, tells whether they can be used, and runs agent calls. It keeps no state
@@ -90,6 +97,8 @@ public:
     // Runs one agent call. Throws EngineAgent::CallError, or AgentSystemError for a temporary
     // file that cannot be written, a tool that cannot be started, or a `claude` answer that is not
     // JSON. Every temporary file of the call is removed when it ends, whatever the outcome.
+    // What the tool writes is bounded (kToolOutputCap): a longer answer stops the tool and fails
+    // the call; the answer is decoded off the interface thread.
     // The engine only needs to live until the call has started its tool.
     QCoro::Task<AgentAnswer> ask(AgentRequest request) const;
 
@@ -98,6 +107,14 @@ public:
     static QProcessEnvironment callEnvironment(EngineAgent agent, const QString &program, QProcessEnvironment base);
     // How often `claude` retries a failed request within one call when the person set nothing.
     static constexpr int kClaudeRetries = 2;
+
+    // The answer of a `claude` run, read from the envelope on its standard output whatever its
+    // exit status; or the call's error, thrown. Pure: callable from any thread.
+    static AgentAnswer claudeAnswer(const ToolRun &run, const EngineAgent &agent);
+    // The answer of a `codex` run: the file it wrote (`answerFile`, none when it wrote none), or
+    // the call's error, thrown. Pure: callable from any thread.
+    static AgentAnswer codexAnswer(const ToolRun &run, const std::optional<QByteArray> &answerFile,
+                                   const EngineAgent &agent);
 
     // The usual time-out of a call.
     static std::chrono::milliseconds timeoutFor(bool search);

@@ -1,9 +1,9 @@
 #include "agent/AgentProcess.h"
 
+#include "agent/AgentProcesses.h"
 #include "agent/EngineAgent.h"
 #include "agent/Latch.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTextBoundaryFinder>
 #include <QTimer>
@@ -36,29 +36,17 @@ void killLeftovers(qint64 pid)
         ::kill(static_cast<pid_t>(-pid), SIGKILL);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 } // namespace
 
 QCoro::Task<ToolRun> runTool(ToolLaunch launch)
 {
-    // Empty files for the tool's output, so that reading them never fails for a tool that wrote nothing.
-    for (const QString &path : {launch.outputFile, launch.errorFile}) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw AgentSystemError(AgentSystemError::Kind::FileSystem, file.errorString());
-    }
-
     Latch ended;
     bool startFailed = false;
     bool timedOut = false;
+    bool overflow = false;
     qint64 pid = 0;
+    QByteArray output;
+    QByteArray errors;
 
     QProcess process;
     QTimer timeoutTimer;
@@ -68,8 +56,7 @@ QCoro::Task<ToolRun> runTool(ToolLaunch launch)
     process.setArguments(launch.arguments);
     process.setWorkingDirectory(launch.workingDirectory);
     process.setProcessEnvironment(launch.environment);
-    process.setStandardOutputFile(launch.outputFile);
-    process.setStandardErrorFile(launch.errorFile);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
     if (!launch.input)
         process.setStandardInputFile(QProcess::nullDevice());
     process.setChildProcessModifier([] {
@@ -78,6 +65,35 @@ QCoro::Task<ToolRun> runTool(ToolLaunch launch)
         ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     });
+
+    // Asks the tool's group to end, then kills it after the grace period.
+    const auto stop = [&] {
+        if (process.state() == QProcess::NotRunning || graceTimer.isActive())
+            return;
+        signalGroup(pid, SIGTERM);
+        graceTimer.start(launch.grace);
+    };
+
+    // What the tool writes is read as it arrives: standard output up to the cap (past it the
+    // tool is stopped and the rest thrown away), standard error as a sliding end.
+    const auto readOutput = [&] {
+        const QByteArray chunk = process.readAllStandardOutput();
+        if (overflow)
+            return;
+        output += chunk;
+        if (output.size() > launch.outputCap) {
+            overflow = true;
+            output.truncate(launch.outputCap);
+            stop();
+        }
+    };
+    const auto readErrors = [&] {
+        errors += process.readAllStandardError();
+        if (errors.size() > launch.errorKept)
+            errors = errors.right(launch.errorKept);
+    };
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, readOutput);
+    QObject::connect(&process, &QProcess::readyReadStandardError, readErrors);
 
     QObject::connect(&process, &QProcess::started, [&] { pid = process.processId(); });
     QObject::connect(&process, &QProcess::errorOccurred, [&](QProcess::ProcessError error) {
@@ -96,8 +112,7 @@ QCoro::Task<ToolRun> runTool(ToolLaunch launch)
         if (process.state() == QProcess::NotRunning)
             return;
         timedOut = true;
-        signalGroup(pid, SIGTERM);
-        graceTimer.start(launch.grace);
+        stop();
     });
     QObject::connect(&graceTimer, &QTimer::timeout, [&] {
         if (process.state() != QProcess::NotRunning)
@@ -108,6 +123,10 @@ QCoro::Task<ToolRun> runTool(ToolLaunch launch)
     process.start(QIODevice::ReadWrite);
     if (pid == 0)
         pid = process.processId();
+    // Known to the registry while the tool lives: quitting ends it.
+    int registered = 0;
+    if (launch.processes && !startFailed)
+        registered = launch.processes->add(&process, pid, launch.folder);
     if (launch.input && !startFailed) {
         process.write(*launch.input);
         process.closeWriteChannel();
@@ -115,21 +134,24 @@ QCoro::Task<ToolRun> runTool(ToolLaunch launch)
 
     co_await ended.wait();
 
+    if (registered)
+        launch.processes->remove(registered);
     timeoutTimer.stop();
     graceTimer.stop();
     if (startFailed)
         throw AgentSystemError(AgentSystemError::Kind::ProcessStart, process.errorString());
-    if (timedOut)
+    readOutput();
+    readErrors();
+    if (timedOut || overflow)
         killLeftovers(pid);
 
     ToolRun run;
     run.crashed = process.exitStatus() == QProcess::CrashExit;
     run.exitCode = process.exitCode();
-    run.timedOut = timedOut;
-    run.output = readAll(launch.outputFile);
-    run.errorText = QString::fromUtf8(readAll(launch.errorFile));
-    QFile::remove(launch.outputFile);
-    QFile::remove(launch.errorFile);
+    run.timedOut = timedOut && !overflow;
+    run.outputOverflow = overflow;
+    run.output = std::move(output);
+    run.errorText = QString::fromUtf8(errors);
     co_return run;
 }
 

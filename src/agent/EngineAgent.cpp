@@ -47,8 +47,24 @@ QString EngineAgent::signInFile() const
 
 // ---- CallError
 
+namespace {
+
+// A message from the agent is shown and logged: only its beginning, however long it came.
+QString bounded(QString text)
+{
+    if (text.size() <= EngineAgent::CallError::kMaxText)
+        return text;
+    qsizetype end = EngineAgent::CallError::kMaxText;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    text.truncate(end);
+    return text + QChar(0x2026);
+}
+
+} // namespace
+
 EngineAgent::CallError::CallError(Kind kind, QString text, int exitStatus)
-    : m_kind(kind), m_text(std::move(text)), m_exitStatus(exitStatus)
+    : m_kind(kind), m_text(bounded(std::move(text))), m_exitStatus(exitStatus)
 {
     setWhat(description());
 }

@@ -91,6 +91,9 @@ public:
     static CallError agent(const QString &message);
     static CallError timedOut(const QString &agentName);
 
+    // The longest text an error keeps (a longer one is cut and ends with "…").
+    static constexpr qsizetype kMaxText = 1'000;
+
     Kind kind() const { return m_kind; }
     // The display name, the message or the detail, depending on the kind.
     QString text() const { return m_text; }

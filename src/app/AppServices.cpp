@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "agent/AgentEngine.h"
+#include "agent/AgentProcesses.h"
 #include "agent/AgentSetup.h"
 #include "app/AppVersion.h"
 #include "app/Commands.h"
@@ -49,7 +50,10 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_store = std::make_unique<TopicStore>(clock);
     m_accent = std::make_unique<AccentState>(AccentState::storedAccent(*m_defaults));
     m_preferences = std::make_unique<Preferences>(*m_defaults, *m_accent);
-    m_agent = std::make_unique<AgentEngine>(AgentEngine::fromSettings(*m_defaults));
+    m_agentProcesses = std::make_shared<AgentProcesses>();
+    AgentEngineOptions agentOptions;
+    agentOptions.processes = m_agentProcesses;
+    m_agent = std::make_unique<AgentEngine>(AgentEngine::fromSettings(*m_defaults, agentOptions));
     m_network = std::make_unique<QNetworkAccessManager>();
     AddressPolicy::attach(m_network.get(), AddressPolicy::fromEnvironment());
     m_notifier = notifier ? std::move(notifier) : std::make_unique<SilentNotifier>();
@@ -90,6 +94,8 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
 
 AppServices::~AppServices()
 {
+    // Quitting: the agent tools still running (a search, a brief) end with their folders.
+    m_agentProcesses->endAll();
     // Windows are gone by now; the store flushes its last write when it goes.
     m_commands.reset();
     m_updates.reset();

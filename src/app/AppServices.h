@@ -11,6 +11,7 @@ class QNetworkAccessManager;
 
 namespace pelko {
 class AccentState;
+class AgentProcesses;
 class SearchBackend;
 class SearchNotifier;
 } // namespace pelko
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<TopicStore> m_store;
     std::unique_ptr<AccentState> m_accent;
     std::unique_ptr<Preferences> m_preferences;
+    std::shared_ptr<AgentProcesses> m_agentProcesses;
     std::unique_ptr<AgentEngine> m_agent;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<SearchNotifier> m_notifier;

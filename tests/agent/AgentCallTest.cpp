@@ -1,4 +1,6 @@
 #include "agent/AgentEngine.h"
+#include "agent/AgentProcess.h"
+#include "agent/AgentProcesses.h"
 #include "support/Await.h"
 #include "support/FakeAgent.h"
 #include "support/TempHome.h"
@@ -567,6 +569,104 @@ TEST(AgentCall, CallsSideBySideKeepTheirOwnFiles)
     QCoro::Task<AgentAnswer> b = engine.ask(second);
     EXPECT_EQ(test::await(std::move(a)).answer, QByteArray(R"({"echo":"one"})"));
     EXPECT_EQ(test::await(std::move(b)).answer, QByteArray(R"({"echo":"two"})"));
+}
+
+// What a tool writes is bounded while it arrives: one that writes without end is stopped at the
+// cap (well before its time-out) and the call fails with a clear cause; its group goes with it.
+TEST(AgentCall, AToolThatWritesWithoutEndIsStoppedAtTheCap)
+{
+    for (const char *raw : {"claude", "codex"}) {
+        SCOPED_TRACE(raw);
+        TempHome home;
+        FakeAgent fake(raw);
+        fake.run(
+            "sleep 30 &\necho $! > \"$d/child\"\nwhile :; do echo 'ha ha ha ha ha ha ha ha ha ha ha ha ha ha'; done\n");
+        AgentRequest r = request(*EngineAgent::fromRaw(QString::fromLatin1(raw)));
+        r.timeout = 60s;
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome outcome = call(engineFor(fake), r);
+        EXPECT_LT(clock.elapsed(), 30'000);
+        EXPECT_EQ(outcome.callError, Kind::Agent);
+        EXPECT_EQ(outcome.description, "réponse du moteur trop longue (plus de 8 Mo) : je l’ai arrêté");
+        const qint64 child = fake.read("child").trimmed().toLongLong();
+        ASSERT_GT(child, 0);
+        EXPECT_TRUE(processGone(child));
+        EXPECT_FALSE(QFileInfo::exists(fake.recordedWorkingFolder()));
+    }
+}
+
+// A long error stays a short message: the envelope's text, the codex answer file and standard
+// error are all cut before they reach the person or the log.
+TEST(AgentCall, LongErrorsAndAnswersAreBounded)
+{
+    TempHome home;
+    {
+        FakeAgent fake("claude");
+        const QByteArray result = QByteArray("Overloaded. ").repeated(300'000); // 3.6 MB, under the cap
+        fake.printOut(R"({"type":"result","is_error":true,"result":")" + result + R"("})").exitWith(1);
+        const Outcome outcome = call(engineFor(fake), request(EngineAgent::Claude));
+        EXPECT_EQ(outcome.callError, Kind::Agent);
+        EXPECT_EQ(outcome.description.size(), EngineAgent::CallError::kMaxText + 1);
+        EXPECT_TRUE(outcome.description.startsWith("Overloaded. Overloaded."));
+        EXPECT_TRUE(outcome.description.endsWith(QChar(0x2026)));
+    }
+    {
+        FakeAgent fake("codex");
+        fake.answerFile("[" + QByteArray("1,").repeated(kToolOutputCap / 2) + "1]");
+        const Outcome outcome = call(engineFor(fake), request(EngineAgent::Codex));
+        EXPECT_EQ(outcome.callError, Kind::Agent);
+        EXPECT_EQ(outcome.description, "réponse du moteur trop longue (plus de 8 Mo) : je l’ai arrêté");
+    }
+    {
+        FakeAgent fake("codex");
+        fake.run("head -c 20000000 /dev/zero | tr '\\0' 'e' >&2\nprintf 'THE END' >&2\n").exitWith(3);
+        const Outcome outcome = call(engineFor(fake), request(EngineAgent::Codex));
+        EXPECT_EQ(outcome.callError, Kind::Failed);
+        EXPECT_TRUE(outcome.description.endsWith("eeeTHE END"));
+        EXPECT_LT(outcome.description.size(), 400);
+    }
+}
+
+// Quitting ends every tool still running: the whole group, a tool that ignores the termination
+// request included, and the call's private folder goes too.
+TEST(AgentCall, QuitEndsEveryRunningToolAndRemovesItsFolder)
+{
+    TempHome home;
+    FakeAgent stubborn("claude");
+    stubborn.run("trap '' TERM\nsleep 60 &\necho $! > \"$d/child\"\necho $$ > \"$d/tool\"\nwait\nwait\n");
+    auto processes = std::make_shared<AgentProcesses>();
+    AgentEngineOptions options;
+    options.systemDirectories = {stubborn.folder()};
+    options.searchPath = false;
+    options.processes = processes;
+    const AgentEngine engine({}, options);
+    AgentRequest r = request(EngineAgent::Claude);
+    r.timeout = 120s;
+    QCoro::Task<AgentAnswer> running = engine.ask(r);
+
+    // Wait for the tool to have set its trap and started its child.
+    QElapsedTimer clock;
+    clock.start();
+    while (stubborn.read("tool").isEmpty() && clock.elapsed() < 20'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const qint64 tool = stubborn.read("tool").trimmed().toLongLong();
+    const qint64 child = stubborn.read("child").trimmed().toLongLong();
+    ASSERT_GT(tool, 0);
+    ASSERT_GT(child, 0);
+    const QString folder = stubborn.recordedWorkingFolder();
+    ASSERT_TRUE(QFileInfo::exists(folder));
+    EXPECT_EQ(processes->count(), 1);
+
+    clock.restart();
+    processes->endAll(300ms);
+    EXPECT_LT(clock.elapsed(), 300 + 2'000);
+    EXPECT_EQ(processes->count(), 0);
+    EXPECT_TRUE(processGone(tool));
+    EXPECT_TRUE(processGone(child));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    // The call itself ends as a failure, were anyone still waiting for it.
+    EXPECT_THROW(test::await(std::move(running)), EngineAgent::CallError);
 }
 
 } // namespace
