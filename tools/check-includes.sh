@@ -1,26 +1,35 @@
 #!/usr/bin/env bash
 # Checks that the source folders include each other only downwards, in the order listed in the
 # "include-order" block of <src>/README.md (one layer a line, bottom first; folders on one line
-# are siblings that may not include each other). Prints every include that breaks the order and
-# exits 1 when there is one.
+# are siblings that may not include each other). An entry "x/*" stands for every folder x/<name>
+# not listed on a line of its own: each is a folder apart, so two of them may not include each
+# other (the screen areas under ui/). Prints every include that breaks the order and exits 1 when
+# there is one.
 #   tools/check-includes.sh <src folder>
-#   tools/check-includes.sh --self-test     (proves that a planted cycle is caught)
+#   tools/check-includes.sh --self-test     (proves that planted faults are caught)
 set -euo pipefail
 
 if [ "${1:-}" = "--self-test" ]; then
     tree=$(mktemp -d)
     trap 'rm -rf "$tree"' EXIT
-    mkdir -p "$tree/model" "$tree/search" "$tree/ui/inbox"
-    printf '```include-order\nmodel\nsearch\nui\n```\n' > "$tree/README.md"
+    mkdir -p "$tree/model" "$tree/search" "$tree/ui/common" "$tree/ui/inbox" "$tree/ui/topic" "$tree/ui/main"
+    printf '```include-order\nmodel\nsearch\nui/common\nui/*\nui/main\n```\n' > "$tree/README.md"
     echo '#include "search/B.h"' > "$tree/model/A.h"
     echo '#include "model/A.h"' > "$tree/search/B.h"
-    echo '#include "search/B.h"' > "$tree/ui/inbox/View.cpp"
+    printf '#include "search/B.h"\n#include "ui/common/Piece.h"\n#include "ui/topic/Card.h"\n' > "$tree/ui/inbox/View.cpp"
+    echo '#include "ui/inbox/View.h"' > "$tree/ui/common/Piece.h"
+    echo '#include "ui/common/Piece.h"' > "$tree/ui/topic/Card.h"
+    printf '#include "ui/inbox/View.h"\n#include "ui/topic/Card.h"\n#include "ui/common/Piece.h"\n' > "$tree/ui/main/Window.cpp"
     if out=$("$0" "$tree" 2>&1); then
-        echo "self-test: the planted cycle was not caught"; exit 1
+        echo "self-test: the planted faults were not caught"; exit 1
     fi
-    grep -q 'model/A.h includes "search/B.h"' <<<"$out" || { echo "self-test: wrong report: $out"; exit 1; }
-    [ "$(grep -c includes <<<"$out")" = 1 ] || { echo "self-test: allowed includes reported: $out"; exit 1; }
-    rm -f "$tree/model/A.h"
+    for fault in 'model/A.h includes "search/B.h"' 'ui/inbox/View.cpp includes "ui/topic/Card.h"' \
+                 'ui/common/Piece.h includes "ui/inbox/View.h"'; do
+        grep -qF "$fault" <<<"$out" || { echo "self-test: not reported: $fault; got: $out"; exit 1; }
+    done
+    [ "$(grep -c includes <<<"$out")" = 3 ] || { echo "self-test: allowed includes reported: $out"; exit 1; }
+    rm -f "$tree/model/A.h" "$tree/ui/common/Piece.h"
+    sed -i '/ui\/topic/d' "$tree/ui/inbox/View.cpp"
     "$0" "$tree" >/dev/null || { echo "self-test: a clean tree was refused"; exit 1; }
     echo "self-test passed"
     exit 0
@@ -29,35 +38,49 @@ fi
 src="${1:?usage: check-includes.sh <src folder>}"
 declare -A layer
 n=0
-while read -r line; do
+while read -ra folders; do
     n=$((n + 1))
-    for folder in $line; do layer[$folder]=$n; done
+    for folder in "${folders[@]}"; do layer[$folder]=$n; done
 done < <(sed -n '/^```include-order$/,/^```$/{/^```/d;p}' "$src/README.md")
 [ "$n" -gt 0 ] || { echo "no include-order block in $src/README.md"; exit 1; }
 
-# The folder of a path under src/: "platform/core" and "ui" (all screen areas) are single
-# folders; a file right under src/ is "main".
+# The folder of a path under src/ (into $folder): "a/b" when the order lists "a/b" or "a/*" and
+# the path lies inside a/b/, else its first folder "a"; a file right under src/ is "main".
+# Functions set variables rather than print, so the loop below starts no subshell per include.
 folder_of() {
-    case "$1" in
-        platform/core/*) echo platform/core ;;
-        */*) echo "${1%%/*}" ;;
-        *) echo main ;;
+    local path="$1" first="${1%%/*}" rest="${1#*/}"
+    case "$path" in
+        */*/*)
+            folder="$first/${rest%%/*}"
+            [ -n "${layer[$folder]:-}" ] || [ -n "${layer[$first/*]:-}" ] || folder="$first" ;;
+        */*) folder="$first" ;;
+        *) folder=main ;;
     esac
+}
+
+# The layer of a folder (into $level): its own line, else the line of its "a/*" entry.
+layer_of() {
+    level="${layer[$1]:-${layer[${1%%/*}/*]:-}}"
 }
 
 bad=0
 while IFS= read -r -d '' file; do
     rel="${file#"$src"/}"
-    from=$(folder_of "$rel")
-    [ -n "${layer[$from]:-}" ] || { echo "$rel: folder $from is not in the include order"; bad=1; continue; }
+    folder_of "$rel"
+    from="$folder"
+    layer_of "$from"
+    from_layer="$level"
+    [ -n "$from_layer" ] || { echo "$rel: folder $from is not in the include order"; bad=1; continue; }
     while IFS= read -r inc; do
         [[ "$inc" == */* ]] || continue
-        to=$(folder_of "$inc")
+        folder_of "$inc"
+        to="$folder"
         [ "$to" = "$from" ] && continue
-        if [ -z "${layer[$to]:-}" ]; then
+        layer_of "$to"
+        if [ -z "$level" ]; then
             [ -e "$src/$inc" ] || continue # not one of ours
             echo "$rel includes \"$inc\": folder $to is not in the include order"; bad=1
-        elif [ "${layer[$to]}" -ge "${layer[$from]}" ]; then
+        elif [ "$level" -ge "$from_layer" ]; then
             echo "$rel includes \"$inc\": $from may not include $to"; bad=1
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")

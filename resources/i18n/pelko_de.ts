@@ -1970,41 +1970,6 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AgentSetupTile</name>
-    <message>
-        <source>Installer</source>
-        <translation>Installieren</translation>
-    </message>
-    <message>
-        <source>Autoriser pelko</source>
-        <translation>pelko erlauben</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Rouvrir la page</source>
-        <translation>Seite erneut öffnen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Copier les commandes</source>
-        <translation>Befehle kopieren</translation>
-    </message>
-    <message>
-        <source>En attente…</source>
-        <translation>Warte…</translation>
-    </message>
-    <message>
-        <source>Connecté</source>
-        <translation>Angemeldet</translation>
-    </message>
-</context>
-<context>
     <name>pelko::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
@@ -2231,21 +2196,6 @@
     <message>
         <source>En général quelques minutes par projet%1. Je te préviens quand c’est prêt.</source>
         <translation>Meist ein paar Minuten pro Projekt%1. Ich sag dir Bescheid, wenn es fertig ist.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::onboarding::TriageHint</name>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Premier tri</source>
-        <translation>Erste Sortierung</translation>
-    </message>
-    <message>
-        <source>Noté : </source>
-        <translation>Notiert: </translation>
     </message>
 </context>
 <context>
@@ -2679,13 +2629,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     </message>
 </context>
 <context>
-    <name>pelko::ui::TrustLine</name>
-    <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
-        <translation>Ich schicke %1 nur das: die Abhängigkeitsdatei jedes Projekts, die Namen deiner Apps, deine Themen, deine Seiten und deine Notizen. Sonst nichts von deinem Rechner.</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::capture::MenuBarPanel</name>
     <message>
         <source>  Ajouter un sujet</source>
@@ -2758,6 +2701,445 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Aucun projet</source>
         <translation>Kein Projekt</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AddToolPopover</name>
+    <message>
+        <source>Un outil que tu utilises</source>
+        <translation>Ein Tool, das du nutzt</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé : un site, une app web…</source>
+        <translation>Auch wenn es nicht installiert ist: eine Seite, eine Web-App…</translation>
+    </message>
+    <message>
+        <source>Canva, Notion, Miro…</source>
+        <translation>Canva, Notion, Miro…</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AgentSetupTile</name>
+    <message>
+        <source>Installer</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Autoriser pelko</source>
+        <translation>pelko erlauben</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Rouvrir la page</source>
+        <translation>Seite erneut öffnen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Copier les commandes</source>
+        <translation>Befehle kopieren</translation>
+    </message>
+    <message>
+        <source>En attente…</source>
+        <translation>Warte…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>Angemeldet</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AppsGrid</name>
+    <message>
+        <source>Le retirer</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Ajouter un outil</source>
+        <translation>Ein Tool hinzufügen</translation>
+    </message>
+    <message>
+        <source>Le reprendre</source>
+        <translation>Wieder aufnehmen</translation>
+    </message>
+    <message>
+        <source>L’écarter</source>
+        <translation>Ausschließen</translation>
+    </message>
+    <message>
+        <source>Tes apps et outils</source>
+        <translation>Deine Apps und Tools</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefPending</name>
+    <message>
+        <source>Je n’ai pas pu écrire la fiche.</source>
+        <translation>Ich konnte den Brief nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
+        <translation>Die Quellen haben nicht geantwortet, deine KI auch nicht.</translation>
+    </message>
+    <message>
+        <source>J’écris la fiche de lecture…</source>
+        <translation>Ich schreibe den Lese-Brief…</translation>
+    </message>
+    <message>
+        <source>Je relis les sources · environ une minute</source>
+        <translation>Ich lese die Quellen noch mal · etwa eine Minute</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefReading</name>
+    <message>
+        <source>SUR CETTE FICHE</source>
+        <translation>IN DIESEM BRIEF</translation>
+    </message>
+    <message>
+        <source>%1 de lecture</source>
+        <translation>%1 Lesezeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n Quelle geprüft</numerusform>
+            <numerusform>%n Quellen geprüft</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefView</name>
+    <message>
+        <source>L’essentiel</source>
+        <translation>Das Wichtigste</translation>
+    </message>
+    <message>
+        <source>Le détail</source>
+        <translation>Im Einzelnen</translation>
+    </message>
+    <message>
+        <source>Pour %1</source>
+        <translation>Für %1</translation>
+    </message>
+    <message>
+        <source>Pour toi</source>
+        <translation>Für dich</translation>
+    </message>
+    <message>
+        <source>Ce qui reste flou</source>
+        <translation>Was unklar bleibt</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Quellen</translation>
+    </message>
+    <message>
+        <source>Fiche de lecture · %1</source>
+        <translation>Lese-Brief · %1</translation>
+    </message>
+    <message>
+        <source>1 source relue</source>
+        <translation>1 Quelle geprüft</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n Quelle geprüft</numerusform>
+            <numerusform>%n Quellen geprüft</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CorrectionEditor</name>
+    <message>
+        <source>TA NOTE</source>
+        <translation>DEINE NOTE</translation>
+    </message>
+    <message>
+        <source>Combien ça vaut pour toi ?</source>
+        <translation>Wie viel ist es dir wert?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko hat %1 gegeben. Deine Note ändert an diesem Thema nichts: Sie bringt ihm bei, die nächsten besser zu bewerten.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ? (facultatif)</source>
+        <translation>Warum? (optional)</translation>
+    </message>
+    <message>
+        <source>Ou dis-le avec tes mots…</source>
+        <translation>Oder sag es mit deinen Worten…</translation>
+    </message>
+    <message>
+        <source>Retirer ma note</source>
+        <translation>Meine Note entfernen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriteriaRow</name>
+    <message>
+        <source>Pourquoi cette note</source>
+        <translation>Warum diese Note</translation>
+    </message>
+    <message>
+        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
+        <translation>Gib deine eigene Note: pelko berücksichtigt sie bei den nächsten Suchen</translation>
+    </message>
+    <message>
+        <source>Impact</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>Utilisable</source>
+        <translation>Nutzbar</translation>
+    </message>
+    <message>
+        <source>Nouveauté</source>
+        <translation>Neuheit</translation>
+    </message>
+    <message>
+        <source>Fiabilité</source>
+        <translation>Zuverlässigkeit</translation>
+    </message>
+    <message>
+        <source>Ta note : %1</source>
+        <translation>Deine Note: %1</translation>
+    </message>
+    <message>
+        <source>Pas d’accord ?</source>
+        <translation>Nicht einverstanden?</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriterionGauge</name>
+    <message>
+        <source>%1 %2 sur 5</source>
+        <translation>%1 %2 von 5</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DayChip</name>
+    <message>
+        <source>choisi</source>
+        <translation>gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DeepenButton</name>
+    <message>
+        <source>Copié · colle-le avec Ctrl+V</source>
+        <translation>Kopiert · füg es mit Strg+V ein</translation>
+    </message>
+    <message>
+        <source>Approfondir avec Claude</source>
+        <translation>Mit Claude vertiefen</translation>
+    </message>
+    <message>
+        <source>Approfondir avec ChatGPT</source>
+        <translation>Mit ChatGPT vertiefen</translation>
+    </message>
+    <message>
+        <source>Lancer dans Claude Code</source>
+        <translation>In Claude Code starten</translation>
+    </message>
+    <message>
+        <source>Lancer dans Codex</source>
+        <translation>In Codex starten</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
+        <translation>Kopiert das Thema und öffnet ein Gespräch: Füg es ein, ohne dich geht nichts raus.</translation>
+    </message>
+    <message>
+        <source>Ouvre le terminal dans le dossier du projet.</source>
+        <translation>Öffnet das Terminal im Projektordner.</translation>
+    </message>
+    <message>
+        <source>Ctrl ↩</source>
+        <translation>Strg ↩</translation>
+    </message>
+    <message>
+        <source>le terminal ne répond pas.</source>
+        <translation>das Terminal antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>ce dossier est fermé dans ton territoire.</source>
+        <translation>dieser Ordner ist in deinem Revier gesperrt.</translation>
+    </message>
+    <message>
+        <source>le terminal choisi est introuvable.</source>
+        <translation>das gewählte Terminal ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>Lancement impossible</source>
+        <translation>Start nicht möglich</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::ScoreChip</name>
+    <message>
+        <source>La note du pelko</source>
+        <translation>pelkos Note</translation>
+    </message>
+    <message>
+        <source>%1 sur 10</source>
+        <translation>%1 von 10</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::SiteChip</name>
+    <message>
+        <source>Retirer %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>je regarde…</source>
+        <translation>ich schaue…</translation>
+    </message>
+    <message>
+        <source>· je lis ses nouveautés</source>
+        <translation>· ich lese seine Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>· je cherche dedans</source>
+        <translation>· ich suche darin</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>Diese Seite veröffentlicht ihre Neuigkeiten: Ich lese sie bei jeder Suche alle, ohne über deine KI zu gehen.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
+        <translation>Diese Seite veröffentlicht ihre Neuigkeiten nicht: Deine KI sucht zuerst darin.</translation>
+    </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>In meinem Netz (zu Hause, im Büro)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· in deinem Netz</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>In deinem Netz: ich lese sie, auch wenn sie nicht im Internet ist.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>Steht sie bei dir oder im Büro? Sag’s mir per Rechtsklick: „In meinem Netz“.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicHeader</name>
+    <message>
+        <source>Titre et description seulement</source>
+        <translation>Nur Titel und Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicInspector</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>Warum für dich</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>Erster Schritt</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageCard</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>Warum für dich</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>Erster Schritt</translation>
+    </message>
+    <message>
+        <source>En détail</source>
+        <translation>Im Detail</translation>
+    </message>
+    <message>
+        <source>Ce que ça change</source>
+        <translation>Was sich ändert</translation>
+    </message>
+    <message>
+        <source>Effort et risques</source>
+        <translation>Aufwand und Risiken</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Quellen</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageHint</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Premier tri</source>
+        <translation>Erste Sortierung</translation>
+    </message>
+    <message>
+        <source>Noté : </source>
+        <translation>Notiert: </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustLine</name>
+    <message>
+        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <translation>Ich schicke %1 nur das: die Abhängigkeitsdatei jedes Projekts, die Namen deiner Apps, deine Themen, deine Seiten und deine Notizen. Sonst nichts von deinem Rechner.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustedSitesRow</name>
+    <message>
+        <source>Tes sites de référence</source>
+        <translation>Deine Referenzseiten</translation>
+    </message>
+    <message>
+        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
+        <translation>Ich schaue sie bei jeder Suche zuerst an und weite dann auf den Rest des Webs aus.</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent…</source>
+        <translation>Eine Seite, die du oft liest…</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent</source>
+        <translation>Eine Seite, die du oft liest</translation>
     </message>
 </context>
 <context>
@@ -2836,101 +3218,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::BriefReading</name>
-    <message>
-        <source>SUR CETTE FICHE</source>
-        <translation>IN DIESEM BRIEF</translation>
-    </message>
-    <message>
-        <source>%1 de lecture</source>
-        <translation>%1 Lesezeit</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n Quelle geprüft</numerusform>
-            <numerusform>%n Quellen geprüft</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CorrectionEditor</name>
-    <message>
-        <source>TA NOTE</source>
-        <translation>DEINE NOTE</translation>
-    </message>
-    <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>Wie viel ist es dir wert?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko hat %1 gegeben. Deine Note ändert an diesem Thema nichts: Sie bringt ihm bei, die nächsten besser zu bewerten.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>Warum? (optional)</translation>
-    </message>
-    <message>
-        <source>Ou dis-le avec tes mots…</source>
-        <translation>Oder sag es mit deinen Worten…</translation>
-    </message>
-    <message>
-        <source>Retirer ma note</source>
-        <translation>Meine Note entfernen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Speichern</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriteriaRow</name>
-    <message>
-        <source>Pourquoi cette note</source>
-        <translation>Warum diese Note</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>Gib deine eigene Note: pelko berücksichtigt sie bei den nächsten Suchen</translation>
-    </message>
-    <message>
-        <source>Impact</source>
-        <translation>Wirkung</translation>
-    </message>
-    <message>
-        <source>Utilisable</source>
-        <translation>Nutzbar</translation>
-    </message>
-    <message>
-        <source>Nouveauté</source>
-        <translation>Neuheit</translation>
-    </message>
-    <message>
-        <source>Fiabilité</source>
-        <translation>Zuverlässigkeit</translation>
-    </message>
-    <message>
-        <source>Ta note : %1</source>
-        <translation>Deine Note: %1</translation>
-    </message>
-    <message>
-        <source>Pas d’accord ?</source>
-        <translation>Nicht einverstanden?</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriterionGauge</name>
-    <message>
-        <source>%1 %2 sur 5</source>
-        <translation>%1 %2 von 5</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::DecisionGhost</name>
     <message>
         <source>Gardé · Programme</source>
@@ -2957,48 +3244,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::ScoreChip</name>
-    <message>
-        <source>La note du pelko</source>
-        <translation>pelkos Note</translation>
-    </message>
-    <message>
-        <source>%1 sur 10</source>
-        <translation>%1 von 10</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
         <translation>Taste %1</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::TriageCard</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>Warum für dich</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>Erster Schritt</translation>
-    </message>
-    <message>
-        <source>En détail</source>
-        <translation>Im Detail</translation>
-    </message>
-    <message>
-        <source>Ce que ça change</source>
-        <translation>Was sich ändert</translation>
-    </message>
-    <message>
-        <source>Effort et risques</source>
-        <translation>Aufwand und Risiken</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>Quellen</translation>
     </message>
 </context>
 <context>
@@ -3239,13 +3488,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>Der offene Tab in deinem Browser wird oben beim Erfassen vorgeschlagen, wenn dein Rechner ihn lesen kann. pelko liest nur seinen Titel und seine Adresse, in dem Moment, in dem du das Erfassen öffnest.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::settings::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>gewählt</translation>
     </message>
 </context>
 <context>
@@ -3527,48 +3769,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>site</source>
         <translation>Seite</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AddToolPopover</name>
-    <message>
-        <source>Un outil que tu utilises</source>
-        <translation>Ein Tool, das du nutzt</translation>
-    </message>
-    <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>Auch wenn es nicht installiert ist: eine Seite, eine Web-App…</translation>
-    </message>
-    <message>
-        <source>Canva, Notion, Miro…</source>
-        <translation>Canva, Notion, Miro…</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AppsGrid</name>
-    <message>
-        <source>Le retirer</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Ajouter un outil</source>
-        <translation>Ein Tool hinzufügen</translation>
-    </message>
-    <message>
-        <source>Le reprendre</source>
-        <translation>Wieder aufnehmen</translation>
-    </message>
-    <message>
-        <source>L’écarter</source>
-        <translation>Ausschließen</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>Deine Apps und Tools</translation>
     </message>
 </context>
 <context>
@@ -3985,206 +4185,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::SiteChip</name>
-    <message>
-        <source>Retirer %1</source>
-        <translation>%1 entfernen</translation>
-    </message>
-    <message>
-        <source>je regarde…</source>
-        <translation>ich schaue…</translation>
-    </message>
-    <message>
-        <source>· je lis ses nouveautés</source>
-        <translation>· ich lese seine Neuigkeiten</translation>
-    </message>
-    <message>
-        <source>· je cherche dedans</source>
-        <translation>· ich suche darin</translation>
-    </message>
-    <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>Diese Seite veröffentlicht ihre Neuigkeiten: Ich lese sie bei jeder Suche alle, ohne über deine KI zu gehen.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>Diese Seite veröffentlicht ihre Neuigkeiten nicht: Deine KI sucht zuerst darin.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>In meinem Netz (zu Hause, im Büro)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· in deinem Netz</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>In deinem Netz: ich lese sie, auch wenn sie nicht im Internet ist.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>Steht sie bei dir oder im Büro? Sag’s mir per Rechtsklick: „In meinem Netz“.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::TrustedSitesRow</name>
-    <message>
-        <source>Tes sites de référence</source>
-        <translation>Deine Referenzseiten</translation>
-    </message>
-    <message>
-        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
-        <translation>Ich schaue sie bei jeder Suche zuerst an und weite dann auf den Rest des Webs aus.</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent…</source>
-        <translation>Eine Seite, die du oft liest…</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent</source>
-        <translation>Eine Seite, die du oft liest</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefPending</name>
-    <message>
-        <source>Je n’ai pas pu écrire la fiche.</source>
-        <translation>Ich konnte den Brief nicht schreiben.</translation>
-    </message>
-    <message>
-        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
-        <translation>Die Quellen haben nicht geantwortet, deine KI auch nicht.</translation>
-    </message>
-    <message>
-        <source>J’écris la fiche de lecture…</source>
-        <translation>Ich schreibe den Lese-Brief…</translation>
-    </message>
-    <message>
-        <source>Je relis les sources · environ une minute</source>
-        <translation>Ich lese die Quellen noch mal · etwa eine Minute</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefView</name>
-    <message>
-        <source>L’essentiel</source>
-        <translation>Das Wichtigste</translation>
-    </message>
-    <message>
-        <source>Le détail</source>
-        <translation>Im Einzelnen</translation>
-    </message>
-    <message>
-        <source>Pour %1</source>
-        <translation>Für %1</translation>
-    </message>
-    <message>
-        <source>Pour toi</source>
-        <translation>Für dich</translation>
-    </message>
-    <message>
-        <source>Ce qui reste flou</source>
-        <translation>Was unklar bleibt</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>Quellen</translation>
-    </message>
-    <message>
-        <source>Fiche de lecture · %1</source>
-        <translation>Lese-Brief · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 Quelle geprüft</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n Quelle geprüft</numerusform>
-            <numerusform>%n Quellen geprüft</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::DeepenButton</name>
-    <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>Kopiert · füg es mit Strg+V ein</translation>
-    </message>
-    <message>
-        <source>Approfondir avec Claude</source>
-        <translation>Mit Claude vertiefen</translation>
-    </message>
-    <message>
-        <source>Approfondir avec ChatGPT</source>
-        <translation>Mit ChatGPT vertiefen</translation>
-    </message>
-    <message>
-        <source>Lancer dans Claude Code</source>
-        <translation>In Claude Code starten</translation>
-    </message>
-    <message>
-        <source>Lancer dans Codex</source>
-        <translation>In Codex starten</translation>
-    </message>
-    <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>Kopiert das Thema und öffnet ein Gespräch: Füg es ein, ohne dich geht nichts raus.</translation>
-    </message>
-    <message>
-        <source>Ouvre le terminal dans le dossier du projet.</source>
-        <translation>Öffnet das Terminal im Projektordner.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Strg ↩</translation>
-    </message>
-    <message>
-        <source>le terminal ne répond pas.</source>
-        <translation>das Terminal antwortet nicht.</translation>
-    </message>
-    <message>
-        <source>ce dossier est fermé dans ton territoire.</source>
-        <translation>dieser Ordner ist in deinem Revier gesperrt.</translation>
-    </message>
-    <message>
-        <source>le terminal choisi est introuvable.</source>
-        <translation>das gewählte Terminal ist nicht zu finden.</translation>
-    </message>
-    <message>
-        <source>Lancement impossible</source>
-        <translation>Start nicht möglich</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicHeader</name>
-    <message>
-        <source>Titre et description seulement</source>
-        <translation>Nur Titel und Beschreibung</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicInspector</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>Warum für dich</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>Erster Schritt</translation>
     </message>
 </context>
 <context>

@@ -1970,41 +1970,6 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AgentSetupTile</name>
-    <message>
-        <source>Installer</source>
-        <translation>Install</translation>
-    </message>
-    <message>
-        <source>Autoriser pelko</source>
-        <translation>Allow pelko</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Try again</translation>
-    </message>
-    <message>
-        <source>Rouvrir la page</source>
-        <translation>Reopen the page</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Copier les commandes</source>
-        <translation>Copy the commands</translation>
-    </message>
-    <message>
-        <source>En attente…</source>
-        <translation>Waiting…</translation>
-    </message>
-    <message>
-        <source>Connecté</source>
-        <translation>Signed in</translation>
-    </message>
-</context>
-<context>
     <name>pelko::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
@@ -2231,21 +2196,6 @@
     <message>
         <source>En général quelques minutes par projet%1. Je te préviens quand c’est prêt.</source>
         <translation>Usually a few minutes per project%1. I’ll let you know when it’s ready.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::onboarding::TriageHint</name>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Premier tri</source>
-        <translation>First sort</translation>
-    </message>
-    <message>
-        <source>Noté : </source>
-        <translation>Noted: </translation>
     </message>
 </context>
 <context>
@@ -2679,13 +2629,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
-    <name>pelko::ui::TrustLine</name>
-    <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
-        <translation>I send %1 only this: each project’s dependency file, the names of your apps, your topics, your sites and your notes. Nothing else from your computer.</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::capture::MenuBarPanel</name>
     <message>
         <source>  Ajouter un sujet</source>
@@ -2758,6 +2701,445 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Aucun projet</source>
         <translation>No project</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AddToolPopover</name>
+    <message>
+        <source>Un outil que tu utilises</source>
+        <translation>A tool you use</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé : un site, une app web…</source>
+        <translation>Even if it isn’t installed: a site, a web app…</translation>
+    </message>
+    <message>
+        <source>Canva, Notion, Miro…</source>
+        <translation>Canva, Notion, Miro…</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AgentSetupTile</name>
+    <message>
+        <source>Installer</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Autoriser pelko</source>
+        <translation>Allow pelko</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Rouvrir la page</source>
+        <translation>Reopen the page</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Copier les commandes</source>
+        <translation>Copy the commands</translation>
+    </message>
+    <message>
+        <source>En attente…</source>
+        <translation>Waiting…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>Signed in</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AppsGrid</name>
+    <message>
+        <source>Le retirer</source>
+        <translation>Remove it</translation>
+    </message>
+    <message>
+        <source>Ajouter un outil</source>
+        <translation>Add a tool</translation>
+    </message>
+    <message>
+        <source>Le reprendre</source>
+        <translation>Take it back</translation>
+    </message>
+    <message>
+        <source>L’écarter</source>
+        <translation>Leave it out</translation>
+    </message>
+    <message>
+        <source>Tes apps et outils</source>
+        <translation>Your apps and tools</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefPending</name>
+    <message>
+        <source>Je n’ai pas pu écrire la fiche.</source>
+        <translation>I couldn’t write the brief.</translation>
+    </message>
+    <message>
+        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
+        <translation>The sources didn’t answer, or your AI didn’t either.</translation>
+    </message>
+    <message>
+        <source>J’écris la fiche de lecture…</source>
+        <translation>I’m writing the reading brief…</translation>
+    </message>
+    <message>
+        <source>Je relis les sources · environ une minute</source>
+        <translation>I’m rereading the sources · about a minute</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Try again</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefReading</name>
+    <message>
+        <source>SUR CETTE FICHE</source>
+        <translation>ON THIS BRIEF</translation>
+    </message>
+    <message>
+        <source>%1 de lecture</source>
+        <translation>%1 of reading</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n source checked</numerusform>
+            <numerusform>%n sources checked</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefView</name>
+    <message>
+        <source>L’essentiel</source>
+        <translation>The essentials</translation>
+    </message>
+    <message>
+        <source>Le détail</source>
+        <translation>The details</translation>
+    </message>
+    <message>
+        <source>Pour %1</source>
+        <translation>For %1</translation>
+    </message>
+    <message>
+        <source>Pour toi</source>
+        <translation>For you</translation>
+    </message>
+    <message>
+        <source>Ce qui reste flou</source>
+        <translation>What’s still unclear</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Fiche de lecture · %1</source>
+        <translation>Reading brief · %1</translation>
+    </message>
+    <message>
+        <source>1 source relue</source>
+        <translation>1 source checked</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n source checked</numerusform>
+            <numerusform>%n sources checked</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CorrectionEditor</name>
+    <message>
+        <source>TA NOTE</source>
+        <translation>YOUR SCORE</translation>
+    </message>
+    <message>
+        <source>Combien ça vaut pour toi ?</source>
+        <translation>How much is it worth to you?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko gave it %1. Your score changes nothing for this topic: it teaches it to score the next ones better.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ? (facultatif)</source>
+        <translation>Why? (optional)</translation>
+    </message>
+    <message>
+        <source>Ou dis-le avec tes mots…</source>
+        <translation>Or say it in your own words…</translation>
+    </message>
+    <message>
+        <source>Retirer ma note</source>
+        <translation>Remove my score</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriteriaRow</name>
+    <message>
+        <source>Pourquoi cette note</source>
+        <translation>Why this score</translation>
+    </message>
+    <message>
+        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
+        <translation>Give your own score: pelko takes it into account in the next searches</translation>
+    </message>
+    <message>
+        <source>Impact</source>
+        <translation>Impact</translation>
+    </message>
+    <message>
+        <source>Utilisable</source>
+        <translation>Usable</translation>
+    </message>
+    <message>
+        <source>Nouveauté</source>
+        <translation>Novelty</translation>
+    </message>
+    <message>
+        <source>Fiabilité</source>
+        <translation>Reliability</translation>
+    </message>
+    <message>
+        <source>Ta note : %1</source>
+        <translation>Your score: %1</translation>
+    </message>
+    <message>
+        <source>Pas d’accord ?</source>
+        <translation>Disagree?</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriterionGauge</name>
+    <message>
+        <source>%1 %2 sur 5</source>
+        <translation>%1 %2 out of 5</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DayChip</name>
+    <message>
+        <source>choisi</source>
+        <translation>chosen</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DeepenButton</name>
+    <message>
+        <source>Copié · colle-le avec Ctrl+V</source>
+        <translation>Copied · paste it with Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Approfondir avec Claude</source>
+        <translation>Dig deeper with Claude</translation>
+    </message>
+    <message>
+        <source>Approfondir avec ChatGPT</source>
+        <translation>Dig deeper with ChatGPT</translation>
+    </message>
+    <message>
+        <source>Lancer dans Claude Code</source>
+        <translation>Start in Claude Code</translation>
+    </message>
+    <message>
+        <source>Lancer dans Codex</source>
+        <translation>Start in Codex</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
+        <translation>Copies the topic and opens a conversation: paste it, nothing leaves without you.</translation>
+    </message>
+    <message>
+        <source>Ouvre le terminal dans le dossier du projet.</source>
+        <translation>Opens the terminal in the project’s folder.</translation>
+    </message>
+    <message>
+        <source>Ctrl ↩</source>
+        <translation>Ctrl ↩</translation>
+    </message>
+    <message>
+        <source>le terminal ne répond pas.</source>
+        <translation>the terminal doesn’t answer.</translation>
+    </message>
+    <message>
+        <source>ce dossier est fermé dans ton territoire.</source>
+        <translation>this folder is closed in your territory.</translation>
+    </message>
+    <message>
+        <source>le terminal choisi est introuvable.</source>
+        <translation>the chosen terminal can’t be found.</translation>
+    </message>
+    <message>
+        <source>Lancement impossible</source>
+        <translation>Can’t start</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::ScoreChip</name>
+    <message>
+        <source>La note du pelko</source>
+        <translation>pelko’s score</translation>
+    </message>
+    <message>
+        <source>%1 sur 10</source>
+        <translation>%1 out of 10</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::SiteChip</name>
+    <message>
+        <source>Retirer %1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>je regarde…</source>
+        <translation>looking…</translation>
+    </message>
+    <message>
+        <source>· je lis ses nouveautés</source>
+        <translation>· I read what’s new there</translation>
+    </message>
+    <message>
+        <source>· je cherche dedans</source>
+        <translation>· I search in it</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>This site publishes what’s new: I read all of it at each search, without going through your AI.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
+        <translation>This site doesn’t publish what’s new: your AI searches it first.</translation>
+    </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>On my network (at home, at work)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· on your network</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>On your network: I read it even though it isn’t on the internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>Is it at home or at work? Tell me with a right-click: “On my network”.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicHeader</name>
+    <message>
+        <source>Titre et description seulement</source>
+        <translation>Title and description only</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicInspector</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>Why for you</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>First step</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageCard</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>Why for you</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>First step</translation>
+    </message>
+    <message>
+        <source>En détail</source>
+        <translation>In detail</translation>
+    </message>
+    <message>
+        <source>Ce que ça change</source>
+        <translation>What it changes</translation>
+    </message>
+    <message>
+        <source>Effort et risques</source>
+        <translation>Effort and risks</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Sources</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageHint</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Premier tri</source>
+        <translation>First sort</translation>
+    </message>
+    <message>
+        <source>Noté : </source>
+        <translation>Noted: </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustLine</name>
+    <message>
+        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <translation>I send %1 only this: each project’s dependency file, the names of your apps, your topics, your sites and your notes. Nothing else from your computer.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustedSitesRow</name>
+    <message>
+        <source>Tes sites de référence</source>
+        <translation>Your reference sites</translation>
+    </message>
+    <message>
+        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
+        <translation>I look at them first at each search, then widen to the rest of the web.</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent…</source>
+        <translation>A site you read often…</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent</source>
+        <translation>A site you read often</translation>
     </message>
 </context>
 <context>
@@ -2836,101 +3218,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::BriefReading</name>
-    <message>
-        <source>SUR CETTE FICHE</source>
-        <translation>ON THIS BRIEF</translation>
-    </message>
-    <message>
-        <source>%1 de lecture</source>
-        <translation>%1 of reading</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n source checked</numerusform>
-            <numerusform>%n sources checked</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CorrectionEditor</name>
-    <message>
-        <source>TA NOTE</source>
-        <translation>YOUR SCORE</translation>
-    </message>
-    <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>How much is it worth to you?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko gave it %1. Your score changes nothing for this topic: it teaches it to score the next ones better.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>Why? (optional)</translation>
-    </message>
-    <message>
-        <source>Ou dis-le avec tes mots…</source>
-        <translation>Or say it in your own words…</translation>
-    </message>
-    <message>
-        <source>Retirer ma note</source>
-        <translation>Remove my score</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriteriaRow</name>
-    <message>
-        <source>Pourquoi cette note</source>
-        <translation>Why this score</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>Give your own score: pelko takes it into account in the next searches</translation>
-    </message>
-    <message>
-        <source>Impact</source>
-        <translation>Impact</translation>
-    </message>
-    <message>
-        <source>Utilisable</source>
-        <translation>Usable</translation>
-    </message>
-    <message>
-        <source>Nouveauté</source>
-        <translation>Novelty</translation>
-    </message>
-    <message>
-        <source>Fiabilité</source>
-        <translation>Reliability</translation>
-    </message>
-    <message>
-        <source>Ta note : %1</source>
-        <translation>Your score: %1</translation>
-    </message>
-    <message>
-        <source>Pas d’accord ?</source>
-        <translation>Disagree?</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriterionGauge</name>
-    <message>
-        <source>%1 %2 sur 5</source>
-        <translation>%1 %2 out of 5</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::DecisionGhost</name>
     <message>
         <source>Gardé · Programme</source>
@@ -2957,48 +3244,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::ScoreChip</name>
-    <message>
-        <source>La note du pelko</source>
-        <translation>pelko’s score</translation>
-    </message>
-    <message>
-        <source>%1 sur 10</source>
-        <translation>%1 out of 10</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
         <translation>Key %1</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::TriageCard</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>Why for you</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>First step</translation>
-    </message>
-    <message>
-        <source>En détail</source>
-        <translation>In detail</translation>
-    </message>
-    <message>
-        <source>Ce que ça change</source>
-        <translation>What it changes</translation>
-    </message>
-    <message>
-        <source>Effort et risques</source>
-        <translation>Effort and risks</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>Sources</translation>
     </message>
 </context>
 <context>
@@ -3239,13 +3488,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>The tab open in your browser is offered at the top of the capture when your computer can read it. pelko only reads its title and address, when you open the capture.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::settings::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>chosen</translation>
     </message>
 </context>
 <context>
@@ -3527,48 +3769,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>site</source>
         <translation>site</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AddToolPopover</name>
-    <message>
-        <source>Un outil que tu utilises</source>
-        <translation>A tool you use</translation>
-    </message>
-    <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>Even if it isn’t installed: a site, a web app…</translation>
-    </message>
-    <message>
-        <source>Canva, Notion, Miro…</source>
-        <translation>Canva, Notion, Miro…</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Add</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AppsGrid</name>
-    <message>
-        <source>Le retirer</source>
-        <translation>Remove it</translation>
-    </message>
-    <message>
-        <source>Ajouter un outil</source>
-        <translation>Add a tool</translation>
-    </message>
-    <message>
-        <source>Le reprendre</source>
-        <translation>Take it back</translation>
-    </message>
-    <message>
-        <source>L’écarter</source>
-        <translation>Leave it out</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>Your apps and tools</translation>
     </message>
 </context>
 <context>
@@ -3985,206 +4185,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::SiteChip</name>
-    <message>
-        <source>Retirer %1</source>
-        <translation>Remove %1</translation>
-    </message>
-    <message>
-        <source>je regarde…</source>
-        <translation>looking…</translation>
-    </message>
-    <message>
-        <source>· je lis ses nouveautés</source>
-        <translation>· I read what’s new there</translation>
-    </message>
-    <message>
-        <source>· je cherche dedans</source>
-        <translation>· I search in it</translation>
-    </message>
-    <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>This site publishes what’s new: I read all of it at each search, without going through your AI.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>This site doesn’t publish what’s new: your AI searches it first.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>On my network (at home, at work)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· on your network</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>On your network: I read it even though it isn’t on the internet.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>Is it at home or at work? Tell me with a right-click: “On my network”.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::TrustedSitesRow</name>
-    <message>
-        <source>Tes sites de référence</source>
-        <translation>Your reference sites</translation>
-    </message>
-    <message>
-        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
-        <translation>I look at them first at each search, then widen to the rest of the web.</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent…</source>
-        <translation>A site you read often…</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent</source>
-        <translation>A site you read often</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefPending</name>
-    <message>
-        <source>Je n’ai pas pu écrire la fiche.</source>
-        <translation>I couldn’t write the brief.</translation>
-    </message>
-    <message>
-        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
-        <translation>The sources didn’t answer, or your AI didn’t either.</translation>
-    </message>
-    <message>
-        <source>J’écris la fiche de lecture…</source>
-        <translation>I’m writing the reading brief…</translation>
-    </message>
-    <message>
-        <source>Je relis les sources · environ une minute</source>
-        <translation>I’m rereading the sources · about a minute</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Try again</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefView</name>
-    <message>
-        <source>L’essentiel</source>
-        <translation>The essentials</translation>
-    </message>
-    <message>
-        <source>Le détail</source>
-        <translation>The details</translation>
-    </message>
-    <message>
-        <source>Pour %1</source>
-        <translation>For %1</translation>
-    </message>
-    <message>
-        <source>Pour toi</source>
-        <translation>For you</translation>
-    </message>
-    <message>
-        <source>Ce qui reste flou</source>
-        <translation>What’s still unclear</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>Sources</translation>
-    </message>
-    <message>
-        <source>Fiche de lecture · %1</source>
-        <translation>Reading brief · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 source checked</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n source checked</numerusform>
-            <numerusform>%n sources checked</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::DeepenButton</name>
-    <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>Copied · paste it with Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Approfondir avec Claude</source>
-        <translation>Dig deeper with Claude</translation>
-    </message>
-    <message>
-        <source>Approfondir avec ChatGPT</source>
-        <translation>Dig deeper with ChatGPT</translation>
-    </message>
-    <message>
-        <source>Lancer dans Claude Code</source>
-        <translation>Start in Claude Code</translation>
-    </message>
-    <message>
-        <source>Lancer dans Codex</source>
-        <translation>Start in Codex</translation>
-    </message>
-    <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>Copies the topic and opens a conversation: paste it, nothing leaves without you.</translation>
-    </message>
-    <message>
-        <source>Ouvre le terminal dans le dossier du projet.</source>
-        <translation>Opens the terminal in the project’s folder.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
-    </message>
-    <message>
-        <source>le terminal ne répond pas.</source>
-        <translation>the terminal doesn’t answer.</translation>
-    </message>
-    <message>
-        <source>ce dossier est fermé dans ton territoire.</source>
-        <translation>this folder is closed in your territory.</translation>
-    </message>
-    <message>
-        <source>le terminal choisi est introuvable.</source>
-        <translation>the chosen terminal can’t be found.</translation>
-    </message>
-    <message>
-        <source>Lancement impossible</source>
-        <translation>Can’t start</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicHeader</name>
-    <message>
-        <source>Titre et description seulement</source>
-        <translation>Title and description only</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicInspector</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>Why for you</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>First step</translation>
     </message>
 </context>
 <context>

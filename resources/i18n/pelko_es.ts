@@ -1970,41 +1970,6 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AgentSetupTile</name>
-    <message>
-        <source>Installer</source>
-        <translation>Instalar</translation>
-    </message>
-    <message>
-        <source>Autoriser pelko</source>
-        <translation>Permitir a pelko</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Rouvrir la page</source>
-        <translation>Volver a abrir la página</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Copier les commandes</source>
-        <translation>Copiar los comandos</translation>
-    </message>
-    <message>
-        <source>En attente…</source>
-        <translation>Esperando…</translation>
-    </message>
-    <message>
-        <source>Connecté</source>
-        <translation>Conectado</translation>
-    </message>
-</context>
-<context>
     <name>pelko::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
@@ -2231,21 +2196,6 @@
     <message>
         <source>En général quelques minutes par projet%1. Je te préviens quand c’est prêt.</source>
         <translation>Normalmente unos minutos por proyecto%1. Te aviso cuando esté listo.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::onboarding::TriageHint</name>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Premier tri</source>
-        <translation>Primera clasificación</translation>
-    </message>
-    <message>
-        <source>Noté : </source>
-        <translation>Anotado: </translation>
     </message>
 </context>
 <context>
@@ -2679,13 +2629,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     </message>
 </context>
 <context>
-    <name>pelko::ui::TrustLine</name>
-    <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
-        <translation>Solo envío esto a %1: el archivo de dependencias de cada proyecto, el nombre de tus apps, tus temas, tus sitios y tus notas. Nada más de tu ordenador.</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::capture::MenuBarPanel</name>
     <message>
         <source>  Ajouter un sujet</source>
@@ -2758,6 +2701,445 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Aucun projet</source>
         <translation>Ningún proyecto</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AddToolPopover</name>
+    <message>
+        <source>Un outil que tu utilises</source>
+        <translation>Una herramienta que usas</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé : un site, une app web…</source>
+        <translation>Aunque no esté instalada: un sitio, una app web…</translation>
+    </message>
+    <message>
+        <source>Canva, Notion, Miro…</source>
+        <translation>Canva, Notion, Miro…</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AgentSetupTile</name>
+    <message>
+        <source>Installer</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Autoriser pelko</source>
+        <translation>Permitir a pelko</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Rouvrir la page</source>
+        <translation>Volver a abrir la página</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Copier les commandes</source>
+        <translation>Copiar los comandos</translation>
+    </message>
+    <message>
+        <source>En attente…</source>
+        <translation>Esperando…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>Conectado</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AppsGrid</name>
+    <message>
+        <source>Le retirer</source>
+        <translation>Quitarla</translation>
+    </message>
+    <message>
+        <source>Ajouter un outil</source>
+        <translation>Añadir una herramienta</translation>
+    </message>
+    <message>
+        <source>Le reprendre</source>
+        <translation>Recuperarla</translation>
+    </message>
+    <message>
+        <source>L’écarter</source>
+        <translation>Descartarla</translation>
+    </message>
+    <message>
+        <source>Tes apps et outils</source>
+        <translation>Tus apps y herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefPending</name>
+    <message>
+        <source>Je n’ai pas pu écrire la fiche.</source>
+        <translation>No he podido escribir la ficha.</translation>
+    </message>
+    <message>
+        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
+        <translation>Las fuentes no respondieron, y tu IA tampoco.</translation>
+    </message>
+    <message>
+        <source>J’écris la fiche de lecture…</source>
+        <translation>Escribo la ficha de lectura…</translation>
+    </message>
+    <message>
+        <source>Je relis les sources · environ une minute</source>
+        <translation>Releo las fuentes · alrededor de un minuto</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefReading</name>
+    <message>
+        <source>SUR CETTE FICHE</source>
+        <translation>EN ESTA FICHA</translation>
+    </message>
+    <message>
+        <source>%1 de lecture</source>
+        <translation>%1 de lectura</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n fuente revisada</numerusform>
+            <numerusform>%n fuentes revisadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefView</name>
+    <message>
+        <source>L’essentiel</source>
+        <translation>Lo esencial</translation>
+    </message>
+    <message>
+        <source>Le détail</source>
+        <translation>El detalle</translation>
+    </message>
+    <message>
+        <source>Pour %1</source>
+        <translation>Para %1</translation>
+    </message>
+    <message>
+        <source>Pour toi</source>
+        <translation>Para ti</translation>
+    </message>
+    <message>
+        <source>Ce qui reste flou</source>
+        <translation>Lo que sigue sin estar claro</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Fuentes</translation>
+    </message>
+    <message>
+        <source>Fiche de lecture · %1</source>
+        <translation>Ficha de lectura · %1</translation>
+    </message>
+    <message>
+        <source>1 source relue</source>
+        <translation>1 fuente revisada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n fuente revisada</numerusform>
+            <numerusform>%n fuentes revisadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CorrectionEditor</name>
+    <message>
+        <source>TA NOTE</source>
+        <translation>TU NOTA</translation>
+    </message>
+    <message>
+        <source>Combien ça vaut pour toi ?</source>
+        <translation>¿Cuánto vale para ti?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko le puso %1. Tu nota no cambia nada de este tema: le enseña a puntuar mejor los próximos.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ? (facultatif)</source>
+        <translation>¿Por qué? (opcional)</translation>
+    </message>
+    <message>
+        <source>Ou dis-le avec tes mots…</source>
+        <translation>O dilo con tus palabras…</translation>
+    </message>
+    <message>
+        <source>Retirer ma note</source>
+        <translation>Quitar mi nota</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriteriaRow</name>
+    <message>
+        <source>Pourquoi cette note</source>
+        <translation>Por qué esta nota</translation>
+    </message>
+    <message>
+        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
+        <translation>Pon tu propia nota: pelko la tiene en cuenta en las próximas búsquedas</translation>
+    </message>
+    <message>
+        <source>Impact</source>
+        <translation>Impacto</translation>
+    </message>
+    <message>
+        <source>Utilisable</source>
+        <translation>Utilizable</translation>
+    </message>
+    <message>
+        <source>Nouveauté</source>
+        <translation>Novedad</translation>
+    </message>
+    <message>
+        <source>Fiabilité</source>
+        <translation>Fiabilidad</translation>
+    </message>
+    <message>
+        <source>Ta note : %1</source>
+        <translation>Tu nota: %1</translation>
+    </message>
+    <message>
+        <source>Pas d’accord ?</source>
+        <translation>¿No estás de acuerdo?</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriterionGauge</name>
+    <message>
+        <source>%1 %2 sur 5</source>
+        <translation>%1 %2 de 5</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DayChip</name>
+    <message>
+        <source>choisi</source>
+        <translation>elegido</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DeepenButton</name>
+    <message>
+        <source>Copié · colle-le avec Ctrl+V</source>
+        <translation>Copiado · pégalo con Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Approfondir avec Claude</source>
+        <translation>Profundizar con Claude</translation>
+    </message>
+    <message>
+        <source>Approfondir avec ChatGPT</source>
+        <translation>Profundizar con ChatGPT</translation>
+    </message>
+    <message>
+        <source>Lancer dans Claude Code</source>
+        <translation>Lanzar en Claude Code</translation>
+    </message>
+    <message>
+        <source>Lancer dans Codex</source>
+        <translation>Lanzar en Codex</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
+        <translation>Copia el tema y abre una conversación: pégalo, nada sale sin ti.</translation>
+    </message>
+    <message>
+        <source>Ouvre le terminal dans le dossier du projet.</source>
+        <translation>Abre la terminal en la carpeta del proyecto.</translation>
+    </message>
+    <message>
+        <source>Ctrl ↩</source>
+        <translation>Ctrl ↩</translation>
+    </message>
+    <message>
+        <source>le terminal ne répond pas.</source>
+        <translation>la terminal no responde.</translation>
+    </message>
+    <message>
+        <source>ce dossier est fermé dans ton territoire.</source>
+        <translation>esta carpeta está cerrada en tu territorio.</translation>
+    </message>
+    <message>
+        <source>le terminal choisi est introuvable.</source>
+        <translation>no se encuentra la terminal elegida.</translation>
+    </message>
+    <message>
+        <source>Lancement impossible</source>
+        <translation>No se puede lanzar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::ScoreChip</name>
+    <message>
+        <source>La note du pelko</source>
+        <translation>La nota de pelko</translation>
+    </message>
+    <message>
+        <source>%1 sur 10</source>
+        <translation>%1 de 10</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::SiteChip</name>
+    <message>
+        <source>Retirer %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>je regarde…</source>
+        <translation>mirando…</translation>
+    </message>
+    <message>
+        <source>· je lis ses nouveautés</source>
+        <translation>· leo sus novedades</translation>
+    </message>
+    <message>
+        <source>· je cherche dedans</source>
+        <translation>· busco dentro</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>Este sitio publica sus novedades: las leo todas en cada búsqueda, sin pasar por tu IA.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
+        <translation>Este sitio no publica sus novedades: tu IA busca dentro primero.</translation>
+    </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>En mi red (en casa, en la oficina)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· en tu red</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>En tu red: lo leo aunque no esté en internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>¿Está en tu casa o en la oficina? Dímelo con clic derecho: «En mi red».</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicHeader</name>
+    <message>
+        <source>Titre et description seulement</source>
+        <translation>Solo título y descripción</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicInspector</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>Por qué para ti</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>Primer paso</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageCard</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>Por qué para ti</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>Primer paso</translation>
+    </message>
+    <message>
+        <source>En détail</source>
+        <translation>En detalle</translation>
+    </message>
+    <message>
+        <source>Ce que ça change</source>
+        <translation>Lo que cambia</translation>
+    </message>
+    <message>
+        <source>Effort et risques</source>
+        <translation>Esfuerzo y riesgos</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Fuentes</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageHint</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Premier tri</source>
+        <translation>Primera clasificación</translation>
+    </message>
+    <message>
+        <source>Noté : </source>
+        <translation>Anotado: </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustLine</name>
+    <message>
+        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <translation>Solo envío esto a %1: el archivo de dependencias de cada proyecto, el nombre de tus apps, tus temas, tus sitios y tus notas. Nada más de tu ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustedSitesRow</name>
+    <message>
+        <source>Tes sites de référence</source>
+        <translation>Tus sitios de referencia</translation>
+    </message>
+    <message>
+        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
+        <translation>Los miro primero en cada búsqueda y luego amplío al resto de la web.</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent…</source>
+        <translation>Un sitio que lees a menudo…</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent</source>
+        <translation>Un sitio que lees a menudo</translation>
     </message>
 </context>
 <context>
@@ -2836,101 +3218,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::BriefReading</name>
-    <message>
-        <source>SUR CETTE FICHE</source>
-        <translation>EN ESTA FICHA</translation>
-    </message>
-    <message>
-        <source>%1 de lecture</source>
-        <translation>%1 de lectura</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n fuente revisada</numerusform>
-            <numerusform>%n fuentes revisadas</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CorrectionEditor</name>
-    <message>
-        <source>TA NOTE</source>
-        <translation>TU NOTA</translation>
-    </message>
-    <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>¿Cuánto vale para ti?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko le puso %1. Tu nota no cambia nada de este tema: le enseña a puntuar mejor los próximos.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>¿Por qué? (opcional)</translation>
-    </message>
-    <message>
-        <source>Ou dis-le avec tes mots…</source>
-        <translation>O dilo con tus palabras…</translation>
-    </message>
-    <message>
-        <source>Retirer ma note</source>
-        <translation>Quitar mi nota</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Guardar</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriteriaRow</name>
-    <message>
-        <source>Pourquoi cette note</source>
-        <translation>Por qué esta nota</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>Pon tu propia nota: pelko la tiene en cuenta en las próximas búsquedas</translation>
-    </message>
-    <message>
-        <source>Impact</source>
-        <translation>Impacto</translation>
-    </message>
-    <message>
-        <source>Utilisable</source>
-        <translation>Utilizable</translation>
-    </message>
-    <message>
-        <source>Nouveauté</source>
-        <translation>Novedad</translation>
-    </message>
-    <message>
-        <source>Fiabilité</source>
-        <translation>Fiabilidad</translation>
-    </message>
-    <message>
-        <source>Ta note : %1</source>
-        <translation>Tu nota: %1</translation>
-    </message>
-    <message>
-        <source>Pas d’accord ?</source>
-        <translation>¿No estás de acuerdo?</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriterionGauge</name>
-    <message>
-        <source>%1 %2 sur 5</source>
-        <translation>%1 %2 de 5</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::DecisionGhost</name>
     <message>
         <source>Gardé · Programme</source>
@@ -2957,48 +3244,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::ScoreChip</name>
-    <message>
-        <source>La note du pelko</source>
-        <translation>La nota de pelko</translation>
-    </message>
-    <message>
-        <source>%1 sur 10</source>
-        <translation>%1 de 10</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
         <translation>Tecla %1</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::TriageCard</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>Por qué para ti</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>Primer paso</translation>
-    </message>
-    <message>
-        <source>En détail</source>
-        <translation>En detalle</translation>
-    </message>
-    <message>
-        <source>Ce que ça change</source>
-        <translation>Lo que cambia</translation>
-    </message>
-    <message>
-        <source>Effort et risques</source>
-        <translation>Esfuerzo y riesgos</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>Fuentes</translation>
     </message>
 </context>
 <context>
@@ -3239,13 +3488,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>La pestaña abierta en tu navegador se propone al principio de la captura cuando tu ordenador sabe leerla. pelko solo lee su título y su dirección, en el momento en que abres la captura.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::settings::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>elegido</translation>
     </message>
 </context>
 <context>
@@ -3527,48 +3769,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>site</source>
         <translation>sitio</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AddToolPopover</name>
-    <message>
-        <source>Un outil que tu utilises</source>
-        <translation>Una herramienta que usas</translation>
-    </message>
-    <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>Aunque no esté instalada: un sitio, una app web…</translation>
-    </message>
-    <message>
-        <source>Canva, Notion, Miro…</source>
-        <translation>Canva, Notion, Miro…</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Añadir</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AppsGrid</name>
-    <message>
-        <source>Le retirer</source>
-        <translation>Quitarla</translation>
-    </message>
-    <message>
-        <source>Ajouter un outil</source>
-        <translation>Añadir una herramienta</translation>
-    </message>
-    <message>
-        <source>Le reprendre</source>
-        <translation>Recuperarla</translation>
-    </message>
-    <message>
-        <source>L’écarter</source>
-        <translation>Descartarla</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>Tus apps y herramientas</translation>
     </message>
 </context>
 <context>
@@ -3985,206 +4185,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::SiteChip</name>
-    <message>
-        <source>Retirer %1</source>
-        <translation>Quitar %1</translation>
-    </message>
-    <message>
-        <source>je regarde…</source>
-        <translation>mirando…</translation>
-    </message>
-    <message>
-        <source>· je lis ses nouveautés</source>
-        <translation>· leo sus novedades</translation>
-    </message>
-    <message>
-        <source>· je cherche dedans</source>
-        <translation>· busco dentro</translation>
-    </message>
-    <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>Este sitio publica sus novedades: las leo todas en cada búsqueda, sin pasar por tu IA.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>Este sitio no publica sus novedades: tu IA busca dentro primero.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>En mi red (en casa, en la oficina)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· en tu red</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>En tu red: lo leo aunque no esté en internet.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>¿Está en tu casa o en la oficina? Dímelo con clic derecho: «En mi red».</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::TrustedSitesRow</name>
-    <message>
-        <source>Tes sites de référence</source>
-        <translation>Tus sitios de referencia</translation>
-    </message>
-    <message>
-        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
-        <translation>Los miro primero en cada búsqueda y luego amplío al resto de la web.</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent…</source>
-        <translation>Un sitio que lees a menudo…</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent</source>
-        <translation>Un sitio que lees a menudo</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefPending</name>
-    <message>
-        <source>Je n’ai pas pu écrire la fiche.</source>
-        <translation>No he podido escribir la ficha.</translation>
-    </message>
-    <message>
-        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
-        <translation>Las fuentes no respondieron, y tu IA tampoco.</translation>
-    </message>
-    <message>
-        <source>J’écris la fiche de lecture…</source>
-        <translation>Escribo la ficha de lectura…</translation>
-    </message>
-    <message>
-        <source>Je relis les sources · environ une minute</source>
-        <translation>Releo las fuentes · alrededor de un minuto</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Reintentar</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefView</name>
-    <message>
-        <source>L’essentiel</source>
-        <translation>Lo esencial</translation>
-    </message>
-    <message>
-        <source>Le détail</source>
-        <translation>El detalle</translation>
-    </message>
-    <message>
-        <source>Pour %1</source>
-        <translation>Para %1</translation>
-    </message>
-    <message>
-        <source>Pour toi</source>
-        <translation>Para ti</translation>
-    </message>
-    <message>
-        <source>Ce qui reste flou</source>
-        <translation>Lo que sigue sin estar claro</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>Fuentes</translation>
-    </message>
-    <message>
-        <source>Fiche de lecture · %1</source>
-        <translation>Ficha de lectura · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 fuente revisada</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n fuente revisada</numerusform>
-            <numerusform>%n fuentes revisadas</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::DeepenButton</name>
-    <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>Copiado · pégalo con Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Approfondir avec Claude</source>
-        <translation>Profundizar con Claude</translation>
-    </message>
-    <message>
-        <source>Approfondir avec ChatGPT</source>
-        <translation>Profundizar con ChatGPT</translation>
-    </message>
-    <message>
-        <source>Lancer dans Claude Code</source>
-        <translation>Lanzar en Claude Code</translation>
-    </message>
-    <message>
-        <source>Lancer dans Codex</source>
-        <translation>Lanzar en Codex</translation>
-    </message>
-    <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>Copia el tema y abre una conversación: pégalo, nada sale sin ti.</translation>
-    </message>
-    <message>
-        <source>Ouvre le terminal dans le dossier du projet.</source>
-        <translation>Abre la terminal en la carpeta del proyecto.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
-    </message>
-    <message>
-        <source>le terminal ne répond pas.</source>
-        <translation>la terminal no responde.</translation>
-    </message>
-    <message>
-        <source>ce dossier est fermé dans ton territoire.</source>
-        <translation>esta carpeta está cerrada en tu territorio.</translation>
-    </message>
-    <message>
-        <source>le terminal choisi est introuvable.</source>
-        <translation>no se encuentra la terminal elegida.</translation>
-    </message>
-    <message>
-        <source>Lancement impossible</source>
-        <translation>No se puede lanzar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicHeader</name>
-    <message>
-        <source>Titre et description seulement</source>
-        <translation>Solo título y descripción</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicInspector</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>Por qué para ti</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>Primer paso</translation>
     </message>
 </context>
 <context>

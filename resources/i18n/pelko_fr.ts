@@ -74,7 +74,17 @@
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::BriefReading</name>
+    <name>pelko::ui::common::BriefReading</name>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n source relue</numerusform>
+            <numerusform>%n sources relues</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefView</name>
     <message numerus="yes">
         <source>%n sources relues</source>
         <translation>
@@ -90,16 +100,6 @@
         <translation>
             <numerusform> · %n passe à la semaine prochaine</numerusform>
             <numerusform> · %n passent à la semaine prochaine</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefView</name>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n source relue</numerusform>
-            <numerusform>%n sources relues</numerusform>
         </translation>
     </message>
 </context>

@@ -1970,41 +1970,6 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AgentSetupTile</name>
-    <message>
-        <source>Installer</source>
-        <translation>Installa</translation>
-    </message>
-    <message>
-        <source>Autoriser pelko</source>
-        <translation>Autorizza pelko</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Riprova</translation>
-    </message>
-    <message>
-        <source>Rouvrir la page</source>
-        <translation>Riapri la pagina</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Copier les commandes</source>
-        <translation>Copia i comandi</translation>
-    </message>
-    <message>
-        <source>En attente…</source>
-        <translation>In attesa…</translation>
-    </message>
-    <message>
-        <source>Connecté</source>
-        <translation>Connesso</translation>
-    </message>
-</context>
-<context>
     <name>pelko::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
@@ -2231,21 +2196,6 @@
     <message>
         <source>En général quelques minutes par projet%1. Je te préviens quand c’est prêt.</source>
         <translation>Di solito qualche minuto per progetto%1. Ti avviso quando è pronto.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::onboarding::TriageHint</name>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Premier tri</source>
-        <translation>Primo smistamento</translation>
-    </message>
-    <message>
-        <source>Noté : </source>
-        <translation>Annotato: </translation>
     </message>
 </context>
 <context>
@@ -2679,13 +2629,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::TrustLine</name>
-    <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
-        <translation>Invio a %1 solo questo: il file di dipendenze di ogni progetto, il nome delle tue app, i tuoi argomenti, i tuoi siti e le tue note. Nient’altro del tuo computer.</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::capture::MenuBarPanel</name>
     <message>
         <source>  Ajouter un sujet</source>
@@ -2758,6 +2701,445 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Aucun projet</source>
         <translation>Nessun progetto</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AddToolPopover</name>
+    <message>
+        <source>Un outil que tu utilises</source>
+        <translation>Uno strumento che usi</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé : un site, une app web…</source>
+        <translation>Anche se non è installato: un sito, un’app web…</translation>
+    </message>
+    <message>
+        <source>Canva, Notion, Miro…</source>
+        <translation>Canva, Notion, Miro…</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AgentSetupTile</name>
+    <message>
+        <source>Installer</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Autoriser pelko</source>
+        <translation>Autorizza pelko</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Rouvrir la page</source>
+        <translation>Riapri la pagina</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Copier les commandes</source>
+        <translation>Copia i comandi</translation>
+    </message>
+    <message>
+        <source>En attente…</source>
+        <translation>In attesa…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>Connesso</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AppsGrid</name>
+    <message>
+        <source>Le retirer</source>
+        <translation>Rimuovilo</translation>
+    </message>
+    <message>
+        <source>Ajouter un outil</source>
+        <translation>Aggiungi uno strumento</translation>
+    </message>
+    <message>
+        <source>Le reprendre</source>
+        <translation>Riprendilo</translation>
+    </message>
+    <message>
+        <source>L’écarter</source>
+        <translation>Escludilo</translation>
+    </message>
+    <message>
+        <source>Tes apps et outils</source>
+        <translation>Le tue app e i tuoi strumenti</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefPending</name>
+    <message>
+        <source>Je n’ai pas pu écrire la fiche.</source>
+        <translation>Non sono riuscito a scrivere la scheda.</translation>
+    </message>
+    <message>
+        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
+        <translation>Le fonti non hanno risposto, e nemmeno la tua IA.</translation>
+    </message>
+    <message>
+        <source>J’écris la fiche de lecture…</source>
+        <translation>Scrivo la scheda di lettura…</translation>
+    </message>
+    <message>
+        <source>Je relis les sources · environ une minute</source>
+        <translation>Rileggo le fonti · circa un minuto</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefReading</name>
+    <message>
+        <source>SUR CETTE FICHE</source>
+        <translation>IN QUESTA SCHEDA</translation>
+    </message>
+    <message>
+        <source>%1 de lecture</source>
+        <translation>%1 di lettura</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n fonte riletta</numerusform>
+            <numerusform>%n fonti rilette</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefView</name>
+    <message>
+        <source>L’essentiel</source>
+        <translation>L’essenziale</translation>
+    </message>
+    <message>
+        <source>Le détail</source>
+        <translation>Il dettaglio</translation>
+    </message>
+    <message>
+        <source>Pour %1</source>
+        <translation>Per %1</translation>
+    </message>
+    <message>
+        <source>Pour toi</source>
+        <translation>Per te</translation>
+    </message>
+    <message>
+        <source>Ce qui reste flou</source>
+        <translation>Cosa resta poco chiaro</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Fonti</translation>
+    </message>
+    <message>
+        <source>Fiche de lecture · %1</source>
+        <translation>Scheda di lettura · %1</translation>
+    </message>
+    <message>
+        <source>1 source relue</source>
+        <translation>1 fonte riletta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n fonte riletta</numerusform>
+            <numerusform>%n fonti rilette</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CorrectionEditor</name>
+    <message>
+        <source>TA NOTE</source>
+        <translation>IL TUO VOTO</translation>
+    </message>
+    <message>
+        <source>Combien ça vaut pour toi ?</source>
+        <translation>Quanto vale per te?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko gli ha dato %1. Il tuo voto non cambia nulla per questo argomento: gli insegna a valutare meglio i prossimi.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ? (facultatif)</source>
+        <translation>Perché? (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Ou dis-le avec tes mots…</source>
+        <translation>Oppure dillo con parole tue…</translation>
+    </message>
+    <message>
+        <source>Retirer ma note</source>
+        <translation>Togli il mio voto</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriteriaRow</name>
+    <message>
+        <source>Pourquoi cette note</source>
+        <translation>Perché questo voto</translation>
+    </message>
+    <message>
+        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
+        <translation>Dai il tuo voto: pelko ne tiene conto nelle prossime ricerche</translation>
+    </message>
+    <message>
+        <source>Impact</source>
+        <translation>Impatto</translation>
+    </message>
+    <message>
+        <source>Utilisable</source>
+        <translation>Utilizzabile</translation>
+    </message>
+    <message>
+        <source>Nouveauté</source>
+        <translation>Novità</translation>
+    </message>
+    <message>
+        <source>Fiabilité</source>
+        <translation>Affidabilità</translation>
+    </message>
+    <message>
+        <source>Ta note : %1</source>
+        <translation>Il tuo voto: %1</translation>
+    </message>
+    <message>
+        <source>Pas d’accord ?</source>
+        <translation>Non sei d’accordo?</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriterionGauge</name>
+    <message>
+        <source>%1 %2 sur 5</source>
+        <translation>%1 %2 su 5</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DayChip</name>
+    <message>
+        <source>choisi</source>
+        <translation>scelto</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DeepenButton</name>
+    <message>
+        <source>Copié · colle-le avec Ctrl+V</source>
+        <translation>Copiato · incollalo con Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Approfondir avec Claude</source>
+        <translation>Approfondisci con Claude</translation>
+    </message>
+    <message>
+        <source>Approfondir avec ChatGPT</source>
+        <translation>Approfondisci con ChatGPT</translation>
+    </message>
+    <message>
+        <source>Lancer dans Claude Code</source>
+        <translation>Avvia in Claude Code</translation>
+    </message>
+    <message>
+        <source>Lancer dans Codex</source>
+        <translation>Avvia in Codex</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
+        <translation>Copia l’argomento e apre una conversazione: incollalo, senza di te non parte nulla.</translation>
+    </message>
+    <message>
+        <source>Ouvre le terminal dans le dossier du projet.</source>
+        <translation>Apre il terminale nella cartella del progetto.</translation>
+    </message>
+    <message>
+        <source>Ctrl ↩</source>
+        <translation>Ctrl ↩</translation>
+    </message>
+    <message>
+        <source>le terminal ne répond pas.</source>
+        <translation>il terminale non risponde.</translation>
+    </message>
+    <message>
+        <source>ce dossier est fermé dans ton territoire.</source>
+        <translation>questa cartella è chiusa nel tuo territorio.</translation>
+    </message>
+    <message>
+        <source>le terminal choisi est introuvable.</source>
+        <translation>il terminale scelto non si trova.</translation>
+    </message>
+    <message>
+        <source>Lancement impossible</source>
+        <translation>Avvio impossibile</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::ScoreChip</name>
+    <message>
+        <source>La note du pelko</source>
+        <translation>Il voto di pelko</translation>
+    </message>
+    <message>
+        <source>%1 sur 10</source>
+        <translation>%1 su 10</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::SiteChip</name>
+    <message>
+        <source>Retirer %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
+    <message>
+        <source>je regarde…</source>
+        <translation>guardo…</translation>
+    </message>
+    <message>
+        <source>· je lis ses nouveautés</source>
+        <translation>· leggo le sue novità</translation>
+    </message>
+    <message>
+        <source>· je cherche dedans</source>
+        <translation>· ci cerco dentro</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>Questo sito pubblica le sue novità: le leggo tutte a ogni ricerca, senza passare dalla tua IA.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
+        <translation>Questo sito non pubblica le sue novità: la tua IA ci cerca dentro per prima.</translation>
+    </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>Sulla mia rete (a casa, in ufficio)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· sulla tua rete</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>Sulla tua rete: lo leggo anche se non è su internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>È a casa tua o in ufficio? Dimmelo col clic destro: «Sulla mia rete».</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicHeader</name>
+    <message>
+        <source>Titre et description seulement</source>
+        <translation>Solo titolo e descrizione</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicInspector</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>Perché per te</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>Primo passo</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageCard</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>Perché per te</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>Primo passo</translation>
+    </message>
+    <message>
+        <source>En détail</source>
+        <translation>Nel dettaglio</translation>
+    </message>
+    <message>
+        <source>Ce que ça change</source>
+        <translation>Cosa cambia</translation>
+    </message>
+    <message>
+        <source>Effort et risques</source>
+        <translation>Impegno e rischi</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Fonti</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageHint</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Premier tri</source>
+        <translation>Primo smistamento</translation>
+    </message>
+    <message>
+        <source>Noté : </source>
+        <translation>Annotato: </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustLine</name>
+    <message>
+        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <translation>Invio a %1 solo questo: il file di dipendenze di ogni progetto, il nome delle tue app, i tuoi argomenti, i tuoi siti e le tue note. Nient’altro del tuo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustedSitesRow</name>
+    <message>
+        <source>Tes sites de référence</source>
+        <translation>I tuoi siti di riferimento</translation>
+    </message>
+    <message>
+        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
+        <translation>Li guardo per primi a ogni ricerca, poi allargo al resto del web.</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent…</source>
+        <translation>Un sito che leggi spesso…</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent</source>
+        <translation>Un sito che leggi spesso</translation>
     </message>
 </context>
 <context>
@@ -2836,101 +3218,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::BriefReading</name>
-    <message>
-        <source>SUR CETTE FICHE</source>
-        <translation>IN QUESTA SCHEDA</translation>
-    </message>
-    <message>
-        <source>%1 de lecture</source>
-        <translation>%1 di lettura</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n fonte riletta</numerusform>
-            <numerusform>%n fonti rilette</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CorrectionEditor</name>
-    <message>
-        <source>TA NOTE</source>
-        <translation>IL TUO VOTO</translation>
-    </message>
-    <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>Quanto vale per te?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko gli ha dato %1. Il tuo voto non cambia nulla per questo argomento: gli insegna a valutare meglio i prossimi.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>Perché? (facoltativo)</translation>
-    </message>
-    <message>
-        <source>Ou dis-le avec tes mots…</source>
-        <translation>Oppure dillo con parole tue…</translation>
-    </message>
-    <message>
-        <source>Retirer ma note</source>
-        <translation>Togli il mio voto</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salva</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriteriaRow</name>
-    <message>
-        <source>Pourquoi cette note</source>
-        <translation>Perché questo voto</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>Dai il tuo voto: pelko ne tiene conto nelle prossime ricerche</translation>
-    </message>
-    <message>
-        <source>Impact</source>
-        <translation>Impatto</translation>
-    </message>
-    <message>
-        <source>Utilisable</source>
-        <translation>Utilizzabile</translation>
-    </message>
-    <message>
-        <source>Nouveauté</source>
-        <translation>Novità</translation>
-    </message>
-    <message>
-        <source>Fiabilité</source>
-        <translation>Affidabilità</translation>
-    </message>
-    <message>
-        <source>Ta note : %1</source>
-        <translation>Il tuo voto: %1</translation>
-    </message>
-    <message>
-        <source>Pas d’accord ?</source>
-        <translation>Non sei d’accordo?</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriterionGauge</name>
-    <message>
-        <source>%1 %2 sur 5</source>
-        <translation>%1 %2 su 5</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::DecisionGhost</name>
     <message>
         <source>Gardé · Programme</source>
@@ -2957,48 +3244,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::ScoreChip</name>
-    <message>
-        <source>La note du pelko</source>
-        <translation>Il voto di pelko</translation>
-    </message>
-    <message>
-        <source>%1 sur 10</source>
-        <translation>%1 su 10</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
         <translation>Tasto %1</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::TriageCard</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>Perché per te</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>Primo passo</translation>
-    </message>
-    <message>
-        <source>En détail</source>
-        <translation>Nel dettaglio</translation>
-    </message>
-    <message>
-        <source>Ce que ça change</source>
-        <translation>Cosa cambia</translation>
-    </message>
-    <message>
-        <source>Effort et risques</source>
-        <translation>Impegno e rischi</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>Fonti</translation>
     </message>
 </context>
 <context>
@@ -3239,13 +3488,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>La scheda aperta nel browser viene proposta in cima alla cattura quando il tuo computer sa leggerla. pelko legge solo il titolo e l’indirizzo, nel momento in cui apri la cattura.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::settings::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>scelto</translation>
     </message>
 </context>
 <context>
@@ -3527,48 +3769,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>site</source>
         <translation>sito</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AddToolPopover</name>
-    <message>
-        <source>Un outil que tu utilises</source>
-        <translation>Uno strumento che usi</translation>
-    </message>
-    <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>Anche se non è installato: un sito, un’app web…</translation>
-    </message>
-    <message>
-        <source>Canva, Notion, Miro…</source>
-        <translation>Canva, Notion, Miro…</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Aggiungi</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AppsGrid</name>
-    <message>
-        <source>Le retirer</source>
-        <translation>Rimuovilo</translation>
-    </message>
-    <message>
-        <source>Ajouter un outil</source>
-        <translation>Aggiungi uno strumento</translation>
-    </message>
-    <message>
-        <source>Le reprendre</source>
-        <translation>Riprendilo</translation>
-    </message>
-    <message>
-        <source>L’écarter</source>
-        <translation>Escludilo</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>Le tue app e i tuoi strumenti</translation>
     </message>
 </context>
 <context>
@@ -3985,206 +4185,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Annuler</source>
         <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::SiteChip</name>
-    <message>
-        <source>Retirer %1</source>
-        <translation>Rimuovi %1</translation>
-    </message>
-    <message>
-        <source>je regarde…</source>
-        <translation>guardo…</translation>
-    </message>
-    <message>
-        <source>· je lis ses nouveautés</source>
-        <translation>· leggo le sue novità</translation>
-    </message>
-    <message>
-        <source>· je cherche dedans</source>
-        <translation>· ci cerco dentro</translation>
-    </message>
-    <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>Questo sito pubblica le sue novità: le leggo tutte a ogni ricerca, senza passare dalla tua IA.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>Questo sito non pubblica le sue novità: la tua IA ci cerca dentro per prima.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>Sulla mia rete (a casa, in ufficio)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· sulla tua rete</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>Sulla tua rete: lo leggo anche se non è su internet.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>È a casa tua o in ufficio? Dimmelo col clic destro: «Sulla mia rete».</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::TrustedSitesRow</name>
-    <message>
-        <source>Tes sites de référence</source>
-        <translation>I tuoi siti di riferimento</translation>
-    </message>
-    <message>
-        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
-        <translation>Li guardo per primi a ogni ricerca, poi allargo al resto del web.</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent…</source>
-        <translation>Un sito che leggi spesso…</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent</source>
-        <translation>Un sito che leggi spesso</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefPending</name>
-    <message>
-        <source>Je n’ai pas pu écrire la fiche.</source>
-        <translation>Non sono riuscito a scrivere la scheda.</translation>
-    </message>
-    <message>
-        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
-        <translation>Le fonti non hanno risposto, e nemmeno la tua IA.</translation>
-    </message>
-    <message>
-        <source>J’écris la fiche de lecture…</source>
-        <translation>Scrivo la scheda di lettura…</translation>
-    </message>
-    <message>
-        <source>Je relis les sources · environ une minute</source>
-        <translation>Rileggo le fonti · circa un minuto</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Riprova</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefView</name>
-    <message>
-        <source>L’essentiel</source>
-        <translation>L’essenziale</translation>
-    </message>
-    <message>
-        <source>Le détail</source>
-        <translation>Il dettaglio</translation>
-    </message>
-    <message>
-        <source>Pour %1</source>
-        <translation>Per %1</translation>
-    </message>
-    <message>
-        <source>Pour toi</source>
-        <translation>Per te</translation>
-    </message>
-    <message>
-        <source>Ce qui reste flou</source>
-        <translation>Cosa resta poco chiaro</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>Fonti</translation>
-    </message>
-    <message>
-        <source>Fiche de lecture · %1</source>
-        <translation>Scheda di lettura · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 fonte riletta</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n fonte riletta</numerusform>
-            <numerusform>%n fonti rilette</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::DeepenButton</name>
-    <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>Copiato · incollalo con Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Approfondir avec Claude</source>
-        <translation>Approfondisci con Claude</translation>
-    </message>
-    <message>
-        <source>Approfondir avec ChatGPT</source>
-        <translation>Approfondisci con ChatGPT</translation>
-    </message>
-    <message>
-        <source>Lancer dans Claude Code</source>
-        <translation>Avvia in Claude Code</translation>
-    </message>
-    <message>
-        <source>Lancer dans Codex</source>
-        <translation>Avvia in Codex</translation>
-    </message>
-    <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>Copia l’argomento e apre una conversazione: incollalo, senza di te non parte nulla.</translation>
-    </message>
-    <message>
-        <source>Ouvre le terminal dans le dossier du projet.</source>
-        <translation>Apre il terminale nella cartella del progetto.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
-    </message>
-    <message>
-        <source>le terminal ne répond pas.</source>
-        <translation>il terminale non risponde.</translation>
-    </message>
-    <message>
-        <source>ce dossier est fermé dans ton territoire.</source>
-        <translation>questa cartella è chiusa nel tuo territorio.</translation>
-    </message>
-    <message>
-        <source>le terminal choisi est introuvable.</source>
-        <translation>il terminale scelto non si trova.</translation>
-    </message>
-    <message>
-        <source>Lancement impossible</source>
-        <translation>Avvio impossibile</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicHeader</name>
-    <message>
-        <source>Titre et description seulement</source>
-        <translation>Solo titolo e descrizione</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicInspector</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>Perché per te</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>Primo passo</translation>
     </message>
 </context>
 <context>

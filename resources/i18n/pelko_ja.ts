@@ -1963,41 +1963,6 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AgentSetupTile</name>
-    <message>
-        <source>Installer</source>
-        <translation>インストール</translation>
-    </message>
-    <message>
-        <source>Autoriser pelko</source>
-        <translation>pelko を許可</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>もう一度試す</translation>
-    </message>
-    <message>
-        <source>Rouvrir la page</source>
-        <translation>ページをもう一度開く</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Copier les commandes</source>
-        <translation>コマンドをコピー</translation>
-    </message>
-    <message>
-        <source>En attente…</source>
-        <translation>待機中…</translation>
-    </message>
-    <message>
-        <source>Connecté</source>
-        <translation>ログイン済み</translation>
-    </message>
-</context>
-<context>
     <name>pelko::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
@@ -2222,21 +2187,6 @@
     <message>
         <source>En général quelques minutes par projet%1. Je te préviens quand c’est prêt.</source>
         <translation>たいていプロジェクトごとに数分%1。できたら知らせるね。</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::onboarding::TriageHint</name>
-    <message>
-        <source>Annuler</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Premier tri</source>
-        <translation>最初の仕分け</translation>
-    </message>
-    <message>
-        <source>Noté : </source>
-        <translation>メモしたよ: </translation>
     </message>
 </context>
 <context>
@@ -2670,13 +2620,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
-    <name>pelko::ui::TrustLine</name>
-    <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
-        <translation>%1 に送るのはこれだけ: 各プロジェクトの依存関係ファイル、アプリの名前、トピック、サイト、メモ。パソコンのほかのものは送らないよ。</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::capture::MenuBarPanel</name>
     <message>
         <source>  Ajouter un sujet</source>
@@ -2749,6 +2692,443 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Aucun projet</source>
         <translation>プロジェクトなし</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AddToolPopover</name>
+    <message>
+        <source>Un outil que tu utilises</source>
+        <translation>使っているツール</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé : un site, une app web…</source>
+        <translation>インストールしていなくても OK: サイトや Web アプリ…</translation>
+    </message>
+    <message>
+        <source>Canva, Notion, Miro…</source>
+        <translation>Canva、Notion、Miro…</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>追加</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AgentSetupTile</name>
+    <message>
+        <source>Installer</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Autoriser pelko</source>
+        <translation>pelko を許可</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>もう一度試す</translation>
+    </message>
+    <message>
+        <source>Rouvrir la page</source>
+        <translation>ページをもう一度開く</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Copier les commandes</source>
+        <translation>コマンドをコピー</translation>
+    </message>
+    <message>
+        <source>En attente…</source>
+        <translation>待機中…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>ログイン済み</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AppsGrid</name>
+    <message>
+        <source>Le retirer</source>
+        <translation>削除する</translation>
+    </message>
+    <message>
+        <source>Ajouter un outil</source>
+        <translation>ツールを追加</translation>
+    </message>
+    <message>
+        <source>Le reprendre</source>
+        <translation>戻す</translation>
+    </message>
+    <message>
+        <source>L’écarter</source>
+        <translation>除外する</translation>
+    </message>
+    <message>
+        <source>Tes apps et outils</source>
+        <translation>きみのアプリとツール</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefPending</name>
+    <message>
+        <source>Je n’ai pas pu écrire la fiche.</source>
+        <translation>まとめを書けなかった。</translation>
+    </message>
+    <message>
+        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
+        <translation>ソースも AI も応答しなかった。</translation>
+    </message>
+    <message>
+        <source>J’écris la fiche de lecture…</source>
+        <translation>読書まとめを書いているよ…</translation>
+    </message>
+    <message>
+        <source>Je relis les sources · environ une minute</source>
+        <translation>ソースを読み直しているよ · 約 1 分</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>もう一度試す</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefReading</name>
+    <message>
+        <source>SUR CETTE FICHE</source>
+        <translation>このまとめの内容</translation>
+    </message>
+    <message>
+        <source>%1 de lecture</source>
+        <translation>読むのに %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n 件のソースを確認</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefView</name>
+    <message>
+        <source>L’essentiel</source>
+        <translation>要点</translation>
+    </message>
+    <message>
+        <source>Le détail</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Pour %1</source>
+        <translation>%1 にとって</translation>
+    </message>
+    <message>
+        <source>Pour toi</source>
+        <translation>きみにとって</translation>
+    </message>
+    <message>
+        <source>Ce qui reste flou</source>
+        <translation>まだはっきりしないこと</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Fiche de lecture · %1</source>
+        <translation>読書まとめ · %1</translation>
+    </message>
+    <message>
+        <source>1 source relue</source>
+        <translation>1 件のソースを確認</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n 件のソースを確認</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CorrectionEditor</name>
+    <message>
+        <source>TA NOTE</source>
+        <translation>きみの評価</translation>
+    </message>
+    <message>
+        <source>Combien ça vaut pour toi ?</source>
+        <translation>きみにとってどのくらいの価値？</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko の評価は %1。きみの評価はこのトピックを変えないけど、次からの評価を良くするのに役立つよ。</translation>
+    </message>
+    <message>
+        <source>Pourquoi ? (facultatif)</source>
+        <translation>なぜ？（任意）</translation>
+    </message>
+    <message>
+        <source>Ou dis-le avec tes mots…</source>
+        <translation>または自分の言葉で…</translation>
+    </message>
+    <message>
+        <source>Retirer ma note</source>
+        <translation>自分の評価を削除</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriteriaRow</name>
+    <message>
+        <source>Pourquoi cette note</source>
+        <translation>この評価の理由</translation>
+    </message>
+    <message>
+        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
+        <translation>自分の評価をつけてね。pelko は次の探索から考慮するよ</translation>
+    </message>
+    <message>
+        <source>Impact</source>
+        <translation>影響</translation>
+    </message>
+    <message>
+        <source>Utilisable</source>
+        <translation>使える</translation>
+    </message>
+    <message>
+        <source>Nouveauté</source>
+        <translation>新しさ</translation>
+    </message>
+    <message>
+        <source>Fiabilité</source>
+        <translation>信頼性</translation>
+    </message>
+    <message>
+        <source>Ta note : %1</source>
+        <translation>きみの評価: %1</translation>
+    </message>
+    <message>
+        <source>Pas d’accord ?</source>
+        <translation>納得いかない？</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriterionGauge</name>
+    <message>
+        <source>%1 %2 sur 5</source>
+        <translation>%1 %2 / 5</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DayChip</name>
+    <message>
+        <source>choisi</source>
+        <translation>選択済み</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DeepenButton</name>
+    <message>
+        <source>Copié · colle-le avec Ctrl+V</source>
+        <translation>コピーしたよ · Ctrl+V で貼り付けてね</translation>
+    </message>
+    <message>
+        <source>Approfondir avec Claude</source>
+        <translation>Claude で深掘り</translation>
+    </message>
+    <message>
+        <source>Approfondir avec ChatGPT</source>
+        <translation>ChatGPT で深掘り</translation>
+    </message>
+    <message>
+        <source>Lancer dans Claude Code</source>
+        <translation>Claude Code で始める</translation>
+    </message>
+    <message>
+        <source>Lancer dans Codex</source>
+        <translation>Codex で始める</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
+        <translation>トピックをコピーして会話を開くよ。貼り付けてね、きみなしには何も送られない。</translation>
+    </message>
+    <message>
+        <source>Ouvre le terminal dans le dossier du projet.</source>
+        <translation>プロジェクトのフォルダーでターミナルを開くよ。</translation>
+    </message>
+    <message>
+        <source>Ctrl ↩</source>
+        <translation>Ctrl ↩</translation>
+    </message>
+    <message>
+        <source>le terminal ne répond pas.</source>
+        <translation>ターミナルが応答しない。</translation>
+    </message>
+    <message>
+        <source>ce dossier est fermé dans ton territoire.</source>
+        <translation>このフォルダーはきみのテリトリーで閉じられている。</translation>
+    </message>
+    <message>
+        <source>le terminal choisi est introuvable.</source>
+        <translation>選んだターミナルが見つからない。</translation>
+    </message>
+    <message>
+        <source>Lancement impossible</source>
+        <translation>起動できない</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::ScoreChip</name>
+    <message>
+        <source>La note du pelko</source>
+        <translation>pelko の評価</translation>
+    </message>
+    <message>
+        <source>%1 sur 10</source>
+        <translation>%1 / 10</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::SiteChip</name>
+    <message>
+        <source>Retirer %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>je regarde…</source>
+        <translation>見ているよ…</translation>
+    </message>
+    <message>
+        <source>· je lis ses nouveautés</source>
+        <translation>· 新着を読むよ</translation>
+    </message>
+    <message>
+        <source>· je cherche dedans</source>
+        <translation>· サイト内を探すよ</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>このサイトは新着を公開しているよ。探索のたびに、AI を通さず全部読むね。</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
+        <translation>このサイトは新着を公開していない。AI がまずサイト内を探すよ。</translation>
+    </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>自分のネットワーク上（自宅・職場）</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· きみのネットワーク上</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>きみのネットワーク上：インターネットになくても読むよ。</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>自宅か職場にある？右クリックで教えて：「自分のネットワーク上」。</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicHeader</name>
+    <message>
+        <source>Titre et description seulement</source>
+        <translation>タイトルと説明だけ</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicInspector</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>きみに関係する理由</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>最初の一歩</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageCard</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>きみに関係する理由</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>最初の一歩</translation>
+    </message>
+    <message>
+        <source>En détail</source>
+        <translation>詳しく</translation>
+    </message>
+    <message>
+        <source>Ce que ça change</source>
+        <translation>何が変わるか</translation>
+    </message>
+    <message>
+        <source>Effort et risques</source>
+        <translation>手間とリスク</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>ソース</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageHint</name>
+    <message>
+        <source>Annuler</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Premier tri</source>
+        <translation>最初の仕分け</translation>
+    </message>
+    <message>
+        <source>Noté : </source>
+        <translation>メモしたよ: </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustLine</name>
+    <message>
+        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <translation>%1 に送るのはこれだけ: 各プロジェクトの依存関係ファイル、アプリの名前、トピック、サイト、メモ。パソコンのほかのものは送らないよ。</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustedSitesRow</name>
+    <message>
+        <source>Tes sites de référence</source>
+        <translation>きみの参考サイト</translation>
+    </message>
+    <message>
+        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
+        <translation>探索のたびにまずここを見て、それから Web 全体に広げるよ。</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent…</source>
+        <translation>よく読むサイト…</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent</source>
+        <translation>よく読むサイト</translation>
     </message>
 </context>
 <context>
@@ -2827,100 +3207,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::BriefReading</name>
-    <message>
-        <source>SUR CETTE FICHE</source>
-        <translation>このまとめの内容</translation>
-    </message>
-    <message>
-        <source>%1 de lecture</source>
-        <translation>読むのに %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n 件のソースを確認</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CorrectionEditor</name>
-    <message>
-        <source>TA NOTE</source>
-        <translation>きみの評価</translation>
-    </message>
-    <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>きみにとってどのくらいの価値？</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko の評価は %1。きみの評価はこのトピックを変えないけど、次からの評価を良くするのに役立つよ。</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>なぜ？（任意）</translation>
-    </message>
-    <message>
-        <source>Ou dis-le avec tes mots…</source>
-        <translation>または自分の言葉で…</translation>
-    </message>
-    <message>
-        <source>Retirer ma note</source>
-        <translation>自分の評価を削除</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>保存</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriteriaRow</name>
-    <message>
-        <source>Pourquoi cette note</source>
-        <translation>この評価の理由</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>自分の評価をつけてね。pelko は次の探索から考慮するよ</translation>
-    </message>
-    <message>
-        <source>Impact</source>
-        <translation>影響</translation>
-    </message>
-    <message>
-        <source>Utilisable</source>
-        <translation>使える</translation>
-    </message>
-    <message>
-        <source>Nouveauté</source>
-        <translation>新しさ</translation>
-    </message>
-    <message>
-        <source>Fiabilité</source>
-        <translation>信頼性</translation>
-    </message>
-    <message>
-        <source>Ta note : %1</source>
-        <translation>きみの評価: %1</translation>
-    </message>
-    <message>
-        <source>Pas d’accord ?</source>
-        <translation>納得いかない？</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriterionGauge</name>
-    <message>
-        <source>%1 %2 sur 5</source>
-        <translation>%1 %2 / 5</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::DecisionGhost</name>
     <message>
         <source>Gardé · Programme</source>
@@ -2947,48 +3233,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::ScoreChip</name>
-    <message>
-        <source>La note du pelko</source>
-        <translation>pelko の評価</translation>
-    </message>
-    <message>
-        <source>%1 sur 10</source>
-        <translation>%1 / 10</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
         <translation>キー %1</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::TriageCard</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>きみに関係する理由</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>最初の一歩</translation>
-    </message>
-    <message>
-        <source>En détail</source>
-        <translation>詳しく</translation>
-    </message>
-    <message>
-        <source>Ce que ça change</source>
-        <translation>何が変わるか</translation>
-    </message>
-    <message>
-        <source>Effort et risques</source>
-        <translation>手間とリスク</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>ソース</translation>
     </message>
 </context>
 <context>
@@ -3228,13 +3476,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>パソコンが読めるときは、ブラウザーで開いているタブをキャプチャの最初に提案するよ。pelko が読むのはタイトルとアドレスだけ、キャプチャを開いた瞬間だけ。</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::settings::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>選択済み</translation>
     </message>
 </context>
 <context>
@@ -3516,48 +3757,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>site</source>
         <translation>サイト</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AddToolPopover</name>
-    <message>
-        <source>Un outil que tu utilises</source>
-        <translation>使っているツール</translation>
-    </message>
-    <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>インストールしていなくても OK: サイトや Web アプリ…</translation>
-    </message>
-    <message>
-        <source>Canva, Notion, Miro…</source>
-        <translation>Canva、Notion、Miro…</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>追加</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AppsGrid</name>
-    <message>
-        <source>Le retirer</source>
-        <translation>削除する</translation>
-    </message>
-    <message>
-        <source>Ajouter un outil</source>
-        <translation>ツールを追加</translation>
-    </message>
-    <message>
-        <source>Le reprendre</source>
-        <translation>戻す</translation>
-    </message>
-    <message>
-        <source>L’écarter</source>
-        <translation>除外する</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>きみのアプリとツール</translation>
     </message>
 </context>
 <context>
@@ -3974,205 +4173,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Annuler</source>
         <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::SiteChip</name>
-    <message>
-        <source>Retirer %1</source>
-        <translation>%1 を削除</translation>
-    </message>
-    <message>
-        <source>je regarde…</source>
-        <translation>見ているよ…</translation>
-    </message>
-    <message>
-        <source>· je lis ses nouveautés</source>
-        <translation>· 新着を読むよ</translation>
-    </message>
-    <message>
-        <source>· je cherche dedans</source>
-        <translation>· サイト内を探すよ</translation>
-    </message>
-    <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>このサイトは新着を公開しているよ。探索のたびに、AI を通さず全部読むね。</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>このサイトは新着を公開していない。AI がまずサイト内を探すよ。</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>自分のネットワーク上（自宅・職場）</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· きみのネットワーク上</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>きみのネットワーク上：インターネットになくても読むよ。</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>自宅か職場にある？右クリックで教えて：「自分のネットワーク上」。</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::TrustedSitesRow</name>
-    <message>
-        <source>Tes sites de référence</source>
-        <translation>きみの参考サイト</translation>
-    </message>
-    <message>
-        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
-        <translation>探索のたびにまずここを見て、それから Web 全体に広げるよ。</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent…</source>
-        <translation>よく読むサイト…</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent</source>
-        <translation>よく読むサイト</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefPending</name>
-    <message>
-        <source>Je n’ai pas pu écrire la fiche.</source>
-        <translation>まとめを書けなかった。</translation>
-    </message>
-    <message>
-        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
-        <translation>ソースも AI も応答しなかった。</translation>
-    </message>
-    <message>
-        <source>J’écris la fiche de lecture…</source>
-        <translation>読書まとめを書いているよ…</translation>
-    </message>
-    <message>
-        <source>Je relis les sources · environ une minute</source>
-        <translation>ソースを読み直しているよ · 約 1 分</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>もう一度試す</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefView</name>
-    <message>
-        <source>L’essentiel</source>
-        <translation>要点</translation>
-    </message>
-    <message>
-        <source>Le détail</source>
-        <translation>詳細</translation>
-    </message>
-    <message>
-        <source>Pour %1</source>
-        <translation>%1 にとって</translation>
-    </message>
-    <message>
-        <source>Pour toi</source>
-        <translation>きみにとって</translation>
-    </message>
-    <message>
-        <source>Ce qui reste flou</source>
-        <translation>まだはっきりしないこと</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>ソース</translation>
-    </message>
-    <message>
-        <source>Fiche de lecture · %1</source>
-        <translation>読書まとめ · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 件のソースを確認</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n 件のソースを確認</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::DeepenButton</name>
-    <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>コピーしたよ · Ctrl+V で貼り付けてね</translation>
-    </message>
-    <message>
-        <source>Approfondir avec Claude</source>
-        <translation>Claude で深掘り</translation>
-    </message>
-    <message>
-        <source>Approfondir avec ChatGPT</source>
-        <translation>ChatGPT で深掘り</translation>
-    </message>
-    <message>
-        <source>Lancer dans Claude Code</source>
-        <translation>Claude Code で始める</translation>
-    </message>
-    <message>
-        <source>Lancer dans Codex</source>
-        <translation>Codex で始める</translation>
-    </message>
-    <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>トピックをコピーして会話を開くよ。貼り付けてね、きみなしには何も送られない。</translation>
-    </message>
-    <message>
-        <source>Ouvre le terminal dans le dossier du projet.</source>
-        <translation>プロジェクトのフォルダーでターミナルを開くよ。</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
-    </message>
-    <message>
-        <source>le terminal ne répond pas.</source>
-        <translation>ターミナルが応答しない。</translation>
-    </message>
-    <message>
-        <source>ce dossier est fermé dans ton territoire.</source>
-        <translation>このフォルダーはきみのテリトリーで閉じられている。</translation>
-    </message>
-    <message>
-        <source>le terminal choisi est introuvable.</source>
-        <translation>選んだターミナルが見つからない。</translation>
-    </message>
-    <message>
-        <source>Lancement impossible</source>
-        <translation>起動できない</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicHeader</name>
-    <message>
-        <source>Titre et description seulement</source>
-        <translation>タイトルと説明だけ</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicInspector</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>きみに関係する理由</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>最初の一歩</translation>
     </message>
 </context>
 <context>

@@ -1963,41 +1963,6 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AgentSetupTile</name>
-    <message>
-        <source>Installer</source>
-        <translation>설치</translation>
-    </message>
-    <message>
-        <source>Autoriser pelko</source>
-        <translation>pelko 허용</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>다시 시도</translation>
-    </message>
-    <message>
-        <source>Rouvrir la page</source>
-        <translation>페이지 다시 열기</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Copier les commandes</source>
-        <translation>명령어 복사</translation>
-    </message>
-    <message>
-        <source>En attente…</source>
-        <translation>기다리는 중…</translation>
-    </message>
-    <message>
-        <source>Connecté</source>
-        <translation>로그인됨</translation>
-    </message>
-</context>
-<context>
     <name>pelko::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
@@ -2222,21 +2187,6 @@
     <message>
         <source>En général quelques minutes par projet%1. Je te préviens quand c’est prêt.</source>
         <translation>보통 프로젝트당 몇 분 걸려요%1. 다 되면 알려 줄게요.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::onboarding::TriageHint</name>
-    <message>
-        <source>Annuler</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Premier tri</source>
-        <translation>첫 분류</translation>
-    </message>
-    <message>
-        <source>Noté : </source>
-        <translation>기록했어요: </translation>
     </message>
 </context>
 <context>
@@ -2670,13 +2620,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     </message>
 </context>
 <context>
-    <name>pelko::ui::TrustLine</name>
-    <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
-        <translation>%1에는 이것만 보내요: 각 프로젝트의 의존성 파일, 앱 이름, 주제, 사이트, 메모. 컴퓨터의 다른 건 보내지 않아요.</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::capture::MenuBarPanel</name>
     <message>
         <source>  Ajouter un sujet</source>
@@ -2749,6 +2692,443 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Aucun projet</source>
         <translation>프로젝트 없음</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AddToolPopover</name>
+    <message>
+        <source>Un outil que tu utilises</source>
+        <translation>사용하는 도구</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé : un site, une app web…</source>
+        <translation>설치하지 않았어도 돼요: 사이트, 웹 앱…</translation>
+    </message>
+    <message>
+        <source>Canva, Notion, Miro…</source>
+        <translation>Canva, Notion, Miro…</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>추가</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AgentSetupTile</name>
+    <message>
+        <source>Installer</source>
+        <translation>설치</translation>
+    </message>
+    <message>
+        <source>Autoriser pelko</source>
+        <translation>pelko 허용</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Rouvrir la page</source>
+        <translation>페이지 다시 열기</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Copier les commandes</source>
+        <translation>명령어 복사</translation>
+    </message>
+    <message>
+        <source>En attente…</source>
+        <translation>기다리는 중…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>로그인됨</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AppsGrid</name>
+    <message>
+        <source>Le retirer</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Ajouter un outil</source>
+        <translation>도구 추가</translation>
+    </message>
+    <message>
+        <source>Le reprendre</source>
+        <translation>다시 넣기</translation>
+    </message>
+    <message>
+        <source>L’écarter</source>
+        <translation>제외</translation>
+    </message>
+    <message>
+        <source>Tes apps et outils</source>
+        <translation>나의 앱과 도구</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefPending</name>
+    <message>
+        <source>Je n’ai pas pu écrire la fiche.</source>
+        <translation>노트를 쓰지 못했어요.</translation>
+    </message>
+    <message>
+        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
+        <translation>출처도 AI도 응답하지 않았어요.</translation>
+    </message>
+    <message>
+        <source>J’écris la fiche de lecture…</source>
+        <translation>읽기 노트를 쓰고 있어요…</translation>
+    </message>
+    <message>
+        <source>Je relis les sources · environ une minute</source>
+        <translation>출처를 다시 읽는 중 · 약 1분</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefReading</name>
+    <message>
+        <source>SUR CETTE FICHE</source>
+        <translation>이 노트의 내용</translation>
+    </message>
+    <message>
+        <source>%1 de lecture</source>
+        <translation>읽는 데 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>출처 %n개 확인</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefView</name>
+    <message>
+        <source>L’essentiel</source>
+        <translation>핵심</translation>
+    </message>
+    <message>
+        <source>Le détail</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>Pour %1</source>
+        <translation>%1에게</translation>
+    </message>
+    <message>
+        <source>Pour toi</source>
+        <translation>나에게</translation>
+    </message>
+    <message>
+        <source>Ce qui reste flou</source>
+        <translation>아직 분명하지 않은 것</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>출처</translation>
+    </message>
+    <message>
+        <source>Fiche de lecture · %1</source>
+        <translation>읽기 노트 · %1</translation>
+    </message>
+    <message>
+        <source>1 source relue</source>
+        <translation>출처 1개 확인</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>출처 %n개 확인</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CorrectionEditor</name>
+    <message>
+        <source>TA NOTE</source>
+        <translation>나의 점수</translation>
+    </message>
+    <message>
+        <source>Combien ça vaut pour toi ?</source>
+        <translation>나에게 얼마나 가치가 있나요?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko는 %1점을 줬어요. 내 점수는 이 주제를 바꾸지 않아요. 다음 주제를 더 잘 평가하도록 가르쳐 줘요.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ? (facultatif)</source>
+        <translation>왜요? (선택)</translation>
+    </message>
+    <message>
+        <source>Ou dis-le avec tes mots…</source>
+        <translation>또는 내 말로…</translation>
+    </message>
+    <message>
+        <source>Retirer ma note</source>
+        <translation>내 점수 삭제</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriteriaRow</name>
+    <message>
+        <source>Pourquoi cette note</source>
+        <translation>이 점수를 준 이유</translation>
+    </message>
+    <message>
+        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
+        <translation>직접 점수를 주세요. pelko가 다음 탐색부터 반영해요</translation>
+    </message>
+    <message>
+        <source>Impact</source>
+        <translation>영향</translation>
+    </message>
+    <message>
+        <source>Utilisable</source>
+        <translation>활용도</translation>
+    </message>
+    <message>
+        <source>Nouveauté</source>
+        <translation>새로움</translation>
+    </message>
+    <message>
+        <source>Fiabilité</source>
+        <translation>신뢰도</translation>
+    </message>
+    <message>
+        <source>Ta note : %1</source>
+        <translation>나의 점수: %1</translation>
+    </message>
+    <message>
+        <source>Pas d’accord ?</source>
+        <translation>동의하지 않나요?</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriterionGauge</name>
+    <message>
+        <source>%1 %2 sur 5</source>
+        <translation>%1 %2 / 5</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DayChip</name>
+    <message>
+        <source>choisi</source>
+        <translation>선택됨</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DeepenButton</name>
+    <message>
+        <source>Copié · colle-le avec Ctrl+V</source>
+        <translation>복사됨 · Ctrl+V로 붙여 넣으세요</translation>
+    </message>
+    <message>
+        <source>Approfondir avec Claude</source>
+        <translation>Claude로 깊이 보기</translation>
+    </message>
+    <message>
+        <source>Approfondir avec ChatGPT</source>
+        <translation>ChatGPT로 깊이 보기</translation>
+    </message>
+    <message>
+        <source>Lancer dans Claude Code</source>
+        <translation>Claude Code에서 시작</translation>
+    </message>
+    <message>
+        <source>Lancer dans Codex</source>
+        <translation>Codex에서 시작</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
+        <translation>주제를 복사하고 대화를 열어요. 붙여 넣으세요. 직접 하지 않으면 아무것도 나가지 않아요.</translation>
+    </message>
+    <message>
+        <source>Ouvre le terminal dans le dossier du projet.</source>
+        <translation>프로젝트 폴더에서 터미널을 열어요.</translation>
+    </message>
+    <message>
+        <source>Ctrl ↩</source>
+        <translation>Ctrl ↩</translation>
+    </message>
+    <message>
+        <source>le terminal ne répond pas.</source>
+        <translation>터미널이 응답하지 않아요.</translation>
+    </message>
+    <message>
+        <source>ce dossier est fermé dans ton territoire.</source>
+        <translation>이 폴더는 나의 영역에서 닫혀 있어요.</translation>
+    </message>
+    <message>
+        <source>le terminal choisi est introuvable.</source>
+        <translation>선택한 터미널을 찾을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Lancement impossible</source>
+        <translation>시작할 수 없음</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::ScoreChip</name>
+    <message>
+        <source>La note du pelko</source>
+        <translation>pelko의 점수</translation>
+    </message>
+    <message>
+        <source>%1 sur 10</source>
+        <translation>%1 / 10</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::SiteChip</name>
+    <message>
+        <source>Retirer %1</source>
+        <translation>%1 삭제</translation>
+    </message>
+    <message>
+        <source>je regarde…</source>
+        <translation>보는 중…</translation>
+    </message>
+    <message>
+        <source>· je lis ses nouveautés</source>
+        <translation>· 새 소식을 읽어요</translation>
+    </message>
+    <message>
+        <source>· je cherche dedans</source>
+        <translation>· 안에서 찾아요</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>이 사이트는 새 소식을 발행해요. 탐색할 때마다 AI를 거치지 않고 모두 읽어요.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
+        <translation>이 사이트는 새 소식을 발행하지 않아요. AI가 먼저 안에서 찾아요.</translation>
+    </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>내 네트워크에 있음(집, 사무실)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· 네 네트워크에 있어요</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>네 네트워크에 있어요: 인터넷에 없어도 읽을게요.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>집이나 사무실에 있나요? 오른쪽 클릭으로 알려줘요: “내 네트워크에 있음”.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicHeader</name>
+    <message>
+        <source>Titre et description seulement</source>
+        <translation>제목과 설명만</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicInspector</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>나와 관련 있는 이유</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>첫걸음</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageCard</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>나와 관련 있는 이유</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>첫걸음</translation>
+    </message>
+    <message>
+        <source>En détail</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>Ce que ça change</source>
+        <translation>달라지는 점</translation>
+    </message>
+    <message>
+        <source>Effort et risques</source>
+        <translation>노력과 위험</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>출처</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageHint</name>
+    <message>
+        <source>Annuler</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Premier tri</source>
+        <translation>첫 분류</translation>
+    </message>
+    <message>
+        <source>Noté : </source>
+        <translation>기록했어요: </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustLine</name>
+    <message>
+        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <translation>%1에는 이것만 보내요: 각 프로젝트의 의존성 파일, 앱 이름, 주제, 사이트, 메모. 컴퓨터의 다른 건 보내지 않아요.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustedSitesRow</name>
+    <message>
+        <source>Tes sites de référence</source>
+        <translation>나의 참고 사이트</translation>
+    </message>
+    <message>
+        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
+        <translation>탐색할 때마다 먼저 살펴보고, 그다음 웹 전체로 넓혀요.</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent…</source>
+        <translation>자주 읽는 사이트…</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent</source>
+        <translation>자주 읽는 사이트</translation>
     </message>
 </context>
 <context>
@@ -2827,100 +3207,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::BriefReading</name>
-    <message>
-        <source>SUR CETTE FICHE</source>
-        <translation>이 노트의 내용</translation>
-    </message>
-    <message>
-        <source>%1 de lecture</source>
-        <translation>읽는 데 %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>출처 %n개 확인</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CorrectionEditor</name>
-    <message>
-        <source>TA NOTE</source>
-        <translation>나의 점수</translation>
-    </message>
-    <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>나에게 얼마나 가치가 있나요?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko는 %1점을 줬어요. 내 점수는 이 주제를 바꾸지 않아요. 다음 주제를 더 잘 평가하도록 가르쳐 줘요.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>왜요? (선택)</translation>
-    </message>
-    <message>
-        <source>Ou dis-le avec tes mots…</source>
-        <translation>또는 내 말로…</translation>
-    </message>
-    <message>
-        <source>Retirer ma note</source>
-        <translation>내 점수 삭제</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>저장</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriteriaRow</name>
-    <message>
-        <source>Pourquoi cette note</source>
-        <translation>이 점수를 준 이유</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>직접 점수를 주세요. pelko가 다음 탐색부터 반영해요</translation>
-    </message>
-    <message>
-        <source>Impact</source>
-        <translation>영향</translation>
-    </message>
-    <message>
-        <source>Utilisable</source>
-        <translation>활용도</translation>
-    </message>
-    <message>
-        <source>Nouveauté</source>
-        <translation>새로움</translation>
-    </message>
-    <message>
-        <source>Fiabilité</source>
-        <translation>신뢰도</translation>
-    </message>
-    <message>
-        <source>Ta note : %1</source>
-        <translation>나의 점수: %1</translation>
-    </message>
-    <message>
-        <source>Pas d’accord ?</source>
-        <translation>동의하지 않나요?</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriterionGauge</name>
-    <message>
-        <source>%1 %2 sur 5</source>
-        <translation>%1 %2 / 5</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::DecisionGhost</name>
     <message>
         <source>Gardé · Programme</source>
@@ -2947,48 +3233,10 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::ScoreChip</name>
-    <message>
-        <source>La note du pelko</source>
-        <translation>pelko의 점수</translation>
-    </message>
-    <message>
-        <source>%1 sur 10</source>
-        <translation>%1 / 10</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
         <translation>%1 키</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::TriageCard</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>나와 관련 있는 이유</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>첫걸음</translation>
-    </message>
-    <message>
-        <source>En détail</source>
-        <translation>자세히</translation>
-    </message>
-    <message>
-        <source>Ce que ça change</source>
-        <translation>달라지는 점</translation>
-    </message>
-    <message>
-        <source>Effort et risques</source>
-        <translation>노력과 위험</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>출처</translation>
     </message>
 </context>
 <context>
@@ -3228,13 +3476,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>컴퓨터가 읽을 수 있으면 브라우저에 열린 탭을 수집 맨 위에 제안해요. pelko는 수집을 여는 순간 제목과 주소만 읽어요.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::settings::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>선택됨</translation>
     </message>
 </context>
 <context>
@@ -3516,48 +3757,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>site</source>
         <translation>사이트</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AddToolPopover</name>
-    <message>
-        <source>Un outil que tu utilises</source>
-        <translation>사용하는 도구</translation>
-    </message>
-    <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>설치하지 않았어도 돼요: 사이트, 웹 앱…</translation>
-    </message>
-    <message>
-        <source>Canva, Notion, Miro…</source>
-        <translation>Canva, Notion, Miro…</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>추가</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AppsGrid</name>
-    <message>
-        <source>Le retirer</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
-        <source>Ajouter un outil</source>
-        <translation>도구 추가</translation>
-    </message>
-    <message>
-        <source>Le reprendre</source>
-        <translation>다시 넣기</translation>
-    </message>
-    <message>
-        <source>L’écarter</source>
-        <translation>제외</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>나의 앱과 도구</translation>
     </message>
 </context>
 <context>
@@ -3974,205 +4173,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Annuler</source>
         <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::SiteChip</name>
-    <message>
-        <source>Retirer %1</source>
-        <translation>%1 삭제</translation>
-    </message>
-    <message>
-        <source>je regarde…</source>
-        <translation>보는 중…</translation>
-    </message>
-    <message>
-        <source>· je lis ses nouveautés</source>
-        <translation>· 새 소식을 읽어요</translation>
-    </message>
-    <message>
-        <source>· je cherche dedans</source>
-        <translation>· 안에서 찾아요</translation>
-    </message>
-    <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>이 사이트는 새 소식을 발행해요. 탐색할 때마다 AI를 거치지 않고 모두 읽어요.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>이 사이트는 새 소식을 발행하지 않아요. AI가 먼저 안에서 찾아요.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>내 네트워크에 있음(집, 사무실)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· 네 네트워크에 있어요</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>네 네트워크에 있어요: 인터넷에 없어도 읽을게요.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>집이나 사무실에 있나요? 오른쪽 클릭으로 알려줘요: “내 네트워크에 있음”.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::TrustedSitesRow</name>
-    <message>
-        <source>Tes sites de référence</source>
-        <translation>나의 참고 사이트</translation>
-    </message>
-    <message>
-        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
-        <translation>탐색할 때마다 먼저 살펴보고, 그다음 웹 전체로 넓혀요.</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent…</source>
-        <translation>자주 읽는 사이트…</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent</source>
-        <translation>자주 읽는 사이트</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefPending</name>
-    <message>
-        <source>Je n’ai pas pu écrire la fiche.</source>
-        <translation>노트를 쓰지 못했어요.</translation>
-    </message>
-    <message>
-        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
-        <translation>출처도 AI도 응답하지 않았어요.</translation>
-    </message>
-    <message>
-        <source>J’écris la fiche de lecture…</source>
-        <translation>읽기 노트를 쓰고 있어요…</translation>
-    </message>
-    <message>
-        <source>Je relis les sources · environ une minute</source>
-        <translation>출처를 다시 읽는 중 · 약 1분</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>다시 시도</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefView</name>
-    <message>
-        <source>L’essentiel</source>
-        <translation>핵심</translation>
-    </message>
-    <message>
-        <source>Le détail</source>
-        <translation>자세히</translation>
-    </message>
-    <message>
-        <source>Pour %1</source>
-        <translation>%1에게</translation>
-    </message>
-    <message>
-        <source>Pour toi</source>
-        <translation>나에게</translation>
-    </message>
-    <message>
-        <source>Ce qui reste flou</source>
-        <translation>아직 분명하지 않은 것</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>출처</translation>
-    </message>
-    <message>
-        <source>Fiche de lecture · %1</source>
-        <translation>읽기 노트 · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>출처 1개 확인</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>출처 %n개 확인</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::DeepenButton</name>
-    <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>복사됨 · Ctrl+V로 붙여 넣으세요</translation>
-    </message>
-    <message>
-        <source>Approfondir avec Claude</source>
-        <translation>Claude로 깊이 보기</translation>
-    </message>
-    <message>
-        <source>Approfondir avec ChatGPT</source>
-        <translation>ChatGPT로 깊이 보기</translation>
-    </message>
-    <message>
-        <source>Lancer dans Claude Code</source>
-        <translation>Claude Code에서 시작</translation>
-    </message>
-    <message>
-        <source>Lancer dans Codex</source>
-        <translation>Codex에서 시작</translation>
-    </message>
-    <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>주제를 복사하고 대화를 열어요. 붙여 넣으세요. 직접 하지 않으면 아무것도 나가지 않아요.</translation>
-    </message>
-    <message>
-        <source>Ouvre le terminal dans le dossier du projet.</source>
-        <translation>프로젝트 폴더에서 터미널을 열어요.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
-    </message>
-    <message>
-        <source>le terminal ne répond pas.</source>
-        <translation>터미널이 응답하지 않아요.</translation>
-    </message>
-    <message>
-        <source>ce dossier est fermé dans ton territoire.</source>
-        <translation>이 폴더는 나의 영역에서 닫혀 있어요.</translation>
-    </message>
-    <message>
-        <source>le terminal choisi est introuvable.</source>
-        <translation>선택한 터미널을 찾을 수 없어요.</translation>
-    </message>
-    <message>
-        <source>Lancement impossible</source>
-        <translation>시작할 수 없음</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicHeader</name>
-    <message>
-        <source>Titre et description seulement</source>
-        <translation>제목과 설명만</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicInspector</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>나와 관련 있는 이유</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>첫걸음</translation>
     </message>
 </context>
 <context>

@@ -1970,41 +1970,6 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AgentSetupTile</name>
-    <message>
-        <source>Installer</source>
-        <translation>Installeren</translation>
-    </message>
-    <message>
-        <source>Autoriser pelko</source>
-        <translation>pelko toestaan</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Opnieuw proberen</translation>
-    </message>
-    <message>
-        <source>Rouvrir la page</source>
-        <translation>Pagina opnieuw openen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Copier les commandes</source>
-        <translation>Commando’s kopiëren</translation>
-    </message>
-    <message>
-        <source>En attente…</source>
-        <translation>Wachten…</translation>
-    </message>
-    <message>
-        <source>Connecté</source>
-        <translation>Ingelogd</translation>
-    </message>
-</context>
-<context>
     <name>pelko::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
@@ -2231,21 +2196,6 @@
     <message>
         <source>En général quelques minutes par projet%1. Je te préviens quand c’est prêt.</source>
         <translation>Meestal een paar minuten per project%1. Ik laat het je weten als het klaar is.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::onboarding::TriageHint</name>
-    <message>
-        <source>Annuler</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Premier tri</source>
-        <translation>Eerste sortering</translation>
-    </message>
-    <message>
-        <source>Noté : </source>
-        <translation>Genoteerd: </translation>
     </message>
 </context>
 <context>
@@ -2679,13 +2629,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
-    <name>pelko::ui::TrustLine</name>
-    <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
-        <translation>Ik stuur %1 alleen dit: het afhankelijkhedenbestand van elk project, de namen van je apps, je onderwerpen, je sites en je notities. Verder niets van je computer.</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::capture::MenuBarPanel</name>
     <message>
         <source>  Ajouter un sujet</source>
@@ -2758,6 +2701,445 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Aucun projet</source>
         <translation>Geen project</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AddToolPopover</name>
+    <message>
+        <source>Un outil que tu utilises</source>
+        <translation>Een tool die je gebruikt</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé : un site, une app web…</source>
+        <translation>Ook als hij niet geïnstalleerd is: een site, een webapp…</translation>
+    </message>
+    <message>
+        <source>Canva, Notion, Miro…</source>
+        <translation>Canva, Notion, Miro…</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Toevoegen</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AgentSetupTile</name>
+    <message>
+        <source>Installer</source>
+        <translation>Installeren</translation>
+    </message>
+    <message>
+        <source>Autoriser pelko</source>
+        <translation>pelko toestaan</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Rouvrir la page</source>
+        <translation>Pagina opnieuw openen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Copier les commandes</source>
+        <translation>Commando’s kopiëren</translation>
+    </message>
+    <message>
+        <source>En attente…</source>
+        <translation>Wachten…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>Ingelogd</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AppsGrid</name>
+    <message>
+        <source>Le retirer</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Ajouter un outil</source>
+        <translation>Een tool toevoegen</translation>
+    </message>
+    <message>
+        <source>Le reprendre</source>
+        <translation>Terugnemen</translation>
+    </message>
+    <message>
+        <source>L’écarter</source>
+        <translation>Uitsluiten</translation>
+    </message>
+    <message>
+        <source>Tes apps et outils</source>
+        <translation>Jouw apps en tools</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefPending</name>
+    <message>
+        <source>Je n’ai pas pu écrire la fiche.</source>
+        <translation>Ik kon de fiche niet schrijven.</translation>
+    </message>
+    <message>
+        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
+        <translation>De bronnen antwoordden niet, en je AI ook niet.</translation>
+    </message>
+    <message>
+        <source>J’écris la fiche de lecture…</source>
+        <translation>Ik schrijf de leesfiche…</translation>
+    </message>
+    <message>
+        <source>Je relis les sources · environ une minute</source>
+        <translation>Ik lees de bronnen opnieuw · ongeveer een minuut</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefReading</name>
+    <message>
+        <source>SUR CETTE FICHE</source>
+        <translation>OP DEZE FICHE</translation>
+    </message>
+    <message>
+        <source>%1 de lecture</source>
+        <translation>%1 lezen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n bron nagelezen</numerusform>
+            <numerusform>%n bronnen nagelezen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefView</name>
+    <message>
+        <source>L’essentiel</source>
+        <translation>De kern</translation>
+    </message>
+    <message>
+        <source>Le détail</source>
+        <translation>De details</translation>
+    </message>
+    <message>
+        <source>Pour %1</source>
+        <translation>Voor %1</translation>
+    </message>
+    <message>
+        <source>Pour toi</source>
+        <translation>Voor jou</translation>
+    </message>
+    <message>
+        <source>Ce qui reste flou</source>
+        <translation>Wat nog vaag is</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Bronnen</translation>
+    </message>
+    <message>
+        <source>Fiche de lecture · %1</source>
+        <translation>Leesfiche · %1</translation>
+    </message>
+    <message>
+        <source>1 source relue</source>
+        <translation>1 bron nagelezen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n bron nagelezen</numerusform>
+            <numerusform>%n bronnen nagelezen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CorrectionEditor</name>
+    <message>
+        <source>TA NOTE</source>
+        <translation>JOUW CIJFER</translation>
+    </message>
+    <message>
+        <source>Combien ça vaut pour toi ?</source>
+        <translation>Hoeveel is het jou waard?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko gaf %1. Jouw cijfer verandert niets aan dit onderwerp: het leert hem de volgende beter te beoordelen.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ? (facultatif)</source>
+        <translation>Waarom? (optioneel)</translation>
+    </message>
+    <message>
+        <source>Ou dis-le avec tes mots…</source>
+        <translation>Of zeg het in je eigen woorden…</translation>
+    </message>
+    <message>
+        <source>Retirer ma note</source>
+        <translation>Mijn cijfer verwijderen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriteriaRow</name>
+    <message>
+        <source>Pourquoi cette note</source>
+        <translation>Waarom dit cijfer</translation>
+    </message>
+    <message>
+        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
+        <translation>Geef je eigen cijfer: pelko houdt er bij de volgende zoektochten rekening mee</translation>
+    </message>
+    <message>
+        <source>Impact</source>
+        <translation>Impact</translation>
+    </message>
+    <message>
+        <source>Utilisable</source>
+        <translation>Bruikbaar</translation>
+    </message>
+    <message>
+        <source>Nouveauté</source>
+        <translation>Nieuwheid</translation>
+    </message>
+    <message>
+        <source>Fiabilité</source>
+        <translation>Betrouwbaarheid</translation>
+    </message>
+    <message>
+        <source>Ta note : %1</source>
+        <translation>Jouw cijfer: %1</translation>
+    </message>
+    <message>
+        <source>Pas d’accord ?</source>
+        <translation>Niet mee eens?</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriterionGauge</name>
+    <message>
+        <source>%1 %2 sur 5</source>
+        <translation>%1 %2 van 5</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DayChip</name>
+    <message>
+        <source>choisi</source>
+        <translation>gekozen</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DeepenButton</name>
+    <message>
+        <source>Copié · colle-le avec Ctrl+V</source>
+        <translation>Gekopieerd · plak het met Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Approfondir avec Claude</source>
+        <translation>Verdiepen met Claude</translation>
+    </message>
+    <message>
+        <source>Approfondir avec ChatGPT</source>
+        <translation>Verdiepen met ChatGPT</translation>
+    </message>
+    <message>
+        <source>Lancer dans Claude Code</source>
+        <translation>Starten in Claude Code</translation>
+    </message>
+    <message>
+        <source>Lancer dans Codex</source>
+        <translation>Starten in Codex</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
+        <translation>Kopieert het onderwerp en opent een gesprek: plak het, er gaat niets weg zonder jou.</translation>
+    </message>
+    <message>
+        <source>Ouvre le terminal dans le dossier du projet.</source>
+        <translation>Opent de terminal in de projectmap.</translation>
+    </message>
+    <message>
+        <source>Ctrl ↩</source>
+        <translation>Ctrl ↩</translation>
+    </message>
+    <message>
+        <source>le terminal ne répond pas.</source>
+        <translation>de terminal antwoordt niet.</translation>
+    </message>
+    <message>
+        <source>ce dossier est fermé dans ton territoire.</source>
+        <translation>deze map is afgesloten in jouw terrein.</translation>
+    </message>
+    <message>
+        <source>le terminal choisi est introuvable.</source>
+        <translation>de gekozen terminal is niet te vinden.</translation>
+    </message>
+    <message>
+        <source>Lancement impossible</source>
+        <translation>Starten niet mogelijk</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::ScoreChip</name>
+    <message>
+        <source>La note du pelko</source>
+        <translation>Het cijfer van pelko</translation>
+    </message>
+    <message>
+        <source>%1 sur 10</source>
+        <translation>%1 van 10</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::SiteChip</name>
+    <message>
+        <source>Retirer %1</source>
+        <translation>%1 verwijderen</translation>
+    </message>
+    <message>
+        <source>je regarde…</source>
+        <translation>ik kijk…</translation>
+    </message>
+    <message>
+        <source>· je lis ses nouveautés</source>
+        <translation>· ik lees het nieuws ervan</translation>
+    </message>
+    <message>
+        <source>· je cherche dedans</source>
+        <translation>· ik zoek erin</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>Deze site publiceert zijn nieuws: ik lees het allemaal bij elke zoektocht, zonder via je AI te gaan.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
+        <translation>Deze site publiceert zijn nieuws niet: je AI zoekt er eerst in.</translation>
+    </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>Op mijn netwerk (thuis, op kantoor)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· op je netwerk</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>Op je netwerk: ik lees het, ook al staat het niet op internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>Staat het thuis of op kantoor? Zeg het me met een rechterklik: ‘Op mijn netwerk’.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicHeader</name>
+    <message>
+        <source>Titre et description seulement</source>
+        <translation>Alleen titel en beschrijving</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicInspector</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>Waarom voor jou</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>Eerste stap</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageCard</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>Waarom voor jou</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>Eerste stap</translation>
+    </message>
+    <message>
+        <source>En détail</source>
+        <translation>In detail</translation>
+    </message>
+    <message>
+        <source>Ce que ça change</source>
+        <translation>Wat het verandert</translation>
+    </message>
+    <message>
+        <source>Effort et risques</source>
+        <translation>Moeite en risico’s</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Bronnen</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageHint</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Premier tri</source>
+        <translation>Eerste sortering</translation>
+    </message>
+    <message>
+        <source>Noté : </source>
+        <translation>Genoteerd: </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustLine</name>
+    <message>
+        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <translation>Ik stuur %1 alleen dit: het afhankelijkhedenbestand van elk project, de namen van je apps, je onderwerpen, je sites en je notities. Verder niets van je computer.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustedSitesRow</name>
+    <message>
+        <source>Tes sites de référence</source>
+        <translation>Jouw vaste sites</translation>
+    </message>
+    <message>
+        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
+        <translation>Ik kijk er bij elke zoektocht eerst naar en verbreed daarna naar de rest van het web.</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent…</source>
+        <translation>Een site die je vaak leest…</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent</source>
+        <translation>Een site die je vaak leest</translation>
     </message>
 </context>
 <context>
@@ -2836,101 +3218,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::BriefReading</name>
-    <message>
-        <source>SUR CETTE FICHE</source>
-        <translation>OP DEZE FICHE</translation>
-    </message>
-    <message>
-        <source>%1 de lecture</source>
-        <translation>%1 lezen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n bron nagelezen</numerusform>
-            <numerusform>%n bronnen nagelezen</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CorrectionEditor</name>
-    <message>
-        <source>TA NOTE</source>
-        <translation>JOUW CIJFER</translation>
-    </message>
-    <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>Hoeveel is het jou waard?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko gaf %1. Jouw cijfer verandert niets aan dit onderwerp: het leert hem de volgende beter te beoordelen.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>Waarom? (optioneel)</translation>
-    </message>
-    <message>
-        <source>Ou dis-le avec tes mots…</source>
-        <translation>Of zeg het in je eigen woorden…</translation>
-    </message>
-    <message>
-        <source>Retirer ma note</source>
-        <translation>Mijn cijfer verwijderen</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Opslaan</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriteriaRow</name>
-    <message>
-        <source>Pourquoi cette note</source>
-        <translation>Waarom dit cijfer</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>Geef je eigen cijfer: pelko houdt er bij de volgende zoektochten rekening mee</translation>
-    </message>
-    <message>
-        <source>Impact</source>
-        <translation>Impact</translation>
-    </message>
-    <message>
-        <source>Utilisable</source>
-        <translation>Bruikbaar</translation>
-    </message>
-    <message>
-        <source>Nouveauté</source>
-        <translation>Nieuwheid</translation>
-    </message>
-    <message>
-        <source>Fiabilité</source>
-        <translation>Betrouwbaarheid</translation>
-    </message>
-    <message>
-        <source>Ta note : %1</source>
-        <translation>Jouw cijfer: %1</translation>
-    </message>
-    <message>
-        <source>Pas d’accord ?</source>
-        <translation>Niet mee eens?</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriterionGauge</name>
-    <message>
-        <source>%1 %2 sur 5</source>
-        <translation>%1 %2 van 5</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::DecisionGhost</name>
     <message>
         <source>Gardé · Programme</source>
@@ -2957,48 +3244,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::ScoreChip</name>
-    <message>
-        <source>La note du pelko</source>
-        <translation>Het cijfer van pelko</translation>
-    </message>
-    <message>
-        <source>%1 sur 10</source>
-        <translation>%1 van 10</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
         <translation>Toets %1</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::TriageCard</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>Waarom voor jou</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>Eerste stap</translation>
-    </message>
-    <message>
-        <source>En détail</source>
-        <translation>In detail</translation>
-    </message>
-    <message>
-        <source>Ce que ça change</source>
-        <translation>Wat het verandert</translation>
-    </message>
-    <message>
-        <source>Effort et risques</source>
-        <translation>Moeite en risico’s</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>Bronnen</translation>
     </message>
 </context>
 <context>
@@ -3239,13 +3488,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>Het tabblad dat open staat in je browser wordt bovenaan het vastleggen voorgesteld als je computer het kan lezen. pelko leest alleen de titel en het adres, op het moment dat je het vastleggen opent.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::settings::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>gekozen</translation>
     </message>
 </context>
 <context>
@@ -3527,48 +3769,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>site</source>
         <translation>site</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AddToolPopover</name>
-    <message>
-        <source>Un outil que tu utilises</source>
-        <translation>Een tool die je gebruikt</translation>
-    </message>
-    <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>Ook als hij niet geïnstalleerd is: een site, een webapp…</translation>
-    </message>
-    <message>
-        <source>Canva, Notion, Miro…</source>
-        <translation>Canva, Notion, Miro…</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Toevoegen</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AppsGrid</name>
-    <message>
-        <source>Le retirer</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Ajouter un outil</source>
-        <translation>Een tool toevoegen</translation>
-    </message>
-    <message>
-        <source>Le reprendre</source>
-        <translation>Terugnemen</translation>
-    </message>
-    <message>
-        <source>L’écarter</source>
-        <translation>Uitsluiten</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>Jouw apps en tools</translation>
     </message>
 </context>
 <context>
@@ -3985,206 +4185,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Annuler</source>
         <translation>Annuleren</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::SiteChip</name>
-    <message>
-        <source>Retirer %1</source>
-        <translation>%1 verwijderen</translation>
-    </message>
-    <message>
-        <source>je regarde…</source>
-        <translation>ik kijk…</translation>
-    </message>
-    <message>
-        <source>· je lis ses nouveautés</source>
-        <translation>· ik lees het nieuws ervan</translation>
-    </message>
-    <message>
-        <source>· je cherche dedans</source>
-        <translation>· ik zoek erin</translation>
-    </message>
-    <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>Deze site publiceert zijn nieuws: ik lees het allemaal bij elke zoektocht, zonder via je AI te gaan.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>Deze site publiceert zijn nieuws niet: je AI zoekt er eerst in.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>Op mijn netwerk (thuis, op kantoor)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· op je netwerk</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>Op je netwerk: ik lees het, ook al staat het niet op internet.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>Staat het thuis of op kantoor? Zeg het me met een rechterklik: ‘Op mijn netwerk’.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::TrustedSitesRow</name>
-    <message>
-        <source>Tes sites de référence</source>
-        <translation>Jouw vaste sites</translation>
-    </message>
-    <message>
-        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
-        <translation>Ik kijk er bij elke zoektocht eerst naar en verbreed daarna naar de rest van het web.</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent…</source>
-        <translation>Een site die je vaak leest…</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent</source>
-        <translation>Een site die je vaak leest</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefPending</name>
-    <message>
-        <source>Je n’ai pas pu écrire la fiche.</source>
-        <translation>Ik kon de fiche niet schrijven.</translation>
-    </message>
-    <message>
-        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
-        <translation>De bronnen antwoordden niet, en je AI ook niet.</translation>
-    </message>
-    <message>
-        <source>J’écris la fiche de lecture…</source>
-        <translation>Ik schrijf de leesfiche…</translation>
-    </message>
-    <message>
-        <source>Je relis les sources · environ une minute</source>
-        <translation>Ik lees de bronnen opnieuw · ongeveer een minuut</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Opnieuw proberen</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefView</name>
-    <message>
-        <source>L’essentiel</source>
-        <translation>De kern</translation>
-    </message>
-    <message>
-        <source>Le détail</source>
-        <translation>De details</translation>
-    </message>
-    <message>
-        <source>Pour %1</source>
-        <translation>Voor %1</translation>
-    </message>
-    <message>
-        <source>Pour toi</source>
-        <translation>Voor jou</translation>
-    </message>
-    <message>
-        <source>Ce qui reste flou</source>
-        <translation>Wat nog vaag is</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>Bronnen</translation>
-    </message>
-    <message>
-        <source>Fiche de lecture · %1</source>
-        <translation>Leesfiche · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 bron nagelezen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n bron nagelezen</numerusform>
-            <numerusform>%n bronnen nagelezen</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::DeepenButton</name>
-    <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>Gekopieerd · plak het met Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Approfondir avec Claude</source>
-        <translation>Verdiepen met Claude</translation>
-    </message>
-    <message>
-        <source>Approfondir avec ChatGPT</source>
-        <translation>Verdiepen met ChatGPT</translation>
-    </message>
-    <message>
-        <source>Lancer dans Claude Code</source>
-        <translation>Starten in Claude Code</translation>
-    </message>
-    <message>
-        <source>Lancer dans Codex</source>
-        <translation>Starten in Codex</translation>
-    </message>
-    <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>Kopieert het onderwerp en opent een gesprek: plak het, er gaat niets weg zonder jou.</translation>
-    </message>
-    <message>
-        <source>Ouvre le terminal dans le dossier du projet.</source>
-        <translation>Opent de terminal in de projectmap.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
-    </message>
-    <message>
-        <source>le terminal ne répond pas.</source>
-        <translation>de terminal antwoordt niet.</translation>
-    </message>
-    <message>
-        <source>ce dossier est fermé dans ton territoire.</source>
-        <translation>deze map is afgesloten in jouw terrein.</translation>
-    </message>
-    <message>
-        <source>le terminal choisi est introuvable.</source>
-        <translation>de gekozen terminal is niet te vinden.</translation>
-    </message>
-    <message>
-        <source>Lancement impossible</source>
-        <translation>Starten niet mogelijk</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicHeader</name>
-    <message>
-        <source>Titre et description seulement</source>
-        <translation>Alleen titel en beschrijving</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicInspector</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>Waarom voor jou</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>Eerste stap</translation>
     </message>
 </context>
 <context>

@@ -1970,41 +1970,6 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AgentSetupTile</name>
-    <message>
-        <source>Installer</source>
-        <translation>Instalar</translation>
-    </message>
-    <message>
-        <source>Autoriser pelko</source>
-        <translation>Autorizar o pelko</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Tentar de novo</translation>
-    </message>
-    <message>
-        <source>Rouvrir la page</source>
-        <translation>Reabrir a página</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Copier les commandes</source>
-        <translation>Copiar os comandos</translation>
-    </message>
-    <message>
-        <source>En attente…</source>
-        <translation>Aguardando…</translation>
-    </message>
-    <message>
-        <source>Connecté</source>
-        <translation>Conectado</translation>
-    </message>
-</context>
-<context>
     <name>pelko::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
@@ -2231,21 +2196,6 @@
     <message>
         <source>En général quelques minutes par projet%1. Je te préviens quand c’est prêt.</source>
         <translation>Em geral alguns minutos por projeto%1. Te aviso quando estiver pronto.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::onboarding::TriageHint</name>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Premier tri</source>
-        <translation>Primeira triagem</translation>
-    </message>
-    <message>
-        <source>Noté : </source>
-        <translation>Anotado: </translation>
     </message>
 </context>
 <context>
@@ -2679,13 +2629,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::TrustLine</name>
-    <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
-        <translation>Envio para %1 só isto: o arquivo de dependências de cada projeto, o nome dos seus apps, seus assuntos, seus sites e suas notas. Nada mais do seu computador.</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::capture::MenuBarPanel</name>
     <message>
         <source>  Ajouter un sujet</source>
@@ -2758,6 +2701,445 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Aucun projet</source>
         <translation>Nenhum projeto</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AddToolPopover</name>
+    <message>
+        <source>Un outil que tu utilises</source>
+        <translation>Uma ferramenta que você usa</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé : un site, une app web…</source>
+        <translation>Mesmo que não esteja instalada: um site, um app web…</translation>
+    </message>
+    <message>
+        <source>Canva, Notion, Miro…</source>
+        <translation>Canva, Notion, Miro…</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Adicionar</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AgentSetupTile</name>
+    <message>
+        <source>Installer</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Autoriser pelko</source>
+        <translation>Autorizar o pelko</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Rouvrir la page</source>
+        <translation>Reabrir a página</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Copier les commandes</source>
+        <translation>Copiar os comandos</translation>
+    </message>
+    <message>
+        <source>En attente…</source>
+        <translation>Aguardando…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>Conectado</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AppsGrid</name>
+    <message>
+        <source>Le retirer</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Ajouter un outil</source>
+        <translation>Adicionar uma ferramenta</translation>
+    </message>
+    <message>
+        <source>Le reprendre</source>
+        <translation>Trazer de volta</translation>
+    </message>
+    <message>
+        <source>L’écarter</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Tes apps et outils</source>
+        <translation>Seus apps e ferramentas</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefPending</name>
+    <message>
+        <source>Je n’ai pas pu écrire la fiche.</source>
+        <translation>Não consegui escrever a ficha.</translation>
+    </message>
+    <message>
+        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
+        <translation>As fontes não responderam, e sua IA também não.</translation>
+    </message>
+    <message>
+        <source>J’écris la fiche de lecture…</source>
+        <translation>Estou escrevendo a ficha de leitura…</translation>
+    </message>
+    <message>
+        <source>Je relis les sources · environ une minute</source>
+        <translation>Estou relendo as fontes · cerca de um minuto</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Tentar de novo</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefReading</name>
+    <message>
+        <source>SUR CETTE FICHE</source>
+        <translation>NESTA FICHA</translation>
+    </message>
+    <message>
+        <source>%1 de lecture</source>
+        <translation>%1 de leitura</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n fonte revisada</numerusform>
+            <numerusform>%n fontes revisadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefView</name>
+    <message>
+        <source>L’essentiel</source>
+        <translation>O essencial</translation>
+    </message>
+    <message>
+        <source>Le détail</source>
+        <translation>Os detalhes</translation>
+    </message>
+    <message>
+        <source>Pour %1</source>
+        <translation>Para %1</translation>
+    </message>
+    <message>
+        <source>Pour toi</source>
+        <translation>Para você</translation>
+    </message>
+    <message>
+        <source>Ce qui reste flou</source>
+        <translation>O que ainda não está claro</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Fontes</translation>
+    </message>
+    <message>
+        <source>Fiche de lecture · %1</source>
+        <translation>Ficha de leitura · %1</translation>
+    </message>
+    <message>
+        <source>1 source relue</source>
+        <translation>1 fonte revisada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>%n fonte revisada</numerusform>
+            <numerusform>%n fontes revisadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CorrectionEditor</name>
+    <message>
+        <source>TA NOTE</source>
+        <translation>SUA NOTA</translation>
+    </message>
+    <message>
+        <source>Combien ça vaut pour toi ?</source>
+        <translation>Quanto isso vale para você?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
+        <translation>O pelko deu %1. Sua nota não muda nada neste assunto: ela ensina ele a avaliar melhor os próximos.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ? (facultatif)</source>
+        <translation>Por quê? (opcional)</translation>
+    </message>
+    <message>
+        <source>Ou dis-le avec tes mots…</source>
+        <translation>Ou diga com suas palavras…</translation>
+    </message>
+    <message>
+        <source>Retirer ma note</source>
+        <translation>Remover minha nota</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriteriaRow</name>
+    <message>
+        <source>Pourquoi cette note</source>
+        <translation>Por que esta nota</translation>
+    </message>
+    <message>
+        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
+        <translation>Dê sua própria nota: o pelko leva em conta nas próximas pesquisas</translation>
+    </message>
+    <message>
+        <source>Impact</source>
+        <translation>Impacto</translation>
+    </message>
+    <message>
+        <source>Utilisable</source>
+        <translation>Utilizável</translation>
+    </message>
+    <message>
+        <source>Nouveauté</source>
+        <translation>Novidade</translation>
+    </message>
+    <message>
+        <source>Fiabilité</source>
+        <translation>Confiabilidade</translation>
+    </message>
+    <message>
+        <source>Ta note : %1</source>
+        <translation>Sua nota: %1</translation>
+    </message>
+    <message>
+        <source>Pas d’accord ?</source>
+        <translation>Não concorda?</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriterionGauge</name>
+    <message>
+        <source>%1 %2 sur 5</source>
+        <translation>%1 %2 de 5</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DayChip</name>
+    <message>
+        <source>choisi</source>
+        <translation>escolhido</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DeepenButton</name>
+    <message>
+        <source>Copié · colle-le avec Ctrl+V</source>
+        <translation>Copiado · cole com Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Approfondir avec Claude</source>
+        <translation>Aprofundar com o Claude</translation>
+    </message>
+    <message>
+        <source>Approfondir avec ChatGPT</source>
+        <translation>Aprofundar com o ChatGPT</translation>
+    </message>
+    <message>
+        <source>Lancer dans Claude Code</source>
+        <translation>Abrir no Claude Code</translation>
+    </message>
+    <message>
+        <source>Lancer dans Codex</source>
+        <translation>Abrir no Codex</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
+        <translation>Copia o assunto e abre uma conversa: cole, nada sai sem você.</translation>
+    </message>
+    <message>
+        <source>Ouvre le terminal dans le dossier du projet.</source>
+        <translation>Abre o terminal na pasta do projeto.</translation>
+    </message>
+    <message>
+        <source>Ctrl ↩</source>
+        <translation>Ctrl ↩</translation>
+    </message>
+    <message>
+        <source>le terminal ne répond pas.</source>
+        <translation>o terminal não responde.</translation>
+    </message>
+    <message>
+        <source>ce dossier est fermé dans ton territoire.</source>
+        <translation>esta pasta está fechada no seu território.</translation>
+    </message>
+    <message>
+        <source>le terminal choisi est introuvable.</source>
+        <translation>o terminal escolhido não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Lancement impossible</source>
+        <translation>Não foi possível abrir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::ScoreChip</name>
+    <message>
+        <source>La note du pelko</source>
+        <translation>A nota do pelko</translation>
+    </message>
+    <message>
+        <source>%1 sur 10</source>
+        <translation>%1 de 10</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::SiteChip</name>
+    <message>
+        <source>Retirer %1</source>
+        <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>je regarde…</source>
+        <translation>olhando…</translation>
+    </message>
+    <message>
+        <source>· je lis ses nouveautés</source>
+        <translation>· leio as novidades dele</translation>
+    </message>
+    <message>
+        <source>· je cherche dedans</source>
+        <translation>· pesquiso nele</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>Este site publica suas novidades: leio todas a cada pesquisa, sem passar pela sua IA.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
+        <translation>Este site não publica suas novidades: sua IA pesquisa nele primeiro.</translation>
+    </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>Na minha rede (em casa, no trabalho)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· na sua rede</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>Na sua rede: eu leio mesmo que não esteja na internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>Fica na sua casa ou no trabalho? Me conta com o botão direito: “Na minha rede”.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicHeader</name>
+    <message>
+        <source>Titre et description seulement</source>
+        <translation>Só título e descrição</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicInspector</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>Por que para você</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>Primeiro passo</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageCard</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>Por que para você</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>Primeiro passo</translation>
+    </message>
+    <message>
+        <source>En détail</source>
+        <translation>Em detalhe</translation>
+    </message>
+    <message>
+        <source>Ce que ça change</source>
+        <translation>O que muda</translation>
+    </message>
+    <message>
+        <source>Effort et risques</source>
+        <translation>Esforço e riscos</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Fontes</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageHint</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Premier tri</source>
+        <translation>Primeira triagem</translation>
+    </message>
+    <message>
+        <source>Noté : </source>
+        <translation>Anotado: </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustLine</name>
+    <message>
+        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <translation>Envio para %1 só isto: o arquivo de dependências de cada projeto, o nome dos seus apps, seus assuntos, seus sites e suas notas. Nada mais do seu computador.</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustedSitesRow</name>
+    <message>
+        <source>Tes sites de référence</source>
+        <translation>Seus sites de referência</translation>
+    </message>
+    <message>
+        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
+        <translation>Olho primeiro para eles a cada pesquisa, depois amplio para o resto da web.</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent…</source>
+        <translation>Um site que você lê sempre…</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent</source>
+        <translation>Um site que você lê sempre</translation>
     </message>
 </context>
 <context>
@@ -2836,101 +3218,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::BriefReading</name>
-    <message>
-        <source>SUR CETTE FICHE</source>
-        <translation>NESTA FICHA</translation>
-    </message>
-    <message>
-        <source>%1 de lecture</source>
-        <translation>%1 de leitura</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n fonte revisada</numerusform>
-            <numerusform>%n fontes revisadas</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CorrectionEditor</name>
-    <message>
-        <source>TA NOTE</source>
-        <translation>SUA NOTA</translation>
-    </message>
-    <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>Quanto isso vale para você?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>O pelko deu %1. Sua nota não muda nada neste assunto: ela ensina ele a avaliar melhor os próximos.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>Por quê? (opcional)</translation>
-    </message>
-    <message>
-        <source>Ou dis-le avec tes mots…</source>
-        <translation>Ou diga com suas palavras…</translation>
-    </message>
-    <message>
-        <source>Retirer ma note</source>
-        <translation>Remover minha nota</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Salvar</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriteriaRow</name>
-    <message>
-        <source>Pourquoi cette note</source>
-        <translation>Por que esta nota</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>Dê sua própria nota: o pelko leva em conta nas próximas pesquisas</translation>
-    </message>
-    <message>
-        <source>Impact</source>
-        <translation>Impacto</translation>
-    </message>
-    <message>
-        <source>Utilisable</source>
-        <translation>Utilizável</translation>
-    </message>
-    <message>
-        <source>Nouveauté</source>
-        <translation>Novidade</translation>
-    </message>
-    <message>
-        <source>Fiabilité</source>
-        <translation>Confiabilidade</translation>
-    </message>
-    <message>
-        <source>Ta note : %1</source>
-        <translation>Sua nota: %1</translation>
-    </message>
-    <message>
-        <source>Pas d’accord ?</source>
-        <translation>Não concorda?</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriterionGauge</name>
-    <message>
-        <source>%1 %2 sur 5</source>
-        <translation>%1 %2 de 5</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::DecisionGhost</name>
     <message>
         <source>Gardé · Programme</source>
@@ -2957,48 +3244,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::ScoreChip</name>
-    <message>
-        <source>La note du pelko</source>
-        <translation>A nota do pelko</translation>
-    </message>
-    <message>
-        <source>%1 sur 10</source>
-        <translation>%1 de 10</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
         <translation>Tecla %1</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::TriageCard</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>Por que para você</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>Primeiro passo</translation>
-    </message>
-    <message>
-        <source>En détail</source>
-        <translation>Em detalhe</translation>
-    </message>
-    <message>
-        <source>Ce que ça change</source>
-        <translation>O que muda</translation>
-    </message>
-    <message>
-        <source>Effort et risques</source>
-        <translation>Esforço e riscos</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>Fontes</translation>
     </message>
 </context>
 <context>
@@ -3239,13 +3488,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>A aba aberta no seu navegador é sugerida no topo da captura quando seu computador consegue lê-la. O pelko só lê o título e o endereço, no momento em que você abre a captura.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::settings::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>escolhido</translation>
     </message>
 </context>
 <context>
@@ -3527,48 +3769,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>site</source>
         <translation>site</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AddToolPopover</name>
-    <message>
-        <source>Un outil que tu utilises</source>
-        <translation>Uma ferramenta que você usa</translation>
-    </message>
-    <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>Mesmo que não esteja instalada: um site, um app web…</translation>
-    </message>
-    <message>
-        <source>Canva, Notion, Miro…</source>
-        <translation>Canva, Notion, Miro…</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>Adicionar</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AppsGrid</name>
-    <message>
-        <source>Le retirer</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
-        <source>Ajouter un outil</source>
-        <translation>Adicionar uma ferramenta</translation>
-    </message>
-    <message>
-        <source>Le reprendre</source>
-        <translation>Trazer de volta</translation>
-    </message>
-    <message>
-        <source>L’écarter</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>Seus apps e ferramentas</translation>
     </message>
 </context>
 <context>
@@ -3985,206 +4185,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::SiteChip</name>
-    <message>
-        <source>Retirer %1</source>
-        <translation>Remover %1</translation>
-    </message>
-    <message>
-        <source>je regarde…</source>
-        <translation>olhando…</translation>
-    </message>
-    <message>
-        <source>· je lis ses nouveautés</source>
-        <translation>· leio as novidades dele</translation>
-    </message>
-    <message>
-        <source>· je cherche dedans</source>
-        <translation>· pesquiso nele</translation>
-    </message>
-    <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>Este site publica suas novidades: leio todas a cada pesquisa, sem passar pela sua IA.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>Este site não publica suas novidades: sua IA pesquisa nele primeiro.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>Na minha rede (em casa, no trabalho)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· na sua rede</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>Na sua rede: eu leio mesmo que não esteja na internet.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>Fica na sua casa ou no trabalho? Me conta com o botão direito: “Na minha rede”.</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::TrustedSitesRow</name>
-    <message>
-        <source>Tes sites de référence</source>
-        <translation>Seus sites de referência</translation>
-    </message>
-    <message>
-        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
-        <translation>Olho primeiro para eles a cada pesquisa, depois amplio para o resto da web.</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent…</source>
-        <translation>Um site que você lê sempre…</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent</source>
-        <translation>Um site que você lê sempre</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefPending</name>
-    <message>
-        <source>Je n’ai pas pu écrire la fiche.</source>
-        <translation>Não consegui escrever a ficha.</translation>
-    </message>
-    <message>
-        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
-        <translation>As fontes não responderam, e sua IA também não.</translation>
-    </message>
-    <message>
-        <source>J’écris la fiche de lecture…</source>
-        <translation>Estou escrevendo a ficha de leitura…</translation>
-    </message>
-    <message>
-        <source>Je relis les sources · environ une minute</source>
-        <translation>Estou relendo as fontes · cerca de um minuto</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>Tentar de novo</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefView</name>
-    <message>
-        <source>L’essentiel</source>
-        <translation>O essencial</translation>
-    </message>
-    <message>
-        <source>Le détail</source>
-        <translation>Os detalhes</translation>
-    </message>
-    <message>
-        <source>Pour %1</source>
-        <translation>Para %1</translation>
-    </message>
-    <message>
-        <source>Pour toi</source>
-        <translation>Para você</translation>
-    </message>
-    <message>
-        <source>Ce qui reste flou</source>
-        <translation>O que ainda não está claro</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>Fontes</translation>
-    </message>
-    <message>
-        <source>Fiche de lecture · %1</source>
-        <translation>Ficha de leitura · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 fonte revisada</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>%n fonte revisada</numerusform>
-            <numerusform>%n fontes revisadas</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::DeepenButton</name>
-    <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>Copiado · cole com Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Approfondir avec Claude</source>
-        <translation>Aprofundar com o Claude</translation>
-    </message>
-    <message>
-        <source>Approfondir avec ChatGPT</source>
-        <translation>Aprofundar com o ChatGPT</translation>
-    </message>
-    <message>
-        <source>Lancer dans Claude Code</source>
-        <translation>Abrir no Claude Code</translation>
-    </message>
-    <message>
-        <source>Lancer dans Codex</source>
-        <translation>Abrir no Codex</translation>
-    </message>
-    <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>Copia o assunto e abre uma conversa: cole, nada sai sem você.</translation>
-    </message>
-    <message>
-        <source>Ouvre le terminal dans le dossier du projet.</source>
-        <translation>Abre o terminal na pasta do projeto.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
-    </message>
-    <message>
-        <source>le terminal ne répond pas.</source>
-        <translation>o terminal não responde.</translation>
-    </message>
-    <message>
-        <source>ce dossier est fermé dans ton territoire.</source>
-        <translation>esta pasta está fechada no seu território.</translation>
-    </message>
-    <message>
-        <source>le terminal choisi est introuvable.</source>
-        <translation>o terminal escolhido não foi encontrado.</translation>
-    </message>
-    <message>
-        <source>Lancement impossible</source>
-        <translation>Não foi possível abrir</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicHeader</name>
-    <message>
-        <source>Titre et description seulement</source>
-        <translation>Só título e descrição</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicInspector</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>Por que para você</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>Primeiro passo</translation>
     </message>
 </context>
 <context>

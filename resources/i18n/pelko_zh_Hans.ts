@@ -1963,41 +1963,6 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AgentSetupTile</name>
-    <message>
-        <source>Installer</source>
-        <translation>安装</translation>
-    </message>
-    <message>
-        <source>Autoriser pelko</source>
-        <translation>授权 pelko</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>Rouvrir la page</source>
-        <translation>重新打开页面</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Copier les commandes</source>
-        <translation>复制命令</translation>
-    </message>
-    <message>
-        <source>En attente…</source>
-        <translation>等待中…</translation>
-    </message>
-    <message>
-        <source>Connecté</source>
-        <translation>已登录</translation>
-    </message>
-</context>
-<context>
     <name>pelko::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
@@ -2222,21 +2187,6 @@
     <message>
         <source>En général quelques minutes par projet%1. Je te préviens quand c’est prêt.</source>
         <translation>通常每个项目几分钟%1。好了我会告诉你。</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::onboarding::TriageHint</name>
-    <message>
-        <source>Annuler</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Premier tri</source>
-        <translation>第一次分拣</translation>
-    </message>
-    <message>
-        <source>Noté : </source>
-        <translation>记下了：</translation>
     </message>
 </context>
 <context>
@@ -2670,13 +2620,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
-    <name>pelko::ui::TrustLine</name>
-    <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
-        <translation>我只发给 %1 这些：每个项目的依赖文件、你的应用名称、你的话题、你的网站和你的备注。你电脑上的其他东西都不发。</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::capture::MenuBarPanel</name>
     <message>
         <source>  Ajouter un sujet</source>
@@ -2749,6 +2692,443 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Aucun projet</source>
         <translation>无项目</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AddToolPopover</name>
+    <message>
+        <source>Un outil que tu utilises</source>
+        <translation>你用的一个工具</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé : un site, une app web…</source>
+        <translation>即使没有安装：一个网站、一个网页应用…</translation>
+    </message>
+    <message>
+        <source>Canva, Notion, Miro…</source>
+        <translation>Canva、Notion、Miro…</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AgentSetupTile</name>
+    <message>
+        <source>Installer</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Autoriser pelko</source>
+        <translation>授权 pelko</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Rouvrir la page</source>
+        <translation>重新打开页面</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Copier les commandes</source>
+        <translation>复制命令</translation>
+    </message>
+    <message>
+        <source>En attente…</source>
+        <translation>等待中…</translation>
+    </message>
+    <message>
+        <source>Connecté</source>
+        <translation>已登录</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::AppsGrid</name>
+    <message>
+        <source>Le retirer</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Ajouter un outil</source>
+        <translation>添加工具</translation>
+    </message>
+    <message>
+        <source>Le reprendre</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>L’écarter</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Tes apps et outils</source>
+        <translation>你的应用和工具</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefPending</name>
+    <message>
+        <source>Je n’ai pas pu écrire la fiche.</source>
+        <translation>我没能写出笔记。</translation>
+    </message>
+    <message>
+        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
+        <translation>来源没有回应，你的 AI 也没有。</translation>
+    </message>
+    <message>
+        <source>J’écris la fiche de lecture…</source>
+        <translation>我在写阅读笔记…</translation>
+    </message>
+    <message>
+        <source>Je relis les sources · environ une minute</source>
+        <translation>我在重读来源 · 大约一分钟</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefReading</name>
+    <message>
+        <source>SUR CETTE FICHE</source>
+        <translation>本篇内容</translation>
+    </message>
+    <message>
+        <source>%1 de lecture</source>
+        <translation>阅读 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>已核对 %n 个来源</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::BriefView</name>
+    <message>
+        <source>L’essentiel</source>
+        <translation>要点</translation>
+    </message>
+    <message>
+        <source>Le détail</source>
+        <translation>细节</translation>
+    </message>
+    <message>
+        <source>Pour %1</source>
+        <translation>对 %1</translation>
+    </message>
+    <message>
+        <source>Pour toi</source>
+        <translation>对你</translation>
+    </message>
+    <message>
+        <source>Ce qui reste flou</source>
+        <translation>仍不清楚的</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Fiche de lecture · %1</source>
+        <translation>阅读笔记 · %1</translation>
+    </message>
+    <message>
+        <source>1 source relue</source>
+        <translation>已核对 1 个来源</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources relues</source>
+        <translation>
+            <numerusform>已核对 %n 个来源</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CorrectionEditor</name>
+    <message>
+        <source>TA NOTE</source>
+        <translation>你的评分</translation>
+    </message>
+    <message>
+        <source>Combien ça vaut pour toi ?</source>
+        <translation>它对你值多少？</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko 给了 %1。你的评分不会改变这个话题：它会教它更好地给下一个评分。</translation>
+    </message>
+    <message>
+        <source>Pourquoi ? (facultatif)</source>
+        <translation>为什么？（可选）</translation>
+    </message>
+    <message>
+        <source>Ou dis-le avec tes mots…</source>
+        <translation>或者用你自己的话说…</translation>
+    </message>
+    <message>
+        <source>Retirer ma note</source>
+        <translation>移除我的评分</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriteriaRow</name>
+    <message>
+        <source>Pourquoi cette note</source>
+        <translation>为什么是这个评分</translation>
+    </message>
+    <message>
+        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
+        <translation>给出你自己的评分：pelko 会在下次搜索时考虑</translation>
+    </message>
+    <message>
+        <source>Impact</source>
+        <translation>影响</translation>
+    </message>
+    <message>
+        <source>Utilisable</source>
+        <translation>可用性</translation>
+    </message>
+    <message>
+        <source>Nouveauté</source>
+        <translation>新颖度</translation>
+    </message>
+    <message>
+        <source>Fiabilité</source>
+        <translation>可靠性</translation>
+    </message>
+    <message>
+        <source>Ta note : %1</source>
+        <translation>你的评分：%1</translation>
+    </message>
+    <message>
+        <source>Pas d’accord ?</source>
+        <translation>不同意？</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::CriterionGauge</name>
+    <message>
+        <source>%1 %2 sur 5</source>
+        <translation>%1 %2 / 5</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DayChip</name>
+    <message>
+        <source>choisi</source>
+        <translation>已选</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::DeepenButton</name>
+    <message>
+        <source>Copié · colle-le avec Ctrl+V</source>
+        <translation>已复制 · 用 Ctrl+V 粘贴</translation>
+    </message>
+    <message>
+        <source>Approfondir avec Claude</source>
+        <translation>用 Claude 深入</translation>
+    </message>
+    <message>
+        <source>Approfondir avec ChatGPT</source>
+        <translation>用 ChatGPT 深入</translation>
+    </message>
+    <message>
+        <source>Lancer dans Claude Code</source>
+        <translation>在 Claude Code 中开始</translation>
+    </message>
+    <message>
+        <source>Lancer dans Codex</source>
+        <translation>在 Codex 中开始</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
+        <translation>复制话题并打开一个对话：粘贴它，没有你什么都不会发出去。</translation>
+    </message>
+    <message>
+        <source>Ouvre le terminal dans le dossier du projet.</source>
+        <translation>在项目文件夹里打开终端。</translation>
+    </message>
+    <message>
+        <source>Ctrl ↩</source>
+        <translation>Ctrl ↩</translation>
+    </message>
+    <message>
+        <source>le terminal ne répond pas.</source>
+        <translation>终端没有响应。</translation>
+    </message>
+    <message>
+        <source>ce dossier est fermé dans ton territoire.</source>
+        <translation>这个文件夹在你的领地里是关闭的。</translation>
+    </message>
+    <message>
+        <source>le terminal choisi est introuvable.</source>
+        <translation>找不到所选的终端。</translation>
+    </message>
+    <message>
+        <source>Lancement impossible</source>
+        <translation>无法启动</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::ScoreChip</name>
+    <message>
+        <source>La note du pelko</source>
+        <translation>pelko 的评分</translation>
+    </message>
+    <message>
+        <source>%1 sur 10</source>
+        <translation>%1/10</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::SiteChip</name>
+    <message>
+        <source>Retirer %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>je regarde…</source>
+        <translation>正在看…</translation>
+    </message>
+    <message>
+        <source>· je lis ses nouveautés</source>
+        <translation>· 我读它的更新</translation>
+    </message>
+    <message>
+        <source>· je cherche dedans</source>
+        <translation>· 我在里面搜索</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>这个网站会发布更新：每次搜索我都会全部读取，不经过你的 AI。</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
+        <translation>这个网站不发布更新：你的 AI 会先在里面搜索。</translation>
+    </message>
+    <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>在我的网络里（家里、办公室）</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· 在你的网络里</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
+        <translation>在你的网络里：就算不在互联网上我也会读。</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
+        <translation>它在你家或办公室？右键告诉我：「在我的网络里」。</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicHeader</name>
+    <message>
+        <source>Titre et description seulement</source>
+        <translation>仅标题和描述</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TopicInspector</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>为什么和你有关</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>第一步</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageCard</name>
+    <message>
+        <source>Pourquoi pour toi</source>
+        <translation>为什么和你有关</translation>
+    </message>
+    <message>
+        <source>Premier pas</source>
+        <translation>第一步</translation>
+    </message>
+    <message>
+        <source>En détail</source>
+        <translation>详细</translation>
+    </message>
+    <message>
+        <source>Ce que ça change</source>
+        <translation>带来的变化</translation>
+    </message>
+    <message>
+        <source>Effort et risques</source>
+        <translation>工作量与风险</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>来源</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TriageHint</name>
+    <message>
+        <source>Annuler</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Premier tri</source>
+        <translation>第一次分拣</translation>
+    </message>
+    <message>
+        <source>Noté : </source>
+        <translation>记下了：</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustLine</name>
+    <message>
+        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <translation>我只发给 %1 这些：每个项目的依赖文件、你的应用名称、你的话题、你的网站和你的备注。你电脑上的其他东西都不发。</translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::common::TrustedSitesRow</name>
+    <message>
+        <source>Tes sites de référence</source>
+        <translation>你的参考网站</translation>
+    </message>
+    <message>
+        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
+        <translation>每次搜索我都先看它们，再扩展到网络的其他地方。</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent…</source>
+        <translation>一个你常读的网站…</translation>
+    </message>
+    <message>
+        <source>Un site que tu lis souvent</source>
+        <translation>一个你常读的网站</translation>
     </message>
 </context>
 <context>
@@ -2827,100 +3207,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::BriefReading</name>
-    <message>
-        <source>SUR CETTE FICHE</source>
-        <translation>本篇内容</translation>
-    </message>
-    <message>
-        <source>%1 de lecture</source>
-        <translation>阅读 %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>已核对 %n 个来源</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CorrectionEditor</name>
-    <message>
-        <source>TA NOTE</source>
-        <translation>你的评分</translation>
-    </message>
-    <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>它对你值多少？</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko 给了 %1。你的评分不会改变这个话题：它会教它更好地给下一个评分。</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>为什么？（可选）</translation>
-    </message>
-    <message>
-        <source>Ou dis-le avec tes mots…</source>
-        <translation>或者用你自己的话说…</translation>
-    </message>
-    <message>
-        <source>Retirer ma note</source>
-        <translation>移除我的评分</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>保存</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriteriaRow</name>
-    <message>
-        <source>Pourquoi cette note</source>
-        <translation>为什么是这个评分</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>给出你自己的评分：pelko 会在下次搜索时考虑</translation>
-    </message>
-    <message>
-        <source>Impact</source>
-        <translation>影响</translation>
-    </message>
-    <message>
-        <source>Utilisable</source>
-        <translation>可用性</translation>
-    </message>
-    <message>
-        <source>Nouveauté</source>
-        <translation>新颖度</translation>
-    </message>
-    <message>
-        <source>Fiabilité</source>
-        <translation>可靠性</translation>
-    </message>
-    <message>
-        <source>Ta note : %1</source>
-        <translation>你的评分：%1</translation>
-    </message>
-    <message>
-        <source>Pas d’accord ?</source>
-        <translation>不同意？</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::CriterionGauge</name>
-    <message>
-        <source>%1 %2 sur 5</source>
-        <translation>%1 %2 / 5</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::DecisionGhost</name>
     <message>
         <source>Gardé · Programme</source>
@@ -2947,48 +3233,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::ScoreChip</name>
-    <message>
-        <source>La note du pelko</source>
-        <translation>pelko 的评分</translation>
-    </message>
-    <message>
-        <source>%1 sur 10</source>
-        <translation>%1/10</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
         <translation>按键 %1</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::inbox::TriageCard</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>为什么和你有关</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>第一步</translation>
-    </message>
-    <message>
-        <source>En détail</source>
-        <translation>详细</translation>
-    </message>
-    <message>
-        <source>Ce que ça change</source>
-        <translation>带来的变化</translation>
-    </message>
-    <message>
-        <source>Effort et risques</source>
-        <translation>工作量与风险</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>来源</translation>
     </message>
 </context>
 <context>
@@ -3228,13 +3476,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>当你的电脑能读取时，浏览器里打开的标签页会出现在收集的最上方。pelko 只在你打开收集的那一刻读取它的标题和地址。</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::settings::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>已选</translation>
     </message>
 </context>
 <context>
@@ -3516,48 +3757,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>site</source>
         <translation>网站</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AddToolPopover</name>
-    <message>
-        <source>Un outil que tu utilises</source>
-        <translation>你用的一个工具</translation>
-    </message>
-    <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>即使没有安装：一个网站、一个网页应用…</translation>
-    </message>
-    <message>
-        <source>Canva, Notion, Miro…</source>
-        <translation>Canva、Notion、Miro…</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation>添加</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::AppsGrid</name>
-    <message>
-        <source>Le retirer</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Ajouter un outil</source>
-        <translation>添加工具</translation>
-    </message>
-    <message>
-        <source>Le reprendre</source>
-        <translation>恢复</translation>
-    </message>
-    <message>
-        <source>L’écarter</source>
-        <translation>排除</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>你的应用和工具</translation>
     </message>
 </context>
 <context>
@@ -3974,205 +4173,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Annuler</source>
         <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::SiteChip</name>
-    <message>
-        <source>Retirer %1</source>
-        <translation>移除 %1</translation>
-    </message>
-    <message>
-        <source>je regarde…</source>
-        <translation>正在看…</translation>
-    </message>
-    <message>
-        <source>· je lis ses nouveautés</source>
-        <translation>· 我读它的更新</translation>
-    </message>
-    <message>
-        <source>· je cherche dedans</source>
-        <translation>· 我在里面搜索</translation>
-    </message>
-    <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>这个网站会发布更新：每次搜索我都会全部读取，不经过你的 AI。</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>这个网站不发布更新：你的 AI 会先在里面搜索。</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>在我的网络里（家里、办公室）</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· 在你的网络里</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>在你的网络里：就算不在互联网上我也会读。</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>它在你家或办公室？右键告诉我：「在我的网络里」。</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::territory::TrustedSitesRow</name>
-    <message>
-        <source>Tes sites de référence</source>
-        <translation>你的参考网站</translation>
-    </message>
-    <message>
-        <source>Je les regarde en premier à chaque fouille, puis j’élargis au reste du web.</source>
-        <translation>每次搜索我都先看它们，再扩展到网络的其他地方。</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent…</source>
-        <translation>一个你常读的网站…</translation>
-    </message>
-    <message>
-        <source>Un site que tu lis souvent</source>
-        <translation>一个你常读的网站</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefPending</name>
-    <message>
-        <source>Je n’ai pas pu écrire la fiche.</source>
-        <translation>我没能写出笔记。</translation>
-    </message>
-    <message>
-        <source>Les sources n’ont pas répondu, ou ton IA non plus.</source>
-        <translation>来源没有回应，你的 AI 也没有。</translation>
-    </message>
-    <message>
-        <source>J’écris la fiche de lecture…</source>
-        <translation>我在写阅读笔记…</translation>
-    </message>
-    <message>
-        <source>Je relis les sources · environ une minute</source>
-        <translation>我在重读来源 · 大约一分钟</translation>
-    </message>
-    <message>
-        <source>Réessayer</source>
-        <translation>重试</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::BriefView</name>
-    <message>
-        <source>L’essentiel</source>
-        <translation>要点</translation>
-    </message>
-    <message>
-        <source>Le détail</source>
-        <translation>细节</translation>
-    </message>
-    <message>
-        <source>Pour %1</source>
-        <translation>对 %1</translation>
-    </message>
-    <message>
-        <source>Pour toi</source>
-        <translation>对你</translation>
-    </message>
-    <message>
-        <source>Ce qui reste flou</source>
-        <translation>仍不清楚的</translation>
-    </message>
-    <message>
-        <source>Sources</source>
-        <translation>来源</translation>
-    </message>
-    <message>
-        <source>Fiche de lecture · %1</source>
-        <translation>阅读笔记 · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>已核对 1 个来源</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sources relues</source>
-        <translation>
-            <numerusform>已核对 %n 个来源</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::DeepenButton</name>
-    <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>已复制 · 用 Ctrl+V 粘贴</translation>
-    </message>
-    <message>
-        <source>Approfondir avec Claude</source>
-        <translation>用 Claude 深入</translation>
-    </message>
-    <message>
-        <source>Approfondir avec ChatGPT</source>
-        <translation>用 ChatGPT 深入</translation>
-    </message>
-    <message>
-        <source>Lancer dans Claude Code</source>
-        <translation>在 Claude Code 中开始</translation>
-    </message>
-    <message>
-        <source>Lancer dans Codex</source>
-        <translation>在 Codex 中开始</translation>
-    </message>
-    <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>复制话题并打开一个对话：粘贴它，没有你什么都不会发出去。</translation>
-    </message>
-    <message>
-        <source>Ouvre le terminal dans le dossier du projet.</source>
-        <translation>在项目文件夹里打开终端。</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
-    </message>
-    <message>
-        <source>le terminal ne répond pas.</source>
-        <translation>终端没有响应。</translation>
-    </message>
-    <message>
-        <source>ce dossier est fermé dans ton territoire.</source>
-        <translation>这个文件夹在你的领地里是关闭的。</translation>
-    </message>
-    <message>
-        <source>le terminal choisi est introuvable.</source>
-        <translation>找不到所选的终端。</translation>
-    </message>
-    <message>
-        <source>Lancement impossible</source>
-        <translation>无法启动</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicHeader</name>
-    <message>
-        <source>Titre et description seulement</source>
-        <translation>仅标题和描述</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::topic::TopicInspector</name>
-    <message>
-        <source>Pourquoi pour toi</source>
-        <translation>为什么和你有关</translation>
-    </message>
-    <message>
-        <source>Premier pas</source>
-        <translation>第一步</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@
 #include "model/AccentTheme.h"
 #include "platform/PlainToolTip.h"
 #include "platform/core/KeyValueStore.h"
-#include "ui/updates/UpdatePieces.h"
+#include "ui/common/FilledButton.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -366,7 +366,7 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
     route->addWidget(m_routes, 0, Qt::AlignVCenter);
     bottom->addWidget(m_routeBox, 0, Qt::AlignVCenter);
     bottom->addStretch(1);
-    m_send = new updates::FilledButton(env, tr("Préparer l’e-mail"), 13, 30, this);
+    m_send = new common::FilledButton(env, tr("Préparer l’e-mail"), 13, 30, this);
     m_send->setObjectName(QStringLiteral("sendFeedback"));
     connect(m_send, &QAbstractButton::clicked, this, [this] {
         if (canSend())

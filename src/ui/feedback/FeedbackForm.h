@@ -23,7 +23,7 @@ class FlowLayout;
 class SegmentedControl;
 } // namespace pelko::design
 
-namespace pelko::ui::updates {
+namespace pelko::ui::common {
 class FilledButton;
 }
 
@@ -121,7 +121,7 @@ private:
     QCheckBox *m_join;
     QWidget *m_routeBox;
     design::SegmentedControl *m_routes;
-    updates::FilledButton *m_send;
+    common::FilledButton *m_send;
 };
 
 } // namespace pelko::ui::feedback

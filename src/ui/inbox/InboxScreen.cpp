@@ -16,14 +16,14 @@
 #include "model/TopicStore.h"
 #include "platform/Motion.h"
 #include "platform/StartupTrace.h"
+#include "ui/common/InboxNavigation.h"
+#include "ui/common/TopicList.h"
+#include "ui/common/TriageCard.h"
+#include "ui/common/TriageHint.h"
 #include "ui/inbox/DecisionGhost.h"
 #include "ui/inbox/InboxKeys.h"
-#include "ui/inbox/InboxNavigation.h"
 #include "ui/inbox/InboxRowDelegate.h"
-#include "ui/inbox/TopicList.h"
 #include "ui/inbox/TriageBar.h"
-#include "ui/inbox/TriageCard.h"
-#include "ui/onboarding/TriageHint.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -83,7 +83,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     m_pane = new QWidget(this);
     auto *paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(8, 8, 8, 8);
-    auto *list = new TopicList(context.design, m_model, QStringLiteral("inboxList"), m_pane);
+    auto *list = new common::TopicList(context.design, m_model, QStringLiteral("inboxList"), m_pane);
     m_list = list;
     m_list->viewport()->setAutoFillBackground(true);
     paintPane();
@@ -91,7 +91,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
         context.design, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
     paneLayout->addWidget(m_list);
-    connect(list, &TopicList::topicPressed, this, [this](const QUuid &id) {
+    connect(list, &common::TopicList::topicPressed, this, [this](const QUuid &id) {
         select(id);
         setFocus(Qt::MouseFocusReason);
     });
@@ -112,11 +112,11 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     connect(m_bar, &TriageBar::decided, this, &InboxScreen::decide);
     // Under the bar: the keyboard hint, or during the first triage its progress and the lesson
     // of the latest decision.
-    m_hint = new onboarding::TriageHint(context, fallbackHint(false), this);
+    m_hint = new common::TriageHint(context, fallbackHint(false), this);
     m_hint->installEventFilter(this);
 
     // Every change of the inbox (a decision, an undo, a search adding topics) arrives row by row.
-    connect(list, &TopicList::rowsChanged, this, &InboxScreen::refresh);
+    connect(list, &common::TopicList::rowsChanged, this, &InboxScreen::refresh);
 
     app::UiState &ui = context.ui;
     connect(&ui, &app::UiState::expandedChanged, this, &InboxScreen::switchLayout);
@@ -144,7 +144,7 @@ const QList<Topic> &InboxScreen::topics() const
 
 std::optional<Topic> InboxScreen::current() const
 {
-    const auto row = InboxNavigation::currentRow(topics(), m_selection);
+    const auto row = common::InboxNavigation::currentRow(topics(), m_selection);
     if (!row)
         return std::nullopt;
     return topics().at(*row);
@@ -155,7 +155,7 @@ DecisionGhost *InboxScreen::ghost() const
     return m_ghost.data();
 }
 
-onboarding::TriageHint *InboxScreen::hint() const
+common::TriageHint *InboxScreen::hint() const
 {
     return m_hint;
 }
@@ -174,7 +174,7 @@ void InboxScreen::select(const QUuid &id)
 
 void InboxScreen::moveSelection(int step)
 {
-    if (const auto id = InboxNavigation::moved(topics(), m_selection, step))
+    if (const auto id = common::InboxNavigation::moved(topics(), m_selection, step))
         select(*id);
 }
 
@@ -183,11 +183,11 @@ void InboxScreen::decide(Decision decision)
     // The list as the person saw it when deciding (read before the store changes it; not copied,
     // which would make the list copy all its topics at its next change).
     const QList<Topic> &shown = topics();
-    const auto row = InboxNavigation::currentRow(shown, m_selection);
+    const auto row = common::InboxNavigation::currentRow(shown, m_selection);
     if (!row)
         return;
     const Topic topic = shown.at(*row);
-    const std::optional<QUuid> next = InboxNavigation::nextAfterDecision(shown, topic.id);
+    const std::optional<QUuid> next = common::InboxNavigation::nextAfterDecision(shown, topic.id);
     const bool reduce = m_context.design.motion.reduceMotion();
 
     // The decided card leaves as a picture; a card still leaving from an earlier decision goes at once.
@@ -260,8 +260,9 @@ void InboxScreen::refresh()
 void InboxScreen::prepareSpare()
 {
     const QList<Topic> &list = topics();
-    const auto row = InboxNavigation::currentRow(list, m_selection);
-    const std::optional<QUuid> next = row ? InboxNavigation::nextAfterDecision(list, list.at(*row).id) : std::nullopt;
+    const auto row = common::InboxNavigation::currentRow(list, m_selection);
+    const std::optional<QUuid> next =
+        row ? common::InboxNavigation::nextAfterDecision(list, list.at(*row).id) : std::nullopt;
     const int nextRow = next ? m_model->rowOf(*next) : -1;
     if (nextRow < 0 || !isVisible()) {
         delete m_spare;
@@ -273,30 +274,30 @@ void InboxScreen::prepareSpare()
         return;
     delete m_spare;
     // Made and laid out now, while nothing happens, so that it shows at once after the next key.
-    m_spare = new TriageCard(m_context, topic, reading, m_slot);
+    m_spare = new common::TriageCard(m_context, topic, reading, m_slot);
     m_spare->hide();
     m_spare->setGeometry(cardRect());
     if (QLayout *layout = m_spare->layout())
         layout->activate();
 }
 
-TriageCard *InboxScreen::spare() const
+common::TriageCard *InboxScreen::spare() const
 {
     return m_spare.data();
 }
 
-TriageCard *InboxScreen::takeSpare(const Topic &topic, bool reading)
+common::TriageCard *InboxScreen::takeSpare(const Topic &topic, bool reading)
 {
     if (!m_spare || !(m_spare->topic() == topic) || m_spare->isReading() != reading)
         return nullptr;
-    TriageCard *card = m_spare;
+    common::TriageCard *card = m_spare;
     m_spare = nullptr;
     return card;
 }
 
 void InboxScreen::syncList(bool scroll)
 {
-    const auto row = InboxNavigation::currentRow(topics(), m_selection);
+    const auto row = common::InboxNavigation::currentRow(topics(), m_selection);
     QItemSelectionModel *selection = m_list->selectionModel();
     if (!row) {
         m_delegate->setCurrent(std::nullopt, false);
@@ -410,7 +411,7 @@ void InboxScreen::showCard(const std::optional<Topic> &topic)
     }
     m_card = takeSpare(*topic, reading);
     if (!m_card)
-        m_card = new TriageCard(m_context, *topic, reading, m_slot);
+        m_card = new common::TriageCard(m_context, *topic, reading, m_slot);
     m_shownId = topic->id;
     m_card->setGeometry(cardRect());
     // Under a card still lifting, the next card waits until the flight starts.
@@ -427,7 +428,7 @@ void InboxScreen::showCard(const std::optional<Topic> &topic)
 
 void InboxScreen::serveRequestedTopic()
 {
-    if (TopicList::takeRequestedTopic(m_context.ui, *m_model, m_selection))
+    if (common::TopicList::takeRequestedTopic(m_context.ui, *m_model, m_selection))
         refresh();
 }
 

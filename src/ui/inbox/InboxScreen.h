@@ -23,16 +23,16 @@ namespace pelko::design {
 class Tween;
 }
 
-namespace pelko::onboarding {
+namespace pelko::ui::common {
+class TriageCard;
 class TriageHint;
-}
+} // namespace pelko::ui::common
 
 namespace pelko::ui::inbox {
 
 class DecisionGhost;
 class InboxRowDelegate;
 class TriageBar;
-class TriageCard;
 
 // "À trier": the topics still to sort, grouped by tier on the left, the current one as a large
 // card on the right with the triage bar and a hint line under it. The arrows walk the list,
@@ -68,16 +68,16 @@ public:
     void moveSelection(int step);
     void select(const QUuid &id);
 
-    TriageCard *card() const { return m_card; }
+    common::TriageCard *card() const { return m_card; }
     // The card made ahead for the topic a decision (or Down) would show next, once the screen
     // was quiet for a moment.
-    TriageCard *spare() const;
+    common::TriageCard *spare() const;
     TriageBar *bar() const { return m_bar; }
     QListView *list() const { return m_list; }
     // The card leaving after the latest decision, while it flies.
     DecisionGhost *ghost() const;
     // The line under the bar.
-    onboarding::TriageHint *hint() const;
+    common::TriageHint *hint() const;
     // The keyboard hint of the line outside the first triage.
     static QString fallbackHint(bool expanded);
 
@@ -122,7 +122,7 @@ private:
     void arrive(qreal hiddenScale, const platform::MotionCurve &curve);
     void prepareSpare();
     void paintPane();
-    TriageCard *takeSpare(const Topic &topic, bool reading);
+    common::TriageCard *takeSpare(const Topic &topic, bool reading);
     void refresh();
     void syncList(bool scroll);
     void showCard(const std::optional<Topic> &topic);
@@ -136,11 +136,11 @@ private:
     QWidget *m_pane;
     QListView *m_list;
     QWidget *m_slot;
-    TriageCard *m_card = nullptr;
-    QPointer<TriageCard> m_spare;
+    common::TriageCard *m_card = nullptr;
+    QPointer<common::TriageCard> m_spare;
     QTimer *m_spareTimer;
     TriageBar *m_bar;
-    onboarding::TriageHint *m_hint;
+    common::TriageHint *m_hint;
     QPointer<DecisionGhost> m_ghost;
     std::optional<QUuid> m_selection;
     std::optional<QUuid> m_shownId;

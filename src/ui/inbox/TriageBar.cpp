@@ -4,7 +4,7 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
-#include "ui/inbox/PillButton.h"
+#include "ui/common/PillButton.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -21,7 +21,7 @@ TriageBar::TriageBar(const Environment &env, QWidget *parent) : QWidget(parent)
     const AccentState &accent = env.accent;
     for (const Decision decision : Decisions::all()) {
         const bool keep = decision == Decision::keep;
-        PillButton::Look look;
+        common::PillButton::Look look;
         look.font = Theme::systemFont(14, QFont::DemiBold);
         look.height = 38;
         look.padding = 16;
@@ -34,7 +34,8 @@ TriageBar::TriageBar(const Environment &env, QWidget *parent) : QWidget(parent)
             look.text = [](const QWidget &w) { return Theme::ink().in(w); };
             look.keyCapFill = [](const QWidget &w) { return Theme::fill().in(w); };
         }
-        auto *button = new PillButton(env, ActionButton::Shape::capsule(), Decisions::label(decision), look, this);
+        auto *button =
+            new common::PillButton(env, ActionButton::Shape::capsule(), Decisions::label(decision), look, this);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAccessibleDescription(tr("Touche %1").arg(Decisions::keyCap(decision)));
         connect(button, &QAbstractButton::clicked, this, [this, decision] { emit decided(decision); });

@@ -5,9 +5,11 @@
 
 #include <QWidget>
 
-namespace pelko::ui::inbox {
-
+namespace pelko::ui::common {
 class PillButton;
+}
+
+namespace pelko::ui::inbox {
 
 // The three decision buttons under the inbox card, on a translucent capsule: "Garder" (filled
 // with the accent), "Plus tard" and "Pas pour moi", each with its key cap. The bar knows nothing
@@ -18,8 +20,8 @@ class TriageBar : public QWidget {
 public:
     explicit TriageBar(const design::Environment &env, QWidget *parent = nullptr);
 
-    QList<PillButton *> buttons() const { return m_buttons; }
-    PillButton *button(Decision decision) const { return m_buttons.value(int(decision)); }
+    QList<common::PillButton *> buttons() const { return m_buttons; }
+    common::PillButton *button(Decision decision) const { return m_buttons.value(int(decision)); }
 
 signals:
     void decided(pelko::ui::inbox::Decision decision);
@@ -28,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QList<PillButton *> m_buttons;
+    QList<common::PillButton *> m_buttons;
 };
 
 } // namespace pelko::ui::inbox

@@ -20,13 +20,13 @@
 #include "reading/AccessGate.h"
 #include "reading/Manifest.h"
 #include "search/SearchEngine.h"
+#include "ui/common/AppsGrid.h"
+#include "ui/common/TrustLine.h"
+#include "ui/common/TrustedSitesRow.h"
 #include "ui/nextsearch/NextSearchState.h"
 #include "ui/nextsearch/PendingRow.h"
 #include "ui/nextsearch/ScheduleEditor.h"
 #include "ui/nextsearch/ScopeChip.h"
-#include "ui/nextsearch/TrustLine.h"
-#include "ui/territory/AppsGrid.h"
-#include "ui/territory/TrustedSitesRow.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -225,10 +225,10 @@ QWidget *NextSearchPanel::makeReadCard()
     m_scope->setSpacing(8);
     m_scope->setVerticalSpacing(8);
     column->addWidget(chips);
-    auto *sites = new territory::TrustedSitesRow(m_context, card);
+    auto *sites = new common::TrustedSitesRow(m_context, card);
     sites->setContentsMargins(0, 2, 0, 0);
     column->addWidget(sites);
-    m_trust = new TrustLine(m_context.design, m_context.agent, card);
+    m_trust = new common::TrustLine(m_context.design, m_context.agent, card);
     column->addWidget(m_trust);
     return card;
 }
@@ -450,7 +450,7 @@ void NextSearchPanel::showAppsEditor()
     scroll->setFixedWidth(340);
     // The territory's own grid, bound to the settings: a click sets an application aside or
     // takes it back, the tools part adds and removes tools; the chip's count follows at once.
-    auto *grid = new territory::AppsGrid(m_context, m_apps, scroll);
+    auto *grid = new common::AppsGrid(m_context, m_apps, scroll);
     grid->setObjectName(QStringLiteral("appsGrid"));
     scroll->setWidget(grid);
     scroll->setFixedHeight(std::min(300, grid->heightForWidth(340 - scroll->verticalScrollBar()->sizeHint().width())));

@@ -23,11 +23,14 @@ namespace pelko::app {
 struct AppContext;
 }
 
+namespace pelko::ui::common {
+class TrustLine;
+}
+
 namespace pelko::ui {
 
 class PendingRow;
 class ScopeChip;
-class TrustLine;
 
 // The floating panel that answers three questions: when the next search runs (and a button to
 // run it now or change its days and hour), what it will read, and what the person confided to it
@@ -59,7 +62,7 @@ public:
     // The chips of "Ce que je fouille", in their order.
     QList<ScopeChip *> scopeChips() const;
     ScopeChip *appsChip() const;
-    TrustLine *trustLine() const { return m_trust; }
+    common::TrustLine *trustLine() const { return m_trust; }
     // The installed applications have been read at least once.
     bool appsLoaded() const { return m_appsLoaded; }
     // How many times the installed applications were read.
@@ -115,7 +118,7 @@ private:
     QLabel *m_footer = nullptr;
     QPointer<QWidget> m_scheduleEditor;
     QPointer<QWidget> m_appsEditor;
-    TrustLine *m_trust = nullptr;
+    common::TrustLine *m_trust = nullptr;
     QList<Discovery::App> m_apps;
     bool m_appsLoaded = false;
     int m_appReads = 0;

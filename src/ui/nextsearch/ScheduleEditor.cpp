@@ -1,7 +1,7 @@
 #include "ui/nextsearch/ScheduleEditor.h"
 
 #include "design/Theme.h"
-#include "ui/settings/ScheduleFields.h"
+#include "ui/common/ScheduleFields.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,14 +23,14 @@ ScheduleEditor::ScheduleEditor(const design::Environment &env, Preferences &pref
     auto *title = new QLabel(tr("Passages du pelko"), this);
     title->setFont(Theme::systemFont(13, QFont::Bold));
     column->addWidget(title);
-    m_days = new settings::WeekdayChips(env, preferences, this);
+    m_days = new common::WeekdayChips(env, preferences, this);
     column->addWidget(m_days);
     auto *timeRow = new QHBoxLayout;
     auto *hour = new QLabel(tr("Heure"), this);
     hour->setFont(Theme::systemFont(12.5));
     timeRow->addWidget(hour);
     timeRow->addStretch(1);
-    m_time = settings::searchTimeField(preferences, this);
+    m_time = common::searchTimeField(preferences, this);
     m_time->setAccessibleName(tr("Heure de la fouille"));
     timeRow->addWidget(m_time);
     column->addLayout(timeRow);

@@ -12,7 +12,7 @@ class Preferences;
 
 namespace pelko::ui {
 
-namespace settings {
+namespace common {
 class WeekdayChips;
 }
 
@@ -24,11 +24,11 @@ class ScheduleEditor final : public QWidget {
 public:
     ScheduleEditor(const design::Environment &env, Preferences &preferences, QWidget *parent = nullptr);
 
-    settings::WeekdayChips *days() const { return m_days; }
+    common::WeekdayChips *days() const { return m_days; }
     QTimeEdit *timeField() const { return m_time; }
 
 private:
-    settings::WeekdayChips *m_days;
+    common::WeekdayChips *m_days;
     QTimeEdit *m_time;
 };
 

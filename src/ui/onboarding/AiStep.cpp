@@ -3,7 +3,7 @@
 #include "design/Mascot.h"
 #include "design/Theme.h"
 #include "platform/core/KeyValueStore.h"
-#include "ui/onboarding/AgentSetupTile.h"
+#include "ui/common/AgentSetupTile.h"
 #include "ui/onboarding/OnboardingPieces.h"
 
 #include <QHBoxLayout>
@@ -38,14 +38,14 @@ AiStep::AiStep(const design::Environment &env, AgentSetup &setup, platform::KeyV
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(12);
     for (const EngineAgent agent : EngineAgent::all()) {
-        auto *tile = new AgentSetupTile(env, setup, agent);
-        connect(tile, &AgentSetupTile::picked, this, [this, agent] { pick(agent); });
+        auto *tile = new ui::common::AgentSetupTile(env, setup, agent);
+        connect(tile, &ui::common::AgentSetupTile::picked, this, [this, agent] { pick(agent); });
         m_tiles << tile;
         tiles->addWidget(tile, 1);
     }
     column->addLayout(tiles);
     column->addSpacing(14);
-    column->addWidget(new QuotaLine(env));
+    column->addWidget(new ui::common::QuotaLine(env));
     column->addStretch(1);
 
     auto *leading = new ToneLabel(tr("Tu pourras toujours changer d’IA plus tard dans les Réglages."),
@@ -98,9 +98,9 @@ std::optional<EngineAgent> AiStep::selection() const
     return selection(m_picked, m_setup.statuses());
 }
 
-AgentSetupTile *AiStep::tile(EngineAgent agent) const
+ui::common::AgentSetupTile *AiStep::tile(EngineAgent agent) const
 {
-    for (AgentSetupTile *tile : m_tiles)
+    for (ui::common::AgentSetupTile *tile : m_tiles)
         if (tile->agent() == agent)
             return tile;
     return nullptr;
@@ -125,7 +125,7 @@ void AiStep::confirm()
 void AiStep::refresh()
 {
     const auto chosen = selection();
-    for (AgentSetupTile *tile : m_tiles)
+    for (ui::common::AgentSetupTile *tile : m_tiles)
         tile->setChosen(chosen == tile->agent());
     m_subtitle->setText(subtitle(m_setup.statuses()));
     m_button->setTitle(buttonTitle(chosen));

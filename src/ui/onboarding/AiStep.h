@@ -15,9 +15,12 @@ namespace pelko::platform {
 class KeyValueStore;
 }
 
+namespace pelko::ui::common {
+class AgentSetupTile;
+}
+
 namespace pelko::onboarding {
 
-class AgentSetupTile;
 class PrimaryButton;
 class ToneLabel;
 
@@ -42,7 +45,7 @@ public:
     void pick(EngineAgent agent);
     void confirm();
     PrimaryButton *button() const { return m_button; }
-    AgentSetupTile *tile(EngineAgent agent) const;
+    ui::common::AgentSetupTile *tile(EngineAgent agent) const;
 
     static constexpr int kProbeInterval = 3000; // milliseconds
 
@@ -58,7 +61,7 @@ private:
     platform::KeyValueStore &m_defaults;
     std::function<void()> m_next;
     std::optional<EngineAgent> m_picked;
-    QList<AgentSetupTile *> m_tiles;
+    QList<ui::common::AgentSetupTile *> m_tiles;
     ToneLabel *m_subtitle;
     PrimaryButton *m_button;
     QTimer *m_probe;

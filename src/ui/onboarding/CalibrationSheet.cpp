@@ -99,7 +99,7 @@ design::DynamicColor lessonColour(const std::optional<bool> &up)
     if (!up)
         return Theme::inkSecondary();
     // Green for what rises, rose for what falls.
-    return *up ? design::GalleryColors::of(Gallery::stack).foreground : CalibrationSummary::fallingColour();
+    return *up ? design::GalleryColors::of(Gallery::stack).foreground : ui::common::CalibrationSummary::fallingColour();
 }
 
 QWidget *lessonRow(const Calibration::Lesson &lesson)
@@ -219,7 +219,7 @@ QSize CalibrationSheet::sizeHint() const
 
 void CalibrationSheet::refresh()
 {
-    m_summary = CalibrationSummary::of(m_context.store.topics(), m_context.preferences.calibrationStart());
+    m_summary = ui::common::CalibrationSummary::of(m_context.store.topics(), m_context.preferences.calibrationStart());
     m_sentence->setText(m_summary.sentence());
     auto *layout = static_cast<QVBoxLayout *>(m_lessons->layout());
     while (QLayoutItem *item = layout->takeAt(0)) {
@@ -258,7 +258,7 @@ qreal CalibrationSheet::shownSelection(Calibration::Fit fit) const
 void CalibrationSheet::confirm()
 {
     Preferences &preferences = m_context.preferences;
-    preferences.setRadiusLevel(CalibrationSummary::newLevel(m_fit, preferences.radiusLevel()));
+    preferences.setRadiusLevel(ui::common::CalibrationSummary::newLevel(m_fit, preferences.radiusLevel()));
     endCalibration();
     m_context.ui.setShowCalibration(false);
     emit closed();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "judging/Calibration.h"
-#include "ui/onboarding/CalibrationSummary.h"
+#include "ui/common/CalibrationSummary.h"
 
 #include <QWidget>
 
@@ -33,7 +33,7 @@ public:
     // How far the highlight of an answer has come in (0 to 1; it moves with the control motion).
     qreal shownSelection(Calibration::Fit fit) const;
     void confirm();
-    const CalibrationSummary &summary() const { return m_summary; }
+    const ui::common::CalibrationSummary &summary() const { return m_summary; }
     QSize sizeHint() const override;
 
 signals:
@@ -50,7 +50,7 @@ private:
 
     const app::AppContext &m_context;
     Calibration::Fit m_fit = Calibration::Fit::right;
-    CalibrationSummary m_summary;
+    ui::common::CalibrationSummary m_summary;
     QWidget *m_lessons;
     ToneLabel *m_sentence;
     QList<QAbstractButton *> m_choices;

@@ -15,11 +15,12 @@
 #include "design/Tween.h"
 #include "model/AccentTheme.h"
 #include "platform/PlainToolTip.h"
-#include "ui/nextsearch/TrustLine.h"
+#include "ui/common/AppsGrid.h"
+#include "ui/common/FramedButton.h"
+#include "ui/common/TrustLine.h"
+#include "ui/common/TrustedSitesRow.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/OnboardingPieces.h"
-#include "ui/territory/AppsGrid.h"
-#include "ui/territory/TrustedSitesRow.h"
 
 #include <algorithm>
 
@@ -193,7 +194,7 @@ void DropZone::paintEvent(QPaintEvent *)
 // ---- GroundStep -----------------------------------------------------------------------------
 
 GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const AgentEngine &agent,
-                       ui::territory::SiteList::FeedLookup feedLookup, std::function<void()> back,
+                       ui::common::SiteList::FeedLookup feedLookup, std::function<void()> back,
                        std::function<void()> launch, QWidget *parent)
     : QWidget(parent), m_env(env), m_model(model), m_back(std::move(back)), m_launchAction(std::move(launch))
 {
@@ -220,7 +221,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     m_subtitle = new ToneLabel(QString(), Theme::systemFont(13.5), Theme::inkSecondary(), Qt::AlignHCenter, true);
     header->addWidget(m_subtitle);
     header->addSpacing(6);
-    m_trust = new ui::TrustLine(env, agent);
+    m_trust = new ui::common::TrustLine(env, agent);
     // On one line when the step is wide enough for it (lock, its gap, the sentence).
     const int trustWidth = QFontMetrics(Theme::systemFont(12)).horizontalAdvance(m_trust->text()) + 18 + 8;
     m_trust->setMinimumWidth(std::min(trustWidth, 720));
@@ -276,9 +277,9 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
 
     // The territory's sites row over the step's own list (written to the settings at launch).
     GroundModel *sites = &m_model;
-    ui::territory::Bound<QList<PrioritySite>> siteList{[sites] { return sites->sites(); },
-                                                       [sites](const QList<PrioritySite> &v) { sites->setSites(v); }};
-    m_sitesRow = new ui::territory::TrustedSitesRow(env, std::move(siteList), std::move(feedLookup));
+    ui::common::Bound<QList<PrioritySite>> siteList{[sites] { return sites->sites(); },
+                                                    [sites](const QList<PrioritySite> &v) { sites->setSites(v); }};
+    m_sitesRow = new ui::common::TrustedSitesRow(env, std::move(siteList), std::move(feedLookup));
     card->addWidget(m_sitesRow);
     column->addWidget(interests);
 
@@ -315,7 +316,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     // The zone's column does not ask its wrapped lines for their height: room for two is kept.
     promise->setMinimumHeight(2 * QFontMetrics(Theme::systemFont(11.5)).lineSpacing() + 2);
     big->addWidget(promise);
-    auto *choose = new FramedButton(env, tr("Choisir un dossier…"), 12.5, 28, 8);
+    auto *choose = new ui::common::FramedButton(env, tr("Choisir un dossier…"), 12.5, 28, 8);
     connect(choose, &QAbstractButton::clicked, this, &GroundStep::chooseFolders);
     big->addSpacing(4);
     big->addWidget(choose, 0, Qt::AlignHCenter);
@@ -531,12 +532,12 @@ void GroundStep::rebuildApps()
         delete m_appsGrid;
         m_gridApps = m_model.apps();
         GroundModel &model = m_model;
-        ui::territory::AppsChoice::Values values{
+        ui::common::AppsChoice::Values values{
             {[&model] { return model.excluded(); }, [&model](const QSet<QString> &v) { model.setExcluded(v); }},
             {[&model] { return model.kept(); }, [&model](const QSet<QString> &v) { model.setKept(v); }},
             {[&model] { return model.added(); }, [&model](const QStringList &v) { model.setAdded(v); }},
         };
-        m_appsGrid = new ui::territory::AppsGrid(m_env, m_gridApps, values, 6, {}, m_appsBox);
+        m_appsGrid = new ui::common::AppsGrid(m_env, m_gridApps, values, 6, {}, m_appsBox);
         m_appFlow->addWidget(m_appsGrid);
     } else {
         m_appsGrid->update();

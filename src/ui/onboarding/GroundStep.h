@@ -3,7 +3,7 @@
 #include "design/Environment.h"
 
 #include "search/Discovery.h"
-#include "ui/territory/SiteList.h"
+#include "ui/common/SiteList.h"
 
 #include <QHash>
 #include <QPointer>
@@ -19,10 +19,6 @@ namespace pelko {
 class AgentEngine;
 }
 
-namespace pelko::ui {
-class TrustLine;
-}
-
 namespace pelko::design {
 class FlowLayout;
 class Mascot;
@@ -30,10 +26,11 @@ class Tween;
 class PanelField;
 } // namespace pelko::design
 
-namespace pelko::ui::territory {
+namespace pelko::ui::common {
 class AppsGrid;
 class TrustedSitesRow;
-} // namespace pelko::ui::territory
+class TrustLine;
+} // namespace pelko::ui::common
 
 namespace pelko::onboarding {
 
@@ -82,15 +79,15 @@ class GroundStep final : public QWidget {
     Q_OBJECT
 public:
     GroundStep(const design::Environment &env, GroundModel &model, const AgentEngine &agent,
-               ui::territory::SiteList::FeedLookup feedLookup, std::function<void()> back, std::function<void()> launch,
+               ui::common::SiteList::FeedLookup feedLookup, std::function<void()> back, std::function<void()> launch,
                QWidget *parent = nullptr);
 
     GroundModel &model() const { return m_model; }
     PrimaryButton *launchButton() const { return m_launch; }
     QLineEdit *interestField() const;
     QLineEdit *siteField() const;
-    ui::territory::TrustedSitesRow *sitesRow() const { return m_sitesRow; }
-    ui::TrustLine *trustLine() const { return m_trust; }
+    ui::common::TrustedSitesRow *sitesRow() const { return m_sitesRow; }
+    ui::common::TrustLine *trustLine() const { return m_trust; }
     QLineEdit *jobField() const;
     // The counter's text ("Ajoute au moins un sujet ou un projet", "2 sur 6 · …").
     QString counterText() const;
@@ -126,8 +123,8 @@ private:
     design::FlowLayout *m_chipFlow;
     QLineEdit *m_draft;
     QSet<QString> m_rowFolders;
-    ui::TrustLine *m_trust;
-    ui::territory::TrustedSitesRow *m_sitesRow;
+    ui::common::TrustLine *m_trust;
+    ui::common::TrustedSitesRow *m_sitesRow;
     ToneLabel *m_projectsCount;
     ToneLabel *m_projectsCaption;
     QVBoxLayout *m_projectRows;
@@ -138,7 +135,7 @@ private:
     ToneLabel *m_appsCount;
     QWidget *m_appsBox;
     QVBoxLayout *m_appFlow;
-    QPointer<ui::territory::AppsGrid> m_appsGrid;
+    QPointer<ui::common::AppsGrid> m_appsGrid;
     QList<Discovery::App> m_gridApps;
     PrimaryButton *m_launch;
 };

@@ -68,8 +68,8 @@ QWidget *OnboardingFlow::makeStep(Step step)
         // The step's state starts afresh each time it is shown; only settings written stay.
         // The model lives as long as its step (which may still fade out after the next one arrives).
         auto *model = new GroundModel(m_context.preferences, m_options.installedApps);
-        ui::territory::SiteList::FeedLookup lookup =
-            m_options.feedLookup ? m_options.feedLookup : ui::territory::SiteList::lookupOf(m_context.engine);
+        ui::common::SiteList::FeedLookup lookup =
+            m_options.feedLookup ? m_options.feedLookup : ui::common::SiteList::lookupOf(m_context.engine);
         auto *ground = new GroundStep(
             env, *model, m_context.agent, std::move(lookup), [this] { go(Step::ai); }, [this] { launch(); });
         model->setParent(ground);

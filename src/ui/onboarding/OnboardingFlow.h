@@ -1,8 +1,8 @@
 #pragma once
 
 #include "agent/AgentSetup.h"
+#include "ui/common/SiteList.h"
 #include "ui/onboarding/GroundModel.h"
-#include "ui/territory/SiteList.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,7 +31,7 @@ public:
     struct Options {
         AgentSetup::Options setup;
         GroundModel::AppSource installedApps;
-        ui::territory::SiteList::FeedLookup feedLookup;
+        ui::common::SiteList::FeedLookup feedLookup;
         static Options standard();
     };
 

@@ -67,22 +67,6 @@ protected:
     void changeEvent(QEvent *event) override;
 };
 
-// A quiet framed button: a semibold label on the fill colour, radius `radius`, `height` high.
-class FramedButton final : public design::ActionButton {
-    Q_OBJECT
-public:
-    FramedButton(const design::Environment &env, const QString &title, qreal fontSize = 12, int height = 26,
-                 qreal radius = 7, QWidget *parent = nullptr);
-    QSize sizeHint() const override;
-
-protected:
-    void paintContent(QPainter &painter, const QRectF &rect) override;
-
-private:
-    qreal m_fontSize;
-    qreal m_radius;
-};
-
 // A rounded card painted with a theme fill and an optional border drawn inside it.
 class Card final : public QWidget {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
-#include "ui/topic/KeyedButton.h"
+#include "ui/common/KeyedButton.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -14,7 +14,7 @@
 namespace pelko::ui::program {
 
 using namespace design;
-using topic::KeyedButton;
+using common::KeyedButton;
 
 namespace {
 
@@ -40,7 +40,7 @@ QAbstractButton *ActionButtons::keyed(const Environment &env, const QString &lab
 QAbstractButton *ActionButtons::primary(const Environment &env, const QString &label, const QString &key,
                                         const std::optional<QString> &symbol, bool compact, QWidget *parent)
 {
-    return finish(new topic::PrimaryActionButton(env, label, key, symbol.value_or(QString()), compact, parent),
+    return finish(new common::PrimaryActionButton(env, label, key, symbol.value_or(QString()), compact, parent),
                   QStringLiteral("primaryButton"), key);
 }
 

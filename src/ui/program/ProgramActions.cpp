@@ -1,6 +1,6 @@
 #include "ui/program/ProgramActions.h"
 
-#include "ui/inbox/InboxNavigation.h"
+#include "ui/common/InboxNavigation.h"
 
 #include <QCoreApplication>
 
@@ -121,7 +121,7 @@ QString Ratings::question()
 
 std::optional<QUuid> Advance::afterLeaving(const QList<Topic> &shown, const QUuid &acted)
 {
-    return inbox::InboxNavigation::nextAfterDecision(shown, acted);
+    return common::InboxNavigation::nextAfterDecision(shown, acted);
 }
 
 std::optional<QUuid> Advance::afterRating(const QList<Topic> &shown, const QUuid &rated)

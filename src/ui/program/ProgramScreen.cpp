@@ -11,15 +11,15 @@
 #include "model/Preferences.h"
 #include "model/Tier.h"
 #include "model/TopicStore.h"
-#include "ui/inbox/InboxNavigation.h"
-#include "ui/inbox/TriageCard.h"
+#include "ui/common/DeepenButton.h"
+#include "ui/common/InboxNavigation.h"
+#include "ui/common/TopicInspector.h"
+#include "ui/common/TriageCard.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/program/BudgetGauge.h"
 #include "ui/program/InkText.h"
 #include "ui/program/ProgramKeys.h"
 #include "ui/program/ProgramTimeline.h"
-#include "ui/topic/DeepenButton.h"
-#include "ui/topic/TopicInspector.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -118,7 +118,7 @@ void ProgramScreen::moveSelection(int step)
 {
     const QList<Topic> order = navigationOrder();
     const auto at = current();
-    if (const auto id = inbox::InboxNavigation::moved(order, at ? std::optional<QUuid>(at->id) : std::nullopt, step))
+    if (const auto id = common::InboxNavigation::moved(order, at ? std::optional<QUuid>(at->id) : std::nullopt, step))
         select(*id);
 }
 
@@ -214,7 +214,7 @@ QWidget *ProgramScreen::actionsFor(const Topic &topic, bool compact, QWidget *pa
     QBoxLayout *layout = compact ? static_cast<QBoxLayout *>(new QHBoxLayout(area)) : new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(compact ? 6 : 10);
-    layout->addWidget(new topic::DeepenButton(m_context, topic, compact, area));
+    layout->addWidget(new common::DeepenButton(m_context, topic, compact, area));
     layout->addWidget(decisionRow(compact, area));
     return area;
 }

@@ -5,10 +5,10 @@
 #include "design/ContentInsets.h"
 #include "design/PictureFade.h"
 #include "platform/Motion.h"
-#include "ui/inbox/TopicList.h"
-#include "ui/inbox/TriageCard.h"
+#include "ui/common/TopicInspector.h"
+#include "ui/common/TopicList.h"
+#include "ui/common/TriageCard.h"
 #include "ui/program/ActionButtons.h"
-#include "ui/topic/TopicInspector.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -40,7 +40,7 @@ void SectionScreen::start()
 
 void SectionScreen::serveRequestedTopic()
 {
-    if (inbox::TopicList::takeRequestedTopic(m_context.ui, listModel(), m_selection))
+    if (common::TopicList::takeRequestedTopic(m_context.ui, listModel(), m_selection))
         refresh();
 }
 
@@ -73,13 +73,13 @@ void SectionScreen::showTopic(const std::optional<Topic> &topic)
     }
 
     if (reading) {
-        m_card = new inbox::TriageCard(m_context, *topic, true, m_slot);
+        m_card = new common::TriageCard(m_context, *topic, true, m_slot);
         m_card->show();
         m_bar = new ActionCapsule(this);
         m_bar->row()->addWidget(actionsFor(*topic, true, m_bar));
         m_bar->show();
     } else {
-        m_inspector = new topic::TopicInspector(m_context, topic->id, this);
+        m_inspector = new common::TopicInspector(m_context, topic->id, this);
         m_inspector->setKicker(kickerFor(*topic));
         m_inspector->setActions(actionsFor(*topic, false, nullptr));
         m_inspector->show();

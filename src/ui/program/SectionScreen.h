@@ -25,13 +25,10 @@ struct AppContext;
 class TopicListModel;
 } // namespace pelko::app
 
-namespace pelko::ui::inbox {
-class TriageCard;
-}
-
-namespace pelko::ui::topic {
+namespace pelko::ui::common {
 class TopicInspector;
-}
+class TriageCard;
+} // namespace pelko::ui::common
 
 namespace pelko::ui::program {
 
@@ -72,8 +69,8 @@ public:
     // Moves the selection `step` topics along the screen's order, kept inside it.
     virtual void moveSelection(int step) = 0;
 
-    topic::TopicInspector *inspector() const { return m_inspector; }
-    inbox::TriageCard *card() const { return m_card; }
+    common::TopicInspector *inspector() const { return m_inspector; }
+    common::TriageCard *card() const { return m_card; }
     ActionCapsule *bar() const { return m_bar; }
     // The action buttons on show (the inspector's, or the reading bar's), in order.
     QList<QAbstractButton *> actionButtons() const { return m_buttons; }
@@ -125,9 +122,9 @@ protected:
 
     const app::AppContext &m_context;
     QWidget *m_slot;
-    inbox::TriageCard *m_card = nullptr;
+    common::TriageCard *m_card = nullptr;
     ActionCapsule *m_bar = nullptr;
-    topic::TopicInspector *m_inspector = nullptr;
+    common::TopicInspector *m_inspector = nullptr;
     QList<QAbstractButton *> m_buttons;
     std::optional<QUuid> m_selection;
 

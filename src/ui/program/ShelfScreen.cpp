@@ -8,16 +8,16 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/TopicStore.h"
-#include "ui/inbox/InboxNavigation.h"
-#include "ui/inbox/TopicList.h"
-#include "ui/inbox/TriageCard.h"
-#include "ui/onboarding/TriageHint.h"
+#include "ui/common/DeepenButton.h"
+#include "ui/common/InboxNavigation.h"
+#include "ui/common/TopicInspector.h"
+#include "ui/common/TopicList.h"
+#include "ui/common/TriageCard.h"
+#include "ui/common/TriageHint.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/program/InkText.h"
 #include "ui/program/ProgramKeys.h"
 #include "ui/program/ShelfRowDelegate.h"
-#include "ui/topic/DeepenButton.h"
-#include "ui/topic/TopicInspector.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -65,22 +65,22 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     m_pane = new ShelfPane(this);
     auto *paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(8, 8, 8, 8);
-    m_list = new inbox::TopicList(
+    m_list = new common::TopicList(
         context.design, m_model,
         kind == ShelfKind::reserve ? QStringLiteral("reserveList") : QStringLiteral("libraryList"), m_pane);
     m_delegate = new ShelfRowDelegate(
         context.design, kind, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
     paneLayout->addWidget(m_list);
-    connect(m_list, &inbox::TopicList::topicPressed, this, [this](const QUuid &id) {
+    connect(m_list, &common::TopicList::topicPressed, this, [this](const QUuid &id) {
         select(id);
         setFocus(Qt::MouseFocusReason);
     });
 
-    m_hint = new onboarding::TriageHint(context, hintFallback(), this);
+    m_hint = new common::TriageHint(context, hintFallback(), this);
     m_hint->setFont(Theme::captionFont());
 
-    connect(m_list, &inbox::TopicList::rowsChanged, this, &ShelfScreen::refresh);
+    connect(m_list, &common::TopicList::rowsChanged, this, &ShelfScreen::refresh);
     start();
 }
 
@@ -91,7 +91,7 @@ const QList<Topic> &ShelfScreen::topics() const
 
 std::optional<Topic> ShelfScreen::current() const
 {
-    const auto row = inbox::InboxNavigation::currentRow(topics(), m_selection);
+    const auto row = common::InboxNavigation::currentRow(topics(), m_selection);
     if (!row)
         return std::nullopt;
     return topics().at(*row);
@@ -116,7 +116,7 @@ void ShelfScreen::moveSelection(int step)
 {
     const auto shown = current();
     if (const auto id =
-            inbox::InboxNavigation::moved(topics(), shown ? std::optional<QUuid>(shown->id) : std::nullopt, step))
+            common::InboxNavigation::moved(topics(), shown ? std::optional<QUuid>(shown->id) : std::nullopt, step))
         select(*id);
 }
 
@@ -161,7 +161,7 @@ void ShelfScreen::refresh()
 
 void ShelfScreen::syncList()
 {
-    const auto row = inbox::InboxNavigation::currentRow(topics(), m_selection);
+    const auto row = common::InboxNavigation::currentRow(topics(), m_selection);
     QItemSelectionModel *selection = m_list->selectionModel();
     if (!row) {
         selection->clear();

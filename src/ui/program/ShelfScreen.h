@@ -4,13 +4,10 @@
 #include "ui/program/ProgramActions.h"
 #include "ui/program/SectionScreen.h"
 
-namespace pelko::onboarding {
-class TriageHint;
-}
-
-namespace pelko::ui::inbox {
+namespace pelko::ui::common {
 class TopicList;
-}
+class TriageHint;
+} // namespace pelko::ui::common
 
 namespace pelko::ui::program {
 
@@ -43,8 +40,8 @@ public:
     // Rates the topic on show; from the reading card (`advance`) the next topic comes on show.
     void rate(Worth worth, bool advance);
 
-    inbox::TopicList *list() const { return m_list; }
-    onboarding::TriageHint *hint() const { return m_hint; }
+    common::TopicList *list() const { return m_list; }
+    common::TriageHint *hint() const { return m_hint; }
     // The rating button that carries the ring, or null.
     QAbstractButton *ringedButton() const;
 
@@ -70,8 +67,8 @@ private:
     ShelfRowDelegate *m_delegate;
 
     QWidget *m_pane;
-    inbox::TopicList *m_list;
-    onboarding::TriageHint *m_hint;
+    common::TopicList *m_list;
+    common::TriageHint *m_hint;
 };
 
 // The screens the main window makes for the two shelves.

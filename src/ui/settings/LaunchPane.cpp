@@ -12,7 +12,7 @@
 #include "model/Json.h"
 #include "model/Preferences.h"
 #include "platform/core/KeyValueStore.h"
-#include "ui/onboarding/AgentSetupTile.h"
+#include "ui/common/AgentSetupTile.h"
 #include "ui/settings/SettingsForm.h"
 
 #include <QComboBox>
@@ -75,11 +75,11 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent) : QWidge
     tileRow->setContentsMargins(10, 10, 10, 10);
     tileRow->setSpacing(10);
     for (EngineAgent agent : EngineAgent::all()) {
-        auto *tile = new onboarding::AgentSetupTile(context.design, *m_setup, agent, tiles);
+        auto *tile = new common::AgentSetupTile(context.design, *m_setup, agent, tiles);
         tile->setMinimumWidth(0);
         tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         // The tile tells only a pick of a ready agent; the others offer their install or sign-in.
-        connect(tile, &onboarding::AgentSetupTile::picked, this, [this, agent] { pick(agent); });
+        connect(tile, &common::AgentSetupTile::picked, this, [this, agent] { pick(agent); });
         tileRow->addWidget(tile);
         m_tiles.append(tile);
     }
@@ -88,7 +88,7 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent) : QWidge
     auto *quota = new QWidget;
     auto *quotaRow = new QHBoxLayout(quota);
     quotaRow->setContentsMargins(12, 8, 12, 10);
-    quotaRow->addWidget(new onboarding::QuotaLine(context.design, quota));
+    quotaRow->addWidget(new common::QuotaLine(context.design, quota));
     agents->addRow(quota);
 
     // Terminal.
@@ -195,7 +195,7 @@ void LaunchPane::pick(EngineAgent agent)
 void LaunchPane::showAgent()
 {
     const auto statuses = m_setup->statuses();
-    for (onboarding::AgentSetupTile *tile : std::as_const(m_tiles))
+    for (common::AgentSetupTile *tile : std::as_const(m_tiles))
         tile->setChosen(tile->agent() == m_agent &&
                         statuses.value(tile->agent(), EngineAgent::Status::NotInstalled) == EngineAgent::Status::Ready);
     m_terminalRow->setHelp(terminalHelp(m_agent));

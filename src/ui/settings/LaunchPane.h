@@ -19,7 +19,7 @@ struct AppContext;
 namespace pelko {
 class AgentSetup;
 }
-namespace pelko::onboarding {
+namespace pelko::ui::common {
 class AgentSetupTile;
 }
 namespace pelko::design {
@@ -47,7 +47,7 @@ public:
     static QString terminalHelp(EngineAgent agent);
 
     EngineAgent agent() const { return m_agent; }
-    QList<onboarding::AgentSetupTile *> agentTiles() const { return m_tiles; }
+    QList<common::AgentSetupTile *> agentTiles() const { return m_tiles; }
     design::Switch *openAtLoginSwitch() const { return m_login; }
     // The last failure of the open-at-login switch, empty when none.
     QString loginError() const;
@@ -70,7 +70,7 @@ private:
     EngineAgent m_agent = EngineAgent::Claude;
     std::unique_ptr<AgentSetup> m_ownSetup;
     AgentSetup *m_setup = nullptr;
-    QList<onboarding::AgentSetupTile *> m_tiles;
+    QList<common::AgentSetupTile *> m_tiles;
     QComboBox *m_terminal;
     SettingsRow *m_terminalRow;
     design::Switch *m_login;

@@ -9,8 +9,8 @@
 #include "model/Json.h"
 #include "model/Preferences.h"
 #include "platform/DesktopNotifications.h"
-#include "ui/settings/ScheduleEdits.h"
-#include "ui/settings/ScheduleFields.h"
+#include "ui/common/ScheduleEdits.h"
+#include "ui/common/ScheduleFields.h"
 #include "ui/settings/SettingsForm.h"
 
 #include <QComboBox>
@@ -154,10 +154,10 @@ NotificationsPane::NotificationsPane(const app::AppContext &context, PermissionC
     connect(m_day, &QComboBox::activated, this, [this](int index) {
         const int day = m_day->itemData(index).toInt();
         m_context.preferences.editReminder(
-            [day](Schedule &reminder) { reminder = ScheduleEdits::withDay(reminder, day); });
+            [day](Schedule &reminder) { reminder = common::ScheduleEdits::withDay(reminder, day); });
     });
     whenRow->addWidget(m_day);
-    m_time = scheduleTimeField(
+    m_time = common::scheduleTimeField(
         prefs, &Preferences::reminderChanged, [&prefs]() -> const Schedule & { return prefs.reminder(); },
         [&prefs](const std::function<void(Schedule &)> &change) { prefs.editReminder(change); }, 17);
     m_time->setAccessibleName(tr("Heure du rappel"));
@@ -217,7 +217,7 @@ void NotificationsPane::showReminder()
     m_options->setRowVisible(m_when, prefs.notifyReminder());
     const Schedule &reminder = prefs.reminder();
     const QSignalBlocker blockDay(m_day);
-    m_day->setCurrentIndex(m_day->findData(ScheduleEdits::reminderDay(reminder)));
+    m_day->setCurrentIndex(m_day->findData(common::ScheduleEdits::reminderDay(reminder)));
 }
 
 } // namespace pelko::ui::settings

@@ -8,7 +8,7 @@
 #include "design/Theme.h"
 #include "model/DurationText.h"
 #include "model/Preferences.h"
-#include "ui/settings/ScheduleEdits.h"
+#include "ui/common/ScheduleEdits.h"
 #include "ui/settings/SettingsForm.h"
 
 #include <QHBoxLayout>
@@ -49,7 +49,7 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
     m_slider->setTickInterval(60);
     m_slider->setAccessibleName(tr("Temps de veille par semaine"));
     connect(m_slider, &QSlider::valueChanged, this, [this](int minutes) {
-        m_context.preferences.setWeeklyMinutes(ScheduleEdits::budgetMinutes(minutes / 60.0));
+        m_context.preferences.setWeeklyMinutes(common::ScheduleEdits::budgetMinutes(minutes / 60.0));
         showBudget();
     });
     sliderRow->addWidget(m_slider);
@@ -63,9 +63,9 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
 
     // Passages du pelko.
     SettingsSection *runs = form->addSection(tr("Passages du pelko"));
-    m_days = new WeekdayChips(context.design, prefs);
+    m_days = new common::WeekdayChips(context.design, prefs);
     runs->addRow(new SettingsRow(tr("Jours"), QString(), m_days));
-    m_time = searchTimeField(prefs);
+    m_time = common::searchTimeField(prefs);
     m_time->setAccessibleName(tr("Heure"));
     runs->addRow(new SettingsRow(tr("Heure"),
                                  tr("Ton ordi doit être allumé ; sinon je te propose la fouille au réveil."), m_time));
@@ -107,10 +107,10 @@ void WatchPane::showBudget()
     const int minutes = m_context.preferences.weeklyMinutes();
     m_budget->setText(durationText(minutes));
     const QSignalBlocker block(m_slider);
-    m_slider->setValue(int(std::lround(ScheduleEdits::sliderHours(minutes) * 60)));
+    m_slider->setValue(int(std::lround(common::ScheduleEdits::sliderHours(minutes) * 60)));
 }
 
-QList<DayChip *> WatchPane::dayChips() const
+QList<common::DayChip *> WatchPane::dayChips() const
 {
     return m_days->chips();
 }

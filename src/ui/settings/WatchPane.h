@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/ScheduleFields.h"
+#include "ui/common/ScheduleFields.h"
 
 #include <QWidget>
 
@@ -28,7 +28,7 @@ public:
 
     QSlider *budgetSlider() const { return m_slider; }
     QString budgetText() const;
-    QList<DayChip *> dayChips() const;
+    QList<common::DayChip *> dayChips() const;
     QTimeEdit *timeField() const { return m_time; }
     QString territorySummary() const;
 
@@ -38,7 +38,7 @@ private:
     const app::AppContext &m_context;
     design::ElidedLabel *m_budget;
     QSlider *m_slider;
-    WeekdayChips *m_days;
+    common::WeekdayChips *m_days;
     QTimeEdit *m_time;
     SettingsRow *m_territory;
 };

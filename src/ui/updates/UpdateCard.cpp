@@ -7,6 +7,7 @@
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
+#include "ui/common/FilledButton.h"
 #include "ui/updates/UpdatePieces.h"
 
 #include <QHBoxLayout>
@@ -77,7 +78,7 @@ UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &update
     actions->setContentsMargins(0, 0, 0, 0);
     m_text = new design::TextAction(env, QString(), Theme::systemFont(12.5, QFont::DemiBold),
                                     design::AccentPalette::of(env.accent.value()).deep, m_actions);
-    m_filled = new FilledButton(env, QString(), 12.5, 28, m_actions);
+    m_filled = new common::FilledButton(env, QString(), 12.5, 28, m_actions);
     actions->addWidget(m_text, 0, Qt::AlignVCenter);
     actions->addStretch(1);
     actions->addWidget(m_filled, 0, Qt::AlignVCenter);

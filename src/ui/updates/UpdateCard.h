@@ -13,9 +13,12 @@ class ElidedLabel;
 class TextAction;
 } // namespace pelko::design
 
+namespace pelko::ui::common {
+class FilledButton;
+}
+
 namespace pelko::ui::updates {
 
-class FilledButton;
 class ProgressLine;
 class Spinner;
 
@@ -41,7 +44,7 @@ public:
     QString subtitleText() const;
     QString phaseText() const;
     design::TextAction *textAction() const { return m_text; }
-    FilledButton *filledButton() const { return m_filled; }
+    common::FilledButton *filledButton() const { return m_filled; }
     ProgressLine *progressLine() const { return m_progress; }
 
 protected:
@@ -61,7 +64,7 @@ private:
     Spinner *m_spinner;
     QWidget *m_actions;
     design::TextAction *m_text;
-    FilledButton *m_filled;
+    common::FilledButton *m_filled;
 };
 
 } // namespace pelko::ui::updates

@@ -10,6 +10,7 @@
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
 #include "platform/core/Updater.h"
+#include "ui/common/FilledButton.h"
 #include "ui/updates/UpdatePieces.h"
 
 #include <QHBoxLayout>
@@ -119,8 +120,8 @@ UpdateNotesSheet::UpdateNotesSheet(const app::AppContext &context, QWidget *pare
     connect(m_later, &QAbstractButton::clicked, this, &UpdateNotesSheet::later);
     buttons->addWidget(m_later, 0, Qt::AlignVCenter);
     // Where the framework cannot install by itself, the button hands over the download page.
-    m_install = new FilledButton(env, framework.installsInPlace() ? tr("Installer et relancer") : tr("Installer"), 13,
-                                 30, this);
+    m_install = new common::FilledButton(
+        env, framework.installsInPlace() ? tr("Installer et relancer") : tr("Installer"), 13, 30, this);
     if (!framework.installsInPlace())
         m_install->setToolTip(tr("Ouvre la page de téléchargement dans ton navigateur."));
     connect(m_install, &QAbstractButton::clicked, this, [this] { m_updater.install(); });

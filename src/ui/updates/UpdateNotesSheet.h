@@ -14,9 +14,12 @@ namespace pelko::platform {
 class Updater;
 }
 
+namespace pelko::ui::common {
+class FilledButton;
+}
+
 namespace pelko::ui::updates {
 
-class FilledButton;
 class QuietButton;
 
 // The release-notes sheet "Quoi de neuf": the version found and the one in use, the notes as a
@@ -37,7 +40,7 @@ public:
 
     QStringList shownNotes() const { return m_shownNotes; }
     design::Switch *automaticSwitch() const { return m_automatic; }
-    FilledButton *installButton() const { return m_install; }
+    common::FilledButton *installButton() const { return m_install; }
     QuietButton *laterButton() const { return m_later; }
 
 protected:
@@ -50,7 +53,7 @@ private:
     platform::Updater &m_updater;
     QStringList m_shownNotes;
     design::Switch *m_automatic = nullptr;
-    FilledButton *m_install = nullptr;
+    common::FilledButton *m_install = nullptr;
     QuietButton *m_later = nullptr;
 };
 

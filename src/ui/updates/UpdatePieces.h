@@ -26,26 +26,6 @@ private:
     int m_side;
 };
 
-// A filled action: a bold white title on the accent's fixed colour, radius 8, `height` high,
-// padded by 14 on each side. Return in its window runs it when it is the default one.
-class FilledButton final : public design::ActionButton {
-    Q_OBJECT
-
-public:
-    FilledButton(const design::Environment &env, const QString &title, qreal fontSize = 12.5, int height = 28,
-                 QWidget *parent = nullptr);
-    void setTitle(const QString &title);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintContent(QPainter &painter, const QRectF &rect) override;
-    void changeEvent(QEvent *event) override;
-
-private:
-    qreal m_fontSize;
-};
-
 // A quiet push button: a semibold title on the quiet fill with a thin border, radius 7.
 class QuietButton final : public design::ActionButton {
     Q_OBJECT

@@ -4,11 +4,11 @@
 #include "InboxFixtures.h"
 
 #include "support/Screens.h"
-#include "ui/inbox/CorrectionEditor.h"
-#include "ui/inbox/CriteriaRow.h"
-#include "ui/inbox/PillButton.h"
-#include "ui/inbox/ReasonChip.h"
-#include "ui/inbox/ScoreChip.h"
+#include "ui/common/CorrectionEditor.h"
+#include "ui/common/CriteriaRow.h"
+#include "ui/common/PillButton.h"
+#include "ui/common/ReasonChip.h"
+#include "ui/common/ScoreChip.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,7 +19,7 @@
 #include <functional>
 
 using namespace pelko;
-using namespace pelko::ui::inbox;
+using namespace pelko::ui::common;
 
 namespace {
 

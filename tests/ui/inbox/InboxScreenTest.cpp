@@ -5,15 +5,15 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "support/Screens.h"
+#include "ui/common/InboxNavigation.h"
+#include "ui/common/PillButton.h"
+#include "ui/common/TriageCard.h"
+#include "ui/common/TriageHint.h"
 #include "ui/inbox/DecisionGhost.h"
 #include "ui/inbox/InboxKeys.h"
-#include "ui/inbox/InboxNavigation.h"
 #include "ui/inbox/InboxRowDelegate.h"
 #include "ui/inbox/InboxScreen.h"
-#include "ui/inbox/PillButton.h"
 #include "ui/inbox/TriageBar.h"
-#include "ui/inbox/TriageCard.h"
-#include "ui/onboarding/TriageHint.h"
 
 #include <QKeyEvent>
 #include <QListView>
@@ -25,6 +25,7 @@
 
 using namespace pelko;
 using namespace pelko::ui::inbox;
+using namespace pelko::ui::common;
 
 namespace {
 

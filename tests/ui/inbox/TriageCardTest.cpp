@@ -4,14 +4,14 @@
 #include "design/PanelTextArea.h"
 #include "model/TopicStore.h"
 #include "support/Screens.h"
-#include "ui/inbox/BriefReading.h"
-#include "ui/inbox/CorrectionEditor.h"
-#include "ui/inbox/CorrectionRules.h"
-#include "ui/inbox/CriteriaRow.h"
-#include "ui/inbox/PillButton.h"
-#include "ui/inbox/ReasonChip.h"
-#include "ui/inbox/ScoreChip.h"
-#include "ui/inbox/TriageCard.h"
+#include "ui/common/BriefReading.h"
+#include "ui/common/CorrectionEditor.h"
+#include "ui/common/CorrectionRules.h"
+#include "ui/common/CriteriaRow.h"
+#include "ui/common/PillButton.h"
+#include "ui/common/ReasonChip.h"
+#include "ui/common/ScoreChip.h"
+#include "ui/common/TriageCard.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 using namespace pelko;
-using namespace pelko::ui::inbox;
+using namespace pelko::ui::common;
 
 namespace {
 

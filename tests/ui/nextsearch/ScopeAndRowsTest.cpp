@@ -5,16 +5,16 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/common/AppsGrid.h"
+#include "ui/common/ScheduleFields.h"
+#include "ui/common/TrustLine.h"
+#include "ui/common/TrustedSitesRow.h"
 #include "ui/nextsearch/NextSearchPanel.h"
 #include "ui/nextsearch/NextSearchState.h"
 #include "ui/nextsearch/PendingRow.h"
 #include "ui/nextsearch/PendingSource.h"
 #include "ui/nextsearch/ScheduleEditor.h"
 #include "ui/nextsearch/ScopeChip.h"
-#include "ui/nextsearch/TrustLine.h"
-#include "ui/settings/ScheduleFields.h"
-#include "ui/territory/AppsGrid.h"
-#include "ui/territory/TrustedSitesRow.h"
 
 #include <QAction>
 #include <QDir>
@@ -182,14 +182,14 @@ TEST(NextSearchPanel, ScopeChipsInTheirOrderWithCountsRadiusAndTrustLine)
     ctx.preferences.setRadiusLevel(0);
     EXPECT_TRUE(panel.trustLine()->text().startsWith(QStringLiteral("J’envoie à Claude")));
     EXPECT_EQ(panel.scopeChips().last()->detail(), QStringLiteral("chez toi"));
-    EXPECT_NE(panel.findChild<territory::TrustedSitesRow *>(), nullptr) << "the trusted sites are edited in the panel";
+    EXPECT_NE(panel.findChild<common::TrustedSitesRow *>(), nullptr) << "the trusted sites are edited in the panel";
 
     // The applications editor: read again at each opening; a click sets one aside at once.
     panel.show();
     QTest::mouseClick(panel.appsChip(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.appsEditor() && panel.appsEditor()->isVisible(); }, 10000));
     EXPECT_EQ(panel.appReads(), 2);
-    auto *grid = panel.appsEditor()->findChild<territory::AppsGrid *>();
+    auto *grid = panel.appsEditor()->findChild<common::AppsGrid *>();
     ASSERT_NE(grid, nullptr);
     std::optional<int> kate;
     const auto tiles = grid->tiles();
@@ -216,7 +216,7 @@ TEST(ScheduleEditor, DaysAndTimeAreStoredAtOnce)
     test::TestContext ctx;
     ctx.preferences.setSchedule(Schedule{{2}, 8, 0});
     ScheduleEditor editor(ctx.context.design, ctx.preferences);
-    const QList<settings::DayChip *> chips = editor.days()->chips();
+    const QList<common::DayChip *> chips = editor.days()->chips();
     ASSERT_EQ(chips.size(), 7);
     EXPECT_EQ(chips.front()->weekday(), 2) << "Monday first";
     EXPECT_EQ(chips.back()->weekday(), 1) << "Sunday last";

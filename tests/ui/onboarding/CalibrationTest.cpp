@@ -2,8 +2,8 @@
 #include "model/Preferences.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/common/TriageHint.h"
 #include "ui/onboarding/CalibrationSheet.h"
-#include "ui/onboarding/TriageHint.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -12,6 +12,7 @@
 
 using namespace pelko;
 using namespace pelko::onboarding;
+using namespace pelko::ui::common;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/Feeds.h"
-#include "ui/territory/SiteList.h"
+#include "ui/common/SiteList.h"
 
 #include <QHash>
 #include <QPointer>
@@ -23,7 +23,7 @@ struct FeedAnswers {
     QStringList asked;
     QPointer<QTimer> hold;
 
-    ui::territory::SiteList::FeedLookup lookup()
+    ui::common::SiteList::FeedLookup lookup()
     {
         return [this](QString address, bool) { return answer(this, std::move(address)); };
     }

@@ -9,7 +9,8 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
-#include "ui/onboarding/AgentSetupTile.h"
+#include "ui/common/AgentSetupTile.h"
+#include "ui/common/TrustedSitesRow.h"
 #include "ui/onboarding/AiStep.h"
 #include "ui/onboarding/FeedAnswers.h"
 #include "ui/onboarding/FinishSteps.h"
@@ -17,7 +18,6 @@
 #include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingFlow.h"
 #include "ui/onboarding/OnboardingPieces.h"
-#include "ui/territory/TrustedSitesRow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +37,7 @@
 
 using namespace pelko;
 using namespace pelko::onboarding;
+using namespace pelko::ui::common;
 using namespace std::chrono_literals;
 using Step = OnboardingFlow::Step;
 

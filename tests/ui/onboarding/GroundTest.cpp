@@ -2,13 +2,13 @@
 #include "reading/Manifest.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
-#include "ui/nextsearch/TrustLine.h"
+#include "ui/common/AppsGrid.h"
+#include "ui/common/TrustLine.h"
+#include "ui/common/TrustedSitesRow.h"
 #include "ui/onboarding/FeedAnswers.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingPieces.h"
-#include "ui/territory/AppsGrid.h"
-#include "ui/territory/TrustedSitesRow.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -246,7 +246,7 @@ TEST(GroundStep, TheAppsGridEditsTheStepsOwnChoice)
     GroundStep step(g.ctx.context.design, g.model, g.ctx.agent, g.feeds.lookup(), {}, [] {});
     step.resize(880, 760);
     step.show();
-    auto *grid = step.findChild<ui::territory::AppsGrid *>();
+    auto *grid = step.findChild<ui::common::AppsGrid *>();
     ASSERT_NE(grid, nullptr);
     std::optional<int> kate;
     const auto tiles = grid->tiles();
@@ -257,7 +257,7 @@ TEST(GroundStep, TheAppsGridEditsTheStepsOwnChoice)
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->tileRect(*kate).center());
     EXPECT_TRUE(g.model.excluded().contains(QStringLiteral("Kate")));
     EXPECT_TRUE(g.ctx.preferences.excludedApps().isEmpty()) << "nothing written before the launch";
-    grid = step.findChild<ui::territory::AppsGrid *>();
+    grid = step.findChild<ui::common::AppsGrid *>();
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->tileRect(*kate).center());
     EXPECT_FALSE(g.model.excluded().contains(QStringLiteral("Kate")));
 }
@@ -276,7 +276,7 @@ TEST(GroundStep, TheSitesRowEditsTheStepsOwnList)
     EXPECT_TRUE(step.trustLine()->text().contains("Claude")) << step.trustLine()->text().toStdString();
     EXPECT_FALSE(step.launchButton()->isEnabled());
 
-    ui::territory::TrustedSitesRow *row = step.sitesRow();
+    ui::common::TrustedSitesRow *row = step.sitesRow();
     EXPECT_TRUE(step.siteField()->isVisible()) << "the field shows before any site is listed";
     for (const char *typed : {"  https://www.Example.com/Blog/ ", "lwn.net", "example.com/Blog", "pas un site"}) {
         step.siteField()->clear();

@@ -5,14 +5,14 @@
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/onboarding/AgentSetupTile.h"
+#include "ui/common/AgentSetupTile.h"
+#include "ui/common/TriageHint.h"
+#include "ui/common/TrustedSitesRow.h"
 #include "ui/onboarding/CalibrationSheet.h"
 #include "ui/onboarding/FeedAnswers.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingPieces.h"
-#include "ui/onboarding/TriageHint.h"
-#include "ui/territory/TrustedSitesRow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,6 +30,7 @@
 
 using namespace pelko;
 using namespace pelko::onboarding;
+using namespace pelko::ui::common;
 
 namespace {
 
@@ -237,8 +238,8 @@ TEST(OnboardingMotion, NewSiteChipComesIn)
     GroundStep &step = *g.step;
     bothMotions(g.ctx, [&](bool reduce) {
         const QString address = reduce ? QStringLiteral("lwn.net") : QStringLiteral("example.org");
-        ASSERT_EQ(step.sitesRow()->list().submit(address), ui::territory::SiteList::Submitted::added);
-        ui::territory::SiteChip *chip = nullptr;
+        ASSERT_EQ(step.sitesRow()->list().submit(address), ui::common::SiteList::Submitted::added);
+        ui::common::SiteChip *chip = nullptr;
         for (auto *c : step.sitesRow()->chips())
             if (c->site().address == address)
                 chip = c;

@@ -5,7 +5,9 @@
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/onboarding/AgentSetupTile.h"
+#include "ui/common/AgentSetupTile.h"
+#include "ui/common/TriageHint.h"
+#include "ui/common/TrustedSitesRow.h"
 #include "ui/onboarding/AiStep.h"
 #include "ui/onboarding/CalibrationSheet.h"
 #include "ui/onboarding/FeedAnswers.h"
@@ -13,8 +15,6 @@
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingFlow.h"
-#include "ui/onboarding/TriageHint.h"
-#include "ui/territory/TrustedSitesRow.h"
 
 #include <QHBoxLayout>
 #include <QTest>
@@ -23,6 +23,7 @@
 
 using namespace pelko;
 using namespace pelko::onboarding;
+using namespace pelko::ui::common;
 using Step = OnboardingFlow::Step;
 using Phase = AgentSetup::Phase;
 using Status = EngineAgent::Status;

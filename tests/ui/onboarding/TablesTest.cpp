@@ -1,7 +1,7 @@
 #include "search/SearchEngine.h"
-#include "ui/onboarding/AgentTileLook.h"
+#include "ui/common/AgentTileLook.h"
+#include "ui/common/CalibrationSummary.h"
 #include "ui/onboarding/AiStep.h"
-#include "ui/onboarding/CalibrationSummary.h"
 #include "ui/onboarding/FinishSteps.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/OnboardingFlow.h"
@@ -11,6 +11,7 @@
 
 using namespace pelko;
 using namespace pelko::onboarding;
+using namespace pelko::ui::common;
 using Phase = AgentSetup::Phase;
 using Status = EngineAgent::Status;
 using Area = AgentTileLook::Area;

@@ -5,14 +5,14 @@
 #include "design/PictureFade.h"
 #include "model/TopicStore.h"
 #include "platform/Motion.h"
-#include "ui/inbox/TriageCard.h"
+#include "ui/common/TopicInspector.h"
+#include "ui/common/TriageCard.h"
 #include "ui/main/MainWindow.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/program/BudgetGauge.h"
 #include "ui/program/ProgramScreen.h"
 #include "ui/program/ProgramTimeline.h"
 #include "ui/program/ShelfScreen.h"
-#include "ui/topic/TopicInspector.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,14 +5,14 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "support/Screens.h"
-#include "ui/inbox/TriageCard.h"
+#include "ui/common/TopicInspector.h"
+#include "ui/common/TriageCard.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/program/BudgetGauge.h"
 #include "ui/program/NextWeekRow.h"
 #include "ui/program/ProgramScreen.h"
 #include "ui/program/ProgramTimeline.h"
 #include "ui/program/TimelineRow.h"
-#include "ui/topic/TopicInspector.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

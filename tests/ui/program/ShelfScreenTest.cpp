@@ -4,11 +4,11 @@
 #include "app/UiState.h"
 #include "model/TopicStore.h"
 #include "support/Screens.h"
-#include "ui/inbox/TopicList.h"
-#include "ui/inbox/TriageCard.h"
-#include "ui/onboarding/TriageHint.h"
+#include "ui/common/TopicInspector.h"
+#include "ui/common/TopicList.h"
+#include "ui/common/TriageCard.h"
+#include "ui/common/TriageHint.h"
 #include "ui/program/ShelfScreen.h"
-#include "ui/topic/TopicInspector.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

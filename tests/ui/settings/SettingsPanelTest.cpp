@@ -11,12 +11,12 @@
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/onboarding/AgentSetupTile.h"
+#include "ui/common/AgentSetupTile.h"
+#include "ui/common/ScheduleEdits.h"
 #include "ui/settings/AppearancePane.h"
 #include "ui/settings/CapturePane.h"
 #include "ui/settings/LaunchPane.h"
 #include "ui/settings/NotificationsPane.h"
-#include "ui/settings/ScheduleEdits.h"
 #include "ui/settings/SettingsForm.h"
 #include "ui/settings/ShortcutRecorder.h"
 #include "ui/settings/WatchPane.h"
@@ -40,6 +40,7 @@
 
 using namespace pelko;
 using namespace pelko::ui::settings;
+using namespace pelko::ui::common;
 using app::SettingsPane;
 
 namespace {
@@ -483,8 +484,8 @@ TEST(LaunchPane, OnlyAReadyAgentIsPickedAndTheTerminalLineNamesIt)
     pane.applyStatuses(
         {{EngineAgent::Claude, EngineAgent::Status::Ready}, {EngineAgent::Codex, EngineAgent::Status::NotInstalled}});
     pane.show();
-    onboarding::AgentSetupTile *claude = pane.agentTiles().at(0);
-    onboarding::AgentSetupTile *codex = pane.agentTiles().at(1);
+    ui::common::AgentSetupTile *claude = pane.agentTiles().at(0);
+    ui::common::AgentSetupTile *codex = pane.agentTiles().at(1);
     EXPECT_TRUE(claude->isChosen()) << "the current agent, ready, is shown chosen";
     // A click on the tile's name, away from its install button.
     const QPoint name(16, 16);

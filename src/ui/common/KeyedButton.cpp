@@ -1,0 +1,176 @@
+#include "ui/common/KeyedButton.h"
+
+#include "design/AccentPalette.h"
+#include "design/Icons.h"
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "model/AccentTheme.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelko::ui::common {
+
+using namespace design;
+
+KeyedButton::Metrics KeyedButton::metrics(Kind kind, bool compact)
+{
+    if (kind == Kind::quiet)
+        return compact ? Metrics{38, 16, 8, 14, QFont::DemiBold, 10.5} : Metrics{36, 0, 7, 13.5, QFont::DemiBold, 10.5};
+    return compact ? Metrics{38, 16, 10, 14, QFont::DemiBold, 10.5} : Metrics{44, 0, 10, 14.5, QFont::Bold, 11};
+}
+
+std::optional<QKeySequence> KeyedButton::shortcutFor(const QString &key)
+{
+    if (key.size() != 1)
+        return std::nullopt;
+    // Qt names a letter key by its capital; the key alone, without Shift, matches it.
+    const QChar upper = key.at(0).toLower().toUpper();
+    if (upper.isSpace() || upper.isNull())
+        return std::nullopt;
+    return QKeySequence(QKeyCombination(Qt::NoModifier, Qt::Key(upper.unicode())));
+}
+
+KeyedButton::KeyedButton(const Environment &env, Kind kind, const QString &label, const QString &key, bool compact,
+                         QWidget *parent)
+    : ActionButton(env, Shape::capsule(), parent), m_kind(kind), m_label(label), m_key(key), m_capText(key),
+      m_compact(compact)
+{
+    setAccessibleName(label);
+    setSizePolicy(compact ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::NoFocus);
+    if (const auto sequence = shortcutFor(key))
+        setShortcutKeys(*sequence);
+    if (kind == Kind::primary)
+        connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void KeyedButton::setLabel(const QString &label)
+{
+    if (label == m_label)
+        return;
+    m_label = label;
+    setAccessibleName(label);
+    updateGeometry();
+    update();
+}
+
+void KeyedButton::setSymbol(const QString &symbol)
+{
+    if (symbol == m_symbol)
+        return;
+    m_symbol = symbol;
+    updateGeometry();
+    update();
+}
+
+void KeyedButton::setKeyCapText(const QString &text)
+{
+    m_capText = text;
+    updateGeometry();
+    update();
+}
+
+void KeyedButton::setShortcutKeys(const QKeySequence &sequence)
+{
+    delete m_shortcut;
+    m_shortcut = nullptr;
+    if (sequence.isEmpty())
+        return;
+    m_shortcut = new QShortcut(sequence, this);
+    m_shortcut->setContext(Qt::WindowShortcut);
+    connect(m_shortcut, &QShortcut::activated, this, [this] {
+        if (isEnabled())
+            click();
+    });
+}
+
+QFont KeyedButton::labelFont() const
+{
+    const Metrics m = metrics(m_kind, m_compact);
+    return Theme::systemFont(m.labelSize, m.labelWeight);
+}
+
+QFont KeyedButton::capFont() const
+{
+    return Theme::systemFont(metrics(m_kind, m_compact).capSize, QFont::Bold);
+}
+
+qreal KeyedButton::capWidth() const
+{
+    if (m_capText.isEmpty())
+        return 0;
+    if (m_kind == Kind::quiet)
+        return quietCapWidth;
+    return QFontMetricsF(capFont()).horizontalAdvance(m_capText) + 2 * primaryCapPadding;
+}
+
+qreal KeyedButton::contentWidth() const
+{
+    const Metrics m = metrics(m_kind, m_compact);
+    qreal width = QFontMetricsF(labelFont()).horizontalAdvance(m_label);
+    if (!m_symbol.isEmpty())
+        width += symbolSide + m.spacing;
+    if (!m_capText.isEmpty())
+        width += m.spacing + capWidth();
+    return width;
+}
+
+QSize KeyedButton::sizeHint() const
+{
+    const Metrics m = metrics(m_kind, m_compact);
+    return QSize(int(std::ceil(contentWidth() + 2 * m.padding)), int(m.height));
+}
+
+QSize KeyedButton::minimumSizeHint() const
+{
+    // Never narrower than the label and its key cap: a long label widens the button, never cut.
+    const Metrics m = metrics(m_kind, m_compact);
+    return QSize(int(std::ceil(contentWidth() + 2 * std::max<qreal>(m.padding, m_compact ? 0 : 8))), int(m.height));
+}
+
+void KeyedButton::paintContent(QPainter &painter, const QRectF &rect)
+{
+    const Metrics m = metrics(m_kind, m_compact);
+    const bool primary = m_kind == Kind::primary;
+    if (primary)
+        painter.fillPath(capsule(rect), AccentPalette::fixedColor(environment().accent.value()));
+    else if (!m_compact)
+        painter.fillPath(capsule(rect), Theme::fill().in(*this));
+
+    const QColor ink = primary ? Theme::onAccent() : Theme::ink().in(*this);
+    qreal x = rect.center().x() - contentWidth() / 2;
+    const qreal midY = rect.center().y();
+    if (!m_symbol.isEmpty()) {
+        Icons::paint(painter, QRectF(x, midY - symbolSide / 2, symbolSide, symbolSide), m_symbol, ink);
+        x += symbolSide + m.spacing;
+    }
+    const QFont font = labelFont();
+    const qreal labelWidth = QFontMetricsF(font).horizontalAdvance(m_label);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QRectF(x, rect.top(), labelWidth + 1, rect.height()), Qt::AlignLeft | Qt::AlignVCenter, m_label);
+    if (m_capText.isEmpty())
+        return;
+    x += labelWidth + m.spacing;
+    const QRectF cap(x, midY - capHeight / 2, capWidth(), capHeight);
+    QColor capFill = primary ? QColor(255, 255, 255) : Theme::fill().in(*this);
+    if (primary)
+        capFill.setAlphaF(0.25);
+    painter.fillPath(continuousRoundedRect(cap, capRadius), capFill);
+    painter.setFont(capFont());
+    painter.drawText(cap, Qt::AlignCenter, m_capText);
+}
+
+PrimaryActionButton::PrimaryActionButton(const Environment &env, const QString &label, const QString &key,
+                                         const QString &systemImage, bool compact, QWidget *parent)
+    : KeyedButton(env, Kind::primary, label, key, compact, parent)
+{
+    setSymbol(systemImage);
+}
+
+} // namespace pelko::ui::common

@@ -1,0 +1,23 @@
+#include "ui/common/ReadingSection.h"
+
+#include "design/ElidedLabel.h"
+#include "design/Theme.h"
+
+#include <QVBoxLayout>
+
+namespace pelko::ui::common {
+
+ReadingSection::ReadingSection(const QString &title, QWidget *content, QWidget *parent)
+    : QWidget(parent), m_title(title)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(new design::ElidedLabel(title, design::Theme::systemFont(16, QFont::DemiBold),
+                                              design::Theme::inkSecondary(), 0, this));
+    content->setParent(this);
+    column->addWidget(content);
+    setAccessibleName(title);
+}
+
+} // namespace pelko::ui::common

@@ -1,0 +1,97 @@
+#include "ui/common/ScheduleFields.h"
+
+#include "design/AccentPalette.h"
+#include "design/Shapes.h"
+#include "design/Theme.h"
+#include "judging/AppLanguage.h"
+#include "model/Preferences.h"
+#include "ui/common/ScheduleEdits.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QTimeEdit>
+
+namespace pelko::ui::common {
+
+using design::Theme;
+
+DayChip::DayChip(const design::Environment &env, int weekday, const QString &label, QWidget *parent)
+    : ActionButton(env, Shape::rounded(7), parent), m_weekday(weekday), m_label(label)
+{
+    setFixedSize(28, 28);
+    setAccessibleName(label);
+    connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void DayChip::setSelected(bool selected)
+{
+    m_selected = selected;
+    setAccessibleDescription(selected ? tr("choisi") : QString());
+    update();
+}
+
+void DayChip::paintContent(QPainter &painter, const QRectF &rect)
+{
+    const QPainterPath shape = design::continuousRoundedRect(rect, 7);
+    painter.fillPath(
+        shape, m_selected ? design::AccentPalette::fixedColor(environment().accent.value()) : Theme::fill().in(*this));
+    painter.setPen(m_selected ? Theme::onAccent() : Theme::ink().in(*this));
+    painter.setFont(Theme::systemFont(12.5, QFont::DemiBold));
+    painter.drawText(rect, Qt::AlignCenter, m_label);
+}
+
+WeekdayChips::WeekdayChips(const design::Environment &env, Preferences &preferences, QWidget *parent) : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    for (const auto &[weekday, label] : AppLanguage::weekdays(AppLanguage::current())) {
+        auto *chip = new DayChip(env, weekday, label, this);
+        const int day = weekday;
+        connect(chip, &QAbstractButton::clicked, this, [&preferences, day] {
+            preferences.editSchedule(
+                [day](Schedule &schedule) { schedule.weekdays = ScheduleEdits::toggleDay(schedule.weekdays, day); });
+        });
+        row->addWidget(chip);
+        m_chips.append(chip);
+    }
+    row->addStretch(1);
+    connect(&preferences, &Preferences::scheduleChanged, this, [this, &preferences] { show(preferences.schedule()); });
+    show(preferences.schedule());
+}
+
+void WeekdayChips::show(const Schedule &schedule)
+{
+    for (DayChip *chip : std::as_const(m_chips))
+        chip->setSelected(schedule.weekdays.contains(chip->weekday()));
+}
+
+QTimeEdit *scheduleTimeField(Preferences &preferences, void (Preferences::*changed)(),
+                             std::function<const Schedule &()> read, ScheduleEdit edit, int defaultHour,
+                             QWidget *parent)
+{
+    auto *field = new QTimeEdit(parent);
+    field->setDisplayFormat(QStringLiteral("HH:mm"));
+    const auto show = [field, read] {
+        const Schedule &schedule = read();
+        const QSignalBlocker block(field);
+        field->setTime(QTime(schedule.hour, schedule.minute));
+    };
+    QObject::connect(field, &QTimeEdit::timeChanged, field, [edit, defaultHour](QTime chosen) {
+        edit([&](Schedule &schedule) { schedule.hour = chosen.isValid() ? chosen.hour() : defaultHour; });
+        edit([&](Schedule &schedule) { schedule.minute = chosen.isValid() ? chosen.minute() : 0; });
+    });
+    QObject::connect(&preferences, changed, field, show);
+    show();
+    return field;
+}
+
+QTimeEdit *searchTimeField(Preferences &preferences, QWidget *parent)
+{
+    return scheduleTimeField(
+        preferences, &Preferences::scheduleChanged,
+        [&preferences]() -> const Schedule & { return preferences.schedule(); },
+        [&preferences](const std::function<void(Schedule &)> &change) { preferences.editSchedule(change); }, 8, parent);
+}
+
+} // namespace pelko::ui::common

@@ -1,0 +1,202 @@
+#include "ui/common/TriageCard.h"
+
+#include "app/AppContext.h"
+#include "design/ElidedLabel.h"
+#include "design/InlineMarkdown.h"
+#include "design/Inset.h"
+#include "design/MoreBelowHint.h"
+#include "design/SlimScrollBar.h"
+#include "design/SourceList.h"
+#include "design/Theme.h"
+#include "ui/common/BriefReading.h"
+#include "ui/common/CardBackground.h"
+#include "ui/common/CriteriaRow.h"
+#include "ui/common/ReadingSection.h"
+#include "ui/common/TopicHeader.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace pelko::ui::common {
+
+using namespace design;
+
+namespace {
+
+InlineMarkdownLabel *markdown(const Environment &env, const QString &text, qreal size, const DynamicColor &color,
+                              QWidget *parent)
+{
+    auto *label = new InlineMarkdownLabel(env, text, parent);
+    label->setFont(Theme::systemFont(size));
+    label->setColor(color);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Set after word wrapping, a policy must keep its height-for-width flag, or the label takes
+    // the height of a much narrower one.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
+    return label;
+}
+
+} // namespace
+
+TriageCard::Elements TriageCard::elementsFor(const Topic &topic, bool reading)
+{
+    Elements elements;
+    if (reading && topic.brief) {
+        elements.brief = true;
+        return elements;
+    }
+    elements.leadIsTldr = topic.tldr && !topic.tldr->isEmpty();
+    elements.criteria = topic.criteria.has_value();
+    elements.inDetail = reading && elements.leadIsTldr && !topic.summary.isEmpty();
+    elements.changes = reading && topic.changes && !topic.changes->isEmpty();
+    elements.risks = reading && topic.risks && !topic.risks->isEmpty();
+    elements.sources = !topic.sources.isEmpty();
+    return elements;
+}
+
+TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool reading, QWidget *parent)
+    : QWidget(parent), m_context(context), m_topic(topic), m_reading(reading)
+{
+    const Environment &env = context.design;
+    const Elements elements = elementsFor(topic, reading);
+    setAccessibleName(topic.title);
+    auto *card = new QVBoxLayout(this);
+    card->setContentsMargins(0, 0, 0, 0);
+    card->setSpacing(0);
+    m_header = new common::TopicHeader(env, context.pictures, topic, std::nullopt, false, this);
+    m_header->setTopCornerRadius(cornerRadius);
+    card->addWidget(m_header);
+
+    if (elements.brief) {
+        m_brief = new BriefReading(env, topic, *topic.brief, this);
+        card->addWidget(m_brief, 1);
+    } else {
+        auto *scroll = new QScrollArea(this);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setVerticalScrollBar(new SlimScrollBar(scroll));
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setVerticalScrollBarPolicy(reading ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        m_body = scroll->viewport();
+        auto *holder = new QWidget;
+        holder->setAutoFillBackground(false);
+        auto *centre = new QHBoxLayout(holder);
+        const int side = reading ? 40 : 28;
+        centre->setContentsMargins(side, side, side, side + 12);
+        centre->setSpacing(0);
+        m_column = new QWidget(holder);
+        m_column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        if (reading) {
+            // At most 760 wide, centred across the card.
+            m_column->setMaximumWidth(readingColumn);
+            centre->addStretch(1);
+            centre->addWidget(m_column, 100);
+            centre->addStretch(1);
+        } else {
+            centre->addWidget(m_column, 1);
+        }
+        auto *column = new QVBoxLayout(m_column);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(reading ? 30 : 24);
+
+        column->addWidget(
+            new ElidedLabel(topic.title, Theme::displayFont(reading ? 32 : 26), Theme::ink(), 0, m_column));
+        if (elements.leadIsTldr) {
+            column->addWidget(new ElidedLabel(*topic.tldr, Theme::systemFont(reading ? 18 : 16, QFont::Medium),
+                                              Theme::ink(), 0, m_column));
+        } else {
+            auto *lead = markdown(env, topic.summary, 14.5, Theme::inkSecondary(), m_column);
+            column->addWidget(lead);
+        }
+        if (elements.criteria) {
+            m_criteria = new CriteriaRow(context, topic, *topic.criteria, reading, m_column);
+            column->addWidget(m_criteria);
+        }
+        auto *insets = new QHBoxLayout;
+        insets->setSpacing(18);
+        const qreal insetSize = reading ? 15 : 14;
+        auto *why =
+            new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why, insetSize, Theme::ink(), nullptr), m_column);
+        auto *step =
+            new Inset(tr("Premier pas"), markdown(env, topic.firstStep, insetSize, Theme::ink(), nullptr), m_column);
+        insets->addWidget(why, 1);
+        insets->addWidget(step, 1);
+        column->addLayout(insets);
+        if (elements.inDetail)
+            column->addWidget(
+                new ReadingSection(tr("En détail"), markdown(env, topic.summary, 15, Theme::ink(), nullptr), m_column));
+        if (elements.changes) {
+            auto *list = new QWidget;
+            auto *rows = new QVBoxLayout(list);
+            rows->setContentsMargins(0, 0, 0, 0);
+            rows->setSpacing(6);
+            for (const QString &change : *topic.changes) {
+                auto *row = new QHBoxLayout;
+                row->setSpacing(8);
+                auto *bullet =
+                    new ElidedLabel(QStringLiteral("•"), Theme::systemFont(15), Theme::inkSecondary(), 1, list);
+                bullet->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+                row->addWidget(bullet, 0, Qt::AlignTop);
+                row->addWidget(markdown(env, change, 15, Theme::ink(), list), 1);
+                rows->addLayout(row);
+            }
+            column->addWidget(new ReadingSection(tr("Ce que ça change"), list, m_column));
+        }
+        if (elements.risks)
+            column->addWidget(new ReadingSection(tr("Effort et risques"),
+                                                 markdown(env, *topic.risks, 15, Theme::ink(), nullptr), m_column));
+        if (elements.sources)
+            column->addWidget(new SourceList(env, topic.sources, m_column));
+        column->addStretch(1);
+
+        scroll->setWidget(holder);
+        MoreBelowHint::attach(env, scroll);
+        card->addWidget(scroll, 1);
+        card->addSpacing(reading ? readingStrip : inboxStrip);
+    }
+
+    paintBody();
+    common::CardBackground::attachShadow(this);
+}
+
+QStringList TriageCard::sectionTitles() const
+{
+    QStringList titles;
+    const auto insets = findChildren<Inset *>();
+    for (const Inset *inset : insets)
+        titles << inset->accessibleName();
+    const auto sections = findChildren<ReadingSection *>();
+    for (const ReadingSection *section : sections)
+        titles << section->title();
+    if (findChild<SourceList *>())
+        titles << tr("Sources");
+    return titles;
+}
+
+void TriageCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    common::CardBackground::paint(painter, *this);
+}
+
+void TriageCard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        paintBody();
+}
+
+void TriageCard::paintBody()
+{
+    QWidget *body = m_body ? m_body : (m_brief ? m_brief->bodyViewport() : nullptr);
+    if (!body)
+        return;
+    common::CardBackground::fillViewport(body, *this);
+}
+
+} // namespace pelko::ui::common

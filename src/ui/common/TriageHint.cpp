@@ -1,0 +1,352 @@
+#include "ui/common/TriageHint.h"
+
+#include "app/AppContext.h"
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "design/AccentPalette.h"
+#include "design/Fade.h"
+#include "design/Shapes.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "design/Tween.h"
+#include "model/AccentTheme.h"
+#include "model/Preferences.h"
+#include "model/TopicStore.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace pelko::ui::common {
+
+using design::Theme;
+
+namespace {
+
+constexpr qreal kHeight = 30;
+constexpr qreal kInset = 14;
+constexpr qreal kSpacing = 10;
+
+QFont boldFont()
+{
+    return Theme::systemFont(12.5, QFont::Bold);
+}
+
+QFont countFont()
+{
+    QFont font = Theme::systemFont(12.5);
+    return font;
+}
+
+QString countText(const HintProgress &progress)
+{
+    return QCoreApplication::translate("TriageHint", "%1 sur %2").arg(progress.done).arg(progress.total);
+}
+
+} // namespace
+
+TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, QWidget *parent)
+    : QWidget(parent), m_context(context), m_fallback(fallback), m_noteIn(new design::Tween(
+                                                                     1.0, [this] { update(); }, this)),
+      m_width(new design::Tween(
+          0.0, [this] { update(); }, this)),
+      m_filled(new design::Tween(
+          0.0, [this] { update(); }, this))
+{
+    setFixedHeight(int(kHeight));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_undo = new design::TextAction(context.design, tr("Annuler"), Theme::systemFont(12.5, QFont::DemiBold),
+                                    design::AccentPalette::of(context.design.accent.value()).deep, this);
+    connect(m_undo, &QAbstractButton::clicked, this, &TriageHint::undoDecision);
+    for (const Topic &topic : context.store.topics())
+        m_statuses.insert(topic.id, topic.status);
+    m_shownNote = note();
+    connect(&context.store, &TopicStore::topicsUpdated, this, &TriageHint::storeChanged);
+    connect(&context.preferences, &Preferences::calibratedChanged, this, &TriageHint::refresh);
+    connect(&context.preferences, &Preferences::calibrationStartChanged, this, &TriageHint::refresh);
+    connect(&context.ui, &app::UiState::calibrationNoteChanged, this, &TriageHint::refresh);
+    connect(&context.design.accent, &AccentState::valueChanged, this, [this](AccentTheme theme) {
+        m_undo->setColor(design::AccentPalette::of(theme).deep);
+        update();
+    });
+    refresh();
+}
+
+void TriageHint::setFallback(const QString &fallback)
+{
+    if (fallback == m_fallback)
+        return;
+    m_fallback = fallback;
+    updateGeometry();
+    update();
+}
+
+bool TriageHint::showsProgress() const
+{
+    return !m_context.preferences.calibrated() && m_context.preferences.calibrationStart().has_value();
+}
+
+HintProgress TriageHint::progress() const
+{
+    const auto start = m_context.preferences.calibrationStart();
+    int done = 0;
+    int waiting = 0;
+    for (const Topic &topic : m_context.store.topics()) {
+        if (topic.status == TopicStatus::inbox)
+            ++waiting;
+        else if (CalibrationSummary::isTriagedSince(topic, start))
+            ++done;
+    }
+    return HintProgress::of(done, waiting);
+}
+
+std::optional<QString> TriageHint::note() const
+{
+    return m_context.ui.calibrationNote();
+}
+
+qreal TriageHint::shownNote() const
+{
+    return m_noteIn->real();
+}
+
+qreal TriageHint::noteDrop() const
+{
+    return m_slide ? 4 * (1 - std::clamp(m_noteIn->real(), 0.0, 1.0)) : 0.0;
+}
+
+qreal TriageHint::shownCapsuleWidth() const
+{
+    return m_width->real();
+}
+
+qreal TriageHint::shownFilled() const
+{
+    return m_filled->real();
+}
+
+bool TriageHint::settling() const
+{
+    return m_noteIn->running() || m_width->running() || m_filled->running();
+}
+
+QAbstractButton *TriageHint::undoButton() const
+{
+    return m_undo;
+}
+
+void TriageHint::storeChanged(const TopicChange &change)
+{
+    if (change.reloaded) {
+        m_statuses.clear();
+        for (const Topic &topic : m_context.store.topics())
+            m_statuses.insert(topic.id, topic.status);
+        m_decision.reset();
+        refresh();
+        return;
+    }
+    for (const QUuid &id : change.removed)
+        m_statuses.remove(id);
+    std::optional<Decision> decided;
+    for (const QUuid &id : change.added + change.changed) {
+        const auto topic = m_context.store.topic(id);
+        if (!topic)
+            continue;
+        const auto before = m_statuses.constFind(id);
+        const bool wasWaiting =
+            before != m_statuses.cend() && (*before == TopicStatus::inbox || *before == TopicStatus::pending);
+        const bool isDecided = topic->status != TopicStatus::inbox && topic->status != TopicStatus::pending;
+        if (wasWaiting && isDecided && change.changed.size() == 1 && change.added.isEmpty())
+            decided = Decision{id, topic->status, true};
+        m_statuses.insert(id, topic->status);
+    }
+    if (decided) {
+        m_decision = decided;
+    } else if (m_decision) {
+        m_decision->latest = false;
+        // The decision was undone elsewhere (Ctrl+Z): its note goes with it.
+        const auto topic = m_context.store.topic(m_decision->id);
+        if (!m_undoing && (!topic || topic->status != m_decision->status)) {
+            m_decision.reset();
+            m_context.ui.setCalibrationNote(std::nullopt);
+        }
+    }
+    refresh();
+}
+
+void TriageHint::undoDecision()
+{
+    // The dots go back with the undo's own spring, whatever the motion setting.
+    const platform::MotionCurve undoCurve{kUndoSpring.easing(), kUndoSpring.durationMs(), 0};
+    const qreal filledBefore = m_filled->real();
+    if (m_decision) {
+        const Decision decision = *m_decision;
+        m_undoing = true;
+        m_context.commands.takeBackDecision(decision.id, decision.status, decision.latest);
+        m_undoing = false;
+        m_decision.reset();
+    }
+    m_context.ui.setCalibrationNote(std::nullopt);
+    if (isVisible()) {
+        const qreal filled = m_filled->target().toReal();
+        m_filled->setNow(filledBefore);
+        m_filled->animateTo(filled, undoCurve);
+    }
+}
+
+TriageHint::Geometry TriageHint::placement(std::optional<qreal> available) const
+{
+    const qreal lineWidth = available.value_or(width());
+    Geometry g;
+    const HintProgress p = progress();
+    qreal x = kInset;
+    x += QFontMetrics(boldFont()).horizontalAdvance(tr("Premier tri")) + kSpacing;
+    g.dotsX = x;
+    x += p.dots * 6 + (p.dots - 1) * 3 + kSpacing;
+    g.countX = x;
+    x += QFontMetrics(countFont()).horizontalAdvance(countText(p));
+    if (note()) {
+        x += kSpacing;
+        g.barX = x;
+        x += 1 + kSpacing;
+        g.noteX = x;
+        const QFont noteFont = Theme::systemFont(12.5, QFont::DemiBold);
+        const qreal want = QFontMetrics(Theme::systemFont(12.5)).horizontalAdvance(tr("Noté : ")) +
+            QFontMetrics(noteFont).horizontalAdvance(*note()) + 1;
+        const qreal undoWidth = m_undo->sizeHint().width();
+        const qreal room = lineWidth - x - kSpacing - undoWidth - kInset;
+        g.noteWidth = std::max<qreal>(0, std::min(want, room));
+        x += g.noteWidth + kSpacing;
+        g.undoX = x;
+        x += undoWidth;
+    }
+    x += kInset;
+    g.capsule = QRectF(0, 0, std::min<qreal>(x, lineWidth), kHeight);
+    return g;
+}
+
+QSize TriageHint::sizeHint() const
+{
+    if (!showsProgress())
+        return {QFontMetrics(Theme::captionFont()).horizontalAdvance(m_fallback) + 1, int(kHeight)};
+    // The whole note, however wide the line is now.
+    return {int(placement(QWIDGETSIZE_MAX).capsule.width()) + 1, int(kHeight)};
+}
+
+void TriageHint::refresh()
+{
+    const bool animate = isVisible() && showsProgress();
+    const platform::MotionCurve curve = m_context.design.motion.control();
+    const std::optional<QString> current = note();
+    const bool undo = showsProgress() && current.has_value();
+    const bool undoAppears = undo && m_undo->isHidden();
+    m_undo->setVisible(undo);
+    if (undo) {
+        const Geometry g = placement();
+        const QSize s = m_undo->sizeHint();
+        m_undo->setGeometry(QRect(int(g.undoX), int((kHeight - s.height()) / 2), s.width(), s.height()));
+        if (undoAppears && animate)
+            design::fadeIn(m_undo, curve);
+    }
+    // A new note replaces the one shown: the old one leaves as the new one comes.
+    if (current != m_shownNote) {
+        m_leaving = m_shownNote;
+        m_shownNote = current;
+        m_slide = !m_context.design.motion.reduceMotion();
+        if (animate) {
+            m_noteIn->setNow(0.0);
+            m_noteIn->animateTo(1.0, curve);
+        } else {
+            m_noteIn->setNow(1.0);
+        }
+    }
+    const qreal width = showsProgress() ? placement().capsule.width() : 0;
+    if (animate && m_width->real() > 0)
+        m_width->animateTo(width, curve);
+    else
+        m_width->setNow(width);
+    // The dots follow the count at once; an undo moves them back with its spring (above).
+    const qreal filled = showsProgress() ? progress().filled : 0;
+    if (!m_filled->running() || m_filled->target().toReal() != filled)
+        m_filled->setNow(filled);
+    updateGeometry();
+    update();
+}
+
+void TriageHint::resizeEvent(QResizeEvent *)
+{
+    refresh();
+}
+
+void TriageHint::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!showsProgress()) {
+        p.setFont(Theme::captionFont());
+        p.setPen(Theme::inkTertiary().in(*this));
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(Theme::captionFont()).elidedText(m_fallback, Qt::ElideRight, width()));
+        return;
+    }
+    const auto palette = design::AccentPalette::of(m_context.design.accent.value());
+    const HintProgress progress = this->progress();
+    const Geometry g = placement();
+    QColor tint = palette.accent.in(*this);
+    tint.setAlphaF(0.12);
+    // The capsule's width follows its content with the note's motion; what it holds is cut to it.
+    QRectF capsule = g.capsule;
+    if (m_width->real() > 0)
+        capsule.setWidth(std::min<qreal>(std::max<qreal>(m_width->real(), kHeight), width()));
+    p.fillPath(design::capsule(capsule), tint);
+    p.setClipPath(design::capsule(capsule));
+    const qreal cy = kHeight / 2;
+
+    p.setFont(boldFont());
+    p.setPen(palette.deep.in(*this));
+    p.drawText(QRectF(kInset, 0, g.dotsX - kInset, kHeight), Qt::AlignLeft | Qt::AlignVCenter, tr("Premier tri"));
+
+    p.setPen(Qt::NoPen);
+    const qreal filled = m_filled->real();
+    for (int i = 0; i < progress.dots; ++i) {
+        p.setBrush(
+            design::mixed(Theme::lineStrong().in(*this), palette.accent.in(*this), std::clamp(filled - i, 0.0, 1.0)));
+        p.drawEllipse(QRectF(g.dotsX + i * 9, cy - 3, 6, 6));
+    }
+
+    p.setFont(countFont());
+    p.setPen(Theme::inkTertiary().in(*this));
+    p.drawText(QRectF(g.countX, 0, width(), kHeight), Qt::AlignLeft | Qt::AlignVCenter, countText(progress));
+
+    // The note, cut to its room; the one leaving fades out where the new one comes in.
+    const qreal arrival = std::clamp(m_noteIn->real(), 0.0, 1.0);
+    const qreal noteX = g.noteX > 0
+        ? g.noteX
+        : g.countX + QFontMetrics(countFont()).horizontalAdvance(countText(progress)) + 2 * kSpacing + 1;
+    const auto drawNote = [&](const QString &text, qreal opacity, qreal drop, qreal width) {
+        const QString prefix = tr("Noté : ");
+        const QFont plain = Theme::systemFont(12.5);
+        const QFont semibold = Theme::systemFont(12.5, QFont::DemiBold);
+        const qreal prefixWidth = QFontMetrics(plain).horizontalAdvance(prefix);
+        p.save();
+        p.setOpacity(opacity);
+        p.setFont(plain);
+        p.setPen(Theme::inkSecondary().in(*this));
+        p.drawText(QRectF(noteX, drop, prefixWidth + 1, kHeight), Qt::AlignLeft | Qt::AlignVCenter, prefix);
+        p.setFont(semibold);
+        p.setPen(Theme::ink().in(*this));
+        const int room = int(std::max<qreal>(0, width - prefixWidth));
+        p.drawText(QRectF(noteX + prefixWidth, drop, room + 1, kHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(semibold).elidedText(text, Qt::ElideRight, room));
+        p.restore();
+    };
+    if (m_leaving && arrival < 1) {
+        const qreal room = std::max<qreal>(0, width() - noteX - kInset);
+        drawNote(*m_leaving, 1 - arrival, m_slide ? 4 * arrival : 0, room);
+    }
+    if (const auto text = note()) {
+        p.fillRect(QRectF(g.barX, cy - 7, 1, 14), Theme::line().in(*this));
+        drawNote(*text, arrival, noteDrop(), g.noteWidth);
+    }
+}
+
+} // namespace pelko::ui::common

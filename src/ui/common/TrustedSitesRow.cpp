@@ -1,0 +1,262 @@
+#include "ui/common/TrustedSitesRow.h"
+
+#include "app/AppContext.h"
+#include "design/ElidedLabel.h"
+#include "design/FlowLayout.h"
+#include "design/Icons.h"
+#include "design/Presence.h"
+#include "design/Shapes.h"
+#include "design/Spinner.h"
+#include "design/TextAction.h"
+#include "design/Theme.h"
+#include "model/Preferences.h"
+#include "platform/PlainToolTip.h"
+#include "search/SearchEngine.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace pelko::ui::common {
+
+using design::Theme;
+
+namespace {
+
+constexpr int kChipHeight = 28;
+
+// The chip's cross: a small "xmark" that dims under the pointer.
+class RemoveCross final : public design::TextAction {
+public:
+    RemoveCross(const design::Environment &env, QWidget *parent = nullptr)
+        : TextAction(env, QString(), Theme::systemFont(9, QFont::Bold), Theme::inkSecondary(), parent)
+    {
+        setFixedSize(16, 16);
+    }
+    QSize sizeHint() const override { return {16, 16}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(currentOpacity());
+        design::Icons::paint(painter, QRectF(4, 4, 8, 8), QStringLiteral("xmark"), Theme::inkSecondary().in(*this));
+    }
+};
+
+} // namespace
+
+// ---- SiteChip ----------------------------------------------------------------------------------
+
+SiteChip::SiteChip(const design::Environment &env, const PrioritySite &site, QWidget *parent)
+    : QWidget(parent), m_env(env), m_site(site)
+{
+    setFixedHeight(kChipHeight);
+    m_ownNetwork = new QAction(tr("Sur mon réseau (chez moi, au bureau)"), this);
+    m_ownNetwork->setCheckable(true);
+    m_ownNetwork->setChecked(site.ownNetwork);
+    connect(m_ownNetwork, &QAction::triggered, this,
+            [this](bool checked) { emit ownNetworkRequested(m_site.address, checked); });
+    addAction(m_ownNetwork);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    build();
+}
+
+void SiteChip::setSite(const PrioritySite &site)
+{
+    if (site == m_site)
+        return;
+    m_site = site;
+    m_ownNetwork->setChecked(site.ownNetwork);
+    delete layout();
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    build();
+}
+
+void SiteChip::build()
+{
+    const PrioritySite &site = m_site;
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(11, 0, 6, 0);
+    row->setSpacing(6);
+    auto *address = new QLabel(site.address);
+    address->setTextFormat(Qt::PlainText);
+    address->setFont(Theme::systemFont(12.5, QFont::DemiBold));
+    row->addWidget(address, 0, Qt::AlignVCenter);
+
+    auto *state = new QHBoxLayout;
+    state->setSpacing(4);
+    if (!site.checked) {
+        auto *spinner = new design::Spinner(Theme::inkSecondary());
+        spinner->setFixedSize(12, 12);
+        state->addWidget(spinner, 0, Qt::AlignVCenter);
+    }
+    const design::DynamicColor tone = site.checked && site.feed ? Theme::rising() : Theme::inkSecondary();
+    auto *text = new design::ElidedLabel(stateText(site), Theme::systemFont(11.5), tone, 1);
+    text->setObjectName(QStringLiteral("state"));
+    state->addWidget(text, 0, Qt::AlignVCenter);
+    if (site.ownNetwork) {
+        auto *network =
+            new design::ElidedLabel(tr("· sur ton réseau"), Theme::systemFont(11.5), Theme::inkTertiary(), 1);
+        network->setObjectName(QStringLiteral("network"));
+        state->addWidget(network, 0, Qt::AlignVCenter);
+    }
+    row->addLayout(state);
+
+    m_remove = new RemoveCross(m_env);
+    m_remove->setAccessibleName(tr("Retirer %1").arg(site.address));
+    connect(m_remove, &QAbstractButton::clicked, this, [this] { emit removeRequested(m_site.address); });
+    row->addWidget(m_remove, 0, Qt::AlignVCenter);
+    setToolTip(platform::plainToolTip(toolTipOf(site)));
+    updateGeometry();
+}
+
+QString SiteChip::stateText(const PrioritySite &site)
+{
+    if (!site.checked)
+        return tr("je regarde…");
+    if (site.feed)
+        return tr("· je lis ses nouveautés");
+    return tr("· je cherche dedans");
+}
+
+QString SiteChip::stateText() const
+{
+    return stateText(m_site);
+}
+
+QString SiteChip::toolTipOf(const PrioritySite &site)
+{
+    QStringList lines;
+    if (site.feed)
+        lines << tr("Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.");
+    else if (site.checked)
+        lines << tr("Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.");
+    // Pelko reads only sites on the internet; one at home or at work needs the person's word.
+    if (site.ownNetwork)
+        lines << tr("Sur ton réseau : je le lis même s’il n’est pas sur internet.");
+    else if (site.checked && !site.feed)
+        lines << tr("Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».");
+    return lines.join(QLatin1Char('\n'));
+}
+
+void SiteChip::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(design::continuousRoundedRect(rect(), 9), Theme::surface().in(*this));
+}
+
+// ---- TrustedSitesRow ---------------------------------------------------------------------------
+
+TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<PrioritySite>> sites,
+                                 SiteList::FeedLookup lookup, QWidget *parent)
+    : QWidget(parent), m_env(env), m_list(new SiteList(std::move(sites), std::move(lookup), this))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    auto *titleLine = new QHBoxLayout;
+    titleLine->setSpacing(8);
+    auto *title = new QLabel(tr("Tes sites de référence"));
+    title->setFont(Theme::systemFont(14, QFont::Bold));
+    titleLine->addWidget(title, 0, Qt::AlignBottom);
+    auto *note =
+        new design::ElidedLabel(tr("Je les regarde en premier à chaque fouille, puis j’élargis au reste du web."),
+                                Theme::systemFont(11), Theme::inkTertiary(), 0);
+    note->setAlignment(Qt::AlignRight);
+    titleLine->addWidget(note, 1, Qt::AlignBottom);
+    column->addLayout(titleLine);
+
+    m_chips = new QWidget;
+    m_flow = new design::FlowLayout(m_chips);
+    m_flow->setContentsMargins(0, 0, 0, 0);
+    m_flow->setSpacing(8);
+    m_field = new QLineEdit;
+    m_field->setFrame(false);
+    m_field->setFont(Theme::systemFont(13));
+    m_field->setMinimumWidth(200);
+    m_field->setFixedHeight(kChipHeight);
+    m_field->setPlaceholderText(tr("Un site que tu lis souvent…"));
+    m_field->setAccessibleName(tr("Un site que tu lis souvent"));
+    m_flow->addWidget(m_field); // after the chips
+    column->addWidget(m_chips);
+
+    connect(m_field, &QLineEdit::returnPressed, this, &TrustedSitesRow::submit);
+    connect(m_field, &QLineEdit::textChanged, this, [this] { setInvalid(false); });
+    connect(m_list, &SiteList::changed, this, &TrustedSitesRow::refresh);
+    setInvalid(false);
+    refresh();
+}
+
+TrustedSitesRow::TrustedSitesRow(const app::AppContext &context, QWidget *parent)
+    : TrustedSitesRow(context.design, SiteList::of(context.preferences), SiteList::lookupOf(context.engine), parent)
+{
+    connect(&context.preferences, &Preferences::prioritySitesChanged, this, &TrustedSitesRow::refresh);
+}
+
+QList<SiteChip *> TrustedSitesRow::chips() const
+{
+    QList<SiteChip *> list;
+    for (QWidget *view : design::keyedViews(*m_flow))
+        if (auto *chip = qobject_cast<SiteChip *>(view))
+            list << chip;
+    return list;
+}
+
+void TrustedSitesRow::refresh()
+{
+    const QList<PrioritySite> sites = m_list->sites();
+    // A chip whose look-up ended shows its new state in place; sites added or removed come and go.
+    QStringList addresses;
+    for (const PrioritySite &site : sites)
+        addresses << site.address;
+    const auto makeChip = [this](const PrioritySite &site) {
+        auto *chip = new SiteChip(m_env, site, m_chips);
+        connect(chip, &SiteChip::removeRequested, m_list, &SiteList::remove, Qt::QueuedConnection);
+        connect(chip, &SiteChip::ownNetworkRequested, m_list, &SiteList::setOwnNetwork, Qt::QueuedConnection);
+        return chip;
+    };
+    for (SiteChip *chip : chips()) {
+        const qsizetype at = addresses.indexOf(chip->site().address);
+        if (at >= 0)
+            chip->setSite(sites.at(at));
+    }
+    design::syncKeyedViews(
+        *m_flow, addresses, [&](int index) { return makeChip(sites.at(index)); }, m_env.motion.control());
+}
+
+void TrustedSitesRow::submit()
+{
+    const SiteList::Submitted result = m_list->submit(m_field->text());
+    switch (result) {
+    case SiteList::Submitted::invalid: setInvalid(true); break;
+    case SiteList::Submitted::blank: setInvalid(false); break;
+    case SiteList::Submitted::duplicate:
+    case SiteList::Submitted::added: m_field->clear(); break;
+    }
+}
+
+void TrustedSitesRow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        setInvalid(m_invalid); // the field's colours follow the appearance
+}
+
+void TrustedSitesRow::setInvalid(bool invalid)
+{
+    m_invalid = invalid;
+    QPalette palette = m_field->palette();
+    const design::DynamicColor &tone = invalid ? Theme::caution() : Theme::ink();
+    palette.setColor(QPalette::Text, tone.in(*this));
+    palette.setColor(QPalette::Base, Qt::transparent);
+    m_field->setPalette(palette);
+}
+
+} // namespace pelko::ui::common

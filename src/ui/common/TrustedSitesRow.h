@@ -1,0 +1,94 @@
+#pragma once
+
+#include "design/Environment.h"
+#include "ui/common/SiteList.h"
+
+#include <QWidget>
+
+class QAbstractButton;
+class QAction;
+class QLineEdit;
+
+namespace pelko::app {
+struct AppContext;
+}
+
+namespace pelko::design {
+class FlowLayout;
+}
+
+namespace pelko::ui::common {
+
+// One trusted site: its address, what its feed look-up found (a spinner while it runs), and a
+// cross that removes it. Its context menu says whether the site lies on the person's own network
+// ("Sur mon réseau"): only such a site may be read on a private or local address; the chip then
+// says "· sur ton réseau".
+class SiteChip final : public QWidget {
+    Q_OBJECT
+public:
+    SiteChip(const design::Environment &env, const PrioritySite &site, QWidget *parent = nullptr);
+    const PrioritySite &site() const { return m_site; }
+    // Shows the record's new state (its look-up ended) in place.
+    void setSite(const PrioritySite &site);
+    QString stateText() const;
+    QAbstractButton *removeButton() const { return m_remove; }
+    // The context menu's checkable "Sur mon réseau".
+    QAction *ownNetworkAction() const { return m_ownNetwork; }
+
+    static QString stateText(const PrioritySite &site);
+    static QString toolTipOf(const PrioritySite &site);
+
+signals:
+    void removeRequested(const QString &address);
+    void ownNetworkRequested(const QString &address, bool ownNetwork);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void build();
+
+    design::Environment m_env;
+    PrioritySite m_site;
+    QAbstractButton *m_remove = nullptr;
+    QAction *m_ownNetwork = nullptr;
+};
+
+// The editor of the person's trusted sites ("Tes sites de référence"): a chip per site in the
+// list's order, then a field that takes a new one (Return). What it types is read as an address
+// (lower-case host without "www.", path as typed); text that names no site turns amber and
+// stays. A new site shows at once and its feed is looked up on the side.
+//
+// Reusable: the host gives the list it keeps and the look-up; bound to the settings it follows
+// them and uses the search's own look-up.
+class TrustedSitesRow final : public QWidget {
+    Q_OBJECT
+public:
+    TrustedSitesRow(const design::Environment &env, Bound<QList<PrioritySite>> sites, SiteList::FeedLookup lookup,
+                    QWidget *parent = nullptr);
+    // Bound to the settings' trusted sites, looked up by the search engine.
+    TrustedSitesRow(const app::AppContext &context, QWidget *parent = nullptr);
+
+    SiteList &list() const { return *m_list; }
+    QLineEdit *field() const { return m_field; }
+    bool isInvalid() const { return m_invalid; }
+    QList<SiteChip *> chips() const;
+    // Shows the list as it stands (the host changed it).
+    void refresh();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void submit();
+    void setInvalid(bool invalid);
+
+    design::Environment m_env;
+    SiteList *m_list;
+    QWidget *m_chips;
+    design::FlowLayout *m_flow;
+    QLineEdit *m_field;
+    bool m_invalid = false;
+};
+
+} // namespace pelko::ui::common

@@ -1,0 +1,227 @@
+#include "TopicFixtures.h"
+
+#include "design/Inset.h"
+#include "design/SourceList.h"
+#include "design/TextAction.h"
+#include "judging/BriefWriter.h"
+#include "model/TopicStore.h"
+#include "support/Screens.h"
+#include "ui/common/BriefPending.h"
+#include "ui/common/BriefView.h"
+#include "ui/common/KeyedButton.h"
+#include "ui/common/TopicHeader.h"
+#include "ui/common/TopicInspector.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::common;
+using Body = TopicInspector::Body;
+
+namespace {
+
+struct BodyCase {
+    TopicStatus status;
+    bool brief;
+    bool failed;
+    Body body;
+};
+
+TEST(TopicInspectorBody, chosenByBriefThenStatus)
+{
+    const BodyCase cases[] = {
+        {TopicStatus::program, false, false, Body::writing},   {TopicStatus::program, false, true, Body::failed},
+        {TopicStatus::program, true, true, Body::brief},       {TopicStatus::reserve, true, false, Body::brief},
+        {TopicStatus::done, true, false, Body::brief},         {TopicStatus::dismissed, true, false, Body::brief},
+        {TopicStatus::inbox, false, false, Body::summary},     {TopicStatus::pending, false, false, Body::summary},
+        {TopicStatus::reserve, false, true, Body::summary},    {TopicStatus::done, false, false, Body::summary},
+        {TopicStatus::dismissed, false, false, Body::summary},
+    };
+    for (const BodyCase &c : cases) {
+        Topic topic = test::judgedTopic(QStringLiteral("T"), 7, c.status);
+        if (c.brief)
+            topic.brief = test::fullBrief();
+        EXPECT_EQ(TopicInspector::bodyFor(topic, c.failed), c.body) << int(c.status) << c.brief << c.failed;
+    }
+}
+
+// The inspector on a topic of the store, in a window of its own.
+struct Panel {
+    test::TestContext ctx;
+    QWidget window;
+    TopicInspector *inspector = nullptr;
+
+    explicit Panel(const QList<Topic> &topics, QSize size = QSize(420, 700))
+    {
+        test::offline(ctx);
+        ctx.addTopics(topics);
+        auto *layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(20, 20, 20, 40);
+        inspector = new TopicInspector(ctx, topics.first().id, &window);
+        layout->addWidget(inspector);
+        window.resize(size);
+        window.show();
+        test::settle(window);
+    }
+    template <typename T>
+    T *body() const
+    {
+        return inspector->bodyWidget() ? inspector->bodyWidget()->findChild<T *>() : nullptr;
+    }
+};
+
+TEST(TopicInspector, eachTopicShapeShowsItsRows)
+{
+    Topic inbox = test::judgedTopic(QStringLiteral("Rust 2024"), 7, TopicStatus::inbox);
+    inbox.why.clear();
+    Topic bare = test::judgedTopic(QStringLiteral("Sans source"), 5, TopicStatus::pending);
+    bare.sources.clear();
+    Topic reserved = test::judgedTopic(QStringLiteral("En réserve avec fiche"), 6, TopicStatus::reserve);
+    reserved.brief = test::fullBrief();
+    Topic kept = test::judgedTopic(QStringLiteral("Gardé sans fiche"), 8, TopicStatus::program);
+
+    Panel panel({inbox, bare, reserved, kept});
+    TopicInspector &inspector = *panel.inspector;
+    ASSERT_EQ(inspector.body(), Body::summary);
+    ASSERT_NE(inspector.header(), nullptr);
+    EXPECT_EQ(inspector.header()->height(), TopicHeader::metrics(true).height) << "the compact header";
+    QStringList insets;
+    for (const design::Inset *inset : inspector.bodyWidget()->findChildren<design::Inset *>())
+        insets << inset->accessibleName();
+    EXPECT_EQ(insets.size(), 2) << "both insets, even with an empty why";
+    EXPECT_NE(panel.body<design::SourceList>(), nullptr);
+
+    inspector.setTopicId(bare.id);
+    EXPECT_EQ(inspector.body(), Body::summary);
+    EXPECT_EQ(panel.body<design::SourceList>(), nullptr) << "no sources: no list, no room for one";
+    EXPECT_EQ(inspector.bodyWidget()->findChildren<design::Inset *>().size(), 2);
+
+    inspector.setTopicId(reserved.id);
+    EXPECT_EQ(inspector.body(), Body::brief);
+    ASSERT_NE(panel.body<BriefView>(), nullptr);
+    EXPECT_FALSE(panel.body<BriefView>()->isWide());
+
+    inspector.setTopicId(kept.id);
+    EXPECT_EQ(inspector.body(), Body::writing);
+    ASSERT_NE(panel.body<BriefPending>(), nullptr);
+    EXPECT_FALSE(panel.body<BriefPending>()->isFailed());
+
+    inspector.setTopicId(QUuid::createUuid());
+    EXPECT_EQ(inspector.body(), Body::none);
+    EXPECT_EQ(inspector.bodyWidget(), nullptr);
+}
+
+TEST(TopicInspector, aBriefArrivingReplacesTheBodyFromTheTop)
+{
+    Topic kept = test::judgedTopic(QStringLiteral("Gardé"), 8, TopicStatus::program);
+    kept.summary = QString(40, QLatin1Char('x')).repeated(30); // long enough to scroll
+    Panel panel({kept}, QSize(420, 460));
+    TopicInspector &inspector = *panel.inspector;
+    ASSERT_EQ(inspector.body(), Body::writing);
+    QScrollArea *before = inspector.scrollArea();
+    QScrollBar *bar = before->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 40);
+    bar->setValue(40);
+
+    panel.ctx.store.setNote(kept.id, QStringLiteral("à lire ce soir"));
+    EXPECT_EQ(inspector.body(), Body::writing);
+    EXPECT_EQ(inspector.scrollArea(), before) << "another change keeps the reading place";
+    EXPECT_EQ(inspector.scrollArea()->verticalScrollBar()->value(), 40);
+
+    panel.ctx.store.setBrief(kept.id, test::fullBrief());
+    EXPECT_EQ(inspector.body(), Body::brief);
+    EXPECT_NE(inspector.scrollArea(), before);
+    EXPECT_EQ(inspector.scrollArea()->verticalScrollBar()->value(), 0);
+    ASSERT_NE(panel.body<BriefView>(), nullptr);
+}
+
+TEST(TopicInspector, aFailedBriefOffersItsRetryAndGoesBackToWriting)
+{
+    const Topic kept = test::judgedTopic(QStringLiteral("Gardé"), 8, TopicStatus::program);
+    Panel panel({kept});
+    TopicInspector &inspector = *panel.inspector;
+    ASSERT_EQ(inspector.body(), Body::writing);
+
+    // No agent is ready here: the writer fails this topic.
+    panel.ctx.briefs.fill(panel.ctx.store, panel.ctx.preferences);
+    ASSERT_TRUE(test::waitFor([&] { return panel.ctx.briefs.hasFailed(kept.id); }));
+    ASSERT_TRUE(test::waitFor([&] { return inspector.body() == Body::failed; }));
+    BriefPending *pending = panel.body<BriefPending>();
+    ASSERT_NE(pending, nullptr);
+    ASSERT_NE(pending->retryButton(), nullptr);
+
+    QSignalSpy bodies(&inspector, &TopicInspector::bodyChanged);
+    QTest::mouseClick(pending->retryButton(), Qt::LeftButton);
+    ASSERT_GE(bodies.count(), 1);
+    EXPECT_EQ(bodies.first().first().value<Body>(), Body::writing) << "the retry shows the writing state at once";
+    // The writer tried again (and, still without an agent, failed again).
+    EXPECT_TRUE(test::waitFor([&] { return inspector.body() == Body::failed; }));
+}
+
+TEST(TopicInspector, takesTheActionAreaItIsGiven)
+{
+    const Topic kept = test::judgedTopic(QStringLiteral("Gardé"), 8, TopicStatus::program);
+    Panel panel({kept});
+    TopicInspector &inspector = *panel.inspector;
+    auto *button = new KeyedButton(panel.ctx.context.design, KeyedButton::Kind::quiet, QStringLiteral("Plus tard"),
+                                   QStringLiteral("L"), false);
+    inspector.setActions(button);
+    EXPECT_EQ(inspector.actions(), button);
+    EXPECT_TRUE(inspector.isAncestorOf(button));
+    QPointer<QWidget> first(button);
+    inspector.setActions(new QWidget);
+    EXPECT_TRUE(first.isNull()) << "the previous action area is dropped";
+    inspector.setActions(nullptr);
+    EXPECT_EQ(inspector.actions(), nullptr);
+}
+
+QWidget *actionsFor(const app::AppContext &context)
+{
+    auto *area = new QWidget;
+    auto *row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(new PrimaryActionButton(context.design, QStringLiteral("C’est fait"), QStringLiteral("D"),
+                                           QStringLiteral("checkmark"), true));
+    row->addWidget(new KeyedButton(context.design, KeyedButton::Kind::quiet, QStringLiteral("Plus tard"),
+                                   QStringLiteral("L"), true));
+    row->addStretch(1);
+    return area;
+}
+
+TEST(TopicInspectorScreens, summaryBriefWritingAndFailed)
+{
+    test::TestContext ctx;
+    test::offline(ctx);
+    Topic inbox =
+        test::judgedTopic(QStringLiteral("Rust 2024 est stabilisé : les éditions changent"), 7, TopicStatus::reserve);
+    Topic briefed = test::judgedTopic(QStringLiteral("PostgreSQL 17 apporte JSON_TABLE"), 8, TopicStatus::program);
+    briefed.brief = test::fullBrief();
+    Topic kept = test::judgedTopic(QStringLiteral("Qt 6.8 : un nouveau moteur pour QML"), 8, TopicStatus::program);
+    ctx.addTopics({inbox, briefed, kept});
+    const auto shot = [&](const char *name, const QUuid &id, std::optional<QString> kicker) {
+        return test::saveScreens(ctx, "topic", name, QSize(460, 760), [&](QWidget *stage) {
+            auto *holder = new QWidget(stage);
+            auto *layout = new QHBoxLayout(holder);
+            layout->setContentsMargins(20, 20, 20, 44);
+            auto *inspector = new TopicInspector(ctx, id, holder);
+            inspector->setKicker(kicker);
+            inspector->setActions(actionsFor(ctx));
+            layout->addWidget(inspector);
+            return holder;
+        });
+    };
+    EXPECT_EQ(shot("inspector-summary", inbox.id, QStringLiteral("En réserve · 2 semaines")).size(), 2);
+    EXPECT_EQ(shot("inspector-brief", briefed.id, std::nullopt).size(), 2);
+    EXPECT_EQ(shot("inspector-writing", kept.id, QStringLiteral("Cette semaine")).size(), 2);
+    ctx.briefs.fill(ctx.store, ctx.preferences);
+    ASSERT_TRUE(test::waitFor([&] { return ctx.briefs.hasFailed(kept.id); }));
+    EXPECT_EQ(shot("inspector-failed", kept.id, QStringLiteral("Cette semaine")).size(), 2);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "ui/common/TrustedSitesRow.h"
+#include "model/Preferences.h"
+#include "support/Screens.h"
+#include "support/TestContext.h"
+#include "ui/common/FakeFeedLookup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::common;
+
+namespace {
+
+struct Row {
+    test::TestContext ctx;
+    test::FakeFeedLookup fake;
+    TrustedSitesRow row{ctx.context.design, SiteList::of(ctx.preferences),
+                        [this](QString a, bool own) { return fake.lookup(std::move(a), own); }};
+    Row()
+    {
+        row.resize(600, 120);
+        row.show();
+        QCoreApplication::processEvents();
+    }
+    void type(const QString &text)
+    {
+        row.field()->clear();
+        QTest::keyClicks(row.field(), text);
+        QTest::keyClick(row.field(), Qt::Key_Return);
+    }
+    QStringList chipTexts() const
+    {
+        QStringList out;
+        for (const SiteChip *chip : row.chips())
+            out << chip->site().address + " " + chip->stateText();
+        return out;
+    }
+};
+
+} // namespace
+
+// A typed site shows at once, pending; its answer turns the chip to what was found.
+TEST(TrustedSitesRow, AddingShowsThePendingChip)
+{
+    Row r;
+    r.type("  WWW.Example.COM/Blog//  ");
+    EXPECT_TRUE(r.row.field()->text().isEmpty());
+    EXPECT_EQ(r.chipTexts(), QStringList{"example.com/Blog je regarde…"});
+    EXPECT_TRUE(r.row.chips().first()->toolTip().isEmpty());
+    r.fake.answer("example.com/Blog", test::FakeFeedLookup::found("https://example.com/Blog/feed.xml"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return r.chipTexts() == QStringList{"example.com/Blog · je lis ses nouveautés"}; }, 5000));
+    EXPECT_TRUE(r.row.chips().first()->toolTip().startsWith("Ce site publie ses nouveautés"));
+
+    r.type("https://example.com/Blog/"); // the same site
+    EXPECT_TRUE(r.row.field()->text().isEmpty());
+    EXPECT_EQ(r.ctx.preferences.prioritySites().size(), 1);
+}
+
+// Text that names no site stays, amber, until the next keystroke; blank text stays normal.
+TEST(TrustedSitesRow, UnreadableTextTurnsAmber)
+{
+    Row r;
+    r.type("lobsters");
+    EXPECT_EQ(r.row.field()->text(), "lobsters");
+    EXPECT_TRUE(r.row.isInvalid());
+    EXPECT_TRUE(r.ctx.preferences.prioritySites().isEmpty());
+    QTest::keyClicks(r.row.field(), ".");
+    EXPECT_FALSE(r.row.isInvalid());
+    r.type("   ");
+    EXPECT_FALSE(r.row.isInvalid());
+}
+
+// The cross removes a site for good, even while its look-up runs.
+TEST(TrustedSitesRow, RemovingWhileLookingUp)
+{
+    Row r;
+    r.type("first.org");
+    r.type("second.org");
+    QTest::mouseClick(r.row.chips().first()->removeButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.row.chips().size() == 1; }, 5000));
+    r.fake.answer("first.org", test::FakeFeedLookup::found("https://first.org/rss"));
+    r.fake.answer("second.org", test::FakeFeedLookup::none());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.row.list().pendingLookups() == 0; }, 5000));
+    EXPECT_EQ(r.chipTexts(), QStringList{"second.org · je cherche dedans"});
+    EXPECT_EQ(r.ctx.preferences.prioritySites(), (QList<PrioritySite>{{"second.org", std::nullopt, true}}));
+}
+
+// Picture of the row with the three states.
+TEST(TrustedSitesRow, Screens)
+{
+    test::TestContext ctx;
+    ctx.preferences.setPrioritySites({{"simonwillison.net", QUrl("https://simonwillison.net/atom/everything/"), true},
+                                      {"developer.android.com/news", std::nullopt, true},
+                                      {"lobste.rs", std::nullopt, false}});
+    EXPECT_EQ(test::saveScreens(ctx, "territory", "sites-row", QSize(620, 192),
+                                [&](QWidget *stage) {
+                                    auto *box = new QWidget(stage);
+                                    auto *row = new TrustedSitesRow(ctx.context, box);
+                                    row->setGeometry(16, 16, 588, 160);
+                                    return box;
+                                })
+                  .size(),
+              2);
+}
+
+// The chip's context menu says whether the site lies on the person's own network; the chip then
+// says so, and its feed is looked up again under that rule.
+TEST(TrustedSitesRow, TheContextMenuPutsASiteOnTheOwnNetwork)
+{
+    Row r;
+    r.type("nas.lan");
+    r.fake.answer("nas.lan", test::FakeFeedLookup::none());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.chipTexts() == QStringList{"nas.lan · je cherche dedans"}; }, 5000));
+    SiteChip *chip = r.row.chips().first();
+    EXPECT_EQ(chip->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_TRUE(chip->actions().contains(chip->ownNetworkAction()));
+    EXPECT_FALSE(chip->ownNetworkAction()->isChecked());
+    EXPECT_TRUE(chip->toolTip().contains("Sur mon réseau"));
+    EXPECT_EQ(chip->findChild<QWidget *>("network"), nullptr);
+
+    // On the own network, the look-up finds the feed.
+    r.fake.answer("nas.lan", test::FakeFeedLookup::found("https://nas.lan/feed"));
+    chip->ownNetworkAction()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.fake.askedOnOwnNetwork == QStringList{"nas.lan"}; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return r.ctx.preferences.prioritySites().value(0).feed == QUrl("https://nas.lan/feed"); }, 5000));
+    chip = r.row.chips().first();
+    EXPECT_TRUE(r.ctx.preferences.prioritySites().first().ownNetwork);
+    EXPECT_TRUE(chip->ownNetworkAction()->isChecked());
+    EXPECT_NE(chip->findChild<QWidget *>("network"), nullptr);
+    EXPECT_TRUE(chip->toolTip().contains("Sur ton réseau"));
+
+    // Unchecking takes the mark away again.
+    chip->ownNetworkAction()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.ctx.preferences.prioritySites().first().ownNetwork; }, 5000));
+}
