@@ -26,6 +26,23 @@ ActionButton::ActionButton(const Environment &env, Shape shape, QWidget *parent)
     connect(this, &QAbstractButton::released, this, &ActionButton::pressChanged);
 }
 
+void ActionButton::setShape(Shape shape)
+{
+    m_shape = shape;
+    update();
+}
+
+void ActionButton::setWashShown(bool shown)
+{
+    m_washShown = shown;
+    update();
+}
+
+qreal ActionButton::washLevel() const
+{
+    return m_wash->real();
+}
+
 void ActionButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -39,7 +56,7 @@ void ActionButton::paintEvent(QPaintEvent *)
     }
     paintContent(painter, bounds);
     const qreal wash = m_wash->real();
-    if (wash > 0) {
+    if (wash > 0 && m_washShown) {
         painter.setOpacity(wash);
         painter.fillPath(m_shape.path(bounds), Theme::hover().in(*this));
     }

@@ -34,16 +34,23 @@ public:
     // Makes the button plain content, or a button again.
     void setInert(bool inert);
     bool isInert() const { return !isEnabled(); }
+    void setShape(Shape shape);
     const Environment &environment() const { return m_env; }
     bool isHovered() const { return m_hovered; }
     // The wash's opacity for a state: shown when hovered, pressed, or both.
     static qreal washOpacity(bool hovered, bool pressed) { return hovered || pressed ? 1.0 : 0.0; }
     // The scale for a state: the press alone decides.
     static qreal scaleFor(bool pressed) { return pressed ? pressedScale : 1.0; }
+    // Whether the wash is painted over the shape (a button that dims its content instead turns
+    // it off and reads washLevel()).
+    void setWashShown(bool shown);
 
 protected:
     // Paints the button's content in its own coordinates (already scaled while pressed).
     virtual void paintContent(QPainter &painter, const QRectF &rect) = 0;
+
+    // How far the wash has come in, 0 to 1, as it animates with hover and press.
+    qreal washLevel() const;
 
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
@@ -55,6 +62,7 @@ private:
     Environment m_env;
     Shape m_shape;
     bool m_hovered = false;
+    bool m_washShown = true;
     Tween *m_wash;
     Tween *m_scale;
 };

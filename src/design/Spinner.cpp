@@ -1,5 +1,8 @@
 #include "design/Spinner.h"
 
+#include "design/Theme.h"
+#include "platform/Motion.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -7,14 +10,51 @@
 
 namespace pelko::design {
 
-Spinner::Spinner(const DynamicColor &color, QWidget *parent)
-    : QWidget(parent), m_color(color), m_timer(new QTimer(this))
+namespace {
+
+constexpr qreal kArcDegrees = 100;
+constexpr qreal kTrackAlpha = 0.2;
+
+} // namespace
+
+SpinnerStyle SpinnerStyle::line()
 {
-    setFixedSize(side, side);
+    return {};
+}
+
+SpinnerStyle SpinnerStyle::small()
+{
+    return {.side = 12,
+            .inset = 1.5,
+            .track = Theme::lineStrong(),
+            .startDegrees = 90,
+            .clockwise = true,
+            .degreesPerStep = 24,
+            .stillWhenReduced = true};
+}
+
+SpinnerStyle SpinnerStyle::fine()
+{
+    return {.side = 12,
+            .stroke = 1.5,
+            .inset = 0.75,
+            .track = Theme::lineStrong(),
+            .startDegrees = 90,
+            .clockwise = true,
+            .degreesPerStep = 16,
+            .stillWhenReduced = true};
+}
+
+Spinner::Spinner(const DynamicColor &color, QWidget *parent) : Spinner(SpinnerStyle::line(), color, nullptr, parent) {}
+
+Spinner::Spinner(const SpinnerStyle &style, const DynamicColor &color, const platform::Motion *motion, QWidget *parent)
+    : QWidget(parent), m_style(style), m_color(color), m_motion(motion), m_timer(new QTimer(this))
+{
+    setFixedSize(style.side, style.side);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_timer->setInterval(stepMs);
     connect(m_timer, &QTimer::timeout, this, [this] {
-        m_angle = std::fmod(m_angle + degreesPerStep, 360.0);
+        m_angle = std::fmod(m_angle + m_style.degreesPerStep, 360.0);
         update();
     });
 }
@@ -33,7 +73,8 @@ bool Spinner::isTurning() const
 void Spinner::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_timer->start();
+    if (!(m_style.stillWhenReduced && m_motion && m_motion->reduceMotion()))
+        m_timer->start();
 }
 
 void Spinner::hideEvent(QHideEvent *event)
@@ -48,12 +89,18 @@ void Spinner::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor colour = m_color.in(*this);
     QColor track = colour;
-    track.setAlphaF(colour.alphaF() * 0.2);
-    const QRectF ring = QRectF(rect()).adjusted(2, 2, -2, -2);
-    painter.setPen(QPen(track, 2));
+    if (m_style.track)
+        track = m_style.track->in(*this);
+    else
+        track.setAlphaF(colour.alphaF() * kTrackAlpha);
+    const qreal inset = m_style.inset;
+    const QRectF ring = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    painter.setPen(QPen(track, m_style.stroke));
     painter.drawEllipse(ring);
-    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(ring, int(-m_angle * 16), 100 * 16);
+    painter.setPen(QPen(colour, m_style.stroke, Qt::SolidLine, Qt::RoundCap));
+    // The arc turns clockwise; it reaches from its start the way the style says.
+    const qreal span = m_style.clockwise ? -kArcDegrees : kArcDegrees;
+    painter.drawArc(ring, int((m_style.startDegrees - m_angle) * 16), int(span * 16));
 }
 
 } // namespace pelko::design

@@ -4,25 +4,57 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QTimer;
+
+namespace pelko::platform {
+class Motion;
+}
 
 namespace pelko::design {
 
-// A small indeterminate busy indicator about one line of text high: an open arc that turns
-// while the widget is visible. It turns on a plain timer, not an animation, so waiting for a
-// screen's animations to end never waits on it.
+// The look of a busy indicator: a ring and an open arc of 100 degrees turning on it.
+struct SpinnerStyle {
+    int side = 16;
+    qreal stroke = 2;
+    qreal inset = 2; // from the edge to the middle of the stroke
+    // The ring under the arc: a theme colour, or (none) the arc's colour at 20 %.
+    std::optional<DynamicColor> track;
+    // Where the arc starts at rest (degrees, counter-clockwise from three o'clock) and whether it
+    // reaches clockwise from there; it always turns clockwise.
+    qreal startDegrees = 0;
+    bool clockwise = false;
+    qreal degreesPerStep = 18; // one step every 40 ms
+    // Whether it stands still when the desktop asks for less motion.
+    bool stillWhenReduced = false;
+
+    // About one line of text high, in the colour given (a brief being written, a site being read).
+    static SpinnerStyle line();
+    // Small, on a faint ring, from the top and clockwise (an update installing).
+    static SpinnerStyle small();
+    // Small and fine (a search under way in the menu-bar panel).
+    static SpinnerStyle fine();
+};
+
+// A small indeterminate busy indicator: an open arc that turns while the widget is visible. It
+// turns on a plain timer, not an animation, so waiting for a screen's animations to end never
+// waits on it.
 class Spinner : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int side = 16;
     static constexpr int stepMs = 40;
-    static constexpr qreal degreesPerStep = 18;
 
+    // The line style in `color`; it turns whatever the desktop's motion setting.
     explicit Spinner(const DynamicColor &color, QWidget *parent = nullptr);
+    // A style in `color`; a style that stands still under reduced motion asks `motion`.
+    Spinner(const SpinnerStyle &style, const DynamicColor &color, const platform::Motion *motion = nullptr,
+            QWidget *parent = nullptr);
 
     void setColor(const DynamicColor &color);
     bool isTurning() const;
-    QSize sizeHint() const override { return QSize(side, side); }
+    const SpinnerStyle &style() const { return m_style; }
+    QSize sizeHint() const override { return QSize(m_style.side, m_style.side); }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
@@ -31,7 +63,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    SpinnerStyle m_style;
     DynamicColor m_color;
+    const platform::Motion *m_motion;
     QTimer *m_timer;
     qreal m_angle = 0;
 };

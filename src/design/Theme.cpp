@@ -1,6 +1,7 @@
 #include "design/Theme.h"
 
 #include "design/Fonts.h"
+#include "design/Type.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -83,22 +84,22 @@ QLinearGradient Theme::goldGradient(const QRectF &rect)
 
 QFont Theme::titleFont()
 {
-    return displayFont(30, heavy);
+    return Type::title.font();
 }
 
 QFont Theme::labelFont()
 {
-    return systemFont(12, QFont::DemiBold);
+    return Type::label.font();
 }
 
 QFont Theme::captionFont()
 {
-    return systemFont(12, QFont::Normal);
+    return Type::caption.font();
 }
 
 QFont Theme::bodyFont()
 {
-    return systemFont(14.5, QFont::Normal);
+    return Type::reading.font();
 }
 
 namespace {

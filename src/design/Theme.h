@@ -58,11 +58,13 @@ public:
     // The gold of the top score, from the top-left corner of the rectangle to its bottom-right.
     static QLinearGradient goldGradient(const QRectF &rect);
 
-    // Fonts. Sizes are logical pixels; fractional sizes are kept.
-    static QFont titleFont();   // display face, 30, heavy: section headers
-    static QFont labelFont();   // system, 12, semibold
-    static QFont captionFont(); // system, 12, regular
-    static QFont bodyFont();    // system, 14.5, regular: reading text
+    // Fonts of the most used text roles (all roles: design/Type.h).
+    static QFont titleFont();   // Type::title: display face, 30, heavy: section headers
+    static QFont labelFont();   // Type::label: system, 12, semibold
+    static QFont captionFont(); // Type::caption: system, 12, regular
+    static QFont bodyFont();    // Type::reading: system, 14.5, regular: reading text
+    // The faces behind the roles. Sizes are logical pixels; fractional sizes are kept. Screens
+    // pick a role (`Type::body.font()`) rather than a size.
     // The desktop's interface font at a size and weight.
     static QFont systemFont(qreal pixels, QFont::Weight weight = QFont::Normal);
     // The display face "Bricolage Grotesque" (shipped with the application) at a size and weight.

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "design/ActionButton.h"
+#include "design/Metrics.h"
+#include "design/Type.h"
+
+namespace pelko::design {
+
+// The look of a labelled button: a label in a text role on an optional plate. Colours are
+// resolved at each paint, so a button follows the appearance and the accent. Screens pick one of
+// the house styles below (or adjust one of them) rather than setting sizes themselves.
+struct ButtonStyle {
+    // What fills the plate behind the label.
+    enum class Plate {
+        none,       // the label alone (the hover wash still shows the shape)
+        accent,     // the accent's fixed colour
+        accentTint, // the accent at 14 % over the background
+        quiet,      // Theme::fill
+        raised,     // Theme::surfaceRaised
+    };
+    // The colour of the label (and of its symbol).
+    enum class Ink { ink, secondary, onAccent, accentDeep };
+
+    TextStyle text = Type::detailStrong;
+    Plate plate = Plate::quiet;
+    Ink ink = Ink::ink;
+    bool hairline = false; // a one-pixel Theme::line border inside the plate
+    ActionButton::Shape shape = ActionButton::Shape::rounded(Radius::control);
+    int height = ControlHeight::regular;
+    int padding = 14; // before and after the content
+    // The opacity of the whole button while it is disabled.
+    qreal disabledOpacity = 1.0;
+    // A symbol before the label (from the icon set, in the label's colour), its side and its gap
+    // to the label; with a symbol the content starts at the padding instead of being centred.
+    QString symbol = {};
+    qreal symbolSide = 14;
+    qreal symbolGap = 6;
+    Qt::FocusPolicy focus = Qt::StrongFocus;
+
+    // The main action of a step or a form: a bold white label on the accent.
+    static ButtonStyle primary();
+    // A filled action of a card or a sheet: a bold white label on the accent, 28 high.
+    static ButtonStyle filled();
+    // The filled action at the size of a sheet's buttons (30 high).
+    static ButtonStyle filledLarge();
+    // A quiet push button: a semibold label on the quiet fill with a hairline border.
+    static ButtonStyle quiet();
+    // A framed button of a tile: a semibold label on the quiet fill, no border.
+    static ButtonStyle framed();
+    // The framed button of a step's form, at the size of a quiet button (choose a folder).
+    static ButtonStyle framedLarge();
+    // The symbol-and-label button of a form (attach an image, take a capture).
+    static ButtonStyle withSymbol(const QString &symbol);
+    // A capsule on the quiet fill, inside a line of a form.
+    static ButtonStyle capsule();
+    // A small capsule tinted with the accent, its label in the deep accent (a toggle in a line).
+    static ButtonStyle tintedCapsule();
+    // The two buttons closing an editor: cancel on the quiet fill, confirm on the accent.
+    static ButtonStyle editorCancel();
+    static ButtonStyle editorConfirm();
+    // The two buttons closing a small sheet: cancel on the quiet fill, confirm on the accent.
+    static ButtonStyle sheetCancel();
+    static ButtonStyle sheetConfirm();
+};
+
+// A labelled button in a ButtonStyle, with the hover wash and the press shrink of ActionButton.
+// Its width follows its label; its accessible name is its label. A disabled button is faded to
+// the style's disabled opacity, takes no clicks and shows the arrow pointer.
+class Button : public ActionButton {
+    Q_OBJECT
+public:
+    Button(const Environment &env, const ButtonStyle &style, const QString &text = QString(),
+           QWidget *parent = nullptr);
+
+    const ButtonStyle &style() const { return m_style; }
+    void setStyle(const ButtonStyle &style);
+    // Sets the label and the accessible name, and asks for a new width.
+    void setLabel(const QString &text);
+
+    // The plate and label colours of the style at this moment.
+    QColor plateColor() const;
+    QColor inkColor() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintContent(QPainter &painter, const QRectF &rect) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    ButtonStyle m_style;
+};
+
+} // namespace pelko::design
