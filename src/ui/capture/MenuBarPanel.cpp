@@ -9,11 +9,14 @@
 #include "design/Fade.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/PanelField.h"
 #include "design/PanelTextArea.h"
 #include "design/Shapes.h"
+#include "design/Spinner.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/NextSearch.h"
@@ -36,7 +39,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 #include <algorithm>
 
@@ -44,6 +46,7 @@ namespace pelko::ui::capture {
 
 using design::DynamicColor;
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -66,7 +69,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        const QFont display = Theme::displayFont(15);
+        const QFont display = Type::wordmarkSmall.font();
         const QFontMetricsF displayMetrics(display);
         const qreal baseline = height() / 2.0 + (displayMetrics.ascent() - displayMetrics.descent()) / 2;
         qreal x = 0;
@@ -78,11 +81,11 @@ protected:
         painter.setPen(design::AccentPalette::of(m_env.accent.value()).accent.in(*this));
         painter.drawText(QPointF(x, baseline), QStringLiteral("."));
         x += displayMetrics.horizontalAdvance(QStringLiteral("."));
-        const QFont caption = Theme::systemFont(12);
+        const QFont caption = Type::caption.font();
         painter.setFont(caption);
         painter.setPen(Theme::inkTertiary().in(*this));
         painter.drawText(QPointF(x, baseline), MenuBarPanel::tr("  Ajouter un sujet"));
-        const QFont keys = Theme::systemFont(11, QFont::Medium);
+        const QFont keys = Type::footnoteMedium.font();
         painter.setFont(keys);
         const qreal keysWidth = QFontMetricsF(keys).horizontalAdvance(m_shortcut);
         painter.drawText(QPointF(width() - keysWidth, baseline), m_shortcut);
@@ -102,47 +105,11 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Theme::line().in(*this)); }
 };
 
-// A small spinning arc: a search is under way (still when the desktop asks for less motion).
-class BusyIndicator final : public QWidget {
-public:
-    BusyIndicator(const design::Environment &env, QWidget *parent) : QWidget(parent), m_env(env)
-    {
-        setFixedSize(12, 12);
-        m_spin.setStartValue(0.0);
-        m_spin.setEndValue(360.0);
-        m_spin.setDuration(900);
-        m_spin.setLoopCount(-1);
-        connect(&m_spin, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    }
-
-protected:
-    void showEvent(QShowEvent *) override
-    {
-        if (!m_env.motion.reduceMotion())
-            m_spin.start();
-    }
-    void hideEvent(QHideEvent *) override { m_spin.stop(); }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF ring = design::insetForStroke(rect(), 1.5);
-        painter.setPen(QPen(Theme::lineStrong().in(*this), 1.5));
-        painter.drawEllipse(ring);
-        painter.setPen(QPen(Theme::inkSecondary().in(*this), 1.5, Qt::SolidLine, Qt::RoundCap));
-        const qreal angle = m_spin.state() == QAbstractAnimation::Running ? m_spin.currentValue().toReal() : 0;
-        painter.drawArc(ring, int((90 - angle) * 16), -100 * 16);
-    }
-
-private:
-    design::Environment m_env;
-    QVariantAnimation m_spin;
-};
-
 // The inbox line: an accent dot, "12 sujets à trier" and a chevron; opens Pelko.
 class InboxButton final : public design::ActionButton {
 public:
-    InboxButton(const design::Environment &env, QWidget *parent) : ActionButton(env, Shape::rounded(8), parent)
+    InboxButton(const design::Environment &env, QWidget *parent)
+        : ActionButton(env, Shape::rounded(design::Radius::control), parent)
     {
         setFixedHeight(30);
         connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
@@ -156,7 +123,7 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(design::AccentPalette::of(environment().accent.value()).accent.in(*this));
         painter.drawEllipse(QRectF(rect.left() + 8, cy - 4, 8, 8));
-        painter.setFont(Theme::systemFont(12.5, QFont::DemiBold));
+        painter.setFont(Type::detailStrong.font());
         painter.setPen(Theme::ink().in(*this));
         painter.drawText(QRectF(rect.left() + 26, rect.top(), rect.width() - 60, rect.height()),
                          Qt::AlignVCenter | Qt::AlignLeft, text());
@@ -185,12 +152,12 @@ protected:
         const qreal cy = height() / 2.0;
         painter.setPen(QPen(Theme::inkTertiary().in(*this), 1.5));
         painter.drawEllipse(design::insetForStroke(QRectF(0, cy - 4, 8, 8), 1.5));
-        const QFont bold = Theme::systemFont(12.5, QFont::DemiBold);
+        const QFont bold = Type::detailStrong.font();
         painter.setFont(bold);
         painter.setPen(Theme::ink().in(*this));
         const qreal textWidth = QFontMetricsF(bold).horizontalAdvance(m_text);
         painter.drawText(QRectF(18, 0, textWidth + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, m_text);
-        const QFont small = Theme::systemFont(12);
+        const QFont small = Type::caption.font();
         painter.setFont(small);
         painter.setPen(Theme::inkTertiary().in(*this));
         const qreal room = width() - 18 - textWidth - 10;
@@ -206,7 +173,8 @@ private:
 // "Ouvrir pelko" with its key hint.
 class OpenButton final : public design::ActionButton {
 public:
-    OpenButton(const design::Environment &env, QWidget *parent) : ActionButton(env, Shape::rounded(8), parent)
+    OpenButton(const design::Environment &env, QWidget *parent)
+        : ActionButton(env, Shape::rounded(design::Radius::control), parent)
     {
         setFixedHeight(30);
         setText(MenuBarPanel::tr("Ouvrir pelko"));
@@ -216,7 +184,7 @@ protected:
     void paintContent(QPainter &painter, const QRectF &rect) override
     {
         const QRectF inner = rect.adjusted(8, 0, -8, 0);
-        painter.setFont(Theme::systemFont(13));
+        painter.setFont(Type::body.font());
         painter.setPen(Theme::ink().in(*this));
         painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, text());
         painter.setPen(Theme::inkTertiary().in(*this));
@@ -227,7 +195,8 @@ protected:
 // The gear that opens the settings.
 class GearButton final : public design::ActionButton {
 public:
-    GearButton(const design::Environment &env, QWidget *parent) : ActionButton(env, Shape::rounded(8), parent)
+    GearButton(const design::Environment &env, QWidget *parent)
+        : ActionButton(env, Shape::rounded(design::Radius::control), parent)
     {
         setFixedSize(30, 30);
         setToolTip(MenuBarPanel::tr("Réglages"));
@@ -268,7 +237,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(design::continuousRoundedRect(rect(), 12), Theme::surface().in(*this));
+        painter.fillPath(design::continuousRoundedRect(rect(), design::Radius::large), Theme::surface().in(*this));
     }
 };
 
@@ -314,7 +283,7 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding - kPlateOverhang, kPadding, kPadding - kPlateOverhang, kPadding);
-    column->setSpacing(10);
+    column->setSpacing(design::Space::group);
 
     // 1. Header.
     auto *header = new PanelHeader(env, this);
@@ -330,7 +299,7 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     m_entryFace = new QWidget(faces);
     auto *entry = new QVBoxLayout(m_entryFace);
     entry->setContentsMargins(0, 0, 0, 0);
-    entry->setSpacing(8);
+    entry->setSpacing(design::Space::item);
     m_copiedOffer = new OfferCard(env, tr("Ctrl"), tr("Un lien vient d’être copié"),
                                   tr("pelko ne le lit que si tu le colles"), tr("Coller"), m_entryFace);
     m_copiedOffer->setObjectName(QStringLiteral("copiedLinkOffer"));
@@ -347,13 +316,12 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
 
     m_formFace = new FormCard(faces);
     auto *form = new QVBoxLayout(m_formFace);
-    form->setContentsMargins(10, 10, 10, 10);
-    form->setSpacing(8);
-    m_draftTitle =
-        new design::ElidedLabel(QString(), Theme::systemFont(13, QFont::DemiBold), Theme::ink(), 2, m_formFace);
+    form->setContentsMargins(design::around(design::Space::group));
+    form->setSpacing(design::Space::item);
+    m_draftTitle = new design::ElidedLabel(QString(), Type::bodyStrong.font(), Theme::ink(), 2, m_formFace);
     m_draftTitle->setObjectName(QStringLiteral("captureDraftTitle"));
     form->addWidget(m_draftTitle);
-    m_draftLink = plainLabel(QString(), Theme::systemFont(11), m_formFace);
+    m_draftLink = plainLabel(QString(), Type::footnote.font(), m_formFace);
     m_draftLink->setObjectName(QStringLiteral("captureDraftLink"));
     setInk(m_draftLink, Theme::inkTertiary());
     form->addWidget(m_draftLink);
@@ -366,20 +334,19 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     connect(m_why, &design::PanelTextArea::linesChanged, this, &MenuBarPanel::fitHost);
     form->addWidget(m_why);
     auto *actions = new QHBoxLayout;
-    actions->setSpacing(8);
+    actions->setSpacing(design::Space::item);
     m_projects = new QComboBox(m_formFace);
     m_projects->setObjectName(QStringLiteral("captureProject"));
     m_projects->setAccessibleName(tr("Projet"));
-    m_projects->setFont(Theme::systemFont(12));
+    m_projects->setFont(Type::caption.font());
     m_projects->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     actions->addWidget(m_projects);
     actions->addStretch(1);
-    auto *cancel = new design::TextAction(env, tr("Annuler"), Theme::systemFont(12, QFont::DemiBold),
-                                          Theme::inkSecondary(), m_formFace);
+    auto *cancel = new design::TextAction(env, tr("Annuler"), Type::label.font(), Theme::inkSecondary(), m_formFace);
     connect(cancel, &QAbstractButton::clicked, this, &MenuBarPanel::cancelDraft);
     actions->addWidget(cancel);
-    auto *add = new design::TextAction(env, tr("Ajouter"), Theme::systemFont(12, QFont::DemiBold),
-                                       DynamicColor::fixed(Theme::onAccent()), m_formFace);
+    auto *add = new design::TextAction(env, tr("Ajouter"), Type::label.font(), DynamicColor::fixed(Theme::onAccent()),
+                                       m_formFace);
     add->setObjectName(QStringLiteral("captureAdd"));
     const auto plateAdd = [add, &env] {
         const DynamicColor accent = design::AccentPalette::of(env.accent.value()).accent;
@@ -398,13 +365,13 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     m_confirmation->setObjectName(QStringLiteral("captureConfirmation"));
     auto *confirmation = new QVBoxLayout(m_confirmation);
     confirmation->setContentsMargins(0, 0, 0, 0);
-    confirmation->setSpacing(4);
+    confirmation->setSpacing(design::Space::tight);
     auto *added = new QHBoxLayout;
-    added->setSpacing(8);
+    added->setSpacing(design::Space::item);
     added->addWidget(new CheckMark(m_confirmation));
-    m_addedTitle = new design::ElidedLabel(QString(), Theme::systemFont(12.5), Theme::ink(), 1, m_confirmation);
+    m_addedTitle = new design::ElidedLabel(QString(), Type::detail.font(), Theme::ink(), 1, m_confirmation);
     added->addWidget(m_addedTitle, 1);
-    auto *undo = new design::TextAction(env, tr("Annuler"), Theme::systemFont(12, QFont::DemiBold),
+    auto *undo = new design::TextAction(env, tr("Annuler"), Type::label.font(),
                                         design::AccentPalette::of(env.accent.value()).deep, m_confirmation);
     undo->setObjectName(QStringLiteral("captureUndo"));
     connect(&env.accent, &AccentState::valueChanged, undo,
@@ -412,7 +379,7 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     connect(undo, &QAbstractButton::clicked, this, &MenuBarPanel::undoLastAdded);
     added->addWidget(undo);
     confirmation->addLayout(added);
-    auto *later = plainLabel(tr("Je l’étudie à la prochaine fouille."), Theme::systemFont(11.5), m_confirmation);
+    auto *later = plainLabel(tr("Je l’étudie à la prochaine fouille."), Type::note.font(), m_confirmation);
     setInk(later, Theme::inkTertiary());
     confirmation->addWidget(later);
     column->addLayout(inColumn(m_confirmation));
@@ -420,13 +387,14 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     // 4–6. Status between two dividers.
     column->addLayout(inColumn(new Divider(this)));
     auto *status = new QVBoxLayout;
-    status->setSpacing(4);
+    status->setSpacing(design::Space::tight);
     m_searchLine = new QWidget(this);
     auto *search = new QHBoxLayout(m_searchLine);
     search->setContentsMargins(0, 6, 0, 6);
-    search->setSpacing(8);
-    search->addWidget(new BusyIndicator(env, m_searchLine));
-    m_searchText = plainLabel(QString(), Theme::systemFont(12.5), m_searchLine);
+    search->setSpacing(design::Space::item);
+    search->addWidget(
+        new design::Spinner(design::SpinnerStyle::fine(), Theme::inkSecondary(), &env.motion, m_searchLine));
+    m_searchText = plainLabel(QString(), Type::detail.font(), m_searchLine);
     search->addWidget(m_searchText, 1);
     status->addLayout(inColumn(m_searchLine));
     auto *inbox = new InboxButton(env, this);
@@ -442,10 +410,10 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     pending->setContentsMargins(0, 0, 0, 0);
     m_pendingText = new QLabel(m_pendingLine);
     m_pendingText->setTextFormat(Qt::RichText);
-    m_pendingText->setFont(Theme::systemFont(12));
+    m_pendingText->setFont(Type::caption.font());
     setInk(m_pendingText, Theme::inkSecondary());
     pending->addWidget(m_pendingText, 1);
-    m_studyNow = new design::TextAction(env, tr("Étudier maintenant"), Theme::systemFont(12, QFont::DemiBold),
+    m_studyNow = new design::TextAction(env, tr("Étudier maintenant"), Type::label.font(),
                                         design::AccentPalette::of(env.accent.value()).deep, m_pendingLine);
     m_studyNow->setObjectName(QStringLiteral("panelStudyNow"));
     connect(&env.accent, &AccentState::valueChanged, m_studyNow,
@@ -459,7 +427,7 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     // 7. Footer.
     auto *footer = new QHBoxLayout;
     footer->setContentsMargins(0, 0, 0, 0); // its plates reach past the column
-    footer->setSpacing(2);
+    footer->setSpacing(design::Space::lines);
     auto *open = new OpenButton(env, this);
     open->setObjectName(QStringLiteral("panelOpen"));
     connect(open, &QAbstractButton::clicked, this, &MenuBarPanel::openMainWindow);

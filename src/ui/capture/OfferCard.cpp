@@ -2,8 +2,10 @@
 
 #include "design/AccentPalette.h"
 #include "design/ElidedText.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 
 #include <QFontMetricsF>
@@ -12,6 +14,7 @@
 namespace pelko::ui::capture {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 constexpr qreal kPadding = 10;
@@ -21,24 +24,12 @@ constexpr qreal kActionHeight = 24;
 constexpr qreal kActionPadding = 10;
 constexpr qreal kMinGap = 6;
 
-QFont titleFont()
-{
-    return Theme::systemFont(13, QFont::DemiBold);
-}
-QFont sublineFont()
-{
-    return Theme::systemFont(11);
-}
-QFont actionFont()
-{
-    return Theme::systemFont(12, QFont::Bold);
-}
 } // namespace
 
 OfferCard::OfferCard(const design::Environment &env, QString initial, QString title, QString subline, QString action,
                      QWidget *parent)
-    : ActionButton(env, Shape::rounded(12), parent), m_initial(std::move(initial)), m_title(std::move(title)),
-      m_subline(std::move(subline)), m_action(std::move(action))
+    : ActionButton(env, Shape::rounded(design::Radius::large), parent), m_initial(std::move(initial)),
+      m_title(std::move(title)), m_subline(std::move(subline)), m_action(std::move(action))
 {
     setAccessibleName(m_title);
     setAccessibleDescription(m_subline);
@@ -50,7 +41,7 @@ OfferCard::OfferCard(const design::Environment &env, QString initial, QString ti
 
 QRectF OfferCard::textRect(const QRectF &rect) const
 {
-    const qreal actionWidth = QFontMetricsF(actionFont()).horizontalAdvance(m_action) + 2 * kActionPadding;
+    const qreal actionWidth = QFontMetricsF(Type::captionBold.font()).horizontalAdvance(m_action) + 2 * kActionPadding;
     const qreal left = rect.left() + kPadding + kInitialSide + kSpacing;
     const qreal right = rect.right() - kPadding - actionWidth - kMinGap;
     return QRectF(left, rect.top() + kPadding, std::max<qreal>(20, right - left), rect.height() - 2 * kPadding);
@@ -59,9 +50,9 @@ QRectF OfferCard::textRect(const QRectF &rect) const
 int OfferCard::heightForWidth(int width) const
 {
     const QRectF text = textRect(QRectF(0, 0, width, 100));
-    const auto title = design::ElidedText::layout(m_title, titleFont(), text.width(), 2);
-    const qreal textHeight =
-        title.lines.size() * QFontMetricsF(titleFont()).lineSpacing() + 2 + QFontMetricsF(sublineFont()).lineSpacing();
+    const auto title = design::ElidedText::layout(m_title, Type::bodyStrong.font(), text.width(), 2);
+    const qreal textHeight = title.lines.size() * QFontMetricsF(Type::bodyStrong.font()).lineSpacing() + 2 +
+        QFontMetricsF(Type::footnote.font()).lineSpacing();
     return int(std::ceil(std::max(kInitialSide, textHeight) + 2 * kPadding));
 }
 
@@ -73,40 +64,40 @@ QSize OfferCard::sizeHint() const
 void OfferCard::paintContent(QPainter &painter, const QRectF &rect)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(design::continuousRoundedRect(rect, 12), Theme::surface().in(*this));
+    painter.fillPath(design::continuousRoundedRect(rect, design::Radius::large), Theme::surface().in(*this));
 
     // The initial in its quiet square.
     const QRectF square(rect.left() + kPadding, rect.center().y() - kInitialSide / 2, kInitialSide, kInitialSide);
-    painter.fillPath(design::continuousRoundedRect(square, 7), Theme::fill().in(*this));
+    painter.fillPath(design::continuousRoundedRect(square, design::Radius::small), Theme::fill().in(*this));
     painter.setPen(Theme::ink().in(*this));
-    painter.setFont(Theme::systemFont(13, QFont::Bold));
+    painter.setFont(Type::bodyBold.font());
     painter.drawText(square, Qt::AlignCenter, m_initial);
 
     // The title (two lines at most) and the subline.
     const QRectF text = textRect(rect);
-    const auto title = design::ElidedText::layout(m_title, titleFont(), text.width(), 2);
-    const QFontMetricsF titleMetrics(titleFont());
-    const QFontMetricsF sublineMetrics(sublineFont());
+    const auto title = design::ElidedText::layout(m_title, Type::bodyStrong.font(), text.width(), 2);
+    const QFontMetricsF titleMetrics(Type::bodyStrong.font());
+    const QFontMetricsF sublineMetrics(Type::footnote.font());
     const qreal blockHeight = title.lines.size() * titleMetrics.lineSpacing() + 2 + sublineMetrics.lineSpacing();
     qreal y = rect.center().y() - blockHeight / 2;
-    painter.setFont(titleFont());
+    painter.setFont(Type::bodyStrong.font());
     for (const QString &line : title.lines) {
         painter.drawText(QPointF(text.left(), y + titleMetrics.ascent()), line);
         y += titleMetrics.lineSpacing();
     }
     y += 2;
-    painter.setFont(sublineFont());
+    painter.setFont(Type::footnote.font());
     painter.setPen(Theme::inkTertiary().in(*this));
     painter.drawText(QPointF(text.left(), y + sublineMetrics.ascent()),
                      sublineMetrics.elidedText(m_subline, Qt::ElideRight, text.width()));
 
     // The action word on the accent capsule.
-    const qreal actionWidth = QFontMetricsF(actionFont()).horizontalAdvance(m_action) + 2 * kActionPadding;
+    const qreal actionWidth = QFontMetricsF(Type::captionBold.font()).horizontalAdvance(m_action) + 2 * kActionPadding;
     const QRectF plate(rect.right() - kPadding - actionWidth, rect.center().y() - kActionHeight / 2, actionWidth,
                        kActionHeight);
     painter.fillPath(design::capsule(plate), design::AccentPalette::fixedColor(environment().accent.value()));
     painter.setPen(Theme::onAccent());
-    painter.setFont(actionFont());
+    painter.setFont(Type::captionBold.font());
     painter.drawText(plate, Qt::AlignCenter, m_action);
 }
 

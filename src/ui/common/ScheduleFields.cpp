@@ -1,8 +1,10 @@
 #include "ui/common/ScheduleFields.h"
 
 #include "design/AccentPalette.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "judging/AppLanguage.h"
 #include "model/Preferences.h"
 #include "ui/common/ScheduleEdits.h"
@@ -14,9 +16,10 @@
 namespace pelko::ui::common {
 
 using design::Theme;
+using design::Type;
 
 DayChip::DayChip(const design::Environment &env, int weekday, const QString &label, QWidget *parent)
-    : ActionButton(env, Shape::rounded(7), parent), m_weekday(weekday), m_label(label)
+    : ActionButton(env, Shape::rounded(design::Radius::small), parent), m_weekday(weekday), m_label(label)
 {
     setFixedSize(28, 28);
     setAccessibleName(label);
@@ -32,11 +35,11 @@ void DayChip::setSelected(bool selected)
 
 void DayChip::paintContent(QPainter &painter, const QRectF &rect)
 {
-    const QPainterPath shape = design::continuousRoundedRect(rect, 7);
+    const QPainterPath shape = design::continuousRoundedRect(rect, design::Radius::small);
     painter.fillPath(
         shape, m_selected ? design::AccentPalette::fixedColor(environment().accent.value()) : Theme::fill().in(*this));
     painter.setPen(m_selected ? Theme::onAccent() : Theme::ink().in(*this));
-    painter.setFont(Theme::systemFont(12.5, QFont::DemiBold));
+    painter.setFont(Type::detailStrong.font());
     painter.drawText(rect, Qt::AlignCenter, m_label);
 }
 
@@ -44,7 +47,7 @@ WeekdayChips::WeekdayChips(const design::Environment &env, Preferences &preferen
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(design::Space::small);
     for (const auto &[weekday, label] : AppLanguage::weekdays(AppLanguage::current())) {
         auto *chip = new DayChip(env, weekday, label, this);
         const int day = weekday;

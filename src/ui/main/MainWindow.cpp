@@ -4,10 +4,12 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/Entrance.h"
+#include "design/Metrics.h"
 #include "design/MistBackground.h"
 #include "design/SegmentedControl.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "judging/ReportPeriod.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
@@ -140,7 +142,7 @@ void MainWindow::buildNavigation()
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     auto *tools = new QHBoxLayout(m_toolbar);
     tools->setContentsMargins(0, 0, 0, 0);
-    tools->setSpacing(12);
+    tools->setSpacing(design::Space::row);
     // In the report, once there is something to report: the period.
     m_periods =
         new design::SegmentedControl(m_context.design,
@@ -156,10 +158,9 @@ void MainWindow::buildNavigation()
     connect(&ui, &app::UiState::reportPeriodChanged, m_periods,
             [this] { m_periods->setCurrent(int(m_context.ui.reportPeriod())); });
     tools->addWidget(m_periods);
-    tools->addSpacing(8);
-    auto *capture =
-        new design::TextAction(m_context.design, tr("Ajouter un sujet"), design::Theme::systemFont(13, QFont::DemiBold),
-                               design::Theme::ink(), m_toolbar);
+    tools->addSpacing(design::Space::item);
+    auto *capture = new design::TextAction(m_context.design, tr("Ajouter un sujet"), design::Type::bodyStrong.font(),
+                                           design::Theme::ink(), m_toolbar);
     capture->setTrailingSymbol(QStringLiteral("plus"));
     capture->setPlate(design::TextAction::Plate{design::Theme::fill(), design::Theme::line(), 12, 28});
     capture->setToolTip(tr("Ajouter un sujet (Ctrl+N)"));

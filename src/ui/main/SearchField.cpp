@@ -3,9 +3,11 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 namespace pelko::ui::main {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -24,7 +27,7 @@ public:
     explicit Hint(QWidget *parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
     QSize sizeHint() const override
     {
-        const QFontMetricsF metrics(Theme::systemFont(11, QFont::DemiBold));
+        const QFontMetricsF metrics(Type::footnoteStrong.font());
         return {int(std::ceil(metrics.horizontalAdvance(text()))) + 1, int(std::ceil(metrics.height()))};
     }
     static QString text() { return QStringLiteral("Ctrl K"); }
@@ -33,7 +36,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.setFont(Theme::systemFont(11, QFont::DemiBold));
+        p.setFont(Type::footnoteStrong.font());
         p.setPen(Theme::inkTertiary().in(*this));
         p.drawText(rect(), Qt::AlignCenter, text());
     }
@@ -47,12 +50,12 @@ SearchField::SearchField(const app::AppContext &context, QWidget *parent) : QWid
     setFixedSize(width, height);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10 + 14 + 6, 0, 10, 0);
-    row->setSpacing(6);
+    row->setSpacing(design::Space::small);
 
     m_edit = new QLineEdit(this);
     m_edit->setFrame(false);
     m_edit->setPlaceholderText(tr("Rechercher"));
-    m_edit->setFont(Theme::systemFont(13));
+    m_edit->setFont(Type::body.font());
     m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_edit->setAccessibleName(tr("Rechercher"));
     QPalette palette = m_edit->palette();
@@ -64,7 +67,7 @@ SearchField::SearchField(const app::AppContext &context, QWidget *parent) : QWid
 
     m_hint = new Hint(this);
     row->addWidget(m_hint);
-    m_clear = new design::TextAction(context.design, QString(), Theme::systemFont(13), Theme::inkTertiary(), this);
+    m_clear = new design::TextAction(context.design, QString(), Type::body.font(), Theme::inkTertiary(), this);
     m_clear->setTrailingSymbol(QStringLiteral("xmark.circle.fill"));
     m_clear->setAccessibleName(tr("Effacer la recherche"));
     row->addWidget(m_clear);

@@ -6,10 +6,12 @@
 #include "design/AccentPalette.h"
 #include "design/ContentInsets.h"
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/PileRowDelegate.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/TopicStore.h"
 
@@ -25,6 +27,7 @@ namespace pelko::ui::main {
 
 using app::AppSection;
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -35,7 +38,7 @@ constexpr int kBottom = 11;
 
 QFont headerFont()
 {
-    QFont font = Theme::systemFont(11, QFont::Black);
+    QFont font = Type::eyebrow.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
     return font;
 }
@@ -213,21 +216,21 @@ SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIn
     m_empty = new QWidget(this);
     auto *column = new QVBoxLayout(m_empty);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(design::Space::group);
     column->addStretch(1);
-    m_emptyTitle = new design::ElidedLabel(QString(), Theme::displayFont(26), Theme::ink(), 2, m_empty);
+    m_emptyTitle = new design::ElidedLabel(QString(), Type::stepTitle.font(), Theme::ink(), 2, m_empty);
     m_emptyTitle->setAlignment(Qt::AlignHCenter);
     column->addWidget(m_emptyTitle);
     auto *message =
         new design::ElidedLabel(tr("Ni dans la pile, ni au programme, ni en réserve, ni dans la bibliothèque."),
-                                Theme::systemFont(14), Theme::inkSecondary(), 0, m_empty);
+                                Type::subhead.font(), Theme::inkSecondary(), 0, m_empty);
     message->setAlignment(Qt::AlignHCenter);
     column->addWidget(message);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 8, 0, 0);
-    buttons->setSpacing(12);
+    buttons->setSpacing(design::Space::row);
     buttons->addStretch(1);
-    m_add = new design::TextAction(env, QString(), Theme::systemFont(13, QFont::Bold),
+    m_add = new design::TextAction(env, QString(), Type::bodyBold.font(),
                                    design::DynamicColor::fixed(Theme::onAccent()), m_empty);
     auto plate = [this] {
         const QColor accent = design::AccentPalette::fixedColor(m_context.design.accent.value());
@@ -238,7 +241,7 @@ SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIn
     connect(&env.accent, &AccentState::valueChanged, m_add, plate);
     connect(m_add, &QAbstractButton::clicked, this, [this] { m_context.commands.addSearchIdea(m_context.ui.query()); });
     buttons->addWidget(m_add);
-    m_clear = new design::TextAction(env, tr("Effacer la recherche"), Theme::systemFont(13, QFont::DemiBold),
+    m_clear = new design::TextAction(env, tr("Effacer la recherche"), Type::bodyStrong.font(),
                                      design::AccentPalette::of(env.accent.value()).deep, m_empty);
     connect(&env.accent, &AccentState::valueChanged, m_clear,
             [this](AccentTheme accent) { m_clear->setColor(design::AccentPalette::of(accent).deep); });

@@ -6,6 +6,7 @@
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "judging/Insights.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
@@ -26,6 +27,7 @@ namespace pelko::ui::main {
 using app::AppSection;
 using design::AccentPalette;
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -38,11 +40,6 @@ const QString kDot3 = QStringLiteral(" · ");
 struct Strings {
     Q_DECLARE_TR_FUNCTIONS(SectionHeader)
 };
-
-QFont subtitleFont()
-{
-    return Theme::systemFont(14);
-}
 
 } // namespace
 
@@ -165,8 +162,8 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
 
 SectionHeader::SectionHeader(const app::AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context),
-      m_back(new design::TextAction(context.design, QString(), subtitleFont(), Theme::inkSecondary(), this)),
-      m_forward(new design::TextAction(context.design, QString(), subtitleFont(), Theme::inkSecondary(), this))
+      m_back(new design::TextAction(context.design, QString(), Type::subhead.font(), Theme::inkSecondary(), this)),
+      m_forward(new design::TextAction(context.design, QString(), Type::subhead.font(), Theme::inkSecondary(), this))
 {
     setObjectName(QStringLiteral("sectionHeader"));
     m_back->hide();
@@ -202,7 +199,7 @@ void SectionHeader::setContent(const HeaderContent &content)
 QSize SectionHeader::sizeHint() const
 {
     const qreal height = QFontMetricsF(Theme::labelFont()).height() + kSpacing +
-        QFontMetricsF(Theme::titleFont()).height() + kSpacing + QFontMetricsF(subtitleFont()).height();
+        QFontMetricsF(Theme::titleFont()).height() + kSpacing + QFontMetricsF(Type::subhead.font()).height();
     return {600, int(std::ceil(height))};
 }
 
@@ -216,8 +213,8 @@ void SectionHeader::place()
 {
     const qreal top =
         QFontMetricsF(Theme::labelFont()).height() + kSpacing + QFontMetricsF(Theme::titleFont()).height() + kSpacing;
-    const qreal lineHeight = QFontMetricsF(subtitleFont()).height();
-    const QFontMetricsF metrics(subtitleFont());
+    const qreal lineHeight = QFontMetricsF(Type::subhead.font()).height();
+    const QFontMetricsF metrics(Type::subhead.font());
     if (m_content.back)
         m_back->move(0, int(top + (lineHeight - m_back->height()) / 2));
     if (m_content.forward) {
@@ -268,7 +265,7 @@ void SectionHeader::paintEvent(QPaintEvent *)
                QFontMetricsF(title).elidedText(m_content.title, Qt::ElideRight, width()));
 
     // Subtitle row.
-    const QFont font = subtitleFont();
+    const QFont font = Type::subhead.font();
     const QFontMetricsF metrics(font);
     const qreal top = titleTop + titleHeight + kSpacing;
     const qreal lineHeight = metrics.height();

@@ -5,10 +5,12 @@
 #include "app/UiState.h"
 #include "design/ElidedLabel.h"
 #include "design/KeyCap.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/SheetCard.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/Preferences.h"
 #include "model/Shortcut.h"
 
@@ -21,6 +23,7 @@
 namespace pelko::ui::main {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -107,13 +110,12 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(28, 28, 28, 28);
-    column->setSpacing(18);
+    column->setSpacing(design::Space::section);
 
     auto *header = new QHBoxLayout;
-    header->addWidget(new TextLine(tr("Raccourcis clavier"), Theme::displayFont(22), Theme::ink(), this));
+    header->addWidget(new TextLine(tr("Raccourcis clavier"), Type::sheetTitle.font(), Theme::ink(), this));
     header->addStretch(1);
-    auto *close = new design::TextAction(context.design, tr("Fermer"), Theme::systemFont(13, QFont::DemiBold),
-                                         Theme::ink(), this);
+    auto *close = new design::TextAction(context.design, tr("Fermer"), Type::bodyStrong.font(), Theme::ink(), this);
     close->setPlate(design::TextAction::Plate{Theme::fill(), Theme::line(), 12, 28});
     connect(close, &QAbstractButton::clicked, this, [this] { m_context.ui.setShowShortcuts(false); });
     header->addWidget(close);
@@ -123,19 +125,19 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
     columns->setSpacing(32);
     for (int side = 0; side < 2; ++side) {
         auto *groupColumn = new QVBoxLayout;
-        groupColumn->setSpacing(18);
+        groupColumn->setSpacing(design::Space::section);
         for (qsizetype index = side; index < m_groups.size(); index += 2) {
             const Group &group = m_groups.at(index);
             auto *box = new QVBoxLayout;
-            box->setSpacing(8);
-            QFont titleFont = Theme::systemFont(11, QFont::Black);
+            box->setSpacing(design::Space::item);
+            QFont titleFont = Type::eyebrow.font();
             titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
             box->addWidget(new TextLine(group.title.toUpper(), titleFont, Theme::inkSecondary(), this));
             for (const Row &row : group.rows) {
                 auto *line = new QHBoxLayout;
-                line->setSpacing(12);
+                line->setSpacing(design::Space::row);
                 line->addWidget(new design::KeyCap(row.keys, this));
-                auto *label = new design::ElidedLabel(row.label, Theme::systemFont(13), Theme::ink(), 2, this);
+                auto *label = new design::ElidedLabel(row.label, Type::body.font(), Theme::ink(), 2, this);
                 line->addWidget(label, 1, Qt::AlignVCenter);
                 box->addLayout(line);
             }

@@ -4,10 +4,12 @@
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/TopicStore.h"
 #include "ui/main/WeekTile.h"
@@ -23,6 +25,7 @@ namespace pelko::ui::main {
 using app::AppSection;
 using design::AccentPalette;
 using design::Theme;
+using design::Type;
 
 QHash<AppSection, qsizetype> sectionCounts(const TopicStore &store)
 {
@@ -115,7 +118,7 @@ void SidebarRow::paintDecoration(QPainter &p, const QRectF &rect)
     const QRectF symbolRect(left + 2, rect.center().y() - 8, 16, 16);
     design::Icons::paint(p, symbolRect, symbol(m_section), ink);
 
-    const QFont font = Theme::systemFont(13.5, m_current ? QFont::DemiBold : QFont::Normal);
+    const QFont font = (m_current ? Type::leadStrong : Type::lead).font();
     p.setFont(font);
     p.setPen(ink);
     const qreal textLeft = left + 20 + 10;
@@ -123,7 +126,7 @@ void SidebarRow::paintDecoration(QPainter &p, const QRectF &rect)
     qreal badgeWidth = 0;
     if (m_count > 0) {
         const bool inbox = m_section == AppSection::inbox;
-        QFont badgeFont = Theme::systemFont(12, inbox ? QFont::Bold : QFont::DemiBold);
+        QFont badgeFont = (inbox ? Type::captionBold : Type::label).font();
         const QString digits = QString::number(m_count);
         const QFontMetricsF metrics(badgeFont);
         badgeWidth = std::max<qreal>(22, metrics.horizontalAdvance(digits) + (m_count > 9 ? 12 : 0));
@@ -162,7 +165,7 @@ public:
     }
     QSize sizeHint() const override
     {
-        const QFontMetricsF metrics(Theme::displayFont(24));
+        const QFontMetricsF metrics(Type::wordmark.font());
         return {int(std::ceil(metrics.horizontalAdvance(QStringLiteral("pelko.")))) + 2,
                 int(std::ceil(metrics.height()))};
     }
@@ -172,7 +175,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
-        const QFont font = Theme::displayFont(24);
+        const QFont font = Type::wordmark.font();
         p.setFont(font);
         const QFontMetricsF metrics(font);
         const qreal baseline = (height() + metrics.ascent() - metrics.descent()) / 2;
@@ -207,18 +210,18 @@ Sidebar::Sidebar(const app::AppContext &context, MinuteTicker &ticker, QWidget *
     header->setSpacing(0);
     header->addWidget(new Wordmark(env, this));
     header->addStretch(1);
-    auto *settings = new design::TextAction(env, QString(), Theme::systemFont(14), Theme::inkSecondary(), this);
+    auto *settings = new design::TextAction(env, QString(), Type::subhead.font(), Theme::inkSecondary(), this);
     settings->setTrailingSymbol(QStringLiteral("gearshape"));
     settings->setToolTip(tr("Réglages (Ctrl+,)"));
     settings->setAccessibleName(tr("Réglages"));
     connect(settings, &QAbstractButton::clicked, this, [this] { m_context.ui.setShowSettings(true); });
     header->addWidget(settings, 0, Qt::AlignVCenter);
     column->addLayout(header);
-    column->addSpacing(6);
+    column->addSpacing(design::Space::small);
 
     auto *rows = new QVBoxLayout;
     rows->setContentsMargins(10, 6, 10, 0);
-    rows->setSpacing(2);
+    rows->setSpacing(design::Space::lines);
     for (AppSection section : app::Sections::all()) {
         auto *row = new SidebarRow(env, section, this);
         connect(row, &design::SelectableRow::clicked, this, [this, section] { select(section); });
@@ -229,8 +232,8 @@ Sidebar::Sidebar(const app::AppContext &context, MinuteTicker &ticker, QWidget *
     column->addStretch(1);
 
     auto *bottom = new QVBoxLayout;
-    bottom->setContentsMargins(10, 10, 10, 10);
-    bottom->setSpacing(8);
+    bottom->setContentsMargins(design::around(design::Space::group));
+    bottom->setSpacing(design::Space::item);
     m_weekTile = new WeekTile(
         context, ticker, [this](int tile) { openTile(tile); }, this);
     if (context.updates)

@@ -5,9 +5,11 @@
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/Mascot.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/DateText.h"
@@ -26,6 +28,7 @@ namespace pelko::ui::main {
 using design::AccentPalette;
 using design::ElidedLabel;
 using design::Theme;
+using design::Type;
 
 TileButton::TileButton(const design::Environment &env, QWidget *parent) : design::SelectableRow(env, parent)
 {
@@ -69,7 +72,7 @@ void WeekRing::paintEvent(QPaintEvent *)
     arc(m_week.plannedFraction(), planned);
     arc(m_week.doneFraction(), accent);
 
-    QFont font = Theme::systemFont(10, QFont::Bold);
+    QFont font = Type::tagBold.font();
     font.setStyleHint(QFont::Monospace);
     p.setFont(font);
     p.setPen(palette.deep.in(*this));
@@ -81,25 +84,24 @@ WeekTile::WeekTile(const app::AppContext &context, MinuteTicker &ticker, std::fu
 {
     const design::Environment &env = context.design;
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(4);
+    column->setContentsMargins(design::around(design::Space::small));
+    column->setSpacing(design::Space::tight);
 
     // The week half.
     m_weekHalf = new TileButton(env, this);
     auto *weekRow = new QHBoxLayout(m_weekHalf);
-    weekRow->setContentsMargins(8, 8, 8, 8);
-    weekRow->setSpacing(12);
+    weekRow->setContentsMargins(design::around(design::Space::item));
+    weekRow->setSpacing(design::Space::row);
     m_ring = new WeekRing(env, m_weekHalf);
     weekRow->addWidget(m_ring, 0, Qt::AlignVCenter);
     auto *weekLines = new QVBoxLayout;
-    weekLines->setSpacing(2);
-    weekLines->addWidget(new ElidedLabel(tr("Ta semaine"), Theme::systemFont(12, QFont::DemiBold),
-                                         Theme::inkSecondary(), 1, m_weekHalf));
-    m_figures = new ElidedLabel(QString(), Theme::displayFont(17, QFont::Bold), Theme::ink(), 1, m_weekHalf);
+    weekLines->setSpacing(design::Space::lines);
+    weekLines->addWidget(new ElidedLabel(tr("Ta semaine"), Type::label.font(), Theme::inkSecondary(), 1, m_weekHalf));
+    m_figures = new ElidedLabel(QString(), Type::tileFigure.font(), Theme::ink(), 1, m_weekHalf);
     weekLines->addWidget(m_figures);
-    m_status = new ElidedLabel(QString(), Theme::systemFont(11.5), Theme::inkTertiary(), 2, m_weekHalf);
+    m_status = new ElidedLabel(QString(), Type::note.font(), Theme::inkTertiary(), 2, m_weekHalf);
     weekLines->addWidget(m_status);
-    m_complete = new design::TextAction(env, QString(), Theme::systemFont(11.5, QFont::DemiBold),
+    m_complete = new design::TextAction(env, QString(), Type::noteStrong.font(),
                                         AccentPalette::of(env.accent.value()).deep, m_weekHalf);
     connect(m_complete, &QAbstractButton::clicked, this, [this] { m_context.commands.searchNow(); });
     weekLines->addWidget(m_complete, 0, Qt::AlignLeft);
@@ -119,16 +121,15 @@ WeekTile::WeekTile(const app::AppContext &context, MinuteTicker &ticker, std::fu
     auto *nextRow = new QHBoxLayout(m_nextHalf);
     // The mascot's picture has air around it: it reaches into the padding.
     nextRow->setContentsMargins(4, 2, 8, 2);
-    nextRow->setSpacing(10);
+    nextRow->setSpacing(design::Space::group);
     m_mascot = new design::Mascot(env, design::Mascot::Mood::Repos, 46, m_nextHalf);
     nextRow->addWidget(m_mascot, 0, Qt::AlignVCenter);
     auto *nextLines = new QVBoxLayout;
-    nextLines->setSpacing(2);
-    m_nextTitle =
-        new ElidedLabel(QString(), Theme::systemFont(12, QFont::DemiBold), Theme::inkSecondary(), 1, m_nextHalf);
-    m_nextLine = new ElidedLabel(QString(), Theme::displayFont(17, QFont::Bold), Theme::ink(), 1, m_nextHalf);
-    m_nextDetail = new ElidedLabel(QString(), Theme::systemFont(11.5, QFont::DemiBold),
-                                   AccentPalette::of(env.accent.value()).deep, 1, m_nextHalf);
+    nextLines->setSpacing(design::Space::lines);
+    m_nextTitle = new ElidedLabel(QString(), Type::label.font(), Theme::inkSecondary(), 1, m_nextHalf);
+    m_nextLine = new ElidedLabel(QString(), Type::tileFigure.font(), Theme::ink(), 1, m_nextHalf);
+    m_nextDetail =
+        new ElidedLabel(QString(), Type::noteStrong.font(), AccentPalette::of(env.accent.value()).deep, 1, m_nextHalf);
     nextLines->addWidget(m_nextTitle);
     nextLines->addWidget(m_nextLine);
     nextLines->addWidget(m_nextDetail);
@@ -188,7 +189,7 @@ void WeekTile::refresh()
     } else {
         const bool filled = m_week.status == WeekNumbers::Status::filled;
         m_status->setText(m_week.statusText());
-        m_status->setTextFont(Theme::systemFont(11.5, filled ? QFont::DemiBold : QFont::Normal));
+        m_status->setTextFont((filled ? Type::noteStrong : Type::note).font());
         m_status->setColor(filled ? palette.deep : Theme::inkTertiary());
     }
     m_weekHalf->setAccessibleName(tr("Ta semaine : %1, %2").arg(m_week.figures(), m_week.statusText()));
@@ -198,7 +199,7 @@ void WeekTile::refresh()
         m_nextTitle->setText(tr("Fouille en cours"));
         m_nextTitle->setColor(palette.deep);
         m_nextLine->setText(m_context.engine.progressLabel());
-        m_nextLine->setTextFont(Theme::systemFont(12.5, QFont::DemiBold));
+        m_nextLine->setTextFont(Type::detailStrong.font());
         m_nextDetail->setVisible(false);
     } else {
         m_mascot->setMood(design::Mascot::Mood::Repos);
@@ -209,7 +210,7 @@ void WeekTile::refresh()
         m_nextTitle->setText(tr("Prochaine fouille"));
         m_nextTitle->setColor(Theme::inkSecondary());
         m_nextLine->setText(label);
-        m_nextLine->setTextFont(Theme::displayFont(17, QFont::Bold));
+        m_nextLine->setTextFont(Type::tileFigure.font());
         m_nextDetail->setText(dateText::relativeLabel(next, now));
         m_nextDetail->setColor(palette.deep);
         m_nextDetail->setVisible(true);
@@ -223,7 +224,7 @@ void WeekTile::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QPainterPath card = design::continuousRoundedRect(area, 14);
+    const QPainterPath card = design::continuousRoundedRect(area, design::Radius::card);
     const QColor accent = AccentPalette::of(m_context.design.accent.value()).accent.in(*this);
     QLinearGradient gradient(area.topLeft(), area.bottomRight());
     QColor start = accent;

@@ -1,6 +1,7 @@
 #include "ui/program/ActionButtons.h"
 
 #include "design/AccentPalette.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
@@ -49,7 +50,7 @@ ActionCapsule::ActionCapsule(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("actionCapsule"));
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(5, 5, 5, 5);
-    m_row->setSpacing(6);
+    m_row->setSpacing(design::Space::small);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

@@ -3,6 +3,7 @@
 #include "design/AccentPalette.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/Bounds.h"
 #include "model/DurationText.h"
@@ -33,11 +34,6 @@ qint64 minutesOf(const QList<Topic> &topics)
 QString tipFor(const Topic &topic)
 {
     return BudgetGauge::tr("%1 · %2").arg(topic.title, durationText(topic.minutes));
-}
-
-QFont legendFont()
-{
-    return Theme::systemFont(12);
 }
 
 } // namespace
@@ -124,7 +120,7 @@ QList<BudgetGauge::Segment> BudgetGauge::segments() const
 
 QSize BudgetGauge::sizeHint() const
 {
-    const QFontMetricsF metrics(legendFont());
+    const QFontMetricsF metrics(design::Type::caption.font());
     return QSize(480, int(std::ceil(padding * 2 + barHeight + spacing + metrics.height())));
 }
 
@@ -175,7 +171,7 @@ void BudgetGauge::paintEvent(QPaintEvent *)
 
     // The legend: three dotted figures on the left, the budget on the right.
     const Legend l = legend();
-    const QFont font = legendFont();
+    const QFont font = design::Type::caption.font();
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(Theme::inkSecondary().in(scheme));

@@ -1,8 +1,10 @@
 #include "ui/program/NextWeekRow.h"
 
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/ScoreBadge.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/DurationText.h"
 #include "ui/program/InkText.h"
 
@@ -22,10 +24,10 @@ NextWeekRow::NextWeekRow(const Environment &env, const Topic &topic, QWidget *pa
     setFixedHeight(height);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 0, 12, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(design::Space::row);
     layout->addWidget(
         new ScoreBadge(env, topic.score, topic.gallery, badgeSize, false, topic.readLevel == ReadLevel::none, this));
-    auto *title = new ElidedLabel(topic.title, Theme::systemFont(13.5, QFont::DemiBold), Theme::ink(), 1, this);
+    auto *title = new ElidedLabel(topic.title, design::Type::leadStrong.font(), Theme::ink(), 1, this);
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     layout->addWidget(title, 1, Qt::AlignVCenter);
     auto *duration = new InkText(durationText(topic.minutes), Theme::captionFont(), Theme::inkTertiary(),

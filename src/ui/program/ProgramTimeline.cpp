@@ -2,6 +2,7 @@
 
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/DurationText.h"
 #include "ui/program/InkText.h"
 #include "ui/program/NextWeekRow.h"
@@ -40,7 +41,7 @@ protected:
 
 QFont headerFont()
 {
-    QFont font = Theme::systemFont(11, QFont::Black);
+    QFont font = design::Type::eyebrow.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     return font;
 }
@@ -106,8 +107,8 @@ void ProgramTimeline::setPlan(const Plan &plan, qint64 budget)
     auto *end = new QHBoxLayout(m_endLine);
     end->setContentsMargins(0, 0, 0, 0);
     end->setSpacing(endSpacing);
-    m_total = new InkText(totalLabel(plan.thisWeekMinutes), Theme::systemFont(13, QFont::DemiBold),
-                          Theme::inkSecondary(), Qt::AlignRight | Qt::AlignVCenter, m_endLine);
+    m_total = new InkText(totalLabel(plan.thisWeekMinutes), design::Type::bodyStrong.font(), Theme::inkSecondary(),
+                          Qt::AlignRight | Qt::AlignVCenter, m_endLine);
     m_total->setFixedWidth(TimelineRow::timeWidth);
     end->addWidget(m_total);
     m_ring = new EndRing(m_endLine);

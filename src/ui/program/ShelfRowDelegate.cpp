@@ -5,6 +5,7 @@
 #include "design/PileRowDelegate.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 
 #include <QAbstractItemView>
@@ -17,14 +18,10 @@ using namespace design;
 
 namespace {
 
-QFont badgeFont()
-{
-    return Theme::systemFont(11, QFont::Bold);
-}
-
 qreal badgeWidth(const QString &text)
 {
-    return QFontMetricsF(badgeFont()).horizontalAdvance(text) + 2 * ShelfRowDelegate::badgePadding;
+    return QFontMetricsF(design::Type::footnoteBold.font()).horizontalAdvance(text) +
+        2 * ShelfRowDelegate::badgePadding;
 }
 
 } // namespace
@@ -66,7 +63,7 @@ void ShelfRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         const bool gem = *topic->worth == Worth::gem;
         const QRectF badge(row.right() + spacing, row.center().y() - badgeHeight / 2, badgeWidth(*text), badgeHeight);
         painter->fillPath(capsule(badge), (gem ? Theme::goldSoft() : Theme::fill()).in(scheme));
-        painter->setFont(badgeFont());
+        painter->setFont(design::Type::footnoteBold.font());
         painter->setPen((gem ? Theme::goldDeep() : Theme::inkSecondary()).in(scheme));
         painter->drawText(badge, Qt::AlignCenter, *text);
     }

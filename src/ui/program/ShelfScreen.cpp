@@ -4,9 +4,11 @@
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
+#include "design/Metrics.h"
 #include "design/PictureFade.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/TopicStore.h"
 #include "ui/common/DeepenButton.h"
 #include "ui/common/InboxNavigation.h"
@@ -64,7 +66,7 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
 {
     m_pane = new ShelfPane(this);
     auto *paneLayout = new QVBoxLayout(m_pane);
-    paneLayout->setContentsMargins(8, 8, 8, 8);
+    paneLayout->setContentsMargins(design::around(design::Space::item));
     m_list = new common::TopicList(
         context.design, m_model,
         kind == ShelfKind::reserve ? QStringLiteral("reserveList") : QStringLiteral("libraryList"), m_pane);
@@ -211,13 +213,13 @@ QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *pare
     if (compact) {
         auto *row = new QHBoxLayout(area);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(6);
+        row->setSpacing(design::Space::small);
         if (m_kind == ShelfKind::reserve) {
             for (const ShelfMove move : ShelfMoves::all())
                 row->addWidget(makeMove(move, area));
         } else {
-            auto *question = new InkText(Ratings::question(), Theme::systemFont(13, QFont::DemiBold),
-                                         Theme::inkSecondary(), Qt::AlignCenter, area);
+            auto *question = new InkText(Ratings::question(), design::Type::bodyStrong.font(), Theme::inkSecondary(),
+                                         Qt::AlignCenter, area);
             question->setFixedWidth(question->sizeHint().width() + 20);
             row->addWidget(question);
             for (const Worth worth : Ratings::all())
@@ -229,19 +231,19 @@ QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *pare
     auto *column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
     if (m_kind == ShelfKind::reserve) {
-        column->setSpacing(10);
+        column->setSpacing(design::Space::group);
         column->addWidget(makeMove(ShelfMove::keep, area));
         auto *row = new QHBoxLayout;
-        row->setSpacing(8);
+        row->setSpacing(design::Space::item);
         row->addWidget(makeMove(ShelfMove::toInbox, area));
         row->addWidget(makeMove(ShelfMove::remove, area));
         column->addLayout(row);
     } else {
-        column->setSpacing(8);
-        column->addWidget(new InkText(Ratings::question(), Theme::systemFont(12.5, QFont::DemiBold),
-                                      Theme::inkSecondary(), Qt::AlignLeft | Qt::AlignVCenter, area));
+        column->setSpacing(design::Space::item);
+        column->addWidget(new InkText(Ratings::question(), design::Type::detailStrong.font(), Theme::inkSecondary(),
+                                      Qt::AlignLeft | Qt::AlignVCenter, area));
         auto *row = new QHBoxLayout;
-        row->setSpacing(8);
+        row->setSpacing(design::Space::item);
         for (const Worth worth : Ratings::all())
             row->addWidget(makeRating(worth, area));
         column->addLayout(row);

@@ -4,12 +4,14 @@
 
 #include "design/ElidedLabel.h"
 #include "design/GalleryColors.h"
+#include "design/Metrics.h"
 #include "design/ScoreBadge.h"
 #include "design/SelectableRow.h"
 #include "design/Shadow.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/DurationText.h"
 #include "model/Gallery.h"
 #include "platform/Motion.h"
@@ -86,7 +88,7 @@ TimelineRow::TimelineRow(const Environment &env, const Plan::Slot &slot, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto *time = new InkText(timeLabel(slot.start), Theme::systemFont(13, QFont::DemiBold), Theme::inkSecondary(),
+    auto *time = new InkText(timeLabel(slot.start), design::Type::bodyStrong.font(), Theme::inkSecondary(),
                              Qt::AlignRight | Qt::AlignVCenter, this);
     time->setObjectName(QStringLiteral("timelineTime"));
     time->setFixedWidth(timeWidth);
@@ -110,11 +112,11 @@ TimelineRow::TimelineRow(const Environment &env, const Plan::Slot &slot, QWidget
     connect(m_card, &SelectableRow::clicked, this, &TimelineRow::clicked);
     auto *card = new QHBoxLayout(m_card);
     card->setContentsMargins(12, 0, 12, 0);
-    card->setSpacing(12);
+    card->setSpacing(design::Space::row);
     const Topic &topic = slot.topic;
     const bool unread = topic.readLevel == ReadLevel::none;
     card->addWidget(new ScoreBadge(env, topic.score, topic.gallery, 30, false, unread, m_card));
-    auto *title = new ElidedLabel(topic.title, Theme::systemFont(14, QFont::DemiBold), Theme::ink(), 1, m_card);
+    auto *title = new ElidedLabel(topic.title, design::Type::subheadStrong.font(), Theme::ink(), 1, m_card);
     title->setObjectName(QStringLiteral("timelineTitle"));
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     card->addWidget(title, 1, Qt::AlignVCenter);
@@ -122,7 +124,7 @@ TimelineRow::TimelineRow(const Environment &env, const Plan::Slot &slot, QWidget
         m_urgent = new UrgentTag(m_card);
         card->addWidget(m_urgent, 0, Qt::AlignVCenter);
     }
-    auto *duration = new InkText(durationText(topic.minutes), Theme::systemFont(13, QFont::DemiBold), Theme::ink(),
+    auto *duration = new InkText(durationText(topic.minutes), design::Type::bodyStrong.font(), Theme::ink(),
                                  Qt::AlignRight | Qt::AlignVCenter, m_card);
     duration->setObjectName(QStringLiteral("timelineDuration"));
     duration->setFixedWidth(duration->sizeHint().width());
@@ -209,7 +211,7 @@ namespace {
 
 QFont urgentFont()
 {
-    QFont font = Theme::systemFont(10, QFont::Black);
+    QFont font = design::Type::tagBlack.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     return font;
 }
@@ -246,14 +248,7 @@ void UrgentTag::paintEvent(QPaintEvent *)
 
 // ---- The dot's bubble ---------------------------------------------------------------------------
 
-namespace {
-
-QFont tipFont()
-{
-    return Theme::systemFont(11.5, QFont::DemiBold);
-}
-
-} // namespace
+namespace {} // namespace
 
 DotTip::DotTip(const QString &text, QWidget *parent) : QWidget(parent), m_text(text)
 {
@@ -264,7 +259,7 @@ DotTip::DotTip(const QString &text, QWidget *parent) : QWidget(parent), m_text(t
 
 QSize DotTip::sizeHint() const
 {
-    const qreal w = QFontMetricsF(tipFont()).horizontalAdvance(m_text) + 2 * padding;
+    const qreal w = QFontMetricsF(design::Type::noteStrong.font()).horizontalAdvance(m_text) + 2 * padding;
     return QSize(int(std::ceil(w)) + 2 * margin, height + 2 * margin);
 }
 
@@ -285,7 +280,7 @@ void DotTip::paintEvent(QPaintEvent *)
     painter.setPen(QPen(Theme::line().in(*this), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(capsule(insetForStroke(body, 1)));
-    painter.setFont(tipFont());
+    painter.setFont(design::Type::noteStrong.font());
     painter.setPen(Theme::ink().in(*this));
     painter.drawText(body, Qt::AlignCenter, m_text);
 }

@@ -1,7 +1,9 @@
 #include "ui/report/AccuracyCard.h"
 
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "platform/PlainToolTip.h"
 #include "ui/report/ReportGeometry.h"
 
@@ -14,6 +16,7 @@
 namespace pelko::report {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -26,46 +29,14 @@ constexpr qreal kGapRowMin = 32;
 constexpr qreal kPill = 26;
 constexpr qreal kCapsule = 20;
 
-QFont titleFont()
-{
-    return Theme::systemFont(15, QFont::Bold);
-}
-QFont ringFont()
-{
-    return Theme::displayFont(30);
-}
-QFont ringCaptionFont()
-{
-    return Theme::systemFont(11.5);
-}
-QFont boxValueFont()
-{
-    return Theme::displayFont(15, QFont::Bold);
-}
-QFont boxLabelFont()
-{
-    return Theme::systemFont(11);
-}
-QFont gapFont()
-{
-    return Theme::displayFont(15, QFont::Bold);
-}
-QFont gapTextFont()
-{
-    return Theme::systemFont(12.5);
-}
 QFont changeFont()
 {
-    QFont font = Theme::systemFont(11.5, QFont::Bold);
+    QFont font = Type::noteBold.font();
     return font;
 }
 QFont pillFont(bool bold)
 {
-    return Theme::systemFont(12.5, bold ? QFont::Bold : QFont::Normal);
-}
-QFont explanationFont()
-{
-    return Theme::systemFont(12);
+    return (bold ? Type::detailBold : Type::detail).font();
 }
 
 QString explanation()
@@ -93,8 +64,8 @@ QString AccuracyCard::pillText(bool over) const
 qreal AccuracyCard::gapRowWidth(qreal width) const
 {
     const Insights &in = insights();
-    qreal natural =
-        24 + textWidth(pointsText(in.scoreGap->points), gapFont()) + kSpacing + textWidth(gapText(), gapTextFont());
+    qreal natural = 24 + textWidth(pointsText(in.scoreGap->points), Type::cardFigure.font()) + kSpacing +
+        textWidth(gapText(), Type::detail.font());
     if (in.previousScoreGap)
         natural +=
             kSpacing + 14 + textWidth(gapChange(in.scoreGap->points, in.previousScoreGap->points).text, changeFont());
@@ -104,21 +75,22 @@ qreal AccuracyCard::gapRowWidth(qreal width) const
 qreal AccuracyCard::columnHeight(qreal width) const
 {
     const Insights &in = insights();
-    qreal h = lineHeight(titleFont());
+    qreal h = lineHeight(Type::headingBold.font());
     if (!in.accuracyHistory.isEmpty())
         h += kSpacing + kBox;
     if (in.scoreGap) {
-        const qreal textW = gapRowWidth(width) - 24 - textWidth(pointsText(in.scoreGap->points), gapFont()) - kSpacing -
+        const qreal textW = gapRowWidth(width) - 24 -
+            textWidth(pointsText(in.scoreGap->points), Type::cardFigure.font()) - kSpacing -
             (in.previousScoreGap ? kSpacing + 14 + textWidth(QStringLiteral("+0,0"), changeFont()) : 0);
         h += kSpacing +
-            std::max(kGapRowMin, wrappedHeight(gapText(), gapTextFont(), std::max<qreal>(textW, 20), 2) + 12);
+            std::max(kGapRowMin, wrappedHeight(gapText(), Type::detail.font(), std::max<qreal>(textW, 20), 2) + 12);
     }
     if (in.overestimates)
         h += kSpacing + kPill;
     if (in.underestimates)
         h += kSpacing + kPill;
     if (!in.overestimates && !in.underestimates)
-        h += kSpacing + wrappedHeight(explanation(), explanationFont(), width);
+        h += kSpacing + wrappedHeight(explanation(), Type::caption.font(), width);
     return h;
 }
 
@@ -146,19 +118,19 @@ void AccuracyCard::paintContent(QPainter &painter, const QRectF &content)
         painter.drawArc(ringRect, 90 * 16, -int(std::round(share * 360 * 16)));
     }
     const QString centre = in.accuracy ? percentText(*in.accuracy, false) : QStringLiteral("—");
-    const qreal centreH = lineHeight(ringFont()) + lineHeight(ringCaptionFont());
+    const qreal centreH = lineHeight(Type::title.font()) + lineHeight(Type::note.font());
     qreal y = ringRect.center().y() - centreH / 2;
-    drawLine(painter, {ringRect.left(), y}, centre, ringFont(), color(accent.deep), ring, Qt::AlignHCenter);
-    y += lineHeight(ringFont());
-    drawLine(painter, {ringRect.left(), y}, tr("vise juste"), ringCaptionFont(), color(Theme::inkSecondary()), ring,
+    drawLine(painter, {ringRect.left(), y}, centre, Type::title.font(), color(accent.deep), ring, Qt::AlignHCenter);
+    y += lineHeight(Type::title.font());
+    drawLine(painter, {ringRect.left(), y}, tr("vise juste"), Type::note.font(), color(Theme::inkSecondary()), ring,
              Qt::AlignHCenter);
 
     // The column, centred on the content's height.
     const qreal x = ringRect.right() + kGap;
     const qreal width = std::max<qreal>(content.right() - x, 40);
     y = content.center().y() - columnHeight(width) / 2;
-    drawLine(painter, {x, y}, tr("Le pelko apprend de toi"), titleFont(), color(Theme::ink()), width);
-    y += lineHeight(titleFont());
+    drawLine(painter, {x, y}, tr("Le pelko apprend de toi"), Type::headingBold.font(), color(Theme::ink()), width);
+    y += lineHeight(Type::headingBold.font());
 
     if (!in.accuracyHistory.isEmpty()) {
         y += kSpacing;
@@ -167,13 +139,15 @@ void AccuracyCard::paintContent(QPainter &painter, const QRectF &content)
         for (qsizetype i = 0; i < n; ++i) {
             const bool last = i == n - 1;
             const QRectF box(x + i * (boxW + kBoxSpacing), y, boxW, kBox);
-            painter.fillPath(design::continuousRoundedRect(box, 10), color(last ? accent.soft : Theme::fill()));
-            const qreal innerH = lineHeight(boxValueFont()) + 1 + lineHeight(boxLabelFont());
+            painter.fillPath(design::continuousRoundedRect(box, design::Radius::box),
+                             color(last ? accent.soft : Theme::fill()));
+            const qreal innerH = lineHeight(Type::cardFigure.font()) + 1 + lineHeight(Type::footnote.font());
             const qreal top = box.center().y() - innerH / 2;
-            drawLine(painter, {box.left(), top}, percentText(in.accuracyHistory[i].value, true), boxValueFont(),
-                     color(last ? accent.deep : Theme::inkSecondary()), boxW, Qt::AlignHCenter);
-            drawLine(painter, {box.left(), top + lineHeight(boxValueFont()) + 1}, in.accuracyHistory[i].label,
-                     boxLabelFont(), color(Theme::inkTertiary()), boxW, Qt::AlignHCenter);
+            drawLine(painter, {box.left(), top}, percentText(in.accuracyHistory[i].value, true),
+                     Type::cardFigure.font(), color(last ? accent.deep : Theme::inkSecondary()), boxW,
+                     Qt::AlignHCenter);
+            drawLine(painter, {box.left(), top + lineHeight(Type::cardFigure.font()) + 1}, in.accuracyHistory[i].label,
+                     Type::footnote.font(), color(Theme::inkTertiary()), boxW, Qt::AlignHCenter);
         }
         y += kBox;
     }
@@ -183,7 +157,7 @@ void AccuracyCard::paintContent(QPainter &painter, const QRectF &content)
     if (in.scoreGap) {
         y += kSpacing;
         const QString points = pointsText(in.scoreGap->points);
-        const qreal pointsW = textWidth(points, gapFont());
+        const qreal pointsW = textWidth(points, Type::cardFigure.font());
         std::optional<GapChange> change;
         qreal changeW = 0;
         if (in.previousScoreGap) {
@@ -192,15 +166,16 @@ void AccuracyCard::paintContent(QPainter &painter, const QRectF &content)
         }
         const qreal rowW = gapRowWidth(width);
         const qreal textW = std::max<qreal>(rowW - 24 - pointsW - kSpacing - (change ? kSpacing + changeW : 0), 20);
-        const qreal textH = wrappedHeight(gapText(), gapTextFont(), textW, 2);
+        const qreal textH = wrappedHeight(gapText(), Type::detail.font(), textW, 2);
         const QRectF row(x, y, rowW, std::max(kGapRowMin, textH + 12));
         m_gapRow = row;
-        painter.fillPath(design::continuousRoundedRect(row, 10), color(Theme::fill()));
+        painter.fillPath(design::continuousRoundedRect(row, design::Radius::box), color(Theme::fill()));
         qreal cx = row.left() + 12;
-        drawLine(painter, {cx, row.center().y() - lineHeight(gapFont()) / 2}, points, gapFont(), color(accent.deep));
+        drawLine(painter, {cx, row.center().y() - lineHeight(Type::cardFigure.font()) / 2}, points,
+                 Type::cardFigure.font(), color(accent.deep));
         cx += pointsW + kSpacing;
-        drawWrapped(painter, {cx, row.center().y() - textH / 2}, gapText(), gapTextFont(), color(Theme::ink()), textW,
-                    2);
+        drawWrapped(painter, {cx, row.center().y() - textH / 2}, gapText(), Type::detail.font(), color(Theme::ink()),
+                    textW, 2);
         cx += textW + kSpacing;
         if (change) {
             m_change = QRectF(cx, row.center().y() - kCapsule / 2, changeW, kCapsule);
@@ -233,7 +208,7 @@ void AccuracyCard::paintContent(QPainter &painter, const QRectF &content)
 
     if (!in.overestimates && !in.underestimates) {
         y += kSpacing;
-        drawWrapped(painter, {x, y}, explanation(), explanationFont(), color(Theme::inkSecondary()), width);
+        drawWrapped(painter, {x, y}, explanation(), Type::caption.font(), color(Theme::inkSecondary()), width);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "ui/report/DomainsCard.h"
 
 #include "design/ElidedText.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
 #include "ui/report/ReportGeometry.h"
@@ -15,6 +17,7 @@
 namespace pelko::report {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -25,34 +28,21 @@ constexpr qreal kCellsHeight = 14;
 constexpr qreal kMarkHeight = 22;
 constexpr int kDefaultWeight = 3;
 
-QFont titleFont()
-{
-    return Theme::systemFont(15, QFont::Bold);
-}
-QFont emptyFont()
-{
-    return Theme::systemFont(12.5);
-}
-QFont nameFont()
-{
-    return Theme::systemFont(13, QFont::DemiBold);
-}
 QFont timeFont()
 {
-    QFont font = Theme::systemFont(12.5, QFont::Bold);
+    QFont font = Type::detailBold.font();
     return font;
 }
 QFont idleFont(bool bold)
 {
-    return Theme::systemFont(12.5, bold ? QFont::Bold : QFont::Normal);
+    return (bold ? Type::detailBold : Type::detail).font();
 }
 
 } // namespace
 
 DomainsCard::DomainsCard(const design::Environment &env, QWidget *parent)
     : ReportCard(env, parent),
-      m_replace(new design::TextAction(env, tr("Le remplacer ›"), Theme::systemFont(12.5, QFont::DemiBold),
-                                       palette().deep, this))
+      m_replace(new design::TextAction(env, tr("Le remplacer ›"), Type::detailStrong.font(), palette().deep, this))
 {
     setAccessibleName(tr("Tes domaines : prévu et réel"));
     m_replace->hide();
@@ -108,16 +98,16 @@ qreal DomainsCard::idleBoxHeight(qreal width) const
 
 qreal DomainsCard::rowsTop() const
 {
-    return padding + lineHeight(titleFont()) + kSpacing;
+    return padding + lineHeight(Type::headingBold.font()) + kSpacing;
 }
 
 qreal DomainsCard::naturalHeight(qreal width) const
 {
     const qreal inner = width - 2 * padding;
-    qreal h = lineHeight(titleFont());
+    qreal h = lineHeight(Type::headingBold.font());
     const qsizetype rows = shown().size();
     if (rows == 0)
-        h += kSpacing + lineHeight(emptyFont());
+        h += kSpacing + lineHeight(Type::detail.font());
     h += rows * (kSpacing + rowHeight);
     if (idleInterest())
         h += kSpacing + idleBoxHeight(inner);
@@ -143,7 +133,7 @@ void DomainsCard::placeReplace()
     const QRectF content = contentRect();
     qreal top = rowsTop();
     const qsizetype rows = shown().size();
-    top += rows == 0 ? lineHeight(emptyFont()) + kSpacing : rows * (rowHeight + kSpacing);
+    top += rows == 0 ? lineHeight(Type::detail.font()) + kSpacing : rows * (rowHeight + kSpacing);
     m_idleBox = QRectF(content.left(), top, content.width(), idleBoxHeight(content.width()));
     const QSize size = m_replace->sizeHint();
     m_replace->setGeometry(int(m_idleBox.right() - 12 - size.width()),
@@ -176,24 +166,25 @@ void DomainsCard::paintContent(QPainter &painter, const QRectF &content)
 
     // The title keeps its words; the legend gives way first when the card is narrow.
     const QString title = tr("Tes domaines : prévu et réel");
-    const qreal titleW = std::min(textWidth(title, titleFont()) + 1, content.width() - 48);
-    drawLine(painter, {content.left(), content.top()}, title, titleFont(), color(Theme::ink()), titleW);
+    const qreal titleW = std::min(textWidth(title, Type::headingBold.font()) + 1, content.width() - 48);
+    drawLine(painter, {content.left(), content.top()}, title, Type::headingBold.font(), color(Theme::ink()), titleW);
     const qreal legendW = std::min(textWidth(shownLegend, Theme::captionFont()) + 1, content.width() - titleW - 8);
-    drawLine(
-        painter,
-        {content.right() - legendW, content.top() + (lineHeight(titleFont()) - lineHeight(Theme::captionFont())) / 2},
-        shownLegend, Theme::captionFont(), color(Theme::inkTertiary()), std::max<qreal>(legendW, 1), Qt::AlignRight);
+    drawLine(painter,
+             {content.right() - legendW,
+              content.top() + (lineHeight(Type::headingBold.font()) - lineHeight(Theme::captionFont())) / 2},
+             shownLegend, Theme::captionFont(), color(Theme::inkTertiary()), std::max<qreal>(legendW, 1),
+             Qt::AlignRight);
 
     if (lines.isEmpty())
-        drawLine(painter, {content.left(), rowsTop()}, tr("Rien de gardé sur la période."), emptyFont(),
+        drawLine(painter, {content.left(), rowsTop()}, tr("Rien de gardé sur la période."), Type::detail.font(),
                  color(Theme::inkTertiary()), content.width());
 
     for (int i = 0; i < lines.size(); ++i) {
         const Insights::DomainLine &line = lines[i];
         const QRectF cells = cellsRect(i);
         const qreal mid = cells.center().y();
-        drawLine(painter, {content.left(), mid - lineHeight(nameFont()) / 2}, line.name, nameFont(),
-                 color(Theme::ink()), kNameWidth);
+        drawLine(painter, {content.left(), mid - lineHeight(Type::bodyStrong.font()) / 2}, line.name,
+                 Type::bodyStrong.font(), color(Theme::ink()), kNameWidth);
         drawLine(painter, {content.right() - kTimeWidth, mid - lineHeight(timeFont()) / 2},
                  durationText(line.doneMinutes), timeFont(), color(Theme::ink()), kTimeWidth, Qt::AlignRight);
 
@@ -215,7 +206,7 @@ void DomainsCard::paintContent(QPainter &painter, const QRectF &content)
     }
 
     if (const auto name = idleInterest()) {
-        painter.fillPath(design::continuousRoundedRect(m_idleBox, 12), color(Theme::fill()));
+        painter.fillPath(design::continuousRoundedRect(m_idleBox, design::Radius::large), color(Theme::fill()));
         const qreal textW = std::max<qreal>(m_idleBox.width() - 24 - 8 - m_replace->width(), 40);
         const QString text = *name + idleText();
         const qreal textH = wrappedHeight(text, idleFont(false), textW);

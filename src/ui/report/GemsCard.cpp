@@ -4,6 +4,7 @@
 #include "design/ScoreBadge.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/DateText.h"
 #include "ui/report/ReportGeometry.h"
@@ -16,28 +17,12 @@
 namespace pelko::report {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
 constexpr qreal kSpacing = 4;
 constexpr qreal kBadge = 34;
-
-QFont titleFont()
-{
-    return Theme::systemFont(15, QFont::Bold);
-}
-QFont hintFont()
-{
-    return Theme::systemFont(12.5);
-}
-QFont rowTitleFont()
-{
-    return Theme::systemFont(13.5, QFont::DemiBold);
-}
-QFont gemFont()
-{
-    return Theme::systemFont(12.5, QFont::DemiBold);
-}
 
 QString hint()
 {
@@ -48,9 +33,8 @@ QString hint()
 } // namespace
 
 GemsCard::GemsCard(const design::Environment &env, QWidget *parent)
-    : ReportCard(env, parent),
-      m_link(new design::TextAction(env, tr("Tout voir dans la Bibliothèque ›"),
-                                    Theme::systemFont(12.5, QFont::DemiBold), palette().deep, this))
+    : ReportCard(env, parent), m_link(new design::TextAction(env, tr("Tout voir dans la Bibliothèque ›"),
+                                                             Type::detailStrong.font(), palette().deep, this))
 {
     setAccessibleName(tr("Tes pépites"));
     connect(m_link, &QAbstractButton::clicked, this, &GemsCard::libraryRequested);
@@ -67,17 +51,17 @@ QString GemsCard::detailLine(const Topic &topic)
 
 qreal GemsCard::listTop() const
 {
-    qreal y = padding + std::max(lineHeight(titleFont()), qreal(m_link->sizeHint().height()));
+    qreal y = padding + std::max(lineHeight(Type::headingBold.font()), qreal(m_link->sizeHint().height()));
     if (insights().gems.isEmpty())
-        y += kSpacing + 6 + wrappedHeight(hint(), hintFont(), width() - 2 * padding);
+        y += kSpacing + 6 + wrappedHeight(hint(), Type::detail.font(), width() - 2 * padding);
     return y + kSpacing + 4;
 }
 
 qreal GemsCard::naturalHeight(qreal width) const
 {
-    qreal h = padding + std::max(lineHeight(titleFont()), qreal(m_link->sizeHint().height()));
+    qreal h = padding + std::max(lineHeight(Type::headingBold.font()), qreal(m_link->sizeHint().height()));
     if (insights().gems.isEmpty())
-        h += kSpacing + 6 + wrappedHeight(hint(), hintFont(), width - 2 * padding);
+        h += kSpacing + 6 + wrappedHeight(hint(), Type::detail.font(), width - 2 * padding);
     return std::ceil(h + kSpacing + 4 + padding);
 }
 
@@ -91,7 +75,7 @@ void GemsCard::resizeEvent(QResizeEvent *event)
 {
     ReportCard::resizeEvent(event);
     const QSize link = m_link->sizeHint();
-    const qreal header = std::max(lineHeight(titleFont()), qreal(link.height()));
+    const qreal header = std::max(lineHeight(Type::headingBold.font()), qreal(link.height()));
     m_link->setGeometry(int(width() - padding - link.width()), int(padding + (header - link.height()) / 2),
                         link.width(), link.height());
 }
@@ -104,15 +88,16 @@ void GemsCard::insightsChanged()
 void GemsCard::paintContent(QPainter &painter, const QRectF &content)
 {
     const Insights &in = insights();
-    const qreal header = std::max(lineHeight(titleFont()), qreal(m_link->sizeHint().height()));
-    const qreal titleY = content.top() + (header - lineHeight(titleFont())) / 2;
+    const qreal header = std::max(lineHeight(Type::headingBold.font()), qreal(m_link->sizeHint().height()));
+    const qreal titleY = content.top() + (header - lineHeight(Type::headingBold.font())) / 2;
     const qreal room = content.width() - m_link->sizeHint().width() - 8;
     const QString count = tr("%1 sur la période").arg(in.gems.size());
     const qreal countW = textWidth(count, Theme::captionFont());
-    const qreal titleW = drawLine(painter, {content.left(), titleY}, tr("Tes pépites · %1").arg(in.label), titleFont(),
-                                  color(Theme::ink()), std::max<qreal>(room - countW - 8, 40));
+    const qreal titleW =
+        drawLine(painter, {content.left(), titleY}, tr("Tes pépites · %1").arg(in.label), Type::headingBold.font(),
+                 color(Theme::ink()), std::max<qreal>(room - countW - 8, 40));
     // The count sits on the title's baseline.
-    const qreal baseline = titleY + QFontMetricsF(titleFont()).ascent();
+    const qreal baseline = titleY + QFontMetricsF(Type::headingBold.font()).ascent();
     painter.setFont(Theme::captionFont());
     painter.setPen(color(Theme::inkTertiary()));
     painter.drawText(QPointF(content.left() + titleW + 8, baseline), count);
@@ -120,13 +105,14 @@ void GemsCard::paintContent(QPainter &painter, const QRectF &content)
     qreal y = content.top() + header;
     if (in.gems.isEmpty()) {
         y += kSpacing + 6;
-        drawWrapped(painter, {content.left(), y}, hint(), hintFont(), color(Theme::inkSecondary()), content.width());
+        drawWrapped(painter, {content.left(), y}, hint(), Type::detail.font(), color(Theme::inkSecondary()),
+                    content.width());
         return;
     }
     y = listTop();
     const int rows = shownRows();
     const platform::ColorScheme scheme = design::schemeOf(*this);
-    const QFontMetricsF gemMetrics(gemFont());
+    const QFontMetricsF gemMetrics(Type::detailStrong.font());
     const QString gem = tr("★ Pépite");
     for (int i = 0; i < rows; ++i) {
         const Topic &topic = in.gems[i];
@@ -141,13 +127,13 @@ void GemsCard::paintContent(QPainter &painter, const QRectF &content)
         const qreal gemW = gemMetrics.horizontalAdvance(gem);
         const qreal textX = badge.right() + 12;
         const qreal textW = std::max<qreal>(row.right() - gemW - 12 - textX, 20);
-        const qreal textH = lineHeight(rowTitleFont()) + 2 + lineHeight(Theme::captionFont());
+        const qreal textH = lineHeight(Type::leadStrong.font()) + 2 + lineHeight(Theme::captionFont());
         const qreal ty = row.center().y() - textH / 2;
-        drawLine(painter, {textX, ty}, topic.title, rowTitleFont(), color(Theme::ink()), textW);
-        drawLine(painter, {textX, ty + lineHeight(rowTitleFont()) + 2}, detailLine(topic), Theme::captionFont(),
-                 color(Theme::inkTertiary()), textW);
-        drawLine(painter, {row.right() - gemW, row.center().y() - lineHeight(gemFont()) / 2}, gem, gemFont(),
-                 color(Theme::goldDeep()));
+        drawLine(painter, {textX, ty}, topic.title, Type::leadStrong.font(), color(Theme::ink()), textW);
+        drawLine(painter, {textX, ty + lineHeight(Type::leadStrong.font()) + 2}, detailLine(topic),
+                 Theme::captionFont(), color(Theme::inkTertiary()), textW);
+        drawLine(painter, {row.right() - gemW, row.center().y() - lineHeight(Type::detailStrong.font()) / 2}, gem,
+                 Type::detailStrong.font(), color(Theme::goldDeep()));
         y += gemRowHeight;
     }
 }

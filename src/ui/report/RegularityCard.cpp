@@ -2,6 +2,7 @@
 
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/DurationText.h"
 #include "ui/report/ReportGeometry.h"
 
@@ -14,6 +15,7 @@
 namespace pelko::report {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -21,42 +23,15 @@ constexpr qreal kColumns = 8;
 constexpr qreal kLegendSpacing = 6;
 constexpr qreal kLegendRow = 16;
 
-QFont titleFont()
-{
-    return Theme::systemFont(15, QFont::Bold);
-}
-QFont streakFont()
-{
-    return Theme::displayFont(28);
-}
-QFont bodyFont()
-{
-    return Theme::systemFont(12);
-}
-QFont legendFont()
-{
-    return Theme::systemFont(12.5);
-}
 QFont legendValueFont()
 {
-    QFont font = Theme::systemFont(12.5, QFont::Bold);
+    QFont font = Type::detailBold.font();
     return font;
 }
-QFont dayFont()
+// The week's average at the centre, shrunk by `factor` to fit the ring.
+QFont centreFont(qreal factor = 1)
 {
-    return Theme::systemFont(11, QFont::DemiBold);
-}
-QFont dayValueFont()
-{
-    return Theme::systemFont(10.5);
-}
-QFont centreFont(qreal size = 13)
-{
-    return Theme::displayFont(size, QFont::Bold);
-}
-QFont centreCaptionFont()
-{
-    return Theme::systemFont(9.5);
+    return Type::ringFigure.scaled(factor).font();
 }
 
 QString explanation()
@@ -96,8 +71,8 @@ QString RegularityCard::dayName(int weekday, bool full) const
 qreal RegularityCard::legendHeight() const
 {
     const DayRanking ranking = rankDays(insights().weekdayAverage);
-    qreal h = lineHeight(titleFont()) + kLegendSpacing + lineHeight(streakFont()) + kLegendSpacing +
-        wrappedHeight(explanation(), bodyFont(), legendWidth) + kLegendSpacing + 5;
+    qreal h = lineHeight(Type::headingBold.font()) + kLegendSpacing + lineHeight(Type::heroTitle.font()) +
+        kLegendSpacing + wrappedHeight(explanation(), Type::caption.font(), legendWidth) + kLegendSpacing + 5;
     h += (ranking.top.size() + 1) * (kLegendSpacing + kLegendRow);
     return h;
 }
@@ -123,11 +98,12 @@ void RegularityCard::paintContent(QPainter &painter, const QRectF &content)
     // Legend.
     qreal y = content.top();
     const qreal x = content.left();
-    drawLine(painter, {x, y}, tr("Régularité"), titleFont(), color(Theme::ink()), legendWidth);
-    y += lineHeight(titleFont()) + kLegendSpacing;
-    drawLine(painter, {x, y}, tr("%1 semaines").arg(in.streakWeeks), streakFont(), color(Theme::ink()), legendWidth);
-    y += lineHeight(streakFont()) + kLegendSpacing;
-    y += drawWrapped(painter, {x, y}, explanation(), bodyFont(), color(Theme::inkSecondary()), legendWidth);
+    drawLine(painter, {x, y}, tr("Régularité"), Type::headingBold.font(), color(Theme::ink()), legendWidth);
+    y += lineHeight(Type::headingBold.font()) + kLegendSpacing;
+    drawLine(painter, {x, y}, tr("%1 semaines").arg(in.streakWeeks), Type::heroTitle.font(), color(Theme::ink()),
+             legendWidth);
+    y += lineHeight(Type::heroTitle.font()) + kLegendSpacing;
+    y += drawWrapped(painter, {x, y}, explanation(), Type::caption.font(), color(Theme::inkSecondary()), legendWidth);
     y += kLegendSpacing + 2;
     painter.fillRect(QRectF(x, y, legendWidth, 1), color(Theme::line()));
     y += 3;
@@ -137,8 +113,8 @@ void RegularityCard::paintContent(QPainter &painter, const QRectF &content)
         painter.fillPath(design::continuousRoundedRect(QRectF(row.left(), row.center().y() - 4.5, 9, 9), 2), swatch);
         const QString value = durationText(minutes);
         const qreal valueW = textWidth(value, legendValueFont());
-        drawLine(painter, {row.left() + 17, row.center().y() - lineHeight(legendFont()) / 2}, label, legendFont(),
-                 color(Theme::ink()), std::max<qreal>(legendWidth - 17 - valueW - 4, 10));
+        drawLine(painter, {row.left() + 17, row.center().y() - lineHeight(Type::detail.font()) / 2}, label,
+                 Type::detail.font(), color(Theme::ink()), std::max<qreal>(legendWidth - 17 - valueW - 4, 10));
         drawLine(painter, {row.right() - valueW, row.center().y() - lineHeight(legendValueFont()) / 2}, value,
                  legendValueFont(), color(Theme::ink()));
         y += kLegendRow;
@@ -172,12 +148,12 @@ void RegularityCard::paintContent(QPainter &painter, const QRectF &content)
                             c.y() + std::sin(angle) * (rosette.outer + 20));
         const QString name = dayName(mondayFirst[i], false);
         const QString value = durationText(p.minutes);
-        const qreal w = std::max(textWidth(name, dayFont()), textWidth(value, dayValueFont())) + 2;
-        const qreal h = lineHeight(dayFont()) + lineHeight(dayValueFont());
-        drawLine(painter, {label.x() - w / 2, label.y() - h / 2}, name, dayFont(),
+        const qreal w = std::max(textWidth(name, Type::footnoteStrong.font()), textWidth(value, Type::fine.font())) + 2;
+        const qreal h = lineHeight(Type::footnoteStrong.font()) + lineHeight(Type::fine.font());
+        drawLine(painter, {label.x() - w / 2, label.y() - h / 2}, name, Type::footnoteStrong.font(),
                  color(p.highlighted ? Theme::ink() : Theme::inkSecondary()), w, Qt::AlignHCenter);
-        drawLine(painter, {label.x() - w / 2, label.y() - h / 2 + lineHeight(dayFont())}, value, dayValueFont(),
-                 color(p.highlighted ? accent.deep : Theme::inkTertiary()), w, Qt::AlignHCenter);
+        drawLine(painter, {label.x() - w / 2, label.y() - h / 2 + lineHeight(Type::footnoteStrong.font())}, value,
+                 Type::fine.font(), color(p.highlighted ? accent.deep : Theme::inkTertiary()), w, Qt::AlignHCenter);
     }
 
     const qreal disk = r - 2;
@@ -194,10 +170,10 @@ void RegularityCard::paintContent(QPainter &painter, const QRectF &content)
     QFont font = centreFont();
     const qreal natural = textWidth(weekly, font);
     if (natural > maxW)
-        font = centreFont(std::max(13 * 0.6, 13 * maxW / natural));
-    const qreal h = lineHeight(font) + lineHeight(centreCaptionFont());
+        font = centreFont(std::max(0.6, maxW / natural));
+    const qreal h = lineHeight(font) + lineHeight(Type::axis.font());
     drawLine(painter, {c.x() - maxW / 2, c.y() - h / 2}, weekly, font, color(Theme::ink()), maxW, Qt::AlignHCenter);
-    drawLine(painter, {c.x() - maxW / 2, c.y() - h / 2 + lineHeight(font)}, tr("/ sem."), centreCaptionFont(),
+    drawLine(painter, {c.x() - maxW / 2, c.y() - h / 2 + lineHeight(font)}, tr("/ sem."), Type::axis.font(),
              color(Theme::inkTertiary()), maxW, Qt::AlignHCenter);
 }
 

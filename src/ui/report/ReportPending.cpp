@@ -3,12 +3,14 @@
 #include "design/AccentPalette.h"
 #include "design/Color.h"
 #include "design/Mascot.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
 
 #include "design/ElidedText.h"
+#include "design/Type.h"
 #include "ui/report/ReportCard.h"
 
 #include <QFontMetricsF>
@@ -21,6 +23,7 @@
 namespace pelko::report {
 
 using design::Theme;
+using design::Type;
 
 // The texts and the five progress marks, painted in the theme's colours: the title, what is
 // missing, capsules 40 × 6 (4 apart) in the accent up to the count done, and the count.
@@ -76,8 +79,8 @@ protected:
     }
 
 private:
-    static QFont titleFont() { return Theme::displayFont(30); }
-    static QFont messageFont() { return Theme::systemFont(14.5); }
+    static QFont titleFont() { return Type::title.font(); }
+    static QFont messageFont() { return Type::reading.font(); }
     static qreal lineHeight(const QFont &font) { return std::ceil(QFontMetricsF(font).height()); }
     static qreal wrappedHeight(const QString &text, const QFont &font, qreal width)
     {
@@ -90,7 +93,7 @@ private:
 
 ReportPending::ReportPending(const design::Environment &env, QWidget *parent)
     : QWidget(parent), m_env(env), m_body(new Body(env.accent, this)),
-      m_example(new design::TextAction(env, tr("Voir un bilan d’exemple"), Theme::systemFont(13.5, QFont::DemiBold),
+      m_example(new design::TextAction(env, tr("Voir un bilan d’exemple"), Type::leadStrong.font(),
                                        design::AccentPalette::of(env.accent.value()).deep, this))
 {
     auto *layout = new QVBoxLayout(this);
@@ -98,9 +101,9 @@ ReportPending::ReportPending(const design::Environment &env, QWidget *parent)
     layout->setSpacing(0);
     layout->addStretch(1);
     layout->addWidget(new design::Mascot(env, design::Mascot::Mood::Repos, 190, this), 0, Qt::AlignHCenter);
-    layout->addSpacing(4);
+    layout->addSpacing(design::Space::tight);
     layout->addWidget(m_body, 0, Qt::AlignHCenter);
-    layout->addSpacing(18);
+    layout->addSpacing(design::Space::section);
     layout->addWidget(m_example, 0, Qt::AlignHCenter);
     layout->addStretch(1);
 

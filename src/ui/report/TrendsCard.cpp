@@ -1,7 +1,9 @@
 #include "ui/report/TrendsCard.h"
 
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 
 #include <QPainter>
 
@@ -10,31 +12,19 @@
 namespace pelko::report {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
 constexpr qreal kColumns = 22;
 constexpr qreal kSpacing = 9;
 constexpr qreal kRowSpacing = 12;
-constexpr qreal kBadgeFont = 14;
 
 QFont headingFont()
 {
-    QFont font = Theme::systemFont(11, Theme::heavy);
+    QFont font = Type::footnoteHeavy.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
     return font;
-}
-QFont emptyFont()
-{
-    return Theme::systemFont(12.5);
-}
-QFont titleFont()
-{
-    return Theme::systemFont(13, QFont::DemiBold);
-}
-QFont detailFont()
-{
-    return Theme::systemFont(11.5);
 }
 
 QString heading(bool rising)
@@ -56,12 +46,10 @@ TrendsCard::TrendsCard(const design::Environment &env, QWidget *parent) : Report
 
 QFont TrendsCard::badgeFont(const QString &value)
 {
-    QFont font = Theme::displayFont(kBadgeFont, QFont::Bold);
+    QFont font = Type::rowFigure.font();
     const qreal width = textWidth(value, font);
-    if (width > badgeWidth - 4) {
-        const qreal size = std::max(kBadgeFont * 0.8, kBadgeFont * (badgeWidth - 4) / width);
-        font = Theme::displayFont(size, QFont::Bold);
-    }
+    if (width > badgeWidth - 4)
+        font = Type::rowFigure.scaled(std::max(0.8, (badgeWidth - 4) / width)).font();
     return font;
 }
 
@@ -69,10 +57,10 @@ qreal TrendsCard::sectionHeight(const QList<Insights::Trend> &trends, qreal widt
 {
     qreal h = lineHeight(headingFont());
     if (trends.isEmpty())
-        return h + kSpacing + lineHeight(emptyFont());
+        return h + kSpacing + lineHeight(Type::detail.font());
     const qreal textW = std::max<qreal>(width - badgeWidth - kRowSpacing, 20);
     for (const Insights::Trend &t : trends) {
-        const qreal text = lineHeight(titleFont()) + wrappedHeight(t.detail, detailFont(), textW, 2);
+        const qreal text = lineHeight(Type::bodyStrong.font()) + wrappedHeight(t.detail, Type::note.font(), textW, 2);
         h += kSpacing + std::max(badgeHeight, text);
     }
     return h;
@@ -94,24 +82,24 @@ qreal TrendsCard::paintSection(QPainter &painter, const QPointF &at, qreal width
     y += lineHeight(headingFont());
     if (trends.isEmpty()) {
         y += kSpacing;
-        drawLine(painter, {at.x(), y}, emptyText(rising), emptyFont(), color(Theme::inkTertiary()), width);
-        return y + lineHeight(emptyFont()) - at.y();
+        drawLine(painter, {at.x(), y}, emptyText(rising), Type::detail.font(), color(Theme::inkTertiary()), width);
+        return y + lineHeight(Type::detail.font()) - at.y();
     }
     const qreal textX = at.x() + badgeWidth + kRowSpacing;
     const qreal textW = std::max<qreal>(width - badgeWidth - kRowSpacing, 20);
     for (const Insights::Trend &t : trends) {
         y += kSpacing;
-        const qreal detailH = wrappedHeight(t.detail, detailFont(), textW, 2);
-        const qreal textH = lineHeight(titleFont()) + detailH;
+        const qreal detailH = wrappedHeight(t.detail, Type::note.font(), textW, 2);
+        const qreal textH = lineHeight(Type::bodyStrong.font()) + detailH;
         const qreal rowH = std::max(badgeHeight, textH);
         const QRectF badge(at.x(), y + (rowH - badgeHeight) / 2, badgeWidth, badgeHeight);
-        painter.fillPath(design::continuousRoundedRect(badge, 8), color(look.soft));
+        painter.fillPath(design::continuousRoundedRect(badge, design::Radius::control), color(look.soft));
         const QFont font = badgeFont(t.value);
         drawLine(painter, {badge.left() + 2, badge.center().y() - lineHeight(font) / 2}, t.value, font,
                  color(look.deep), badgeWidth - 4, Qt::AlignHCenter);
         const qreal ty = y + (rowH - textH) / 2;
-        drawLine(painter, {textX, ty}, t.title, titleFont(), color(Theme::ink()), textW);
-        drawWrapped(painter, {textX, ty + lineHeight(titleFont())}, t.detail, detailFont(),
+        drawLine(painter, {textX, ty}, t.title, Type::bodyStrong.font(), color(Theme::ink()), textW);
+        drawWrapped(painter, {textX, ty + lineHeight(Type::bodyStrong.font())}, t.detail, Type::note.font(),
                     color(Theme::inkSecondary()), textW, 2);
         y += rowH;
     }

@@ -7,6 +7,7 @@
 #include "design/SegmentedControl.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "judging/AppLanguage.h"
 #include "model/Json.h"
 #include "model/Preferences.h"
@@ -22,6 +23,7 @@
 namespace pelko::ui::settings {
 
 using design::Theme;
+using design::Type;
 
 AccentSwatch::AccentSwatch(AccentTheme theme, QWidget *parent) : QAbstractButton(parent), m_theme(theme)
 {
@@ -140,11 +142,11 @@ AppearancePane::AppearancePane(const app::AppContext &context, QWidget *parent)
     m_notice->setObjectName(QStringLiteral("restartNotice"));
     auto *notice = new QHBoxLayout(m_notice);
     notice->setContentsMargins(12, 10, 12, 10);
-    m_noticeText = new design::ElidedLabel(tr("pelko doit redémarrer pour changer de langue."), Theme::systemFont(12.5),
+    m_noticeText = new design::ElidedLabel(tr("pelko doit redémarrer pour changer de langue."), Type::detail.font(),
                                            Theme::inkSecondary(), 0, m_notice);
     notice->addWidget(m_noticeText, 1);
     auto *restartButton =
-        new design::TextAction(context.design, tr("Redémarrer"), Theme::systemFont(12.5, QFont::DemiBold),
+        new design::TextAction(context.design, tr("Redémarrer"), Type::detailStrong.font(),
                                design::AccentPalette::of(context.design.accent.value()).deep, m_notice);
     restartButton->setObjectName(QStringLiteral("restart"));
     connect(&context.design.accent, &AccentState::valueChanged, restartButton,

@@ -4,9 +4,11 @@
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/Switch.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/Preferences.h"
 #include "platform/HotKey.h"
 #include "ui/settings/SettingsForm.h"
@@ -18,6 +20,7 @@
 namespace pelko::ui::settings {
 
 using design::Theme;
+using design::Type;
 
 CapturePane::CapturePane(const app::AppContext &context, QWidget *parent)
     : CapturePane(context, platform::HotKey::sessionAllowsGrabs(), parent)
@@ -37,8 +40,8 @@ CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWid
     auto *control = new QWidget;
     auto *controlRow = new QHBoxLayout(control);
     controlRow->setContentsMargins(0, 0, 0, 0);
-    controlRow->setSpacing(8);
-    m_reset = new design::TextAction(context.design, tr("Rétablir"), Theme::systemFont(12, QFont::DemiBold),
+    controlRow->setSpacing(design::Space::item);
+    m_reset = new design::TextAction(context.design, tr("Rétablir"), Type::label.font(),
                                      design::AccentPalette::of(context.design.accent.value()).deep, control);
     m_reset->setObjectName(QStringLiteral("resetShortcut"));
     connect(&context.design.accent, &AccentState::valueChanged, m_reset,
@@ -60,7 +63,7 @@ CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWid
         : tr("Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout "
              "le bureau. Ouvre la capture depuis l’icône de pelko.");
     section->addRow(new SettingsRow(tr("Raccourci de capture"), help, control));
-    m_refusal = new design::ElidedLabel(QString(), Theme::systemFont(11.5), Theme::danger(), 0);
+    m_refusal = new design::ElidedLabel(QString(), Type::note.font(), Theme::danger(), 0);
     m_refusal->setObjectName(QStringLiteral("shortcutRefusal"));
     m_refusal->setContentsMargins(12, 0, 12, 8);
     section->addRow(m_refusal);

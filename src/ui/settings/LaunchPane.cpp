@@ -6,9 +6,11 @@
 #include "app/AppVersion.h"
 #include "app/UiState.h"
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/Switch.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/Json.h"
 #include "model/Preferences.h"
 #include "platform/core/KeyValueStore.h"
@@ -26,6 +28,7 @@
 namespace pelko::ui::settings {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -64,16 +67,16 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent) : QWidge
     auto *header = new QWidget;
     auto *headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(0, 0, 0, 0);
-    headerColumn->setSpacing(2);
-    headerColumn->addWidget(new design::ElidedLabel(tr("IA"), Theme::systemFont(13, QFont::DemiBold), Theme::ink(), 1));
+    headerColumn->setSpacing(design::Space::lines);
+    headerColumn->addWidget(new design::ElidedLabel(tr("IA"), Type::bodyStrong.font(), Theme::ink(), 1));
     headerColumn->addWidget(new design::ElidedLabel(
         tr("Celle qui fouille et juge pour toi, avec ton abonnement. Ce que je lui envoie ne change pas."),
-        Theme::systemFont(11.5), Theme::inkSecondary(), 0));
+        Type::note.font(), Theme::inkSecondary(), 0));
     SettingsSection *agents = form->addSection(QString(), header);
     auto *tiles = new QWidget;
     auto *tileRow = new QHBoxLayout(tiles);
-    tileRow->setContentsMargins(10, 10, 10, 10);
-    tileRow->setSpacing(10);
+    tileRow->setContentsMargins(design::around(design::Space::group));
+    tileRow->setSpacing(design::Space::group);
     for (EngineAgent agent : EngineAgent::all()) {
         auto *tile = new common::AgentSetupTile(context.design, *m_setup, agent, tiles);
         tile->setMinimumWidth(0);
@@ -115,7 +118,7 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent) : QWidge
     connect(m_login, &QAbstractButton::toggled, this, &LaunchPane::setOpenAtLogin);
     launch->addRow(new SettingsRow(tr("Ouvrir pelko au démarrage de ton ordi"),
                                    tr("Il fouille à l’heure prévue sans que tu aies à l’ouvrir."), m_login));
-    m_loginError = new design::ElidedLabel(QString(), Theme::systemFont(11.5), Theme::danger(), 0);
+    m_loginError = new design::ElidedLabel(QString(), Type::note.font(), Theme::danger(), 0);
     m_loginError->setObjectName(QStringLiteral("loginError"));
     m_loginError->setContentsMargins(12, 0, 12, 8);
     launch->addRow(m_loginError);

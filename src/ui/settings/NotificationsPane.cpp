@@ -3,9 +3,11 @@
 #include "app/AppContext.h"
 #include "design/ElidedLabel.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/Switch.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/Json.h"
 #include "model/Preferences.h"
 #include "platform/DesktopNotifications.h"
@@ -27,6 +29,7 @@
 namespace pelko::ui::settings {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -62,7 +65,7 @@ public:
     static QString text() { return QCoreApplication::translate("NotificationsPane", "Autorisées"); }
     QSize sizeHint() const override
     {
-        return {QFontMetrics(Theme::systemFont(13, QFont::Medium)).horizontalAdvance(text()) + 22, 20};
+        return {QFontMetrics(Type::bodyMedium.font()).horizontalAdvance(text()) + 22, 20};
     }
 
 protected:
@@ -73,7 +76,7 @@ protected:
         const QColor colour = grantedColor().in(*this);
         design::Icons::paint(painter, QRectF(0, 3, 14, 14), QStringLiteral("checkmark.circle.fill"), colour);
         painter.setPen(colour);
-        painter.setFont(Theme::systemFont(13, QFont::Medium));
+        painter.setFont(Type::bodyMedium.font());
         painter.drawText(QRectF(20, 0, width() - 20, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 };
@@ -145,7 +148,7 @@ NotificationsPane::NotificationsPane(const app::AppContext &context, PermissionC
     auto *when = new QWidget;
     auto *whenRow = new QHBoxLayout(when);
     whenRow->setContentsMargins(0, 0, 0, 0);
-    whenRow->setSpacing(8);
+    whenRow->setSpacing(design::Space::item);
     m_day = new QComboBox;
     m_day->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_day->setAccessibleName(tr("Jour du rappel"));

@@ -1,9 +1,11 @@
 #include "ui/settings/SettingsForm.h"
 
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -13,6 +15,7 @@ namespace pelko::ui::settings {
 
 using design::ElidedLabel;
 using design::Theme;
+using design::Type;
 
 namespace {
 constexpr qreal cardRadius = 10;
@@ -24,14 +27,14 @@ SettingsRow::SettingsRow(const QString &title, const QString &help, QWidget *con
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(rowPadding, 9, rowPadding, 9);
-    row->setSpacing(16);
+    row->setSpacing(design::Space::card);
     auto *labels = new QVBoxLayout;
-    labels->setSpacing(2);
+    labels->setSpacing(design::Space::lines);
     labels->addStretch(1); // centred vertically, yet wrapping to the width left
-    auto *titleLabel = new ElidedLabel(title, Theme::systemFont(13), Theme::ink(), 0, this);
+    auto *titleLabel = new ElidedLabel(title, Type::body.font(), Theme::ink(), 0, this);
     titleLabel->setObjectName(QStringLiteral("rowTitle"));
     labels->addWidget(titleLabel);
-    m_help = new ElidedLabel(help, Theme::systemFont(11.5), Theme::inkSecondary(), 0, this);
+    m_help = new ElidedLabel(help, Type::note.font(), Theme::inkSecondary(), 0, this);
     m_help->setObjectName(QStringLiteral("rowHelp"));
     m_help->setVisible(!help.isEmpty());
     labels->addWidget(m_help);
@@ -103,15 +106,15 @@ SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent)
 {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(22, 12, 22, 22);
-    m_layout->setSpacing(6);
+    m_layout->setSpacing(design::Space::small);
 }
 
 SettingsSection *SettingsForm::addSection(const QString &header, QWidget *headerWidget)
 {
     if (m_layout->count() > 0)
-        m_layout->addSpacing(12);
+        m_layout->addSpacing(design::Space::row);
     if (!headerWidget && !header.isEmpty())
-        headerWidget = new ElidedLabel(header, Theme::systemFont(12, QFont::DemiBold), Theme::inkSecondary(), 1, this);
+        headerWidget = new ElidedLabel(header, Type::label.font(), Theme::inkSecondary(), 1, this);
     if (headerWidget) {
         headerWidget->setContentsMargins(4, 0, 4, 0);
         m_layout->addWidget(headerWidget);
@@ -123,14 +126,14 @@ SettingsSection *SettingsForm::addSection(const QString &header, QWidget *header
 
 QWidget *SettingsForm::valueText(const QString &text, QWidget *parent)
 {
-    auto *label = new ElidedLabel(text, Theme::systemFont(13), Theme::inkSecondary(), 1, parent);
-    label->setMinimumWidth(QFontMetrics(Theme::systemFont(13)).horizontalAdvance(text) + 4);
+    auto *label = new ElidedLabel(text, Type::body.font(), Theme::inkSecondary(), 1, parent);
+    label->setMinimumWidth(QFontMetrics(Type::body.font()).horizontalAdvance(text) + 4);
     return label;
 }
 
 design::TextAction *SettingsForm::button(const design::Environment &env, const QString &text, QWidget *parent)
 {
-    auto *button = new design::TextAction(env, text, Theme::systemFont(13, QFont::Medium), Theme::ink(), parent);
+    auto *button = new design::TextAction(env, text, Type::bodyMedium.font(), Theme::ink(), parent);
     button->setPlate(design::TextAction::Plate{Theme::surfaceRaised(), Theme::lineStrong(), 12, 26});
     button->setAccessibleName(text);
     return button;

@@ -8,6 +8,7 @@
 #include "design/ElidedLabel.h"
 #include "design/Fade.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/MistBackground.h"
 #include "design/MoreBelowHint.h"
 #include "design/ShadowHalo.h"
@@ -15,6 +16,7 @@
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "platform/Motion.h"
 #include "ui/settings/AppearancePane.h"
 #include "ui/settings/CapturePane.h"
@@ -36,6 +38,7 @@ namespace pelko::ui::settings {
 
 using app::SettingsPane;
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -71,8 +74,9 @@ protected:
 class SettingsSidebarRow final : public design::ActionButton {
 public:
     SettingsSidebarRow(const design::Environment &env, SettingsPane pane, QWidget *parent)
-        : ActionButton(env, Shape::rounded(8), parent), m_pane(pane), m_selection(new design::Tween(
-                                                                          0.0, [this] { update(); }, this))
+        : ActionButton(env, Shape::rounded(design::Radius::control), parent), m_pane(pane),
+          m_selection(new design::Tween(
+              0.0, [this] { update(); }, this))
     {
         setFixedHeight(30);
         setAccessibleName(SettingsPanel::title(pane));
@@ -99,7 +103,7 @@ protected:
         const auto palette = design::AccentPalette::of(environment().accent.value());
         const qreal chosen = m_selection->real();
         if (chosen > 0) {
-            painter.fillPath(design::continuousRoundedRect(rect, 8),
+            painter.fillPath(design::continuousRoundedRect(rect, design::Radius::control),
                              design::withOpacity(palette.soft.in(*this), chosen));
         }
         const QColor ink = design::mixed(Theme::ink().in(*this), palette.deep.in(*this), chosen);
@@ -107,7 +111,7 @@ protected:
         design::Icons::paint(painter, QRectF(symbol.center().x() - 7, symbol.center().y() - 7, 14, 14),
                              symbolOf(m_pane), ink);
         painter.setPen(ink);
-        painter.setFont(Theme::systemFont(13, m_selected ? QFont::DemiBold : QFont::Normal));
+        painter.setFont((m_selected ? Type::bodyStrong : Type::body).font());
         painter.drawText(QRectF(symbol.right() + 9, rect.top(), rect.width() - symbol.right() - 19, rect.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, SettingsPanel::title(m_pane));
     }
@@ -146,8 +150,8 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
     sidebar->setFixedWidth(180);
     auto *rows = new QVBoxLayout(sidebar);
     rows->setContentsMargins(10, 18, 10, 10);
-    rows->setSpacing(2);
-    auto *heading = new design::ElidedLabel(tr("Réglages"), Theme::displayFont(20), Theme::ink(), 1, sidebar);
+    rows->setSpacing(design::Space::lines);
+    auto *heading = new design::ElidedLabel(tr("Réglages"), Type::sidebarTitle.font(), Theme::ink(), 1, sidebar);
     auto *headingBox = new QVBoxLayout;
     headingBox->setContentsMargins(10, 0, 10, 12);
     headingBox->addWidget(heading);
@@ -166,11 +170,11 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
     column->setSpacing(0);
     auto *header = new QHBoxLayout;
     header->setContentsMargins(22, 18, 22, 6);
-    m_title = new design::ElidedLabel(QString(), Theme::displayFont(17), Theme::ink(), 1, this);
+    m_title = new design::ElidedLabel(QString(), Type::panelTitle.font(), Theme::ink(), 1, this);
     m_title->setObjectName(QStringLiteral("paneTitle"));
     header->addWidget(m_title, 1);
-    auto *closeButton = new design::TextAction(context.design, QString(), Theme::systemFont(12, QFont::Bold),
-                                               Theme::inkSecondary(), this);
+    auto *closeButton =
+        new design::TextAction(context.design, QString(), Type::captionBold.font(), Theme::inkSecondary(), this);
     closeButton->setObjectName(QStringLiteral("closeSettings"));
     closeButton->setTrailingSymbol(QStringLiteral("xmark"));
     closeButton->setToolTip(tr("Fermer (Échap)"));

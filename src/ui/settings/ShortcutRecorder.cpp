@@ -1,8 +1,10 @@
 #include "ui/settings/ShortcutRecorder.h"
 
 #include "design/AccentPalette.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/Preferences.h"
 
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 namespace pelko::ui::settings {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -184,7 +187,7 @@ void ShortcutRecorder::record(const Shortcut &shortcut)
 QSize ShortcutRecorder::sizeHint() const
 {
     const QString text = m_recording ? tr("Tape ton raccourci…") : m_preferences.captureShortcut().display();
-    const int width = QFontMetrics(Theme::systemFont(12.5, QFont::Medium)).horizontalAdvance(text) + 24;
+    const int width = QFontMetrics(Type::detailMedium.font()).horizontalAdvance(text) + 24;
     return {std::max(width, 110), 26};
 }
 
@@ -195,12 +198,12 @@ void ShortcutRecorder::paintEvent(QPaintEvent *)
     if (!isEnabled())
         painter.setOpacity(0.45);
     const QRectF box = design::insetForStroke(QRectF(rect()), m_recording ? 1.5 : 1);
-    const QPainterPath shape = design::continuousRoundedRect(box, 7);
+    const QPainterPath shape = design::continuousRoundedRect(box, design::Radius::small);
     painter.fillPath(shape, Theme::fill().in(*this));
     const QColor accent = design::AccentPalette::of(m_env.accent.value()).accent.in(*this);
     painter.setPen(QPen(m_recording ? accent : Theme::line().in(*this), m_recording ? 1.5 : 1));
     painter.drawPath(shape);
-    painter.setFont(Theme::systemFont(12.5, QFont::Medium));
+    painter.setFont(Type::detailMedium.font());
     painter.setPen(m_recording ? Theme::inkSecondary().in(*this) : Theme::ink().in(*this));
     painter.drawText(box, Qt::AlignCenter,
                      m_recording ? tr("Tape ton raccourci…") : m_preferences.captureShortcut().display());

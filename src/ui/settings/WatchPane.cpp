@@ -4,8 +4,10 @@
 #include "app/AppSection.h"
 #include "app/UiState.h"
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/DurationText.h"
 #include "model/Preferences.h"
 #include "ui/common/ScheduleEdits.h"
@@ -19,6 +21,7 @@
 namespace pelko::ui::settings {
 
 using design::Theme;
+using design::Type;
 
 WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
@@ -34,13 +37,13 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
     auto *budget = new QWidget;
     auto *budgetColumn = new QVBoxLayout(budget);
     budgetColumn->setContentsMargins(0, 0, 0, 0);
-    budgetColumn->setSpacing(4);
-    m_budget = new design::ElidedLabel(QString(), Theme::displayFont(18, QFont::Bold), Theme::ink(), 1, budget);
+    budgetColumn->setSpacing(design::Space::tight);
+    m_budget = new design::ElidedLabel(QString(), Type::budgetFigure.font(), Theme::ink(), 1, budget);
     m_budget->setObjectName(QStringLiteral("budget"));
     budgetColumn->addWidget(m_budget, 0, Qt::AlignRight);
     auto *sliderRow = new QHBoxLayout;
-    sliderRow->setSpacing(6);
-    sliderRow->addWidget(new design::ElidedLabel(tr("1 h"), Theme::systemFont(11.5), Theme::inkSecondary(), 1));
+    sliderRow->setSpacing(design::Space::small);
+    sliderRow->addWidget(new design::ElidedLabel(tr("1 h"), Type::note.font(), Theme::inkSecondary(), 1));
     m_slider = new QSlider(Qt::Horizontal);
     m_slider->setFixedWidth(280);
     m_slider->setRange(60, 600);
@@ -53,7 +56,7 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
         showBudget();
     });
     sliderRow->addWidget(m_slider);
-    sliderRow->addWidget(new design::ElidedLabel(tr("10 h"), Theme::systemFont(11.5), Theme::inkSecondary(), 1));
+    sliderRow->addWidget(new design::ElidedLabel(tr("10 h"), Type::note.font(), Theme::inkSecondary(), 1));
     budgetColumn->addLayout(sliderRow);
     time->addRow(new SettingsRow(tr("Temps de veille par semaine"),
                                  tr("Fixe la taille du programme : ce qui dépasse passe à la semaine suivante."),
