@@ -5,21 +5,22 @@
 #include "app/AppVersion.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
-#include "design/ActionButton.h"
+#include "design/Button.h"
 #include "design/ElidedLabel.h"
 #include "design/Entrance.h"
 #include "design/FlowLayout.h"
-#include "design/Icons.h"
+#include "design/Metrics.h"
+#include "design/RemoveButton.h"
 #include "design/SegmentedControl.h"
 #include "design/Shapes.h"
 #include "design/SheetCard.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "judging/AppLanguage.h"
 #include "model/AccentTheme.h"
 #include "platform/PlainToolTip.h"
 #include "platform/core/KeyValueStore.h"
-#include "ui/common/FilledButton.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -43,6 +44,7 @@
 namespace pelko::ui::feedback {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -61,32 +63,10 @@ bool isImageFile(const QString &path)
     return !QImageReader::imageFormat(path).isEmpty();
 }
 
-// The small round "×" over a thumbnail's corner.
-class RemoveButton final : public QAbstractButton {
-public:
-    explicit RemoveButton(QWidget *parent) : QAbstractButton(parent)
-    {
-        setFixedSize(18, 18);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(FeedbackForm::tr("Retirer l’image"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, int(255 * 0.65)));
-        p.drawEllipse(QRectF(rect()));
-        design::Icons::paint(p, QRectF(4.5, 4.5, 9, 9), QStringLiteral("xmark"), Theme::onAccent());
-    }
-};
-
 // One attached image: the picture filling 96 × 62 with rounded corners, its remove button.
 class Thumbnail final : public QWidget {
 public:
-    Thumbnail(const QString &path, QWidget *parent) : QWidget(parent), m_path(path)
+    Thumbnail(const design::Environment &env, const QString &path, QWidget *parent) : QWidget(parent), m_path(path)
     {
         setFixedSize(96, 62);
         setToolTip(platform::plainToolTip(QFileInfo(path).fileName()));
@@ -96,7 +76,8 @@ public:
         if (size.isValid())
             reader.setScaledSize(size.scaled(QSize(192, 124), Qt::KeepAspectRatioByExpanding));
         m_image = reader.read(); // an unreadable file shows an empty frame
-        m_remove = new RemoveButton(this);
+        m_remove =
+            new design::RemoveButton(env, design::RemoveStyle::onPicture(), FeedbackForm::tr("Retirer l’image"), this);
         m_remove->move(width() - 3 - m_remove->width(), 3);
     }
     QString path() const { return m_path; }
@@ -109,7 +90,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF frame(rect());
-        const QPainterPath shape = design::continuousRoundedRect(frame, 8);
+        const QPainterPath shape = design::continuousRoundedRect(frame, design::Radius::control);
         p.fillPath(shape, Theme::fill().in(*this));
         if (!m_image.isNull()) {
             p.save();
@@ -119,56 +100,16 @@ protected:
             p.restore();
         }
         p.setPen(QPen(Theme::line().in(*this), 1));
-        p.drawPath(design::continuousRoundedRect(design::insetForStroke(frame, 1), 8));
+        p.drawPath(design::continuousRoundedRect(design::insetForStroke(frame, 1), design::Radius::control));
     }
 
 private:
     QString m_path;
     QImage m_image;
-    RemoveButton *m_remove;
+    design::RemoveButton *m_remove;
 };
 
 } // namespace
-
-// An image button: a symbol and a title on the quiet wash, 27 high, radius 7.
-class ImageButton final : public design::ActionButton {
-public:
-    ImageButton(const design::Environment &env, const QString &title, const QString &symbol, QWidget *parent)
-        : design::ActionButton(env, Shape::rounded(7), parent), m_symbol(symbol)
-    {
-        setText(title);
-        setAccessibleName(title);
-        setFocusPolicy(Qt::StrongFocus);
-        setFixedHeight(27);
-    }
-    QSize sizeHint() const override
-    {
-        const QFontMetrics metrics(Theme::systemFont(12.5, QFont::DemiBold));
-        return {12 + 14 + 6 + metrics.horizontalAdvance(text()) + 4 + 12, 27};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintContent(QPainter &painter, const QRectF &rect) override
-    {
-        painter.setOpacity(isEnabled() ? 1.0 : 0.4);
-        painter.fillPath(design::continuousRoundedRect(rect, 7), Theme::fill().in(*this));
-        const QColor ink = Theme::ink().in(*this);
-        design::Icons::paint(painter, QRectF(rect.left() + 12, rect.center().y() - 7, 14, 14), m_symbol, ink);
-        painter.setFont(Theme::systemFont(12.5, QFont::DemiBold));
-        painter.setPen(ink);
-        painter.drawText(rect.adjusted(12 + 14 + 6, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
-    }
-    void changeEvent(QEvent *event) override
-    {
-        design::ActionButton::changeEvent(event);
-        if (event->type() == QEvent::EnabledChange)
-            update();
-    }
-
-private:
-    QString m_symbol;
-};
 
 // The image zone: the thumbnails, the two buttons and the hint; it takes dropped files and shows
 // the accent's soft colour while files hover over it.
@@ -263,13 +204,13 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
     const design::Environment &env = context.design;
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(16);
+    column->setContentsMargins(design::around(design::Space::sheet));
+    column->setSpacing(design::Space::card);
 
     auto *header = new QHBoxLayout;
-    header->addWidget(new design::ElidedLabel(tr("Envoyer un retour"), Theme::displayFont(22), Theme::ink(), 1, this),
+    header->addWidget(new design::ElidedLabel(tr("Envoyer un retour"), Type::sheetTitle.font(), Theme::ink(), 1, this),
                       1);
-    auto *close = new design::TextAction(env, tr("Fermer"), Theme::systemFont(13, QFont::DemiBold), Theme::ink(), this);
+    auto *close = new design::TextAction(env, tr("Fermer"), Type::bodyStrong.font(), Theme::ink(), this);
     close->setObjectName(QStringLiteral("closeFeedback"));
     close->setPlate(design::TextAction::Plate{Theme::fill(), Theme::line(), 12, 28});
     connect(close, &QAbstractButton::clicked, this, &FeedbackForm::close);
@@ -278,7 +219,7 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
 
     column->addWidget(new design::ElidedLabel(
         tr("Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même."),
-        Theme::systemFont(13), Theme::inkSecondary(), 0, this));
+        Type::body.font(), Theme::inkSecondary(), 0, this));
 
     QStringList kindTitles;
     for (FeedbackKind kind : FeedbackMail::kinds())
@@ -292,20 +233,20 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
 
     auto *box = new MessageBox(this);
     auto *boxLayout = new QVBoxLayout(box);
-    boxLayout->setContentsMargins(8, 8, 8, 8);
+    boxLayout->setContentsMargins(design::around(design::Space::item));
     m_editor = new QPlainTextEdit(box);
     m_editor->setObjectName(QStringLiteral("feedbackMessage"));
     m_editor->setAccessibleName(tr("Message"));
     m_editor->setFrameShape(QFrame::NoFrame);
-    m_editor->setFont(Theme::systemFont(13.5));
+    m_editor->setFont(Type::lead.font());
     m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setTabChangesFocus(true);
     m_editor->installEventFilter(this);
     m_editor->document()->setDocumentMargin(4);
     boxLayout->addWidget(m_editor);
-    m_placeholder = new design::ElidedLabel(FeedbackMail::placeholder(m_kind), Theme::systemFont(13.5),
-                                            Theme::inkTertiary(), 2, box);
+    m_placeholder =
+        new design::ElidedLabel(FeedbackMail::placeholder(m_kind), Type::lead.font(), Theme::inkTertiary(), 2, box);
     m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_placeholder->setGeometry(13, 8 + 4, kWidth - 48 - 26, 40);
     connect(m_editor, &QPlainTextEdit::textChanged, this, &FeedbackForm::refreshMessage);
@@ -316,25 +257,27 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
     m_zone->setObjectName(QStringLiteral("imageZone"));
     auto *zone = new QVBoxLayout(m_zone);
     zone->setContentsMargins(0, 0, 0, 0);
-    zone->setSpacing(6);
+    zone->setSpacing(design::Space::small);
     m_thumbnails = new design::FlowLayout;
-    m_thumbnails->setHorizontalSpacing(8);
-    m_thumbnails->setVerticalSpacing(8);
-    m_snapshot = new ImageButton(env, tr("Capturer pelko"), QStringLiteral("camera.viewfinder"), m_zone);
+    m_thumbnails->setHorizontalSpacing(design::Space::item);
+    m_thumbnails->setVerticalSpacing(design::Space::item);
+    m_snapshot = new design::Button(env, design::ButtonStyle::withSymbol(QStringLiteral("camera.viewfinder")),
+                                    tr("Capturer pelko"), m_zone);
     m_snapshot->setObjectName(QStringLiteral("captureWindow"));
     connect(m_snapshot, &QAbstractButton::clicked, this, [this] { attachSnapshot(); });
-    m_pick = new ImageButton(env, tr("Ajouter des images…"), QStringLiteral("photo.on.rectangle"), m_zone);
+    m_pick = new design::Button(env, design::ButtonStyle::withSymbol(QStringLiteral("photo.on.rectangle")),
+                                tr("Ajouter des images…"), m_zone);
     m_pick->setObjectName(QStringLiteral("pickImages"));
     connect(m_pick, &QAbstractButton::clicked, this, &FeedbackForm::pickImages);
     zone->addLayout(m_thumbnails);
     zone->addWidget(new design::ElidedLabel(
         tr("Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à "
            "l’ouverture de ce formulaire."),
-        Theme::systemFont(11.5), Theme::inkTertiary(), 0, m_zone));
+        Type::note.font(), Theme::inkTertiary(), 0, m_zone));
     column->addWidget(m_zone);
 
     auto *info = new QVBoxLayout;
-    info->setSpacing(2);
+    info->setSpacing(design::Space::lines);
     m_join = new QCheckBox(tr("Joindre la version de pelko, du système et l’IA utilisée"), this);
     m_join->setObjectName(QStringLiteral("joinInfo"));
     m_join->setChecked(true);
@@ -342,21 +285,21 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
     auto *captionRow = new QHBoxLayout;
     captionRow->addSpacing(m_join->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                            m_join->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
-    captionRow->addWidget(new design::ElidedLabel(tr("Aucun sujet, aucun fichier."), Theme::systemFont(11.5),
-                                                  Theme::inkSecondary(), 1, this),
-                          1);
+    captionRow->addWidget(
+        new design::ElidedLabel(tr("Aucun sujet, aucun fichier."), Type::note.font(), Theme::inkSecondary(), 1, this),
+        1);
     info->addLayout(captionRow);
     column->addLayout(info);
 
     auto *bottom = new QHBoxLayout;
-    bottom->setSpacing(10);
+    bottom->setSpacing(design::Space::group);
     m_routeBox = new QWidget(this);
     auto *route = new QHBoxLayout(m_routeBox);
     route->setContentsMargins(0, 0, 0, 0);
-    route->setSpacing(8);
+    route->setSpacing(design::Space::item);
     auto *routeTitle =
-        new design::ElidedLabel(tr("Envoyer avec"), Theme::systemFont(12.5), Theme::inkSecondary(), 1, m_routeBox);
-    routeTitle->setFixedWidth(QFontMetrics(Theme::systemFont(12.5)).horizontalAdvance(routeTitle->text()) + 4);
+        new design::ElidedLabel(tr("Envoyer avec"), Type::detail.font(), Theme::inkSecondary(), 1, m_routeBox);
+    routeTitle->setFixedWidth(QFontMetrics(Type::detail.font()).horizontalAdvance(routeTitle->text()) + 4);
     route->addWidget(routeTitle, 0, Qt::AlignVCenter);
     // "Messagerie": the desktop's mail client, the only road that carries the images.
     m_routes = new design::SegmentedControl(env, {QStringLiteral("Gmail"), tr("Messagerie")}, m_routeBox);
@@ -366,7 +309,7 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
     route->addWidget(m_routes, 0, Qt::AlignVCenter);
     bottom->addWidget(m_routeBox, 0, Qt::AlignVCenter);
     bottom->addStretch(1);
-    m_send = new common::FilledButton(env, tr("Préparer l’e-mail"), 13, 30, this);
+    m_send = new design::Button(env, design::ButtonStyle::filledLarge(), tr("Préparer l’e-mail"), this);
     m_send->setObjectName(QStringLiteral("sendFeedback"));
     connect(m_send, &QAbstractButton::clicked, this, [this] {
         if (canSend())
@@ -560,7 +503,7 @@ void FeedbackForm::refreshImages()
     for (const QString &image : std::as_const(m_images)) {
         QWidget *thumbnail = kept.value(image);
         if (!thumbnail) {
-            auto *made = new Thumbnail(image, m_zone);
+            auto *made = new Thumbnail(m_context.design, image, m_zone);
             connect(made->removeButton(), &QAbstractButton::clicked, this, [this, image] { remove(image); });
             design::Entrance::apply(made, m_context.design.motion);
             thumbnail = made;
@@ -571,7 +514,7 @@ void FeedbackForm::refreshImages()
     m_thumbnails->addWidget(m_snapshot);
     m_thumbnails->addWidget(m_pick);
     m_snapshot->setEnabled(m_context.ui.feedbackSnapshot().has_value());
-    m_send->setTitle(m_images.isEmpty() ? tr("Préparer l’e-mail") : tr("Préparer l’e-mail (%1)").arg(m_images.size()));
+    m_send->setLabel(m_images.isEmpty() ? tr("Préparer l’e-mail") : tr("Préparer l’e-mail (%1)").arg(m_images.size()));
     updateGeometry();
     emit imagesChanged();
 }

@@ -18,19 +18,15 @@ struct AppContext;
 }
 
 namespace pelko::design {
+class Button;
 class ElidedLabel;
 class FlowLayout;
 class SegmentedControl;
 } // namespace pelko::design
 
-namespace pelko::ui::common {
-class FilledButton;
-}
-
 namespace pelko::ui::feedback {
 
 class ImageZone;
-class ImageButton;
 
 // The sheet "Envoyer un retour": what it is about (a problem, an idea, a badly scored topic),
 // the message, images (dropped, picked, or the picture of the main window taken just before the
@@ -116,12 +112,12 @@ private:
     design::ElidedLabel *m_placeholder;
     ImageZone *m_zone;
     design::FlowLayout *m_thumbnails;
-    ImageButton *m_snapshot;
-    ImageButton *m_pick;
+    design::Button *m_snapshot;
+    design::Button *m_pick;
     QCheckBox *m_join;
     QWidget *m_routeBox;
     design::SegmentedControl *m_routes;
-    common::FilledButton *m_send;
+    design::Button *m_send;
 };
 
 } // namespace pelko::ui::feedback

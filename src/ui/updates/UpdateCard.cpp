@@ -2,10 +2,14 @@
 
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
+#include "design/Button.h"
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
+#include "design/Spinner.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "ui/common/FilledButton.h"
 #include "ui/updates/UpdatePieces.h"
@@ -19,6 +23,7 @@
 namespace pelko::ui::updates {
 
 using design::Theme;
+using design::Type;
 using platform::UpdatePhase;
 
 UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &updater, QWidget *parent)
@@ -29,16 +34,16 @@ UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &update
     const design::Environment &env = context.design;
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 14, 14, 14);
+    column->setContentsMargins(design::around(design::Space::block));
     column->setSpacing(0);
 
     auto *head = new QHBoxLayout;
-    head->setSpacing(10);
+    head->setSpacing(design::Space::group);
     head->addWidget(new AppIconView(env, 30, this), 0, Qt::AlignVCenter);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(1);
-    m_title = new design::ElidedLabel(QString(), Theme::systemFont(13.5, QFont::Bold), Theme::ink(), 1, this);
-    m_subtitle = new design::ElidedLabel(QString(), Theme::systemFont(11.5), Theme::inkSecondary(), 2, this);
+    texts->setSpacing(design::Space::hairline);
+    m_title = new design::ElidedLabel(QString(), Type::leadBold.font(), Theme::ink(), 1, this);
+    m_subtitle = new design::ElidedLabel(QString(), Type::note.font(), Theme::inkSecondary(), 2, this);
     texts->addWidget(m_title);
     texts->addWidget(m_subtitle);
     head->addLayout(texts, 1);
@@ -54,10 +59,9 @@ UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &update
     m_download = new QWidget(phaseRow);
     auto *download = new QVBoxLayout(m_download);
     download->setContentsMargins(0, 4, 0, 0);
-    download->setSpacing(6);
+    download->setSpacing(design::Space::small);
     m_progress = new ProgressLine(env, m_download);
-    m_downloadText = new design::ElidedLabel(QString(), Theme::systemFont(11.5, QFont::DemiBold), Theme::inkSecondary(),
-                                             1, m_download);
+    m_downloadText = new design::ElidedLabel(QString(), Type::noteStrong.font(), Theme::inkSecondary(), 1, m_download);
     download->addWidget(m_progress);
     download->addWidget(m_downloadText);
     phaseLayout->addWidget(m_download);
@@ -66,19 +70,19 @@ UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &update
     auto *installing = new QHBoxLayout(m_installing);
     installing->setContentsMargins(0, 0, 0, 0);
     installing->setSpacing(7);
-    m_spinner = new Spinner(env, 12, m_installing);
+    m_spinner = new design::Spinner(design::SpinnerStyle::small(), Theme::inkSecondary(), &env.motion, m_installing);
     installing->addWidget(m_spinner, 0, Qt::AlignVCenter);
-    installing->addWidget(new design::ElidedLabel(tr("Installation…"), Theme::systemFont(11.5, QFont::DemiBold),
-                                                  Theme::inkSecondary(), 1, m_installing),
-                          1, Qt::AlignVCenter);
+    installing->addWidget(
+        new design::ElidedLabel(tr("Installation…"), Type::noteStrong.font(), Theme::inkSecondary(), 1, m_installing),
+        1, Qt::AlignVCenter);
     phaseLayout->addWidget(m_installing);
 
     m_actions = new QWidget(phaseRow);
     auto *actions = new QHBoxLayout(m_actions);
     actions->setContentsMargins(0, 0, 0, 0);
-    m_text = new design::TextAction(env, QString(), Theme::systemFont(12.5, QFont::DemiBold),
+    m_text = new design::TextAction(env, QString(), Type::detailStrong.font(),
                                     design::AccentPalette::of(env.accent.value()).deep, m_actions);
-    m_filled = new common::FilledButton(env, QString(), 12.5, 28, m_actions);
+    m_filled = new design::Button(env, design::ButtonStyle::filled(), QString(), m_actions);
     actions->addWidget(m_text, 0, Qt::AlignVCenter);
     actions->addStretch(1);
     actions->addWidget(m_filled, 0, Qt::AlignVCenter);
@@ -157,7 +161,7 @@ void UpdateCard::refresh()
     m_text->setText(ready ? tr("Plus tard") : tr("Nouveautés"));
     m_text->setToolTip(ready ? tr("Elle s’installera quand tu quitteras pelko.") : QString());
     m_text->updateGeometry();
-    m_filled->setTitle(ready ? tr("Relancer") : tr("Installer"));
+    m_filled->setLabel(ready ? tr("Relancer") : tr("Installer"));
     if (!ready && !m_updater.framework().installsInPlace())
         m_filled->setToolTip(tr("Ouvre la page de téléchargement dans ton navigateur."));
     else
@@ -169,11 +173,11 @@ void UpdateCard::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area(rect());
-    const QPainterPath card = design::continuousRoundedRect(area, 14);
+    const QPainterPath card = design::continuousRoundedRect(area, design::Radius::card);
     p.setClipPath(card);
     p.fillPath(card, Theme::surface().in(*this));
     p.setPen(QPen(Theme::line().in(*this), 1));
-    p.drawPath(design::continuousRoundedRect(design::insetForStroke(area, 1), 14));
+    p.drawPath(design::continuousRoundedRect(design::insetForStroke(area, 1), design::Radius::card));
     // The accent stripe on the leading edge, rounded with the card.
     p.fillRect(QRectF(0, 0, 3, height()), design::AccentPalette::of(m_context.design.accent.value()).accent.in(*this));
 }

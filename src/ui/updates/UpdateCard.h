@@ -9,7 +9,9 @@ struct AppContext;
 }
 
 namespace pelko::design {
+class Button;
 class ElidedLabel;
+class Spinner;
 class TextAction;
 } // namespace pelko::design
 
@@ -20,7 +22,6 @@ class FilledButton;
 namespace pelko::ui::updates {
 
 class ProgressLine;
-class Spinner;
 
 // The sidebar's card while an update is under way: Pelko's icon, "pelko <version>" and where the
 // update stands, then the phase's row: "Nouveautés" and "Installer" while it is available, the
@@ -44,7 +45,7 @@ public:
     QString subtitleText() const;
     QString phaseText() const;
     design::TextAction *textAction() const { return m_text; }
-    common::FilledButton *filledButton() const { return m_filled; }
+    design::Button *filledButton() const { return m_filled; }
     ProgressLine *progressLine() const { return m_progress; }
 
 protected:
@@ -61,10 +62,10 @@ private:
     ProgressLine *m_progress;
     design::ElidedLabel *m_downloadText;
     QWidget *m_installing;
-    Spinner *m_spinner;
+    design::Spinner *m_spinner;
     QWidget *m_actions;
     design::TextAction *m_text;
-    common::FilledButton *m_filled;
+    design::Button *m_filled;
 };
 
 } // namespace pelko::ui::updates

@@ -2,12 +2,15 @@
 
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
+#include "design/Button.h"
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/SheetCard.h"
 #include "design/Switch.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/core/Updater.h"
 #include "ui/common/FilledButton.h"
@@ -23,6 +26,7 @@
 namespace pelko::ui::updates {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -31,7 +35,7 @@ class Bullet final : public QWidget {
 public:
     Bullet(const design::Environment &env, QWidget *parent) : QWidget(parent), m_env(env)
     {
-        setFixedSize(10, int(std::ceil(QFontMetricsF(Theme::systemFont(13.5)).height())));
+        setFixedSize(10, int(std::ceil(QFontMetricsF(Type::lead.font()).height())));
         connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
     }
 
@@ -39,7 +43,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.setFont(Theme::systemFont(13.5));
+        p.setFont(Type::lead.font());
         p.setPen(design::AccentPalette::of(m_env.accent.value()).deep.in(*this));
         p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("•"));
     }
@@ -62,29 +66,29 @@ UpdateNotesSheet::UpdateNotesSheet(const app::AppContext &context, QWidget *pare
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(28, 26, 28, 22);
-    column->setSpacing(14);
+    column->setSpacing(design::Space::block);
 
     auto *header = new QHBoxLayout;
-    header->setSpacing(14);
+    header->setSpacing(design::Space::block);
     header->addWidget(new AppIconView(env, 52, this), 0, Qt::AlignVCenter);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(3);
-    titles->addWidget(new design::ElidedLabel(tr("Quoi de neuf"), Theme::displayFont(22), Theme::ink(), 1, this));
+    titles->addWidget(new design::ElidedLabel(tr("Quoi de neuf"), Type::sheetTitle.font(), Theme::ink(), 1, this));
     titles->addWidget(new design::ElidedLabel(versionLine(m_updater.version(), m_updater.runningVersion()),
-                                              Theme::systemFont(12.5), Theme::inkSecondary(), 2, this));
+                                              Type::detail.font(), Theme::inkSecondary(), 2, this));
     header->addLayout(titles, 1);
     column->addLayout(header);
 
     m_shownNotes = m_updater.notes();
     if (!m_shownNotes.isEmpty()) {
         auto *notes = new QVBoxLayout;
-        notes->setSpacing(8);
+        notes->setSpacing(design::Space::item);
         for (const QString &note : std::as_const(m_shownNotes)) {
             auto *row = new QHBoxLayout;
-            row->setSpacing(8);
+            row->setSpacing(design::Space::item);
             row->addWidget(new Bullet(env, this), 0, Qt::AlignTop);
             // Notes come from the feed: plain text, never cut.
-            row->addWidget(new design::ElidedLabel(note, Theme::systemFont(13.5), Theme::ink(), 0, this), 1);
+            row->addWidget(new design::ElidedLabel(note, Type::lead.font(), Theme::ink(), 0, this), 1);
             notes->addLayout(row);
         }
         column->addLayout(notes);
@@ -93,35 +97,36 @@ UpdateNotesSheet::UpdateNotesSheet(const app::AppContext &context, QWidget *pare
     platform::UpdateFramework &framework = m_updater.framework();
     if (framework.installsInPlace()) {
         auto *automatic = new QHBoxLayout;
-        automatic->setSpacing(8);
+        automatic->setSpacing(design::Space::item);
         m_automatic = new design::Switch(env, this);
         m_automatic->setAccessibleName(tr("Installer les prochaines toute seule"));
         m_automatic->setOn(framework.automaticallyDownloads());
         connect(m_automatic, &QAbstractButton::toggled, this,
                 [&framework](bool on) { framework.setAutomaticallyDownloads(on); });
         automatic->addWidget(m_automatic, 0, Qt::AlignVCenter);
-        automatic->addWidget(new design::ElidedLabel(tr("Installer les prochaines toute seule"),
-                                                     Theme::systemFont(12.5), Theme::inkSecondary(), 1, this),
+        automatic->addWidget(new design::ElidedLabel(tr("Installer les prochaines toute seule"), Type::detail.font(),
+                                                     Theme::inkSecondary(), 1, this),
                              1, Qt::AlignVCenter);
         column->addLayout(automatic);
     }
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    auto *skip = new design::TextAction(env, tr("Passer cette version"), Theme::systemFont(12.5, QFont::DemiBold),
-                                        palette.deep, this);
+    buttons->setSpacing(design::Space::group);
+    auto *skip = new design::TextAction(env, tr("Passer cette version"), Type::detailStrong.font(), palette.deep, this);
     skip->setObjectName(QStringLiteral("skipVersion"));
     connect(skip, &QAbstractButton::clicked, this, [this] { m_updater.skip(); });
     connect(&env.accent, &AccentState::valueChanged, skip,
             [skip, accent = &env.accent] { skip->setColor(design::AccentPalette::of(accent->value()).deep); });
     buttons->addWidget(skip, 0, Qt::AlignVCenter);
     buttons->addStretch(1);
-    m_later = new QuietButton(env, tr("Plus tard"), 30, this);
+    design::ButtonStyle laterStyle = design::ButtonStyle::quiet();
+    laterStyle.height = design::ControlHeight::large;
+    m_later = new design::Button(env, laterStyle, tr("Plus tard"), this);
     connect(m_later, &QAbstractButton::clicked, this, &UpdateNotesSheet::later);
     buttons->addWidget(m_later, 0, Qt::AlignVCenter);
     // Where the framework cannot install by itself, the button hands over the download page.
-    m_install = new common::FilledButton(
-        env, framework.installsInPlace() ? tr("Installer et relancer") : tr("Installer"), 13, 30, this);
+    m_install = new design::Button(env, design::ButtonStyle::filledLarge(),
+                                   framework.installsInPlace() ? tr("Installer et relancer") : tr("Installer"), this);
     if (!framework.installsInPlace())
         m_install->setToolTip(tr("Ouvre la page de téléchargement dans ton navigateur."));
     connect(m_install, &QAbstractButton::clicked, this, [this] { m_updater.install(); });

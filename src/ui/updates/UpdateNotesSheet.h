@@ -7,8 +7,9 @@ struct AppContext;
 }
 
 namespace pelko::design {
+class Button;
 class Switch;
-}
+} // namespace pelko::design
 
 namespace pelko::platform {
 class Updater;
@@ -19,8 +20,6 @@ class FilledButton;
 }
 
 namespace pelko::ui::updates {
-
-class QuietButton;
 
 // The release-notes sheet "Quoi de neuf": the version found and the one in use, the notes as a
 // bulleted list (plain text), the automatic-install switch (only where the update framework
@@ -40,8 +39,8 @@ public:
 
     QStringList shownNotes() const { return m_shownNotes; }
     design::Switch *automaticSwitch() const { return m_automatic; }
-    common::FilledButton *installButton() const { return m_install; }
-    QuietButton *laterButton() const { return m_later; }
+    design::Button *installButton() const { return m_install; }
+    design::Button *laterButton() const { return m_later; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -53,8 +52,8 @@ private:
     platform::Updater &m_updater;
     QStringList m_shownNotes;
     design::Switch *m_automatic = nullptr;
-    common::FilledButton *m_install = nullptr;
-    QuietButton *m_later = nullptr;
+    design::Button *m_install = nullptr;
+    design::Button *m_later = nullptr;
 };
 
 } // namespace pelko::ui::updates

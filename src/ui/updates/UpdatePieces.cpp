@@ -4,6 +4,7 @@
 #include "design/AccentPalette.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
 
@@ -15,6 +16,7 @@
 namespace pelko::ui::updates {
 
 using design::Theme;
+using design::Type;
 
 // ---- AppIconView -------------------------------------------------------------------------------
 
@@ -47,34 +49,6 @@ void AppIconView::paintEvent(QPaintEvent *)
     }
     const qreal inner = m_side * 0.72;
     p.drawImage(QRectF((m_side - inner) / 2, (m_side - inner) / 2, inner, inner), glyph);
-}
-
-// ---- QuietButton -------------------------------------------------------------------------------
-
-QuietButton::QuietButton(const design::Environment &env, const QString &title, int height, QWidget *parent)
-    : design::ActionButton(env, Shape::rounded(7), parent)
-{
-    setText(title);
-    setAccessibleName(title);
-    setFocusPolicy(Qt::StrongFocus);
-    setFixedHeight(height);
-}
-
-QSize QuietButton::sizeHint() const
-{
-    const QFontMetrics metrics(Theme::systemFont(12.5, QFont::DemiBold));
-    return {metrics.horizontalAdvance(text()) + 28, height()};
-}
-
-void QuietButton::paintContent(QPainter &painter, const QRectF &rect)
-{
-    const QPainterPath shape = design::continuousRoundedRect(rect, 7);
-    painter.fillPath(shape, Theme::fill().in(*this));
-    painter.setPen(QPen(Theme::line().in(*this), 1));
-    painter.drawPath(design::continuousRoundedRect(design::insetForStroke(rect, 1), 7));
-    painter.setFont(Theme::systemFont(12.5, QFont::DemiBold));
-    painter.setPen(Theme::ink().in(*this));
-    painter.drawText(rect, Qt::AlignCenter, text());
 }
 
 // ---- ProgressLine ------------------------------------------------------------------------------
@@ -124,42 +98,6 @@ void ProgressLine::paintEvent(QPaintEvent *)
         p.fillPath(design::capsule(bar.width() < height() ? bar.adjusted(0, 0, height() - bar.width(), 0) : bar),
                    accent);
     }
-}
-
-// ---- Spinner -----------------------------------------------------------------------------------
-
-Spinner::Spinner(const design::Environment &env, int side, QWidget *parent) : QWidget(parent), m_env(env), m_side(side)
-{
-    setFixedSize(side, side);
-    m_turn.setInterval(40);
-    connect(&m_turn, &QTimer::timeout, this, [this] {
-        m_angle = (m_angle + 24) % 360;
-        update();
-    });
-}
-
-void Spinner::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_env.motion.reduceMotion())
-        m_turn.start();
-}
-
-void Spinner::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    m_turn.stop();
-}
-
-void Spinner::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF ring = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    p.setPen(QPen(Theme::lineStrong().in(*this), 2));
-    p.drawEllipse(ring);
-    p.setPen(QPen(Theme::inkSecondary().in(*this), 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(ring, (90 - m_angle) * 16, -100 * 16);
 }
 
 } // namespace pelko::ui::updates

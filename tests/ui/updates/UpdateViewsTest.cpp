@@ -1,3 +1,4 @@
+#include "design/Button.h"
 #include "design/Switch.h"
 #include "design/TextAction.h"
 #include "model/Preferences.h"
