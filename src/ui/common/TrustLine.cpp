@@ -4,6 +4,7 @@
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 namespace pelko::ui::common {
 
 using design::Theme;
+using design::Type;
 
 TrustLine::TrustLine(const design::Environment &env, const AgentEngine &agent, QWidget *parent)
     : QWidget(parent), m_env(env), m_agent(agent)
@@ -22,7 +24,7 @@ TrustLine::TrustLine(const design::Environment &env, const AgentEngine &agent, Q
     m_text = new QLabel(this);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
-    m_text->setFont(Theme::systemFont(12));
+    m_text->setFont(Type::caption.font());
     row->addWidget(m_text);
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
     refresh();

@@ -7,11 +7,14 @@
 #include "design/FlowLayout.h"
 #include "design/GalleryColors.h"
 #include "design/Mascot.h"
+#include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PanelField.h"
+#include "design/Popover.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "judging/AppLanguage.h"
 #include "model/Clock.h"
 #include "model/NextSearch.h"
@@ -37,7 +40,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -46,6 +48,7 @@
 namespace pelko::ui {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -74,7 +77,7 @@ protected:
 // The small capitalised caption of a card's head row.
 QLabel *sectionLabel(const QString &text, QWidget *parent)
 {
-    QFont font = Theme::systemFont(10.5, QFont::Black);
+    QFont font = Type::eyebrowSmall.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     auto *label = plainLabel(text.toUpper(), font, parent);
     QPalette palette = label->palette();
@@ -82,33 +85,6 @@ QLabel *sectionLabel(const QString &text, QWidget *parent)
     label->setPalette(palette);
     return label;
 }
-
-// A small floating frame under a button; closes on a click elsewhere.
-class Popover final : public QFrame {
-public:
-    Popover(QWidget *parent) : QFrame(parent, Qt::Popup) { setAttribute(Qt::WA_DeleteOnClose); }
-
-    void showUnder(QWidget *anchor)
-    {
-        adjustSize();
-        QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height() + 4));
-        if (const QScreen *screen = anchor->screen()) {
-            const QRect area = screen->availableGeometry();
-            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
-        }
-        move(at);
-        show();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), Theme::surfaceRaised().in(*this));
-        painter.setPen(QPen(Theme::lineStrong().in(*this), 1));
-        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-};
 
 } // namespace
 
@@ -132,7 +108,7 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource insta
     column->addWidget(makeHeader());
     auto *cards = new QVBoxLayout;
     cards->setContentsMargins(22, 0, 22, 18);
-    cards->setSpacing(14);
+    cards->setSpacing(design::Space::block);
     cards->addWidget(makeReadCard());
     cards->addWidget(makePendingCard(), 1);
     column->addLayout(cards, 1);
@@ -171,21 +147,21 @@ QWidget *NextSearchPanel::makeHeader()
     auto *header = new QWidget(this);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(18, 22, 22, 18);
-    row->setSpacing(16);
+    row->setSpacing(design::Space::card);
     m_mascot = new design::Mascot(m_context.design, design::Mascot::Mood::Repos, 56, header);
     row->addWidget(m_mascot);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    m_title = plainLabel(QString(), Theme::systemFont(11, QFont::Black), header);
+    texts->setSpacing(design::Space::tight);
+    m_title = plainLabel(QString(), Type::eyebrow.font(), header);
     QFont titleFont = m_title->font();
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     m_title->setFont(titleFont);
-    m_date = new design::TextAction(m_context.design, QString(), Theme::displayFont(22), Theme::ink(), header);
+    m_date = new design::TextAction(m_context.design, QString(), Type::sheetTitle.font(), Theme::ink(), header);
     m_date->setTrailingSymbol(QStringLiteral("chevron.down"));
     m_date->setToolTip(tr("Changer les jours et l’heure"));
     connect(m_date, &QAbstractButton::clicked, this, &NextSearchPanel::toggleScheduleEditor);
-    m_subtitle = plainLabel(QString(), Theme::systemFont(12.5), header);
+    m_subtitle = plainLabel(QString(), Type::detail.font(), header);
     m_subtitle->setWordWrap(true);
     texts->addWidget(m_title);
     texts->addWidget(m_date, 0, Qt::AlignLeft);
@@ -193,8 +169,7 @@ QWidget *NextSearchPanel::makeHeader()
     row->addLayout(texts, 1);
 
     const auto accent = design::AccentPalette::of(m_context.design.accent.value());
-    m_run = new design::TextAction(m_context.design, QString(), Theme::systemFont(12.5, QFont::DemiBold), accent.deep,
-                                   header);
+    m_run = new design::TextAction(m_context.design, QString(), Type::detailStrong.font(), accent.deep, header);
     m_run->setPlate(design::TextAction::Plate{accent.soft, accent.soft, 12, 30});
     connect(m_run, &QAbstractButton::clicked, this, [this] { m_context.commands.searchNow(); });
     row->addWidget(m_run, 0, Qt::AlignVCenter);
@@ -205,14 +180,14 @@ QWidget *NextSearchPanel::makeReadCard()
 {
     auto *card = new Card(this);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(design::around(design::Space::card));
+    column->setSpacing(design::Space::row);
     auto *head = new QHBoxLayout;
     head->addWidget(sectionLabel(tr("Ce que je fouille"), card));
     head->addStretch(1);
     const auto accent = design::AccentPalette::of(m_context.design.accent.value());
-    auto *territory = new design::TextAction(m_context.design, tr("Ton territoire ›"),
-                                             Theme::systemFont(12.5, QFont::DemiBold), accent.deep, card);
+    auto *territory =
+        new design::TextAction(m_context.design, tr("Ton territoire ›"), Type::detailStrong.font(), accent.deep, card);
     connect(territory, &QAbstractButton::clicked, this, [this] {
         emit closeRequested();
         m_context.commands.openSection(app::AppSection::territory);
@@ -222,8 +197,8 @@ QWidget *NextSearchPanel::makeReadCard()
     auto *chips = new QWidget(card);
     m_scope = new design::FlowLayout(chips);
     m_scope->setContentsMargins(0, 0, 0, 0);
-    m_scope->setSpacing(8);
-    m_scope->setVerticalSpacing(8);
+    m_scope->setSpacing(design::Space::item);
+    m_scope->setVerticalSpacing(design::Space::item);
     column->addWidget(chips);
     auto *sites = new common::TrustedSitesRow(m_context, card);
     sites->setContentsMargins(0, 2, 0, 0);
@@ -237,28 +212,27 @@ QWidget *NextSearchPanel::makePendingCard()
 {
     auto *card = new Card(this);
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    column->setContentsMargins(design::around(design::Space::card));
+    column->setSpacing(design::Space::row);
 
     auto *head = new QHBoxLayout;
     m_pendingHead = sectionLabel(QString(), card);
     head->addWidget(m_pendingHead);
     head->addStretch(1);
     const auto accent = design::AccentPalette::of(m_context.design.accent.value());
-    m_studyAll = new design::TextAction(m_context.design, tr("Tout étudier maintenant"),
-                                        Theme::systemFont(12.5, QFont::DemiBold), accent.deep, card);
+    m_studyAll = new design::TextAction(m_context.design, tr("Tout étudier maintenant"), Type::detailStrong.font(),
+                                        accent.deep, card);
     connect(m_studyAll, &QAbstractButton::clicked, this,
             [this] { study(NextSearchState::pendingTopics(m_context.store)); });
     head->addWidget(m_studyAll);
     column->addLayout(head);
 
     auto *add = new QHBoxLayout;
-    add->setSpacing(8);
+    add->setSpacing(design::Space::item);
     m_addField = new design::PanelField(m_context.design, card);
     m_addField->setPlaceholderText(tr("Colle un lien ou tape une idée…"));
     m_addField->setFixedHeight(36);
-    m_add = new design::TextAction(m_context.design, tr("Ajouter"), Theme::systemFont(12.5, QFont::DemiBold),
-                                   Theme::ink(), card);
+    m_add = new design::TextAction(m_context.design, tr("Ajouter"), Type::detailStrong.font(), Theme::ink(), card);
     m_add->setPlate(design::TextAction::Plate{Theme::fill(), Theme::fill(), 16, 36});
     m_add->setEnabled(false);
     connect(m_addField, &QLineEdit::textChanged, this,
@@ -283,7 +257,7 @@ QWidget *NextSearchPanel::makePendingCard()
     m_list->setAutoFillBackground(false);
     m_listLayout = new QVBoxLayout(m_list);
     m_listLayout->setContentsMargins(0, 0, 0, 8);
-    m_listLayout->setSpacing(8);
+    m_listLayout->setSpacing(design::Space::item);
     m_listLayout->addStretch(1);
     scroll->setWidget(m_list);
     m_list->setAutoFillBackground(false); // the scroll area turns it on
@@ -293,12 +267,12 @@ QWidget *NextSearchPanel::makePendingCard()
     m_empty = new QWidget(card);
     auto *emptyColumn = new QVBoxLayout(m_empty);
     emptyColumn->setContentsMargins(0, 4, 0, 0);
-    emptyColumn->setSpacing(4);
-    emptyColumn->addWidget(plainLabel(tr("Rien en attente."), Theme::systemFont(13, QFont::DemiBold), m_empty));
+    emptyColumn->setSpacing(design::Space::tight);
+    emptyColumn->addWidget(plainLabel(tr("Rien en attente."), Type::bodyStrong.font(), m_empty));
     m_emptyText = new QLabel(m_empty);
     m_emptyText->setTextFormat(Qt::RichText);
     m_emptyText->setWordWrap(true);
-    m_emptyText->setFont(Theme::systemFont(12.5));
+    m_emptyText->setFont(Type::detail.font());
     emptyColumn->addWidget(m_emptyText);
     emptyColumn->addStretch(1);
     column->addWidget(m_empty, 1);
@@ -310,9 +284,9 @@ QWidget *NextSearchPanel::makeFooter()
     auto *footer = new QWidget(this);
     auto *row = new QHBoxLayout(footer);
     row->setContentsMargins(22, 12, 22, 14);
-    m_footer = plainLabel(QString(), Theme::systemFont(11.5), footer);
+    m_footer = plainLabel(QString(), Type::note.font(), footer);
     row->addWidget(m_footer, 1);
-    auto *done = new design::TextAction(m_context.design, tr("Terminé"), Theme::systemFont(13, QFont::DemiBold),
+    auto *done = new design::TextAction(m_context.design, tr("Terminé"), Type::bodyStrong.font(),
                                         design::DynamicColor::of(u"#FFFFFF", u"#FFFFFF"), footer);
     const QColor fixed = design::AccentPalette::fixedColor(m_context.design.accent.value());
     const auto fill = design::DynamicColor::fixed(fixed);
@@ -427,22 +401,23 @@ void NextSearchPanel::openApps()
 
 void NextSearchPanel::showAppsEditor()
 {
-    auto *popover = new Popover(this);
-    popover->setObjectName(QStringLiteral("appsEditor"));
-    auto *column = new QVBoxLayout(popover);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(10);
+    auto *editor = new QWidget;
+    editor->setObjectName(QStringLiteral("appsEditor"));
+    editor->setAccessibleName(tr("Tes apps"));
+    auto *column = new QVBoxLayout(editor);
+    column->setContentsMargins(design::around(design::Space::card));
+    column->setSpacing(design::Space::group);
     auto *head = new QHBoxLayout;
-    head->addWidget(plainLabel(tr("Tes apps"), Theme::systemFont(13, QFont::Bold), popover));
+    head->addWidget(plainLabel(tr("Tes apps"), Type::bodyBold.font(), editor));
     head->addStretch(1);
-    auto *hint = plainLabel(tr("clique pour écarter"), Theme::systemFont(11), popover);
+    auto *hint = plainLabel(tr("clique pour écarter"), Type::footnote.font(), editor);
     QPalette faint = hint->palette();
     faint.setColor(QPalette::WindowText, Theme::inkTertiary().in(*this));
     hint->setPalette(faint);
     head->addWidget(hint);
     column->addLayout(head);
 
-    auto *scroll = new QScrollArea(popover);
+    auto *scroll = new QScrollArea(editor);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -455,9 +430,10 @@ void NextSearchPanel::showAppsEditor()
     scroll->setWidget(grid);
     scroll->setFixedHeight(std::min(300, grid->heightForWidth(340 - scroll->verticalScrollBar()->sizeHint().width())));
     column->addWidget(scroll);
+    auto *popover = new design::Popover(editor);
     m_appsEditor = popover;
     if (ScopeChip *chip = appsChip())
-        popover->showUnder(chip);
+        popover->open(chip, design::Popover::Side::below);
 }
 
 void NextSearchPanel::refreshPending()
@@ -571,13 +547,15 @@ void NextSearchPanel::toggleScheduleEditor()
         m_scheduleEditor->close();
         return;
     }
-    auto *popover = new Popover(this);
-    popover->setObjectName(QStringLiteral("scheduleEditor"));
-    auto *column = new QVBoxLayout(popover);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->addWidget(new ScheduleEditor(m_context.design, m_context.preferences, popover));
+    auto *editor = new QWidget;
+    editor->setObjectName(QStringLiteral("scheduleEditor"));
+    editor->setAccessibleName(ScheduleEditor::tr("Passages du pelko"));
+    auto *column = new QVBoxLayout(editor);
+    column->setContentsMargins(design::around(design::Space::card));
+    column->addWidget(new ScheduleEditor(m_context.design, m_context.preferences, editor));
+    auto *popover = new design::Popover(editor);
     m_scheduleEditor = popover;
-    popover->showUnder(m_date);
+    popover->open(m_date, design::Popover::Side::below);
 }
 
 void NextSearchPanel::keyPressEvent(QKeyEvent *event)

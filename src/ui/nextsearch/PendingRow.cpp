@@ -7,10 +7,13 @@
 #include "design/ElidedLabel.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
+#include "design/RemoveButton.h"
 #include "design/Shapes.h"
 #include "design/SourceBadge.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
@@ -26,11 +29,13 @@
 namespace pelko::ui {
 
 using design::Theme;
+using design::Type;
 
 // The project an item belongs to: a green dot and the name, or "Sans projet"; opens the menu.
 class ProjectButton final : public design::ActionButton {
 public:
-    ProjectButton(const design::Environment &env, QWidget *parent) : ActionButton(env, Shape::rounded(7), parent)
+    ProjectButton(const design::Environment &env, QWidget *parent)
+        : ActionButton(env, Shape::rounded(design::Radius::small), parent)
     {
         setFixedHeight(22);
     }
@@ -55,7 +60,7 @@ public:
 protected:
     void paintContent(QPainter &painter, const QRectF &rect) override
     {
-        painter.fillPath(design::continuousRoundedRect(rect, 7), Theme::fill().in(*this));
+        painter.fillPath(design::continuousRoundedRect(rect, design::Radius::small), Theme::fill().in(*this));
         qreal x = rect.left() + 8;
         if (m_project) {
             painter.setPen(Qt::NoPen);
@@ -73,50 +78,31 @@ private:
     std::optional<QString> m_project;
 };
 
-// A small round button with a cross.
-class RemoveButton final : public design::ActionButton {
-public:
-    RemoveButton(const design::Environment &env, QWidget *parent) : ActionButton(env, Shape::capsule(), parent)
-    {
-        setFixedSize(22, 22);
-    }
-
-protected:
-    void paintContent(QPainter &painter, const QRectF &rect) override
-    {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Theme::fill().in(*this));
-        painter.drawEllipse(rect);
-        design::Icons::paint(painter, QRectF(rect.center() - QPointF(4.5, 4.5), QSizeF(9, 9)), QStringLiteral("xmark"),
-                             Theme::inkSecondary().in(*this));
-    }
-};
-
 PendingRow::PendingRow(const app::AppContext &context, const Topic &topic, QWidget *parent)
     : QWidget(parent), m_context(context), m_id(topic.id), m_topic(topic)
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
+    column->setContentsMargins(design::around(design::Space::row));
+    column->setSpacing(design::Space::item);
     auto *row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(design::Space::row);
     column->addLayout(row);
 
     m_badge = new design::SourceBadge(this);
     row->addWidget(m_badge, 0, Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    m_title = new design::ElidedLabel(QString(), Theme::systemFont(13.5, QFont::DemiBold), Theme::ink(), 1, this);
-    m_caption = new design::ElidedLabel(QString(), Theme::systemFont(11.5), Theme::inkTertiary(), 1, this);
+    texts->setSpacing(design::Space::lines);
+    m_title = new design::ElidedLabel(QString(), Type::leadStrong.font(), Theme::ink(), 1, this);
+    m_caption = new design::ElidedLabel(QString(), Type::note.font(), Theme::inkTertiary(), 1, this);
     texts->addWidget(m_title);
     texts->addWidget(m_caption);
-    texts->addSpacing(2);
-    m_whyButton = new design::TextAction(context.design, QString(), Theme::systemFont(12), Theme::inkTertiary(), this);
+    texts->addSpacing(design::Space::lines);
+    m_whyButton = new design::TextAction(context.design, QString(), Type::caption.font(), Theme::inkTertiary(), this);
     connect(m_whyButton, &QAbstractButton::clicked, this, &PendingRow::startEditingWhy);
     m_why = new QLineEdit(this);
     m_why->setFrame(false);
-    m_why->setFont(Theme::systemFont(12));
+    m_why->setFont(Type::caption.font());
     m_why->setPlaceholderText(tr("Pourquoi ? ce que tu veux en tirer"));
     m_why->setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette clear = m_why->palette();
@@ -126,10 +112,10 @@ PendingRow::PendingRow(const app::AppContext &context, const Topic &topic, QWidg
     texts->addWidget(m_whyButton, 0, Qt::AlignLeft);
     texts->addWidget(m_why);
     row->addLayout(texts, 1);
-    row->addSpacing(8);
+    row->addSpacing(design::Space::item);
 
     m_project = new ProjectButton(context.design, this);
-    m_project->setFont(Theme::systemFont(11.5, QFont::DemiBold));
+    m_project->setFont(Type::noteStrong.font());
     connect(m_project, &QAbstractButton::clicked, this, [this] {
         QMenu *menu = projectMenu();
         menu->popup(m_project->mapToGlobal(QPoint(0, m_project->height() + 2)));
@@ -137,15 +123,12 @@ PendingRow::PendingRow(const app::AppContext &context, const Topic &topic, QWidg
     row->addWidget(m_project, 0, Qt::AlignTop);
 
     const auto accent = design::AccentPalette::of(context.design.accent.value());
-    m_study = new design::TextAction(context.design, tr("Étudier"), Theme::systemFont(12, QFont::DemiBold), accent.deep,
-                                     this);
+    m_study = new design::TextAction(context.design, tr("Étudier"), Type::label.font(), accent.deep, this);
     m_study->setPlate(design::TextAction::Plate{accent.soft, accent.soft, 10, 24});
     m_study->setToolTip(tr("L’étudier maintenant, sans attendre la fouille"));
     row->addWidget(m_study, 0, Qt::AlignTop);
 
-    m_remove = new RemoveButton(context.design, this);
-    m_remove->setToolTip(tr("Retirer"));
-    m_remove->setAccessibleName(tr("Retirer"));
+    m_remove = new design::RemoveButton(context.design, design::RemoveStyle::round(), tr("Retirer"), this);
     row->addWidget(m_remove, 0, Qt::AlignTop);
 
     // The note: what the search does with a site it cannot read as it stands, under the title.
@@ -155,7 +138,7 @@ PendingRow::PendingRow(const app::AppContext &context, const Topic &topic, QWidg
     m_noteLabel = new QLabel(m_note);
     m_noteLabel->setTextFormat(Qt::RichText);
     m_noteLabel->setWordWrap(true);
-    m_noteLabel->setFont(Theme::systemFont(11.5));
+    m_noteLabel->setFont(Type::note.font());
     noteRow->addWidget(m_noteLabel);
     column->addWidget(m_note);
 
@@ -230,13 +213,13 @@ void PendingRow::showWhy()
 {
     const auto &note = m_topic.note;
     if (note && !note->isEmpty()) {
-        QFont italic = Theme::systemFont(12);
+        QFont italic = Type::caption.font();
         italic.setItalic(true);
         m_whyButton->setFont(italic);
         m_whyButton->setColor(Theme::inkSecondary());
         m_whyButton->setText(QStringLiteral("« %1 »").arg(*note));
     } else {
-        m_whyButton->setFont(Theme::systemFont(12));
+        m_whyButton->setFont(Type::caption.font());
         m_whyButton->setColor(Theme::inkTertiary());
         m_whyButton->setText(tr("+ Ajouter un pourquoi"));
     }
@@ -285,7 +268,7 @@ void PendingRow::paintEvent(QPaintEvent *)
     if (m_note->isVisible()) {
         const bool warns = m_note->property("warns").toBool();
         const QRectF bubble = QRectF(m_note->geometry()).adjusted(46, 0, 0, 0);
-        painter.fillPath(design::continuousRoundedRect(bubble, 8),
+        painter.fillPath(design::continuousRoundedRect(bubble, design::Radius::control),
                          (warns ? design::SourceBadge::warningFill() : Theme::fill()).in(*this));
         QPalette palette = m_noteLabel->palette();
         palette.setColor(QPalette::WindowText,

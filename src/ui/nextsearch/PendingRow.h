@@ -11,6 +11,7 @@ class QMenu;
 
 namespace pelko::design {
 class ElidedLabel;
+class RemoveButton;
 class SourceBadge;
 class TextAction;
 } // namespace pelko::design
@@ -22,7 +23,6 @@ struct AppContext;
 namespace pelko::ui {
 
 class ProjectButton;
-class RemoveButton;
 
 // One confided item: where it comes from (a badge and a caption), its title, why it matters
 // (a quiet line that turns into a field; written to the store when the person leaves it, only
@@ -77,7 +77,7 @@ private:
     QLineEdit *m_why;
     ProjectButton *m_project;
     design::TextAction *m_study;
-    RemoveButton *m_remove;
+    design::RemoveButton *m_remove;
     QWidget *m_note;
     QLabel *m_noteLabel;
 };

@@ -1,6 +1,8 @@
 #include "ui/nextsearch/ScheduleEditor.h"
 
+#include "design/Metrics.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "ui/common/ScheduleFields.h"
 
 #include <QHBoxLayout>
@@ -11,6 +13,7 @@
 namespace pelko::ui {
 
 using design::Theme;
+using design::Type;
 
 ScheduleEditor::ScheduleEditor(const design::Environment &env, Preferences &preferences, QWidget *parent)
     : QWidget(parent)
@@ -19,15 +22,15 @@ ScheduleEditor::ScheduleEditor(const design::Environment &env, Preferences &pref
     setFixedWidth(260);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(design::Space::row);
     auto *title = new QLabel(tr("Passages du pelko"), this);
-    title->setFont(Theme::systemFont(13, QFont::Bold));
+    title->setFont(Type::bodyBold.font());
     column->addWidget(title);
     m_days = new common::WeekdayChips(env, preferences, this);
     column->addWidget(m_days);
     auto *timeRow = new QHBoxLayout;
     auto *hour = new QLabel(tr("Heure"), this);
-    hour->setFont(Theme::systemFont(12.5));
+    hour->setFont(Type::detail.font());
     timeRow->addWidget(hour);
     timeRow->addStretch(1);
     m_time = common::searchTimeField(preferences, this);

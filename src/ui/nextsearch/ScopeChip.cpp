@@ -2,33 +2,24 @@
 
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 
 #include <QPainter>
 
 namespace pelko::ui {
 
 using design::Theme;
+using design::Type;
 
-namespace {
-
-QFont labelFont()
-{
-    return Theme::systemFont(12.5, QFont::DemiBold);
-}
-
-QFont detailFont()
-{
-    return Theme::systemFont(12);
-}
-
-} // namespace
+namespace {} // namespace
 
 ScopeChip::ScopeChip(const design::Environment &env, std::optional<design::GalleryColors> colors, const QString &symbol,
                      const QString &label, const QString &detail, QWidget *parent)
-    : ActionButton(env, Shape::rounded(8), parent), m_colors(std::move(colors)), m_symbol(symbol), m_label(label),
-      m_detail(detail)
+    : ActionButton(env, Shape::rounded(design::Radius::control), parent), m_colors(std::move(colors)), m_symbol(symbol),
+      m_label(label), m_detail(detail)
 {
     setFixedHeight(28);
     setAccessibleName(detail.isEmpty() ? label : label + QLatin1Char(' ') + detail);
@@ -73,26 +64,26 @@ QColor ScopeChip::symbolColor() const
 
 QSize ScopeChip::sizeHint() const
 {
-    int width = 10 + 11 + 6 + QFontMetrics(labelFont()).horizontalAdvance(m_label) + 10;
+    int width = 10 + 11 + 6 + QFontMetrics(Type::detailStrong.font()).horizontalAdvance(m_label) + 10;
     if (!m_detail.isEmpty())
-        width += 6 + QFontMetrics(detailFont()).horizontalAdvance(m_detail);
+        width += 6 + QFontMetrics(Type::caption.font()).horizontalAdvance(m_detail);
     return {width, 28};
 }
 
 void ScopeChip::paintContent(QPainter &painter, const QRectF &rect)
 {
-    painter.fillPath(design::continuousRoundedRect(rect, 8), fillColor());
+    painter.fillPath(design::continuousRoundedRect(rect, design::Radius::control), fillColor());
     qreal x = rect.left() + 10;
     design::Icons::paint(painter, QRectF(x, rect.center().y() - 5.5, 11, 11), m_symbol, symbolColor());
     x += 11 + 6;
-    painter.setFont(labelFont());
+    painter.setFont(Type::detailStrong.font());
     painter.setPen(m_colors ? m_colors->foreground.in(*this) : Theme::ink().in(*this));
-    const int labelWidth = QFontMetrics(labelFont()).horizontalAdvance(m_label);
+    const int labelWidth = QFontMetrics(Type::detailStrong.font()).horizontalAdvance(m_label);
     painter.drawText(QRectF(x, rect.top(), labelWidth + 1, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, m_label);
     if (m_detail.isEmpty())
         return;
     x += labelWidth + 6;
-    painter.setFont(detailFont());
+    painter.setFont(Type::caption.font());
     painter.setPen(Theme::inkSecondary().in(*this));
     painter.drawText(QRectF(x, rect.top(), rect.right() - x, rect.height()), Qt::AlignVCenter | Qt::AlignLeft,
                      m_detail);
