@@ -1,13 +1,16 @@
 #include "ui/common/AgentSetupTile.h"
 
 #include "design/AccentPalette.h"
+#include "design/Button.h"
 #include "design/Fade.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
 #include "ui/common/FramedButton.h"
@@ -22,6 +25,7 @@
 namespace pelko::ui::common {
 
 using design::Theme;
+using design::Type;
 using Area = AgentTileLook::Area;
 
 namespace {
@@ -38,11 +42,11 @@ AgentSetupTile::AgentSetupTile(const design::Environment &env, AgentSetup &setup
     setFixedHeight(int(kHeight));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(agent.name());
-    const QFont textFont = Theme::systemFont(12, QFont::DemiBold);
+    const QFont textFont = Type::label.font();
     const auto deep = design::AccentPalette::of(env.accent.value()).deep;
-    m_install = new FramedButton(env, tr("Installer"), 12, 26, 7, this);
-    m_authorize = new FramedButton(env, tr("Autoriser pelko"), 12, 26, 7, this);
-    m_retry = new FramedButton(env, tr("Réessayer"), 12, 26, 7, this);
+    m_install = new design::Button(env, design::ButtonStyle::framed(), tr("Installer"), this);
+    m_authorize = new design::Button(env, design::ButtonStyle::framed(), tr("Autoriser pelko"), this);
+    m_retry = new design::Button(env, design::ButtonStyle::framed(), tr("Réessayer"), this);
     m_reopen = new design::TextAction(env, tr("Rouvrir la page"), textFont, deep, this);
     m_cancel = new design::TextAction(env, tr("Annuler"), textFont, deep, this);
     m_copy = new design::TextAction(env, tr("Copier les commandes"), textFont, deep, this);
@@ -199,7 +203,7 @@ void AgentSetupTile::placeButtons()
         const QSize s = w->sizeHint();
         w->setGeometry(QRect(int(x), int(area.center().y() - s.height() / 2.0), s.width(), s.height()));
     };
-    for (FramedButton *button : {m_install, m_authorize})
+    for (design::Button *button : {m_install, m_authorize})
         centre(button, area.center().x() - button->sizeHint().width() / 2.0);
     if (m_look.detailed) {
         const qreal total = m_retry->sizeHint().width() + 14 + m_copy->sizeHint().width();
@@ -210,7 +214,7 @@ void AgentSetupTile::placeButtons()
         centre(m_retry, area.center().x() - m_retry->sizeHint().width() / 2.0);
     }
     // The waiting row: spinner and "En attente…", then the two text buttons, 14 apart.
-    const QFontMetrics metrics(Theme::systemFont(12, QFont::DemiBold));
+    const QFontMetrics metrics(Type::label.font());
     const qreal waiting = 12 + 7 + metrics.horizontalAdvance(tr("En attente…"));
     const qreal total = waiting + 14 + m_reopen->sizeHint().width() + 14 + m_cancel->sizeHint().width();
     const qreal x = area.center().x() - total / 2 + waiting + 14;
@@ -300,13 +304,14 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
     if (!m_look.detailed) {
         const QRectF square(cx - 24, y, 48, 48);
         p.setPen(Qt::NoPen);
-        p.fillPath(design::continuousRoundedRect(square, 12), AgentTileLook::monogramFill(m_agent).in(*this));
-        p.setFont(Theme::displayFont(19));
+        p.fillPath(design::continuousRoundedRect(square, design::Radius::large),
+                   AgentTileLook::monogramFill(m_agent).in(*this));
+        p.setFont(Type::monogramLarge.font());
         p.setPen(Theme::onAccent());
         p.drawText(square, Qt::AlignCenter, AgentTileLook::monogram(m_agent));
         y += 48 + 12;
     }
-    const QFont nameFont = Theme::systemFont(14.5, QFont::Bold);
+    const QFont nameFont = Type::readingBold.font();
     p.setFont(nameFont);
     p.setPen(Theme::ink().in(*this));
     const int nameHeight = QFontMetrics(nameFont).height();
@@ -314,7 +319,7 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
     y += nameHeight + 6;
 
     // Subtitle: two lines at most in a 36-high box, or the whole message when it is one to act on.
-    const QFont subFont = Theme::systemFont(m_look.detailed ? 11.5 : 12);
+    const QFont subFont = (m_look.detailed ? Type::note : Type::caption).font();
     p.setFont(subFont);
     const QColor subColour =
         m_look.amber ? design::GalleryColors::of(Gallery::list).foreground.in(*this) : Theme::inkSecondary().in(*this);
@@ -333,7 +338,7 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
     switch (m_look.area) {
     case Area::installing:
     case Area::installingUnknown: {
-        const QFont font = Theme::systemFont(11.5, QFont::DemiBold);
+        const QFont font = Type::noteStrong.font();
         const qreal textHeight = QFontMetrics(font).height();
         const qreal top = area.center().y() - (4 + 7 + textHeight) / 2;
         const QRectF track(cx - 80, top, 160, 4);
@@ -355,7 +360,7 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
         break;
     }
     case Area::signingIn: {
-        const QFont font = Theme::systemFont(12, QFont::DemiBold);
+        const QFont font = Type::label.font();
         const QString waiting = tr("En attente…");
         const qreal waitingWidth = 12 + 7 + QFontMetrics(font).horizontalAdvance(waiting);
         const qreal total = waitingWidth + 14 + m_reopen->sizeHint().width() + 14 + m_cancel->sizeHint().width();
@@ -369,7 +374,7 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
     case Area::probing: paintSpinner(p, area.center(), m_angle, Theme::inkTertiary().in(*this)); break;
     case Area::ready: {
         const auto green = design::GalleryColors::of(Gallery::stack);
-        const QFont font = Theme::systemFont(12, QFont::DemiBold);
+        const QFont font = Type::label.font();
         const QString text = tr("Connecté");
         const qreal total = 7 + 6 + QFontMetrics(font).horizontalAdvance(text);
         const qreal x = cx - total / 2;
@@ -411,13 +416,13 @@ QuotaLine::QuotaLine(const design::Environment &env, QWidget *parent) : QWidget(
 
 int QuotaLine::heightForWidth(int width) const
 {
-    const QFontMetrics metrics(Theme::systemFont(12));
+    const QFontMetrics metrics(Type::caption.font());
     return metrics.boundingRect(QRect(0, 0, std::max(40, width - 18), 10000), Qt::TextWordWrap, quotaText()).height();
 }
 
 QSize QuotaLine::sizeHint() const
 {
-    const QFontMetrics metrics(Theme::systemFont(12));
+    const QFontMetrics metrics(Type::caption.font());
     const int w = std::min(metrics.horizontalAdvance(quotaText()) + 20, 640);
     return {w, heightForWidth(w)};
 }
@@ -426,7 +431,7 @@ void QuotaLine::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QFont font = Theme::systemFont(12);
+    const QFont font = Type::caption.font();
     const QFontMetrics metrics(font);
     const QRect textBox = metrics.boundingRect(QRect(0, 0, std::max(40, width() - 18), 10000),
                                                Qt::TextWordWrap | Qt::AlignHCenter, quotaText());

@@ -11,13 +11,13 @@ class QAbstractButton;
 class QVariantAnimation;
 
 namespace pelko::design {
+class Button;
 class TextAction;
 class Tween;
 } // namespace pelko::design
 
 namespace pelko::ui::common {
 
-class FramedButton;
 class ToneLabel;
 
 // One agent with its set-up state: monogram, name, one sentence, and the next thing the agent
@@ -67,9 +67,9 @@ private:
     EngineAgent m_agent;
     bool m_chosen = false;
     AgentTileLook m_look;
-    FramedButton *m_install;
-    FramedButton *m_authorize;
-    FramedButton *m_retry;
+    design::Button *m_install;
+    design::Button *m_authorize;
+    design::Button *m_retry;
     design::TextAction *m_reopen;
     design::TextAction *m_cancel;
     design::TextAction *m_copy;

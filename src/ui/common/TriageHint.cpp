@@ -9,6 +9,7 @@
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
@@ -19,6 +20,7 @@
 namespace pelko::ui::common {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -26,14 +28,9 @@ constexpr qreal kHeight = 30;
 constexpr qreal kInset = 14;
 constexpr qreal kSpacing = 10;
 
-QFont boldFont()
-{
-    return Theme::systemFont(12.5, QFont::Bold);
-}
-
 QFont countFont()
 {
-    QFont font = Theme::systemFont(12.5);
+    QFont font = Type::detail.font();
     return font;
 }
 
@@ -54,7 +51,7 @@ TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, 
 {
     setFixedHeight(int(kHeight));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_undo = new design::TextAction(context.design, tr("Annuler"), Theme::systemFont(12.5, QFont::DemiBold),
+    m_undo = new design::TextAction(context.design, tr("Annuler"), Type::detailStrong.font(),
                                     design::AccentPalette::of(context.design.accent.value()).deep, this);
     connect(m_undo, &QAbstractButton::clicked, this, &TriageHint::undoDecision);
     for (const Topic &topic : context.store.topics())
@@ -199,7 +196,7 @@ TriageHint::Geometry TriageHint::placement(std::optional<qreal> available) const
     Geometry g;
     const HintProgress p = progress();
     qreal x = kInset;
-    x += QFontMetrics(boldFont()).horizontalAdvance(tr("Premier tri")) + kSpacing;
+    x += QFontMetrics(Type::detailBold.font()).horizontalAdvance(tr("Premier tri")) + kSpacing;
     g.dotsX = x;
     x += p.dots * 6 + (p.dots - 1) * 3 + kSpacing;
     g.countX = x;
@@ -209,8 +206,8 @@ TriageHint::Geometry TriageHint::placement(std::optional<qreal> available) const
         g.barX = x;
         x += 1 + kSpacing;
         g.noteX = x;
-        const QFont noteFont = Theme::systemFont(12.5, QFont::DemiBold);
-        const qreal want = QFontMetrics(Theme::systemFont(12.5)).horizontalAdvance(tr("Noté : ")) +
+        const QFont noteFont = Type::detailStrong.font();
+        const qreal want = QFontMetrics(Type::detail.font()).horizontalAdvance(tr("Noté : ")) +
             QFontMetrics(noteFont).horizontalAdvance(*note()) + 1;
         const qreal undoWidth = m_undo->sizeHint().width();
         const qreal room = lineWidth - x - kSpacing - undoWidth - kInset;
@@ -301,7 +298,7 @@ void TriageHint::paintEvent(QPaintEvent *)
     p.setClipPath(design::capsule(capsule));
     const qreal cy = kHeight / 2;
 
-    p.setFont(boldFont());
+    p.setFont(Type::detailBold.font());
     p.setPen(palette.deep.in(*this));
     p.drawText(QRectF(kInset, 0, g.dotsX - kInset, kHeight), Qt::AlignLeft | Qt::AlignVCenter, tr("Premier tri"));
 
@@ -324,8 +321,8 @@ void TriageHint::paintEvent(QPaintEvent *)
         : g.countX + QFontMetrics(countFont()).horizontalAdvance(countText(progress)) + 2 * kSpacing + 1;
     const auto drawNote = [&](const QString &text, qreal opacity, qreal drop, qreal width) {
         const QString prefix = tr("Noté : ");
-        const QFont plain = Theme::systemFont(12.5);
-        const QFont semibold = Theme::systemFont(12.5, QFont::DemiBold);
+        const QFont plain = Type::detail.font();
+        const QFont semibold = Type::detailStrong.font();
         const qreal prefixWidth = QFontMetrics(plain).horizontalAdvance(prefix);
         p.save();
         p.setOpacity(opacity);

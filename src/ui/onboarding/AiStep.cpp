@@ -1,7 +1,10 @@
 #include "ui/onboarding/AiStep.h"
 
+#include "design/Button.h"
 #include "design/Mascot.h"
+#include "design/Metrics.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "platform/core/KeyValueStore.h"
 #include "ui/common/AgentSetupTile.h"
 #include "ui/onboarding/OnboardingPieces.h"
@@ -14,6 +17,7 @@
 namespace pelko::onboarding {
 
 using design::Theme;
+using design::Type;
 
 AiStep::AiStep(const design::Environment &env, AgentSetup &setup, platform::KeyValueStore &defaults,
                std::function<void()> next, QWidget *parent)
@@ -27,16 +31,16 @@ AiStep::AiStep(const design::Environment &env, AgentSetup &setup, platform::KeyV
     auto *mascot = new design::Mascot(env, design::Mascot::Mood::Loader, 104);
     mascot->setFixedHeight(80);
     column->addWidget(mascot, 0, Qt::AlignHCenter);
-    column->addSpacing(4);
+    column->addSpacing(design::Space::tight);
     column->addWidget(
-        new ToneLabel(tr("Je fouille le web pour toi."), Theme::displayFont(26), Theme::ink(), Qt::AlignHCenter), 0,
+        new ToneLabel(tr("Je fouille le web pour toi."), Type::stepTitle.font(), Theme::ink(), Qt::AlignHCenter), 0,
         Qt::AlignHCenter);
-    column->addSpacing(6);
-    m_subtitle = new ToneLabel(subtitle({}), Theme::systemFont(13.5), Theme::inkSecondary(), Qt::AlignHCenter, true);
+    column->addSpacing(design::Space::small);
+    m_subtitle = new ToneLabel(subtitle({}), Type::lead.font(), Theme::inkSecondary(), Qt::AlignHCenter, true);
     column->addWidget(m_subtitle);
     column->addSpacing(22);
     auto *tiles = new QHBoxLayout;
-    tiles->setSpacing(12);
+    tiles->setSpacing(design::Space::row);
     for (const EngineAgent agent : EngineAgent::all()) {
         auto *tile = new ui::common::AgentSetupTile(env, setup, agent);
         connect(tile, &ui::common::AgentSetupTile::picked, this, [this, agent] { pick(agent); });
@@ -44,13 +48,13 @@ AiStep::AiStep(const design::Environment &env, AgentSetup &setup, platform::KeyV
         tiles->addWidget(tile, 1);
     }
     column->addLayout(tiles);
-    column->addSpacing(14);
+    column->addSpacing(design::Space::block);
     column->addWidget(new ui::common::QuotaLine(env));
     column->addStretch(1);
 
     auto *leading = new ToneLabel(tr("Tu pourras toujours changer d’IA plus tard dans les Réglages."),
-                                  Theme::systemFont(12), Theme::inkTertiary());
-    m_button = new PrimaryButton(env, buttonTitle(std::nullopt));
+                                  Type::caption.font(), Theme::inkTertiary());
+    m_button = new design::Button(env, design::ButtonStyle::primary(), buttonTitle(std::nullopt));
     connect(m_button, &QAbstractButton::clicked, this, &AiStep::confirm);
     auto *frame = new StepFrame(true, content, leading, m_button, this);
     auto *layout = new QVBoxLayout(this);
@@ -128,7 +132,7 @@ void AiStep::refresh()
     for (ui::common::AgentSetupTile *tile : m_tiles)
         tile->setChosen(chosen == tile->agent());
     m_subtitle->setText(subtitle(m_setup.statuses()));
-    m_button->setTitle(buttonTitle(chosen));
+    m_button->setLabel(buttonTitle(chosen));
     m_button->setEnabled(chosen.has_value());
 }
 

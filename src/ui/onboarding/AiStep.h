@@ -15,13 +15,16 @@ namespace pelko::platform {
 class KeyValueStore;
 }
 
+namespace pelko::design {
+class Button;
+}
+
 namespace pelko::ui::common {
 class AgentSetupTile;
 }
 
 namespace pelko::onboarding {
 
-class PrimaryButton;
 class ToneLabel;
 
 // The first step: the two agents' set-up tiles, the quota reminder, and "Continuer avec …" for
@@ -44,7 +47,7 @@ public:
     std::optional<EngineAgent> selection() const;
     void pick(EngineAgent agent);
     void confirm();
-    PrimaryButton *button() const { return m_button; }
+    design::Button *button() const { return m_button; }
     ui::common::AgentSetupTile *tile(EngineAgent agent) const;
 
     static constexpr int kProbeInterval = 3000; // milliseconds
@@ -63,7 +66,7 @@ private:
     std::optional<EngineAgent> m_picked;
     QList<ui::common::AgentSetupTile *> m_tiles;
     ToneLabel *m_subtitle;
-    PrimaryButton *m_button;
+    design::Button *m_button;
     QTimer *m_probe;
 };
 

@@ -4,11 +4,14 @@
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/ActionButton.h"
+#include "design/Button.h"
 #include "design/GalleryColors.h"
 #include "design/Mascot.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
@@ -22,6 +25,7 @@
 namespace pelko::onboarding {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -29,7 +33,7 @@ namespace {
 class FitButton final : public design::ActionButton {
 public:
     FitButton(const design::Environment &env, Calibration::Fit fit, QWidget *parent = nullptr)
-        : ActionButton(env, Shape::rounded(12), parent), m_fit(fit)
+        : ActionButton(env, Shape::rounded(design::Radius::large), parent), m_fit(fit)
     {
         setAccessibleName(Calibration::label(fit));
         setAccessibleDescription(Calibration::answer(fit));
@@ -53,8 +57,8 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override
     {
-        const QFontMetrics label(Theme::systemFont(13.5, QFont::Bold));
-        const QFontMetrics answer(Theme::systemFont(12));
+        const QFontMetrics label(Type::leadBold.font());
+        const QFontMetrics answer(Type::caption.font());
         const int text =
             answer.boundingRect(QRect(0, 0, std::max(20, w - 24), 1000), Qt::TextWordWrap, Calibration::answer(m_fit))
                 .height();
@@ -65,7 +69,7 @@ protected:
     void paintContent(QPainter &p, const QRectF &rect) override
     {
         const auto palette = design::AccentPalette::of(environment().accent.value());
-        const auto path = design::continuousRoundedRect(rect, 12);
+        const auto path = design::continuousRoundedRect(rect, design::Radius::large);
         const qreal t = std::clamp(m_selected->real(), 0.0, 1.0);
         QColor tint = palette.accent.in(*this);
         tint.setAlphaF(0.14);
@@ -77,13 +81,13 @@ protected:
             p.setBrush(Qt::NoBrush);
             p.drawPath(design::continuousRoundedRect(design::insetForStroke(rect, 1.5), 11.25));
         }
-        const QFont labelFont = Theme::systemFont(13.5, QFont::Bold);
+        const QFont labelFont = Type::leadBold.font();
         const QRectF inner = rect.adjusted(12, 12, -12, -12);
         p.setFont(labelFont);
         p.setPen(design::mixed(Theme::ink().in(*this), palette.deep.in(*this), t));
         const int lh = QFontMetrics(labelFont).height();
         p.drawText(QRectF(inner.left(), inner.top(), inner.width(), lh), Qt::AlignLeft, Calibration::label(m_fit));
-        p.setFont(Theme::systemFont(12));
+        p.setFont(Type::caption.font());
         p.setPen(Theme::inkSecondary().in(*this));
         p.drawText(QRectF(inner.left(), inner.top() + lh + 3, inner.width(), inner.height() - lh - 3),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Calibration::answer(m_fit));
@@ -109,16 +113,16 @@ QWidget *lessonRow(const Calibration::Lesson &lesson)
     washDark.setAlphaF(washDark.alphaF() * 0.6);
     auto *row = new Card(design::DynamicColor(wash, washDark), 10);
     auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(10, 10, 10, 10);
-    h->setSpacing(12);
-    auto *effect = new ToneLabel(lesson.effect, Theme::displayFont(15, QFont::Bold), lessonColour(lesson.up));
+    h->setContentsMargins(design::around(design::Space::group));
+    h->setSpacing(design::Space::row);
+    auto *effect = new ToneLabel(lesson.effect, Type::cardFigure.font(), lessonColour(lesson.up));
     effect->setMinimumWidth(70);
     h->addWidget(effect);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(1);
+    texts->setSpacing(design::Space::hairline);
     // Lessons carry topic words: plain text.
-    texts->addWidget(new ToneLabel(lesson.text, Theme::systemFont(13.5, QFont::DemiBold), Theme::ink()));
-    texts->addWidget(new ToneLabel(lesson.why, Theme::systemFont(12), Theme::inkTertiary()));
+    texts->addWidget(new ToneLabel(lesson.text, Type::leadStrong.font(), Theme::ink()));
+    texts->addWidget(new ToneLabel(lesson.why, Type::caption.font(), Theme::inkTertiary()));
     h->addLayout(texts, 1);
     return row;
 }
@@ -142,38 +146,38 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(18, 22, 22, 18);
-    header->setSpacing(16);
+    header->setSpacing(design::Space::card);
     auto *mascot = new design::Mascot(env, design::Mascot::Mood::Content, 76);
     mascot->setFixedSize(76, 60);
     header->addWidget(mascot, 0, Qt::AlignVCenter);
     auto *titles = new QVBoxLayout;
-    titles->setSpacing(4);
-    QFont eyebrow = Theme::systemFont(11, QFont::Black);
+    titles->setSpacing(design::Space::tight);
+    QFont eyebrow = Type::eyebrow.font();
     eyebrow.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     titles->addWidget(new ToneLabel(tr("PREMIER TRI"), eyebrow, palette.deep));
-    titles->addWidget(new ToneLabel(tr("Ton premier tri est fait"), Theme::displayFont(22), Theme::ink()));
-    m_sentence = new ToneLabel(QString(), Theme::systemFont(12.5), Theme::inkSecondary(), Qt::AlignLeft, true);
+    titles->addWidget(new ToneLabel(tr("Ton premier tri est fait"), Type::sheetTitle.font(), Theme::ink()));
+    m_sentence = new ToneLabel(QString(), Type::detail.font(), Theme::inkSecondary(), Qt::AlignLeft, true);
     titles->addWidget(m_sentence);
     header->addLayout(titles, 1);
     column->addLayout(header);
 
     auto *cards = new QVBoxLayout;
     cards->setContentsMargins(22, 0, 22, 0);
-    cards->setSpacing(14);
+    cards->setSpacing(design::Space::block);
     auto *lessonCard = new Card(Theme::surface(), 16);
     m_lessons = lessonCard;
     new QVBoxLayout(lessonCard);
-    lessonCard->layout()->setContentsMargins(16, 16, 16, 16);
-    lessonCard->layout()->setSpacing(10);
+    lessonCard->layout()->setContentsMargins(design::around(design::Space::card));
+    lessonCard->layout()->setSpacing(design::Space::group);
     cards->addWidget(lessonCard);
 
     auto *fitCard = new Card(Theme::surface(), 16);
     auto *fitColumn = new QVBoxLayout(fitCard);
-    fitColumn->setContentsMargins(16, 16, 16, 16);
-    fitColumn->setSpacing(12);
-    fitColumn->addWidget(new ToneLabel(tr("Ces sujets étaient…"), Theme::systemFont(14, QFont::Bold), Theme::ink()));
+    fitColumn->setContentsMargins(design::around(design::Space::card));
+    fitColumn->setSpacing(design::Space::row);
+    fitColumn->addWidget(new ToneLabel(tr("Ces sujets étaient…"), Type::subheadBold.font(), Theme::ink()));
     auto *choices = new QHBoxLayout;
-    choices->setSpacing(8);
+    choices->setSpacing(design::Space::item);
     for (const Calibration::Fit fit : Calibration::allFits()) {
         auto *button = new FitButton(env, fit);
         connect(button, &QAbstractButton::clicked, this, [this, fit] { choose(fit); });
@@ -190,10 +194,10 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     column->addWidget(divider);
     auto *footer = new QHBoxLayout;
     footer->setContentsMargins(22, 12, 22, 14);
-    footer->addWidget(new ToneLabel(tr("Tout se retouche dans Ton territoire : rayon et réflexes."),
-                                    Theme::systemFont(11.5), Theme::inkTertiary()));
+    footer->addWidget(new ToneLabel(tr("Tout se retouche dans Ton territoire : rayon et réflexes."), Type::note.font(),
+                                    Theme::inkTertiary()));
     footer->addStretch(1);
-    m_confirm = new PrimaryButton(env, tr("C’est réglé"));
+    m_confirm = new design::Button(env, design::ButtonStyle::primary(), tr("C’est réglé"));
     connect(m_confirm, &QAbstractButton::clicked, this, &CalibrationSheet::confirm);
     footer->addWidget(m_confirm);
     column->addLayout(footer);
@@ -226,14 +230,14 @@ void CalibrationSheet::refresh()
         delete item->widget();
         delete item;
     }
-    QFont eyebrow = Theme::systemFont(10.5, QFont::Black);
+    QFont eyebrow = Type::eyebrowSmall.font();
     eyebrow.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     layout->addWidget(new ToneLabel(tr("CE QUE J’AI APPRIS"), eyebrow, Theme::inkTertiary()));
     if (m_summary.lessons.isEmpty()) {
         layout->addWidget(
             new ToneLabel(tr("Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque "
                              "tri, et tu verras mes réflexes dans Ton territoire."),
-                          Theme::systemFont(12.5), Theme::inkSecondary(), Qt::AlignLeft, true));
+                          Type::detail.font(), Theme::inkSecondary(), Qt::AlignLeft, true));
     } else {
         for (const auto &lesson : m_summary.lessons)
             layout->addWidget(lessonRow(lesson));
@@ -291,7 +295,7 @@ void CalibrationSheet::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const auto path = design::continuousRoundedRect(rect(), 18);
+    const auto path = design::continuousRoundedRect(rect(), design::Radius::panel);
     p.fillPath(path, Theme::canvas().in(*this));
     p.setPen(QPen(Theme::line().in(*this), 1));
     p.drawPath(design::continuousRoundedRect(design::insetForStroke(rect(), 1), 17.5));

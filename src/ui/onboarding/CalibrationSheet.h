@@ -11,9 +11,12 @@ namespace pelko::app {
 struct AppContext;
 }
 
+namespace pelko::design {
+class Button;
+}
+
 namespace pelko::onboarding {
 
-class PrimaryButton;
 class ToneLabel;
 
 // The sheet that closes the first triage: what was decided, at most three lessons, and one
@@ -54,7 +57,7 @@ private:
     QWidget *m_lessons;
     ToneLabel *m_sentence;
     QList<QAbstractButton *> m_choices;
-    PrimaryButton *m_confirm;
+    design::Button *m_confirm;
 };
 
 } // namespace pelko::onboarding

@@ -1,9 +1,12 @@
 #include "ui/onboarding/FinishSteps.h"
 
 #include "design/AccentPalette.h"
+#include "design/Button.h"
 #include "design/Mascot.h"
+#include "design/Metrics.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "search/SearchEngine.h"
 #include "ui/onboarding/OnboardingPieces.h"
@@ -16,6 +19,7 @@
 namespace pelko::onboarding {
 
 using design::Theme;
+using design::Type;
 
 // ---- SearchingStep --------------------------------------------------------------------------
 
@@ -25,33 +29,33 @@ SearchingStep::SearchingStep(const design::Environment &env, const SearchEngine 
     m_started.start();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(48, 44, 48, 24);
-    column->setSpacing(14);
+    column->setSpacing(design::Space::block);
     column->addStretch(1);
     column->addWidget(new design::Mascot(env, design::Mascot::Mood::Loader, 220), 0, Qt::AlignHCenter);
     auto *clock = new QVBoxLayout;
-    clock->setSpacing(10);
-    m_heading = new ToneLabel(heading(0), Theme::displayFont(28), Theme::ink(), Qt::AlignLeft);
+    clock->setSpacing(design::Space::group);
+    m_heading = new ToneLabel(heading(0), Type::heroTitle.font(), Theme::ink(), Qt::AlignLeft);
     // The words sit in the middle and the dots grow to their right without moving them: the
     // label keeps the dots' room on both sides of the words.
     {
-        const QFontMetrics metrics(Theme::displayFont(28));
+        const QFontMetrics metrics(Type::heroTitle.font());
         const int words = metrics.horizontalAdvance(tr("Je fouille pour toi"));
         const int dots = metrics.horizontalAdvance(heading(2)) - words + 2;
         m_heading->setContentsMargins(dots, 0, 0, 0);
         m_heading->setFixedWidth(words + 2 * dots);
     }
     clock->addWidget(m_heading, 0, Qt::AlignHCenter);
-    QFont digits = Theme::displayFont(20, QFont::Bold);
+    QFont digits = Type::clockFigure.font();
     m_clock = new ToneLabel(clockText(0), digits, design::AccentPalette::of(env.accent.value()).deep, Qt::AlignHCenter);
     connect(&env.accent, &AccentState::valueChanged, m_clock,
             [this](AccentTheme theme) { m_clock->setColor(design::AccentPalette::of(theme).deep); });
     clock->addWidget(m_clock);
     column->addLayout(clock);
-    m_sentence = new ToneLabel(sentence(m_engine.progressLabel()), Theme::systemFont(13.5), Theme::inkSecondary(),
+    m_sentence = new ToneLabel(sentence(m_engine.progressLabel()), Type::lead.font(), Theme::inkSecondary(),
                                Qt::AlignHCenter, true);
     column->addWidget(m_sentence);
     column->addStretch(1);
-    column->addWidget(new ToneLabel(tr("Ensuite, je fouille seul chaque lundi à 8:00."), Theme::systemFont(12),
+    column->addWidget(new ToneLabel(tr("Ensuite, je fouille seul chaque lundi à 8:00."), Type::caption.font(),
                                     Theme::inkTertiary(), Qt::AlignHCenter));
     connect(&m_engine, &SearchEngine::phaseChanged, this,
             [this] { m_sentence->setText(sentence(m_engine.progressLabel())); });
@@ -125,33 +129,31 @@ ReadyStep::ReadyStep(const design::Environment &env, int count, const SearchPhas
     m_failed = !failed.isEmpty();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(48, 44, 48, 24);
-    column->setSpacing(14);
+    column->setSpacing(design::Space::block);
     column->addStretch(1);
     column->addWidget(
         new design::Mascot(env, m_failed ? design::Mascot::Mood::Bredouille : design::Mascot::Mood::Content, 220), 0,
         Qt::AlignHCenter);
     m_title = new ToneLabel(m_failed ? tr("La première fouille n’a pas abouti.") : tr("C’est prêt."),
-                            Theme::displayFont(30), Theme::ink(), Qt::AlignHCenter);
+                            Type::title.font(), Theme::ink(), Qt::AlignHCenter);
     column->addWidget(m_title);
     // The engine's message is outside text: shown as it stands, plain.
-    m_message = new ToneLabel(m_failed ? failed : countMessage(count), Theme::systemFont(14), Theme::inkSecondary(),
+    m_message = new ToneLabel(m_failed ? failed : countMessage(count), Type::subhead.font(), Theme::inkSecondary(),
                               Qt::AlignHCenter, true);
     column->addWidget(m_message);
-    column->addSpacing(6);
-    m_button = new PrimaryButton(env, m_failed ? tr("Réessayer") : countButton(count));
+    column->addSpacing(design::Space::small);
+    m_button = new design::Button(env, design::ButtonStyle::primary(), m_failed ? tr("Réessayer") : countButton(count));
     connect(m_button, &QAbstractButton::clicked, this, m_failed ? actions.retry : actions.open);
     column->addWidget(m_button, 0, Qt::AlignHCenter);
     if (m_failed) {
         const auto deep = design::AccentPalette::of(env.accent.value()).deep;
         auto *links = new QHBoxLayout;
-        links->setSpacing(18);
+        links->setSpacing(design::Space::section);
         links->addStretch(1);
-        auto *agent =
-            new design::TextAction(env, tr("Choisir une autre IA"), Theme::systemFont(13, QFont::DemiBold), deep);
+        auto *agent = new design::TextAction(env, tr("Choisir une autre IA"), Type::bodyStrong.font(), deep);
         connect(agent, &QAbstractButton::clicked, this, actions.chooseAgent);
         links->addWidget(agent);
-        auto *open =
-            new design::TextAction(env, tr("Ouvrir pelko quand même"), Theme::systemFont(13, QFont::DemiBold), deep);
+        auto *open = new design::TextAction(env, tr("Ouvrir pelko quand même"), Type::bodyStrong.font(), deep);
         connect(open, &QAbstractButton::clicked, this, actions.open);
         links->addWidget(open);
         links->addStretch(1);

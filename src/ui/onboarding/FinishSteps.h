@@ -14,9 +14,12 @@ class SearchEngine;
 struct SearchPhase;
 } // namespace pelko
 
+namespace pelko::design {
+class Button;
+}
+
 namespace pelko::onboarding {
 
-class PrimaryButton;
 class ToneLabel;
 
 // Keeps the person company while the first search runs: the mascot, "Je fouille pour toi" with
@@ -62,7 +65,7 @@ public:
     bool failed() const { return m_failed; }
     QString title() const;
     QString message() const;
-    PrimaryButton *button() const { return m_button; }
+    design::Button *button() const { return m_button; }
 
     // The message for a count after a search that ended well.
     static QString countMessage(int count);
@@ -77,7 +80,7 @@ private:
     bool m_failed;
     ToneLabel *m_title;
     ToneLabel *m_message;
-    PrimaryButton *m_button;
+    design::Button *m_button;
 };
 
 } // namespace pelko::onboarding

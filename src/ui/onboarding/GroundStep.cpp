@@ -1,18 +1,22 @@
 #include "ui/onboarding/GroundStep.h"
 
 #include "design/AccentPalette.h"
+#include "design/Button.h"
 #include "design/Fade.h"
 #include "design/FlowLayout.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
 #include "design/Mascot.h"
+#include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PanelField.h"
 #include "design/Presence.h"
+#include "design/RemoveButton.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/PlainToolTip.h"
 #include "ui/common/AppsGrid.h"
@@ -40,33 +44,9 @@
 namespace pelko::onboarding {
 
 using design::Theme;
+using design::Type;
 
 namespace {
-
-// A small "xmark" button whose whole square takes clicks.
-class RemoveButton final : public QAbstractButton {
-public:
-    RemoveButton(int side, qreal glyph, const QString &name, QWidget *parent = nullptr)
-        : QAbstractButton(parent), m_glyph(glyph)
-    {
-        setFixedSize(side, side);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(name);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setOpacity(underMouse() ? 0.72 : 1.0);
-        const QRectF glyph((width() - m_glyph) / 2, (height() - m_glyph) / 2, m_glyph, m_glyph);
-        design::Icons::paint(p, glyph, QStringLiteral("xmark"), Theme::inkSecondary().in(*this));
-    }
-
-private:
-    qreal m_glyph;
-};
 
 // The folder symbol of a project row.
 class FolderGlyph final : public QWidget {
@@ -83,18 +63,20 @@ protected:
 };
 
 // One interest or site: the text, an optional "· origin", and the remove button, on a card fill.
-Card *chip(const QString &text, const QString &origin, const std::function<void()> &remove)
+Card *chip(const design::Environment &env, const QString &text, const QString &origin,
+           const std::function<void()> &remove)
 {
     auto *card = new Card(Theme::surface(), 9);
     card->setFixedHeight(30);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(12, 0, 7, 0);
-    row->setSpacing(6);
-    auto *topic = new ToneLabel(text, Theme::systemFont(13, QFont::DemiBold), Theme::ink());
+    row->setSpacing(design::Space::small);
+    auto *topic = new ToneLabel(text, Type::bodyStrong.font(), Theme::ink());
     row->addWidget(topic);
     if (!origin.isEmpty())
-        row->addWidget(new ToneLabel(QStringLiteral("· ") + origin, Theme::systemFont(11.5), Theme::inkSecondary()));
-    auto *button = new RemoveButton(16, 8, QCoreApplication::translate("GroundStep", "Retirer %1").arg(text));
+        row->addWidget(new ToneLabel(QStringLiteral("· ") + origin, Type::note.font(), Theme::inkSecondary()));
+    auto *button = new design::RemoveButton(env, design::RemoveStyle::chip(),
+                                            QCoreApplication::translate("GroundStep", "Retirer %1").arg(text));
     QObject::connect(button, &QAbstractButton::clicked, card, remove);
     row->addWidget(button);
     return card;
@@ -105,12 +87,12 @@ QWidget *cardHeader(const QString &title, ToneLabel **count, ToneLabel **caption
     auto *header = new QWidget;
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addWidget(new ToneLabel(title, Theme::systemFont(13, QFont::Bold), Theme::ink()));
-    *count = new ToneLabel(QStringLiteral("0"), Theme::displayFont(13), deep);
+    row->setSpacing(design::Space::item);
+    row->addWidget(new ToneLabel(title, Type::bodyBold.font(), Theme::ink()));
+    *count = new ToneLabel(QStringLiteral("0"), Type::tally.font(), deep);
     row->addWidget(*count);
     row->addStretch(1);
-    *caption = new ToneLabel(QString(), Theme::systemFont(11), Theme::inkTertiary(), Qt::AlignRight);
+    *caption = new ToneLabel(QString(), Type::footnote.font(), Theme::inkTertiary(), Qt::AlignRight);
     row->addWidget(*caption);
     return header;
 }
@@ -183,7 +165,7 @@ void DropZone::paintEvent(QPaintEvent *)
     const qreal light = std::clamp(m_light->real(), 0.0, 1.0);
     QColor fill = palette.soft.in(*this);
     fill.setAlphaF(fill.alphaF() * light);
-    p.fillPath(design::continuousRoundedRect(rect(), 10), fill);
+    p.fillPath(design::continuousRoundedRect(rect(), design::Radius::box), fill);
     QPen pen(design::mixed(Theme::lineStrong().in(*this), palette.accent.in(*this), light), 1.5);
     pen.setDashPattern({5 / 1.5, 4 / 1.5});
     p.setPen(pen);
@@ -206,7 +188,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     column->setContentsMargins(0, 6, 0, 0);
     // 12 between the parts (rather than 16): the trust line and the sites row then fit the
     // first-run window with two lines of interests.
-    column->setSpacing(12);
+    column->setSpacing(design::Space::row);
 
     // Header.
     auto *header = new QVBoxLayout;
@@ -214,16 +196,16 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     m_mascot = new design::Mascot(env, design::Mascot::Mood::Bredouille, 104);
     m_mascot->setFixedHeight(80);
     header->addWidget(m_mascot, 0, Qt::AlignHCenter);
-    header->addSpacing(4);
-    m_title = new ToneLabel(QString(), Theme::displayFont(26), Theme::ink(), Qt::AlignHCenter);
+    header->addSpacing(design::Space::tight);
+    m_title = new ToneLabel(QString(), Type::stepTitle.font(), Theme::ink(), Qt::AlignHCenter);
     header->addWidget(m_title);
     header->addSpacing(5);
-    m_subtitle = new ToneLabel(QString(), Theme::systemFont(13.5), Theme::inkSecondary(), Qt::AlignHCenter, true);
+    m_subtitle = new ToneLabel(QString(), Type::lead.font(), Theme::inkSecondary(), Qt::AlignHCenter, true);
     header->addWidget(m_subtitle);
-    header->addSpacing(6);
+    header->addSpacing(design::Space::small);
     m_trust = new ui::common::TrustLine(env, agent);
     // On one line when the step is wide enough for it (lock, its gap, the sentence).
-    const int trustWidth = QFontMetrics(Theme::systemFont(12)).horizontalAdvance(m_trust->text()) + 18 + 8;
+    const int trustWidth = QFontMetrics(Type::caption.font()).horizontalAdvance(m_trust->text()) + 18 + 8;
     m_trust->setMinimumWidth(std::min(trustWidth, 720));
     header->addWidget(m_trust, 0, Qt::AlignHCenter);
     column->addLayout(header);
@@ -232,11 +214,11 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     auto *interests = new Card(palette.soft, 16);
     interests->setBorder(palette.accent, 1, 0.25);
     auto *card = new QVBoxLayout(interests);
-    card->setContentsMargins(16, 16, 16, 16);
-    card->setSpacing(10);
+    card->setContentsMargins(design::around(design::Space::card));
+    card->setSpacing(design::Space::group);
     auto *jobRow = new QHBoxLayout;
-    jobRow->setSpacing(8);
-    jobRow->addWidget(new ToneLabel(tr("Je fouillerai pour un"), Theme::systemFont(14, QFont::Bold), Theme::ink()));
+    jobRow->setSpacing(design::Space::item);
+    jobRow->addWidget(new ToneLabel(tr("Je fouillerai pour un"), Type::subheadBold.font(), Theme::ink()));
     m_job = new design::PanelField(env);
     m_job->setPlaceholderText(tr("Ton métier"));
     m_job->setFixedWidth(200);
@@ -244,17 +226,17 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     connect(m_job, &QLineEdit::textEdited, this, [this](const QString &text) { m_model.setJob(text); });
     jobRow->addWidget(m_job);
     jobRow->addStretch(1);
-    m_counter = new ToneLabel(QString(), Theme::systemFont(11), Theme::inkTertiary(), Qt::AlignRight);
+    m_counter = new ToneLabel(QString(), Type::footnote.font(), Theme::inkTertiary(), Qt::AlignRight);
     jobRow->addWidget(m_counter);
     card->addLayout(jobRow);
 
     m_chips = new QWidget;
     m_chipFlow = new design::FlowLayout(m_chips);
-    m_chipFlow->setSpacing(8);
+    m_chipFlow->setSpacing(design::Space::item);
     m_chipFlow->setContentsMargins(0, 0, 0, 0);
     m_draft = new QLineEdit;
     m_draft->setFrame(false);
-    m_draft->setFont(Theme::systemFont(13));
+    m_draft->setFont(Type::body.font());
     m_draft->setMinimumWidth(200);
     m_draft->setFixedHeight(30);
     m_draft->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -285,17 +267,17 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
 
     // Projects and applications.
     auto *cards = new QHBoxLayout;
-    cards->setSpacing(14);
+    cards->setSpacing(design::Space::block);
     auto *projects = new Card(Theme::surface(), 18);
     projects->setFixedHeight(186);
     auto *projectColumn = new QVBoxLayout(projects);
-    projectColumn->setContentsMargins(16, 16, 16, 16);
-    projectColumn->setSpacing(8);
+    projectColumn->setContentsMargins(design::around(design::Space::card));
+    projectColumn->setSpacing(design::Space::item);
     projectColumn->addWidget(cardHeader(tr("Tes projets"), &m_projectsCount, &m_projectsCaption, palette.deep));
     m_projectList = new QWidget;
     m_projectRows = new QVBoxLayout(m_projectList);
     m_projectRows->setContentsMargins(0, 0, 0, 0);
-    m_projectRows->setSpacing(6);
+    m_projectRows->setSpacing(design::Space::small);
     auto *projectScroll = scroller(m_projectList);
     design::MoreBelowHint::attach(env, projectScroll);
     projectColumn->addWidget(projectScroll, 1);
@@ -304,32 +286,31 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     m_dropZone = new DropZone(env);
     connect(m_dropZone, &DropZone::clicked, this, &GroundStep::chooseFolders);
     auto *dropColumn = new QVBoxLayout(m_dropZone);
-    dropColumn->setContentsMargins(8, 8, 8, 8);
+    dropColumn->setContentsMargins(design::around(design::Space::item));
     m_dropBig = new QWidget;
     auto *big = new QVBoxLayout(m_dropBig);
-    big->setSpacing(6);
+    big->setSpacing(design::Space::small);
     big->addStretch(1);
-    big->addWidget(new ToneLabel(tr("Dépose le dossier d’un projet"), Theme::systemFont(13, QFont::DemiBold),
-                                 Theme::ink(), Qt::AlignHCenter));
-    auto *promise = new ToneLabel(tr("Je lis ses dépendances pour suivre ta stack, rien d’autre."),
-                                  Theme::systemFont(11.5), Theme::inkSecondary(), Qt::AlignHCenter, true);
+    big->addWidget(
+        new ToneLabel(tr("Dépose le dossier d’un projet"), Type::bodyStrong.font(), Theme::ink(), Qt::AlignHCenter));
+    auto *promise = new ToneLabel(tr("Je lis ses dépendances pour suivre ta stack, rien d’autre."), Type::note.font(),
+                                  Theme::inkSecondary(), Qt::AlignHCenter, true);
     // The zone's column does not ask its wrapped lines for their height: room for two is kept.
-    promise->setMinimumHeight(2 * QFontMetrics(Theme::systemFont(11.5)).lineSpacing() + 2);
+    promise->setMinimumHeight(2 * QFontMetrics(Type::note.font()).lineSpacing() + 2);
     big->addWidget(promise);
-    auto *choose = new ui::common::FramedButton(env, tr("Choisir un dossier…"), 12.5, 28, 8);
+    auto *choose = new design::Button(env, design::ButtonStyle::framedLarge(), tr("Choisir un dossier…"));
     connect(choose, &QAbstractButton::clicked, this, &GroundStep::chooseFolders);
-    big->addSpacing(4);
+    big->addSpacing(design::Space::tight);
     big->addWidget(choose, 0, Qt::AlignHCenter);
     big->addStretch(1);
     m_dropLine = new QWidget;
     m_dropLine->setFixedHeight(24);
     auto *line = new QHBoxLayout(m_dropLine);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(4);
+    line->setSpacing(design::Space::tight);
     line->addStretch(1);
-    line->addWidget(new ToneLabel(tr("Dépose un dossier ici, ou"), Theme::systemFont(12), Theme::inkSecondary()));
-    auto *chooseText =
-        new design::TextAction(env, tr("choisis-le"), Theme::systemFont(12, QFont::DemiBold), palette.deep);
+    line->addWidget(new ToneLabel(tr("Dépose un dossier ici, ou"), Type::caption.font(), Theme::inkSecondary()));
+    auto *chooseText = new design::TextAction(env, tr("choisis-le"), Type::label.font(), palette.deep);
     connect(chooseText, &QAbstractButton::clicked, this, &GroundStep::chooseFolders);
     line->addWidget(chooseText);
     line->addStretch(1);
@@ -341,8 +322,8 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     auto *apps = new Card(Theme::surface(), 18);
     apps->setFixedHeight(186);
     auto *appColumn = new QVBoxLayout(apps);
-    appColumn->setContentsMargins(16, 16, 16, 16);
-    appColumn->setSpacing(10);
+    appColumn->setContentsMargins(design::around(design::Space::card));
+    appColumn->setSpacing(design::Space::group);
     ToneLabel *appsCaption = nullptr;
     appColumn->addWidget(cardHeader(tr("Tes apps"), &m_appsCount, &appsCaption, palette.deep));
     appsCaption->setText(tr("clique pour écarter"));
@@ -357,12 +338,12 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     column->addLayout(cards);
     column->addStretch(1);
 
-    auto *backButton = new design::TextAction(env, tr("Retour"), Theme::systemFont(13, QFont::DemiBold), palette.deep);
+    auto *backButton = new design::TextAction(env, tr("Retour"), Type::bodyStrong.font(), palette.deep);
     connect(backButton, &QAbstractButton::clicked, this, [this] {
         if (m_back)
             m_back();
     });
-    m_launch = new PrimaryButton(env, tr("Lancer la première fouille"));
+    m_launch = new design::Button(env, design::ButtonStyle::primary(), tr("Lancer la première fouille"));
     connect(m_launch, &QAbstractButton::clicked, this, &GroundStep::launchFirstSearch);
     // Many interests and sites may outgrow the window: the step then scrolls (wheel, keyboard
     // focus) and says so with the "more below" hint rather than a scroll bar.
@@ -428,11 +409,11 @@ void GroundStep::rebuild()
     const int count = int(m_model.interests().size());
     if (count == 0) {
         m_counter->setText(tr("Ajoute au moins un sujet ou un projet"));
-        m_counter->setFont(Theme::systemFont(11, QFont::DemiBold));
+        m_counter->setFont(Type::footnoteStrong.font());
         m_counter->setColor(palette.deep);
     } else {
         m_counter->setText(tr("%1 sur 6 · au-delà, la fouille se dilue").arg(count));
-        m_counter->setFont(Theme::systemFont(11));
+        m_counter->setFont(Type::footnote.font());
         m_counter->setColor(Theme::inkTertiary());
     }
     rebuildChips();
@@ -453,7 +434,8 @@ void GroundStep::rebuildChips()
         *m_chipFlow, keys,
         [&](int index) {
             const QString topic = interests.at(index).topic;
-            QWidget *made = chip(topic, interests.at(index).origin, [this, topic] { m_model.removeTopic(topic); });
+            QWidget *made =
+                chip(m_env, topic, interests.at(index).origin, [this, topic] { m_model.removeTopic(topic); });
             made->setProperty("topic", topic);
             return made;
         },
@@ -485,24 +467,24 @@ void GroundStep::rebuildProjects()
         listed.insert(project.folder);
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(10);
+        h->setSpacing(design::Space::group);
         h->addWidget(new FolderGlyph);
-        auto *name = new ToneLabel(project.name, Theme::systemFont(13, QFont::DemiBold), Theme::ink());
+        auto *name = new ToneLabel(project.name, Type::bodyStrong.font(), Theme::ink());
         name->setToolTip(platform::plainToolTip(project.folder));
         h->addWidget(name, 1);
         if (GroundModel::isFollowed(project)) {
-            QFont digits = Theme::systemFont(11);
+            QFont digits = Type::footnote.font();
             digits.setStyleHint(QFont::Monospace);
             auto *count =
                 new ToneLabel(QString::number(project.dependencyCount), digits, Theme::inkTertiary(), Qt::AlignRight);
             count->setToolTip(platform::plainToolTip(project.stack.join(QStringLiteral(", "))));
             h->addWidget(count);
         } else {
-            h->addWidget(new ToneLabel(tr("aucun fichier de dépendances"), Theme::systemFont(11),
+            h->addWidget(new ToneLabel(tr("aucun fichier de dépendances"), Type::footnote.font(),
                                        design::GalleryColors::of(Gallery::list).foreground, Qt::AlignRight));
         }
         const QString folder = project.folder;
-        auto *remove = new RemoveButton(18, 9, tr("Retirer %1").arg(project.name));
+        auto *remove = new design::RemoveButton(m_env, design::RemoveStyle::row(), tr("Retirer %1").arg(project.name));
         connect(remove, &QAbstractButton::clicked, this, [this, folder] { m_model.removeProject(folder); });
         h->addWidget(remove);
         m_projectRows->addWidget(row);

@@ -20,6 +20,7 @@ class AgentEngine;
 }
 
 namespace pelko::design {
+class Button;
 class FlowLayout;
 class Mascot;
 class Tween;
@@ -37,7 +38,6 @@ namespace pelko::onboarding {
 class Card;
 class DropZone;
 class GroundModel;
-class PrimaryButton;
 class ToneLabel;
 
 // Where project folders are dropped, or clicked to choose one. Idle: clear, with a neutral
@@ -83,7 +83,7 @@ public:
                QWidget *parent = nullptr);
 
     GroundModel &model() const { return m_model; }
-    PrimaryButton *launchButton() const { return m_launch; }
+    design::Button *launchButton() const { return m_launch; }
     QLineEdit *interestField() const;
     QLineEdit *siteField() const;
     ui::common::TrustedSitesRow *sitesRow() const { return m_sitesRow; }
@@ -137,7 +137,7 @@ private:
     QVBoxLayout *m_appFlow;
     QPointer<ui::common::AppsGrid> m_appsGrid;
     QList<Discovery::App> m_gridApps;
-    PrimaryButton *m_launch;
+    design::Button *m_launch;
 };
 
 } // namespace pelko::onboarding

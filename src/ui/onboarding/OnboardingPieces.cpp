@@ -1,9 +1,11 @@
 #include "ui/onboarding/OnboardingPieces.h"
 
 #include "design/AccentPalette.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 
 #include <QEvent>
@@ -17,6 +19,7 @@
 namespace pelko::onboarding {
 
 using design::Theme;
+using design::Type;
 
 // ---- PageDots -------------------------------------------------------------------------------
 
@@ -90,49 +93,6 @@ void PageDots::paintEvent(QPaintEvent *)
     }
 }
 
-// ---- PrimaryButton --------------------------------------------------------------------------
-
-PrimaryButton::PrimaryButton(const design::Environment &env, const QString &title, QWidget *parent)
-    : ActionButton(env, Shape::rounded(8), parent)
-{
-    setText(title);
-    setAccessibleName(title);
-    setFocusPolicy(Qt::StrongFocus);
-    setFixedHeight(30);
-    connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
-}
-
-void PrimaryButton::setTitle(const QString &title)
-{
-    setText(title);
-    setAccessibleName(title);
-    updateGeometry();
-    update();
-}
-
-QSize PrimaryButton::sizeHint() const
-{
-    const QFontMetrics metrics(Theme::systemFont(13, QFont::Bold));
-    return {metrics.horizontalAdvance(text()) + 32, 30};
-}
-
-void PrimaryButton::paintContent(QPainter &painter, const QRectF &rect)
-{
-    painter.setOpacity(isEnabled() ? 1.0 : 0.4);
-    painter.fillPath(design::continuousRoundedRect(rect, 8),
-                     design::AccentPalette::fixedColor(environment().accent.value()));
-    painter.setFont(Theme::systemFont(13, QFont::Bold));
-    painter.setPen(Theme::onAccent());
-    painter.drawText(rect, Qt::AlignCenter, text());
-}
-
-void PrimaryButton::changeEvent(QEvent *event)
-{
-    ActionButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        update();
-}
-
 // ---- Card ---------------------------------------------------------------------------------
 
 Card::Card(design::DynamicColor fill, qreal radius, QWidget *parent)
@@ -190,7 +150,7 @@ StepFrame::StepFrame(bool fill, QWidget *content, QWidget *leading, QWidget *tra
     footer->setFixedHeight(68);
     auto *row = new QHBoxLayout(footer);
     row->setContentsMargins(24, 0, 24, 0);
-    row->setSpacing(12);
+    row->setSpacing(design::Space::row);
     if (leading)
         row->addWidget(leading, 0, Qt::AlignVCenter);
     row->addStretch(1);

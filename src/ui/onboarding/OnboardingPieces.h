@@ -53,20 +53,6 @@ private:
     design::Tween *m_shown;
 };
 
-// The onboarding's primary button: a bold white title on the accent, 30 high, radius 8; at 0.4
-// opacity and inert when disabled. It is the default action: Return in its window runs it.
-class PrimaryButton final : public design::ActionButton {
-    Q_OBJECT
-public:
-    PrimaryButton(const design::Environment &env, const QString &title, QWidget *parent = nullptr);
-    void setTitle(const QString &title);
-    QSize sizeHint() const override;
-
-protected:
-    void paintContent(QPainter &painter, const QRectF &rect) override;
-    void changeEvent(QEvent *event) override;
-};
-
 // A rounded card painted with a theme fill and an optional border drawn inside it.
 class Card final : public QWidget {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "agent/AgentEngine.h"
 #include "app/Commands.h"
+#include "design/Button.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "search/LiveSearchBackend.h"

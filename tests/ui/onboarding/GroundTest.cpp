@@ -1,3 +1,4 @@
+#include "design/Button.h"
 #include "model/Preferences.h"
 #include "reading/Manifest.h"
 #include "support/TempHome.h"
