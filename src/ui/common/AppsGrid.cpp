@@ -3,12 +3,14 @@
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/PaintedParts.h"
 #include "design/PanelField.h"
 #include "design/Popover.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/Preferences.h"
 #include "platform/PlainToolTip.h"
 
@@ -32,6 +34,7 @@
 namespace pelko::ui::common {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -158,13 +161,13 @@ QAccessibleInterface *gridAccessible(const QString &className, QObject *object)
 AddToolPopover::AddToolPopover(const design::Environment &env, const QString &draft, QWidget *parent) : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 14, 14, 14);
-    column->setSpacing(8);
+    column->setContentsMargins(design::around(design::Space::block));
+    column->setSpacing(design::Space::item);
     auto *title = new QLabel(tr("Un outil que tu utilises"));
-    title->setFont(Theme::systemFont(13, QFont::Bold));
+    title->setFont(Type::bodyBold.font());
     column->addWidget(title);
     auto *hint = new QLabel(tr("Même s’il n’est pas installé : un site, une app web…"));
-    hint->setFont(Theme::systemFont(11.5));
+    hint->setFont(Type::note.font());
     hint->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(hint);
     m_field = new design::PanelField(env);
@@ -437,7 +440,7 @@ void AppsGrid::paintInitials(QPainter &painter, const QRectF &rect, const QStrin
     fill.setAlphaF(fill.alphaF() * 0.85);
     painter.fillPath(design::continuousRoundedRect(rect, kBadgeRadius), fill);
     painter.setPen(Theme::onAccent());
-    painter.setFont(Theme::displayFont(14));
+    painter.setFont(Type::monogram.font());
     painter.drawText(rect, Qt::AlignCenter, AppsChoice::initials(name));
     const QRectF disc(rect.right() - 13 + 3, rect.bottom() - 13 + 3, 13, 13);
     painter.setPen(Qt::NoPen);
@@ -546,7 +549,7 @@ void AppsGrid::paintTile(QPainter &painter, const Tile &tile, const Look &look, 
         pen.setDashPattern({4 / 1.5, 3 / 1.5});
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(design::continuousRoundedRect(design::insetForStroke(image, 1.5), 8));
+        painter.drawPath(design::continuousRoundedRect(design::insetForStroke(image, 1.5), design::Radius::control));
         const QRectF symbol(image.center() - QPointF(7.5, 7.5), QSizeF(15, 15));
         design::Icons::paint(painter, symbol, QStringLiteral("plus"), Theme::inkSecondary().in(*this));
         break;

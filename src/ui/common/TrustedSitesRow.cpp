@@ -3,12 +3,13 @@
 #include "app/AppContext.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
-#include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/Presence.h"
+#include "design/RemoveButton.h"
 #include "design/Shapes.h"
 #include "design/Spinner.h"
-#include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/Preferences.h"
 #include "platform/PlainToolTip.h"
 #include "search/SearchEngine.h"
@@ -23,30 +24,11 @@
 namespace pelko::ui::common {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
 constexpr int kChipHeight = 28;
-
-// The chip's cross: a small "xmark" that dims under the pointer.
-class RemoveCross final : public design::TextAction {
-public:
-    RemoveCross(const design::Environment &env, QWidget *parent = nullptr)
-        : TextAction(env, QString(), Theme::systemFont(9, QFont::Bold), Theme::inkSecondary(), parent)
-    {
-        setFixedSize(16, 16);
-    }
-    QSize sizeHint() const override { return {16, 16}; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setOpacity(currentOpacity());
-        design::Icons::paint(painter, QRectF(4, 4, 8, 8), QStringLiteral("xmark"), Theme::inkSecondary().in(*this));
-    }
-};
 
 } // namespace
 
@@ -82,21 +64,21 @@ void SiteChip::build()
     const PrioritySite &site = m_site;
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(11, 0, 6, 0);
-    row->setSpacing(6);
+    row->setSpacing(design::Space::small);
     auto *address = new QLabel(site.address);
     address->setTextFormat(Qt::PlainText);
-    address->setFont(Theme::systemFont(12.5, QFont::DemiBold));
+    address->setFont(Type::detailStrong.font());
     row->addWidget(address, 0, Qt::AlignVCenter);
 
     auto *state = new QHBoxLayout;
-    state->setSpacing(4);
+    state->setSpacing(design::Space::tight);
     if (!site.checked) {
         auto *spinner = new design::Spinner(Theme::inkSecondary());
         spinner->setFixedSize(12, 12);
         state->addWidget(spinner, 0, Qt::AlignVCenter);
     }
     const design::DynamicColor tone = site.checked && site.feed ? Theme::rising() : Theme::inkSecondary();
-    auto *text = new design::ElidedLabel(stateText(site), Theme::systemFont(11.5), tone, 1);
+    auto *text = new design::ElidedLabel(stateText(site), Type::note.font(), tone, 1);
     text->setObjectName(QStringLiteral("state"));
     state->addWidget(text, 0, Qt::AlignVCenter);
     if (site.ownNetwork) {
@@ -107,8 +89,7 @@ void SiteChip::build()
     }
     row->addLayout(state);
 
-    m_remove = new RemoveCross(m_env);
-    m_remove->setAccessibleName(tr("Retirer %1").arg(site.address));
+    m_remove = new design::RemoveButton(m_env, design::RemoveStyle::chip(), tr("Retirer %1").arg(site.address));
     connect(m_remove, &QAbstractButton::clicked, this, [this] { emit removeRequested(m_site.address); });
     row->addWidget(m_remove, 0, Qt::AlignVCenter);
     setToolTip(platform::plainToolTip(toolTipOf(site)));
@@ -148,7 +129,7 @@ void SiteChip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(design::continuousRoundedRect(rect(), 9), Theme::surface().in(*this));
+    painter.fillPath(design::continuousRoundedRect(rect(), design::Radius::medium), Theme::surface().in(*this));
 }
 
 // ---- TrustedSitesRow ---------------------------------------------------------------------------
@@ -159,16 +140,16 @@ TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<Pri
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(design::Space::item);
 
     auto *titleLine = new QHBoxLayout;
-    titleLine->setSpacing(8);
+    titleLine->setSpacing(design::Space::item);
     auto *title = new QLabel(tr("Tes sites de référence"));
-    title->setFont(Theme::systemFont(14, QFont::Bold));
+    title->setFont(Type::subheadBold.font());
     titleLine->addWidget(title, 0, Qt::AlignBottom);
     auto *note =
         new design::ElidedLabel(tr("Je les regarde en premier à chaque fouille, puis j’élargis au reste du web."),
-                                Theme::systemFont(11), Theme::inkTertiary(), 0);
+                                Type::footnote.font(), Theme::inkTertiary(), 0);
     note->setAlignment(Qt::AlignRight);
     titleLine->addWidget(note, 1, Qt::AlignBottom);
     column->addLayout(titleLine);
@@ -176,10 +157,10 @@ TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<Pri
     m_chips = new QWidget;
     m_flow = new design::FlowLayout(m_chips);
     m_flow->setContentsMargins(0, 0, 0, 0);
-    m_flow->setSpacing(8);
+    m_flow->setSpacing(design::Space::item);
     m_field = new QLineEdit;
     m_field->setFrame(false);
-    m_field->setFont(Theme::systemFont(13));
+    m_field->setFont(Type::body.font());
     m_field->setMinimumWidth(200);
     m_field->setFixedHeight(kChipHeight);
     m_field->setPlaceholderText(tr("Un site que tu lis souvent…"));

@@ -4,10 +4,12 @@
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/Fade.h"
+#include "design/Metrics.h"
 #include "design/Popover.h"
 #include "design/SegmentedControl.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "platform/core/Paths.h"
 #include "ui/territory/AccessRows.h"
 #include "ui/territory/ClosedPopover.h"
@@ -23,6 +25,7 @@
 namespace pelko::ui::territory {
 
 using design::Theme;
+using design::Type;
 using Mode = Preferences::AccessMode;
 
 namespace {
@@ -46,14 +49,14 @@ AccessCard::AccessCard(const app::AppContext &context, int visible, QWidget *par
 {
     setObjectName(QStringLiteral("accessCard"));
     QVBoxLayout *column = body();
-    column->setSpacing(8);
+    column->setSpacing(design::Space::item);
 
     // Header: the title and the mode switch side by side, or one above the other when narrow.
     m_header = new QBoxLayout(QBoxLayout::LeftToRight);
-    m_header->setSpacing(8);
-    auto *title = new design::ElidedLabel(tr("Ce qu’il a le droit de lire"), Theme::systemFont(15, QFont::Bold),
-                                          Theme::ink(), 0, this);
-    title->setMinimumWidth(QFontMetrics(Theme::systemFont(15, QFont::Bold)).horizontalAdvance(title->text()) + 2);
+    m_header->setSpacing(design::Space::item);
+    auto *title =
+        new design::ElidedLabel(tr("Ce qu’il a le droit de lire"), Type::headingBold.font(), Theme::ink(), 0, this);
+    title->setMinimumWidth(QFontMetrics(Type::headingBold.font()).horizontalAdvance(title->text()) + 2);
     m_title = title;
     m_switch = new design::SegmentedControl(context.design, {tr("Tout, sauf…"), tr("Seulement…")}, this);
     m_switch->setAccessibleName(tr("Ce qu’il a le droit de lire"));
@@ -65,14 +68,14 @@ AccessCard::AccessCard(const app::AppContext &context, int visible, QWidget *par
     m_header->addWidget(m_switch);
     column->addLayout(m_header);
 
-    m_intro = new design::ElidedLabel(QString(), Theme::systemFont(12.5), Theme::inkSecondary(), 0, this);
+    m_intro = new design::ElidedLabel(QString(), Type::detail.font(), Theme::inkSecondary(), 0, this);
     column->addWidget(m_intro);
 
     m_rows = new QVBoxLayout;
     m_rows->setSpacing(0);
     column->addLayout(m_rows);
 
-    m_empty = new design::ElidedLabel(QString(), Theme::systemFont(12.5), Theme::inkTertiary(), 0, this);
+    m_empty = new design::ElidedLabel(QString(), Type::detail.font(), Theme::inkTertiary(), 0, this);
     m_empty->setContentsMargins(0, 4, 0, 4);
     column->addWidget(m_empty);
     column->addStretch(1);
@@ -81,10 +84,8 @@ AccessCard::AccessCard(const app::AppContext &context, int visible, QWidget *par
     auto *actions = new QHBoxLayout(m_actions);
     actions->setContentsMargins(0, 0, 0, 0);
     const design::AccentPalette palette = design::AccentPalette::of(context.design.accent.value());
-    m_add = new design::TextAction(context.design, QString(), Theme::systemFont(13, QFont::DemiBold), palette.deep,
-                                   m_actions);
-    m_overflow = new design::TextAction(context.design, QString(), Theme::systemFont(13, QFont::DemiBold), palette.deep,
-                                        m_actions);
+    m_add = new design::TextAction(context.design, QString(), Type::bodyStrong.font(), palette.deep, m_actions);
+    m_overflow = new design::TextAction(context.design, QString(), Type::bodyStrong.font(), palette.deep, m_actions);
     actions->addWidget(m_add);
     actions->addStretch(1);
     actions->addWidget(m_overflow);

@@ -4,6 +4,7 @@
 #include "design/MoreBelowHint.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "ui/territory/TerritoryEdits.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 namespace pelko::ui::territory {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -25,8 +27,7 @@ constexpr int kMinGap = 6;
 
 design::TextAction *removeMark(const design::Environment &env, QWidget *parent)
 {
-    auto *mark =
-        new design::TextAction(env, QString(), Theme::systemFont(10, QFont::Bold), Theme::inkTertiary(), parent);
+    auto *mark = new design::TextAction(env, QString(), Type::tagBold.font(), Theme::inkTertiary(), parent);
     mark->setTrailingSymbol(QStringLiteral("xmark"));
     mark->setAccessibleName(QCoreApplication::translate("AccessRow", "Retirer"));
     mark->setFocusPolicy(Qt::TabFocus);
@@ -97,13 +98,13 @@ void AccessRow::paintEvent(QPaintEvent *)
     design::Icons::paint(painter, QRectF(0, centerY - 8, kSymbolWidth, 16), symbol(), Theme::inkSecondary().in(*this));
 
     const QString note = shownNote();
-    const QFont noteFont = Theme::systemFont(12);
+    const QFont noteFont = Type::caption.font();
     const int noteWidth = note.isEmpty() ? 0 : QFontMetrics(noteFont).horizontalAdvance(note);
     const int textLeft = kSymbolWidth + kSpacing;
     const int textRight = m_remove->x() - kMinGap;
     const int entryRoom = std::max(textRight - textLeft - (noteWidth ? noteWidth + kSpacing : 0), 0);
 
-    QFont entryFont = Theme::systemFont(12.5);
+    QFont entryFont = Type::detail.font();
     entryFont.setFamilies({QStringLiteral("monospace")});
     entryFont.setStyleHint(QFont::Monospace);
     const QFontMetrics entryMetrics(entryFont);
@@ -202,8 +203,8 @@ void ProjectRow::paintEvent(QPaintEvent *)
 
     const int textLeft = kSymbolWidth + kSpacing;
     const int room = std::max(m_remove->x() - kMinGap - textLeft, 0);
-    const QFont nameFont = Theme::systemFont(13, QFont::DemiBold);
-    const QFont detailFont = Theme::systemFont(12);
+    const QFont nameFont = Type::bodyStrong.font();
+    const QFont detailFont = Type::caption.font();
     const QFontMetrics nameMetrics(nameFont);
     const QFontMetrics detailMetrics(detailFont);
     const int block = nameMetrics.height() + (m_detail.isEmpty() ? 0 : 1 + detailMetrics.height());

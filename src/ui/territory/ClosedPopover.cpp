@@ -2,10 +2,12 @@
 
 #include "app/AppContext.h"
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PanelField.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/Preferences.h"
 #include "platform/core/Paths.h"
 #include "ui/territory/AccessRows.h"
@@ -21,6 +23,7 @@
 namespace pelko::ui::territory {
 
 using design::Theme;
+using design::Type;
 
 ClosedPopover::ClosedPopover(const app::AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_preferences(context.preferences), m_home(platform::Paths::home()),
@@ -29,27 +32,27 @@ ClosedPopover::ClosedPopover(const app::AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("closedPopover"));
     setFixedWidth(popoverWidth);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 18, 18, 18);
-    column->setSpacing(12);
+    column->setContentsMargins(design::around(design::Space::section));
+    column->setSpacing(design::Space::row);
 
     auto *header = new QHBoxLayout;
-    header->setSpacing(8);
-    auto *title = new design::ElidedLabel(tr("Fermé au pelko"), Theme::displayFont(18), Theme::ink(), 1, this);
+    header->setSpacing(design::Space::item);
+    auto *title = new design::ElidedLabel(tr("Fermé au pelko"), Type::cardTitle.font(), Theme::ink(), 1, this);
     title->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    m_count = new design::ElidedLabel(QString(), Theme::systemFont(12.5), Theme::inkSecondary(), 1, this);
+    m_count = new design::ElidedLabel(QString(), Type::detail.font(), Theme::inkSecondary(), 1, this);
     header->addWidget(title, 0, Qt::AlignBottom);
     header->addWidget(m_count, 1, Qt::AlignBottom);
     column->addLayout(header);
 
     auto *entry = new QHBoxLayout;
-    entry->setSpacing(8);
+    entry->setSpacing(design::Space::item);
     m_field = new design::PanelField(context.design, this);
     m_field->setPlaceholderText(tr("Un site ou un mot-clé d’adresse…"));
     m_field->setAccessibleName(tr("Fermer un site ou un dossier"));
     connect(m_field, &QLineEdit::returnPressed, this, &ClosedPopover::addTyped);
     // The standard button of the design system: ink on the quiet fill, a hairline around it.
-    m_folderButton = new design::TextAction(context.design, tr("Choisir un dossier…"),
-                                            Theme::systemFont(13, QFont::DemiBold), Theme::ink(), this);
+    m_folderButton =
+        new design::TextAction(context.design, tr("Choisir un dossier…"), Type::bodyStrong.font(), Theme::ink(), this);
     m_folderButton->setPlate(design::TextAction::Plate{Theme::fill(), Theme::line(), 12, 28});
     m_folderButton->setAccessibleName(tr("Choisir un dossier…"));
     connect(m_folderButton, &QAbstractButton::clicked, this, &ClosedPopover::chooseFolder);
@@ -63,7 +66,7 @@ ClosedPopover::ClosedPopover(const app::AppContext &context, QWidget *parent)
     column->addWidget(new design::ElidedLabel(tr("Un dossier fermé n’est jamais lu, ni par la fouille ni par les "
                                                  "pré-études. Ses sous-dossiers aussi. Un site "
                                                  "fermé n’est jamais cité comme source."),
-                                              Theme::systemFont(12), Theme::inkSecondary(), 0, this));
+                                              Type::caption.font(), Theme::inkSecondary(), 0, this));
 
     connect(&m_preferences, &Preferences::exclusionsChanged, this, &ClosedPopover::rebuild);
     rebuild();

@@ -2,16 +2,18 @@
 
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
-#include "design/ActionButton.h"
+#include "design/Button.h"
 #include "design/Color.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/Presence.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/Preferences.h"
 #include "platform/Motion.h"
 #include "ui/territory/DomainsModel.h"
@@ -27,6 +29,7 @@
 namespace pelko::ui::territory {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -34,33 +37,6 @@ constexpr int kChipHeight = 28;
 constexpr int kChipPadding = 12;
 constexpr int kFieldWidth = 140;
 constexpr qreal kEditorRadius = 16;
-
-// A suggestion: its text on a quiet capsule, washed under the pointer.
-class SuggestionChip final : public design::ActionButton {
-public:
-    SuggestionChip(const design::Environment &env, const QString &text, QWidget *parent = nullptr)
-        : ActionButton(env, Shape::capsule(), parent)
-    {
-        setText(text);
-        setFont(Theme::systemFont(12.5, QFont::DemiBold));
-        setAccessibleName(text);
-    }
-    QSize sizeHint() const override
-    {
-        return {int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 2 * kChipPadding, kChipHeight};
-    }
-
-protected:
-    void paintContent(QPainter &painter, const QRectF &rect) override
-    {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Theme::fill().in(*this));
-        painter.drawPath(design::capsule(rect));
-        painter.setPen(Theme::ink().in(*this));
-        painter.setFont(font());
-        painter.drawText(rect, Qt::AlignCenter, text());
-    }
-};
 
 // The add field's frame: a dashed capsule in the track colour, no fill.
 class DashedCapsule final : public QWidget {
@@ -89,15 +65,14 @@ DomainEditor::DomainEditor(const design::Environment &env, DomainsModel &model, 
                                                        0.0, [this] { update(); }, this))
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(10);
+    column->setContentsMargins(design::around(design::Space::card));
+    column->setSpacing(design::Space::group);
 
     auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
-    m_title = new design::ElidedLabel(QString(), Theme::systemFont(15, QFont::Bold), Theme::ink(), 2);
+    titleRow->setSpacing(design::Space::item);
+    m_title = new design::ElidedLabel(QString(), Type::headingBold.font(), Theme::ink(), 2);
     titleRow->addWidget(m_title, 1, Qt::AlignBottom);
-    m_remove =
-        new design::TextAction(env, tr("Retirer"), Theme::systemFont(12.5, QFont::DemiBold), Theme::inkSecondary());
+    m_remove = new design::TextAction(env, tr("Retirer"), Type::detailStrong.font(), Theme::inkSecondary());
     connect(m_remove, &QAbstractButton::clicked, this, [this] {
         if (const auto domain = m_model.currentDomain())
             m_model.remove(*domain);
@@ -108,7 +83,7 @@ DomainEditor::DomainEditor(const design::Environment &env, DomainsModel &model, 
     m_flowBox = new QWidget;
     m_flow = new design::FlowLayout(m_flowBox);
     m_flow->setContentsMargins(0, 0, 0, 0);
-    m_flow->setSpacing(8);
+    m_flow->setSpacing(design::Space::item);
     column->addWidget(m_flowBox);
 
     m_fieldBox = new DashedCapsule;
@@ -120,7 +95,7 @@ DomainEditor::DomainEditor(const design::Environment &env, DomainsModel &model, 
     m_field->setFrame(false);
     m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
-    m_field->setFont(Theme::systemFont(12.5));
+    m_field->setFont(Type::detail.font());
     m_field->setPlaceholderText(tr("+ Nouveau domaine"));
     m_field->setAccessibleName(tr("Nouveau domaine"));
     m_field->installEventFilter(this);
@@ -156,7 +131,7 @@ void DomainEditor::refresh()
         *m_flow, suggestions,
         [&](int index) {
             const QString suggestion = suggestions.at(index);
-            auto *chip = new SuggestionChip(m_env, suggestion, m_flow->parentWidget());
+            auto *chip = new design::Button(m_env, design::ButtonStyle::capsule(), suggestion, m_flow->parentWidget());
             connect(chip, &QAbstractButton::clicked, this,
                     [this, suggestion] { m_model.choose(suggestion, m_model.slot()); });
             return chip;
@@ -204,18 +179,18 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
 {
     auto *column = new QVBoxLayout;
     body()->addLayout(column, 1);
-    column->setSpacing(14);
+    column->setSpacing(design::Space::block);
 
     auto *header = new QHBoxLayout;
-    header->setSpacing(10);
+    header->setSpacing(design::Space::group);
     auto *title = new QLabel(tr("Tes domaines"));
-    title->setFont(Theme::displayFont(20));
+    title->setFont(Type::sidebarTitle.font());
     title->setForegroundRole(QPalette::WindowText);
     header->addWidget(title, 0, Qt::AlignBaseline);
-    m_count = new design::ElidedLabel(QString(), Theme::systemFont(13), Theme::inkSecondary(), 1);
+    m_count = new design::ElidedLabel(QString(), Type::body.font(), Theme::inkSecondary(), 1);
     header->addWidget(m_count, 0, Qt::AlignBottom);
     auto *help = new QLabel;
-    const int side = QFontMetrics(Theme::systemFont(13)).height();
+    const int side = QFontMetrics(Type::body.font()).height();
     help->setPixmap(design::Icons::pixmap(QStringLiteral("questionmark.circle"), side, Theme::inkTertiary().in(*this),
                                           devicePixelRatioF()));
     help->setToolTip(tr("Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les "
@@ -225,14 +200,14 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
     column->addLayout(header);
 
     auto *radarBlock = new QVBoxLayout;
-    radarBlock->setSpacing(10);
+    radarBlock->setSpacing(design::Space::group);
     m_radar = new InterestRadar(env, *m_model);
     m_radar->setMinimumHeight(220);
     m_radar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     radarBlock->addWidget(m_radar, 1);
     auto *hint =
         new design::ElidedLabel(tr("Glisse un sommet pour régler son poids · clique un domaine pour le remplacer"),
-                                Theme::systemFont(12.5), Theme::inkSecondary(), 0);
+                                Type::detail.font(), Theme::inkSecondary(), 0);
     hint->setAlignment(Qt::AlignHCenter);
     radarBlock->addWidget(hint);
     column->addLayout(radarBlock, 1);

@@ -6,6 +6,7 @@
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/Preferences.h"
 #include "ui/territory/DomainsModel.h"
 
@@ -25,6 +26,7 @@ namespace pelko::ui::territory {
 
 using design::AccentPalette;
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -53,16 +55,6 @@ bool sameContent(const std::optional<QString> &a, const std::optional<QString> &
     return !a || DomainsModel::sameDomain(*a, *b);
 }
 
-QFont domainFont()
-{
-    return Theme::systemFont(13.5, QFont::DemiBold);
-}
-
-QFont addFont()
-{
-    return Theme::systemFont(12.5, QFont::DemiBold);
-}
-
 QString addText()
 {
     return InterestRadar::tr("+ Ajouter");
@@ -83,10 +75,10 @@ LabelText layOut(const std::optional<QString> &domain, int weight, qreal width, 
     if (domain) {
         text = *domain + kGap;
         QTextCharFormat name;
-        name.setFont(domainFont());
+        name.setFont(Type::leadStrong.font());
         name.setForeground(ink);
         QTextCharFormat digits;
-        digits.setFont(Theme::displayFont(13.5));
+        digits.setFont(Type::inlineFigure.font());
         digits.setForeground(deep);
         const QString number = QString::number(weight);
         formats << QTextLayout::FormatRange{0, int(text.size()), name}
@@ -95,11 +87,11 @@ LabelText layOut(const std::optional<QString> &domain, int weight, qreal width, 
     } else {
         text = addText();
         QTextCharFormat add;
-        add.setFont(addFont());
+        add.setFont(Type::detailStrong.font());
         add.setForeground(deep);
         formats << QTextLayout::FormatRange{0, int(text.size()), add};
     }
-    out.layout = std::make_unique<QTextLayout>(text, domain ? domainFont() : addFont());
+    out.layout = std::make_unique<QTextLayout>(text, domain ? Type::leadStrong.font() : Type::detailStrong.font());
     out.layout->setFormats(formats);
     // Unwrapped text sits in a box of its own width: it starts at the box's edge.
     QTextOption option(width < 0 ? Qt::AlignLeft : alignment);
@@ -388,8 +380,8 @@ int InterestRadar::weightAt(int slot) const
 
 qreal InterestRadar::labelWidth() const
 {
-    const QFontMetricsF domain(domainFont());
-    const QFontMetricsF add(addFont());
+    const QFontMetricsF domain(Type::leadStrong.font());
+    const QFontMetricsF add(Type::detailStrong.font());
     return RadarGeometry::labelWidth(m_model.slotDomains(), [&](const std::optional<QString> &slot) {
         return slot ? domain.horizontalAdvance(*slot) + 8 + 12 : add.horizontalAdvance(addText());
     });

@@ -2,16 +2,18 @@
 
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
-#include "design/ActionButton.h"
+#include "design/Button.h"
 #include "design/ElidedLabel.h"
 #include "design/Fade.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PanelField.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/Preferences.h"
 #include "platform/PlainToolTip.h"
 #include "platform/core/Paths.h"
@@ -39,6 +41,7 @@ namespace pelko::ui::territory {
 
 using design::AccentPalette;
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -56,50 +59,6 @@ QString lastComponent(const QString &path)
 
 } // namespace
 
-// A labelled button on its own plate: a rounded rectangle or a capsule filled with `fill`.
-class FormButton final : public design::ActionButton {
-public:
-    using Colors = std::function<std::pair<QColor, QColor>(const QWidget &)>; // fill, text
-
-    FormButton(const design::Environment &env, Shape shape, const QString &text, QFont font, int padding, int height,
-               Colors colors, QWidget *parent)
-        : ActionButton(env, shape, parent), m_font(std::move(font)), m_padding(padding), m_colors(std::move(colors))
-    {
-        setText(text);
-        setFixedHeight(height);
-        connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
-    }
-
-    void setLabel(const QString &text)
-    {
-        setText(text);
-        updateGeometry();
-        update();
-    }
-
-    QSize sizeHint() const override
-    {
-        return {QFontMetrics(m_font).horizontalAdvance(text()) + 2 * m_padding, height()};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintContent(QPainter &painter, const QRectF &rect) override
-    {
-        const auto [fill, ink] = m_colors(*this);
-        painter.setOpacity(isEnabled() ? 1.0 : 0.5);
-        painter.fillPath(shape().path(rect), fill);
-        painter.setPen(ink);
-        painter.setFont(m_font);
-        painter.drawText(rect, Qt::AlignCenter, text());
-    }
-
-private:
-    QFont m_font;
-    int m_padding;
-    Colors m_colors;
-};
-
 // The sentence field: a plain text field that grows from two to four lines, then scrolls, in
 // the look of the panel fields.
 class DescriptionFrame final : public QWidget {
@@ -113,7 +72,7 @@ public:
         layout->addWidget(edit);
         edit->setParent(this);
         edit->setFrameShape(QFrame::NoFrame);
-        edit->setFont(Theme::systemFont(13));
+        edit->setFont(Type::body.font());
         edit->setTabChangesFocus(true);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -161,37 +120,31 @@ public:
     FolderBox(const design::Environment &env, ProjectEditor *editor, QWidget *parent) : QWidget(parent), m_env(env)
     {
         auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(12, 12, 12, 12);
-        column->setSpacing(10);
+        column->setContentsMargins(design::around(design::Space::row));
+        column->setSpacing(design::Space::group);
 
         auto *row = new QHBoxLayout;
-        row->setSpacing(12);
+        row->setSpacing(design::Space::row);
         m_icon = new QWidget(this);
         m_icon->setFixedSize(34, 34);
         m_icon->installEventFilter(this);
         row->addWidget(m_icon);
         auto *lines = new QVBoxLayout;
-        lines->setSpacing(2);
-        m_title = new design::ElidedLabel(QString(), Theme::systemFont(13, QFont::DemiBold), Theme::ink(), 1, this);
+        lines->setSpacing(design::Space::lines);
+        m_title = new design::ElidedLabel(QString(), Type::bodyStrong.font(), Theme::ink(), 1, this);
         m_path = new QLabel(this);
-        m_path->setFont(Theme::systemFont(12));
+        m_path->setFont(Type::caption.font());
         m_path->setTextFormat(Qt::PlainText);
         m_path->setMinimumWidth(40);
         m_path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         lines->addWidget(m_title);
         lines->addWidget(m_path);
         row->addLayout(lines, 1);
-        row->addSpacing(8);
-        m_remove = new design::TextAction(env, tr("Retirer"), Theme::systemFont(12.5, QFont::DemiBold),
-                                          Theme::inkSecondary(), this);
+        row->addSpacing(design::Space::item);
+        m_remove = new design::TextAction(env, tr("Retirer"), Type::detailStrong.font(), Theme::inkSecondary(), this);
         connect(m_remove, &QAbstractButton::clicked, editor, &ProjectEditor::removeFolder);
         row->addWidget(m_remove);
-        m_choose = new FormButton(
-            env, design::ActionButton::Shape::capsule(), QString(), Theme::systemFont(12.5, QFont::DemiBold), 12, 28,
-            [](const QWidget &w) {
-                return std::pair{Theme::fill().in(w), Theme::ink().in(w)};
-            },
-            this);
+        m_choose = new design::Button(env, design::ButtonStyle::capsule(), QString(), this);
         connect(m_choose, &QAbstractButton::clicked, editor, &ProjectEditor::chooseFolder);
         row->addWidget(m_choose);
         column->addLayout(row);
@@ -199,42 +152,36 @@ public:
         m_preview = new QWidget(this);
         auto *preview = new QVBoxLayout(m_preview);
         preview->setContentsMargins(0, 0, 0, 0);
-        preview->setSpacing(10);
+        preview->setSpacing(design::Space::group);
         m_divider = new QFrame(m_preview);
         m_divider->setFixedHeight(1);
         m_divider->installEventFilter(this);
         preview->addWidget(m_divider);
         m_note = new design::ElidedLabel(
             tr("Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase."),
-            Theme::systemFont(12), Theme::inkSecondary(), 0, m_preview);
+            Type::caption.font(), Theme::inkSecondary(), 0, m_preview);
         preview->addWidget(m_note);
 
         m_summary = new QWidget(m_preview);
         auto *summary = new QHBoxLayout(m_summary);
         summary->setContentsMargins(0, 0, 0, 0);
-        summary->setSpacing(10);
+        summary->setSpacing(design::Space::group);
         m_lock = new QWidget(m_summary);
         m_lock->setFixedSize(12, 14);
         m_lock->installEventFilter(this);
         summary->addWidget(m_lock);
         auto *summaryLines = new QVBoxLayout;
-        summaryLines->setSpacing(1);
+        summaryLines->setSpacing(design::Space::hairline);
         m_fileLine = new QLabel(m_summary);
-        m_fileLine->setFont(Theme::systemFont(12.5));
+        m_fileLine->setFont(Type::detail.font());
         m_fileLine->setTextFormat(Qt::RichText);
         m_fileLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        m_countLine = new design::ElidedLabel(QString(), Theme::systemFont(11.5), Theme::inkTertiary(), 1, m_summary);
+        m_countLine = new design::ElidedLabel(QString(), Type::note.font(), Theme::inkTertiary(), 1, m_summary);
         summaryLines->addWidget(m_fileLine);
         summaryLines->addWidget(m_countLine);
         summary->addLayout(summaryLines, 1);
-        summary->addSpacing(8);
-        m_toggle = new FormButton(
-            env, design::ActionButton::Shape::capsule(), QString(), Theme::systemFont(12, QFont::DemiBold), 10, 24,
-            [env](const QWidget &w) {
-                const AccentPalette p = AccentPalette::of(env.accent.value());
-                return std::pair{withAlpha(p.accent.in(w), 0.14), p.deep.in(w)};
-            },
-            m_summary);
+        summary->addSpacing(design::Space::item);
+        m_toggle = new design::Button(env, design::ButtonStyle::tintedCapsule(), QString(), m_summary);
         connect(m_toggle, &QAbstractButton::clicked, editor, &ProjectEditor::toggleFile);
         summary->addWidget(m_toggle);
         preview->addWidget(m_summary);
@@ -245,7 +192,7 @@ public:
         m_file->setFixedHeight(160);
         m_file->setLineWrapMode(QPlainTextEdit::NoWrap);
         m_file->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        QFont mono = Theme::systemFont(11);
+        QFont mono = Type::footnote.font();
         mono.setFamilies({QStringLiteral("monospace")});
         mono.setStyleHint(QFont::Monospace);
         m_file->setFont(mono);
@@ -327,7 +274,7 @@ protected:
         const AccentPalette palette = AccentPalette::of(m_env.accent.value());
         if (widget == m_icon) {
             const QRectF r = widget->rect();
-            painter.fillPath(design::continuousRoundedRect(r, 9),
+            painter.fillPath(design::continuousRoundedRect(r, design::Radius::medium),
                              m_hasFolder ? withAlpha(palette.accent.in(*this), 0.14) : Theme::fill().in(*this));
             design::Icons::paint(painter, QRectF(r.center().x() - 8, r.center().y() - 8, 16, 16),
                                  m_hasFolder ? QStringLiteral("folder.fill") : QStringLiteral("text.alignleft"),
@@ -338,7 +285,8 @@ protected:
             design::Icons::paint(painter, QRectF(0, 1, 11, 12), QStringLiteral("lock.fill"),
                                  design::GalleryColors::of(Gallery::stack).dot.in(*this));
         } else if (widget == m_file) {
-            painter.fillPath(design::continuousRoundedRect(widget->rect(), 8), Theme::fill().in(*this));
+            painter.fillPath(design::continuousRoundedRect(widget->rect(), design::Radius::control),
+                             Theme::fill().in(*this));
             painter.end();
             return false; // the text paints itself over the plate
         }
@@ -349,7 +297,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(design::continuousRoundedRect(rect(), 12), Theme::surface().in(*this));
+        painter.fillPath(design::continuousRoundedRect(rect(), design::Radius::large), Theme::surface().in(*this));
     }
 
 private:
@@ -413,7 +361,7 @@ private:
     design::ElidedLabel *m_title;
     QLabel *m_path;
     design::TextAction *m_remove;
-    FormButton *m_choose;
+    design::Button *m_choose;
     QWidget *m_preview;
     QFrame *m_divider;
     design::ElidedLabel *m_note;
@@ -421,7 +369,7 @@ private:
     QWidget *m_lock;
     QLabel *m_fileLine;
     design::ElidedLabel *m_countLine;
-    FormButton *m_toggle;
+    design::Button *m_toggle;
     QPlainTextEdit *m_file;
 };
 
@@ -431,16 +379,15 @@ namespace {
 QVBoxLayout *section(QVBoxLayout *form, const QString &title, QWidget *parent)
 {
     auto *block = new QVBoxLayout;
-    block->setSpacing(8);
-    block->addWidget(
-        new design::ElidedLabel(title, Theme::systemFont(14, QFont::DemiBold), Theme::inkSecondary(), 1, parent));
+    block->setSpacing(design::Space::item);
+    block->addWidget(new design::ElidedLabel(title, Type::subheadStrong.font(), Theme::inkSecondary(), 1, parent));
     form->addLayout(block);
     return block;
 }
 
 design::ElidedLabel *hint(const QString &text, QWidget *parent)
 {
-    return new design::ElidedLabel(text, Theme::systemFont(12), Theme::inkTertiary(), 0, parent);
+    return new design::ElidedLabel(text, Type::caption.font(), Theme::inkTertiary(), 0, parent);
 }
 
 } // namespace
@@ -462,24 +409,24 @@ ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QStri
 
     // Header.
     auto *header = new QVBoxLayout;
-    header->setSpacing(6);
-    QFont kickerFont = Theme::systemFont(11, QFont::Black);
+    header->setSpacing(design::Space::small);
+    QFont kickerFont = Type::eyebrow.font();
     kickerFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     auto *kickerLabel =
         new design::ElidedLabel(kicker(), kickerFont, AccentPalette::of(env.accent.value()).deep, 1, this);
     connect(&env.accent, &AccentState::valueChanged, kickerLabel,
             [kickerLabel](AccentTheme accent) { kickerLabel->setColor(AccentPalette::of(accent).deep); });
     header->addWidget(kickerLabel);
-    header->addWidget(new design::ElidedLabel(title(), Theme::displayFont(22), Theme::ink(), 2, this));
+    header->addWidget(new design::ElidedLabel(title(), Type::sheetTitle.font(), Theme::ink(), 2, this));
     header->addWidget(new design::ElidedLabel(
         tr("Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer."),
-        Theme::systemFont(13), Theme::inkSecondary(), 0, this));
+        Type::body.font(), Theme::inkSecondary(), 0, this));
     column->addLayout(header);
     column->addSpacing(22);
 
     // Fields.
     auto *form = new QVBoxLayout;
-    form->setSpacing(18);
+    form->setSpacing(design::Space::section);
     if (isNew()) {
         QVBoxLayout *nameBlock = section(form, tr("Nom"), this);
         m_nameField = new design::PanelField(env, this);
@@ -489,7 +436,7 @@ ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QStri
         nameBlock->addWidget(m_nameField);
         m_takenHint = new design::ElidedLabel(
             tr("Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier."),
-            Theme::systemFont(12), Theme::danger(), 0, this);
+            Type::caption.font(), Theme::danger(), 0, this);
         nameBlock->addWidget(m_takenHint);
     }
     QVBoxLayout *sentence = section(form, tr("Ce que c’est, en une phrase"), this);
@@ -512,21 +459,11 @@ ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QStri
 
     // Buttons.
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
+    buttons->setSpacing(design::Space::group);
     buttons->addStretch(1);
-    const QFont buttonFont = Theme::systemFont(13, QFont::DemiBold);
-    m_cancel = new FormButton(
-        env, design::ActionButton::Shape::rounded(9), tr("Annuler"), buttonFont, 18, 32,
-        [](const QWidget &w) {
-            return std::pair{Theme::fill().in(w), Theme::ink().in(w)};
-        },
-        this);
-    m_save = new FormButton(
-        env, design::ActionButton::Shape::rounded(9), isNew() ? tr("Ajouter") : tr("Enregistrer"), buttonFont, 18, 32,
-        [env](const QWidget &) {
-            return std::pair{AccentPalette::fixedColor(env.accent.value()), Theme::onAccent()};
-        },
-        this);
+    m_cancel = new design::Button(env, design::ButtonStyle::editorCancel(), tr("Annuler"), this);
+    m_save = new design::Button(env, design::ButtonStyle::editorConfirm(), isNew() ? tr("Ajouter") : tr("Enregistrer"),
+                                this);
     connect(m_cancel, &QAbstractButton::clicked, this, &ProjectEditor::cancel);
     connect(m_save, &QAbstractButton::clicked, this, &ProjectEditor::save);
     buttons->addWidget(m_cancel);

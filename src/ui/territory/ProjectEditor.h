@@ -21,6 +21,7 @@ struct AppContext;
 }
 
 namespace pelko::design {
+class Button;
 class ElidedLabel;
 class PanelField;
 class TextAction;
@@ -29,7 +30,6 @@ class TextAction;
 namespace pelko::ui::territory {
 
 class FolderBox;
-class FormButton;
 
 // The form of one project: its name (for a new project), its sentence and an optional folder
 // whose dependency file is read in the background and previewed. It edits copies and writes the
@@ -123,8 +123,8 @@ private:
     QWidget *m_descriptionFrame;
     design::ElidedLabel *m_folderHint;
     FolderBox *m_box;
-    FormButton *m_cancel;
-    FormButton *m_save;
+    design::Button *m_cancel;
+    design::Button *m_save;
 };
 
 } // namespace pelko::ui::territory

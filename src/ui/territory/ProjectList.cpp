@@ -2,9 +2,11 @@
 
 #include "app/AppContext.h"
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/Popover.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/Preferences.h"
 #include "platform/core/Paths.h"
 #include "ui/territory/AccessRows.h"
@@ -20,6 +22,7 @@
 namespace pelko::ui::territory {
 
 using design::Theme;
+using design::Type;
 
 ProjectList::ProjectList(const app::AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_home(platform::Paths::home())
@@ -27,9 +30,9 @@ ProjectList::ProjectList(const app::AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("projectList"));
     setFixedWidth(listWidth);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 18, 18, 18);
-    column->setSpacing(12);
-    column->addWidget(new design::ElidedLabel(tr("Tes projets"), Theme::displayFont(18), Theme::ink(), 1, this));
+    column->setContentsMargins(design::around(design::Space::section));
+    column->setSpacing(design::Space::row);
+    column->addWidget(new design::ElidedLabel(tr("Tes projets"), Type::cardTitle.font(), Theme::ink(), 1, this));
 
     std::tie(m_scroll, m_rows) = rowList(context.design, this);
     column->addWidget(m_scroll);

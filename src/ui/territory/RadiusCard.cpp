@@ -4,10 +4,12 @@
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/Fade.h"
+#include "design/Metrics.h"
 #include "design/RollingNumber.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "ui/territory/RadiusScale.h"
@@ -25,6 +27,7 @@ namespace pelko::ui::territory {
 
 using design::AccentPalette;
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -53,7 +56,7 @@ RadiusCard::RadiusCard(const app::AppContext &context, QWidget *parent)
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    row->setSpacing(design::Space::group);
     m_target = new RadiusTarget(context.design, context.preferences, this);
     row->addWidget(m_target, 0, Qt::AlignLeft | Qt::AlignTop);
 
@@ -61,22 +64,22 @@ RadiusCard::RadiusCard(const app::AppContext &context, QWidget *parent)
     // height and its wrapped lines get the room their width asks for.
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 20, 0);
-    column->setSpacing(8);
+    column->setSpacing(design::Space::item);
     column->addStretch(1);
     auto *titles = new QVBoxLayout;
-    titles->setSpacing(2);
+    titles->setSpacing(design::Space::lines);
     titles->addWidget(
-        new design::ElidedLabel(tr("Jusqu’où il fouille"), Theme::displayFont(18), Theme::ink(), 1, this));
+        new design::ElidedLabel(tr("Jusqu’où il fouille"), Type::cardTitle.font(), Theme::ink(), 1, this));
     m_heading = new ZoneHeading(context.design, this);
     titles->addWidget(m_heading);
     column->addLayout(titles);
-    m_blurb = new design::ElidedLabel(QString(), Theme::systemFont(12.5), Theme::inkSecondary(), 0, this);
+    m_blurb = new design::ElidedLabel(QString(), Type::detail.font(), Theme::inkSecondary(), 0, this);
     column->addWidget(m_blurb);
-    column->addSpacing(2);
-    column->addWidget(new design::ElidedLabel(
-        tr("Sur 10 sujets d’une fouille :"), Theme::systemFont(11.5, QFont::DemiBold), Theme::inkSecondary(), 0, this));
+    column->addSpacing(design::Space::lines);
+    column->addWidget(new design::ElidedLabel(tr("Sur 10 sujets d’une fouille :"), Type::noteStrong.font(),
+                                              Theme::inkSecondary(), 0, this));
     auto *mix = new QVBoxLayout;
-    mix->setSpacing(4);
+    mix->setSpacing(design::Space::tight);
     for (const QString &label : {tr("sur ta stack"), tr("sur des outils voisins"), tr("des découvertes")}) {
         auto *mixRow = new MixRow(context.design, label, this);
         mix->addWidget(mixRow);
@@ -201,7 +204,7 @@ QPointF RadiusTarget::toDrawing(QPointF p) const
 QRectF RadiusTarget::chipRectInDrawing(int zone) const
 {
     const QString label = Preferences::RadiusZone{zone}.label();
-    const QFontMetricsF metrics(Theme::systemFont(11, QFont::DemiBold));
+    const QFontMetricsF metrics(Type::footnoteStrong.font());
     const qreal width = metrics.horizontalAdvance(label) + 2 * 7;
     const QPointF c = RadiusScale::chipCenter(zone);
     return {c.x() - width / 2, c.y() - 10, width, 20};
@@ -378,7 +381,7 @@ void RadiusTarget::paintEvent(QPaintEvent *)
         painter.drawEllipse(knob.adjusted(-4, -4, 4, 4));
     }
     // The zone chips; the current zone's colours pass from one chip to the other.
-    painter.setFont(Theme::systemFont(11, QFont::DemiBold));
+    painter.setFont(Type::footnoteStrong.font());
     for (int i = 0; i < 3; ++i) {
         const QRectF chip = chipRectInDrawing(i);
         const QPainterPath shape = design::capsule(chip);
@@ -400,7 +403,7 @@ namespace {
 
 QFont headingFont()
 {
-    QFont font = Theme::systemFont(11, QFont::Black);
+    QFont font = Type::eyebrow.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     return font;
 }
@@ -469,14 +472,7 @@ void ZoneHeading::paintEvent(QPaintEvent *)
 
 // ---- MixRow -----------------------------------------------------------------------------------
 
-namespace {
-
-QFont countFont()
-{
-    return Theme::displayFont(14, QFont::Bold);
-}
-
-} // namespace
+namespace {} // namespace
 
 MixRow::MixRow(const design::Environment &env, const QString &label, QWidget *parent)
     : QWidget(parent), m_env(env), m_label(label), m_count(new design::RollingNumber(
@@ -512,10 +508,10 @@ bool MixRow::rolling() const
 
 QSize MixRow::sizeHint() const
 {
-    const QFontMetrics label(Theme::systemFont(13));
-    const QFontMetrics count(countFont());
+    const QFontMetrics label(Type::body.font());
+    const QFontMetrics count(Type::rowFigure.font());
     return {8 + 10 + label.horizontalAdvance(m_label) + 6 +
-                int(std::ceil(design::RollingNumber::width(countFont(), 2))),
+                int(std::ceil(design::RollingNumber::width(Type::rowFigure.font(), 2))),
             std::max(label.height(), count.height())};
 }
 
@@ -527,15 +523,15 @@ void MixRow::paintEvent(QPaintEvent *)
     painter.setBrush(m_color);
     painter.drawEllipse(QRectF(0, 5, 8, 8));
 
-    const qreal countWidth = design::RollingNumber::width(countFont(), 2);
+    const qreal countWidth = design::RollingNumber::width(Type::rowFigure.font(), 2);
     const QRectF countRect(width() - countWidth, 0, countWidth, height());
 
     painter.setPen(Theme::ink().in(*this));
-    painter.setFont(Theme::systemFont(13));
+    painter.setFont(Type::body.font());
     const QRectF labelRect(18, 0, std::max<qreal>(countRect.left() - 6 - 18, 0), height());
     painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignTop,
                      QFontMetrics(painter.font()).elidedText(m_label, Qt::ElideRight, int(labelRect.width())));
-    m_count->paint(painter, countRect, countFont(), Theme::ink().in(*this), Qt::AlignRight);
+    m_count->paint(painter, countRect, Type::rowFigure.font(), Theme::ink().in(*this), Qt::AlignRight);
 }
 
 } // namespace pelko::ui::territory

@@ -1,8 +1,10 @@
 #include "ui/territory/ReflexRow.h"
 
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/Switch.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -14,6 +16,7 @@ namespace pelko::ui::territory {
 
 using design::DynamicColor;
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -22,7 +25,7 @@ class ArrowLabel final : public QWidget {
 public:
     ArrowLabel(const QString &text, QWidget *parent = nullptr) : QWidget(parent), m_text(text)
     {
-        setFont(Theme::displayFont(14, QFont::Bold));
+        setFont(Type::rowFigure.font());
         setFixedWidth(sizeHint().width());
     }
     void setQuiet(bool quiet)
@@ -82,18 +85,18 @@ void ReflexRow::build(const QString &evidence)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 8, 0, 7); // 7 above the content, after the one-pixel hairline
-    row->setSpacing(12);
+    row->setSpacing(design::Space::row);
     auto *arrow = new ArrowLabel(m_arrow);
     arrow->setObjectName(QStringLiteral("arrow"));
     row->addWidget(arrow, 0, Qt::AlignVCenter);
 
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    m_titleLabel = new design::ElidedLabel(m_title, Theme::systemFont(13, QFont::DemiBold), Theme::ink(), 2);
+    texts->setSpacing(design::Space::lines);
+    m_titleLabel = new design::ElidedLabel(m_title, Type::bodyStrong.font(), Theme::ink(), 2);
     texts->addWidget(m_titleLabel);
-    texts->addWidget(new design::ElidedLabel(evidence, Theme::systemFont(11.5), Theme::inkSecondary(), 1));
+    texts->addWidget(new design::ElidedLabel(evidence, Type::note.font(), Theme::inkSecondary(), 1));
     row->addLayout(texts, 1);
-    row->addSpacing(6);
+    row->addSpacing(design::Space::small);
 
     if (m_model) {
         m_switch = new design::Switch(m_env);

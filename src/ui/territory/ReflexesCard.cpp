@@ -4,9 +4,11 @@
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/Presence.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "ui/territory/ReflexProgress.h"
 #include "ui/territory/ReflexRow.h"
 #include "ui/territory/ReflexesModel.h"
@@ -19,6 +21,7 @@
 namespace pelko::ui::territory {
 
 using design::Theme;
+using design::Type;
 
 ReflexesCard::ReflexesCard(const app::AppContext &context, QWidget *parent)
     : ReflexesCard(context.design, context.store, context.preferences, context.clock, context.ui, parent)
@@ -30,20 +33,20 @@ ReflexesCard::ReflexesCard(const design::Environment &env, const TopicStore &sto
 {
     auto *column = new QVBoxLayout;
     body()->addLayout(column, 1);
-    column->setSpacing(8);
+    column->setSpacing(design::Space::item);
 
     auto *header = new QHBoxLayout;
-    header->setSpacing(8);
+    header->setSpacing(design::Space::item);
     auto *title = new QLabel(tr("Ses réflexes"));
-    title->setFont(Theme::systemFont(15, QFont::Bold));
+    title->setFont(Type::headingBold.font());
     m_title = title;
     header->addWidget(title, 0, Qt::AlignBottom);
-    m_subtitle = new design::ElidedLabel(tr("appris tout seul · coupe ceux qui se trompent"), Theme::systemFont(12),
+    m_subtitle = new design::ElidedLabel(tr("appris tout seul · coupe ceux qui se trompent"), Type::caption.font(),
                                          Theme::inkSecondary(), 1);
     header->addWidget(m_subtitle, 0, Qt::AlignBottom);
     header->addStretch(1);
-    header->addSpacing(4);
-    m_seeAll = new design::TextAction(env, QString(), Theme::systemFont(13, QFont::DemiBold),
+    header->addSpacing(design::Space::tight);
+    m_seeAll = new design::TextAction(env, QString(), Type::bodyStrong.font(),
                                       design::AccentPalette::of(env.accent.value()).deep);
     connect(&env.accent, &AccentState::valueChanged, m_seeAll,
             [this] { m_seeAll->setColor(design::AccentPalette::of(m_env.accent.value()).deep); });
@@ -60,16 +63,16 @@ ReflexesCard::ReflexesCard(const design::Environment &env, const TopicStore &sto
     m_empty = new QWidget;
     auto *empty = new QVBoxLayout(m_empty);
     empty->setContentsMargins(0, 6, 0, 0);
-    empty->setSpacing(10);
+    empty->setSpacing(design::Space::group);
     m_progress = new ReflexProgress(env);
     empty->addWidget(m_progress);
-    m_progressText = new design::ElidedLabel(QString(), Theme::systemFont(12.5), Theme::inkSecondary(), 0);
+    m_progressText = new design::ElidedLabel(QString(), Type::detail.font(), Theme::inkSecondary(), 0);
     empty->addWidget(m_progressText);
     const auto examples = ReflexesModel::cardExamples();
     m_example1 = new ReflexRow(env, examples.at(0));
     m_example2 = new ReflexRow(env, examples.at(1));
     auto *exampleBox = new QVBoxLayout;
-    exampleBox->setSpacing(8);
+    exampleBox->setSpacing(design::Space::item);
     exampleBox->addWidget(m_example1);
     exampleBox->addWidget(m_example2);
     empty->addLayout(exampleBox);
@@ -126,7 +129,7 @@ int ReflexesCard::heightForWidth(int width) const
     if (!m_model->reflexes().isEmpty())
         return TerritoryCard::heightForWidth(width);
     const int inner = std::max(width - 2 * padding, 1);
-    const design::ElidedLabel text(ReflexesModel::progressText(m_model->decisions(), false), Theme::systemFont(12.5),
+    const design::ElidedLabel text(ReflexesModel::progressText(m_model->decisions(), false), Type::detail.font(),
                                    Theme::inkSecondary(), 0);
     const int header = std::max(m_title->sizeHint().height(), m_seeAll->sizeHint().height());
     return 2 * padding + header + 8 + 6 + ReflexProgress::kHeight + 10 + text.heightForWidth(inner);
@@ -146,7 +149,7 @@ void ReflexesCard::fitEmptyState()
     // The height the card leaves below its header, whatever the form shown now takes.
     const int room = height() - padding - m_empty->y();
     const auto textHeight = [&](bool examples) {
-        design::ElidedLabel probe(ReflexesModel::progressText(m_model->decisions(), examples), Theme::systemFont(12.5),
+        design::ElidedLabel probe(ReflexesModel::progressText(m_model->decisions(), examples), Type::detail.font(),
                                   Theme::inkSecondary(), 0);
         return probe.heightForWidth(width);
     };

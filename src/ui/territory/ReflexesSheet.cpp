@@ -5,6 +5,7 @@
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/Presence.h"
 #include "design/SegmentedControl.h"
@@ -12,6 +13,7 @@
 #include "design/SheetCard.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "ui/territory/ReflexProgress.h"
 #include "ui/territory/ReflexRow.h"
 
@@ -32,6 +34,7 @@
 namespace pelko::ui::territory {
 
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -43,7 +46,7 @@ public:
         setFixedHeight(30);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(10, 0, 10, 0);
-        row->setSpacing(6);
+        row->setSpacing(design::Space::small);
         m_glass = new QLabel;
         row->addWidget(m_glass);
         row->addWidget(field, 1);
@@ -56,7 +59,7 @@ protected:
                                                  devicePixelRatioF()));
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(design::continuousRoundedRect(rect(), 8), Theme::fill().in(*this));
+        painter.fillPath(design::continuousRoundedRect(rect(), design::Radius::control), Theme::fill().in(*this));
     }
 
 private:
@@ -74,7 +77,7 @@ QWidget *divider()
 
 design::ElidedLabel *sectionLabel(const QString &text)
 {
-    QFont font = Theme::systemFont(11, QFont::Black);
+    QFont font = Type::eyebrow.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
     auto *label = new design::ElidedLabel(text, font, Theme::inkSecondary(), 1);
     label->setObjectName(QStringLiteral("section"));
@@ -124,22 +127,22 @@ ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &mode
 
     // Header.
     auto *header = new QVBoxLayout;
-    header->setContentsMargins(24, 24, 24, 24);
-    header->setSpacing(12);
+    header->setContentsMargins(design::around(design::Space::sheet));
+    header->setSpacing(design::Space::row);
     auto *titleLine = new QHBoxLayout;
-    titleLine->setSpacing(10);
+    titleLine->setSpacing(design::Space::group);
     auto *title = new QLabel(tr("Ses réflexes"));
-    title->setFont(Theme::displayFont(24));
+    title->setFont(Type::wordmark.font());
     titleLine->addWidget(title, 0, Qt::AlignBaseline);
-    m_count = new design::ElidedLabel(QString(), Theme::systemFont(13), Theme::inkSecondary(), 1);
+    m_count = new design::ElidedLabel(QString(), Type::body.font(), Theme::inkSecondary(), 1);
     titleLine->addWidget(m_count, 1, Qt::AlignBottom);
     header->addLayout(titleLine);
     auto *searchLine = new QHBoxLayout;
-    searchLine->setSpacing(10);
+    searchLine->setSpacing(design::Space::group);
     m_query = new QLineEdit;
     m_query->setFrame(false);
     m_query->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
-    m_query->setFont(Theme::systemFont(13));
+    m_query->setFont(Type::body.font());
     m_query->setPlaceholderText(tr("Filtrer les réflexes"));
     m_query->setAccessibleName(tr("Filtrer les réflexes"));
     searchLine->addWidget(new SearchBox(m_query), 1);
@@ -160,7 +163,7 @@ ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &mode
     m_content->setAutoFillBackground(false);
     m_list = new QVBoxLayout(m_content);
     m_list->setContentsMargins(24, 0, 24, 16);
-    m_list->setSpacing(4);
+    m_list->setSpacing(design::Space::tight);
     scroll->setWidget(m_content);
     design::MoreBelowHint::attach(env, scroll);
     column->addWidget(scroll, 1);
@@ -171,14 +174,14 @@ ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &mode
     footerBox->setFixedHeight(60);
     auto *footer = new QHBoxLayout(footerBox);
     footer->setContentsMargins(24, 0, 24, 0);
-    footer->setSpacing(12);
+    footer->setSpacing(design::Space::row);
     const design::AccentPalette palette = design::AccentPalette::of(env.accent.value());
-    m_forget = new design::TextAction(env, tr("Tout oublier…"), Theme::systemFont(13, QFont::DemiBold), palette.deep);
+    m_forget = new design::TextAction(env, tr("Tout oublier…"), Type::bodyStrong.font(), palette.deep);
     footer->addWidget(m_forget, 0, Qt::AlignVCenter);
     footer->addWidget(new design::ElidedLabel(tr("Un réflexe coupé n’est plus appliqué, mais reste appris."),
-                                              Theme::systemFont(12), Theme::inkSecondary(), 1),
+                                              Type::caption.font(), Theme::inkSecondary(), 1),
                       1, Qt::AlignVCenter);
-    m_done = new design::TextAction(env, tr("Terminé"), Theme::systemFont(13, QFont::DemiBold),
+    m_done = new design::TextAction(env, tr("Terminé"), Type::bodyStrong.font(),
                                     design::DynamicColor::fixed(Theme::onAccent()));
     m_done->setPlate(design::TextAction::Plate{palette.accent, palette.accent, 14, 28});
     footer->addWidget(m_done, 0, Qt::AlignVCenter);
@@ -288,12 +291,12 @@ void ReflexesSheet::showEmpty()
     clearList();
     m_showsEmpty = true;
     const QList<Reflex::Group> groups{Reflex::Group::up, Reflex::Group::down, Reflex::Group::waits};
-    m_list->addSpacing(16);
+    m_list->addSpacing(design::Space::card);
     auto *progress = new ReflexProgress(m_env);
     progress->setDecisions(m_model.decisions());
     m_list->addWidget(progress);
-    m_list->addSpacing(6);
-    m_list->addWidget(new design::ElidedLabel(ReflexesModel::sheetEmptyText(m_model.decisions()), Theme::systemFont(13),
+    m_list->addSpacing(design::Space::small);
+    m_list->addWidget(new design::ElidedLabel(ReflexesModel::sheetEmptyText(m_model.decisions()), Type::body.font(),
                                               Theme::inkSecondary(), 0));
     const auto examples = ReflexesModel::sheetExamples();
     for (const Reflex::Group group : groups) {
