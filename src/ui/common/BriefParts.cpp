@@ -1,7 +1,9 @@
 #include "ui/common/BriefParts.h"
 
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/WebLink.h"
 #include "platform/PlainToolTip.h"
@@ -65,11 +67,11 @@ QSize PlainText::minimumSizeHint() const
     return QSize(QLabel::minimumSizeHint().width(), fontMetrics().height());
 }
 
-MarkdownText::MarkdownText(const Environment &env, const QString &markdown, qreal size, const DynamicColor &color,
-                           QWidget *parent)
+MarkdownText::MarkdownText(const Environment &env, const QString &markdown, const design::TextStyle &text,
+                           const DynamicColor &color, QWidget *parent)
     : InlineMarkdownLabel(env, markdown, parent)
 {
-    setFont(Theme::systemFont(size));
+    setFont(text.font());
     setColor(color);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setSizePolicy(wrappingPolicy());
@@ -92,7 +94,7 @@ namespace {
 
 QFont headingFont()
 {
-    QFont font = Theme::systemFont(PartHeading::size, QFont::Black);
+    QFont font = design::Type::eyebrow.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, PartHeading::tracking);
     return font;
 }
@@ -154,8 +156,8 @@ void FilledBox::paintEvent(QPaintEvent *)
 
 BriefSourceRow::BriefSourceRow(const Environment &env, int number, QString title, QUrl url, QString adds,
                                QWidget *parent)
-    : ActionButton(env, Shape::rounded(6), parent), m_number(number), m_title(std::move(title)), m_url(std::move(url)),
-      m_adds(std::move(adds))
+    : ActionButton(env, Shape::rounded(design::Radius::tiny), parent), m_number(number), m_title(std::move(title)),
+      m_url(std::move(url)), m_adds(std::move(adds))
 {
     setToolTip(platform::plainToolTip(m_url.toString()));
     setAccessibleName(m_title);
@@ -180,10 +182,10 @@ QString BriefSourceRow::suffix(const QUrl &url)
 QRectF BriefSourceRow::addsRect(qreal width) const
 {
     const qreal room = std::max<qreal>(1, width - textLeft());
-    const QFontMetricsF title(Theme::systemFont(titleSize, QFont::DemiBold));
+    const QFontMetricsF title(titleStyle.font());
     if (m_adds.isEmpty())
         return QRectF(textLeft(), padding + title.height(), room, 0);
-    const QFontMetricsF metrics(Theme::systemFont(addsSize));
+    const QFontMetricsF metrics(addsStyle.font());
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, room, 100000), Qt::TextWordWrap | Qt::AlignLeft, m_adds);
     return QRectF(textLeft(), padding + title.height() + 2, room, std::ceil(bounds.height()));
 }
@@ -209,14 +211,14 @@ void BriefSourceRow::paintContent(QPainter &painter, const QRectF &rect)
 {
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF badge(rect.left(), rect.top() + padding, badgeSide, badgeSide);
-    painter.fillPath(continuousRoundedRect(badge, 6), Theme::fill().in(*this));
-    QFont number = Theme::systemFont(10.5, QFont::Bold);
+    painter.fillPath(continuousRoundedRect(badge, design::Radius::tiny), Theme::fill().in(*this));
+    QFont number = design::Type::fineBold.font();
     number.setStyleHint(QFont::Monospace);
     painter.setFont(number);
     painter.setPen(Theme::inkSecondary().in(*this));
     painter.drawText(badge, Qt::AlignCenter, QString::number(m_number));
 
-    const QFont titleFont = Theme::systemFont(titleSize, QFont::DemiBold);
+    const QFont titleFont = titleStyle.font();
     const QFontMetricsF metrics(titleFont);
     const qreal left = rect.left() + textLeft();
     const qreal room = std::max<qreal>(0, rect.right() - left);
@@ -235,7 +237,7 @@ void BriefSourceRow::paintContent(QPainter &painter, const QRectF &rect)
     if (m_adds.isEmpty())
         return;
     const QRectF adds = addsRect(rect.width()).translated(rect.left(), rect.top());
-    painter.setFont(Theme::systemFont(addsSize));
+    painter.setFont(addsStyle.font());
     painter.setPen(Theme::inkSecondary().in(*this));
     painter.drawText(adds, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_adds);
 }

@@ -4,6 +4,7 @@
 #include "design/Color.h"
 #include "design/Environment.h"
 #include "design/InlineMarkdown.h"
+#include "design/Type.h"
 
 #include <QLabel>
 #include <QUrl>
@@ -44,16 +45,15 @@ private:
 class MarkdownText : public design::InlineMarkdownLabel {
     Q_OBJECT
 public:
-    MarkdownText(const design::Environment &env, const QString &markdown, qreal size, const design::DynamicColor &color,
-                 QWidget *parent = nullptr);
+    MarkdownText(const design::Environment &env, const QString &markdown, const design::TextStyle &text,
+                 const design::DynamicColor &color, QWidget *parent = nullptr);
     QSize minimumSizeHint() const override;
 };
 
-// One line of small capitals (system 11, heavy, tracking 1.1): the heading of a part.
+// One line of small capitals (the eyebrow role, tracking 1.1): the heading of a part.
 class PartHeading : public QWidget {
     Q_OBJECT
 public:
-    static constexpr qreal size = 11;
     static constexpr qreal tracking = 1.1;
 
     PartHeading(const design::Environment &env, const QString &title, Tone color, QWidget *parent = nullptr);
@@ -103,8 +103,8 @@ public:
     static constexpr qreal padding = 10;
     static constexpr qreal spacing = 10;
     static constexpr qreal badgeSide = 20;
-    static constexpr qreal titleSize = 13;
-    static constexpr qreal addsSize = 12.5;
+    static constexpr design::TextStyle titleStyle = design::Type::bodyStrong;
+    static constexpr design::TextStyle addsStyle = design::Type::detail;
 
     BriefSourceRow(const design::Environment &env, int number, QString title, QUrl url, QString adds,
                    QWidget *parent = nullptr);

@@ -3,11 +3,13 @@
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
 #include "design/InlineMarkdown.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/SourceList.h"
 #include "design/Spinner.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "ui/common/BriefParts.h"
 
@@ -85,8 +87,8 @@ BriefPending::BriefPending(const Environment &env, const Topic &topic, bool fail
 {
     auto *view = new QVBoxLayout(this);
     view->setContentsMargins(0, 0, 0, 0);
-    view->setSpacing(16);
-    view->addWidget(new PlainText(topic.title, Theme::displayFont(22), tone(Theme::ink()), this));
+    view->setSpacing(design::Space::card);
+    view->addWidget(new PlainText(topic.title, design::Type::sheetTitle.font(), tone(Theme::ink()), this));
 
     const Tone deep = [&accent = env.accent](const QWidget &w) { return AccentPalette::of(accent.value()).deep.in(w); };
     const Tone soft = [&accent = env.accent](const QWidget &w) { return AccentPalette::of(accent.value()).soft.in(w); };
@@ -96,22 +98,22 @@ BriefPending::BriefPending(const Environment &env, const Topic &topic, bool fail
     status->setObjectName(QStringLiteral("briefStatus"));
     auto *row = new QHBoxLayout(status);
     row->setContentsMargins(14, 12, 14, 12);
-    row->setSpacing(12);
+    row->setSpacing(design::Space::row);
     if (failed)
         row->addWidget(new FailedMark(env, status));
     else
         row->addWidget(new Spinner(Theme::inkSecondary(), status));
     const Texts words = texts(failed);
     auto *lines = new QVBoxLayout;
-    lines->setSpacing(2);
-    auto *first = new PlainText(words.first, Theme::systemFont(13.5, QFont::Bold), deep, status);
+    lines->setSpacing(design::Space::lines);
+    auto *first = new PlainText(words.first, design::Type::leadBold.font(), deep, status);
     connect(&env.accent, &AccentState::valueChanged, first, &PlainText::refreshColor);
     lines->addWidget(first);
-    lines->addWidget(new PlainText(words.second, Theme::systemFont(12.5), tone(Theme::inkSecondary()), status));
+    lines->addWidget(new PlainText(words.second, design::Type::detail.font(), tone(Theme::inkSecondary()), status));
     row->addLayout(lines, 1);
     if (failed) {
         const DynamicColor deepColor = AccentPalette::of(env.accent.value()).deep;
-        m_retry = new TextAction(env, tr("Réessayer"), Theme::systemFont(13, QFont::DemiBold), deepColor, status);
+        m_retry = new TextAction(env, tr("Réessayer"), design::Type::bodyStrong.font(), deepColor, status);
         connect(&env.accent, &AccentState::valueChanged, m_retry,
                 [button = m_retry, &accent = env.accent] { button->setColor(AccentPalette::of(accent.value()).deep); });
         connect(m_retry, &QAbstractButton::clicked, this, [retry = std::move(retry)] {
@@ -122,14 +124,14 @@ BriefPending::BriefPending(const Environment &env, const Topic &topic, bool fail
     }
     view->addWidget(status);
 
-    view->addWidget(new MarkdownText(env, topic.summary, 14, Theme::inkSecondary(), this));
+    view->addWidget(new MarkdownText(env, topic.summary, design::Type::subhead, Theme::inkSecondary(), this));
 
     if (!failed) {
         m_outline = new QWidget(this);
         m_outline->setObjectName(QStringLiteral("briefOutline"));
         auto *blocks = new QVBoxLayout(m_outline);
         blocks->setContentsMargins(0, 0, 0, 0);
-        blocks->setSpacing(16);
+        blocks->setSpacing(design::Space::card);
         for (const qreal fraction : headingFractions)
             blocks->addWidget(new OutlineBlock(fraction, m_outline));
         view->addWidget(m_outline);

@@ -1,10 +1,12 @@
 #include "ui/common/BriefReading.h"
 
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/DurationText.h"
 #include "platform/Motion.h"
 
@@ -78,25 +80,25 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
     m_side = new QWidget(content);
     auto *side = new QVBoxLayout(m_side);
     side->setContentsMargins(0, 0, 0, 0);
-    side->setSpacing(2);
+    side->setSpacing(design::Space::lines);
     auto *heading = new QLabel(tr("SUR CETTE FICHE"), m_side);
-    QFont headingFont = Theme::systemFont(11, QFont::Black);
+    QFont headingFont = design::Type::eyebrow.font();
     headingFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
     heading->setFont(headingFont);
     heading->setForegroundRole(QPalette::PlaceholderText);
     side->addWidget(heading);
-    side->addSpacing(6);
+    side->addSpacing(design::Space::small);
     for (const Part part : partsOf(brief)) {
         auto *link =
-            new TextAction(env, title(part, topic.project), Theme::systemFont(13), Theme::inkSecondary(), m_side);
+            new TextAction(env, title(part, topic.project), design::Type::body.font(), Theme::inkSecondary(), m_side);
         link->setContentsMargins(0, 5, 0, 5);
         connect(link, &QAbstractButton::clicked, this, [this, part] { scrollTo(part); });
         side->addWidget(link, 0, Qt::AlignLeft);
     }
-    side->addSpacing(14);
+    side->addSpacing(design::Space::block);
     auto *footer = new ElidedLabel(tr("%1 de lecture").arg(durationText(brief.minutes)) + QLatin1Char('\n') +
                                        tr("%n sources relues", nullptr, int(brief.sources.size())),
-                                   Theme::systemFont(12), Theme::inkTertiary(), 0, m_side);
+                                   design::Type::caption.font(), Theme::inkTertiary(), 0, m_side);
     side->addWidget(footer);
     side->addStretch(1);
     row->addWidget(m_side, 0, Qt::AlignTop);

@@ -2,7 +2,9 @@
 
 #include "design/AccentPalette.h"
 #include "design/InlineMarkdown.h"
+#include "design/Metrics.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
 #include "ui/common/BriefParts.h"
@@ -26,10 +28,10 @@ QVBoxLayout *column(QWidget *widget, int spacing, QMargins margins = {})
     return layout;
 }
 
-MarkdownText *markdown(const Environment &env, const QString &text, qreal size, const DynamicColor &color,
-                       QWidget *parent)
+MarkdownText *markdown(const Environment &env, const QString &text, const design::TextStyle &style,
+                       const DynamicColor &color, QWidget *parent)
 {
-    return new MarkdownText(env, text, size, color, parent);
+    return new MarkdownText(env, text, style, color, parent);
 }
 
 Tone deep(const Environment &env)
@@ -99,8 +101,8 @@ QString BriefView::title(Part part, const std::optional<QString> &project)
 BriefView::Measures BriefView::measures(bool wide)
 {
     if (wide)
-        return {22, 30, 15, 16, 6, 18, 14.5};
-    return {16, 22, 13.5, 14.5, 4, 14, 13};
+        return {22, design::Type::title, design::Type::heading, design::Type::partTitle, 6, 18, design::Type::reading};
+    return {16, design::Type::sheetTitle, design::Type::lead, design::Type::readingBold, 4, 14, design::Type::body};
 }
 
 QString BriefView::headerLine(const Brief &brief)
@@ -119,9 +121,9 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
     // Header: the title, then the reading time and the sources read.
     auto *header = new QWidget(this);
     auto *headerColumn = column(header, 6);
-    headerColumn->addWidget(new PlainText(topic.title, Theme::displayFont(m.titleSize), tone(Theme::ink()), header));
+    headerColumn->addWidget(new PlainText(topic.title, m.title.font(), tone(Theme::ink()), header));
     headerColumn->addWidget(
-        new PlainText(headerLine(brief), Theme::systemFont(12.5), tone(Theme::inkSecondary()), header));
+        new PlainText(headerLine(brief), design::Type::detail.font(), tone(Theme::inkSecondary()), header));
     view->addWidget(header);
 
     const auto heading = [&](Part part, QWidget *parent, Tone color = tone(Theme::inkSecondary())) {
@@ -137,13 +139,13 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
             box->addWidget(heading(part, block, deep(env)));
             for (const QString &entry : brief.essentials) {
                 auto *row = new QHBoxLayout;
-                row->setSpacing(8);
-                auto *bullet = new PlainText(QStringLiteral("•"), Theme::systemFont(m.bodySize), deep(env), block);
+                row->setSpacing(design::Space::item);
+                auto *bullet = new PlainText(QStringLiteral("•"), m.body.font(), deep(env), block);
                 bullet->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
                 bullet->setWordWrap(false);
                 connect(&env.accent, &AccentState::valueChanged, bullet, &PlainText::refreshColor);
                 row->addWidget(bullet, 0, Qt::AlignTop);
-                row->addWidget(markdown(env, entry, m.bodySize, Theme::ink(), block), 1);
+                row->addWidget(markdown(env, entry, m.body, Theme::ink(), block), 1);
                 box->addLayout(row);
             }
             break;
@@ -155,9 +157,8 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
             for (const Brief::Part &detail : brief.details) {
                 auto *one = new QWidget(block);
                 auto *oneColumn = column(one, 5);
-                oneColumn->addWidget(new PlainText(detail.title, Theme::systemFont(m.detailTitleSize, QFont::Bold),
-                                                   tone(Theme::ink()), one));
-                oneColumn->addWidget(markdown(env, detail.body, m.bodySize, Theme::ink(), one));
+                oneColumn->addWidget(new PlainText(detail.title, m.detailTitle.font(), tone(Theme::ink()), one));
+                oneColumn->addWidget(markdown(env, detail.body, m.body, Theme::ink(), one));
                 details->addWidget(one);
             }
             if (brief.code) {
@@ -177,7 +178,7 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
             block = new FilledBox(env, tone(Theme::fill()), 14, this);
             auto *box = column(block, 6, QMargins(16, 14, 16, 14));
             box->addWidget(heading(part, block));
-            box->addWidget(markdown(env, brief.forProject.value_or(QString()), m.bodySize, Theme::ink(), block));
+            box->addWidget(markdown(env, brief.forProject.value_or(QString()), m.body, Theme::ink(), block));
             break;
         }
         case Part::unclear: {
@@ -185,14 +186,14 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
             auto *unclear = column(block, 4);
             unclear->addWidget(heading(part, block));
             unclear->addWidget(
-                markdown(env, brief.unclear.value_or(QString()), m.unclearSize, Theme::inkSecondary(), block));
+                markdown(env, brief.unclear.value_or(QString()), m.unclear, Theme::inkSecondary(), block));
             break;
         }
         case Part::sources: {
             block = new QWidget(this);
             auto *sources = column(block, 0);
             sources->addWidget(heading(part, block));
-            sources->addSpacing(8);
+            sources->addSpacing(design::Space::item);
             int number = 0;
             for (const Brief::Source &source : brief.sources) {
                 sources->addWidget(new Hairline(block));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Environment.h"
+#include "design/Type.h"
 #include "model/Topic.h"
 
 #include <QHash>
@@ -36,12 +37,12 @@ public:
 
     struct Measures {
         int blockSpacing;
-        qreal titleSize;
-        qreal bodySize; // essentials, detail bodies, project text
-        qreal detailTitleSize;
+        design::TextStyle title;
+        design::TextStyle body; // essentials, detail bodies, project text
+        design::TextStyle detailTitle;
         int detailLineSpacing;
         int detailsSpacing;
-        qreal unclearSize;
+        design::TextStyle unclear;
     };
     static Measures measures(bool wide);
     // "Fiche de lecture · <durée> · <n> sources relues".

@@ -5,10 +5,12 @@
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
+#include "design/Metrics.h"
 #include "design/PanelTextArea.h"
 #include "design/Popover.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/TopicStore.h"
@@ -53,17 +55,17 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
 
     // Heading.
     auto *heading = new QVBoxLayout;
-    heading->setSpacing(6);
+    heading->setSpacing(design::Space::small);
     heading->setContentsMargins(0, 0, 0, 22);
-    auto *kicker = trackedCaption(tr("TA NOTE"), Theme::systemFont(11, QFont::Black), 1, this);
+    auto *kicker = trackedCaption(tr("TA NOTE"), design::Type::eyebrow.font(), 1, this);
     kicker->setObjectName(QStringLiteral("kicker"));
     heading->addWidget(kicker);
     const QString title = tr("Combien ça vaut pour toi ?");
     const QString explanation =
         tr("Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.")
             .arg(topic.score);
-    heading->addWidget(new ElidedLabel(title, Theme::displayFont(22), Theme::ink(), 0, this));
-    heading->addWidget(new ElidedLabel(explanation, Theme::systemFont(13), Theme::inkSecondary(), 0, this));
+    heading->addWidget(new ElidedLabel(title, design::Type::sheetTitle.font(), Theme::ink(), 0, this));
+    heading->addWidget(new ElidedLabel(explanation, design::Type::body.font(), Theme::inkSecondary(), 0, this));
     // What a screen reader announces for the form (and for the popover that holds it).
     setAccessibleName(title);
     setAccessibleDescription(explanation);
@@ -84,14 +86,14 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
     body->addLayout(picker);
 
     auto *reasons = new QVBoxLayout;
-    reasons->setSpacing(10);
+    reasons->setSpacing(design::Space::group);
     auto *why = new QLabel(tr("Pourquoi ? (facultatif)"), this);
-    why->setFont(Theme::systemFont(14, QFont::DemiBold));
+    why->setFont(design::Type::subheadStrong.font());
     reasons->addWidget(why);
     auto *chips = new QWidget(this);
     auto *flow = new FlowLayout(chips);
     flow->setContentsMargins(0, 0, 0, 0);
-    flow->setSpacing(8);
+    flow->setSpacing(design::Space::item);
     for (const QString &tag : Correction::reasonTags()) {
         auto *chip = new ReasonChip(env, tag, Correction::tagLabel(tag), chips);
         connect(chip, &QAbstractButton::clicked, this, [this, tag] { toggleTag(tag); });
@@ -113,18 +115,18 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
 
     // Buttons.
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
+    buttons->setSpacing(design::Space::group);
     buttons->setContentsMargins(0, 26, 0, 0);
-    const QFont buttonFont = Theme::systemFont(13, QFont::DemiBold);
+    const QFont buttonFont = design::Type::bodyStrong.font();
     if (topic.correction) {
         m_remove = new PillButton(
-            env, ActionButton::Shape::rounded(9), tr("Retirer ma note"),
+            env, ActionButton::Shape::rounded(design::Radius::medium), tr("Retirer ma note"),
             {buttonFont, [](const QWidget &w) { return Theme::inkSecondary().in(w); }, {}, 32, 4, {}, {}, {}}, this);
         connect(m_remove, &QAbstractButton::clicked, this, &CorrectionEditor::removeCorrection);
         buttons->addWidget(m_remove);
     }
     buttons->addStretch(1);
-    m_cancel = new PillButton(env, ActionButton::Shape::rounded(9), tr("Annuler"),
+    m_cancel = new PillButton(env, ActionButton::Shape::rounded(design::Radius::medium), tr("Annuler"),
                               {buttonFont,
                                [](const QWidget &w) { return Theme::ink().in(w); },
                                [](const QWidget &w) { return Theme::fill().in(w); },
@@ -137,7 +139,7 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
     connect(m_cancel, &QAbstractButton::clicked, this, &CorrectionEditor::cancel);
     buttons->addWidget(m_cancel);
     const AccentState &accent = env.accent;
-    m_save = new PillButton(env, ActionButton::Shape::rounded(9), tr("Enregistrer"),
+    m_save = new PillButton(env, ActionButton::Shape::rounded(design::Radius::medium), tr("Enregistrer"),
                             {buttonFont,
                              [](const QWidget &) { return Theme::onAccent(); },
                              [&accent](const QWidget &) { return AccentPalette::fixedColor(accent.value()); },

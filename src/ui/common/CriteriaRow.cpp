@@ -3,9 +3,11 @@
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/Popover.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "ui/common/CorrectionEditor.h"
 #include "ui/common/PillButton.h"
@@ -25,9 +27,9 @@ constexpr int dotCount = 5;
 constexpr qreal dotSpacing = 4;
 constexpr int gaugeSpacing = 7;
 
-qreal labelSize(bool large)
+TextStyle labelStyle(bool large)
 {
-    return large ? 13.5 : 13;
+    return large ? Type::lead : Type::body;
 }
 qreal dotSide(bool large)
 {
@@ -50,7 +52,7 @@ int CriterionGauge::filledDots(qint64 value)
 
 QSize CriterionGauge::sizeHint() const
 {
-    const QFontMetricsF metrics(Theme::systemFont(labelSize(m_large)));
+    const QFontMetricsF metrics(labelStyle(m_large).font());
     const qreal dots = dotCount * dotSide(m_large) + (dotCount - 1) * dotSpacing;
     return QSize(int(std::ceil(std::max(metrics.horizontalAdvance(m_label), dots))),
                  int(std::ceil(metrics.height() + gaugeSpacing + dotSide(m_large))));
@@ -60,7 +62,7 @@ void CriterionGauge::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFont font = Theme::systemFont(labelSize(m_large));
+    const QFont font = labelStyle(m_large).font();
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(Theme::ink().in(*this));
@@ -86,18 +88,18 @@ CriteriaRow::CriteriaRow(const app::AppContext &context, const Topic &topic, con
     const Environment &env = context.design;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 18);
-    column->setSpacing(14);
+    column->setSpacing(design::Space::block);
     auto *first = new QHBoxLayout;
-    auto *caption = new ElidedLabel(tr("Pourquoi cette note"), Theme::systemFont(15, QFont::DemiBold),
-                                    Theme::inkSecondary(), 1, this);
+    auto *caption =
+        new ElidedLabel(tr("Pourquoi cette note"), design::Type::headingStrong.font(), Theme::inkSecondary(), 1, this);
     caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     first->addWidget(caption);
     first->addStretch(1);
-    first->addSpacing(12);
+    first->addSpacing(design::Space::row);
 
     const AccentState &accent = env.accent;
     PillButton::Look look;
-    look.font = Theme::systemFont(12.5, QFont::DemiBold);
+    look.font = design::Type::detailStrong.font();
     look.height = 28;
     look.padding = 12;
     if (topic.correction) {
@@ -119,7 +121,7 @@ CriteriaRow::CriteriaRow(const app::AppContext &context, const Topic &topic, con
     column->addLayout(first);
 
     auto *second = new QHBoxLayout;
-    second->setSpacing(12);
+    second->setSpacing(design::Space::row);
     const std::pair<QString, qint64> marks[] = {{tr("Impact"), criteria.impact},
                                                 {tr("Utilisable"), criteria.actionability},
                                                 {tr("Nouveauté"), criteria.novelty},
@@ -172,7 +174,7 @@ void CriteriaRow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(continuousRoundedRect(rect(), 14), Theme::fill().in(*this));
+    painter.fillPath(continuousRoundedRect(rect(), design::Radius::card), Theme::fill().in(*this));
 }
 
 } // namespace pelko::ui::common

@@ -20,8 +20,10 @@ using namespace design;
 KeyedButton::Metrics KeyedButton::metrics(Kind kind, bool compact)
 {
     if (kind == Kind::quiet)
-        return compact ? Metrics{38, 16, 8, 14, QFont::DemiBold, 10.5} : Metrics{36, 0, 7, 13.5, QFont::DemiBold, 10.5};
-    return compact ? Metrics{38, 16, 10, 14, QFont::DemiBold, 10.5} : Metrics{44, 0, 10, 14.5, QFont::Bold, 11};
+        return compact ? Metrics{38, 16, 8, design::Type::subheadStrong, design::Type::fineBold}
+                       : Metrics{36, 0, 7, design::Type::leadStrong, design::Type::fineBold};
+    return compact ? Metrics{38, 16, 10, design::Type::subheadStrong, design::Type::fineBold}
+                   : Metrics{44, 0, 10, design::Type::readingBold, design::Type::footnoteBold};
 }
 
 std::optional<QKeySequence> KeyedButton::shortcutFor(const QString &key)
@@ -92,12 +94,12 @@ void KeyedButton::setShortcutKeys(const QKeySequence &sequence)
 QFont KeyedButton::labelFont() const
 {
     const Metrics m = metrics(m_kind, m_compact);
-    return Theme::systemFont(m.labelSize, m.labelWeight);
+    return m.label.font();
 }
 
 QFont KeyedButton::capFont() const
 {
-    return Theme::systemFont(metrics(m_kind, m_compact).capSize, QFont::Bold);
+    return metrics(m_kind, m_compact).cap.font();
 }
 
 qreal KeyedButton::capWidth() const

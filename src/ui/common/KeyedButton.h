@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/ActionButton.h"
+#include "design/Type.h"
 
 #include <QKeySequence>
 #include <QString>
@@ -25,9 +26,8 @@ public:
         qreal height;
         qreal padding; // left and right, around the content
         qreal spacing; // between the items of the row
-        qreal labelSize;
-        QFont::Weight labelWeight;
-        qreal capSize; // the key cap's font
+        design::TextStyle label;
+        design::TextStyle cap; // the key cap's text
     };
     static Metrics metrics(Kind kind, bool compact);
     static constexpr qreal capHeight = 18;

@@ -3,6 +3,7 @@
 #include "design/Icons.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 
 #include <QFontMetricsF>
@@ -72,7 +73,7 @@ void PillButton::paintContent(QPainter &painter, const QRectF &rect)
         const QRectF cap(x, rect.center().y() - keyCapSide / 2, keyCapSide, keyCapSide);
         if (m_look.keyCapFill)
             painter.fillPath(continuousRoundedRect(cap, keyCapRadius), m_look.keyCapFill(*this));
-        painter.setFont(Theme::systemFont(10.5, QFont::Bold));
+        painter.setFont(design::Type::fineBold.font());
         painter.drawText(cap, Qt::AlignCenter, *m_look.keyCap);
     }
 }

@@ -1,7 +1,9 @@
 #include "ui/common/ReadingSection.h"
 
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 
 #include <QVBoxLayout>
 
@@ -12,9 +14,9 @@ ReadingSection::ReadingSection(const QString &title, QWidget *content, QWidget *
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 4, 0, 0);
-    column->setSpacing(8);
-    column->addWidget(new design::ElidedLabel(title, design::Theme::systemFont(16, QFont::DemiBold),
-                                              design::Theme::inkSecondary(), 0, this));
+    column->setSpacing(design::Space::item);
+    column->addWidget(
+        new design::ElidedLabel(title, design::Type::readingSection.font(), design::Theme::inkSecondary(), 0, this));
     content->setParent(this);
     column->addWidget(content);
     setAccessibleName(title);

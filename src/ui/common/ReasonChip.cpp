@@ -4,6 +4,7 @@
 #include "design/Color.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
 
@@ -17,7 +18,7 @@ ReasonChip::ReasonChip(const Environment &env, const QString &tag, const QString
 {
     const AccentState &accent = env.accent;
     Look look;
-    look.font = Theme::systemFont(12.5, QFont::DemiBold);
+    look.font = design::Type::detailStrong.font();
     look.height = 28;
     look.padding = 12;
     look.text = [this, &accent](const QWidget &w) {

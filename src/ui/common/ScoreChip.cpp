@@ -1,9 +1,11 @@
 #include "ui/common/ScoreChip.h"
 
+#include "design/Metrics.h"
 #include "design/ScoreBadge.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "platform/Motion.h"
 #include "platform/PlainToolTip.h"
 
@@ -68,7 +70,7 @@ void ScoreChip::paintContent(QPainter &painter, const QRectF &)
     const QRectF chip(ringGrowth, ringGrowth, side, side);
     if (m_score == 0) {
         painter.fillPath(continuousRoundedRect(chip, 11), Theme::fill().in(*this));
-        painter.setFont(Theme::displayFont(17));
+        painter.setFont(design::Type::panelTitle.font());
         painter.setPen(Theme::inkSecondary().in(*this));
         painter.drawText(chip, Qt::AlignCenter, QStringLiteral("0"));
     } else {
@@ -76,7 +78,7 @@ void ScoreChip::paintContent(QPainter &painter, const QRectF &)
     }
     if (const qreal width = 2 * ring(); width > 0) {
         const QRectF around = chip.adjusted(-ringGrowth, -ringGrowth, ringGrowth, ringGrowth);
-        painter.strokePath(continuousRoundedRect(insetForStroke(around, width), 12),
+        painter.strokePath(continuousRoundedRect(insetForStroke(around, width), design::Radius::large),
                            QPen(Theme::ink().in(*this), width));
     }
     if (m_judges) {

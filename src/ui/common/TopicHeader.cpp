@@ -2,11 +2,13 @@
 
 #include "design/AccentPalette.h"
 #include "design/GalleryColors.h"
+#include "design/Metrics.h"
 #include "design/ScoreBadge.h"
 #include "design/Shapes.h"
 #include "design/SourcePicture.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
 #include "model/Tier.h"
@@ -34,23 +36,19 @@ constexpr qreal tagPadding = 9;
 constexpr qreal tagDot = 6;
 constexpr qreal tagSpacing = 5;
 
-QFont tagFont()
-{
-    return Theme::systemFont(11.5, QFont::DemiBold);
-}
-
 // A dark plate behind a group of white text over a cover: 6 and 4 beyond the group.
 void paintPlate(QPainter &painter, const QRectF &group, qreal opacity)
 {
     painter.save();
     painter.setOpacity(opacity);
-    painter.fillPath(continuousRoundedRect(group.adjusted(-6, -4, 6, 4), 9), QColor(0, 0, 0, int(0.62 * 255)));
+    painter.fillPath(continuousRoundedRect(group.adjusted(-6, -4, 6, 4), design::Radius::medium),
+                     QColor(0, 0, 0, int(0.62 * 255)));
     painter.restore();
 }
 
 qreal tagWidth(const TopicHeader::Tag &tag)
 {
-    const QFontMetricsF metrics(tagFont());
+    const QFontMetricsF metrics(design::Type::noteStrong.font());
     return 2 * tagPadding + metrics.horizontalAdvance(tag.text) + (tag.dot ? tagDot + tagSpacing : 0);
 }
 
@@ -59,8 +57,8 @@ qreal tagWidth(const TopicHeader::Tag &tag)
 TopicHeader::Metrics TopicHeader::metrics(bool compact)
 {
     if (compact)
-        return {140, QMargins(22, 18, 18, 14), 12, 44, 3, 12.5, 78};
-    return {190, QMargins(28, 22, 22, 16), 16, 54, 6, 13.5, 104};
+        return {140, QMargins(22, 18, 18, 14), 12, 44, 3, design::Type::detailStrong, 78};
+    return {190, QMargins(28, 22, 22, 16), 16, 54, 6, design::Type::leadStrong, 104};
 }
 
 QList<TopicHeader::Tag> TopicHeader::tags(const Topic &topic, bool compact)
@@ -85,7 +83,7 @@ QList<TopicHeader::Tag> TopicHeader::visibleTags(const Topic &topic, bool compac
 {
     // The source label keeps some room; tags that do not fit go from the end of the row, so the
     // urgency and how much was read stay longest.
-    const qreal label = QFontMetricsF(Theme::systemFont(13, QFont::DemiBold)).horizontalAdvance(topic.sourceLabel());
+    const qreal label = QFontMetricsF(design::Type::bodyStrong.font()).horizontalAdvance(topic.sourceLabel());
     const qreal forTags = room - std::min<qreal>(label, minimumSourceRoom) - 6;
     QList<Tag> shown;
     qreal used = 0;
@@ -271,13 +269,13 @@ void TopicHeader::paintEvent(QPaintEvent *)
                       schemeOf(*this));
     qreal x = badge.right() + m.topSpacing;
     qreal y = content.top() + m.textTop;
-    QFont kickerFont = Theme::systemFont(11, QFont::Black);
+    QFont kickerFont = design::Type::eyebrow.font();
     kickerFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     const qreal pictureRoom = m_cover.isNull() ? m_picture->width() + 12 : 12;
     const qreal textWidth = std::max<qreal>(0, content.right() - x - pictureRoom);
     const QFontMetricsF kickerMetrics(kickerFont);
     const QString kickerText = kickerMetrics.elidedText(kicker(m_topic, m_kicker), Qt::ElideRight, textWidth);
-    const QFont dateFont = Theme::systemFont(m.dateSize, QFont::DemiBold);
+    const QFont dateFont = m.date.font();
     const QFontMetricsF dateMetrics(dateFont);
     const auto date = m_topic.publishedLabel();
     if (plate > 0) {
@@ -302,7 +300,7 @@ void TopicHeader::paintEvent(QPaintEvent *)
     const qreal rowCenter = content.bottom() - tagHeight / 2;
     const QString source = m_topic.sourceLabel();
     const QRectF monogram(content.left(), rowCenter - 10, 20, 20);
-    const QFont sourceFont = Theme::systemFont(13, QFont::DemiBold);
+    const QFont sourceFont = design::Type::bodyStrong.font();
     const qreal sourceLeft = monogram.right() + 8;
     const QList<Tag> all = visibleTags(m_topic, m_compact, content.right() - sourceLeft);
     qreal tagsWidth = 0;
@@ -316,7 +314,7 @@ void TopicHeader::paintEvent(QPaintEvent *)
                    plate);
     }
     painter.fillPath(continuousRoundedRect(monogram, 5), Qt::white);
-    painter.setFont(Theme::systemFont(11, QFont::Bold));
+    painter.setFont(design::Type::footnoteBold.font());
     painter.setPen(QColor::fromRgbF(0.12, 0.09, 0.13));
     painter.drawText(monogram, Qt::AlignCenter, source.left(1).toUpper());
 
@@ -338,7 +336,7 @@ void TopicHeader::paintEvent(QPaintEvent *)
             painter.drawEllipse(QRectF(tx, pill.center().y() - tagDot / 2, tagDot, tagDot));
             tx += tagDot + tagSpacing;
         }
-        painter.setFont(tagFont());
+        painter.setFont(design::Type::noteStrong.font());
         painter.setPen(Theme::ink().in(ColorScheme::Light));
         painter.drawText(QRectF(tx, pill.top(), pill.right() - tx, pill.height()), Qt::AlignLeft | Qt::AlignVCenter,
                          it->text);

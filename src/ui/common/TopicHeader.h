@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Environment.h"
+#include "design/Type.h"
 #include "model/Topic.h"
 
 #include <QWidget>
@@ -32,7 +33,7 @@ public:
         int topSpacing;
         qreal badge;
         int textTop;
-        qreal dateSize;
+        design::TextStyle date;
         qreal pictureHeight;
     };
     static Metrics metrics(bool compact);

@@ -4,9 +4,11 @@
 #include "app/Commands.h"
 #include "design/InlineMarkdown.h"
 #include "design/Inset.h"
+#include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/SourceList.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "judging/BriefWriter.h"
 #include "model/TopicStore.h"
 #include "ui/common/BriefParts.h"
@@ -51,9 +53,10 @@ protected:
     }
 };
 
-MarkdownText *markdown(const Environment &env, const QString &text, qreal size, const DynamicColor &color)
+MarkdownText *markdown(const Environment &env, const QString &text, const design::TextStyle &style,
+                       const DynamicColor &color)
 {
-    return new MarkdownText(env, text, size, color);
+    return new MarkdownText(env, text, style, color);
 }
 
 } // namespace
@@ -80,7 +83,7 @@ TopicInspector::TopicInspector(const app::AppContext &context, const QUuid &id, 
     actions->setContentsMargins(actionPadding, actionPadding, actionPadding, actionPadding);
     actions->setSpacing(0);
     makeScrollArea();
-    panel->addSpacing(8);
+    panel->addSpacing(design::Space::item);
     panel->addWidget(m_divider);
     panel->addWidget(m_actionArea);
     m_actionArea->hide();
@@ -244,11 +247,13 @@ QWidget *TopicInspector::makeSummary(const Topic &topic)
     summary->setObjectName(QStringLiteral("inspectorSummary"));
     auto *column = new QVBoxLayout(summary);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
-    column->addWidget(new PlainText(topic.title, Theme::displayFont(22), tone(Theme::ink()), summary));
-    column->addWidget(markdown(env, topic.summary, 14, Theme::inkSecondary()));
-    column->addWidget(new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why, 13.5, Theme::ink()), summary));
-    column->addWidget(new Inset(tr("Premier pas"), markdown(env, topic.firstStep, 13.5, Theme::ink()), summary));
+    column->setSpacing(design::Space::card);
+    column->addWidget(new PlainText(topic.title, design::Type::sheetTitle.font(), tone(Theme::ink()), summary));
+    column->addWidget(markdown(env, topic.summary, design::Type::subhead, Theme::inkSecondary()));
+    column->addWidget(
+        new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why, design::Type::lead, Theme::ink()), summary));
+    column->addWidget(
+        new Inset(tr("Premier pas"), markdown(env, topic.firstStep, design::Type::lead, Theme::ink()), summary));
     if (!topic.sources.isEmpty())
         column->addWidget(new SourceList(env, topic.sources, summary));
     return summary;

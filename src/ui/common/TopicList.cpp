@@ -2,6 +2,7 @@
 
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
+#include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/SlimScrollBar.h"
 
@@ -18,7 +19,7 @@ TopicList::TopicList(const design::Environment &env, app::TopicListModel *model,
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBar(new design::SlimScrollBar(this)); // before the hint, which follows the bar
     setMouseTracking(true);
-    setSpacing(1); // 2 between rows
+    setSpacing(design::Space::hairline); // 2 between rows
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     setModel(model);

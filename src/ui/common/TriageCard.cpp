@@ -4,14 +4,16 @@
 #include "design/ElidedLabel.h"
 #include "design/InlineMarkdown.h"
 #include "design/Inset.h"
+#include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/SlimScrollBar.h"
 #include "design/SourceList.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "ui/common/BriefReading.h"
-#include "ui/common/CardBackground.h"
 #include "ui/common/CriteriaRow.h"
 #include "ui/common/ReadingSection.h"
+#include "ui/common/CardBackground.h"
 #include "ui/common/TopicHeader.h"
 
 #include <QEvent>
@@ -26,11 +28,11 @@ using namespace design;
 
 namespace {
 
-InlineMarkdownLabel *markdown(const Environment &env, const QString &text, qreal size, const DynamicColor &color,
-                              QWidget *parent)
+InlineMarkdownLabel *markdown(const Environment &env, const QString &text, const TextStyle &style,
+                              const DynamicColor &color, QWidget *parent)
 {
     auto *label = new InlineMarkdownLabel(env, text, parent);
-    label->setFont(Theme::systemFont(size));
+    label->setFont(style.font());
     label->setColor(color);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Set after word wrapping, a policy must keep its height-for-width flag, or the label takes
@@ -104,13 +106,13 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(reading ? 30 : 24);
 
-        column->addWidget(
-            new ElidedLabel(topic.title, Theme::displayFont(reading ? 32 : 26), Theme::ink(), 0, m_column));
+        column->addWidget(new ElidedLabel(topic.title, (reading ? Type::readingTitle : Type::stepTitle).font(),
+                                          Theme::ink(), 0, m_column));
         if (elements.leadIsTldr) {
-            column->addWidget(new ElidedLabel(*topic.tldr, Theme::systemFont(reading ? 18 : 16, QFont::Medium),
+            column->addWidget(new ElidedLabel(*topic.tldr, (reading ? Type::tldrReading : Type::tldr).font(),
                                               Theme::ink(), 0, m_column));
         } else {
-            auto *lead = markdown(env, topic.summary, 14.5, Theme::inkSecondary(), m_column);
+            auto *lead = markdown(env, topic.summary, Type::reading, Theme::inkSecondary(), m_column);
             column->addWidget(lead);
         }
         if (elements.criteria) {
@@ -118,38 +120,38 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
             column->addWidget(m_criteria);
         }
         auto *insets = new QHBoxLayout;
-        insets->setSpacing(18);
-        const qreal insetSize = reading ? 15 : 14;
+        insets->setSpacing(design::Space::section);
+        const TextStyle insetText = reading ? Type::heading : Type::subhead;
         auto *why =
-            new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why, insetSize, Theme::ink(), nullptr), m_column);
+            new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why, insetText, Theme::ink(), nullptr), m_column);
         auto *step =
-            new Inset(tr("Premier pas"), markdown(env, topic.firstStep, insetSize, Theme::ink(), nullptr), m_column);
+            new Inset(tr("Premier pas"), markdown(env, topic.firstStep, insetText, Theme::ink(), nullptr), m_column);
         insets->addWidget(why, 1);
         insets->addWidget(step, 1);
         column->addLayout(insets);
         if (elements.inDetail)
-            column->addWidget(
-                new ReadingSection(tr("En détail"), markdown(env, topic.summary, 15, Theme::ink(), nullptr), m_column));
+            column->addWidget(new ReadingSection(
+                tr("En détail"), markdown(env, topic.summary, Type::heading, Theme::ink(), nullptr), m_column));
         if (elements.changes) {
             auto *list = new QWidget;
             auto *rows = new QVBoxLayout(list);
             rows->setContentsMargins(0, 0, 0, 0);
-            rows->setSpacing(6);
+            rows->setSpacing(design::Space::small);
             for (const QString &change : *topic.changes) {
                 auto *row = new QHBoxLayout;
-                row->setSpacing(8);
+                row->setSpacing(design::Space::item);
                 auto *bullet =
-                    new ElidedLabel(QStringLiteral("•"), Theme::systemFont(15), Theme::inkSecondary(), 1, list);
+                    new ElidedLabel(QStringLiteral("•"), design::Type::heading.font(), Theme::inkSecondary(), 1, list);
                 bullet->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
                 row->addWidget(bullet, 0, Qt::AlignTop);
-                row->addWidget(markdown(env, change, 15, Theme::ink(), list), 1);
+                row->addWidget(markdown(env, change, Type::heading, Theme::ink(), list), 1);
                 rows->addLayout(row);
             }
             column->addWidget(new ReadingSection(tr("Ce que ça change"), list, m_column));
         }
         if (elements.risks)
-            column->addWidget(new ReadingSection(tr("Effort et risques"),
-                                                 markdown(env, *topic.risks, 15, Theme::ink(), nullptr), m_column));
+            column->addWidget(new ReadingSection(
+                tr("Effort et risques"), markdown(env, *topic.risks, Type::heading, Theme::ink(), nullptr), m_column));
         if (elements.sources)
             column->addWidget(new SourceList(env, topic.sources, m_column));
         column->addStretch(1);

@@ -6,6 +6,7 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
 #include "platform/Spring.h"
@@ -223,7 +224,7 @@ void DecisionGhost::paintEvent(QPaintEvent *)
     // The badge, centred over the card.
     if (now.badgeOpacity <= 0)
         return;
-    const QFont font = Theme::systemFont(17, QFont::DemiBold);
+    const QFont font = design::Type::ghost.font();
     const QString text = badgeText(m_decision);
     const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text);
     const QSizeF size(20 + 15 + 8 + textWidth + 20, 46);

@@ -5,6 +5,7 @@
 #include "design/PileRowDelegate.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
 
@@ -129,18 +130,18 @@ void InboxRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->save();
         painter->setRenderHint(QPainter::TextAntialiasing);
         painter->setPen(colour);
-        QFont title = Theme::systemFont(11, QFont::Black);
+        QFont title = design::Type::eyebrow.font();
         title.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
         painter->setFont(title);
         const QString label = headerTitle(*tier);
         painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, label);
         const Section section = m_sections.value(int(*tier));
-        const QFont countFont = Theme::systemFont(11, QFont::DemiBold);
+        const QFont countFont = design::Type::footnoteStrong.font();
         painter->setFont(countFont);
         const qreal countX = line.left() + QFontMetricsF(title).horizontalAdvance(label) + 8;
         painter->drawText(QRectF(countX, line.top(), 60, line.height()), Qt::AlignLeft | Qt::AlignVCenter,
                           QString::number(section.count));
-        painter->setFont(Theme::systemFont(12));
+        painter->setFont(design::Type::caption.font());
         painter->drawText(line, Qt::AlignRight | Qt::AlignVCenter, durationText(section.minutes));
         painter->restore();
         rect.setTop(rect.top() + headerHeight(index.row()));

@@ -6,6 +6,7 @@
 #include "app/UiState.h"
 #include "design/Color.h"
 #include "design/ContentInsets.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/TransitionEffect.h"
@@ -82,7 +83,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
 
     m_pane = new QWidget(this);
     auto *paneLayout = new QVBoxLayout(m_pane);
-    paneLayout->setContentsMargins(8, 8, 8, 8);
+    paneLayout->setContentsMargins(design::around(design::Space::item));
     auto *list = new common::TopicList(context.design, m_model, QStringLiteral("inboxList"), m_pane);
     m_list = list;
     m_list->viewport()->setAutoFillBackground(true);

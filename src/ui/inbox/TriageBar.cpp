@@ -1,8 +1,10 @@
 #include "ui/inbox/TriageBar.h"
 
 #include "design/AccentPalette.h"
+#include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "ui/common/PillButton.h"
 
@@ -17,12 +19,12 @@ TriageBar::TriageBar(const Environment &env, QWidget *parent) : QWidget(parent)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(5, 5, 5, 5);
-    row->setSpacing(6);
+    row->setSpacing(design::Space::small);
     const AccentState &accent = env.accent;
     for (const Decision decision : Decisions::all()) {
         const bool keep = decision == Decision::keep;
         common::PillButton::Look look;
-        look.font = Theme::systemFont(14, QFont::DemiBold);
+        look.font = design::Type::subheadStrong.font();
         look.height = 38;
         look.padding = 16;
         look.keyCap = Decisions::keyCap(decision);
