@@ -2,7 +2,7 @@
 
 #include "design/AccentPalette.h"
 #include "design/Shapes.h"
-#include "design/Theme.h"
+#include "design/Type.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/core/Log.h"
 
@@ -81,7 +81,7 @@ QImage Notifier::scoreBadge(int score, AccentTheme accent)
     const QRectF square(0, 0, 128, 128);
     const QColor fill = score >= 9 ? design::AccentPalette::fixedColor(accent) : QColor::fromRgbF(0.35f, 0.35f, 0.35f);
     painter.fillPath(design::continuousRoundedRect(square, 30), fill);
-    painter.setFont(design::Theme::displayFont(64));
+    painter.setFont(design::Type::iconFigure.font());
     painter.setPen(Qt::white);
     painter.drawText(square, Qt::AlignCenter, QString::number(score));
     painter.end();

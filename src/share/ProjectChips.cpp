@@ -7,6 +7,7 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "platform/Motion.h"
 
 #include <QFontMetricsF>
@@ -19,12 +20,13 @@ namespace pelko::share {
 
 using design::GalleryColors;
 using design::Theme;
+using design::Type;
 
 namespace {
 
 QFont chipFont()
 {
-    return Theme::systemFont(ProjectChip::textSize, QFont::DemiBold);
+    return design::Type::label.font();
 }
 
 const GalleryColors &green()
@@ -102,8 +104,8 @@ ProjectChips::ProjectChips(const design::Environment &env, const QStringList &pr
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(headingGap);
-    auto *heading = new design::ElidedLabel(tr("Pour quel projet ?"), Theme::systemFont(12, QFont::DemiBold),
-                                            Theme::inkSecondary(), 1, this);
+    auto *heading =
+        new design::ElidedLabel(tr("Pour quel projet ?"), Type::label.font(), Theme::inkSecondary(), 1, this);
     column->addWidget(heading);
     auto *row = new QWidget(this);
     auto *flow = new design::FlowLayout(row);

@@ -23,7 +23,6 @@ public:
     static constexpr qreal padding = 10;
     static constexpr qreal dotSize = 6;
     static constexpr qreal dotGap = 5;
-    static constexpr qreal textSize = 12;
 
     ProjectChip(const design::Environment &env, const QString &name, QWidget *parent = nullptr);
 

@@ -1,16 +1,18 @@
 #include "share/ShareSheet.h"
 
 #include "design/AccentPalette.h"
+#include "design/Button.h"
 #include "design/ElidedLabel.h"
 #include "design/GalleryColors.h"
 #include "design/Mascot.h"
+#include "design/Metrics.h"
 #include "design/MistBackground.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "share/ProjectChips.h"
 #include "share/ShareModel.h"
-#include "share/SheetButton.h"
 #include "share/SymbolView.h"
 #include "share/WhyField.h"
 
@@ -28,6 +30,7 @@ namespace pelko::share {
 
 using design::ElidedLabel;
 using design::Theme;
+using design::Type;
 
 namespace {
 
@@ -82,18 +85,18 @@ ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidge
     m_mascotSlot->setFixedSize(kMascotSize, kMascotFrameHeight);
     m_mascotSlot->installEventFilter(this);
     header->addWidget(m_mascotSlot);
-    header->addSpacing(6);
-    auto *word = new ElidedLabel(QStringLiteral("pelko"), Theme::displayFont(17), Theme::ink(), 1, this);
+    header->addSpacing(design::Space::small);
+    auto *word = new ElidedLabel(QStringLiteral("pelko"), Type::panelTitle.font(), Theme::ink(), 1, this);
     word->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     header->addWidget(word);
-    m_dot = new ElidedLabel(QStringLiteral("."), Theme::displayFont(17),
+    m_dot = new ElidedLabel(QStringLiteral("."), Type::panelTitle.font(),
                             design::AccentPalette::of(env.accent.value()).accent, 1, this);
     m_dot->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     header->addWidget(m_dot);
-    header->addSpacing(12);
+    header->addSpacing(design::Space::row);
     header->addStretch(1);
     auto *caption =
-        new ElidedLabel(tr("À étudier à la prochaine fouille"), Theme::systemFont(12), Theme::inkTertiary(), 1, this);
+        new ElidedLabel(tr("À étudier à la prochaine fouille"), Type::caption.font(), Theme::inkTertiary(), 1, this);
     caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     header->addWidget(caption);
     column->addLayout(header);
@@ -104,18 +107,18 @@ ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidge
     // The item card.
     auto *card = new ItemCard(this);
     auto *cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(12, 12, 12, 12);
-    cardColumn->setSpacing(10);
+    cardColumn->setContentsMargins(design::around(design::Space::row));
+    cardColumn->setSpacing(design::Space::group);
     auto *itemRow = new QHBoxLayout;
-    itemRow->setSpacing(12);
+    itemRow->setSpacing(design::Space::row);
     m_symbol = new SymbolView(QStringLiteral("lightbulb.fill"), 16, 32, amber().dot,
                               SymbolView::Tile{amber().background, 9}, card);
     itemRow->addWidget(m_symbol, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
-    m_title = new ElidedLabel(QString(), Theme::systemFont(14, QFont::DemiBold), Theme::ink(), 2, card);
+    m_title = new ElidedLabel(QString(), Type::subheadStrong.font(), Theme::ink(), 2, card);
     texts->addWidget(m_title);
-    m_site = new ElidedLabel(QString(), Theme::systemFont(11.5), Theme::inkTertiary(), 1, card);
+    m_site = new ElidedLabel(QString(), Type::note.font(), Theme::inkTertiary(), 1, card);
     texts->addWidget(m_site);
     itemRow->addLayout(texts, 1);
     cardColumn->addLayout(itemRow);
@@ -125,7 +128,7 @@ ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidge
     note->setSpacing(5);
     note->addWidget(new SymbolView(QStringLiteral("checkmark.circle.fill"), 11.5, 14, green().foreground, std::nullopt,
                                    m_pageTextNote));
-    note->addWidget(new ElidedLabel(tr("J’ai aussi le texte de la page, tel que tu le vois."), Theme::systemFont(11.5),
+    note->addWidget(new ElidedLabel(tr("J’ai aussi le texte de la page, tel que tu le vois."), Type::note.font(),
                                     green().foreground, 0, m_pageTextNote),
                     1);
     cardColumn->addWidget(m_pageTextNote);
@@ -148,20 +151,15 @@ ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidge
     }
 
     // A failed confirmation.
-    m_error = new ElidedLabel(QString(), Theme::systemFont(12), Theme::danger(), 0, this);
+    m_error = new ElidedLabel(QString(), Type::caption.font(), Theme::danger(), 0, this);
     column->addWidget(m_error);
 
     // The buttons.
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
+    buttons->setSpacing(design::Space::group);
     buttons->addStretch(1);
-    m_cancel = new SheetButton(
-        env, tr("Annuler"), 16, [](const QWidget &w) { return Theme::fill().in(w); },
-        [](const QWidget &w) { return Theme::ink().in(w); }, this);
-    m_add = new SheetButton(
-        env, tr("Ajouter"), 18,
-        [accent = &env.accent](const QWidget &) { return design::AccentPalette::fixedColor(accent->value()); },
-        [](const QWidget &) { return Theme::onAccent(); }, this);
+    m_cancel = new design::Button(env, design::ButtonStyle::sheetCancel(), tr("Annuler"), this);
+    m_add = new design::Button(env, design::ButtonStyle::sheetConfirm(), tr("Ajouter"), this);
     connect(m_cancel, &QAbstractButton::clicked, this, &ShareSheet::cancel);
     connect(m_add, &QAbstractButton::clicked, this, &ShareSheet::confirm);
     buttons->addWidget(m_cancel);

@@ -8,6 +8,7 @@
 namespace pelko {
 
 namespace design {
+class Button;
 class ElidedLabel;
 class Mascot;
 } // namespace design
@@ -16,7 +17,6 @@ namespace share {
 
 class ProjectChips;
 class ShareModel;
-class SheetButton;
 class SymbolView;
 class WhyField;
 
@@ -42,8 +42,8 @@ public:
     bool showsError() const;
     ProjectChips *chips() const { return m_chips; }
     WhyField *whyField() const { return m_why; }
-    SheetButton *addButton() const { return m_add; }
-    SheetButton *cancelButton() const { return m_cancel; }
+    design::Button *addButton() const { return m_add; }
+    design::Button *cancelButton() const { return m_cancel; }
 
 signals:
     void done();
@@ -79,8 +79,8 @@ private:
     WhyField *m_why;
     ProjectChips *m_chips = nullptr;
     design::ElidedLabel *m_error;
-    SheetButton *m_cancel;
-    SheetButton *m_add;
+    design::Button *m_cancel;
+    design::Button *m_add;
     bool m_dragging = false;
 };
 

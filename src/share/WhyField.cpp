@@ -3,6 +3,7 @@
 #include "design/PanelField.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
 
@@ -52,7 +53,7 @@ WhyField::WhyField(const design::Environment &env, QWidget *parent)
                                                                            0.0, [this] { update(); }, this))
 {
     m_editor->setFrameShape(QFrame::NoFrame);
-    m_editor->setFont(design::Theme::systemFont(13));
+    m_editor->setFont(design::Type::body.font());
     m_editor->setTabChangesFocus(true);
     m_editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,7 @@
 
 #include "design/Icons.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,7 +13,6 @@ namespace pelko::widget {
 
 namespace {
 
-constexpr qreal kTextSize = 11;
 constexpr qreal kSymbolSize = 9.5;
 constexpr qreal kSpacing = 4;
 
@@ -21,7 +21,7 @@ constexpr qreal kSpacing = 4;
 NextSearchLine::NextSearchLine(const QString &text, const QString &symbol, bool centred, QWidget *parent)
     : QWidget(parent), m_text(text), m_symbol(symbol), m_centred(centred)
 {
-    setFont(design::Theme::systemFont(kTextSize));
+    setFont(design::Type::footnote.font());
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(text);

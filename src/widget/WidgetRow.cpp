@@ -3,6 +3,7 @@
 #include "design/ScoreBadge.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "widget/FitText.h"
 
 #include <QFontMetricsF>
@@ -15,11 +16,7 @@ namespace pelko::widget {
 namespace {
 
 constexpr qreal kRowSpacing = 9;
-constexpr qreal kTitleSize = 12.5;
-constexpr qreal kDetailSize = 10.5;
 
-constexpr qreal kTileValueSize = 24;
-constexpr qreal kTileCaptionSize = 10.5;
 constexpr qreal kTileValueMinScale = 0.7;
 constexpr qreal kTileCaptionMinScale = 0.8;
 constexpr qreal kTileInsetX = 10;
@@ -29,12 +26,12 @@ constexpr qreal kTileRadius = 12;
 
 QFont titleFont()
 {
-    return design::Theme::systemFont(kTitleSize, QFont::DemiBold);
+    return design::Type::detailStrong.font();
 }
 
 QFont detailFont()
 {
-    return design::Theme::systemFont(kDetailSize);
+    return design::Type::fine.font();
 }
 
 // The font made smaller, down to `minScale` of its size, until `text` fits `width`.
@@ -131,8 +128,8 @@ WidgetTile::WidgetTile(const QString &value, const QString &caption, QWidget *pa
 
 QSize WidgetTile::sizeHint() const
 {
-    const qreal height = QFontMetricsF(design::Theme::displayFont(kTileValueSize)).height() + kTileSpacing +
-        QFontMetricsF(design::Theme::systemFont(kTileCaptionSize)).height() + 2 * kTileInsetY;
+    const qreal height = QFontMetricsF(design::Type::wordmark.font()).height() + kTileSpacing +
+        QFontMetricsF(design::Type::fine.font()).height() + 2 * kTileInsetY;
     return {100, int(std::ceil(height))};
 }
 
@@ -149,10 +146,9 @@ void WidgetTile::paintEvent(QPaintEvent *)
     painter.fillPath(design::continuousRoundedRect(QRectF(rect()), kTileRadius), design::Theme::fill().in(*this));
 
     const qreal inner = width() - 2 * kTileInsetX;
-    const QFont full = design::Theme::displayFont(kTileValueSize);
+    const QFont full = design::Type::wordmark.font();
     const QFont value = shrunkToFit(full, m_value, inner, kTileValueMinScale);
-    const QFont caption =
-        shrunkToFit(design::Theme::systemFont(kTileCaptionSize), m_caption, inner, kTileCaptionMinScale);
+    const QFont caption = shrunkToFit(design::Type::fine.font(), m_caption, inner, kTileCaptionMinScale);
     const qreal valueHeight = QFontMetricsF(full).height();
     // A smaller value keeps its baseline: the caption stays in place.
     const qreal valueTop = kTileInsetY + QFontMetricsF(full).ascent() - QFontMetricsF(value).ascent();

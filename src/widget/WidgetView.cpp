@@ -2,10 +2,12 @@
 
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/MistBackground.h"
 #include "design/ScoreBadge.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/Clock.h"
 #include "widget/FitText.h"
 #include "widget/NextSearchLine.h"
@@ -163,17 +165,18 @@ QWidget *WidgetView::buildStatusColumn(const design::DynamicColor &deep)
     layout->setContentsMargins(0, 2, 0, 0);
     if (status.checkmark) {
         layout->addWidget(new SymbolView(QStringLiteral("checkmark"), 26, deep), 0, Qt::AlignRight);
-        FitText *caption = text(status.caption, Theme::displayFont(16), deep, 2, 0.8);
+        FitText *caption = text(status.caption, design::Type::widgetHeading.font(), deep, 2, 0.8);
         caption->setHorizontalAlignment(Qt::AlignRight);
         layout->addWidget(caption);
     } else {
         const bool count = mode != Mode::weekOpen;
-        FitText *figure = text(status.figure, Theme::displayFont(count ? 44 : 30), deep, 1, 0.6);
+        FitText *figure =
+            text(status.figure, (count ? design::Type::widgetFigure : design::Type::title).font(), deep, 1, 0.6);
         figure->setHorizontalAlignment(Qt::AlignRight);
         layout->addWidget(figure);
         if (count)
             layout->setSpacing(0); // the caption sits close under the big figure
-        FitText *caption = text(status.caption, Theme::systemFont(14, QFont::Bold), Theme::ink(), 1, 0.7);
+        FitText *caption = text(status.caption, design::Type::subheadBold.font(), Theme::ink(), 1, 0.7);
         caption->setHorizontalAlignment(Qt::AlignRight);
         layout->addWidget(caption);
     }
@@ -192,22 +195,21 @@ QWidget *WidgetView::buildSmall()
     auto *top = row(8);
     top->setAlignment(Qt::AlignTop);
     top->addWidget(new WeekRing(m_shown, sleeping(mode), kSmallRing, palette.accent, m_animations), 0, Qt::AlignTop);
-    top->addSpacing(6);
+    top->addSpacing(design::Space::small);
     top->addWidget(buildStatusColumn(palette.deep), 1);
     layout->addLayout(top);
-    layout->addSpacing(6);
+    layout->addSpacing(design::Space::small);
     layout->addStretch(1);
 
     if (mode == Mode::weekOpen) {
-        layout->addWidget(
-            text(WidgetText::tr("Programme fini."), Theme::systemFont(12.5, QFont::DemiBold), Theme::ink()));
-        layout->addSpacing(2);
-        layout->addWidget(text(WidgetText::tr("Compléter ›"), Theme::systemFont(12.5, QFont::Bold), palette.deep));
+        layout->addWidget(text(WidgetText::tr("Programme fini."), design::Type::detailStrong.font(), Theme::ink()));
+        layout->addSpacing(design::Space::lines);
+        layout->addWidget(text(WidgetText::tr("Compléter ›"), design::Type::detailBold.font(), palette.deep));
     } else if (m_shown.toSortCount < 1 && m_shown.programCount < 1) {
         layout->addWidget(text(WidgetText::tr("Je dors jusqu’à la prochaine fouille."),
-                               Theme::systemFont(12.5, QFont::DemiBold), Theme::ink(), 2));
+                               design::Type::detailStrong.font(), Theme::ink(), 2));
         if (QWidget *line = buildNextSearchLine(false, false)) {
-            layout->addSpacing(4);
+            layout->addSpacing(design::Space::tight);
             layout->addWidget(line);
         }
     } else {
@@ -215,16 +217,16 @@ QWidget *WidgetView::buildSmall()
         if (!items.isEmpty()) {
             const WidgetSnapshot::Item &first = items.first();
             if (mode == Mode::planned) {
-                QFont header = Theme::systemFont(10.5, QFont::DemiBold);
+                QFont header = design::Type::fineStrong.font();
                 header.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
                 layout->addWidget(text(WidgetText::tr("À lire ensuite").toUpper(), header, Theme::inkSecondary()));
-                layout->addSpacing(2);
+                layout->addSpacing(design::Space::lines);
             }
-            layout->addWidget(text(first.title, Theme::systemFont(12.5, QFont::Bold), Theme::ink(), 2));
-            layout->addSpacing(4);
+            layout->addWidget(text(first.title, design::Type::detailBold.font(), Theme::ink(), 2));
+            layout->addSpacing(design::Space::tight);
             auto *detail = row(5);
             detail->addWidget(new BadgeView(first, kSmallBadge), 0, Qt::AlignVCenter);
-            detail->addWidget(text(first.detail, Theme::systemFont(10.5), Theme::inkTertiary()), 1, Qt::AlignVCenter);
+            detail->addWidget(text(first.detail, design::Type::fine.font(), Theme::inkTertiary()), 1, Qt::AlignVCenter);
             layout->addLayout(detail);
         }
     }
@@ -241,15 +243,15 @@ QWidget *WidgetView::buildWeekColumn()
     layout->addStretch(1);
     layout->addWidget(new WeekRing(m_shown, sleeping(mode()), kMediumRing, palette.accent, m_animations), 0,
                       Qt::AlignHCenter);
-    layout->addSpacing(4);
-    FitText *caption = text(WidgetText::tr("Ta semaine"), Theme::systemFont(10.5), Theme::inkSecondary(), 0);
+    layout->addSpacing(design::Space::tight);
+    FitText *caption = text(WidgetText::tr("Ta semaine"), design::Type::fine.font(), Theme::inkSecondary(), 0);
     caption->setHorizontalAlignment(Qt::AlignHCenter);
     layout->addWidget(caption);
-    FitText *week = text(m_shown.weekLabel, Theme::systemFont(13, QFont::Bold), Theme::ink(), 1, 0.8);
+    FitText *week = text(m_shown.weekLabel, design::Type::bodyBold.font(), Theme::ink(), 1, 0.8);
     week->setHorizontalAlignment(Qt::AlignHCenter);
     layout->addWidget(week);
     if (QWidget *line = buildNextSearchLine(true, true)) {
-        layout->addSpacing(4);
+        layout->addSpacing(design::Space::tight);
         layout->addWidget(line);
     }
     layout->addStretch(1);
@@ -262,7 +264,7 @@ QWidget *WidgetView::buildListColumn(const design::DynamicColor &deep)
     const Mode mode = this->mode();
     auto *box = new QWidget;
     auto *layout = column(box, kListSpacing);
-    layout->addWidget(text(heading(m_shown, mode), Theme::displayFont(16), deep));
+    layout->addWidget(text(heading(m_shown, mode), design::Type::widgetHeading.font(), deep));
     const QList<WidgetSnapshot::Item> items = listedItems(m_shown);
     if (mode != Mode::weekOpen && !items.isEmpty()) {
         for (const WidgetSnapshot::Item &item : items)
@@ -270,7 +272,7 @@ QWidget *WidgetView::buildListColumn(const design::DynamicColor &deep)
         layout->addStretch(1);
     } else {
         const EmptyStateText empty = emptyState(m_shown, mode);
-        FitText *message = text(empty.text, Theme::systemFont(12.5), Theme::inkSecondary(), 0);
+        FitText *message = text(empty.text, design::Type::detail.font(), Theme::inkSecondary(), 0);
         message->setLineGap(2);
         if (!empty.callToAction.isEmpty())
             message->setEmphasis(empty.callToAction, deep);

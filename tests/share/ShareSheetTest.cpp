@@ -1,4 +1,5 @@
 #include "share/ShareSheet.h"
+#include "design/Button.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "model/Clock.h"
@@ -6,7 +7,6 @@
 #include "platform/core/AppGroup.h"
 #include "share/ProjectChips.h"
 #include "share/ShareModel.h"
-#include "share/SheetButton.h"
 #include "share/WhyField.h"
 #include "support/Await.h"
 #include "support/DesignEnvironment.h"
