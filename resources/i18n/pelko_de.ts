@@ -646,6 +646,41 @@
     </message>
 </context>
 <context>
+    <name>InboxKeys</name>
+    <message>
+        <source>Sujet précédent, suivant</source>
+        <translation>Vorheriges, nächstes Thema</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>Im Programm behalten</translation>
+    </message>
+    <message>
+        <source>Plus tard (réserve)</source>
+        <translation>Später (Reserve)</translation>
+    </message>
+    <message>
+        <source>Pas pour moi</source>
+        <translation>Nicht für mich</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte pour lire</source>
+        <translation>Karte zum Lesen vergrößern</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>Karte verkleinern</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une décision, le sujet suivant s’affiche</source>
+        <translation>%1 oder %2 zum Verkleinern · nach einer Entscheidung erscheint das nächste Thema</translation>
+    </message>
+    <message>
+        <source>%1 pour naviguer · %2 pour agrandir · %3 pour annuler</source>
+        <translation>%1 zum Blättern · %2 zum Vergrößern · %3 zum Rückgängigmachen</translation>
+    </message>
+</context>
+<context>
     <name>Insights</name>
     <message>
         <source>par rapport à la période d’avant</source>
@@ -722,6 +757,61 @@
     <message>
         <source>Année</source>
         <translation>Jahr</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Suppr</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Inser</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Page préc.</source>
+        <translation>Bild↑</translation>
+    </message>
+    <message>
+        <source>Page suiv.</source>
+        <translation>Bild↓</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1114,37 @@
     <message>
         <source>Ça valait le coup ?</source>
         <translation>Hat es sich gelohnt?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramKeys</name>
+    <message>
+        <source>Fait</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Reporter</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>Im Programm behalten</translation>
+    </message>
+    <message>
+        <source>Remettre à trier</source>
+        <translation>Zurück zum Sortieren</translation>
+    </message>
+    <message>
+        <source>Bof, Utile, Pépite</source>
+        <translation>Naja, Nützlich, Perle</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
+        <translation>%1 oder %2 zum Verkleinern · nach einer Aktion erscheint das nächste Thema</translation>
     </message>
 </context>
 <context>
@@ -1504,22 +1625,6 @@
         <source>Espace</source>
         <translation>Leertaste</translation>
     </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Strg</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Maj</source>
-        <translation>Umschalt</translation>
-    </message>
-    <message>
-        <source>Super</source>
-        <translation>Super</translation>
-    </message>
 </context>
 <context>
     <name>ShortcutsSheet</name>
@@ -1528,80 +1633,8 @@
         <translation>Überall</translation>
     </message>
     <message>
-        <source>Ajouter un sujet, depuis n’importe quelle app</source>
-        <translation>Ein Thema hinzufügen, aus jeder App</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Ajouter un sujet</source>
-        <translation>Ein Thema hinzufügen</translation>
-    </message>
-    <message>
-        <source>Aller à une rubrique</source>
-        <translation>Zu einem Bereich gehen</translation>
-    </message>
-    <message>
-        <source>Passer du menu au contenu</source>
-        <translation>Vom Menü zum Inhalt wechseln</translation>
-    </message>
-    <message>
-        <source>Fouiller maintenant</source>
-        <translation>Jetzt suchen</translation>
-    </message>
-    <message>
-        <source>Annuler le dernier tri</source>
-        <translation>Letzte Sortierung rückgängig machen</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>?  ou  Ctrl+/</source>
-        <translation>?  oder  Strg+/</translation>
-    </message>
-    <message>
-        <source>Ces raccourcis</source>
-        <translation>Diese Tastenkürzel</translation>
-    </message>
-    <message>
         <source>À trier</source>
         <translation>Zu sortieren</translation>
-    </message>
-    <message>
-        <source>Sujet précédent, suivant</source>
-        <translation>Vorheriges, nächstes Thema</translation>
-    </message>
-    <message>
-        <source>Garder au programme</source>
-        <translation>Im Programm behalten</translation>
-    </message>
-    <message>
-        <source>Plus tard (réserve)</source>
-        <translation>Später (Reserve)</translation>
-    </message>
-    <message>
-        <source>Pas pour moi</source>
-        <translation>Nicht für mich</translation>
-    </message>
-    <message>
-        <source>Espace</source>
-        <translation>Leertaste</translation>
-    </message>
-    <message>
-        <source>Agrandir la carte pour lire</source>
-        <translation>Karte zum Lesen vergrößern</translation>
-    </message>
-    <message>
-        <source>Échap</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Réduire la carte</source>
-        <translation>Karte verkleinern</translation>
     </message>
     <message>
         <source>Programme</source>
@@ -1612,28 +1645,8 @@
         <translation>In %1 starten oder mit %2 vertiefen</translation>
     </message>
     <message>
-        <source>Fait</source>
-        <translation>Erledigt</translation>
-    </message>
-    <message>
-        <source>Reporter</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
-        <source>Retirer</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
         <source>Réserve et Bibliothèque</source>
         <translation>Reserve und Bibliothek</translation>
-    </message>
-    <message>
-        <source>Remettre à trier</source>
-        <translation>Zurück zum Sortieren</translation>
-    </message>
-    <message>
-        <source>Bof, Utile, Pépite</source>
-        <translation>Naja, Nützlich, Perle</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1834,49 @@
     <message>
         <source>Compléter ma semaine ›</source>
         <translation>Meine Woche auffüllen ›</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Ajouter un sujet, depuis n’importe quelle app</source>
+        <translation>Ein Thema hinzufügen, aus jeder App</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Ajouter un sujet</source>
+        <translation>Ein Thema hinzufügen</translation>
+    </message>
+    <message>
+        <source>Aller à une rubrique</source>
+        <translation>Zu einem Bereich gehen</translation>
+    </message>
+    <message>
+        <source>Passer du menu au contenu</source>
+        <translation>Vom Menü zum Inhalt wechseln</translation>
+    </message>
+    <message>
+        <source>Fouiller maintenant</source>
+        <translation>Jetzt suchen</translation>
+    </message>
+    <message>
+        <source>Annuler le dernier tri</source>
+        <translation>Letzte Sortierung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>%1  ou  %2</source>
+        <translation>%1  oder  %2</translation>
+    </message>
+    <message>
+        <source>Ces raccourcis</source>
+        <translation>Diese Tastenkürzel</translation>
     </message>
 </context>
 <context>
@@ -2639,16 +2695,8 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>pelko öffnen</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Strg+O</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Strg</translation>
     </message>
     <message>
         <source>Un lien vient d’être copié</source>
@@ -2760,6 +2808,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
 <context>
     <name>pelko::ui::common::AppsGrid</name>
     <message>
+        <source>Tes apps et outils</source>
+        <translation>Deine Apps und Tools</translation>
+    </message>
+    <message>
         <source>Le retirer</source>
         <translation>Entfernen</translation>
     </message>
@@ -2774,10 +2826,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>L’écarter</source>
         <translation>Ausschließen</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>Deine Apps und Tools</translation>
     </message>
 </context>
 <context>
@@ -2950,8 +2998,8 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
 <context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>Kopiert · füg es mit Strg+V ein</translation>
+        <source>Copié · colle-le avec %1</source>
+        <translation>Kopiert · füg es mit %1 ein</translation>
     </message>
     <message>
         <source>Approfondir avec Claude</source>
@@ -2976,10 +3024,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>Öffnet das Terminal im Projektordner.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Strg ↩</translation>
     </message>
     <message>
         <source>le terminal ne répond pas.</source>
@@ -3016,6 +3060,14 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
 <context>
     <name>pelko::ui::common::SiteChip</name>
     <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>In meinem Netz (zu Hause, im Büro)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· in deinem Netz</translation>
+    </message>
+    <message>
         <source>Retirer %1</source>
         <translation>%1 entfernen</translation>
     </message>
@@ -3038,14 +3090,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>Diese Seite veröffentlicht ihre Neuigkeiten nicht: Deine KI sucht zuerst darin.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>In meinem Netz (zu Hause, im Büro)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· in deinem Netz</translation>
     </message>
     <message>
         <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
@@ -3233,17 +3277,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::InboxScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une décision, le sujet suivant s’affiche</source>
-        <translation>Leertaste oder Esc zum Verkleinern · nach einer Entscheidung erscheint das nächste Thema</translation>
-    </message>
-    <message>
-        <source>↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler</source>
-        <translation>↑ ↓ zum Blättern · Leertaste zum Vergrößern · Strg+Z zum Rückgängigmachen</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
@@ -3317,12 +3350,12 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Bereiche</translation>
     </message>
     <message>
-        <source>Réglages (Ctrl+,)</source>
-        <translation>Einstellungen (Strg+,)</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Réglages (%1)</source>
+        <translation>Einstellungen (%1)</translation>
     </message>
 </context>
 <context>
@@ -3393,13 +3426,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     </message>
 </context>
 <context>
-    <name>pelko::ui::program::ProgramScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Leertaste oder Esc zum Verkleinern · nach einer Aktion erscheint das nächste Thema</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::program::ProgramTimeline</name>
     <message>
         <source>Fin du programme · %1 de marge</source>
@@ -3408,13 +3434,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>SEMAINE PROCHAINE</source>
         <translation>NÄCHSTE WOCHE</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::program::ShelfScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Leertaste oder Esc zum Verkleinern · nach einer Aktion erscheint das nächste Thema</translation>
     </message>
 </context>
 <context>
@@ -3623,20 +3642,16 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Fermer (Échap)</source>
-        <translation>Schließen (Esc)</translation>
-    </message>
-    <message>
         <source>Fermer</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fermer (%1)</source>
+        <translation>Schließen (%1)</translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
-    <message>
-        <source>Raccourci de capture</source>
-        <translation>Tastenkürzel zum Erfassen</translation>
-    </message>
     <message>
         <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
         <translation>%1 ist schon von einer anderen App belegt: Dein Tastenkürzel bleibt %2.</translation>
@@ -3648,6 +3663,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Tape ton raccourci…</source>
         <translation>Drück dein Tastenkürzel…</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture : %1</source>
+        <translation>Tastenkürzel zum Erfassen: %1</translation>
     </message>
 </context>
 <context>

@@ -646,6 +646,41 @@
     </message>
 </context>
 <context>
+    <name>InboxKeys</name>
+    <message>
+        <source>Sujet précédent, suivant</source>
+        <translation>Previous, next topic</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>Keep in the program</translation>
+    </message>
+    <message>
+        <source>Plus tard (réserve)</source>
+        <translation>Later (reserve)</translation>
+    </message>
+    <message>
+        <source>Pas pour moi</source>
+        <translation>Not for me</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte pour lire</source>
+        <translation>Enlarge the card to read</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>Shrink the card</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une décision, le sujet suivant s’affiche</source>
+        <translation>%1 or %2 to shrink · after a decision, the next topic shows</translation>
+    </message>
+    <message>
+        <source>%1 pour naviguer · %2 pour agrandir · %3 pour annuler</source>
+        <translation>%1 to move · %2 to enlarge · %3 to undo</translation>
+    </message>
+</context>
+<context>
     <name>Insights</name>
     <message>
         <source>par rapport à la période d’avant</source>
@@ -722,6 +757,61 @@
     <message>
         <source>Année</source>
         <translation>Year</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Suppr</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Inser</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Page préc.</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>Page suiv.</source>
+        <translation>PgDn</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1114,37 @@
     <message>
         <source>Ça valait le coup ?</source>
         <translation>Was it worth it?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramKeys</name>
+    <message>
+        <source>Fait</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Reporter</source>
+        <translation>Postpone</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>Keep in the program</translation>
+    </message>
+    <message>
+        <source>Remettre à trier</source>
+        <translation>Back to sorting</translation>
+    </message>
+    <message>
+        <source>Bof, Utile, Pépite</source>
+        <translation>Meh, Useful, Gem</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
+        <translation>%1 or %2 to shrink · after an action, the next topic shows</translation>
     </message>
 </context>
 <context>
@@ -1504,22 +1625,6 @@
         <source>Espace</source>
         <translation>Space</translation>
     </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Maj</source>
-        <translation>Shift</translation>
-    </message>
-    <message>
-        <source>Super</source>
-        <translation>Super</translation>
-    </message>
 </context>
 <context>
     <name>ShortcutsSheet</name>
@@ -1528,80 +1633,8 @@
         <translation>Anywhere</translation>
     </message>
     <message>
-        <source>Ajouter un sujet, depuis n’importe quelle app</source>
-        <translation>Add a topic, from any app</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Ajouter un sujet</source>
-        <translation>Add a topic</translation>
-    </message>
-    <message>
-        <source>Aller à une rubrique</source>
-        <translation>Go to a section</translation>
-    </message>
-    <message>
-        <source>Passer du menu au contenu</source>
-        <translation>Move from the menu to the content</translation>
-    </message>
-    <message>
-        <source>Fouiller maintenant</source>
-        <translation>Search now</translation>
-    </message>
-    <message>
-        <source>Annuler le dernier tri</source>
-        <translation>Undo the last sort</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>?  ou  Ctrl+/</source>
-        <translation>?  or  Ctrl+/</translation>
-    </message>
-    <message>
-        <source>Ces raccourcis</source>
-        <translation>These shortcuts</translation>
-    </message>
-    <message>
         <source>À trier</source>
         <translation>To sort</translation>
-    </message>
-    <message>
-        <source>Sujet précédent, suivant</source>
-        <translation>Previous, next topic</translation>
-    </message>
-    <message>
-        <source>Garder au programme</source>
-        <translation>Keep in the program</translation>
-    </message>
-    <message>
-        <source>Plus tard (réserve)</source>
-        <translation>Later (reserve)</translation>
-    </message>
-    <message>
-        <source>Pas pour moi</source>
-        <translation>Not for me</translation>
-    </message>
-    <message>
-        <source>Espace</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>Agrandir la carte pour lire</source>
-        <translation>Enlarge the card to read</translation>
-    </message>
-    <message>
-        <source>Échap</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Réduire la carte</source>
-        <translation>Shrink the card</translation>
     </message>
     <message>
         <source>Programme</source>
@@ -1612,28 +1645,8 @@
         <translation>Start in %1 or dig deeper with %2</translation>
     </message>
     <message>
-        <source>Fait</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>Reporter</source>
-        <translation>Postpone</translation>
-    </message>
-    <message>
-        <source>Retirer</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
         <source>Réserve et Bibliothèque</source>
         <translation>Reserve and Library</translation>
-    </message>
-    <message>
-        <source>Remettre à trier</source>
-        <translation>Back to sorting</translation>
-    </message>
-    <message>
-        <source>Bof, Utile, Pépite</source>
-        <translation>Meh, Useful, Gem</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1834,49 @@
     <message>
         <source>Compléter ma semaine ›</source>
         <translation>Fill my week ›</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Ajouter un sujet, depuis n’importe quelle app</source>
+        <translation>Add a topic, from any app</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Ajouter un sujet</source>
+        <translation>Add a topic</translation>
+    </message>
+    <message>
+        <source>Aller à une rubrique</source>
+        <translation>Go to a section</translation>
+    </message>
+    <message>
+        <source>Passer du menu au contenu</source>
+        <translation>Move from the menu to the content</translation>
+    </message>
+    <message>
+        <source>Fouiller maintenant</source>
+        <translation>Search now</translation>
+    </message>
+    <message>
+        <source>Annuler le dernier tri</source>
+        <translation>Undo the last sort</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>%1  ou  %2</source>
+        <translation>%1  or  %2</translation>
+    </message>
+    <message>
+        <source>Ces raccourcis</source>
+        <translation>These shortcuts</translation>
     </message>
 </context>
 <context>
@@ -2639,16 +2695,8 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Open pelko</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Un lien vient d’être copié</source>
@@ -2760,6 +2808,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
 <context>
     <name>pelko::ui::common::AppsGrid</name>
     <message>
+        <source>Tes apps et outils</source>
+        <translation>Your apps and tools</translation>
+    </message>
+    <message>
         <source>Le retirer</source>
         <translation>Remove it</translation>
     </message>
@@ -2774,10 +2826,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>L’écarter</source>
         <translation>Leave it out</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>Your apps and tools</translation>
     </message>
 </context>
 <context>
@@ -2950,8 +2998,8 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
 <context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>Copied · paste it with Ctrl+V</translation>
+        <source>Copié · colle-le avec %1</source>
+        <translation>Copied · paste it with %1</translation>
     </message>
     <message>
         <source>Approfondir avec Claude</source>
@@ -2976,10 +3024,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>Opens the terminal in the project’s folder.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
     </message>
     <message>
         <source>le terminal ne répond pas.</source>
@@ -3016,6 +3060,14 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
 <context>
     <name>pelko::ui::common::SiteChip</name>
     <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>On my network (at home, at work)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· on your network</translation>
+    </message>
+    <message>
         <source>Retirer %1</source>
         <translation>Remove %1</translation>
     </message>
@@ -3038,14 +3090,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>This site doesn’t publish what’s new: your AI searches it first.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>On my network (at home, at work)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· on your network</translation>
     </message>
     <message>
         <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
@@ -3233,17 +3277,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::InboxScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une décision, le sujet suivant s’affiche</source>
-        <translation>Space or Esc to shrink · after a decision, the next topic shows</translation>
-    </message>
-    <message>
-        <source>↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler</source>
-        <translation>↑ ↓ to move · Space to enlarge · Ctrl+Z to undo</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
@@ -3317,12 +3350,12 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Sections</translation>
     </message>
     <message>
-        <source>Réglages (Ctrl+,)</source>
-        <translation>Settings (Ctrl+,)</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Réglages (%1)</source>
+        <translation>Settings (%1)</translation>
     </message>
 </context>
 <context>
@@ -3393,13 +3426,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
-    <name>pelko::ui::program::ProgramScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Space or Esc to shrink · after an action, the next topic shows</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::program::ProgramTimeline</name>
     <message>
         <source>Fin du programme · %1 de marge</source>
@@ -3408,13 +3434,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>SEMAINE PROCHAINE</source>
         <translation>NEXT WEEK</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::program::ShelfScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Space or Esc to shrink · after an action, the next topic shows</translation>
     </message>
 </context>
 <context>
@@ -3623,20 +3642,16 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Settings</translation>
     </message>
     <message>
-        <source>Fermer (Échap)</source>
-        <translation>Close (Esc)</translation>
-    </message>
-    <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fermer (%1)</source>
+        <translation>Close (%1)</translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
-    <message>
-        <source>Raccourci de capture</source>
-        <translation>Capture shortcut</translation>
-    </message>
     <message>
         <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
         <translation>%1 is already taken by another app: your shortcut stays %2.</translation>
@@ -3648,6 +3663,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Tape ton raccourci…</source>
         <translation>Type your shortcut…</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture : %1</source>
+        <translation>Capture shortcut: %1</translation>
     </message>
 </context>
 <context>

@@ -646,6 +646,41 @@
     </message>
 </context>
 <context>
+    <name>InboxKeys</name>
+    <message>
+        <source>Sujet précédent, suivant</source>
+        <translation>Tema anterior, siguiente</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>Guardar en el programa</translation>
+    </message>
+    <message>
+        <source>Plus tard (réserve)</source>
+        <translation>Más tarde (reserva)</translation>
+    </message>
+    <message>
+        <source>Pas pour moi</source>
+        <translation>No es para mí</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte pour lire</source>
+        <translation>Ampliar la tarjeta para leer</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>Reducir la tarjeta</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une décision, le sujet suivant s’affiche</source>
+        <translation>%1 o %2 para reducir · tras una decisión, aparece el tema siguiente</translation>
+    </message>
+    <message>
+        <source>%1 pour naviguer · %2 pour agrandir · %3 pour annuler</source>
+        <translation>%1 para navegar · %2 para ampliar · %3 para deshacer</translation>
+    </message>
+</context>
+<context>
     <name>Insights</name>
     <message>
         <source>par rapport à la période d’avant</source>
@@ -722,6 +757,61 @@
     <message>
         <source>Année</source>
         <translation>Año</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Suppr</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>Inser</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Page préc.</source>
+        <translation>RePág</translation>
+    </message>
+    <message>
+        <source>Page suiv.</source>
+        <translation>AvPág</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1114,37 @@
     <message>
         <source>Ça valait le coup ?</source>
         <translation>¿Mereció la pena?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramKeys</name>
+    <message>
+        <source>Fait</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Reporter</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>Guardar en el programa</translation>
+    </message>
+    <message>
+        <source>Remettre à trier</source>
+        <translation>Volver a clasificar</translation>
+    </message>
+    <message>
+        <source>Bof, Utile, Pépite</source>
+        <translation>Meh, Útil, Joya</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
+        <translation>%1 o %2 para reducir · tras una acción, aparece el tema siguiente</translation>
     </message>
 </context>
 <context>
@@ -1504,22 +1625,6 @@
         <source>Espace</source>
         <translation>Espacio</translation>
     </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Maj</source>
-        <translation>Mayús</translation>
-    </message>
-    <message>
-        <source>Super</source>
-        <translation>Super</translation>
-    </message>
 </context>
 <context>
     <name>ShortcutsSheet</name>
@@ -1528,80 +1633,8 @@
         <translation>En todas partes</translation>
     </message>
     <message>
-        <source>Ajouter un sujet, depuis n’importe quelle app</source>
-        <translation>Añadir un tema, desde cualquier app</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Ajouter un sujet</source>
-        <translation>Añadir un tema</translation>
-    </message>
-    <message>
-        <source>Aller à une rubrique</source>
-        <translation>Ir a una sección</translation>
-    </message>
-    <message>
-        <source>Passer du menu au contenu</source>
-        <translation>Pasar del menú al contenido</translation>
-    </message>
-    <message>
-        <source>Fouiller maintenant</source>
-        <translation>Buscar ahora</translation>
-    </message>
-    <message>
-        <source>Annuler le dernier tri</source>
-        <translation>Deshacer la última clasificación</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>?  ou  Ctrl+/</source>
-        <translation>?  o  Ctrl+/</translation>
-    </message>
-    <message>
-        <source>Ces raccourcis</source>
-        <translation>Estos atajos</translation>
-    </message>
-    <message>
         <source>À trier</source>
         <translation>Por clasificar</translation>
-    </message>
-    <message>
-        <source>Sujet précédent, suivant</source>
-        <translation>Tema anterior, siguiente</translation>
-    </message>
-    <message>
-        <source>Garder au programme</source>
-        <translation>Guardar en el programa</translation>
-    </message>
-    <message>
-        <source>Plus tard (réserve)</source>
-        <translation>Más tarde (reserva)</translation>
-    </message>
-    <message>
-        <source>Pas pour moi</source>
-        <translation>No es para mí</translation>
-    </message>
-    <message>
-        <source>Espace</source>
-        <translation>Espacio</translation>
-    </message>
-    <message>
-        <source>Agrandir la carte pour lire</source>
-        <translation>Ampliar la tarjeta para leer</translation>
-    </message>
-    <message>
-        <source>Échap</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Réduire la carte</source>
-        <translation>Reducir la tarjeta</translation>
     </message>
     <message>
         <source>Programme</source>
@@ -1612,28 +1645,8 @@
         <translation>Lanzar en %1 o profundizar con %2</translation>
     </message>
     <message>
-        <source>Fait</source>
-        <translation>Hecho</translation>
-    </message>
-    <message>
-        <source>Reporter</source>
-        <translation>Posponer</translation>
-    </message>
-    <message>
-        <source>Retirer</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
         <source>Réserve et Bibliothèque</source>
         <translation>Reserva y Biblioteca</translation>
-    </message>
-    <message>
-        <source>Remettre à trier</source>
-        <translation>Volver a clasificar</translation>
-    </message>
-    <message>
-        <source>Bof, Utile, Pépite</source>
-        <translation>Meh, Útil, Joya</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1834,49 @@
     <message>
         <source>Compléter ma semaine ›</source>
         <translation>Completar mi semana ›</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Ajouter un sujet, depuis n’importe quelle app</source>
+        <translation>Añadir un tema, desde cualquier app</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Ajouter un sujet</source>
+        <translation>Añadir un tema</translation>
+    </message>
+    <message>
+        <source>Aller à une rubrique</source>
+        <translation>Ir a una sección</translation>
+    </message>
+    <message>
+        <source>Passer du menu au contenu</source>
+        <translation>Pasar del menú al contenido</translation>
+    </message>
+    <message>
+        <source>Fouiller maintenant</source>
+        <translation>Buscar ahora</translation>
+    </message>
+    <message>
+        <source>Annuler le dernier tri</source>
+        <translation>Deshacer la última clasificación</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>%1  ou  %2</source>
+        <translation>%1  o  %2</translation>
+    </message>
+    <message>
+        <source>Ces raccourcis</source>
+        <translation>Estos atajos</translation>
     </message>
 </context>
 <context>
@@ -2639,16 +2695,8 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Abrir pelko</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Un lien vient d’être copié</source>
@@ -2760,6 +2808,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
 <context>
     <name>pelko::ui::common::AppsGrid</name>
     <message>
+        <source>Tes apps et outils</source>
+        <translation>Tus apps y herramientas</translation>
+    </message>
+    <message>
         <source>Le retirer</source>
         <translation>Quitarla</translation>
     </message>
@@ -2774,10 +2826,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>L’écarter</source>
         <translation>Descartarla</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>Tus apps y herramientas</translation>
     </message>
 </context>
 <context>
@@ -2950,8 +2998,8 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
 <context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>Copiado · pégalo con Ctrl+V</translation>
+        <source>Copié · colle-le avec %1</source>
+        <translation>Copiado · pégalo con %1</translation>
     </message>
     <message>
         <source>Approfondir avec Claude</source>
@@ -2976,10 +3024,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>Abre la terminal en la carpeta del proyecto.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
     </message>
     <message>
         <source>le terminal ne répond pas.</source>
@@ -3016,6 +3060,14 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
 <context>
     <name>pelko::ui::common::SiteChip</name>
     <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>En mi red (en casa, en la oficina)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· en tu red</translation>
+    </message>
+    <message>
         <source>Retirer %1</source>
         <translation>Quitar %1</translation>
     </message>
@@ -3038,14 +3090,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>Este sitio no publica sus novedades: tu IA busca dentro primero.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>En mi red (en casa, en la oficina)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· en tu red</translation>
     </message>
     <message>
         <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
@@ -3233,17 +3277,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::InboxScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une décision, le sujet suivant s’affiche</source>
-        <translation>Espacio o Esc para reducir · tras una decisión, aparece el tema siguiente</translation>
-    </message>
-    <message>
-        <source>↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler</source>
-        <translation>↑ ↓ para navegar · Espacio para ampliar · Ctrl+Z para deshacer</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
@@ -3317,12 +3350,12 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Secciones</translation>
     </message>
     <message>
-        <source>Réglages (Ctrl+,)</source>
-        <translation>Ajustes (Ctrl+,)</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Réglages (%1)</source>
+        <translation>Ajustes (%1)</translation>
     </message>
 </context>
 <context>
@@ -3393,13 +3426,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     </message>
 </context>
 <context>
-    <name>pelko::ui::program::ProgramScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Espacio o Esc para reducir · tras una acción, aparece el tema siguiente</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::program::ProgramTimeline</name>
     <message>
         <source>Fin du programme · %1 de marge</source>
@@ -3408,13 +3434,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>SEMAINE PROCHAINE</source>
         <translation>LA SEMANA QUE VIENE</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::program::ShelfScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Espacio o Esc para reducir · tras una acción, aparece el tema siguiente</translation>
     </message>
 </context>
 <context>
@@ -3623,20 +3642,16 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Ajustes</translation>
     </message>
     <message>
-        <source>Fermer (Échap)</source>
-        <translation>Cerrar (Esc)</translation>
-    </message>
-    <message>
         <source>Fermer</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Fermer (%1)</source>
+        <translation>Cerrar (%1)</translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
-    <message>
-        <source>Raccourci de capture</source>
-        <translation>Atajo de captura</translation>
-    </message>
     <message>
         <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
         <translation>%1 ya lo usa otra app: tu atajo sigue siendo %2.</translation>
@@ -3648,6 +3663,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Tape ton raccourci…</source>
         <translation>Pulsa tu atajo…</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture : %1</source>
+        <translation>Atajo de captura: %1</translation>
     </message>
 </context>
 <context>

@@ -646,6 +646,41 @@
     </message>
 </context>
 <context>
+    <name>InboxKeys</name>
+    <message>
+        <source>Sujet précédent, suivant</source>
+        <translation>Argomento precedente, successivo</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>Tieni nel programma</translation>
+    </message>
+    <message>
+        <source>Plus tard (réserve)</source>
+        <translation>Più tardi (riserva)</translation>
+    </message>
+    <message>
+        <source>Pas pour moi</source>
+        <translation>Non fa per me</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte pour lire</source>
+        <translation>Ingrandisci la scheda per leggere</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>Riduci la scheda</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une décision, le sujet suivant s’affiche</source>
+        <translation>%1 o %2 per ridurre · dopo una decisione, appare l’argomento successivo</translation>
+    </message>
+    <message>
+        <source>%1 pour naviguer · %2 pour agrandir · %3 pour annuler</source>
+        <translation>%1 per navigare · %2 per ingrandire · %3 per annullare</translation>
+    </message>
+</context>
+<context>
     <name>Insights</name>
     <message>
         <source>par rapport à la période d’avant</source>
@@ -722,6 +757,61 @@
     <message>
         <source>Année</source>
         <translation>Anno</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Suppr</source>
+        <translation>Canc</translation>
+    </message>
+    <message>
+        <source>Inser</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Page préc.</source>
+        <translation>PgSu</translation>
+    </message>
+    <message>
+        <source>Page suiv.</source>
+        <translation>PgGiù</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1114,37 @@
     <message>
         <source>Ça valait le coup ?</source>
         <translation>Ne valeva la pena?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramKeys</name>
+    <message>
+        <source>Fait</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Reporter</source>
+        <translation>Rimanda</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>Tieni nel programma</translation>
+    </message>
+    <message>
+        <source>Remettre à trier</source>
+        <translation>Rimetti da smistare</translation>
+    </message>
+    <message>
+        <source>Bof, Utile, Pépite</source>
+        <translation>Mah, Utile, Chicca</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
+        <translation>%1 o %2 per ridurre · dopo un’azione, appare l’argomento successivo</translation>
     </message>
 </context>
 <context>
@@ -1504,22 +1625,6 @@
         <source>Espace</source>
         <translation>Spazio</translation>
     </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Maj</source>
-        <translation>Maiusc</translation>
-    </message>
-    <message>
-        <source>Super</source>
-        <translation>Super</translation>
-    </message>
 </context>
 <context>
     <name>ShortcutsSheet</name>
@@ -1528,80 +1633,8 @@
         <translation>Ovunque</translation>
     </message>
     <message>
-        <source>Ajouter un sujet, depuis n’importe quelle app</source>
-        <translation>Aggiungi un argomento, da qualsiasi app</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Ajouter un sujet</source>
-        <translation>Aggiungi un argomento</translation>
-    </message>
-    <message>
-        <source>Aller à une rubrique</source>
-        <translation>Vai a una sezione</translation>
-    </message>
-    <message>
-        <source>Passer du menu au contenu</source>
-        <translation>Passa dal menu al contenuto</translation>
-    </message>
-    <message>
-        <source>Fouiller maintenant</source>
-        <translation>Cerca ora</translation>
-    </message>
-    <message>
-        <source>Annuler le dernier tri</source>
-        <translation>Annulla l’ultimo smistamento</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>?  ou  Ctrl+/</source>
-        <translation>?  o  Ctrl+/</translation>
-    </message>
-    <message>
-        <source>Ces raccourcis</source>
-        <translation>Queste scorciatoie</translation>
-    </message>
-    <message>
         <source>À trier</source>
         <translation>Da smistare</translation>
-    </message>
-    <message>
-        <source>Sujet précédent, suivant</source>
-        <translation>Argomento precedente, successivo</translation>
-    </message>
-    <message>
-        <source>Garder au programme</source>
-        <translation>Tieni nel programma</translation>
-    </message>
-    <message>
-        <source>Plus tard (réserve)</source>
-        <translation>Più tardi (riserva)</translation>
-    </message>
-    <message>
-        <source>Pas pour moi</source>
-        <translation>Non fa per me</translation>
-    </message>
-    <message>
-        <source>Espace</source>
-        <translation>Spazio</translation>
-    </message>
-    <message>
-        <source>Agrandir la carte pour lire</source>
-        <translation>Ingrandisci la scheda per leggere</translation>
-    </message>
-    <message>
-        <source>Échap</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Réduire la carte</source>
-        <translation>Riduci la scheda</translation>
     </message>
     <message>
         <source>Programme</source>
@@ -1612,28 +1645,8 @@
         <translation>Avvia in %1 o approfondisci con %2</translation>
     </message>
     <message>
-        <source>Fait</source>
-        <translation>Fatto</translation>
-    </message>
-    <message>
-        <source>Reporter</source>
-        <translation>Rimanda</translation>
-    </message>
-    <message>
-        <source>Retirer</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
         <source>Réserve et Bibliothèque</source>
         <translation>Riserva e Biblioteca</translation>
-    </message>
-    <message>
-        <source>Remettre à trier</source>
-        <translation>Rimetti da smistare</translation>
-    </message>
-    <message>
-        <source>Bof, Utile, Pépite</source>
-        <translation>Mah, Utile, Chicca</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1834,49 @@
     <message>
         <source>Compléter ma semaine ›</source>
         <translation>Completa la mia settimana ›</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Ajouter un sujet, depuis n’importe quelle app</source>
+        <translation>Aggiungi un argomento, da qualsiasi app</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Ajouter un sujet</source>
+        <translation>Aggiungi un argomento</translation>
+    </message>
+    <message>
+        <source>Aller à une rubrique</source>
+        <translation>Vai a una sezione</translation>
+    </message>
+    <message>
+        <source>Passer du menu au contenu</source>
+        <translation>Passa dal menu al contenuto</translation>
+    </message>
+    <message>
+        <source>Fouiller maintenant</source>
+        <translation>Cerca ora</translation>
+    </message>
+    <message>
+        <source>Annuler le dernier tri</source>
+        <translation>Annulla l’ultimo smistamento</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>%1  ou  %2</source>
+        <translation>%1  o  %2</translation>
+    </message>
+    <message>
+        <source>Ces raccourcis</source>
+        <translation>Queste scorciatoie</translation>
     </message>
 </context>
 <context>
@@ -2639,16 +2695,8 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Apri pelko</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Un lien vient d’être copié</source>
@@ -2760,6 +2808,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
 <context>
     <name>pelko::ui::common::AppsGrid</name>
     <message>
+        <source>Tes apps et outils</source>
+        <translation>Le tue app e i tuoi strumenti</translation>
+    </message>
+    <message>
         <source>Le retirer</source>
         <translation>Rimuovilo</translation>
     </message>
@@ -2774,10 +2826,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>L’écarter</source>
         <translation>Escludilo</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>Le tue app e i tuoi strumenti</translation>
     </message>
 </context>
 <context>
@@ -2950,8 +2998,8 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
 <context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>Copiato · incollalo con Ctrl+V</translation>
+        <source>Copié · colle-le avec %1</source>
+        <translation>Copiato · incollalo con %1</translation>
     </message>
     <message>
         <source>Approfondir avec Claude</source>
@@ -2976,10 +3024,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>Apre il terminale nella cartella del progetto.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
     </message>
     <message>
         <source>le terminal ne répond pas.</source>
@@ -3016,6 +3060,14 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
 <context>
     <name>pelko::ui::common::SiteChip</name>
     <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>Sulla mia rete (a casa, in ufficio)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· sulla tua rete</translation>
+    </message>
+    <message>
         <source>Retirer %1</source>
         <translation>Rimuovi %1</translation>
     </message>
@@ -3038,14 +3090,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>Questo sito non pubblica le sue novità: la tua IA ci cerca dentro per prima.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>Sulla mia rete (a casa, in ufficio)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· sulla tua rete</translation>
     </message>
     <message>
         <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
@@ -3233,17 +3277,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::InboxScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une décision, le sujet suivant s’affiche</source>
-        <translation>Spazio o Esc per ridurre · dopo una decisione, appare l’argomento successivo</translation>
-    </message>
-    <message>
-        <source>↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler</source>
-        <translation>↑ ↓ per navigare · Spazio per ingrandire · Ctrl+Z per annullare</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
@@ -3317,12 +3350,12 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Sezioni</translation>
     </message>
     <message>
-        <source>Réglages (Ctrl+,)</source>
-        <translation>Impostazioni (Ctrl+,)</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Réglages (%1)</source>
+        <translation>Impostazioni (%1)</translation>
     </message>
 </context>
 <context>
@@ -3393,13 +3426,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::program::ProgramScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Spazio o Esc per ridurre · dopo un’azione, appare l’argomento successivo</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::program::ProgramTimeline</name>
     <message>
         <source>Fin du programme · %1 de marge</source>
@@ -3408,13 +3434,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>SEMAINE PROCHAINE</source>
         <translation>SETTIMANA PROSSIMA</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::program::ShelfScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Spazio o Esc per ridurre · dopo un’azione, appare l’argomento successivo</translation>
     </message>
 </context>
 <context>
@@ -3623,20 +3642,16 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <source>Fermer (Échap)</source>
-        <translation>Chiudi (Esc)</translation>
-    </message>
-    <message>
         <source>Fermer</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Fermer (%1)</source>
+        <translation>Chiudi (%1)</translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
-    <message>
-        <source>Raccourci de capture</source>
-        <translation>Scorciatoia di cattura</translation>
-    </message>
     <message>
         <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
         <translation>%1 è già usata da un’altra app: la tua scorciatoia resta %2.</translation>
@@ -3648,6 +3663,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Tape ton raccourci…</source>
         <translation>Premi la tua scorciatoia…</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture : %1</source>
+        <translation>Scorciatoia di cattura: %1</translation>
     </message>
 </context>
 <context>

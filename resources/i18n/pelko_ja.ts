@@ -642,6 +642,41 @@
     </message>
 </context>
 <context>
+    <name>InboxKeys</name>
+    <message>
+        <source>Sujet précédent, suivant</source>
+        <translation>前のトピック、次のトピック</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>プログラムに残す</translation>
+    </message>
+    <message>
+        <source>Plus tard (réserve)</source>
+        <translation>あとで（リザーブ）</translation>
+    </message>
+    <message>
+        <source>Pas pour moi</source>
+        <translation>自分向きじゃない</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte pour lire</source>
+        <translation>カードを広げて読む</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>カードを縮める</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une décision, le sujet suivant s’affiche</source>
+        <translation>%1 か %2 で縮める · 判断すると次のトピックが出るよ</translation>
+    </message>
+    <message>
+        <source>%1 pour naviguer · %2 pour agrandir · %3 pour annuler</source>
+        <translation>%1 で移動 · %2 で広げる · %3 で取り消し</translation>
+    </message>
+</context>
+<context>
     <name>Insights</name>
     <message>
         <source>par rapport à la période d’avant</source>
@@ -718,6 +753,61 @@
     <message>
         <source>Année</source>
         <translation>年</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Suppr</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Inser</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Page préc.</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>Page suiv.</source>
+        <translation>PgDn</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1110,37 @@
     <message>
         <source>Ça valait le coup ?</source>
         <translation>価値はあった？</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramKeys</name>
+    <message>
+        <source>Fait</source>
+        <translation>済み</translation>
+    </message>
+    <message>
+        <source>Reporter</source>
+        <translation>延期</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>プログラムに残す</translation>
+    </message>
+    <message>
+        <source>Remettre à trier</source>
+        <translation>仕分けに戻す</translation>
+    </message>
+    <message>
+        <source>Bof, Utile, Pépite</source>
+        <translation>いまいち、役立つ、逸品</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
+        <translation>%1 か %2 で縮める · 操作すると次のトピックが出るよ</translation>
     </message>
 </context>
 <context>
@@ -1497,22 +1618,6 @@
         <source>Espace</source>
         <translation>Space</translation>
     </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Maj</source>
-        <translation>Shift</translation>
-    </message>
-    <message>
-        <source>Super</source>
-        <translation>Super</translation>
-    </message>
 </context>
 <context>
     <name>ShortcutsSheet</name>
@@ -1521,80 +1626,8 @@
         <translation>どこでも</translation>
     </message>
     <message>
-        <source>Ajouter un sujet, depuis n’importe quelle app</source>
-        <translation>どのアプリからでもトピックを追加</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>Ajouter un sujet</source>
-        <translation>トピックを追加</translation>
-    </message>
-    <message>
-        <source>Aller à une rubrique</source>
-        <translation>セクションへ移動</translation>
-    </message>
-    <message>
-        <source>Passer du menu au contenu</source>
-        <translation>メニューとコンテンツを行き来</translation>
-    </message>
-    <message>
-        <source>Fouiller maintenant</source>
-        <translation>今すぐ探す</translation>
-    </message>
-    <message>
-        <source>Annuler le dernier tri</source>
-        <translation>最後の仕分けを取り消す</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>?  ou  Ctrl+/</source>
-        <translation>?  または  Ctrl+/</translation>
-    </message>
-    <message>
-        <source>Ces raccourcis</source>
-        <translation>このショートカット</translation>
-    </message>
-    <message>
         <source>À trier</source>
         <translation>未仕分け</translation>
-    </message>
-    <message>
-        <source>Sujet précédent, suivant</source>
-        <translation>前のトピック、次のトピック</translation>
-    </message>
-    <message>
-        <source>Garder au programme</source>
-        <translation>プログラムに残す</translation>
-    </message>
-    <message>
-        <source>Plus tard (réserve)</source>
-        <translation>あとで（リザーブ）</translation>
-    </message>
-    <message>
-        <source>Pas pour moi</source>
-        <translation>自分向きじゃない</translation>
-    </message>
-    <message>
-        <source>Espace</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>Agrandir la carte pour lire</source>
-        <translation>カードを広げて読む</translation>
-    </message>
-    <message>
-        <source>Échap</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Réduire la carte</source>
-        <translation>カードを縮める</translation>
     </message>
     <message>
         <source>Programme</source>
@@ -1605,28 +1638,8 @@
         <translation>%1 で始めるか、%2 で深掘り</translation>
     </message>
     <message>
-        <source>Fait</source>
-        <translation>済み</translation>
-    </message>
-    <message>
-        <source>Reporter</source>
-        <translation>延期</translation>
-    </message>
-    <message>
-        <source>Retirer</source>
-        <translation>削除</translation>
-    </message>
-    <message>
         <source>Réserve et Bibliothèque</source>
         <translation>リザーブとライブラリ</translation>
-    </message>
-    <message>
-        <source>Remettre à trier</source>
-        <translation>仕分けに戻す</translation>
-    </message>
-    <message>
-        <source>Bof, Utile, Pépite</source>
-        <translation>いまいち、役立つ、逸品</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +1827,49 @@
     <message>
         <source>Compléter ma semaine ›</source>
         <translation>週を埋める ›</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Ajouter un sujet, depuis n’importe quelle app</source>
+        <translation>どのアプリからでもトピックを追加</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Ajouter un sujet</source>
+        <translation>トピックを追加</translation>
+    </message>
+    <message>
+        <source>Aller à une rubrique</source>
+        <translation>セクションへ移動</translation>
+    </message>
+    <message>
+        <source>Passer du menu au contenu</source>
+        <translation>メニューとコンテンツを行き来</translation>
+    </message>
+    <message>
+        <source>Fouiller maintenant</source>
+        <translation>今すぐ探す</translation>
+    </message>
+    <message>
+        <source>Annuler le dernier tri</source>
+        <translation>最後の仕分けを取り消す</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>%1  ou  %2</source>
+        <translation>%1  または  %2</translation>
+    </message>
+    <message>
+        <source>Ces raccourcis</source>
+        <translation>このショートカット</translation>
     </message>
 </context>
 <context>
@@ -2630,16 +2686,8 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>pelko を開く</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>設定</translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Un lien vient d’être copié</source>
@@ -2751,6 +2799,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
 <context>
     <name>pelko::ui::common::AppsGrid</name>
     <message>
+        <source>Tes apps et outils</source>
+        <translation>きみのアプリとツール</translation>
+    </message>
+    <message>
         <source>Le retirer</source>
         <translation>削除する</translation>
     </message>
@@ -2765,10 +2817,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>L’écarter</source>
         <translation>除外する</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>きみのアプリとツール</translation>
     </message>
 </context>
 <context>
@@ -2939,8 +2987,8 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
 <context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>コピーしたよ · Ctrl+V で貼り付けてね</translation>
+        <source>Copié · colle-le avec %1</source>
+        <translation>コピーしたよ · %1 で貼り付けてね</translation>
     </message>
     <message>
         <source>Approfondir avec Claude</source>
@@ -2965,10 +3013,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>プロジェクトのフォルダーでターミナルを開くよ。</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
     </message>
     <message>
         <source>le terminal ne répond pas.</source>
@@ -3005,6 +3049,14 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
 <context>
     <name>pelko::ui::common::SiteChip</name>
     <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>自分のネットワーク上（自宅・職場）</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· きみのネットワーク上</translation>
+    </message>
+    <message>
         <source>Retirer %1</source>
         <translation>%1 を削除</translation>
     </message>
@@ -3027,14 +3079,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>このサイトは新着を公開していない。AI がまずサイト内を探すよ。</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>自分のネットワーク上（自宅・職場）</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· きみのネットワーク上</translation>
     </message>
     <message>
         <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
@@ -3222,17 +3266,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::InboxScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une décision, le sujet suivant s’affiche</source>
-        <translation>Space か Esc で縮める · 判断すると次のトピックが出るよ</translation>
-    </message>
-    <message>
-        <source>↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler</source>
-        <translation>↑ ↓ で移動 · Space で広げる · Ctrl+Z で取り消し</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
@@ -3306,12 +3339,12 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>セクション</translation>
     </message>
     <message>
-        <source>Réglages (Ctrl+,)</source>
-        <translation>設定 (Ctrl+,)</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>設定</translation>
+    </message>
+    <message>
+        <source>Réglages (%1)</source>
+        <translation>設定 (%1)</translation>
     </message>
 </context>
 <context>
@@ -3381,13 +3414,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
-    <name>pelko::ui::program::ProgramScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Space か Esc で縮める · 操作すると次のトピックが出るよ</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::program::ProgramTimeline</name>
     <message>
         <source>Fin du programme · %1 de marge</source>
@@ -3396,13 +3422,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>SEMAINE PROCHAINE</source>
         <translation>来週</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::program::ShelfScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Space か Esc で縮める · 操作すると次のトピックが出るよ</translation>
     </message>
 </context>
 <context>
@@ -3611,20 +3630,16 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>設定</translation>
     </message>
     <message>
-        <source>Fermer (Échap)</source>
-        <translation>閉じる (Esc)</translation>
-    </message>
-    <message>
         <source>Fermer</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Fermer (%1)</source>
+        <translation>閉じる (%1)</translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
-    <message>
-        <source>Raccourci de capture</source>
-        <translation>キャプチャのショートカット</translation>
-    </message>
     <message>
         <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
         <translation>%1 はほかのアプリが使っている。ショートカットは %2 のまま。</translation>
@@ -3636,6 +3651,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Tape ton raccourci…</source>
         <translation>ショートカットを押してね…</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture : %1</source>
+        <translation>キャプチャのショートカット: %1</translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,41 @@
     </message>
 </context>
 <context>
+    <name>InboxKeys</name>
+    <message>
+        <source>Sujet précédent, suivant</source>
+        <translation>이전, 다음 주제</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>프로그램에 남기기</translation>
+    </message>
+    <message>
+        <source>Plus tard (réserve)</source>
+        <translation>나중에 (보관함)</translation>
+    </message>
+    <message>
+        <source>Pas pour moi</source>
+        <translation>나랑 안 맞음</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte pour lire</source>
+        <translation>카드를 키워서 읽기</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>카드 줄이기</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une décision, le sujet suivant s’affiche</source>
+        <translation>%1 또는 %2로 줄이기 · 결정하면 다음 주제가 나와요</translation>
+    </message>
+    <message>
+        <source>%1 pour naviguer · %2 pour agrandir · %3 pour annuler</source>
+        <translation>%1 이동 · %2 키우기 · %3 취소</translation>
+    </message>
+</context>
+<context>
     <name>Insights</name>
     <message>
         <source>par rapport à la période d’avant</source>
@@ -718,6 +753,61 @@
     <message>
         <source>Année</source>
         <translation>연</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Suppr</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Inser</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Page préc.</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>Page suiv.</source>
+        <translation>PgDn</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1110,37 @@
     <message>
         <source>Ça valait le coup ?</source>
         <translation>가치 있었나요?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramKeys</name>
+    <message>
+        <source>Fait</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Reporter</source>
+        <translation>미루기</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>프로그램에 남기기</translation>
+    </message>
+    <message>
+        <source>Remettre à trier</source>
+        <translation>다시 분류하기</translation>
+    </message>
+    <message>
+        <source>Bof, Utile, Pépite</source>
+        <translation>별로, 유용, 보석</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
+        <translation>%1 또는 %2로 줄이기 · 작업하면 다음 주제가 나와요</translation>
     </message>
 </context>
 <context>
@@ -1497,22 +1618,6 @@
         <source>Espace</source>
         <translation>Space</translation>
     </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Maj</source>
-        <translation>Shift</translation>
-    </message>
-    <message>
-        <source>Super</source>
-        <translation>Super</translation>
-    </message>
 </context>
 <context>
     <name>ShortcutsSheet</name>
@@ -1521,80 +1626,8 @@
         <translation>어디서나</translation>
     </message>
     <message>
-        <source>Ajouter un sujet, depuis n’importe quelle app</source>
-        <translation>어떤 앱에서든 주제 추가</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>검색</translation>
-    </message>
-    <message>
-        <source>Ajouter un sujet</source>
-        <translation>주제 추가</translation>
-    </message>
-    <message>
-        <source>Aller à une rubrique</source>
-        <translation>섹션으로 이동</translation>
-    </message>
-    <message>
-        <source>Passer du menu au contenu</source>
-        <translation>메뉴와 콘텐츠 사이 이동</translation>
-    </message>
-    <message>
-        <source>Fouiller maintenant</source>
-        <translation>지금 탐색</translation>
-    </message>
-    <message>
-        <source>Annuler le dernier tri</source>
-        <translation>마지막 분류 취소</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>?  ou  Ctrl+/</source>
-        <translation>?  또는  Ctrl+/</translation>
-    </message>
-    <message>
-        <source>Ces raccourcis</source>
-        <translation>이 단축키</translation>
-    </message>
-    <message>
         <source>À trier</source>
         <translation>분류할 것</translation>
-    </message>
-    <message>
-        <source>Sujet précédent, suivant</source>
-        <translation>이전, 다음 주제</translation>
-    </message>
-    <message>
-        <source>Garder au programme</source>
-        <translation>프로그램에 남기기</translation>
-    </message>
-    <message>
-        <source>Plus tard (réserve)</source>
-        <translation>나중에 (보관함)</translation>
-    </message>
-    <message>
-        <source>Pas pour moi</source>
-        <translation>나랑 안 맞음</translation>
-    </message>
-    <message>
-        <source>Espace</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>Agrandir la carte pour lire</source>
-        <translation>카드를 키워서 읽기</translation>
-    </message>
-    <message>
-        <source>Échap</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Réduire la carte</source>
-        <translation>카드 줄이기</translation>
     </message>
     <message>
         <source>Programme</source>
@@ -1605,28 +1638,8 @@
         <translation>%1에서 시작하거나 %2(으)로 깊이 보기</translation>
     </message>
     <message>
-        <source>Fait</source>
-        <translation>완료</translation>
-    </message>
-    <message>
-        <source>Reporter</source>
-        <translation>미루기</translation>
-    </message>
-    <message>
-        <source>Retirer</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
         <source>Réserve et Bibliothèque</source>
         <translation>보관함과 서재</translation>
-    </message>
-    <message>
-        <source>Remettre à trier</source>
-        <translation>다시 분류하기</translation>
-    </message>
-    <message>
-        <source>Bof, Utile, Pépite</source>
-        <translation>별로, 유용, 보석</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +1827,49 @@
     <message>
         <source>Compléter ma semaine ›</source>
         <translation>한 주 채우기 ›</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Ajouter un sujet, depuis n’importe quelle app</source>
+        <translation>어떤 앱에서든 주제 추가</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Ajouter un sujet</source>
+        <translation>주제 추가</translation>
+    </message>
+    <message>
+        <source>Aller à une rubrique</source>
+        <translation>섹션으로 이동</translation>
+    </message>
+    <message>
+        <source>Passer du menu au contenu</source>
+        <translation>메뉴와 콘텐츠 사이 이동</translation>
+    </message>
+    <message>
+        <source>Fouiller maintenant</source>
+        <translation>지금 탐색</translation>
+    </message>
+    <message>
+        <source>Annuler le dernier tri</source>
+        <translation>마지막 분류 취소</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>%1  ou  %2</source>
+        <translation>%1  또는  %2</translation>
+    </message>
+    <message>
+        <source>Ces raccourcis</source>
+        <translation>이 단축키</translation>
     </message>
 </context>
 <context>
@@ -2630,16 +2686,8 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>pelko 열기</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>설정</translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Un lien vient d’être copié</source>
@@ -2751,6 +2799,10 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
 <context>
     <name>pelko::ui::common::AppsGrid</name>
     <message>
+        <source>Tes apps et outils</source>
+        <translation>나의 앱과 도구</translation>
+    </message>
+    <message>
         <source>Le retirer</source>
         <translation>삭제</translation>
     </message>
@@ -2765,10 +2817,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>L’écarter</source>
         <translation>제외</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>나의 앱과 도구</translation>
     </message>
 </context>
 <context>
@@ -2939,8 +2987,8 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
 <context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>복사됨 · Ctrl+V로 붙여 넣으세요</translation>
+        <source>Copié · colle-le avec %1</source>
+        <translation>복사됨 · %1로 붙여 넣으세요</translation>
     </message>
     <message>
         <source>Approfondir avec Claude</source>
@@ -2965,10 +3013,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>프로젝트 폴더에서 터미널을 열어요.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
     </message>
     <message>
         <source>le terminal ne répond pas.</source>
@@ -3005,6 +3049,14 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
 <context>
     <name>pelko::ui::common::SiteChip</name>
     <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>내 네트워크에 있음(집, 사무실)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· 네 네트워크에 있어요</translation>
+    </message>
+    <message>
         <source>Retirer %1</source>
         <translation>%1 삭제</translation>
     </message>
@@ -3027,14 +3079,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>이 사이트는 새 소식을 발행하지 않아요. AI가 먼저 안에서 찾아요.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>내 네트워크에 있음(집, 사무실)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· 네 네트워크에 있어요</translation>
     </message>
     <message>
         <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
@@ -3222,17 +3266,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::InboxScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une décision, le sujet suivant s’affiche</source>
-        <translation>Space 또는 Esc로 줄이기 · 결정하면 다음 주제가 나와요</translation>
-    </message>
-    <message>
-        <source>↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler</source>
-        <translation>↑ ↓ 이동 · Space 키우기 · Ctrl+Z 취소</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
@@ -3306,12 +3339,12 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>섹션</translation>
     </message>
     <message>
-        <source>Réglages (Ctrl+,)</source>
-        <translation>설정 (Ctrl+,)</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>설정</translation>
+    </message>
+    <message>
+        <source>Réglages (%1)</source>
+        <translation>설정 (%1)</translation>
     </message>
 </context>
 <context>
@@ -3381,13 +3414,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     </message>
 </context>
 <context>
-    <name>pelko::ui::program::ProgramScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Space 또는 Esc로 줄이기 · 작업하면 다음 주제가 나와요</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::program::ProgramTimeline</name>
     <message>
         <source>Fin du programme · %1 de marge</source>
@@ -3396,13 +3422,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>SEMAINE PROCHAINE</source>
         <translation>다음 주</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::program::ShelfScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Space 또는 Esc로 줄이기 · 작업하면 다음 주제가 나와요</translation>
     </message>
 </context>
 <context>
@@ -3611,20 +3630,16 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>설정</translation>
     </message>
     <message>
-        <source>Fermer (Échap)</source>
-        <translation>닫기 (Esc)</translation>
-    </message>
-    <message>
         <source>Fermer</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Fermer (%1)</source>
+        <translation>닫기 (%1)</translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
-    <message>
-        <source>Raccourci de capture</source>
-        <translation>수집 단축키</translation>
-    </message>
     <message>
         <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
         <translation>%1은(는) 이미 다른 앱이 쓰고 있어요. 단축키는 %2(으)로 유지돼요.</translation>
@@ -3636,6 +3651,10 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Tape ton raccourci…</source>
         <translation>단축키를 눌러 주세요…</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture : %1</source>
+        <translation>수집 단축키: %1</translation>
     </message>
 </context>
 <context>

@@ -646,6 +646,41 @@
     </message>
 </context>
 <context>
+    <name>InboxKeys</name>
+    <message>
+        <source>Sujet précédent, suivant</source>
+        <translation>Vorig, volgend onderwerp</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>In het programma bewaren</translation>
+    </message>
+    <message>
+        <source>Plus tard (réserve)</source>
+        <translation>Later (reserve)</translation>
+    </message>
+    <message>
+        <source>Pas pour moi</source>
+        <translation>Niets voor mij</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte pour lire</source>
+        <translation>Kaart vergroten om te lezen</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>Kaart verkleinen</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une décision, le sujet suivant s’affiche</source>
+        <translation>%1 of %2 om te verkleinen · na een beslissing verschijnt het volgende onderwerp</translation>
+    </message>
+    <message>
+        <source>%1 pour naviguer · %2 pour agrandir · %3 pour annuler</source>
+        <translation>%1 om te bladeren · %2 om te vergroten · %3 om ongedaan te maken</translation>
+    </message>
+</context>
+<context>
     <name>Insights</name>
     <message>
         <source>par rapport à la période d’avant</source>
@@ -722,6 +757,61 @@
     <message>
         <source>Année</source>
         <translation>Jaar</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Suppr</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Inser</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Page préc.</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>Page suiv.</source>
+        <translation>PgDn</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1114,37 @@
     <message>
         <source>Ça valait le coup ?</source>
         <translation>Was het de moeite waard?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramKeys</name>
+    <message>
+        <source>Fait</source>
+        <translation>Gedaan</translation>
+    </message>
+    <message>
+        <source>Reporter</source>
+        <translation>Uitstellen</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>In het programma bewaren</translation>
+    </message>
+    <message>
+        <source>Remettre à trier</source>
+        <translation>Terug naar sorteren</translation>
+    </message>
+    <message>
+        <source>Bof, Utile, Pépite</source>
+        <translation>Matig, Nuttig, Pareltje</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
+        <translation>%1 of %2 om te verkleinen · na een actie verschijnt het volgende onderwerp</translation>
     </message>
 </context>
 <context>
@@ -1504,22 +1625,6 @@
         <source>Espace</source>
         <translation>Spatie</translation>
     </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Maj</source>
-        <translation>Shift</translation>
-    </message>
-    <message>
-        <source>Super</source>
-        <translation>Super</translation>
-    </message>
 </context>
 <context>
     <name>ShortcutsSheet</name>
@@ -1528,80 +1633,8 @@
         <translation>Overal</translation>
     </message>
     <message>
-        <source>Ajouter un sujet, depuis n’importe quelle app</source>
-        <translation>Een onderwerp toevoegen, vanuit elke app</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Zoeken</translation>
-    </message>
-    <message>
-        <source>Ajouter un sujet</source>
-        <translation>Een onderwerp toevoegen</translation>
-    </message>
-    <message>
-        <source>Aller à une rubrique</source>
-        <translation>Naar een rubriek gaan</translation>
-    </message>
-    <message>
-        <source>Passer du menu au contenu</source>
-        <translation>Van het menu naar de inhoud gaan</translation>
-    </message>
-    <message>
-        <source>Fouiller maintenant</source>
-        <translation>Nu zoeken</translation>
-    </message>
-    <message>
-        <source>Annuler le dernier tri</source>
-        <translation>Laatste sortering ongedaan maken</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>?  ou  Ctrl+/</source>
-        <translation>?  of  Ctrl+/</translation>
-    </message>
-    <message>
-        <source>Ces raccourcis</source>
-        <translation>Deze sneltoetsen</translation>
-    </message>
-    <message>
         <source>À trier</source>
         <translation>Te sorteren</translation>
-    </message>
-    <message>
-        <source>Sujet précédent, suivant</source>
-        <translation>Vorig, volgend onderwerp</translation>
-    </message>
-    <message>
-        <source>Garder au programme</source>
-        <translation>In het programma bewaren</translation>
-    </message>
-    <message>
-        <source>Plus tard (réserve)</source>
-        <translation>Later (reserve)</translation>
-    </message>
-    <message>
-        <source>Pas pour moi</source>
-        <translation>Niets voor mij</translation>
-    </message>
-    <message>
-        <source>Espace</source>
-        <translation>Spatie</translation>
-    </message>
-    <message>
-        <source>Agrandir la carte pour lire</source>
-        <translation>Kaart vergroten om te lezen</translation>
-    </message>
-    <message>
-        <source>Échap</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Réduire la carte</source>
-        <translation>Kaart verkleinen</translation>
     </message>
     <message>
         <source>Programme</source>
@@ -1612,28 +1645,8 @@
         <translation>Starten in %1 of verdiepen met %2</translation>
     </message>
     <message>
-        <source>Fait</source>
-        <translation>Gedaan</translation>
-    </message>
-    <message>
-        <source>Reporter</source>
-        <translation>Uitstellen</translation>
-    </message>
-    <message>
-        <source>Retirer</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
         <source>Réserve et Bibliothèque</source>
         <translation>Reserve en Bibliotheek</translation>
-    </message>
-    <message>
-        <source>Remettre à trier</source>
-        <translation>Terug naar sorteren</translation>
-    </message>
-    <message>
-        <source>Bof, Utile, Pépite</source>
-        <translation>Matig, Nuttig, Pareltje</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1834,49 @@
     <message>
         <source>Compléter ma semaine ›</source>
         <translation>Mijn week aanvullen ›</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Ajouter un sujet, depuis n’importe quelle app</source>
+        <translation>Een onderwerp toevoegen, vanuit elke app</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Ajouter un sujet</source>
+        <translation>Een onderwerp toevoegen</translation>
+    </message>
+    <message>
+        <source>Aller à une rubrique</source>
+        <translation>Naar een rubriek gaan</translation>
+    </message>
+    <message>
+        <source>Passer du menu au contenu</source>
+        <translation>Van het menu naar de inhoud gaan</translation>
+    </message>
+    <message>
+        <source>Fouiller maintenant</source>
+        <translation>Nu zoeken</translation>
+    </message>
+    <message>
+        <source>Annuler le dernier tri</source>
+        <translation>Laatste sortering ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>%1  ou  %2</source>
+        <translation>%1  of  %2</translation>
+    </message>
+    <message>
+        <source>Ces raccourcis</source>
+        <translation>Deze sneltoetsen</translation>
     </message>
 </context>
 <context>
@@ -2639,16 +2695,8 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>pelko openen</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Un lien vient d’être copié</source>
@@ -2760,6 +2808,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
 <context>
     <name>pelko::ui::common::AppsGrid</name>
     <message>
+        <source>Tes apps et outils</source>
+        <translation>Jouw apps en tools</translation>
+    </message>
+    <message>
         <source>Le retirer</source>
         <translation>Verwijderen</translation>
     </message>
@@ -2774,10 +2826,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>L’écarter</source>
         <translation>Uitsluiten</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>Jouw apps en tools</translation>
     </message>
 </context>
 <context>
@@ -2950,8 +2998,8 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
 <context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>Gekopieerd · plak het met Ctrl+V</translation>
+        <source>Copié · colle-le avec %1</source>
+        <translation>Gekopieerd · plak het met %1</translation>
     </message>
     <message>
         <source>Approfondir avec Claude</source>
@@ -2976,10 +3024,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>Opent de terminal in de projectmap.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
     </message>
     <message>
         <source>le terminal ne répond pas.</source>
@@ -3016,6 +3060,14 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
 <context>
     <name>pelko::ui::common::SiteChip</name>
     <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>Op mijn netwerk (thuis, op kantoor)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· op je netwerk</translation>
+    </message>
+    <message>
         <source>Retirer %1</source>
         <translation>%1 verwijderen</translation>
     </message>
@@ -3038,14 +3090,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>Deze site publiceert zijn nieuws niet: je AI zoekt er eerst in.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>Op mijn netwerk (thuis, op kantoor)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· op je netwerk</translation>
     </message>
     <message>
         <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
@@ -3233,17 +3277,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::InboxScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une décision, le sujet suivant s’affiche</source>
-        <translation>Spatie of Esc om te verkleinen · na een beslissing verschijnt het volgende onderwerp</translation>
-    </message>
-    <message>
-        <source>↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler</source>
-        <translation>↑ ↓ om te bladeren · Spatie om te vergroten · Ctrl+Z om ongedaan te maken</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
@@ -3317,12 +3350,12 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Rubrieken</translation>
     </message>
     <message>
-        <source>Réglages (Ctrl+,)</source>
-        <translation>Instellingen (Ctrl+,)</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Réglages (%1)</source>
+        <translation>Instellingen (%1)</translation>
     </message>
 </context>
 <context>
@@ -3393,13 +3426,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
-    <name>pelko::ui::program::ProgramScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Spatie of Esc om te verkleinen · na een actie verschijnt het volgende onderwerp</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::program::ProgramTimeline</name>
     <message>
         <source>Fin du programme · %1 de marge</source>
@@ -3408,13 +3434,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>SEMAINE PROCHAINE</source>
         <translation>VOLGENDE WEEK</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::program::ShelfScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Spatie of Esc om te verkleinen · na een actie verschijnt het volgende onderwerp</translation>
     </message>
 </context>
 <context>
@@ -3623,20 +3642,16 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Instellingen</translation>
     </message>
     <message>
-        <source>Fermer (Échap)</source>
-        <translation>Sluiten (Esc)</translation>
-    </message>
-    <message>
         <source>Fermer</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Fermer (%1)</source>
+        <translation>Sluiten (%1)</translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
-    <message>
-        <source>Raccourci de capture</source>
-        <translation>Sneltoets voor vastleggen</translation>
-    </message>
     <message>
         <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
         <translation>%1 is al in gebruik door een andere app: je sneltoets blijft %2.</translation>
@@ -3648,6 +3663,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Tape ton raccourci…</source>
         <translation>Druk je sneltoets in…</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture : %1</source>
+        <translation>Sneltoets voor vastleggen: %1</translation>
     </message>
 </context>
 <context>

@@ -646,6 +646,41 @@
     </message>
 </context>
 <context>
+    <name>InboxKeys</name>
+    <message>
+        <source>Sujet précédent, suivant</source>
+        <translation>Assunto anterior, seguinte</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>Guardar no programa</translation>
+    </message>
+    <message>
+        <source>Plus tard (réserve)</source>
+        <translation>Mais tarde (reserva)</translation>
+    </message>
+    <message>
+        <source>Pas pour moi</source>
+        <translation>Não é pra mim</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte pour lire</source>
+        <translation>Ampliar o cartão para ler</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>Reduzir o cartão</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une décision, le sujet suivant s’affiche</source>
+        <translation>%1 ou %2 para reduzir · depois de uma decisão, aparece o próximo assunto</translation>
+    </message>
+    <message>
+        <source>%1 pour naviguer · %2 pour agrandir · %3 pour annuler</source>
+        <translation>%1 para navegar · %2 para ampliar · %3 para desfazer</translation>
+    </message>
+</context>
+<context>
     <name>Insights</name>
     <message>
         <source>par rapport à la période d’avant</source>
@@ -722,6 +757,61 @@
     <message>
         <source>Année</source>
         <translation>Ano</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Suppr</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Inser</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Page préc.</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>Page suiv.</source>
+        <translation>PgDn</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1114,37 @@
     <message>
         <source>Ça valait le coup ?</source>
         <translation>Valeu a pena?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramKeys</name>
+    <message>
+        <source>Fait</source>
+        <translation>Feito</translation>
+    </message>
+    <message>
+        <source>Reporter</source>
+        <translation>Adiar</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>Guardar no programa</translation>
+    </message>
+    <message>
+        <source>Remettre à trier</source>
+        <translation>Voltar para a triagem</translation>
+    </message>
+    <message>
+        <source>Bof, Utile, Pépite</source>
+        <translation>Meh, Útil, Pérola</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
+        <translation>%1 ou %2 para reduzir · depois de uma ação, aparece o próximo assunto</translation>
     </message>
 </context>
 <context>
@@ -1504,22 +1625,6 @@
         <source>Espace</source>
         <translation>Espaço</translation>
     </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Maj</source>
-        <translation>Shift</translation>
-    </message>
-    <message>
-        <source>Super</source>
-        <translation>Super</translation>
-    </message>
 </context>
 <context>
     <name>ShortcutsSheet</name>
@@ -1528,80 +1633,8 @@
         <translation>Em qualquer lugar</translation>
     </message>
     <message>
-        <source>Ajouter un sujet, depuis n’importe quelle app</source>
-        <translation>Adicionar um assunto, de qualquer app</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>Pesquisar</translation>
-    </message>
-    <message>
-        <source>Ajouter un sujet</source>
-        <translation>Adicionar um assunto</translation>
-    </message>
-    <message>
-        <source>Aller à une rubrique</source>
-        <translation>Ir para uma seção</translation>
-    </message>
-    <message>
-        <source>Passer du menu au contenu</source>
-        <translation>Passar do menu para o conteúdo</translation>
-    </message>
-    <message>
-        <source>Fouiller maintenant</source>
-        <translation>Pesquisar agora</translation>
-    </message>
-    <message>
-        <source>Annuler le dernier tri</source>
-        <translation>Desfazer a última triagem</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>?  ou  Ctrl+/</source>
-        <translation>?  ou  Ctrl+/</translation>
-    </message>
-    <message>
-        <source>Ces raccourcis</source>
-        <translation>Estes atalhos</translation>
-    </message>
-    <message>
         <source>À trier</source>
         <translation>A triar</translation>
-    </message>
-    <message>
-        <source>Sujet précédent, suivant</source>
-        <translation>Assunto anterior, seguinte</translation>
-    </message>
-    <message>
-        <source>Garder au programme</source>
-        <translation>Guardar no programa</translation>
-    </message>
-    <message>
-        <source>Plus tard (réserve)</source>
-        <translation>Mais tarde (reserva)</translation>
-    </message>
-    <message>
-        <source>Pas pour moi</source>
-        <translation>Não é pra mim</translation>
-    </message>
-    <message>
-        <source>Espace</source>
-        <translation>Espaço</translation>
-    </message>
-    <message>
-        <source>Agrandir la carte pour lire</source>
-        <translation>Ampliar o cartão para ler</translation>
-    </message>
-    <message>
-        <source>Échap</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Réduire la carte</source>
-        <translation>Reduzir o cartão</translation>
     </message>
     <message>
         <source>Programme</source>
@@ -1612,28 +1645,8 @@
         <translation>Abrir no %1 ou aprofundar com %2</translation>
     </message>
     <message>
-        <source>Fait</source>
-        <translation>Feito</translation>
-    </message>
-    <message>
-        <source>Reporter</source>
-        <translation>Adiar</translation>
-    </message>
-    <message>
-        <source>Retirer</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
         <source>Réserve et Bibliothèque</source>
         <translation>Reserva e Biblioteca</translation>
-    </message>
-    <message>
-        <source>Remettre à trier</source>
-        <translation>Voltar para a triagem</translation>
-    </message>
-    <message>
-        <source>Bof, Utile, Pépite</source>
-        <translation>Meh, Útil, Pérola</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1834,49 @@
     <message>
         <source>Compléter ma semaine ›</source>
         <translation>Completar minha semana ›</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Ajouter un sujet, depuis n’importe quelle app</source>
+        <translation>Adicionar um assunto, de qualquer app</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Ajouter un sujet</source>
+        <translation>Adicionar um assunto</translation>
+    </message>
+    <message>
+        <source>Aller à une rubrique</source>
+        <translation>Ir para uma seção</translation>
+    </message>
+    <message>
+        <source>Passer du menu au contenu</source>
+        <translation>Passar do menu para o conteúdo</translation>
+    </message>
+    <message>
+        <source>Fouiller maintenant</source>
+        <translation>Pesquisar agora</translation>
+    </message>
+    <message>
+        <source>Annuler le dernier tri</source>
+        <translation>Desfazer a última triagem</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>%1  ou  %2</source>
+        <translation>%1  ou  %2</translation>
+    </message>
+    <message>
+        <source>Ces raccourcis</source>
+        <translation>Estes atalhos</translation>
     </message>
 </context>
 <context>
@@ -2639,16 +2695,8 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Abrir o pelko</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Un lien vient d’être copié</source>
@@ -2760,6 +2808,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
 <context>
     <name>pelko::ui::common::AppsGrid</name>
     <message>
+        <source>Tes apps et outils</source>
+        <translation>Seus apps e ferramentas</translation>
+    </message>
+    <message>
         <source>Le retirer</source>
         <translation>Remover</translation>
     </message>
@@ -2774,10 +2826,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>L’écarter</source>
         <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>Seus apps e ferramentas</translation>
     </message>
 </context>
 <context>
@@ -2950,8 +2998,8 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
 <context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>Copiado · cole com Ctrl+V</translation>
+        <source>Copié · colle-le avec %1</source>
+        <translation>Copiado · cole com %1</translation>
     </message>
     <message>
         <source>Approfondir avec Claude</source>
@@ -2976,10 +3024,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>Abre o terminal na pasta do projeto.</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
     </message>
     <message>
         <source>le terminal ne répond pas.</source>
@@ -3016,6 +3060,14 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
 <context>
     <name>pelko::ui::common::SiteChip</name>
     <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>Na minha rede (em casa, no trabalho)</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· na sua rede</translation>
+    </message>
+    <message>
         <source>Retirer %1</source>
         <translation>Remover %1</translation>
     </message>
@@ -3038,14 +3090,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>Este site não publica suas novidades: sua IA pesquisa nele primeiro.</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>Na minha rede (em casa, no trabalho)</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· na sua rede</translation>
     </message>
     <message>
         <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
@@ -3233,17 +3277,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::InboxScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une décision, le sujet suivant s’affiche</source>
-        <translation>Espaço ou Esc para reduzir · depois de uma decisão, aparece o próximo assunto</translation>
-    </message>
-    <message>
-        <source>↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler</source>
-        <translation>↑ ↓ para navegar · Espaço para ampliar · Ctrl+Z para desfazer</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
@@ -3317,12 +3350,12 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Seções</translation>
     </message>
     <message>
-        <source>Réglages (Ctrl+,)</source>
-        <translation>Configurações (Ctrl+,)</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Réglages (%1)</source>
+        <translation>Configurações (%1)</translation>
     </message>
 </context>
 <context>
@@ -3393,13 +3426,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::program::ProgramScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Espaço ou Esc para reduzir · depois de uma ação, aparece o próximo assunto</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::program::ProgramTimeline</name>
     <message>
         <source>Fin du programme · %1 de marge</source>
@@ -3408,13 +3434,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>SEMAINE PROCHAINE</source>
         <translation>PRÓXIMA SEMANA</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::program::ShelfScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>Espaço ou Esc para reduzir · depois de uma ação, aparece o próximo assunto</translation>
     </message>
 </context>
 <context>
@@ -3623,20 +3642,16 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Configurações</translation>
     </message>
     <message>
-        <source>Fermer (Échap)</source>
-        <translation>Fechar (Esc)</translation>
-    </message>
-    <message>
         <source>Fermer</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Fermer (%1)</source>
+        <translation>Fechar (%1)</translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
-    <message>
-        <source>Raccourci de capture</source>
-        <translation>Atalho de captura</translation>
-    </message>
     <message>
         <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
         <translation>%1 já está em uso por outro app: seu atalho continua %2.</translation>
@@ -3648,6 +3663,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Tape ton raccourci…</source>
         <translation>Digite seu atalho…</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture : %1</source>
+        <translation>Atalho de captura: %1</translation>
     </message>
 </context>
 <context>

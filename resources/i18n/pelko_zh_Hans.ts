@@ -642,6 +642,41 @@
     </message>
 </context>
 <context>
+    <name>InboxKeys</name>
+    <message>
+        <source>Sujet précédent, suivant</source>
+        <translation>上一个、下一个话题</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>保留到计划</translation>
+    </message>
+    <message>
+        <source>Plus tard (réserve)</source>
+        <translation>稍后（备选）</translation>
+    </message>
+    <message>
+        <source>Pas pour moi</source>
+        <translation>不适合我</translation>
+    </message>
+    <message>
+        <source>Agrandir la carte pour lire</source>
+        <translation>放大卡片阅读</translation>
+    </message>
+    <message>
+        <source>Réduire la carte</source>
+        <translation>缩小卡片</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une décision, le sujet suivant s’affiche</source>
+        <translation>%1或 %2 缩小 · 做出决定后会显示下一个话题</translation>
+    </message>
+    <message>
+        <source>%1 pour naviguer · %2 pour agrandir · %3 pour annuler</source>
+        <translation>%1 浏览 · %2 放大 · %3 撤销</translation>
+    </message>
+</context>
+<context>
     <name>Insights</name>
     <message>
         <source>par rapport à la période d’avant</source>
@@ -718,6 +753,61 @@
     <message>
         <source>Année</source>
         <translation>年</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Suppr</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Inser</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Début</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Page préc.</source>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>Page suiv.</source>
+        <translation>PgDn</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1110,37 @@
     <message>
         <source>Ça valait le coup ?</source>
         <translation>值得吗？</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramKeys</name>
+    <message>
+        <source>Fait</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Reporter</source>
+        <translation>推迟</translation>
+    </message>
+    <message>
+        <source>Retirer</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Garder au programme</source>
+        <translation>保留到计划</translation>
+    </message>
+    <message>
+        <source>Remettre à trier</source>
+        <translation>放回待分拣</translation>
+    </message>
+    <message>
+        <source>Bof, Utile, Pépite</source>
+        <translation>一般、有用、珍品</translation>
+    </message>
+    <message>
+        <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
+        <translation>%1或 %2 缩小 · 操作后会显示下一个话题</translation>
     </message>
 </context>
 <context>
@@ -1497,22 +1618,6 @@
         <source>Espace</source>
         <translation>空格</translation>
     </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
-        <source>Alt</source>
-        <translation>Alt</translation>
-    </message>
-    <message>
-        <source>Maj</source>
-        <translation>Shift</translation>
-    </message>
-    <message>
-        <source>Super</source>
-        <translation>Super</translation>
-    </message>
 </context>
 <context>
     <name>ShortcutsSheet</name>
@@ -1521,80 +1626,8 @@
         <translation>任何地方</translation>
     </message>
     <message>
-        <source>Ajouter un sujet, depuis n’importe quelle app</source>
-        <translation>从任何应用添加话题</translation>
-    </message>
-    <message>
-        <source>Rechercher</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
-        <source>Ajouter un sujet</source>
-        <translation>添加话题</translation>
-    </message>
-    <message>
-        <source>Aller à une rubrique</source>
-        <translation>前往某个栏目</translation>
-    </message>
-    <message>
-        <source>Passer du menu au contenu</source>
-        <translation>在菜单和内容之间切换</translation>
-    </message>
-    <message>
-        <source>Fouiller maintenant</source>
-        <translation>立即搜索</translation>
-    </message>
-    <message>
-        <source>Annuler le dernier tri</source>
-        <translation>撤销上一次分拣</translation>
-    </message>
-    <message>
-        <source>Réglages</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>?  ou  Ctrl+/</source>
-        <translation>?  或  Ctrl+/</translation>
-    </message>
-    <message>
-        <source>Ces raccourcis</source>
-        <translation>这些快捷键</translation>
-    </message>
-    <message>
         <source>À trier</source>
         <translation>待分拣</translation>
-    </message>
-    <message>
-        <source>Sujet précédent, suivant</source>
-        <translation>上一个、下一个话题</translation>
-    </message>
-    <message>
-        <source>Garder au programme</source>
-        <translation>保留到计划</translation>
-    </message>
-    <message>
-        <source>Plus tard (réserve)</source>
-        <translation>稍后（备选）</translation>
-    </message>
-    <message>
-        <source>Pas pour moi</source>
-        <translation>不适合我</translation>
-    </message>
-    <message>
-        <source>Espace</source>
-        <translation>空格</translation>
-    </message>
-    <message>
-        <source>Agrandir la carte pour lire</source>
-        <translation>放大卡片阅读</translation>
-    </message>
-    <message>
-        <source>Échap</source>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Réduire la carte</source>
-        <translation>缩小卡片</translation>
     </message>
     <message>
         <source>Programme</source>
@@ -1605,28 +1638,8 @@
         <translation>在 %1 中开始，或用 %2 深入</translation>
     </message>
     <message>
-        <source>Fait</source>
-        <translation>完成</translation>
-    </message>
-    <message>
-        <source>Reporter</source>
-        <translation>推迟</translation>
-    </message>
-    <message>
-        <source>Retirer</source>
-        <translation>移除</translation>
-    </message>
-    <message>
         <source>Réserve et Bibliothèque</source>
         <translation>备选和书架</translation>
-    </message>
-    <message>
-        <source>Remettre à trier</source>
-        <translation>放回待分拣</translation>
-    </message>
-    <message>
-        <source>Bof, Utile, Pépite</source>
-        <translation>一般、有用、珍品</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +1827,49 @@
     <message>
         <source>Compléter ma semaine ›</source>
         <translation>填满我的一周 ›</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Ajouter un sujet, depuis n’importe quelle app</source>
+        <translation>从任何应用添加话题</translation>
+    </message>
+    <message>
+        <source>Rechercher</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Ajouter un sujet</source>
+        <translation>添加话题</translation>
+    </message>
+    <message>
+        <source>Aller à une rubrique</source>
+        <translation>前往某个栏目</translation>
+    </message>
+    <message>
+        <source>Passer du menu au contenu</source>
+        <translation>在菜单和内容之间切换</translation>
+    </message>
+    <message>
+        <source>Fouiller maintenant</source>
+        <translation>立即搜索</translation>
+    </message>
+    <message>
+        <source>Annuler le dernier tri</source>
+        <translation>撤销上一次分拣</translation>
+    </message>
+    <message>
+        <source>Réglages</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>%1  ou  %2</source>
+        <translation>%1  或  %2</translation>
+    </message>
+    <message>
+        <source>Ces raccourcis</source>
+        <translation>这些快捷键</translation>
     </message>
 </context>
 <context>
@@ -2630,16 +2686,8 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>打开 pelko</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>设置</translation>
-    </message>
-    <message>
-        <source>Ctrl</source>
-        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Un lien vient d’être copié</source>
@@ -2751,6 +2799,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
 <context>
     <name>pelko::ui::common::AppsGrid</name>
     <message>
+        <source>Tes apps et outils</source>
+        <translation>你的应用和工具</translation>
+    </message>
+    <message>
         <source>Le retirer</source>
         <translation>移除</translation>
     </message>
@@ -2765,10 +2817,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>L’écarter</source>
         <translation>排除</translation>
-    </message>
-    <message>
-        <source>Tes apps et outils</source>
-        <translation>你的应用和工具</translation>
     </message>
 </context>
 <context>
@@ -2939,8 +2987,8 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
 <context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
-        <source>Copié · colle-le avec Ctrl+V</source>
-        <translation>已复制 · 用 Ctrl+V 粘贴</translation>
+        <source>Copié · colle-le avec %1</source>
+        <translation>已复制 · 用 %1 粘贴</translation>
     </message>
     <message>
         <source>Approfondir avec Claude</source>
@@ -2965,10 +3013,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>在项目文件夹里打开终端。</translation>
-    </message>
-    <message>
-        <source>Ctrl ↩</source>
-        <translation>Ctrl ↩</translation>
     </message>
     <message>
         <source>le terminal ne répond pas.</source>
@@ -3005,6 +3049,14 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
 <context>
     <name>pelko::ui::common::SiteChip</name>
     <message>
+        <source>Sur mon réseau (chez moi, au bureau)</source>
+        <translation>在我的网络里（家里、办公室）</translation>
+    </message>
+    <message>
+        <source>· sur ton réseau</source>
+        <translation>· 在你的网络里</translation>
+    </message>
+    <message>
         <source>Retirer %1</source>
         <translation>移除 %1</translation>
     </message>
@@ -3027,14 +3079,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
         <translation>这个网站不发布更新：你的 AI 会先在里面搜索。</translation>
-    </message>
-    <message>
-        <source>Sur mon réseau (chez moi, au bureau)</source>
-        <translation>在我的网络里（家里、办公室）</translation>
-    </message>
-    <message>
-        <source>· sur ton réseau</source>
-        <translation>· 在你的网络里</translation>
     </message>
     <message>
         <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
@@ -3222,17 +3266,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
-    <name>pelko::ui::inbox::InboxScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une décision, le sujet suivant s’affiche</source>
-        <translation>空格或 Esc 缩小 · 做出决定后会显示下一个话题</translation>
-    </message>
-    <message>
-        <source>↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler</source>
-        <translation>↑ ↓ 浏览 · 空格放大 · Ctrl+Z 撤销</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::inbox::TriageBar</name>
     <message>
         <source>Touche %1</source>
@@ -3306,12 +3339,12 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>栏目</translation>
     </message>
     <message>
-        <source>Réglages (Ctrl+,)</source>
-        <translation>设置 (Ctrl+,)</translation>
-    </message>
-    <message>
         <source>Réglages</source>
         <translation>设置</translation>
+    </message>
+    <message>
+        <source>Réglages (%1)</source>
+        <translation>设置 (%1)</translation>
     </message>
 </context>
 <context>
@@ -3381,13 +3414,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
-    <name>pelko::ui::program::ProgramScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>空格或 Esc 缩小 · 操作后会显示下一个话题</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::program::ProgramTimeline</name>
     <message>
         <source>Fin du programme · %1 de marge</source>
@@ -3396,13 +3422,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>SEMAINE PROCHAINE</source>
         <translation>下周</translation>
-    </message>
-</context>
-<context>
-    <name>pelko::ui::program::ShelfScreen</name>
-    <message>
-        <source>Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche</source>
-        <translation>空格或 Esc 缩小 · 操作后会显示下一个话题</translation>
     </message>
 </context>
 <context>
@@ -3611,20 +3630,16 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>设置</translation>
     </message>
     <message>
-        <source>Fermer (Échap)</source>
-        <translation>关闭 (Esc)</translation>
-    </message>
-    <message>
         <source>Fermer</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Fermer (%1)</source>
+        <translation>关闭 (%1)</translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
-    <message>
-        <source>Raccourci de capture</source>
-        <translation>收集快捷键</translation>
-    </message>
     <message>
         <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
         <translation>%1 已被其他应用占用：你的快捷键仍是 %2。</translation>
@@ -3636,6 +3651,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Tape ton raccourci…</source>
         <translation>按下你的快捷键…</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture : %1</source>
+        <translation>收集快捷键：%1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/InterfaceLanguage.h"
 
+#include "design/KeyText.h"
 #include "judging/AppLanguage.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
@@ -50,6 +51,8 @@ QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValue
             delete plurals;
     }
     AppLanguage::setCurrent(code);
+    // Keys are named in that language too, also where Qt writes them itself (menus).
+    design::installKeyNames(app);
     // Dates and the names of months and days follow the interface language, in the system's own
     // region when the system speaks that language.
     const QLocale chosen(code);

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/MenuKeys.h"
 #include "app/UiState.h"
 #include "model/TopicStore.h"
 #include "search/SearchEngine.h"
@@ -14,9 +15,10 @@ namespace pelko::app {
 
 MenuCommands::MenuCommands(const AppContext &context, QObject *parent) : QObject(parent), m_context(context)
 {
-    auto make = [this](const QString &title, const QKeySequence &keys = {}) {
+    auto make = [this](const QString &title, std::optional<MenuKey> key = std::nullopt) {
         auto *action = new QAction(title, this);
-        action->setShortcut(keys);
+        if (key)
+            action->setShortcut(QKeySequence(menuShortcut(*key)));
         // Everywhere in the window, but a focused field that takes the same keys keeps them.
         action->setShortcutContext(Qt::WindowShortcut);
         return action;
@@ -25,36 +27,36 @@ MenuCommands::MenuCommands(const AppContext &context, QObject *parent) : QObject
     const QList<AppSection> sections = Sections::all();
     for (qsizetype i = 0; i < sections.size(); ++i) {
         const AppSection section = sections[i];
-        QAction *action = make(Sections::title(section), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
+        QAction *action = make(Sections::title(section), sectionKey(section));
         connect(action, &QAction::triggered, this, [this, section] { m_context.commands.openSection(section); });
         m_sections << action;
     }
 
-    m_searchNow = make(tr("Fouiller maintenant"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_searchNow = make(tr("Fouiller maintenant"), MenuKey::searchNow);
     connect(m_searchNow, &QAction::triggered, &m_context.commands, &Commands::searchNow);
 
     m_updates = make(tr("Rechercher des mises à jour…"));
     connect(m_updates, &QAction::triggered, this, &MenuCommands::updatesRequested);
 
-    m_settings = make(tr("Réglages…"), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    m_settings = make(tr("Réglages…"), MenuKey::settings);
     connect(m_settings, &QAction::triggered, &m_context.commands, &Commands::openSettings);
 
-    m_shortcuts = make(tr("Raccourcis clavier"), QKeySequence(Qt::CTRL | Qt::Key_Slash));
+    m_shortcuts = make(tr("Raccourcis clavier"), MenuKey::shortcuts);
     connect(m_shortcuts, &QAction::triggered, &m_context.commands, &Commands::showShortcuts);
 
     m_feedback = make(tr("Envoyer un retour…"));
     connect(m_feedback, &QAction::triggered, &m_context.commands, &Commands::sendFeedback);
 
-    m_sidebar = make(QString(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    m_sidebar = make(QString(), MenuKey::sidebar);
     connect(m_sidebar, &QAction::triggered, &m_context.commands, &Commands::toggleSidebar);
 
-    m_find = make(tr("Rechercher"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_find = make(tr("Rechercher"), MenuKey::find);
     connect(m_find, &QAction::triggered, &m_context.commands, &Commands::focusSearch);
 
-    m_undo = make(tr("Annuler le tri"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_undo = make(tr("Annuler le tri"), MenuKey::undo);
     connect(m_undo, &QAction::triggered, &m_context.commands, &Commands::undo);
 
-    m_quit = make(tr("Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_quit = make(tr("Quitter"), MenuKey::quit);
     connect(m_quit, &QAction::triggered, this, &MenuCommands::quitRequested);
 
     connect(&m_context.engine, &SearchEngine::phaseChanged, this, &MenuCommands::refresh);

@@ -13,7 +13,8 @@ struct AppContext;
 
 // The application's menus, the same whatever window is in front: each item sets a request of
 // the interface state (the main window carries it out), starts a search, undoes the last
-// decision, or reaches a window. Titles are the French ones; Ctrl stands where the Mac had ⌘.
+// decision, or reaches a window. Titles are the French ones; their keys come from the
+// application's key table (app/MenuKeys.h).
 //   Fichier:   Rechercher (Ctrl+K), Réglages… (Ctrl+,), Rechercher des mises à jour…, Quitter
 //   Édition:   Annuler le tri (Ctrl+Z; off while there is nothing to undo; a focused text field
 //              keeps its own Ctrl+Z)

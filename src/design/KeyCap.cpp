@@ -1,5 +1,6 @@
 #include "design/KeyCap.h"
 
+#include "design/KeyText.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 
@@ -21,6 +22,7 @@ QFont capFont()
 KeyCap::KeyCap(const QString &keys, QWidget *parent) : QWidget(parent), m_keys(keys)
 {
     setAccessibleName(keys);
+    markKeyText(this, keys);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

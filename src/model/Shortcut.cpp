@@ -15,21 +15,6 @@ const Shortcut &Shortcut::defaultShortcut()
     return shortcut;
 }
 
-QString Shortcut::display() const
-{
-    QStringList parts;
-    if (modifiers & Control)
-        parts << QCoreApplication::translate("Shortcut", "Ctrl");
-    if (modifiers & Alt)
-        parts << QCoreApplication::translate("Shortcut", "Alt");
-    if (modifiers & Shift)
-        parts << QCoreApplication::translate("Shortcut", "Maj");
-    if (modifiers & Super)
-        parts << QCoreApplication::translate("Shortcut", "Super");
-    parts << key;
-    return parts.join(QLatin1Char('+'));
-}
-
 Decoded<Shortcut> Shortcut::fromJson(const QJsonValue &value)
 {
     JsonReader in(value);

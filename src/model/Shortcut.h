@@ -5,6 +5,7 @@
 namespace pelko {
 
 // A global key combination: the X11 keysym of the key, our modifier mask, and the key's label.
+// Screens show it through the design system's key texts, in the interface language.
 // JSON: {"keyCode": <keysym>, "modifiers": <mask>, "key": "<label>"}, all three required,
 // numbers whole and within 32 unsigned bits.
 struct Shortcut {
@@ -26,9 +27,6 @@ struct Shortcut {
     static const Shortcut &defaultShortcut();
     // The translated label of the space bar, "Espace" in French.
     static QString spaceLabel();
-
-    // The modifiers in the order Ctrl, Alt, Maj, Super, then the key: "Ctrl+Alt+Espace".
-    QString display() const;
 
     static Decoded<Shortcut> fromJson(const QJsonValue &value);
     QJsonObject toJson() const;

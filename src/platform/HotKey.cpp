@@ -177,7 +177,8 @@ HotKey::Status HotKey::setShortcut(const Shortcut &shortcut)
         return m_status;
     }
     if (!grab(wanted)) {
-        qCWarning(lcPlatform, "hot key: %s is held by another program", qPrintable(shortcut.display()));
+        qCWarning(lcPlatform, "hot key: keysym 0x%x with modifiers 0x%x is held by another program", shortcut.keyCode,
+                  shortcut.modifiers);
         setStatus(Status::refused);
         return m_status;
     }
@@ -202,8 +203,9 @@ void HotKey::setSuspended(bool suspended)
         ungrab(*m_grab);
     } else if (!grab(*m_grab)) {
         // Another program took the combination meanwhile.
-        qCWarning(lcPlatform, "hot key: %s was taken while it was let go",
-                  m_current ? qPrintable(m_current->display()) : "");
+        if (m_current)
+            qCWarning(lcPlatform, "hot key: keysym 0x%x with modifiers 0x%x was taken while it was let go",
+                      m_current->keyCode, m_current->modifiers);
         m_grab.reset();
         setStatus(Status::refused);
     }

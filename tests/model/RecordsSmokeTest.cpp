@@ -30,6 +30,6 @@ TEST(Records, TopicRoundTripsThroughJson)
 
 TEST(Records, ShortcutDefaultAndDate)
 {
-    EXPECT_EQ(Shortcut::defaultShortcut().display(), QStringLiteral("Ctrl+Alt+Espace"));
+    EXPECT_EQ(Shortcut::defaultShortcut().key, QStringLiteral("Espace"));
     EXPECT_EQ(dateText::timeLabel(test::utc("2026-10-26T07:05:00Z")), QStringLiteral("8:05"));
 }

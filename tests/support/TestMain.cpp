@@ -2,6 +2,7 @@
 // XDG folder point into a temporary folder, so no test can read or write the person's own files),
 // a QApplication on the offscreen platform, a fixed time zone and a neutral locale, then GoogleTest;
 // a Qt warning about an invalid colour value fails the test that caused it.
+#include "design/KeyText.h"
 #include "platform/core/Log.h"
 
 #include <QApplication>
@@ -75,6 +76,8 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QApplication app(argc, argv);
     QApplication::setApplicationName("pelko-tests");
+    // Keys named as the application names them, in whatever language a test installs.
+    pelko::design::installKeyNames(app);
     ::testing::InitGoogleTest(&argc, argv);
     pelko::log::installLogFormat();
     shownBefore = qInstallMessageHandler(failOnInvalidColour);

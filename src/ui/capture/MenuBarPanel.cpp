@@ -9,6 +9,7 @@
 #include "design/Fade.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
+#include "design/KeyText.h"
 #include "design/Metrics.h"
 #include "design/PanelField.h"
 #include "design/PanelTextArea.h"
@@ -50,6 +51,9 @@ using design::Type;
 
 namespace {
 
+// Opens the main window from the panel.
+constexpr QKeyCombination openKeys(Qt::ControlModifier, Qt::Key_O);
+
 // "pelko." with the capture shortcut, painted on one line.
 class PanelHeader final : public QWidget {
 public:
@@ -61,6 +65,7 @@ public:
     void setShortcut(const QString &shortcut)
     {
         m_shortcut = shortcut;
+        design::markKeyText(this, shortcut);
         update();
     }
 
@@ -178,6 +183,7 @@ public:
     {
         setFixedHeight(30);
         setText(MenuBarPanel::tr("Ouvrir pelko"));
+        design::markKeyText(this, design::keyText(openKeys));
     }
 
 protected:
@@ -188,7 +194,7 @@ protected:
         painter.setPen(Theme::ink().in(*this));
         painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, text());
         painter.setPen(Theme::inkTertiary().in(*this));
-        painter.drawText(inner, Qt::AlignVCenter | Qt::AlignRight, MenuBarPanel::tr("Ctrl+O"));
+        painter.drawText(inner, Qt::AlignVCenter | Qt::AlignRight, design::keyText(openKeys));
     }
 };
 
@@ -300,7 +306,7 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     auto *entry = new QVBoxLayout(m_entryFace);
     entry->setContentsMargins(0, 0, 0, 0);
     entry->setSpacing(design::Space::item);
-    m_copiedOffer = new OfferCard(env, tr("Ctrl"), tr("Un lien vient d’être copié"),
+    m_copiedOffer = new OfferCard(env, design::modifierText(Qt::ControlModifier), tr("Un lien vient d’être copié"),
                                   tr("pelko ne le lit que si tu le colles"), tr("Coller"), m_entryFace);
     m_copiedOffer->setObjectName(QStringLiteral("copiedLinkOffer"));
     connect(m_copiedOffer, &QAbstractButton::clicked, this, &MenuBarPanel::pasteCopiedLink);
@@ -438,7 +444,7 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     footer->addWidget(gear);
     column->addLayout(footer);
 
-    auto *openKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    auto *openKey = new QShortcut(QKeySequence(openKeys), this);
     openKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(openKey, &QShortcut::activated, this, &MenuBarPanel::openMainWindow);
 
@@ -645,7 +651,7 @@ void MenuBarPanel::studyNow()
 
 void MenuBarPanel::refreshShortcut()
 {
-    static_cast<PanelHeader *>(m_header)->setShortcut(m_context.preferences.captureShortcut().display());
+    static_cast<PanelHeader *>(m_header)->setShortcut(design::shortcutText(m_context.preferences.captureShortcut()));
 }
 
 void MenuBarPanel::refreshStatus()

@@ -2,6 +2,7 @@
 
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
+#include "design/KeyText.h"
 #include "model/Preferences.h"
 #include "platform/PlainToolTip.h"
 #include "reading/AccessGate.h"
@@ -28,7 +29,8 @@ DeepenButton::Mode DeepenButton::modeFor(bool hasFolder, std::optional<bool> cod
 DeepenButton::Look DeepenButton::lookFor(bool copied, Mode mode, EngineAgent agent)
 {
     if (copied)
-        return {tr("Copié · colle-le avec Ctrl+V"), QStringLiteral("checkmark")};
+        return {tr("Copié · colle-le avec %1").arg(design::keyText(QKeyCombination(Qt::ControlModifier, Qt::Key_V))),
+                QStringLiteral("checkmark")};
     const bool claude = agent == EngineAgent::Claude;
     if (mode == Mode::chat)
         return {claude ? tr("Approfondir avec Claude") : tr("Approfondir avec ChatGPT"),
@@ -69,8 +71,8 @@ DeepenButton::DeepenButton(const app::AppContext &context, const Topic &topic, b
     : KeyedButton(context.design, Kind::primary, QString(), QString(), compact, parent), m_context(context),
       m_topic(topic)
 {
-    setKeyCapText(tr("Ctrl ↩"));
-    setShortcutKeys(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Return)));
+    setKeyCapText(design::keyText(keys));
+    setShortcutKeys(QKeySequence(keys));
     connect(this, &QAbstractButton::clicked, this, &DeepenButton::act);
     connect(&context.preferences, &Preferences::projectsChanged, this, &DeepenButton::check);
     connect(&context.preferences, &Preferences::exclusionsChanged, this, &DeepenButton::check);

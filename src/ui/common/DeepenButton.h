@@ -41,6 +41,8 @@ public:
         bool operator==(const Look &) const = default;
     };
 
+    // The key that deepens the topic on show, wherever the button is.
+    static constexpr QKeyCombination keys{Qt::ControlModifier, Qt::Key_Return};
     static constexpr int copiedMs = 5000;
     static constexpr int launchTimeoutMs = 15000;
 

@@ -2,6 +2,7 @@
 
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
+#include "design/KeyText.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
@@ -43,6 +44,7 @@ KeyedButton::KeyedButton(const Environment &env, Kind kind, const QString &label
       m_compact(compact)
 {
     setAccessibleName(label);
+    design::markKeyText(this, key);
     setSizePolicy(compact ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
     if (const auto sequence = shortcutFor(key))
@@ -73,6 +75,7 @@ void KeyedButton::setSymbol(const QString &symbol)
 void KeyedButton::setKeyCapText(const QString &text)
 {
     m_capText = text;
+    design::markKeyText(this, text);
     updateGeometry();
     update();
 }

@@ -1,6 +1,7 @@
 #include "ui/common/PillButton.h"
 
 #include "design/Icons.h"
+#include "design/KeyText.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -18,6 +19,8 @@ PillButton::PillButton(const Environment &env, Shape shape, const QString &label
     : ActionButton(env, shape, parent), m_label(label), m_look(std::move(look))
 {
     setAccessibleName(label);
+    if (m_look.keyCap)
+        design::markKeyText(this, *m_look.keyCap);
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "design/KeyTable.h"
+#include "ui/inbox/TriageDecision.h"
+
+#include <QList>
 #include <QString>
 #include <Qt>
 
@@ -10,10 +14,20 @@ namespace pelko::ui::inbox {
 // What a key does on the inbox screen.
 enum class InboxAction { toSidebar, up, down, toggleExpanded, collapse, keep, later, dismiss };
 
-// The inbox's key table. `text` is what the key typed (a decision letter counts in either case,
-// caps lock included, and on every repeat); Control, Alt and Meta keys are never the screen's, so
-// Ctrl+Z reaches the application's undo. Escape answers `collapse`: the screen handles it only
-// while the card is enlarged.
+// The inbox's key table: ← ↑ ↓ Space Escape, then G, L and X (the decisions). A decision letter
+// counts as typed (either case, caps lock included, on every repeat); Control, Alt and Meta keys
+// are never the screen's, so Ctrl+Z reaches the application's undo. Escape answers `collapse`:
+// the screen handles it only while the card is enlarged.
+const design::KeyTable<InboxAction> &inboxKeys();
 std::optional<InboxAction> inboxActionFor(int key, Qt::KeyboardModifiers modifiers, const QString &text);
+
+// The key action of a decision, and back.
+InboxAction actionOf(Decision decision);
+std::optional<Decision> decisionOf(InboxAction action);
+
+// The inbox's lines of the shortcuts sheet.
+QList<design::KeyLine> inboxKeyLines();
+// The hint under the list: how to move and enlarge (or, enlarged, how to shrink back).
+QString inboxKeyHint(bool expanded);
 
 } // namespace pelko::ui::inbox

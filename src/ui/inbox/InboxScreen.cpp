@@ -163,8 +163,7 @@ common::TriageHint *InboxScreen::hint() const
 
 QString InboxScreen::fallbackHint(bool expanded)
 {
-    return expanded ? tr("Espace ou Échap pour réduire · après une décision, le sujet suivant s’affiche")
-                    : tr("↑ ↓ pour naviguer · Espace pour agrandir · Ctrl+Z pour annuler");
+    return inboxKeyHint(expanded);
 }
 
 void InboxScreen::select(const QUuid &id)
@@ -552,10 +551,6 @@ void InboxScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     placeChildren();
-    QTimer::singleShot(0, this, [this] {
-        if (!window() || !window()->focusWidget() || window()->focusWidget() == this)
-            setFocus();
-    });
 }
 
 void InboxScreen::paintEvent(QPaintEvent *)
@@ -600,9 +595,7 @@ void InboxScreen::keyPressEvent(QKeyEvent *event)
             event->ignore();
             return;
         }
-        decide(*action == InboxAction::keep        ? Decision::keep
-                   : *action == InboxAction::later ? Decision::later
-                                                   : Decision::dismiss);
+        decide(*decisionOf(*action));
         break;
     }
     event->accept();

@@ -1,5 +1,7 @@
 #include "ui/inbox/TriageDecision.h"
 
+#include "ui/inbox/InboxKeys.h"
+
 #include <QCoreApplication>
 
 namespace pelko::ui::inbox::Decisions {
@@ -8,17 +10,6 @@ const QList<Decision> &all()
 {
     static const QList<Decision> decisions{Decision::keep, Decision::later, Decision::dismiss};
     return decisions;
-}
-
-std::optional<Decision> fromKey(const QString &key)
-{
-    if (key == QLatin1String("g"))
-        return Decision::keep;
-    if (key == QLatin1String("l"))
-        return Decision::later;
-    if (key == QLatin1String("x"))
-        return Decision::dismiss;
-    return std::nullopt;
 }
 
 QString label(Decision decision)
@@ -33,12 +24,7 @@ QString label(Decision decision)
 
 QString keyCap(Decision decision)
 {
-    switch (decision) {
-    case Decision::keep: return QStringLiteral("G");
-    case Decision::later: return QStringLiteral("L");
-    case Decision::dismiss: return QStringLiteral("X");
-    }
-    return {};
+    return inboxKeys().keyText(actionOf(decision));
 }
 
 TopicStatus target(Decision decision)

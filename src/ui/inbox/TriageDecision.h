@@ -17,11 +17,9 @@ enum class Decision { keep, later, dismiss };
 namespace Decisions {
 
 const QList<Decision> &all();
-// The decision of a typed key: exactly "g", "l" or "x" (callers lower-case what was typed).
-std::optional<Decision> fromKey(const QString &key);
 // "Garder", "Plus tard", "Pas pour moi".
 QString label(Decision decision);
-// "G", "L", "X".
+// The decision's key as the inbox's key table shows it: "G", "L", "X".
 QString keyCap(Decision decision);
 // program, reserve, dismissed.
 TopicStatus target(Decision decision);

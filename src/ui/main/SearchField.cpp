@@ -1,8 +1,10 @@
 #include "ui/main/SearchField.h"
 
 #include "app/AppContext.h"
+#include "app/MenuKeys.h"
 #include "app/UiState.h"
 #include "design/Icons.h"
+#include "design/KeyText.h"
 #include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
@@ -21,16 +23,20 @@ using design::Type;
 
 namespace {
 
-// The "Ctrl K" hint of an empty field.
+// The hint of an empty field: the key that comes here ("Ctrl+K").
 class Hint final : public QWidget {
 public:
-    explicit Hint(QWidget *parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
+    explicit Hint(QWidget *parent) : QWidget(parent)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        design::markKeyText(this, text());
+    }
     QSize sizeHint() const override
     {
         const QFontMetricsF metrics(Type::footnoteStrong.font());
         return {int(std::ceil(metrics.horizontalAdvance(text()))) + 1, int(std::ceil(metrics.height()))};
     }
-    static QString text() { return QStringLiteral("Ctrl K"); }
+    static QString text() { return app::menuKeys().keyText(app::MenuKey::find); }
 
 protected:
     void paintEvent(QPaintEvent *) override

@@ -12,7 +12,9 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/Preferences.h"
-#include "model/Shortcut.h"
+#include "ui/inbox/InboxKeys.h"
+#include "ui/main/WindowKeys.h"
+#include "ui/program/ProgramKeys.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -71,33 +73,11 @@ QList<ShortcutsSheet::Group> ShortcutsSheet::groups(const app::AppContext &conte
     const QString chat =
         agent == EngineAgent(EngineAgent::Codex) ? QStringLiteral("ChatGPT") : QStringLiteral("Claude");
     return {
-        {Strings::tr("Partout"),
-         {{context.preferences.captureShortcut().display(),
-           Strings::tr("Ajouter un sujet, depuis n’importe quelle app")},
-          {QStringLiteral("Ctrl+K"), Strings::tr("Rechercher")},
-          {QStringLiteral("Ctrl+N"), Strings::tr("Ajouter un sujet")},
-          {QStringLiteral("Ctrl+1 … Ctrl+6"), Strings::tr("Aller à une rubrique")},
-          {QStringLiteral("← →"), Strings::tr("Passer du menu au contenu")},
-          {QStringLiteral("Ctrl+R"), Strings::tr("Fouiller maintenant")},
-          {QStringLiteral("Ctrl+Z"), Strings::tr("Annuler le dernier tri")},
-          {QStringLiteral("Ctrl+,"), Strings::tr("Réglages")},
-          {Strings::tr("?  ou  Ctrl+/"), Strings::tr("Ces raccourcis")}}},
-        {Strings::tr("À trier"),
-         {{QStringLiteral("↑ ↓"), Strings::tr("Sujet précédent, suivant")},
-          {QStringLiteral("G"), Strings::tr("Garder au programme")},
-          {QStringLiteral("L"), Strings::tr("Plus tard (réserve)")},
-          {QStringLiteral("X"), Strings::tr("Pas pour moi")},
-          {Strings::tr("Espace"), Strings::tr("Agrandir la carte pour lire")},
-          {Strings::tr("Échap"), Strings::tr("Réduire la carte")}}},
+        {Strings::tr("Partout"), everywhereKeyLines(context)},
+        {Strings::tr("À trier"), inbox::inboxKeyLines()},
         {Strings::tr("Programme"),
-         {{QStringLiteral("Ctrl+↩"), Strings::tr("Lancer dans %1 ou approfondir avec %2").arg(tool, chat)},
-          {QStringLiteral("D"), Strings::tr("Fait")},
-          {QStringLiteral("R"), Strings::tr("Reporter")},
-          {QStringLiteral("⌫"), Strings::tr("Retirer")}}},
-        {Strings::tr("Réserve et Bibliothèque"),
-         {{QStringLiteral("G"), Strings::tr("Garder au programme")},
-          {QStringLiteral("T"), Strings::tr("Remettre à trier")},
-          {QStringLiteral("1 2 3"), Strings::tr("Bof, Utile, Pépite")}}},
+         program::programKeyLines(Strings::tr("Lancer dans %1 ou approfondir avec %2").arg(tool, chat))},
+        {Strings::tr("Réserve et Bibliothèque"), program::shelfKeyLines()},
     };
 }
 

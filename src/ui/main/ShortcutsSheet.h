@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/KeyTable.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -11,17 +13,13 @@ struct AppContext;
 namespace pelko::ui::main {
 
 // The sheet "Raccourcis clavier": the application's keyboard shortcuts in four groups laid out
-// in two columns. The first row shows the capture shortcut the person recorded; the program's
+// in two columns, read from the key tables of the application and of the screens. The first row shows the capture shortcut the person recorded; the program's
 // first row names the agent in use. It is rebuilt each time it opens.
 class ShortcutsSheet final : public QWidget {
     Q_OBJECT
 
 public:
-    struct Row {
-        QString keys;
-        QString label;
-        bool operator==(const Row &) const = default;
-    };
+    using Row = design::KeyLine;
     struct Group {
         QString title;
         QList<Row> rows;

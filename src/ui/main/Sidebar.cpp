@@ -1,6 +1,7 @@
 #include "ui/main/Sidebar.h"
 
 #include "app/AppContext.h"
+#include "app/MenuKeys.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
@@ -13,6 +14,7 @@
 #include "model/AccentTheme.h"
 #include "model/TopicStore.h"
 #include "ui/main/WeekTile.h"
+#include "ui/main/WindowKeys.h"
 #include "ui/updates/UpdateCard.h"
 
 #include <QHBoxLayout>
@@ -212,7 +214,7 @@ Sidebar::Sidebar(const app::AppContext &context, MinuteTicker &ticker, QWidget *
     header->addStretch(1);
     auto *settings = new design::TextAction(env, QString(), Type::subhead.font(), Theme::inkSecondary(), this);
     settings->setTrailingSymbol(QStringLiteral("gearshape"));
-    settings->setToolTip(tr("Réglages (Ctrl+,)"));
+    settings->setToolTip(tr("Réglages (%1)").arg(app::menuKeys().keyText(app::MenuKey::settings)));
     settings->setAccessibleName(tr("Réglages"));
     connect(settings, &QAbstractButton::clicked, this, [this] { m_context.ui.setShowSettings(true); });
     header->addWidget(settings, 0, Qt::AlignVCenter);
@@ -322,24 +324,16 @@ void Sidebar::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    switch (event->key()) {
-    case Qt::Key_Up:
-        move(-1);
+    const std::optional<SidebarKey> key = sidebarKeys().actionFor(event->key(), event->modifiers(), event->text());
+    if (key == SidebarKey::up || key == SidebarKey::down) {
+        move(key == SidebarKey::up ? -1 : +1);
         event->accept();
         return;
-    case Qt::Key_Down:
-        move(+1);
+    }
+    if (key == SidebarKey::open && m_tile) {
+        openTile(*m_tile);
         event->accept();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_tile) {
-            openTile(*m_tile);
-            event->accept();
-            return;
-        }
-        break;
-    default: break;
     }
     event->ignore();
 }

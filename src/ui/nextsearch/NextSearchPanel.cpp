@@ -6,6 +6,7 @@
 #include "design/AccentPalette.h"
 #include "design/FlowLayout.h"
 #include "design/GalleryColors.h"
+#include "design/KeyText.h"
 #include "design/Mascot.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
@@ -466,7 +467,7 @@ void NextSearchPanel::refreshPending()
         gone->deleteLater();
     }
 
-    const QString shortcut = m_context.preferences.captureShortcut().display().toHtmlEscaped();
+    const QString shortcut = design::shortcutText(m_context.preferences.captureShortcut()).toHtmlEscaped();
     m_emptyText->setText(tr("Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec <b>%1</b> ou depuis "
                             "l’icône de Pelko. Je l’étudierai à cette fouille.")
                              .arg(shortcut));

@@ -1,6 +1,7 @@
 #include "ui/program/ProgramActions.h"
 
 #include "ui/common/InboxNavigation.h"
+#include "ui/program/ProgramKeys.h"
 
 #include <QCoreApplication>
 
@@ -34,12 +35,7 @@ QString ProgramDecisions::label(ProgramDecision decision)
 
 QString ProgramDecisions::keyLabel(ProgramDecision decision)
 {
-    switch (decision) {
-    case ProgramDecision::done: return QStringLiteral("D");
-    case ProgramDecision::postpone: return QStringLiteral("R");
-    case ProgramDecision::remove: return QStringLiteral("⌫");
-    }
-    return {};
+    return programKeys().keyText(decision);
 }
 
 TopicStatus ProgramDecisions::target(ProgramDecision decision)
@@ -85,12 +81,7 @@ QString ShelfMoves::label(ShelfMove move)
 
 QString ShelfMoves::keyLabel(ShelfMove move)
 {
-    switch (move) {
-    case ShelfMove::keep: return QStringLiteral("G");
-    case ShelfMove::toInbox: return QStringLiteral("T");
-    case ShelfMove::remove: return QStringLiteral("⌫");
-    }
-    return {};
+    return shelfKeys(ShelfKind::reserve).keyText(move);
 }
 
 TopicStatus ShelfMoves::target(ShelfMove move)
@@ -111,7 +102,7 @@ const QList<Worth> &Ratings::all()
 
 QString Ratings::keyLabel(Worth worth)
 {
-    return QString::number(int(worth) + 1);
+    return shelfKeys(ShelfKind::library).keyText(worth);
 }
 
 QString Ratings::question()

@@ -1,70 +1,105 @@
 #include "ui/program/ProgramKeys.h"
 
+#include "ui/topic/DeepenButton.h"
+
+#include <QCoreApplication>
+
 namespace pelko::ui::program {
 
 namespace {
+
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(ProgramKeys)
+};
 
 bool commandHeld(Qt::KeyboardModifiers modifiers)
 {
     return modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
-std::optional<Navigation> navigationFor(int key)
-{
-    switch (key) {
-    case Qt::Key_Left: return Navigation::toSidebar;
-    case Qt::Key_Up: return Navigation::up;
-    case Qt::Key_Down: return Navigation::down;
-    case Qt::Key_Space: return Navigation::toggleExpanded;
-    case Qt::Key_Escape: return Navigation::collapse;
-    default: return std::nullopt;
-    }
-}
-
-bool isErase(int key)
-{
-    return key == Qt::Key_Backspace || key == Qt::Key_Delete;
-}
-
 } // namespace
+
+using design::Key;
+
+const design::KeyTable<ProgramKey> &programKeys()
+{
+    static const design::KeyTable<ProgramKey> table{
+        {Key::press(Qt::Key_Left), Navigation::toSidebar},     {Key::press(Qt::Key_Up), Navigation::up},
+        {Key::press(Qt::Key_Down), Navigation::down},          {Key::press(Qt::Key_Space), Navigation::toggleExpanded},
+        {Key::press(Qt::Key_Escape), Navigation::collapse},    {Key::typed(u'd'), ProgramDecision::done},
+        {Key::typed(u'r'), ProgramDecision::postpone},         {Key::press(Qt::Key_Backspace), ProgramDecision::remove},
+        {Key::press(Qt::Key_Delete), ProgramDecision::remove},
+    };
+    return table;
+}
 
 std::optional<ProgramKey> programKeyFor(int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
     if (commandHeld(modifiers))
         return std::nullopt;
-    if (const auto navigation = navigationFor(key))
-        return *navigation;
-    if (isErase(key))
-        return ProgramDecision::remove;
-    const QString letter = text.toLower();
-    if (letter == QStringLiteral("d"))
-        return ProgramDecision::done;
-    if (letter == QStringLiteral("r"))
-        return ProgramDecision::postpone;
-    return std::nullopt;
+    return programKeys().actionFor(key, modifiers, text);
+}
+
+const design::KeyTable<ShelfKey> &shelfKeys(ShelfKind kind)
+{
+    static const design::KeyTable<ShelfKey> reserve{
+        {Key::press(Qt::Key_Left), Navigation::toSidebar},
+        {Key::press(Qt::Key_Up), Navigation::up},
+        {Key::press(Qt::Key_Down), Navigation::down},
+        {Key::press(Qt::Key_Space), Navigation::toggleExpanded},
+        {Key::press(Qt::Key_Escape), Navigation::collapse},
+        {Key::typed(u'g'), ShelfMove::keep},
+        {Key::typed(u't'), ShelfMove::toInbox},
+        {Key::press(Qt::Key_Backspace), ShelfMove::remove},
+        {Key::press(Qt::Key_Delete), ShelfMove::remove},
+    };
+    static const design::KeyTable<ShelfKey> library{
+        {Key::press(Qt::Key_Left), Navigation::toSidebar},
+        {Key::press(Qt::Key_Up), Navigation::up},
+        {Key::press(Qt::Key_Down), Navigation::down},
+        {Key::press(Qt::Key_Space), Navigation::toggleExpanded},
+        {Key::press(Qt::Key_Escape), Navigation::collapse},
+        {Key::typed(u'1'), Worth::meh},
+        {Key::typed(u'2'), Worth::useful},
+        {Key::typed(u'3'), Worth::gem},
+    };
+    return kind == ShelfKind::reserve ? reserve : library;
 }
 
 std::optional<ShelfKey> shelfKeyFor(ShelfKind kind, int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
     if (commandHeld(modifiers))
         return std::nullopt;
-    if (const auto navigation = navigationFor(key))
-        return *navigation;
-    const QString letter = text.toLower();
-    if (kind == ShelfKind::reserve) {
-        if (isErase(key))
-            return ShelfMove::remove;
-        if (letter == QStringLiteral("g"))
-            return ShelfMove::keep;
-        if (letter == QStringLiteral("t"))
-            return ShelfMove::toInbox;
-        return std::nullopt;
-    }
-    for (const Worth worth : Ratings::all()) {
-        if (letter == Ratings::keyLabel(worth))
-            return worth;
-    }
-    return std::nullopt;
+    return shelfKeys(kind).actionFor(key, modifiers, text);
+}
+
+QList<design::KeyLine> programKeyLines(const QString &deepenLabel)
+{
+    const design::KeyTable<ProgramKey> &keys = programKeys();
+    return {
+        {design::keyText(topic::DeepenButton::keys), deepenLabel},
+        {keys.keyText(ProgramDecision::done), Strings::tr("Fait")},
+        {keys.keyText(ProgramDecision::postpone), Strings::tr("Reporter")},
+        {keys.keyText(ProgramDecision::remove), Strings::tr("Retirer")},
+    };
+}
+
+QList<design::KeyLine> shelfKeyLines()
+{
+    const design::KeyTable<ShelfKey> &reserve = shelfKeys(ShelfKind::reserve);
+    const design::KeyTable<ShelfKey> &library = shelfKeys(ShelfKind::library);
+    return {
+        {reserve.keyText(ShelfMove::keep), Strings::tr("Garder au programme")},
+        {reserve.keyText(ShelfMove::toInbox), Strings::tr("Remettre à trier")},
+        {library.keysText({Worth::meh, Worth::useful, Worth::gem}), Strings::tr("Bof, Utile, Pépite")},
+    };
+}
+
+QString programKeyHint()
+{
+    const design::KeyTable<ProgramKey> &keys = programKeys();
+    return Strings::tr("%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche")
+        .arg(keys.keyText(Navigation::toggleExpanded), keys.keyText(Navigation::collapse));
 }
 
 } // namespace pelko::ui::program

@@ -66,8 +66,7 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
         setFocus(Qt::MouseFocusReason);
     });
 
-    m_hint = new InkText(tr("Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche"),
-                         Theme::captionFont(), Theme::inkTertiary(), Qt::AlignCenter, this);
+    m_hint = new InkText(programKeyHint(), Theme::captionFont(), Theme::inkTertiary(), Qt::AlignCenter, this);
     m_hint->setObjectName(QStringLiteral("programHint"));
 
     // The store tells every change once its lists are up to date: a decision, an undo, a search

@@ -53,7 +53,7 @@ protected:
 
 QString hintFallback()
 {
-    return ShelfScreen::tr("Espace ou Échap pour réduire · après une action, le sujet suivant s’affiche");
+    return programKeyHint();
 }
 
 } // namespace

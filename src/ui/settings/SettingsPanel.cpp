@@ -8,6 +8,7 @@
 #include "design/ElidedLabel.h"
 #include "design/Fade.h"
 #include "design/Icons.h"
+#include "design/KeyText.h"
 #include "design/Metrics.h"
 #include "design/MistBackground.h"
 #include "design/MoreBelowHint.h"
@@ -177,7 +178,7 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
         new design::TextAction(context.design, QString(), Type::captionBold.font(), Theme::inkSecondary(), this);
     closeButton->setObjectName(QStringLiteral("closeSettings"));
     closeButton->setTrailingSymbol(QStringLiteral("xmark"));
-    closeButton->setToolTip(tr("Fermer (Échap)"));
+    closeButton->setToolTip(tr("Fermer (%1)").arg(design::keyText(QKeyCombination(Qt::Key_Escape))));
     closeButton->setAccessibleName(tr("Fermer"));
     connect(closeButton, &QAbstractButton::clicked, this, &SettingsPanel::closePanel);
     header->addWidget(closeButton, 0, Qt::AlignVCenter);

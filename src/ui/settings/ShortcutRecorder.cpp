@@ -1,6 +1,7 @@
 #include "ui/settings/ShortcutRecorder.h"
 
 #include "design/AccentPalette.h"
+#include "design/KeyText.h"
 #include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -8,7 +9,6 @@
 #include "model/Preferences.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QPainter>
 
 namespace pelko::ui::settings {
@@ -18,41 +18,13 @@ using design::Type;
 
 namespace {
 
-// X11 keysyms of the keys Qt names apart from their text.
-std::optional<quint32> keysymOf(int key)
-{
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return quint32(key - Qt::Key_A + 'a');
-    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
-        return quint32(key);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
-        return quint32(0xffbe + (key - Qt::Key_F1));
-    switch (key) {
-    case Qt::Key_Return: return 0xff0d;
-    case Qt::Key_Enter: return 0xff8d;
-    case Qt::Key_Tab: return 0xff09;
-    case Qt::Key_Backspace: return 0xff08;
-    case Qt::Key_Delete: return 0xffff;
-    case Qt::Key_Home: return 0xff50;
-    case Qt::Key_Left: return 0xff51;
-    case Qt::Key_Up: return 0xff52;
-    case Qt::Key_Right: return 0xff53;
-    case Qt::Key_Down: return 0xff54;
-    case Qt::Key_PageUp: return 0xff55;
-    case Qt::Key_PageDown: return 0xff56;
-    case Qt::Key_End: return 0xff57;
-    case Qt::Key_Insert: return 0xff63;
-    default: return std::nullopt;
-    }
-}
-
+// The label recorded with a key: the space bar's translated name (the default shortcut's own),
+// else the key's text in the interface language.
 QString labelOf(int key)
 {
     if (key == Qt::Key_Space)
         return Shortcut::spaceLabel();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return QStringLiteral("↩");
-    return QKeySequence(key).toString(QKeySequence::NativeText).toUpper();
+    return design::keyText(QKeyCombination(Qt::Key(key)));
 }
 
 bool isModifierKey(int key)
@@ -69,12 +41,13 @@ ShortcutRecorder::ShortcutRecorder(const design::Environment &env, Preferences &
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(tr("Raccourci de capture"));
     connect(this, &QAbstractButton::clicked, this, [this] { setRecording(!m_recording); });
     connect(&preferences, &Preferences::captureShortcutChanged, this, [this] {
+        refreshText();
         updateGeometry();
         update();
     });
+    refreshText();
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
@@ -106,7 +79,7 @@ std::optional<Shortcut> ShortcutRecorder::shortcutFor(int key, Qt::KeyboardModif
         return std::nullopt;
     if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return std::nullopt;
-    std::optional<quint32> keysym = keysymOf(key);
+    std::optional<quint32> keysym = design::keysymOf(key);
     if (!keysym && nativeKeysym != 0)
         keysym = nativeKeysym;
     if (!keysym)
@@ -136,6 +109,7 @@ void ShortcutRecorder::setRecording(bool recording)
         releaseKeyboard();
     }
     emit recordingChanged(recording);
+    refreshText();
     updateGeometry();
     update();
 }
@@ -171,11 +145,11 @@ void ShortcutRecorder::record(const Shortcut &shortcut)
     switch (status) {
     case platform::HotKey::Status::refused:
         emit refusal(tr("%1 est déjà pris par une autre app : ton raccourci reste %2.")
-                         .arg(shortcut.display(), m_preferences.captureShortcut().display()));
+                         .arg(design::shortcutText(shortcut), design::shortcutText(m_preferences.captureShortcut())));
         return;
     case platform::HotKey::Status::unknownKey:
         emit refusal(tr("%1 n’existe pas sur ton clavier : ton raccourci reste %2.")
-                         .arg(shortcut.display(), m_preferences.captureShortcut().display()));
+                         .arg(design::shortcutText(shortcut), design::shortcutText(m_preferences.captureShortcut())));
         return;
     case platform::HotKey::Status::none:
     case platform::HotKey::Status::registered:
@@ -184,10 +158,23 @@ void ShortcutRecorder::record(const Shortcut &shortcut)
     m_preferences.setCaptureShortcut(shortcut);
 }
 
+QString ShortcutRecorder::shownText() const
+{
+    return m_recording ? tr("Tape ton raccourci…") : design::shortcutText(m_preferences.captureShortcut());
+}
+
+void ShortcutRecorder::refreshText()
+{
+    // Assistive tools hear what the control acts on and the combination it holds (or that it
+    // listens for one).
+    const QString name = tr("Raccourci de capture : %1").arg(shownText());
+    design::markKeyText(this, m_recording ? QString() : shownText());
+    setAccessibleName(name);
+}
+
 QSize ShortcutRecorder::sizeHint() const
 {
-    const QString text = m_recording ? tr("Tape ton raccourci…") : m_preferences.captureShortcut().display();
-    const int width = QFontMetrics(Type::detailMedium.font()).horizontalAdvance(text) + 24;
+    const int width = QFontMetrics(Type::detailMedium.font()).horizontalAdvance(shownText()) + 24;
     return {std::max(width, 110), 26};
 }
 
@@ -205,8 +192,7 @@ void ShortcutRecorder::paintEvent(QPaintEvent *)
     painter.drawPath(shape);
     painter.setFont(Type::detailMedium.font());
     painter.setPen(m_recording ? Theme::inkSecondary().in(*this) : Theme::ink().in(*this));
-    painter.drawText(box, Qt::AlignCenter,
-                     m_recording ? tr("Tape ton raccourci…") : m_preferences.captureShortcut().display());
+    painter.drawText(box, Qt::AlignCenter, shownText());
 }
 
 } // namespace pelko::ui::settings

@@ -57,6 +57,8 @@ protected:
 
 private:
     void record(const Shortcut &shortcut);
+    QString shownText() const;
+    void refreshText();
 
     design::Environment m_env;
     Preferences &m_preferences;

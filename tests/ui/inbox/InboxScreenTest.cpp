@@ -67,11 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TriageDecisions, keysLabelsAndTargets)
 {
-    EXPECT_EQ(Decisions::fromKey(QStringLiteral("g")), Decision::keep);
-    EXPECT_EQ(Decisions::fromKey(QStringLiteral("l")), Decision::later);
-    EXPECT_EQ(Decisions::fromKey(QStringLiteral("x")), Decision::dismiss);
-    for (const QString &key : {QStringLiteral("G"), QString(), QStringLiteral("gl"), QStringLiteral(" g")})
-        EXPECT_EQ(Decisions::fromKey(key), std::nullopt) << key.toStdString();
+    // Each decision's key cap types the key that makes it.
+    for (const Decision decision : Decisions::all()) {
+        const QString cap = Decisions::keyCap(decision);
+        ASSERT_EQ(cap.size(), 1);
+        EXPECT_EQ(inboxActionFor(Qt::Key_unknown, Qt::NoModifier, cap.toLower()), actionOf(decision));
+        EXPECT_EQ(decisionOf(actionOf(decision)), decision);
+    }
+    EXPECT_EQ(Decisions::keyCap(Decision::keep), QStringLiteral("G"));
+    EXPECT_EQ(Decisions::keyCap(Decision::later), QStringLiteral("L"));
+    EXPECT_EQ(Decisions::keyCap(Decision::dismiss), QStringLiteral("X"));
+    for (const QString &typed : {QString(), QStringLiteral("gl"), QStringLiteral(" g")})
+        EXPECT_EQ(inboxActionFor(Qt::Key_unknown, Qt::NoModifier, typed), std::nullopt) << typed.toStdString();
     const QStringList labels{QStringLiteral("Garder"), QStringLiteral("Plus tard"), QStringLiteral("Pas pour moi")};
     const QList<TopicStatus> targets{TopicStatus::program, TopicStatus::reserve, TopicStatus::dismissed};
     for (int i = 0; i < 3; ++i) {

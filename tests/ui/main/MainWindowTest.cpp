@@ -1,6 +1,7 @@
 #include "ui/main/MainWindow.h"
 #include "app/UiState.h"
 #include "design/Entrance.h"
+#include "design/KeyText.h"
 #include "design/SegmentedControl.h"
 #include "design/SelectableRow.h"
 #include "model/Shortcut.h"
@@ -148,8 +149,8 @@ TEST_F(MainWindowTest, QuestionMarkShowsTheShortcutsWithTheRecordedCaptureKeyAnd
     auto *sheet = qobject_cast<ShortcutsSheet *>(w.sheetLayer()->content());
     ASSERT_NE(sheet, nullptr);
     const ShortcutsSheet::Row first = sheet->shownGroups().first().rows.first();
-    EXPECT_EQ(first.keys, recorded.display());
-    EXPECT_NE(first.keys, Shortcut::defaultShortcut().display());
+    EXPECT_EQ(first.keys, QStringLiteral("Ctrl+Maj+K"));
+    EXPECT_NE(first.keys, design::shortcutText(Shortcut::defaultShortcut()));
     QStringList titles;
     for (const auto &group : sheet->shownGroups())
         titles << group.title;
