@@ -1,9 +1,11 @@
 #include "design/ActionButton.h"
 
+#include "design/FocusRing.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace pelko::design {
@@ -60,6 +62,25 @@ void ActionButton::paintEvent(QPaintEvent *)
         painter.setOpacity(wash);
         painter.fillPath(m_shape.path(bounds), Theme::hover().in(*this));
     }
+    FocusRing::paint(painter, *this, m_env, bounds,
+                     m_shape.kind == Shape::Kind::Capsule ? FocusRing::capsuleRadius : m_shape.radius);
+}
+
+bool pressesOnReturn(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && held == Qt::NoModifier &&
+        !event.isAutoRepeat();
+}
+
+void ActionButton::keyPressEvent(QKeyEvent *event)
+{
+    if (pressesOnReturn(*event) && isEnabled()) {
+        animateClick();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void ActionButton::setInert(bool inert)

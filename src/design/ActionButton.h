@@ -4,9 +4,15 @@
 #include <QAbstractButton>
 #include <QPainterPath>
 
+class QKeyEvent;
+
 namespace pelko::design {
 
 class Tween;
+
+// Whether a key press is Return (or Enter) alone: a focused button of the design system presses
+// on it, as on Space.
+bool pressesOnReturn(const QKeyEvent &event);
 
 // A button that draws its own content and background (a row of the source list, an icon
 // button, a tile): while the pointer is over it or it is pressed, its shape is washed with
@@ -53,6 +59,8 @@ protected:
     qreal washLevel() const;
 
     void paintEvent(QPaintEvent *event) override;
+    // Return presses the button that holds the keyboard, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

@@ -1,5 +1,6 @@
 #include "design/SegmentedControl.h"
 
+#include "design/FocusRing.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -80,11 +81,7 @@ void SegmentedControl::paintEvent(QPaintEvent *)
         p.setPen((isChosen ? Theme::ink() : Theme::inkSecondary()).in(*this));
         p.drawText(segmentRect(i), Qt::AlignCenter, m_labels.at(i));
     }
-    if (hasFocus()) {
-        p.setPen(QPen(Theme::lineStrong().in(*this), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(capsule(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)));
-    }
+    FocusRing::paint(p, *this, m_env, rect(), FocusRing::capsuleRadius);
 }
 
 void SegmentedControl::mousePressEvent(QMouseEvent *event)

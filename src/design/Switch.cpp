@@ -2,6 +2,7 @@
 
 #include "design/AccentPalette.h"
 #include "design/Color.h"
+#include "design/FocusRing.h"
 #include "design/Shadow.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -90,13 +91,7 @@ void Switch::paintEvent(QPaintEvent *)
     Shadow{QColor(0, 0, 0, 60), 2, QPointF(0, 0.5)}.paint(painter, knobPath);
     painter.fillPath(knobPath, Theme::onAccent());
 
-    if (hasFocus()) {
-        QPen ring(AccentPalette::fixedColor(m_env.accent.value()), 2);
-        ring.setCosmetic(true);
-        painter.setPen(ring);
-        painter.setOpacity(0.35);
-        painter.drawPath(capsule(track.adjusted(-1, -1, 1, 1)));
-    }
+    FocusRing::paint(painter, *this, m_env, rect(), FocusRing::capsuleRadius);
 }
 
 } // namespace pelko::design

@@ -1,4 +1,6 @@
 #include "design/TextAction.h"
+#include "design/ActionButton.h"
+#include "design/FocusRing.h"
 
 #include "design/Icons.h"
 #include "design/Shapes.h"
@@ -7,6 +9,7 @@
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -114,6 +117,18 @@ void TextAction::paintEvent(QPaintEvent *)
                                 symbolSide);
         Icons::paint(painter, symbolRect, m_symbol, color);
     }
+    // Without a plate, the ring goes round the text as a capsule.
+    FocusRing::paint(painter, *this, m_env, bounds, FocusRing::capsuleRadius);
+}
+
+void TextAction::keyPressEvent(QKeyEvent *event)
+{
+    if (pressesOnReturn(*event)) {
+        animateClick();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void TextAction::enterEvent(QEnterEvent *event)

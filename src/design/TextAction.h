@@ -45,6 +45,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Return presses the action that holds the keyboard, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -10,6 +10,7 @@
 #include "ui/common/ScheduleEdits.h"
 
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QTimeEdit>
 
@@ -22,14 +23,17 @@ DayChip::DayChip(const design::Environment &env, int weekday, const QString &lab
     : ActionButton(env, Shape::rounded(design::Radius::small), parent), m_weekday(weekday), m_label(label)
 {
     setFixedSize(28, 28);
-    setAccessibleName(label);
+    // Assistive tools hear the whole day ("mardi"), and whether it is chosen as a checked state.
+    const int qtDay = weekday == 1 ? 7 : weekday - 1;
+    setAccessibleName(QLocale(AppLanguage::current()).standaloneDayName(qtDay, QLocale::LongFormat));
+    setCheckable(true);
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
 void DayChip::setSelected(bool selected)
 {
     m_selected = selected;
-    setAccessibleDescription(selected ? tr("choisi") : QString());
+    setChecked(selected);
     update();
 }
 

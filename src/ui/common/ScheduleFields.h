@@ -27,6 +27,8 @@ public:
 
 protected:
     void paintContent(QPainter &painter, const QRectF &rect) override;
+    // The schedule decides (a click asks it); the chip never checks itself.
+    void nextCheckState() override {}
 
 private:
     int m_weekday;

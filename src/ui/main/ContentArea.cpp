@@ -17,6 +17,7 @@
 #include "ui/main/ScreenRegistry.h"
 #include "ui/main/SearchResults.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
 #include <QUrl>
@@ -187,7 +188,24 @@ void ContentArea::retire(QWidget *screen)
     screen->deleteLater();
 }
 
+bool ContentArea::holdsKeyboard(const QWidget *screen)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return screen && focus && (focus == screen || screen->isAncestorOf(focus));
+}
+
 void ContentArea::evaluate()
+{
+    const QPointer<QWidget> before = m_screen;
+    const bool hadKeyboard = holdsKeyboard(m_screen) || (m_territory && holdsKeyboard(m_territory));
+    evaluateScreens();
+    // The screen holding the keyboard gave way (its section emptied, a search began or ended):
+    // the main window gives the keyboard to what stands in its place.
+    if (hadKeyboard && m_screen != before)
+        emit screenReplaced(true);
+}
+
+void ContentArea::evaluateScreens()
 {
     const bool search = shownSearch();
     if (search) {
@@ -388,8 +406,7 @@ bool ContentArea::focusContent()
             return true;
         }
     }
-    setFocus(Qt::OtherFocusReason);
-    return true;
+    return false;
 }
 
 void ContentArea::setLayersOpacity(qreal opacity)

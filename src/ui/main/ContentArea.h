@@ -75,6 +75,8 @@ public:
 
 signals:
     void swapped();
+    // The screen shown was replaced while it (or the territory) held the keyboard.
+    void screenReplaced(bool hadKeyboard);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -84,6 +86,8 @@ private:
     void keyMayHaveChanged();
     void swap();
     void evaluate();
+    void evaluateScreens();
+    static bool holdsKeyboard(const QWidget *screen);
     static void retire(QWidget *screen);
     void refreshHeader();
     void refreshBanner();

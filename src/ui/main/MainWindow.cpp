@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/MenuKeys.h"
 #include "app/UiState.h"
 #include "design/Entrance.h"
 #include "design/Metrics.h"
@@ -21,6 +22,7 @@
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/SearchField.h"
 #include "ui/main/Sidebar.h"
+#include "ui/main/WindowKeys.h"
 #include "ui/updates/UpdatePrompts.h"
 
 #include <QAbstractSpinBox>
@@ -115,6 +117,8 @@ void MainWindow::refreshRoot()
         m_root->removeWidget(m_onboarding);
         m_onboarding->deleteLater();
         m_onboarding = nullptr;
+        // The first run is over: the inbox it ends on takes the keyboard at once.
+        bringContentForward();
     }
 }
 
@@ -163,7 +167,7 @@ void MainWindow::buildNavigation()
                                            design::Theme::ink(), m_toolbar);
     capture->setTrailingSymbol(QStringLiteral("plus"));
     capture->setPlate(design::TextAction::Plate{design::Theme::fill(), design::Theme::line(), 12, 28});
-    capture->setToolTip(tr("Ajouter un sujet (Ctrl+N)"));
+    capture->setToolTip(tr("Ajouter un sujet (%1)").arg(app::menuKeys().keyText(app::MenuKey::capture)));
     capture->setObjectName(QStringLiteral("captureButton"));
     connect(capture, &QAbstractButton::clicked, this, [this] { m_context.commands.requestCapture(); });
     tools->addWidget(capture);
@@ -173,7 +177,7 @@ void MainWindow::buildNavigation()
     tools->addWidget(m_searchField);
 
     auto *captureShortcut = new QAction(tr("Ajouter un sujet"), this);
-    captureShortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    captureShortcut->setShortcut(QKeySequence(app::menuShortcut(app::MenuKey::capture)));
     captureShortcut->setShortcutContext(Qt::WindowShortcut);
     connect(captureShortcut, &QAction::triggered, this, [this] {
         if (!m_panel)
@@ -201,14 +205,11 @@ void MainWindow::buildNavigation()
     m_sidebar->setSection(m_section);
     connect(m_sidebar, &Sidebar::sectionChosen, this, &MainWindow::setSection);
     connect(&ui, &app::UiState::sidebarToggleRequestedChanged, this, &MainWindow::toggleSidebar);
-    connect(&ui, &app::UiState::contentFocusRequestsChanged, this, [this] {
-        ++m_contentFocusPending;
-        QTimer::singleShot(contentFocusDelayMs, this, [this] {
-            --m_contentFocusPending;
-            if (m_panel || m_sheet)
-                return;
-            setFocusArea(sectionHasTopics() ? FocusArea::content : FocusArea::sidebar);
-        });
+    connect(&ui, &app::UiState::contentFocusRequestsChanged, this, &MainWindow::bringContentForward);
+    connect(m_content, &ContentArea::swapped, this, &MainWindow::applyContentFocus);
+    connect(m_content, &ContentArea::screenReplaced, this, [this](bool hadKeyboard) {
+        if (hadKeyboard)
+            bringContentForward();
     });
     connect(&ui, &app::UiState::showSettingsChanged, this, &MainWindow::refreshPanel);
     connect(&ui, &app::UiState::showCalibrationChanged, this, &MainWindow::refreshPanel);
@@ -269,9 +270,12 @@ void MainWindow::setSection(AppSection section)
     m_sidebar->setSection(section);
     m_content->setSection(section);
     refreshToolbar();
-    // A text field left focused by the previous section gives the keyboard back to the sidebar.
-    QTimer::singleShot(sectionFocusDelayMs, this, [this] {
-        if (m_context.ui.query().isEmpty() && isTextField(QApplication::focusWidget()) && !m_panel && !m_sheet)
+    // A text field left focused by the previous section gives the keyboard back to the sidebar
+    // (one the new section's content took meanwhile keeps it).
+    QPointer<QWidget> before = QApplication::focusWidget();
+    QTimer::singleShot(sectionFocusDelayMs, this, [this, before] {
+        QWidget *focus = QApplication::focusWidget();
+        if (m_context.ui.query().isEmpty() && isTextField(focus) && focus == before && !m_panel && !m_sheet)
             setFocusArea(FocusArea::sidebar);
     });
 }
@@ -283,6 +287,7 @@ void MainWindow::takeRequestedSection()
         return;
     setSection(*requested);
     m_context.ui.setRequestedSection(std::nullopt);
+    bringContentForward();
 }
 
 void MainWindow::takeStoredSection()
@@ -367,11 +372,39 @@ void MainWindow::setFocusArea(std::optional<FocusArea> area)
 
 void MainWindow::restoreFocus(std::optional<FocusArea> area, QWidget *widget)
 {
+    if (m_contentWanted) {
+        // A section was asked for while the panel or sheet was open.
+        applyContentFocus();
+        return;
+    }
     if (widget && widget->isVisible() && widget->window() == this) {
         widget->setFocus(Qt::OtherFocusReason);
         return;
     }
-    setFocusArea(area);
+    if (area == FocusArea::sidebar) {
+        setFocusArea(area);
+        return;
+    }
+    bringContentForward();
+}
+
+void MainWindow::bringContentForward()
+{
+    m_contentWanted = true;
+    // Once the new screen is in (ContentArea::swapped), and after the current event.
+    QTimer::singleShot(0, this, &MainWindow::applyContentFocus);
+}
+
+void MainWindow::applyContentFocus()
+{
+    if (!m_contentWanted || !m_content || m_panel || m_sheet || m_content->swapPending() ||
+        m_root->currentWidget() != m_frame)
+        return;
+    m_contentWanted = false;
+    const bool controls = m_section == AppSection::territory || m_section == AppSection::report;
+    const bool content = (controls || sectionHasTopics()) && m_content->focusContent();
+    if (!content)
+        setFocusArea(FocusArea::sidebar);
 }
 
 void MainWindow::focusInto(QWidget *content, OverlayLayer *layer)
@@ -474,7 +507,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (event->text() == QStringLiteral("?")) {
+    // "?" (whichever key types it) shows the shortcuts; Ctrl+/ is the menu item's.
+    if (app::menuKeys().actionFor(event->key(), event->modifiers(), event->text()) == app::MenuKey::shortcuts) {
         m_context.ui.setShowShortcuts(true);
         event->accept();
         return;
@@ -484,13 +518,14 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     const std::optional<FocusArea> zone = focusArea();
-    if (zone == FocusArea::sidebar && event->key() == Qt::Key_Right) {
+    const std::optional<WindowKey> key = windowKeys().actionFor(event->key(), event->modifiers(), event->text());
+    if (zone == FocusArea::sidebar && key == WindowKey::toContent) {
         if (sectionHasTopics())
             setFocusArea(FocusArea::content);
         event->accept();
         return;
     }
-    if (zone == FocusArea::sidebar && event->key() == Qt::Key_Space) {
+    if (zone == FocusArea::sidebar && key == WindowKey::expandFromSidebar) {
         const bool topicSection = m_section == AppSection::inbox || m_section == AppSection::program ||
             m_section == AppSection::reserve || m_section == AppSection::library;
         if (topicSection && sectionHasTopics()) {
@@ -500,7 +535,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
-    if (zone == FocusArea::content && event->key() == Qt::Key_Left) {
+    if (zone == FocusArea::content && key == WindowKey::toSidebar) {
         setFocusArea(FocusArea::sidebar);
         event->accept();
         return;
@@ -525,7 +560,9 @@ void MainWindow::showEvent(QShowEvent *event)
     QTimer::singleShot(initialFocusDelayMs, this, [this] {
         if (m_panel || m_sheet)
             return;
-        if (!m_zone || isTextField(QApplication::focusWidget()))
+        if (!m_zone)
+            bringContentForward();
+        else if (isTextField(QApplication::focusWidget()))
             setFocusArea(FocusArea::sidebar);
     });
 }

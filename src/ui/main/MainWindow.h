@@ -39,6 +39,13 @@ class Sidebar;
 // also enlarges the card; Left in the content (unhandled by the screen) comes back to the
 // sidebar; "?" shows the shortcuts. While a panel is open the keyboard is in the panel; Escape or
 // a click outside closes it and the keyboard goes back where it was.
+//
+// One rule gives the keyboard to what comes to the front: a section chosen by any road (a row of
+// the sidebar, a menu item or its key, a link, a notification, a button of a screen), the main
+// window after the first run, a screen that replaced the one holding the keyboard (a section
+// emptied by its last topic), a panel or sheet closing when the widget it left is gone: the
+// content takes the keyboard once the new screen is in, when it has something to act on (topics,
+// or the territory's and the report's controls); otherwise the sidebar does.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -47,7 +54,6 @@ public:
     static constexpr int minimumHeight = 740;
     // The window during the first run: fixed, centred.
     static constexpr QSize onboardingSize{880, 760};
-    static constexpr int contentFocusDelayMs = 250;
     static constexpr int initialFocusDelayMs = 300;
     static constexpr int sectionFocusDelayMs = 450;
 
@@ -59,7 +65,7 @@ public:
 
     std::optional<app::FocusArea> focusArea() const;
     // Whether a request to give the keyboard to the content still waits for its moment.
-    bool contentFocusPending() const { return m_contentFocusPending > 0; }
+    bool contentFocusPending() const { return m_contentWanted; }
     void setFocusArea(std::optional<app::FocusArea> area);
     // Whether the section shown has topics (false for the territory and the report).
     bool sectionHasTopics() const;
@@ -104,6 +110,9 @@ private:
     void refreshToolbar();
     void restoreFocus(std::optional<app::FocusArea> area, QWidget *widget);
     void focusInto(QWidget *content, OverlayLayer *layer);
+    // The rule above: asks for the content to take the keyboard as soon as it can.
+    void bringContentForward();
+    void applyContentFocus();
 
     const app::AppContext &m_context;
     MinuteTicker *m_ticker;
@@ -129,7 +138,7 @@ private:
     std::optional<app::FocusArea> m_focusBeforeSheet;
     QPointer<QWidget> m_widgetBeforeSheet;
     bool m_shownOnce = false;
-    int m_contentFocusPending = 0;
+    bool m_contentWanted = false;
 };
 
 } // namespace pelko::ui::main

@@ -1,6 +1,7 @@
 #include "ui/onboarding/AiStep.h"
 
 #include "design/Button.h"
+#include "design/FocusRing.h"
 #include "design/Mascot.h"
 #include "design/Metrics.h"
 #include "design/Theme.h"
@@ -126,6 +127,11 @@ void AiStep::confirm()
         m_next();
 }
 
+QWidget *AiStep::firstFocus()
+{
+    return m_button->isEnabled() ? static_cast<QWidget *>(m_button) : this;
+}
+
 void AiStep::refresh()
 {
     const auto chosen = selection();
@@ -133,7 +139,11 @@ void AiStep::refresh()
         tile->setChosen(chosen == tile->agent());
     m_subtitle->setText(subtitle(m_setup.statuses()));
     m_button->setLabel(buttonTitle(chosen));
+    const bool enabling = chosen.has_value() && !m_button->isEnabled();
     m_button->setEnabled(chosen.has_value());
+    // An agent became ready while the step itself waited with the keyboard: the button takes it.
+    if (enabling && hasFocus())
+        design::FocusRing::giveFocus(m_button);
 }
 
 void AiStep::showEvent(QShowEvent *)

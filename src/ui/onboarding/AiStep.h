@@ -48,6 +48,9 @@ public:
     void pick(EngineAgent agent);
     void confirm();
     design::Button *button() const { return m_button; }
+    // What takes the keyboard when the step comes in: the primary button once an agent is chosen,
+    // else the step itself (Return then confirms as soon as it can).
+    QWidget *firstFocus();
     ui::common::AgentSetupTile *tile(EngineAgent agent) const;
 
     static constexpr int kProbeInterval = 3000; // milliseconds

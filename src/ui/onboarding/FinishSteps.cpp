@@ -163,6 +163,11 @@ ReadyStep::ReadyStep(const design::Environment &env, int count, const SearchPhas
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QWidget *ReadyStep::firstFocus() const
+{
+    return m_button;
+}
+
 QString ReadyStep::title() const
 {
     return m_title->text();

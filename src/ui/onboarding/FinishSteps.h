@@ -64,6 +64,8 @@ public:
 
     bool failed() const { return m_failed; }
     QString title() const;
+    // What takes the keyboard when the step comes in: its button.
+    QWidget *firstFocus() const;
     QString message() const;
     design::Button *button() const { return m_button; }
 

@@ -34,12 +34,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace pelko::onboarding {
 
@@ -222,7 +225,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     m_job = new design::PanelField(env);
     m_job->setPlaceholderText(tr("Ton métier"));
     m_job->setFixedWidth(200);
-    m_job->setFocusedLook(false);
+    m_job->setAccessibleName(tr("Ton métier"));
     connect(m_job, &QLineEdit::textEdited, this, [this](const QString &text) { m_model.setJob(text); });
     jobRow->addWidget(m_job);
     jobRow->addStretch(1);
@@ -364,7 +367,39 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
 
     connect(&m_model, &GroundModel::changed, this, &GroundStep::rebuild);
     connect(&m_model, &GroundModel::scanned, this, &GroundStep::rebuild);
+    m_draft->installEventFilter(this);
+    m_sitesRow->field()->installEventFilter(this);
     rebuild();
+}
+
+QWidget *GroundStep::firstFocus() const
+{
+    return m_job;
+}
+
+bool GroundStep::eventFilter(QObject *watched, QEvent *event)
+{
+    // Seen before the field: whether its Return will add what was typed.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const auto *field = qobject_cast<QLineEdit *>(watched);
+            m_fieldTookReturn = field && !field->text().trimmed().isEmpty();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GroundStep::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const bool taken = std::exchange(m_fieldTookReturn, false);
+        if (!taken && m_model.canLaunch())
+            launchFirstSearch();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QWidget *GroundStep::chipOf(const QString &topic) const

@@ -89,6 +89,8 @@ public:
     ui::common::TrustedSitesRow *sitesRow() const { return m_sitesRow; }
     ui::common::TrustLine *trustLine() const { return m_trust; }
     QLineEdit *jobField() const;
+    // What takes the keyboard when the step comes in: its first field, the job.
+    QWidget *firstFocus() const;
     // The counter's text ("Ajoute au moins un sujet ou un projet", "2 sur 6 · …").
     QString counterText() const;
     // Opens the folder picker (modal).
@@ -102,6 +104,10 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // Return launches the first search when it can, unless a field used it (an interest or a
+    // site typed in).
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rebuild();
@@ -122,6 +128,7 @@ private:
     QWidget *m_chips;
     design::FlowLayout *m_chipFlow;
     QLineEdit *m_draft;
+    bool m_fieldTookReturn = false;
     QSet<QString> m_rowFolders;
     ui::common::TrustLine *m_trust;
     ui::common::TrustedSitesRow *m_sitesRow;

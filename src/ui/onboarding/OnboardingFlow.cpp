@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "design/Fade.h"
+#include "design/FocusRing.h"
 #include "design/MistBackground.h"
 #include "design/StepStack.h"
 #include "model/Preferences.h"
@@ -103,7 +104,17 @@ void OnboardingFlow::go(Step step)
     if (dotsReturn)
         design::fadeIn(m_dots, m_context.design.motion.panel()); // with the step coming in
     m_dots->raise();
-    widget->setFocus();
+    // The step's first field or primary choice takes the keyboard, with its focus shown.
+    QWidget *first = widget;
+    if (auto *ai = qobject_cast<AiStep *>(widget))
+        first = ai->firstFocus();
+    else if (auto *ground = qobject_cast<GroundStep *>(widget))
+        first = ground->firstFocus();
+    else if (auto *ready = qobject_cast<ReadyStep *>(widget))
+        first = ready->firstFocus();
+    if (first->focusPolicy() == Qt::NoFocus)
+        first = widget;
+    design::FocusRing::giveFocus(first);
     emit stepChanged(step);
 }
 

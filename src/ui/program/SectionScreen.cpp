@@ -244,11 +244,6 @@ void SectionScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     placeChildren();
-    // The keyboard comes here when no part of the window has it.
-    QTimer::singleShot(0, this, [this] {
-        if (!window() || !window()->focusWidget() || window()->focusWidget() == this)
-            setFocus();
-    });
 }
 
 } // namespace pelko::ui::program

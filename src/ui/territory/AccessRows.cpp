@@ -29,7 +29,6 @@ design::TextAction *removeMark(const design::Environment &env, QWidget *parent)
 {
     auto *mark = new design::TextAction(env, QString(), Type::tagBold.font(), Theme::inkTertiary(), parent);
     mark->setTrailingSymbol(QStringLiteral("xmark"));
-    mark->setAccessibleName(QCoreApplication::translate("AccessRow", "Retirer"));
     mark->setFocusPolicy(Qt::TabFocus);
     mark->resize(mark->sizeHint().expandedTo(QSize(18, 18)));
     return mark;
@@ -57,6 +56,8 @@ AccessRow::AccessRow(const design::Environment &env, const QString &entry, const
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(1 + rowHeight);
     setAccessibleName(m_shown);
+    // Each remove mark says what it removes.
+    m_remove->setAccessibleName(QCoreApplication::translate("AccessRow", "Retirer %1").arg(m_shown));
     connect(m_remove, &QAbstractButton::clicked, this, [this] { emit removeRequested(m_entry); });
 }
 
@@ -136,6 +137,7 @@ ProjectRow::ProjectRow(const design::Environment &env, const QString &name, cons
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(m_name);
     setAccessibleDescription(m_detail);
+    m_remove->setAccessibleName(QCoreApplication::translate("AccessRow", "Retirer %1").arg(m_name));
     connect(m_remove, &QAbstractButton::clicked, this, [this] { emit removeRequested(m_name); });
 }
 

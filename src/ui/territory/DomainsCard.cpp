@@ -8,6 +8,7 @@
 #include "design/FlowLayout.h"
 #include "design/Icons.h"
 #include "design/Metrics.h"
+#include "design/Popover.h"
 #include "design/Presence.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
@@ -189,12 +190,24 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
     header->addWidget(title, 0, Qt::AlignBaseline);
     m_count = new design::ElidedLabel(QString(), Type::body.font(), Theme::inkSecondary(), 1);
     header->addWidget(m_count, 0, Qt::AlignBottom);
-    auto *help = new QLabel;
-    const int side = QFontMetrics(Type::body.font()).height();
-    help->setPixmap(design::Icons::pixmap(QStringLiteral("questionmark.circle"), side, Theme::inkTertiary().in(*this),
-                                          devicePixelRatioF()));
-    help->setToolTip(tr("Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les "
-                        "autres restent ici, à un clic."));
+    // The question mark answers under the pointer (tool tip) and, for the keyboard and assistive
+    // tools, as a button that opens the answer beside it.
+    const QString why = tr("Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les "
+                           "autres restent ici, à un clic.");
+    auto *help = new design::TextAction(env, QString(), Theme::systemFont(13), Theme::inkTertiary());
+    help->setObjectName(QStringLiteral("domainsWhy"));
+    help->setTrailingSymbol(QStringLiteral("questionmark.circle"));
+    help->setToolTip(why);
+    help->setAccessibleName(tr("Pourquoi 6 au maximum ?"));
+    help->setAccessibleDescription(why);
+    connect(help, &QAbstractButton::clicked, this, [help, why] {
+        auto *answer = new design::ElidedLabel(why, Theme::systemFont(12.5), Theme::ink(), 0);
+        answer->setFixedWidth(260);
+        answer->setContentsMargins(14, 12, 14, 12);
+        auto *popover = new design::Popover(answer);
+        popover->setAccessibleName(tr("Pourquoi 6 au maximum ?"));
+        popover->open(help, design::Popover::Side::below);
+    });
     header->addWidget(help, 0, Qt::AlignBottom);
     header->addStretch(1);
     column->addLayout(header);

@@ -4,6 +4,7 @@
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/Fade.h"
+#include "design/FocusRing.h"
 #include "design/Metrics.h"
 #include "design/RollingNumber.h"
 #include "design/Shapes.h"
@@ -15,6 +16,8 @@
 #include "ui/territory/RadiusScale.h"
 #include "ui/territory/TerritoryCard.h"
 
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -41,6 +44,39 @@ QColor withAlpha(QColor color, qreal alpha)
 {
     color.setAlphaF(float(color.alphaF() * alpha));
     return color;
+}
+
+// The target as assistive tools see it: a slider of the levels 1 to 7.
+class RadiusAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit RadiusAccessible(RadiusTarget *target) : QAccessibleWidget(target, QAccessible::Slider) {}
+    RadiusTarget *target() const { return static_cast<RadiusTarget *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return target()->valueText();
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return target()->level() + 1; }
+    void setCurrentValue(const QVariant &value) override { target()->setLevel(value.toInt() - 1); }
+    QVariant maximumValue() const override { return RadiusScale::levels; }
+    QVariant minimumValue() const override { return 1; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+QAccessibleInterface *radiusAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(RadiusTarget::staticMetaObject.className()))
+        if (auto *target = qobject_cast<RadiusTarget *>(object))
+            return new RadiusAccessible(target);
+    return nullptr;
 }
 
 } // namespace
@@ -156,6 +192,11 @@ void RadiusCard::paintEvent(QPaintEvent *)
 RadiusTarget::RadiusTarget(const design::Environment &env, Preferences &preferences, QWidget *parent)
     : QWidget(parent), m_env(env), m_preferences(preferences)
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(radiusAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
     setObjectName(QStringLiteral("radiusTarget"));
     setFixedSize(sizeHint());
     setFocusPolicy(Qt::StrongFocus);
@@ -170,6 +211,36 @@ RadiusTarget::RadiusTarget(const design::Environment &env, Preferences &preferen
     connect(&preferences, &Preferences::radiusLevelChanged, this, &RadiusTarget::levelChanged);
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
     setAccessibleDescription(valueText());
+    // The chips follow the slider in the order of Tab.
+    QWidget *previous = this;
+    for (int zone = 0; zone < 3; ++zone) {
+        auto *chip = new ZoneChip(env, *this, zone);
+        chip->setDrawingRect(chipRectInDrawing(zone));
+        chip->setGeometry(chipRect(zone).toAlignedRect());
+        chip->setChecked(zone == m_zone);
+        m_chipButtons << chip;
+        setTabOrder(previous, chip);
+        previous = chip;
+    }
+}
+
+void RadiusTarget::setLevel(int level)
+{
+    const int clamped = RadiusScale::clamp(level);
+    if (clamped != m_preferences.radiusLevel())
+        m_preferences.setRadiusLevel(clamped);
+}
+
+qreal RadiusTarget::chipHighlight(int zone) const
+{
+    return zone >= 0 && zone < int(m_chips.size()) ? std::clamp(m_chips[zone]->real(), 0.0, 1.0) : 0.0;
+}
+
+void RadiusTarget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    for (ZoneChip *chip : std::as_const(m_chipButtons))
+        chip->setGeometry(chipRect(chip->zone()).toAlignedRect());
 }
 
 QSize RadiusTarget::sizeHint() const
@@ -234,6 +305,8 @@ void RadiusTarget::levelChanged()
         : m_env.motion.control();
     m_radius->animateTo(RadiusScale::stops[std::size_t(level())], curve);
     setAccessibleDescription(valueText());
+    QAccessibleValueChangeEvent changed(this, level() + 1);
+    QAccessible::updateAccessibility(&changed);
     zoneChanged();
     update();
 }
@@ -246,6 +319,8 @@ void RadiusTarget::zoneChanged()
     m_zone = zone;
     for (int i = 0; i < int(m_chips.size()); ++i)
         m_chips[i]->animateTo(i == zone ? 1.0 : 0.0, m_env.motion.control());
+    for (ZoneChip *chip : std::as_const(m_chipButtons))
+        chip->setChecked(chip->zone() == zone);
 }
 
 void RadiusTarget::dragTo(QPointF widgetPoint)
@@ -334,7 +409,6 @@ void RadiusTarget::paintEvent(QPaintEvent *)
 
     const AccentPalette palette = AccentPalette::of(m_env.accent.value());
     const QColor accent = palette.accent.in(*this);
-    const QColor deep = palette.deep.in(*this);
     const QColor track = Theme::lineStrong().in(*this);
     const QColor window = Theme::canvas().in(*this);
     const QPointF c = RadiusScale::center;
@@ -375,26 +449,55 @@ void RadiusTarget::paintEvent(QPaintEvent *)
     painter.setBrush(window);
     painter.setPen(QPen(accent, 2.5));
     painter.drawEllipse(design::insetForStroke(knob, 2.5));
-    if (hasFocus()) {
-        painter.setPen(QPen(withAlpha(accent, 0.5), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(knob.adjusted(-4, -4, 4, 4));
-    }
-    // The zone chips; the current zone's colours pass from one chip to the other.
-    painter.setFont(Type::footnoteStrong.font());
-    for (int i = 0; i < 3; ++i) {
-        const QRectF chip = chipRectInDrawing(i);
-        const QPainterPath shape = design::capsule(chip);
-        const qreal current = std::clamp(m_chips[i]->real(), 0.0, 1.0);
-        painter.fillPath(shape, window);
-        if (i == m_hoveredChip || i == m_pressedChip)
-            painter.fillPath(shape, Theme::hover().in(*this));
-        painter.setPen(QPen(design::mixed(Theme::line().in(*this), withAlpha(accent, 0.6), current), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(design::capsule(design::insetForStroke(chip, 1)));
-        painter.setPen(design::mixed(Theme::inkSecondary().in(*this), deep, current));
-        painter.drawText(chip, Qt::AlignCenter, Preferences::RadiusZone{i}.label());
-    }
+    // The slider's focus: the design system's ring round the knob.
+    const QRectF ring = knob.adjusted(-5, -5, 5, 5);
+    painter.resetTransform();
+    design::FocusRing::paint(painter, *this, m_env, QRectF(toWidget(ring.topLeft()), toWidget(ring.bottomRight())),
+                             design::FocusRing::capsuleRadius);
+    // The zone chips paint themselves (ZoneChip), over this drawing.
+}
+
+// ---- ZoneChip ---------------------------------------------------------------------------------
+
+ZoneChip::ZoneChip(const design::Environment &env, RadiusTarget &target, int zone)
+    : QAbstractButton(&target), m_env(env), m_target(target), m_zone(zone)
+{
+    setObjectName(QStringLiteral("zoneChip%1").arg(zone));
+    setText(Preferences::RadiusZone{zone}.label());
+    setAccessibleName(text());
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { m_target.setLevel(RadiusScale::chipLevels[std::size_t(m_zone)]); });
+    connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void ZoneChip::paintEvent(QPaintEvent *)
+{
+    // Drawn in the drawing's own units, at the target's scale; the current zone's colours pass
+    // from one chip to the other.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(RadiusTarget::scale, RadiusTarget::scale);
+    const QPointF origin = m_target.toWidget(m_drawingRect.topLeft()) - QPointF(geometry().topLeft());
+    painter.translate(origin / RadiusTarget::scale);
+    const QRectF chip(QPointF(0, 0), m_drawingRect.size());
+    const AccentPalette palette = AccentPalette::of(m_env.accent.value());
+    const QColor accent = palette.accent.in(*this);
+    const QPainterPath shape = design::capsule(chip);
+    const qreal current = m_target.chipHighlight(m_zone);
+    painter.fillPath(shape, Theme::canvas().in(*this));
+    if (underMouse() || isDown())
+        painter.fillPath(shape, Theme::hover().in(*this));
+    painter.setPen(QPen(design::mixed(Theme::line().in(*this), withAlpha(accent, 0.6), current), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(design::capsule(design::insetForStroke(chip, 1)));
+    painter.setPen(design::mixed(Theme::inkSecondary().in(*this), palette.deep.in(*this), current));
+    painter.setFont(Theme::systemFont(11, QFont::DemiBold));
+    painter.drawText(chip, Qt::AlignCenter, text());
+    design::FocusRing::paint(painter, *this, m_env, rect(), design::FocusRing::capsuleRadius);
 }
 
 // ---- ZoneHeading ------------------------------------------------------------------------------

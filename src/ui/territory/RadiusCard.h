@@ -3,6 +3,7 @@
 #include "design/Color.h"
 #include "design/Environment.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 namespace pelko {
@@ -61,8 +62,12 @@ private:
     QList<MixRow *> m_rows;
 };
 
+class ZoneChip;
+
 // The rings, the scale and the zone chips. Drag along the scale (or click on it), click a chip,
-// or use the arrow keys; each writes the settings' radius level.
+// or use the arrow keys; each writes the settings' radius level. For assistive tools the target is
+// a slider ("Rayon de fouille", its level from 1 to 7) and each chip a button of its own, which
+// Tab reaches after the slider.
 class RadiusTarget final : public QWidget {
     Q_OBJECT
 public:
@@ -81,6 +86,11 @@ public:
     QRectF chipRect(int zone) const;
     // The accessibility value: "3 sur 7".
     QString valueText() const;
+    // Sets the level from assistive tools or a chip (brought into 0…6).
+    void setLevel(int level);
+    ZoneChip *chip(int zone) const { return m_chipButtons.value(zone); }
+    // How much chip `zone` is highlighted as the current zone (0…1), and whether the pointer is on it.
+    qreal chipHighlight(int zone) const;
 
     QSize sizeHint() const override;
 
@@ -91,6 +101,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void levelChanged();
@@ -107,6 +118,29 @@ private:
     bool m_dragging = false;
     int m_hoveredChip = -1;
     int m_pressedChip = -1;
+    QList<ZoneChip *> m_chipButtons;
+};
+
+// A zone chip of the target: a button over its place in the drawing, checked while its zone is the
+// current one; a click or Space sets the zone's level.
+class ZoneChip final : public QAbstractButton {
+    Q_OBJECT
+public:
+    ZoneChip(const design::Environment &env, RadiusTarget &target, int zone);
+
+    int zone() const { return m_zone; }
+    // The chip's place in the drawing's own units.
+    void setDrawingRect(const QRectF &rect) { m_drawingRect = rect; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void nextCheckState() override {}
+
+private:
+    design::Environment m_env;
+    RadiusTarget &m_target;
+    int m_zone;
+    QRectF m_drawingRect;
 };
 
 // The zone heading: one capitalised line in the accent's deep colour; a new heading cross-fades
