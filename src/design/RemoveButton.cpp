@@ -4,6 +4,7 @@
 #include "design/Metrics.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "platform/PlainToolTip.h"
 
 #include <QPainter>
 
@@ -40,7 +41,7 @@ RemoveButton::RemoveButton(const Environment &env, const RemoveStyle &style, con
 {
     setFixedSize(style.side, style.side);
     setAccessibleName(name);
-    setToolTip(name);
+    setToolTip(platform::plainToolTip(name));
     setWashShown(style.feedback == RemoveStyle::Feedback::wash);
 }
 

@@ -13,7 +13,6 @@
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
-#include "ui/common/FramedButton.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

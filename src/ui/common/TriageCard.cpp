@@ -11,9 +11,9 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "ui/common/BriefReading.h"
+#include "ui/common/CardBackground.h"
 #include "ui/common/CriteriaRow.h"
 #include "ui/common/ReadingSection.h"
-#include "ui/common/CardBackground.h"
 #include "ui/common/TopicHeader.h"
 
 #include <QEvent>

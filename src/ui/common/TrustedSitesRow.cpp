@@ -83,7 +83,7 @@ void SiteChip::build()
     state->addWidget(text, 0, Qt::AlignVCenter);
     if (site.ownNetwork) {
         auto *network =
-            new design::ElidedLabel(tr("· sur ton réseau"), Theme::systemFont(11.5), Theme::inkTertiary(), 1);
+            new design::ElidedLabel(tr("· sur ton réseau"), design::Type::note.font(), Theme::inkTertiary(), 1);
         network->setObjectName(QStringLiteral("network"));
         state->addWidget(network, 0, Qt::AlignVCenter);
     }

@@ -14,6 +14,7 @@
 #include "judging/ReportPeriod.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "platform/PlainToolTip.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Updater.h"
@@ -167,7 +168,8 @@ void MainWindow::buildNavigation()
                                            design::Theme::ink(), m_toolbar);
     capture->setTrailingSymbol(QStringLiteral("plus"));
     capture->setPlate(design::TextAction::Plate{design::Theme::fill(), design::Theme::line(), 12, 28});
-    capture->setToolTip(tr("Ajouter un sujet (%1)").arg(app::menuKeys().keyText(app::MenuKey::capture)));
+    capture->setToolTip(
+        platform::plainToolTip(tr("Ajouter un sujet (%1)").arg(app::menuKeys().keyText(app::MenuKey::capture))));
     capture->setObjectName(QStringLiteral("captureButton"));
     connect(capture, &QAbstractButton::clicked, this, [this] { m_context.commands.requestCapture(); });
     tools->addWidget(capture);

@@ -13,6 +13,7 @@
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/TopicStore.h"
+#include "platform/PlainToolTip.h"
 #include "ui/main/WeekTile.h"
 #include "ui/main/WindowKeys.h"
 #include "ui/updates/UpdateCard.h"
@@ -214,7 +215,8 @@ Sidebar::Sidebar(const app::AppContext &context, MinuteTicker &ticker, QWidget *
     header->addStretch(1);
     auto *settings = new design::TextAction(env, QString(), Type::subhead.font(), Theme::inkSecondary(), this);
     settings->setTrailingSymbol(QStringLiteral("gearshape"));
-    settings->setToolTip(tr("Réglages (%1)").arg(app::menuKeys().keyText(app::MenuKey::settings)));
+    settings->setToolTip(
+        platform::plainToolTip(tr("Réglages (%1)").arg(app::menuKeys().keyText(app::MenuKey::settings))));
     settings->setAccessibleName(tr("Réglages"));
     connect(settings, &QAbstractButton::clicked, this, [this] { m_context.ui.setShowSettings(true); });
     header->addWidget(settings, 0, Qt::AlignVCenter);

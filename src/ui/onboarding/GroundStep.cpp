@@ -20,7 +20,6 @@
 #include "model/AccentTheme.h"
 #include "platform/PlainToolTip.h"
 #include "ui/common/AppsGrid.h"
-#include "ui/common/FramedButton.h"
 #include "ui/common/TrustLine.h"
 #include "ui/common/TrustedSitesRow.h"
 #include "ui/onboarding/GroundModel.h"

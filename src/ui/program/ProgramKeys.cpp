@@ -1,6 +1,6 @@
 #include "ui/program/ProgramKeys.h"
 
-#include "ui/topic/DeepenButton.h"
+#include "ui/common/DeepenButton.h"
 
 #include <QCoreApplication>
 
@@ -77,7 +77,7 @@ QList<design::KeyLine> programKeyLines(const QString &deepenLabel)
 {
     const design::KeyTable<ProgramKey> &keys = programKeys();
     return {
-        {design::keyText(topic::DeepenButton::keys), deepenLabel},
+        {design::keyText(common::DeepenButton::keys), deepenLabel},
         {keys.keyText(ProgramDecision::done), Strings::tr("Fait")},
         {keys.keyText(ProgramDecision::postpone), Strings::tr("Reporter")},
         {keys.keyText(ProgramDecision::remove), Strings::tr("Retirer")},

@@ -19,6 +19,7 @@
 #include "design/Tween.h"
 #include "design/Type.h"
 #include "platform/Motion.h"
+#include "platform/PlainToolTip.h"
 #include "ui/settings/AppearancePane.h"
 #include "ui/settings/CapturePane.h"
 #include "ui/settings/LaunchPane.h"
@@ -178,7 +179,8 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
         new design::TextAction(context.design, QString(), Type::captionBold.font(), Theme::inkSecondary(), this);
     closeButton->setObjectName(QStringLiteral("closeSettings"));
     closeButton->setTrailingSymbol(QStringLiteral("xmark"));
-    closeButton->setToolTip(tr("Fermer (%1)").arg(design::keyText(QKeyCombination(Qt::Key_Escape))));
+    closeButton->setToolTip(
+        platform::plainToolTip(tr("Fermer (%1)").arg(design::keyText(QKeyCombination(Qt::Key_Escape)))));
     closeButton->setAccessibleName(tr("Fermer"));
     connect(closeButton, &QAbstractButton::clicked, this, &SettingsPanel::closePanel);
     header->addWidget(closeButton, 0, Qt::AlignVCenter);

@@ -17,6 +17,7 @@
 #include "design/Type.h"
 #include "model/Preferences.h"
 #include "platform/Motion.h"
+#include "platform/PlainToolTip.h"
 #include "ui/territory/DomainsModel.h"
 #include "ui/territory/InterestRadar.h"
 
@@ -194,14 +195,14 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
     // tools, as a button that opens the answer beside it.
     const QString why = tr("Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les "
                            "autres restent ici, à un clic.");
-    auto *help = new design::TextAction(env, QString(), Theme::systemFont(13), Theme::inkTertiary());
+    auto *help = new design::TextAction(env, QString(), design::Type::body.font(), Theme::inkTertiary());
     help->setObjectName(QStringLiteral("domainsWhy"));
     help->setTrailingSymbol(QStringLiteral("questionmark.circle"));
-    help->setToolTip(why);
+    help->setToolTip(platform::plainToolTip(why));
     help->setAccessibleName(tr("Pourquoi 6 au maximum ?"));
     help->setAccessibleDescription(why);
     connect(help, &QAbstractButton::clicked, this, [help, why] {
-        auto *answer = new design::ElidedLabel(why, Theme::systemFont(12.5), Theme::ink(), 0);
+        auto *answer = new design::ElidedLabel(why, design::Type::detail.font(), Theme::ink(), 0);
         answer->setFixedWidth(260);
         answer->setContentsMargins(14, 12, 14, 12);
         auto *popover = new design::Popover(answer);

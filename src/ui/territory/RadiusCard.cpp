@@ -495,7 +495,7 @@ void ZoneChip::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(design::capsule(design::insetForStroke(chip, 1)));
     painter.setPen(design::mixed(Theme::inkSecondary().in(*this), palette.deep.in(*this), current));
-    painter.setFont(Theme::systemFont(11, QFont::DemiBold));
+    painter.setFont(design::Type::footnoteStrong.font());
     painter.drawText(chip, Qt::AlignCenter, text());
     design::FocusRing::paint(painter, *this, m_env, rect(), design::FocusRing::capsuleRadius);
 }

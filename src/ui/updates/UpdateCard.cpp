@@ -11,7 +11,6 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
-#include "ui/common/FilledButton.h"
 #include "ui/updates/UpdatePieces.h"
 
 #include <QHBoxLayout>

@@ -15,10 +15,6 @@ class Spinner;
 class TextAction;
 } // namespace pelko::design
 
-namespace pelko::ui::common {
-class FilledButton;
-}
-
 namespace pelko::ui::updates {
 
 class ProgressLine;

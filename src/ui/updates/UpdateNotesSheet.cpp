@@ -13,7 +13,6 @@
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/core/Updater.h"
-#include "ui/common/FilledButton.h"
 #include "ui/updates/UpdatePieces.h"
 
 #include <QHBoxLayout>

@@ -15,10 +15,6 @@ namespace pelko::platform {
 class Updater;
 }
 
-namespace pelko::ui::common {
-class FilledButton;
-}
-
 namespace pelko::ui::updates {
 
 // The release-notes sheet "Quoi de neuf": the version found and the one in use, the notes as a

@@ -6,7 +6,6 @@
 #include "support/FakeUpdateFramework.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
-#include "ui/common/FilledButton.h"
 #include "ui/main/MainWindow.h"
 #include "ui/updates/UpdateCard.h"
 #include "ui/updates/UpdateNotesSheet.h"
