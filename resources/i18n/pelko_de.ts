@@ -23,8 +23,8 @@
 <context>
     <name>AccessRow</name>
     <message>
-        <source>Retirer</source>
-        <translation>Entfernen</translation>
+        <source>Retirer %1</source>
+        <translation>%1 entfernen</translation>
     </message>
 </context>
 <context>
@@ -2989,13 +2989,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     </message>
 </context>
 <context>
-    <name>pelko::ui::common::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>gewählt</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
         <source>Copié · colle-le avec %1</source>
@@ -3294,8 +3287,8 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Ein Thema hinzufügen</translation>
     </message>
     <message>
-        <source>Ajouter un sujet (Ctrl+N)</source>
-        <translation>Ein Thema hinzufügen (Strg+N)</translation>
+        <source>Ajouter un sujet (%1)</source>
+        <translation>Ein Thema hinzufügen (%1)</translation>
     </message>
 </context>
 <context>
@@ -3861,6 +3854,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>Zieh eine Ecke, um ihr Gewicht einzustellen · klick ein Gebiet an, um es zu ersetzen</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum ?</source>
+        <translation>Warum höchstens 6?</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,8 @@
 <context>
     <name>AccessRow</name>
     <message>
-        <source>Retirer</source>
-        <translation>Remove</translation>
+        <source>Retirer %1</source>
+        <translation>Remove %1</translation>
     </message>
 </context>
 <context>
@@ -2989,13 +2989,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
-    <name>pelko::ui::common::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>chosen</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
         <source>Copié · colle-le avec %1</source>
@@ -3294,8 +3287,8 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Add a topic</translation>
     </message>
     <message>
-        <source>Ajouter un sujet (Ctrl+N)</source>
-        <translation>Add a topic (Ctrl+N)</translation>
+        <source>Ajouter un sujet (%1)</source>
+        <translation>Add a topic (%1)</translation>
     </message>
 </context>
 <context>
@@ -3861,6 +3854,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>Drag a corner to set its weight · click a field to replace it</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum ?</source>
+        <translation>Why 6 at most?</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,8 @@
 <context>
     <name>AccessRow</name>
     <message>
-        <source>Retirer</source>
-        <translation>Quitar</translation>
+        <source>Retirer %1</source>
+        <translation>Quitar %1</translation>
     </message>
 </context>
 <context>
@@ -2989,13 +2989,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     </message>
 </context>
 <context>
-    <name>pelko::ui::common::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>elegido</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
         <source>Copié · colle-le avec %1</source>
@@ -3294,8 +3287,8 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Añadir un tema</translation>
     </message>
     <message>
-        <source>Ajouter un sujet (Ctrl+N)</source>
-        <translation>Añadir un tema (Ctrl+N)</translation>
+        <source>Ajouter un sujet (%1)</source>
+        <translation>Añadir un tema (%1)</translation>
     </message>
 </context>
 <context>
@@ -3861,6 +3854,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>Arrastra un vértice para ajustar su peso · haz clic en un campo para cambiarlo</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum ?</source>
+        <translation>¿Por qué 6 como máximo?</translation>
     </message>
 </context>
 <context>

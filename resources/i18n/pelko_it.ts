@@ -23,8 +23,8 @@
 <context>
     <name>AccessRow</name>
     <message>
-        <source>Retirer</source>
-        <translation>Rimuovi</translation>
+        <source>Retirer %1</source>
+        <translation>Rimuovi %1</translation>
     </message>
 </context>
 <context>
@@ -2989,13 +2989,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::common::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>scelto</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
         <source>Copié · colle-le avec %1</source>
@@ -3294,8 +3287,8 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Aggiungi un argomento</translation>
     </message>
     <message>
-        <source>Ajouter un sujet (Ctrl+N)</source>
-        <translation>Aggiungi un argomento (Ctrl+N)</translation>
+        <source>Ajouter un sujet (%1)</source>
+        <translation>Aggiungi un argomento (%1)</translation>
     </message>
 </context>
 <context>
@@ -3861,6 +3854,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>Trascina un vertice per regolarne il peso · clicca un ambito per sostituirlo</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum ?</source>
+        <translation>Perché al massimo 6?</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,8 @@
 <context>
     <name>AccessRow</name>
     <message>
-        <source>Retirer</source>
-        <translation>削除</translation>
+        <source>Retirer %1</source>
+        <translation>%1 を削除</translation>
     </message>
 </context>
 <context>
@@ -2978,13 +2978,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
-    <name>pelko::ui::common::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>選択済み</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
         <source>Copié · colle-le avec %1</source>
@@ -3283,8 +3276,8 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>トピックを追加</translation>
     </message>
     <message>
-        <source>Ajouter un sujet (Ctrl+N)</source>
-        <translation>トピックを追加 (Ctrl+N)</translation>
+        <source>Ajouter un sujet (%1)</source>
+        <translation>トピックを追加 (%1)</translation>
     </message>
 </context>
 <context>
@@ -3849,6 +3842,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>頂点をドラッグして重みを調整 · 分野をクリックして置き換え</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum ?</source>
+        <translation>なぜ最大 6 つ？</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,8 @@
 <context>
     <name>AccessRow</name>
     <message>
-        <source>Retirer</source>
-        <translation>삭제</translation>
+        <source>Retirer %1</source>
+        <translation>%1 삭제</translation>
     </message>
 </context>
 <context>
@@ -2978,13 +2978,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     </message>
 </context>
 <context>
-    <name>pelko::ui::common::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>선택됨</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
         <source>Copié · colle-le avec %1</source>
@@ -3283,8 +3276,8 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>주제 추가</translation>
     </message>
     <message>
-        <source>Ajouter un sujet (Ctrl+N)</source>
-        <translation>주제 추가 (Ctrl+N)</translation>
+        <source>Ajouter un sujet (%1)</source>
+        <translation>주제 추가 (%1)</translation>
     </message>
 </context>
 <context>
@@ -3849,6 +3842,10 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>꼭짓점을 끌어 비중 조절 · 분야를 클릭해 바꾸기</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum ?</source>
+        <translation>왜 최대 6개일까요?</translation>
     </message>
 </context>
 <context>

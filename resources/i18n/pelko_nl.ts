@@ -23,8 +23,8 @@
 <context>
     <name>AccessRow</name>
     <message>
-        <source>Retirer</source>
-        <translation>Verwijderen</translation>
+        <source>Retirer %1</source>
+        <translation>%1 verwijderen</translation>
     </message>
 </context>
 <context>
@@ -2989,13 +2989,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
-    <name>pelko::ui::common::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>gekozen</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
         <source>Copié · colle-le avec %1</source>
@@ -3294,8 +3287,8 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Een onderwerp toevoegen</translation>
     </message>
     <message>
-        <source>Ajouter un sujet (Ctrl+N)</source>
-        <translation>Een onderwerp toevoegen (Ctrl+N)</translation>
+        <source>Ajouter un sujet (%1)</source>
+        <translation>Een onderwerp toevoegen (%1)</translation>
     </message>
 </context>
 <context>
@@ -3861,6 +3854,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>Sleep een hoek om het gewicht in te stellen · klik op een vakgebied om het te vervangen</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum ?</source>
+        <translation>Waarom maximaal 6?</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,8 @@
 <context>
     <name>AccessRow</name>
     <message>
-        <source>Retirer</source>
-        <translation>Remover</translation>
+        <source>Retirer %1</source>
+        <translation>Remover %1</translation>
     </message>
 </context>
 <context>
@@ -2989,13 +2989,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::common::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>escolhido</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
         <source>Copié · colle-le avec %1</source>
@@ -3294,8 +3287,8 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Adicionar um assunto</translation>
     </message>
     <message>
-        <source>Ajouter un sujet (Ctrl+N)</source>
-        <translation>Adicionar um assunto (Ctrl+N)</translation>
+        <source>Ajouter un sujet (%1)</source>
+        <translation>Adicionar um assunto (%1)</translation>
     </message>
 </context>
 <context>
@@ -3861,6 +3854,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>Arraste um vértice para ajustar o peso · clique numa área para substituí-la</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum ?</source>
+        <translation>Por que 6 no máximo?</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,8 @@
 <context>
     <name>AccessRow</name>
     <message>
-        <source>Retirer</source>
-        <translation>移除</translation>
+        <source>Retirer %1</source>
+        <translation>移除 %1</translation>
     </message>
 </context>
 <context>
@@ -2978,13 +2978,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
-    <name>pelko::ui::common::DayChip</name>
-    <message>
-        <source>choisi</source>
-        <translation>已选</translation>
-    </message>
-</context>
-<context>
     <name>pelko::ui::common::DeepenButton</name>
     <message>
         <source>Copié · colle-le avec %1</source>
@@ -3283,8 +3276,8 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>添加话题</translation>
     </message>
     <message>
-        <source>Ajouter un sujet (Ctrl+N)</source>
-        <translation>添加话题 (Ctrl+N)</translation>
+        <source>Ajouter un sujet (%1)</source>
+        <translation>添加话题 (%1)</translation>
     </message>
 </context>
 <context>
@@ -3849,6 +3842,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>拖动顶点调整权重 · 点击领域来替换它</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum ?</source>
+        <translation>为什么最多 6 个？</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 #include "support/TestContext.h"
 #include "support/Topics.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -121,8 +123,12 @@ TEST_F(InterfaceLanguageTest, NothingShippedMatchingMeansFrenchWithoutTranslator
     EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"da-DK"}), "fr");
     EXPECT_EQ(AppLanguage::current(), "fr");
     EXPECT_EQ(QCoreApplication::translate("Gallery", "Ta stack"), "Ta stack");
-    // Only French's own table of plural forms is installed.
-    EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator *>().size(), 1);
+    // Of the string tables, only French's own table of plural forms is installed (key names are
+    // no table).
+    const QList<QTranslator *> translators = QCoreApplication::instance()->findChildren<QTranslator *>();
+    EXPECT_EQ(std::count_if(translators.begin(), translators.end(),
+                            [](const QTranslator *t) { return !t->filePath().isEmpty(); }),
+              1);
 }
 
 TEST_F(InterfaceLanguageTest, RelaunchStartsTheNewProcessThenQuitsFromTheEventLoop)
