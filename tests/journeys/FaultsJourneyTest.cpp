@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -146,4 +147,41 @@ TEST(FaultsJourney, AnAgentSignedOutAtSearchTimeSaysSoAndStoresNothing)
     EXPECT_FALSE(QFile::exists(journey.agentFolder() + QStringLiteral("/calls"))) << "the agent was called";
     const platform::IniKeyValueStore settings(journey.settingsFile());
     EXPECT_FALSE(settings.contains(QStringLiteral("lastSearch")));
+}
+
+TEST(FaultsJourney, QuitEndsAnAgentThatIgnoresTheRequestToStopAndRemovesItsFolder)
+{
+    Journey journey;
+    PELKO_SKIP_WITHOUT_DESKTOP(journey);
+    journey.seedOnboarded();
+    journey.seedTopics({test::topic(QStringLiteral("Un sujet qui attend"), 7)});
+    QFile stubborn(journey.agentFolder() + QStringLiteral("/stubborn"));
+    ASSERT_TRUE(stubborn.open(QIODevice::WriteOnly));
+    stubborn.close();
+
+    auto pelko = journey.startPelko();
+    ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
+    ASSERT_TRUE(journey.desktop.chooseInTrayMenu(QStringLiteral("Fouiller maintenant")));
+    QFile started(journey.agentFolder() + QStringLiteral("/stubborn.1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.size() > 0; }, kWaitMs)) << pelko->log().toStdString();
+    ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+    const QList<QByteArray> fields = started.readAll().trimmed().split(' ');
+    ASSERT_EQ(fields.size(), 3);
+    const qint64 child = fields[0].toLongLong();
+    const qint64 tool = fields[1].toLongLong();
+    const QString folder = QString::fromUtf8(fields[2]);
+    ASSERT_TRUE(QFileInfo(folder).isDir());
+
+    ASSERT_TRUE(journey.desktop.chooseInTrayMenu(QStringLiteral("Quitter")));
+    ASSERT_TRUE(pelko->waitForExit(kWaitMs)) << pelko->log().toStdString();
+    const auto gone = [](qint64 pid) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        return close > 0 && line.mid(close + 2, 1) == "Z"; // ended, not yet reaped
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone(tool) && gone(child); }, 5'000));
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "the call's folder stays after Quit";
 }

@@ -31,6 +31,13 @@ for a in "$@"; do
   prev="$a"
 done
 if [ -f "$dir/hang" ]; then sleep 60; fi
+if [ -f "$dir/stubborn" ]; then
+  trap '' TERM
+  sleep 120 &
+  echo "$! $$ $(pwd)" > "$dir/stubborn.$n"
+  wait
+  wait
+fi
 if [ -f "$dir/signout.$n" ]; then
   if [ "$tool" = codex ]; then
     echo 'ERROR: unexpected status 401 Unauthorized: {"detail":"token expired"}' >&2
