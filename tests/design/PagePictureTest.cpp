@@ -238,12 +238,14 @@ TEST_F(PagePicture, OnlyPublicAddressesAreAskedForAPicture)
         EXPECT_EQ(server.hitsOn(entry.name), entry.readable ? 2 : 0);
     }
 
-    // A public page whose picture lies on this machine, on a private name or on the cloud
-    // metadata address: the page is read, the picture never asked for.
-    const QStringList pictures{server.url("/secret.png").toString(),
-                               server.urlOn("loopback.example", "/secret.png").toString(),
-                               server.urlOn("metadata.example", "/secret.png").toString(),
-                               QStringLiteral("http://169.254.169.254/secret.png")};
+    // A public page whose picture lies on this machine, on a private name, on the cloud metadata
+    // address, or on a public name that redirects to this machine: the page is read, the picture
+    // never asked for.
+    server.redirect("/moved.png", server.url("/secret.png").toEncoded());
+    const QStringList pictures{
+        server.url("/secret.png").toString(), server.urlOn("loopback.example", "/secret.png").toString(),
+        server.urlOn("metadata.example", "/secret.png").toString(), QStringLiteral("http://169.254.169.254/secret.png"),
+        server.urlOn("public.example", "/moved.png").toString()};
     for (qsizetype i = 0; i < pictures.size(); ++i) {
         SCOPED_TRACE(pictures[i].toStdString());
         const QString page = QStringLiteral("/page-%1.html").arg(i);
@@ -253,6 +255,7 @@ TEST_F(PagePicture, OnlyPublicAddressesAreAskedForAPicture)
         EXPECT_EQ(server.hits(page), 1);
     }
     EXPECT_EQ(server.hits("/secret.png"), 0);
+    EXPECT_EQ(server.hits("/moved.png"), 1) << "the public picture is asked for, its redirect is not followed";
 }
 
 TEST_F(PagePicture, FallsBackToTheSiteIcon)

@@ -169,13 +169,17 @@ TEST_F(PublicOnly, PagesAreReadOnlyOnPublicAddresses)
 
 TEST_F(PublicOnly, ARedirectIsCheckedLikeTheFirstLink)
 {
-    const QStringList targets{
-        link(QStringLiteral("loopback.example"), QStringLiteral("/secret")).toString(),
-        link(QStringLiteral("127.0.0.1"), QStringLiteral("/secret")).toString(),
-        link(QStringLiteral("metadata.example"), QStringLiteral("/secret")).toString(),
+    // Every name of the table that may not be read, and literal addresses of this machine and
+    // of the cloud metadata service.
+    QStringList targets{
         QStringLiteral("http://169.254.169.254/latest/meta-data/"),
         QStringLiteral("http://[::1]:%1/secret").arg(server.port()),
+        QStringLiteral("http://[::ffff:127.0.0.1]:%1/secret").arg(server.port()),
     };
+    for (const test::AddressCase &entry : test::addressCases()) {
+        if (!entry.readable)
+            targets.append(link(entry.name, QStringLiteral("/secret")).toString());
+    }
     for (const QString &target : targets) {
         SCOPED_TRACE(target.toStdString());
         server.redirect("/jump", target.toUtf8());
