@@ -22,7 +22,10 @@ constexpr int kCallMs = 15000;
 // AT-SPI state bits (of the first word): active (a window in front), checked, focused, showing.
 constexpr uint kActive = 1u << 1;
 constexpr uint kChecked = 1u << 4;
+constexpr uint kEditable = 1u << 7;
+constexpr uint kFocusable = 1u << 11;
 constexpr uint kFocused = 1u << 12;
+constexpr uint kSensitive = 1u << 24;
 constexpr uint kShowing = 1u << 25;
 
 // A call that lets the event loop run while it waits.
@@ -96,14 +99,15 @@ bool AccessibleTree::findRoot()
     return false;
 }
 
-void AccessibleTree::walk(const QString &service, const QString &path, int depth, QList<AccessibleNode> &out,
-                          QList<int> *depths)
+void AccessibleTree::walk(const QString &service, const QString &path, const QString &parent, int depth,
+                          QList<AccessibleNode> &out, QList<int> *depths)
 {
     if (depth > 40)
         return;
     AccessibleNode node;
     node.service = service;
     node.path = path;
+    node.parentPath = parent;
     if (path != QLatin1String(kRootPath)) {
         const QDBusMessage state = call(m_bus, method(service, path, kAccessible, "GetState"));
         QList<uint> bits;
@@ -117,6 +121,9 @@ void AccessibleTree::walk(const QString &service, const QString &path, int depth
         node.active = bits[0] & kActive;
         node.focused = bits[0] & kFocused;
         node.checked = bits[0] & kChecked;
+        node.focusable = bits[0] & kFocusable;
+        node.editable = bits[0] & kEditable;
+        node.sensitive = bits[0] & kSensitive;
         const QDBusMessage name = call(m_bus,
                                        method(service, path, "org.freedesktop.DBus.Properties", "Get",
                                               {QString::fromLatin1(kAccessible), QStringLiteral("Name")}));
@@ -127,6 +134,15 @@ void AccessibleTree::walk(const QString &service, const QString &path, int depth
                         {QString::fromLatin1(kAccessible), QStringLiteral("Description")}));
         node.description = qvariant_cast<QDBusVariant>(firstArgument(description)).variant().toString();
         node.role = firstArgument(call(m_bus, method(service, path, kAccessible, "GetRoleName"))).toString();
+        if (node.role == QLatin1String("slider") || node.role == QLatin1String("spin button") ||
+            node.role == QLatin1String("progress bar") || node.role == QLatin1String("scroll bar")) {
+            const QDBusMessage value =
+                call(m_bus,
+                     method(service, path, "org.freedesktop.DBus.Properties", "Get",
+                            {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue")}));
+            if (value.type() == QDBusMessage::ReplyMessage && !value.arguments().isEmpty())
+                node.value = qvariant_cast<QDBusVariant>(firstArgument(value)).variant().toDouble();
+        }
         const QDBusMessage extents = call(
             m_bus, method(service, path, "org.a11y.atspi.Component", "GetExtents", {QVariant::fromValue(uint(0))}));
         const QVariant box = firstArgument(extents);
@@ -158,14 +174,14 @@ void AccessibleTree::walk(const QString &service, const QString &path, int depth
     }
     arg.endArray();
     for (const auto &[childService, childPath] : list)
-        walk(childService.isEmpty() ? service : childService, childPath, depth + 1, out, depths);
+        walk(childService.isEmpty() ? service : childService, childPath, path, depth + 1, out, depths);
 }
 
 QList<AccessibleNode> AccessibleTree::shown()
 {
     QList<AccessibleNode> nodes;
     if (findRoot())
-        walk(m_service, kRootPath, 0, nodes, nullptr);
+        walk(m_service, kRootPath, QString(), 0, nodes, nullptr);
     return nodes;
 }
 
@@ -197,7 +213,7 @@ QString AccessibleTree::describe()
     QList<AccessibleNode> nodes;
     QList<int> depths;
     if (findRoot())
-        walk(m_service, kRootPath, 0, nodes, &depths);
+        walk(m_service, kRootPath, QString(), 0, nodes, &depths);
     QString text;
     for (int i = 0; i < nodes.size(); ++i)
         text += QString(depths[i] * 2, u' ') +

@@ -46,6 +46,11 @@ struct AccessibleNode {
     bool active = false; // a window in front
     bool focused = false;
     bool checked = false; // a check box, a radio or a toggle button that is on
+    bool focusable = false;
+    bool editable = false;       // a field one types in
+    bool sensitive = false;      // enabled
+    QString parentPath;          // the object it belongs to (siblings share it)
+    std::optional<double> value; // the current value of a slider, a spin box, a progress bar
 
     QPoint centre() const { return extents.center(); }
 };
@@ -70,7 +75,8 @@ public:
 
 private:
     bool findRoot();
-    void walk(const QString &service, const QString &path, int depth, QList<AccessibleNode> &out, QList<int> *depths);
+    void walk(const QString &service, const QString &path, const QString &parent, int depth, QList<AccessibleNode> &out,
+              QList<int> *depths);
 
     QDBusConnection m_bus;
     qint64 m_pid;

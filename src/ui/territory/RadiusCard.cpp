@@ -71,11 +71,39 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 };
 
+// A zone chip as assistive tools see it: one choice of three, a radio button checked while its zone
+// is the current one, pressed to choose it. (Qt would call a checkable button a check box; the chips
+// are no exclusive group for the keyboard, so that Tab reaches each one.)
+class ZoneChipAccessible final : public QAccessibleWidget {
+public:
+    explicit ZoneChipAccessible(ZoneChip *chip) : QAccessibleWidget(chip, QAccessible::RadioButton) {}
+    ZoneChip *chip() const { return static_cast<ZoneChip *>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = chip()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && chip()->isEnabled())
+            chip()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
 QAccessibleInterface *radiusAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String(RadiusTarget::staticMetaObject.className()))
         if (auto *target = qobject_cast<RadiusTarget *>(object))
             return new RadiusAccessible(target);
+    if (className == QLatin1String(ZoneChip::staticMetaObject.className()))
+        if (auto *chip = qobject_cast<ZoneChip *>(object))
+            return new ZoneChipAccessible(chip);
     return nullptr;
 }
 

@@ -66,7 +66,7 @@ class ZoneChip;
 
 // The rings, the scale and the zone chips. Drag along the scale (or click on it), click a chip,
 // or use the arrow keys; each writes the settings' radius level. For assistive tools the target is
-// a slider ("Rayon de fouille", its level from 1 to 7) and each chip a button of its own, which
+// a slider ("Rayon de fouille", its level from 1 to 7) and each chip a radio button of its own, which
 // Tab reaches after the slider.
 class RadiusTarget final : public QWidget {
     Q_OBJECT

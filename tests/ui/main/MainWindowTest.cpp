@@ -202,6 +202,80 @@ TEST_F(MainWindowTest, APanelClosesOnEscapeAndOnAClickOutsideAndTheKeyboardGoesB
     EXPECT_TRUE(ctx.preferences.calibrated());
 }
 
+// One rule gives the keyboard to what comes to the front, whatever the road.
+TEST_F(MainWindowTest, ASectionOpenedByTheMenuRoadTakesTheKeysAtOnceEvenFromTheSearchField)
+{
+    ctx.addTopics({test::topic("À trier", 7), test::topic("Au programme", 6, TopicStatus::program)});
+    MainWindow &w = open();
+    // The person was typing in the search field, then asks for the program (Ctrl+2's command).
+    w.searchField()->findChild<QLineEdit *>()->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == w.searchField()->findChild<QLineEdit *>(), 5000);
+    ctx.commands.openSection(AppSection::program);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    EXPECT_EQ(w.section(), AppSection::program);
+    // Its keys work at once: D marks the topic on show done, nothing is typed in the field.
+    press(Qt::Key_Down);
+    press(Qt::Key_D, QStringLiteral("d"));
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::done).size() == 1, 5000);
+    EXPECT_TRUE(w.searchField()->findChild<QLineEdit *>()->text().isEmpty());
+
+    // The same section asked for again (the keyboard went to the sidebar meanwhile) takes it back.
+    w.setFocusArea(FocusArea::sidebar);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    ctx.commands.openSection(AppSection::inbox);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    press(Qt::Key_G, QStringLiteral("g"));
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::program).size() == 1, 5000);
+}
+
+TEST_F(MainWindowTest, TheInboxAfterTheFirstRunTakesTheDecisionKeysAtOnce)
+{
+    ctx.preferences.setOnboarded(false);
+    MainWindow &w = open();
+    EXPECT_FALSE(w.isNavigating());
+    ctx.addTopics({test::topic("Premier", 8), test::topic("Second", 7)});
+    ctx.preferences.setOnboarded(true); // the first run's last button
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    press(Qt::Key_G, QStringLiteral("g"));
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::program).size() == 1, 5000);
+    press(Qt::Key_X, QStringLiteral("x"));
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::dismissed).size() == 1, 5000);
+}
+
+TEST_F(MainWindowTest, ASectionEmptiedByItsLastTopicGivesTheKeyboardToTheSidebarNotToTheToolbar)
+{
+    ctx.addTopics({test::topic("Le seul", 7)});
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::content);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    press(Qt::Key_L, QStringLiteral("l"));
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::inbox).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar && !w.contentFocusPending(), 5000);
+    // The sidebar's keys work: Down shows the program.
+    press(Qt::Key_Down);
+    EXPECT_EQ(w.section(), AppSection::program);
+}
+
+TEST_F(MainWindowTest, APanelOpenedBeforeTheKeyboardWentAnywhereGivesItToTheContentWhenItCloses)
+{
+    ctx.addTopics({test::topic("Rust 1.90", 7)});
+    MainWindow &w = open();
+    ctx.ui.setShowSettings(true);
+    EXPECT_FALSE(w.focusArea().has_value());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    // A section asked for while a panel is open takes the keyboard once it closes.
+    ctx.ui.setShowNextSearch(true);
+    ctx.addTopics({test::topic("Mis de côté", 5, TopicStatus::reserve)});
+    ctx.commands.openSection(AppSection::reserve);
+    EXPECT_TRUE(w.contentFocusPending());
+    press(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    EXPECT_EQ(w.section(), AppSection::reserve);
+    press(Qt::Key_T, QStringLiteral("t"));
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::inbox).size() == 2, 5000);
+}
+
 // A panel comes in growing from 97 % as it fades in over a fading backdrop, and leaves the same
 // way without taking clicks; with reduced motion it only fades. Both end drawn directly.
 TEST_F(MainWindowTest, APanelGrowsInAndFadesOutAndOnlyFadesWithReducedMotion)

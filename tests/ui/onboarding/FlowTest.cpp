@@ -1,6 +1,7 @@
 #include "agent/AgentEngine.h"
 #include "app/Commands.h"
 #include "design/Button.h"
+#include "design/FocusRing.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "search/LiveSearchBackend.h"
@@ -208,6 +209,52 @@ TEST(OnboardingFlow, WholeRunWithFakeNpmAndAgent)
     QTest::keyClick(ready, Qt::Key_Return);
     EXPECT_TRUE(run.tc.preferences.onboarded());
     EXPECT_EQ(finished.size(), 1);
+}
+
+// Each step gives the keyboard to its first field or its primary choice, with the focus shown;
+// Return then does the step's primary action.
+TEST(OnboardingFlow, EachStepGivesTheKeyboardToItsFirstFieldOrPrimaryChoice)
+{
+    FirstRun run;
+    run.flow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(run.flow.get()));
+    auto *ai = run.step<AiStep>();
+    ASSERT_TRUE(ai);
+    // No agent is ready yet: the step holds the keyboard, nothing else can be pressed unseen.
+    EXPECT_EQ(QApplication::focusWidget(), ai);
+    ASSERT_NO_FATAL_FAILURE(run.chooseAgent());
+    auto *ground = run.step<GroundStep>();
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(QApplication::focusWidget(), ground->jobField());
+    EXPECT_TRUE(ground->jobField()->hasFocus());
+
+    ASSERT_NO_FATAL_FAILURE(run.groundAndLaunch());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, 60000));
+    auto *ready = run.step<ReadyStep>();
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(QApplication::focusWidget(), ready->button());
+    EXPECT_TRUE(design::FocusRing::shown(*ready->button()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // pressed as a click, shown for a moment
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run.tc.preferences.onboarded(); }, 5000));
+}
+
+TEST(OnboardingFlow, TheAgentStepsButtonTakesTheKeyboardOnceAnAgentIsReady)
+{
+    FirstRun run;
+    run.flow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(run.flow.get()));
+    auto *ai = run.step<AiStep>();
+    ASSERT_TRUE(ai);
+    AgentSetupTile *tile = ai->tile(EngineAgent::Claude);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile->look().area == AgentTileLook::Area::install; }, 10000));
+    EXPECT_EQ(QApplication::focusWidget(), ai);
+    tile->visibleButtons()[0]->click(); // pressed from assistive tools: the keyboard stays on the step
+    EXPECT_EQ(QApplication::focusWidget(), ai);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ai->button()->isEnabled(); }, 30000));
+    EXPECT_EQ(QApplication::focusWidget(), ai->button());
+    EXPECT_TRUE(design::FocusRing::shown(*ai->button()));
+    QTest::keyClick(ai->button(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ground; }, 5000));
 }
 
 TEST(OnboardingFlow, EveryAgentCallFailingShowsTheFailureAndARetry)

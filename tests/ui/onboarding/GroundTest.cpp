@@ -237,6 +237,31 @@ TEST(GroundStep, FieldCounterAndLaunch)
     EXPECT_EQ(g.ctx.preferences.interests(), QStringList{"Rust"});
 }
 
+// Return launches the first search from the step, unless the field it was pressed in added what
+// was typed there (an interest, a site).
+TEST(GroundStep, ReturnLaunchesTheFirstSearchUnlessAFieldTookIt)
+{
+    Ground g;
+    int launched = 0;
+    GroundStep step(g.ctx.context.design, g.model, g.ctx.agent, g.feeds.lookup(), {}, [&] { ++launched; });
+    step.resize(880, 760);
+    step.show();
+    EXPECT_EQ(step.firstFocus(), step.jobField());
+    // Nothing to search yet: Return does nothing.
+    QTest::keyClick(step.interestField(), Qt::Key_Return);
+    EXPECT_EQ(launched, 0);
+    QTest::keyClicks(step.interestField(), "Rust");
+    QTest::keyClick(step.interestField(), Qt::Key_Return);
+    EXPECT_EQ(launched, 0) << "the Return that added the interest launches nothing";
+    ASSERT_EQ(g.model.interests().size(), 1);
+    QTest::keyClick(step.interestField(), Qt::Key_Return); // the field is empty now
+    EXPECT_EQ(launched, 1);
+    QTest::keyClick(step.jobField(), Qt::Key_Enter);
+    EXPECT_EQ(launched, 2);
+    QTest::keyClick(step.interestField(), Qt::Key_Return, Qt::KeypadModifier);
+    EXPECT_EQ(launched, 3);
+}
+
 // The applications card is the territory's grid over the step's own values: a click on an
 // application sets it aside in the step (the settings are written only at the launch), a second
 // click takes it back.

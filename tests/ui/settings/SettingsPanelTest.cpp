@@ -21,6 +21,7 @@
 #include "ui/settings/ShortcutRecorder.h"
 #include "ui/settings/WatchPane.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDir>
@@ -216,6 +217,14 @@ TEST(WatchPane, TheLastChosenDayStaysAndChipsKeepTheirOrder)
     for (DayChip *chip : chips)
         order << chip->weekday();
     EXPECT_EQ(order, (QList<int>{2, 3, 4, 5, 6, 7, 1}));
+    // Assistive tools hear each whole day (the chips only show its letter) and whether it is chosen.
+    QStringList names;
+    for (DayChip *chip : chips) {
+        names << chip->accessibleName();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(chip)->state().checked, chip->weekday() == 2)
+            << chip->accessibleName().toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"}));
 
     QSignalSpy told(&ctx.preferences, &Preferences::scheduleChanged);
     QTest::mouseClick(chips.at(0), Qt::LeftButton);

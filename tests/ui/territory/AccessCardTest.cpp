@@ -59,6 +59,9 @@ TEST(AccessCard, ClosedEntriesFoldAfterThree)
     EXPECT_TRUE(first->shownNote().isEmpty());
     EXPECT_EQ(site->symbol(), QStringLiteral("globe"));
     EXPECT_EQ(site->shownNote(), QStringLiteral("site"));
+    // Each remove mark says what it removes.
+    EXPECT_EQ(first->removeButton()->accessibleName(), QStringLiteral("Retirer ~/a"));
+    EXPECT_EQ(site->removeButton()->accessibleName(), QStringLiteral("Retirer example.com"));
 
     // Removing a row removes every equal entry; the link follows.
     ctx.preferences.editExclusions([](QStringList &l) { l.append(QStringLiteral("example.com")); });

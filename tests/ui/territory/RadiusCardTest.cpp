@@ -1,9 +1,13 @@
 #include "ui/territory/RadiusCard.h"
+#include "design/FocusRing.h"
 #include "design/RollingNumber.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/territory/RadiusScale.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -138,6 +142,63 @@ TEST(RadiusCard, DragToAStopChipsAndArrowKeys)
     EXPECT_EQ(ctx.preferences.radiusLevel(), 6);
     QTest::keyClick(target, Qt::Key_Left);
     EXPECT_EQ(ctx.preferences.radiusLevel(), 5);
+}
+
+// Assistive tools and the keyboard: the target is a slider with its level as value, each zone chip
+// a radio button of its own that Tab reaches after the slider, and Space on a chip sets its zone.
+TEST(RadiusCard, TheTargetIsASliderAndTheChipsAreButtonsTabReaches)
+{
+    test::TestContext ctx;
+    ctx.preferences.setRadiusLevel(2);
+    RadiusCard card(ctx);
+    card.resize(420, 220);
+    card.show();
+    card.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&card));
+    RadiusTarget *target = card.target();
+
+    QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(target);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->role(), QAccessible::Slider);
+    EXPECT_EQ(slider->text(QAccessible::Name), QStringLiteral("Rayon de fouille"));
+    QAccessibleValueInterface *value = slider->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 3);
+    EXPECT_EQ(value->minimumValue().toInt(), 1);
+    EXPECT_EQ(value->maximumValue().toInt(), RadiusScale::levels);
+    value->setCurrentValue(6); // a screen reader sets the level
+    EXPECT_EQ(ctx.preferences.radiusLevel(), 5);
+    EXPECT_EQ(value->currentValue().toInt(), 6);
+
+    target->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto *chip = qobject_cast<ZoneChip *>(QApplication::focusWidget());
+        ASSERT_NE(chip, nullptr) << i;
+        reached << chip->accessibleName();
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(chip);
+        EXPECT_EQ(button->role(), QAccessible::RadioButton) << "one zone of three, chosen";
+        EXPECT_EQ(button->state().checked, chip->zone() == 2) << i;
+    }
+    EXPECT_EQ(reached,
+              (QStringList{Preferences::RadiusZone{0}.label(), Preferences::RadiusZone{1}.label(),
+                           Preferences::RadiusZone{2}.label()}));
+    // On the last chip, Shift+Tab back to the first zone's chip and Space on it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), target->chip(0));
+    QTest::keyClick(target->chip(0), Qt::Key_Space);
+    EXPECT_EQ(ctx.preferences.radiusLevel(), RadiusScale::chipLevels[0]);
+    EXPECT_TRUE(target->chip(0)->isChecked());
+    EXPECT_FALSE(target->chip(2)->isChecked());
+    EXPECT_TRUE(design::FocusRing::shown(*target->chip(0)));
+    // A screen reader presses the middle chip.
+    QAccessibleInterface *middle = QAccessible::queryAccessibleInterface(target->chip(1));
+    ASSERT_TRUE(middle->actionInterface());
+    middle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(ctx.preferences.radiusLevel(), RadiusScale::chipLevels[1]);
+    EXPECT_TRUE(middle->state().checked);
 }
 
 TEST(RadiusCard, ALevelChangeCrossFadesTheHeadingAndRollsTheCounts)
