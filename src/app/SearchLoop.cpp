@@ -32,7 +32,13 @@ SearchLoop::Decision SearchLoop::decide(const Inputs &in)
 
 void SearchLoop::start()
 {
+    if (m_timer.isActive())
+        return;
     m_timer.start();
+    // A first look at once: Pelko started (at login, say) a minute or so after a scheduled time
+    // still runs that search, as its window has not closed yet.
+    if (!m_inTick)
+        tick();
 }
 
 void SearchLoop::stop()

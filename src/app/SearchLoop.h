@@ -15,9 +15,9 @@
 
 namespace pelko::app {
 
-// The automatic search: once a minute, while Pelko runs, a search starts by itself when the
-// scheduled time after the last search has just passed (less than two minutes ago). A time
-// missed by more (the machine was off or asleep) is not run: the main window offers it.
+// The automatic search: at start, then once a minute while Pelko runs, a search starts by itself
+// when the scheduled time after the last search has just passed (less than two minutes ago). A
+// time missed by more (the machine was off or asleep) is not run: the main window offers it.
 // Nothing runs without a last search (onboarding runs the first), while a search runs, or
 // while the demonstration is shown.
 class SearchLoop final : public QObject {
@@ -43,7 +43,7 @@ public:
 
     static Decision decide(const Inputs &inputs);
 
-    // Starts the minute timer.
+    // Looks once at once, then starts the minute timer.
     void start();
     void stop();
     bool isActive() const { return m_timer.isActive(); }

@@ -124,3 +124,35 @@ TEST(SearchLoop, TheLoopWaitsForTheSearchItStartedAndTheNewDateMovesTheNextTime)
     clock.advance(60);
     EXPECT_EQ(test::await(loop.tick()), Decision::notDue);
 }
+
+TEST(SearchLoop, StartingLooksAtOnceSoAStartInsideTheWindowRunsTheSearch)
+{
+    // Pelko started 90 s after Monday's 08:00 (at login, say): the search still runs, without
+    // waiting for the first minute to pass and find the time missed.
+    struct StartCase {
+        const char *name;
+        QDateTime startedAt;
+        int searches;
+    };
+    const StartCase cases[] = {
+        {"90 s after the time", utc("2026-12-07T07:01:30Z"), 1},
+        {"a second before the time", utc("2026-12-07T06:59:59Z"), 0},
+        {"three minutes after: missed, the window offers it", utc("2026-12-07T07:03:00Z"), 0},
+    };
+    for (const StartCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedClock clock(c.startedAt);
+        int searches = 0;
+        SearchLoop loop(
+            [&] {
+                return SearchLoop::Inputs{utc("2026-11-30T07:00:00Z"), mondayAt8, clock.now(), false, false};
+            },
+            [&]() -> QCoro::Task<void> {
+                ++searches;
+                co_return;
+            });
+        loop.start();
+        EXPECT_TRUE(loop.isActive());
+        EXPECT_EQ(searches, c.searches);
+    }
+}
