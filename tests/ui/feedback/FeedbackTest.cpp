@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -171,6 +172,11 @@ struct Desk {
     MailComposer composer()
     {
         MailComposer::Desktop desktop = MailComposer::system();
+        // Only the session's own folder counts: a mail client the machine has installed must not
+        // turn "no mail client" into one.
+        desktop.findProgram = [this](const QString &program) {
+            return QStandardPaths::findExecutable(program, {home.filePath(QStringLiteral("bin"))});
+        };
         desktop.openUrl = [this](const QUrl &url) {
             opened << url;
             return true;
