@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PELKO_PACKAGES=(
-  cmake ninja-build g++ pkg-config ccache clang-format
+  cmake ninja-build g++ pkg-config ccache clang-format clang-tidy
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qcoro-qt6-dev librlottie-dev libxml2-dev libxcb1-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Runs clang-tidy (the checks of .clang-tidy) over the C++ files of src/ and fails on any finding.
+
+    tools/tidy.py                       every .cpp of src/ (and through them the headers of src/)
+    tools/tidy.py src/model/Json.cpp    only these files; a header is checked through a file that
+                                        includes it (its own .cpp when it has one)
+    tools/tidy.py --list-unchecked      the files a run would check now (not found clean before)
+
+Reads the compile commands of the build folder (build/, or --build DIR): build first. A file found
+clean is remembered by the hash of everything its check depends on (its content, the content of
+the headers of the tree it includes, its compile flags, .clang-tidy and the clang-tidy version),
+so a later run checks only what changed. The memory is a folder of empty files, shared by the
+checkouts of the machine like the compiler cache: $PELKO_TIDY_CACHE, or ~/.cache/pelko-tidy.
+Exit status: 0 clean, 1 findings (or a file that does not compile), 2 nothing to check with.
+"""
+
+import argparse
+import concurrent.futures
+import hashlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+FINDING = re.compile(r"^(?P<path>/[^:]+):(?P<line>\d+):(?P<col>\d+): (?P<kind>warning|error): (?P<text>.*)$")
+COLOUR = re.compile(r"\x1b\[[0-9;]*m")
+# Flags of the project's compiler (GCC) that clang does not take; clang turns coroutines on with C++20.
+GCC_ONLY = {"-fcoroutines"}
+
+
+def find_clang_tidy():
+    for name in ("clang-tidy-14", "clang-tidy"):
+        path = shutil.which(name)
+        if path:
+            return path
+    return None
+
+
+def hash_file(path, memo):
+    if path not in memo:
+        with open(path, "rb") as f:
+            memo[path] = hashlib.sha256(f.read()).hexdigest()
+    return memo[path]
+
+
+def read_deps(build):
+    """Maps each object file of the last build to the files it was compiled from (ninja's record)."""
+    try:
+        out = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        return {}
+    deps, current = {}, None
+    for line in out.splitlines():
+        if not line.strip():
+            current = None
+        elif not line.startswith(" "):
+            obj, _, state = line.partition(": #deps")
+            current = [] if "(VALID)" in state else None
+            if current is not None:
+                deps[os.path.normpath(os.path.join(build, obj))] = current
+        elif current is not None:
+            current.append(os.path.normpath(os.path.join(build, line.strip())))
+    return deps
+
+
+def object_of(command, directory):
+    args = command.split()
+    if "-o" in args:
+        return os.path.normpath(os.path.join(directory, args[args.index("-o") + 1]))
+    return None
+
+
+class Tidy:
+    def __init__(self, root, build, jobs, use_cache):
+        self.root, self.build, self.jobs = root, build, jobs
+        self.src = os.path.join(root, "src") + os.sep
+        self.tool = find_clang_tidy()
+        self.cache = None
+        if use_cache:
+            self.cache = os.environ.get("PELKO_TIDY_CACHE") or os.path.join(
+                os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "pelko-tidy")
+        self.memo = {}
+
+    def load(self):
+        database = os.path.join(self.build, "compile_commands.json")
+        if not self.tool:
+            sys.exit("tidy: clang-tidy is not installed (Debian package clang-tidy)")
+        if not os.path.exists(database):
+            sys.exit(f"tidy: no {database}: build first (tools/setup.sh, pelko_build)")
+        with open(database) as f:
+            entries = json.load(f)
+        self.entries = {}
+        for entry in entries:
+            path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
+            if path.startswith(self.src) and path.endswith(".cpp"):
+                args = [a for a in entry["command"].split() if a not in GCC_ONLY]
+                entry = dict(entry, file=path, command=" ".join(args))
+                self.entries[path] = entry
+        # The commands clang-tidy reads, without GCC's own flags.
+        self.database = os.path.join(self.build, "tidy")
+        os.makedirs(self.database, exist_ok=True)
+        with open(os.path.join(self.database, "compile_commands.json"), "w") as f:
+            json.dump(list(self.entries.values()), f, indent=0)
+        deps = read_deps(self.build)
+        self.deps = {}
+        for path, entry in self.entries.items():
+            obj = object_of(entry["command"], entry["directory"])
+            if obj in deps:
+                self.deps[path] = sorted({d for d in deps[obj] if d.startswith(self.src)} | {path})
+        with open(os.path.join(self.root, ".clang-tidy"), "rb") as f:
+            config = f.read()
+        version = subprocess.run([self.tool, "--version"], capture_output=True, text=True).stdout
+        self.base = hashlib.sha256(config + version.encode()).hexdigest()
+
+    def files_for(self, names):
+        """The .cpp files to check for the names given (all of src/ when none)."""
+        if not names:
+            return sorted(self.entries)
+        chosen = []
+        for name in names:
+            path = os.path.normpath(os.path.abspath(name))
+            if path in self.entries:
+                chosen.append(path)
+            elif path.endswith(".h"):
+                own = path[:-2] + ".cpp"
+                includers = [f for f, d in self.deps.items() if path in d]
+                if own in includers:
+                    chosen.append(own)
+                elif includers:
+                    chosen.append(sorted(includers)[0])
+                else:
+                    print(f"tidy: no built file of src/ includes {name}; build first", file=sys.stderr)
+            else:
+                print(f"tidy: {name} is not a built .cpp of src/", file=sys.stderr)
+        return sorted(set(chosen))
+
+    def key(self, path):
+        """What the check of `path` depends on, as one hash; None when the build has no record of it."""
+        if path not in self.deps:
+            return None
+        entry = self.entries[path]
+        # Paths of the checkout and its build folder are left out, so checkouts share results.
+        command = entry["command"].replace(self.build, "<build>").replace(self.root, "<root>")
+        h = hashlib.sha256((self.base + command).encode())
+        try:
+            for dep in self.deps[path]:
+                h.update(os.path.relpath(dep, self.root).encode() + b"\0" + hash_file(dep, self.memo).encode())
+        except OSError:
+            return None
+        return h.hexdigest()
+
+    def remembered(self, key):
+        return self.cache and key and os.path.exists(os.path.join(self.cache, key[:2], key))
+
+    def remember(self, key):
+        if not (self.cache and key):
+            return
+        folder = os.path.join(self.cache, key[:2])
+        os.makedirs(folder, exist_ok=True)
+        open(os.path.join(folder, key), "w").close()
+
+    def check(self, path):
+        run = subprocess.run([self.tool, "-p", self.database, "--quiet", path], capture_output=True, text=True)
+        output = COLOUR.sub("", run.stdout)
+        findings = []
+        for line in output.splitlines():
+            m = FINDING.match(line)
+            if m:
+                findings.append(f"{os.path.relpath(m['path'], self.root)}:{m['line']}:{m['col']}: "
+                                f"{m['kind']}: {m['text']}")
+        if run.returncode != 0 and not findings:
+            findings.append(f"{os.path.relpath(path, self.root)}: clang-tidy failed: "
+                            + (COLOUR.sub("", run.stderr).strip().splitlines() or ["no message"])[-1])
+        return output, findings
+
+
+def main():
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("files", nargs="*")
+    parser.add_argument("--build", default=os.path.join(root, "build"))
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--no-cache", action="store_true", help="check every file, remember nothing")
+    parser.add_argument("--list-unchecked", action="store_true")
+    options = parser.parse_args()
+
+    tidy = Tidy(root, os.path.normpath(os.path.abspath(options.build)), options.jobs, not options.no_cache)
+    tidy.load()
+    files = tidy.files_for(options.files)
+    if not files:
+        print("tidy: nothing to check")
+        return 2
+    keys = {f: tidy.key(f) for f in files}
+    todo = [f for f in files if not tidy.remembered(keys[f])]
+    if options.list_unchecked:
+        print("\n".join(os.path.relpath(f, root) for f in todo))
+        return 0
+
+    print(f"tidy: {len(todo)} of {len(files)} files to check ({len(files) - len(todo)} unchanged since found "
+          f"clean), {options.jobs} at a time", flush=True)
+    findings = set()
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
+        for path, (output, found) in zip(todo, pool.map(tidy.check, todo)):
+            if found:
+                findings.update(found)
+                print(output, flush=True)
+            else:
+                tidy.remember(keys[path])
+    if findings:
+        print(f"tidy: {len(findings)} findings:")
+        print("\n".join(sorted(findings)))
+        print("Fix them (or, for a check that is wrong here, say why in .clang-tidy). To check files "
+              "locally: tools/tidy.py <files>")
+        return 1
+    print("tidy: clean")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
