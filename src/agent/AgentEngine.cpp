@@ -321,11 +321,12 @@ QProcessEnvironment AgentEngine::environment(QProcessEnvironment environment)
     return environment;
 }
 
-QProcessEnvironment AgentEngine::callEnvironment(EngineAgent agent, const QString &program, QProcessEnvironment base)
+QProcessEnvironment AgentEngine::callEnvironment(EngineAgent agent, const QString &program,
+                                                 const QProcessEnvironment &base)
 {
     // With PELKO_HOME set, the tool reads its sign-in where the status was read and where the
     // sign-in wrote it.
-    QProcessEnvironment environment = AgentEngine::environment(std::move(base));
+    QProcessEnvironment environment = AgentEngine::environment(base);
     QStringList path{QFileInfo(program).absolutePath(), QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin"),
                      QStringLiteral("/bin")};
     if (environment.contains(QStringLiteral("PATH")))

@@ -104,7 +104,8 @@ public:
 
     // The environment of one call of `program`: `base` with the home override, the tool's own
     // folder first on PATH, and for `claude` a short retry count unless `base` sets one.
-    static QProcessEnvironment callEnvironment(EngineAgent agent, const QString &program, QProcessEnvironment base);
+    static QProcessEnvironment callEnvironment(EngineAgent agent, const QString &program,
+                                               const QProcessEnvironment &base);
     // How often `claude` retries a failed request within one call when the person set nothing.
     static constexpr int kClaudeRetries = 2;
 

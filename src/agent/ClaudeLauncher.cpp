@@ -61,7 +61,7 @@ QString ClaudeLauncher::chatPrompt(const Topic &topic, const std::optional<QStri
 
 QString ClaudeLauncher::executable() const
 {
-    const QString chosen = qEnvironmentVariable("PELKO_CLAUDE_BIN");
+    QString chosen = qEnvironmentVariable("PELKO_CLAUDE_BIN");
     if (!chosen.isEmpty())
         return chosen;
     const EngineAgent agent = m_engine.current();

@@ -36,10 +36,10 @@ QJsonObject strictObject(const QJsonObject &object)
     if (callerRequired.isArray()) {
         const QJsonArray list = callerRequired.toArray();
         bool allTexts = true;
-        for (const QJsonValue &name : list)
+        for (const QJsonValue name : list)
             allTexts = allTexts && name.isString();
         if (allTexts) {
-            for (const QJsonValue &name : list)
+            for (const QJsonValue name : list)
                 required.insert(name.toString());
         }
     }
@@ -69,7 +69,7 @@ QJsonValue strict(const QJsonValue &value)
         return strictObject(value.toObject());
     if (value.isArray()) {
         QJsonArray out;
-        for (const QJsonValue &element : value.toArray())
+        for (const QJsonValue element : value.toArray())
             out.append(strict(element));
         return out;
     }

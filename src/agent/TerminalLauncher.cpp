@@ -104,7 +104,7 @@ QString TerminalLauncher::launch(Preferences::TerminalApp terminal, const QStrin
     if (!dir.isValid())
         throw FileError(dir.errorString());
     dir.setAutoRemove(false);
-    const QString path =
+    QString path =
         dir.filePath(QStringLiteral("pelko-%1.txt").arg(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||

@@ -24,7 +24,7 @@ MenuCommands::MenuCommands(const AppContext &context, QObject *parent) : QObject
         return action;
     };
 
-    const QList<AppSection> sections = Sections::all();
+    const QList<AppSection> &sections = Sections::all();
     for (qsizetype i = 0; i < sections.size(); ++i) {
         const AppSection section = sections[i];
         QAction *action = make(Sections::title(section), sectionKey(section));

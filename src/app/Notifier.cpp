@@ -54,7 +54,7 @@ std::optional<Notifier::Content> Notifier::resultContent(QList<Topic> topics, Pr
         if (topics.size() > 1)
             content.body += QLatin1Char('\n') + tr("et %1 autres sujets à trier").arg(topics.size() - 1);
         content.category = QStringLiteral("urgent");
-        content.score = urgent->score;
+        content.score = int(urgent->score);
         return content;
     }
     if (mode != Preferences::NotifyMode::everySearch)
@@ -66,7 +66,7 @@ std::optional<Notifier::Content> Notifier::resultContent(QList<Topic> topics, Pr
         lines << topics[i].title;
     content.body = lines.join(QLatin1Char('\n'));
     content.category = QStringLiteral("ready");
-    content.score = topics.first().score;
+    content.score = int(topics.first().score);
     return content;
 }
 

@@ -13,7 +13,7 @@ namespace pelko::design {
 
 namespace {
 // Animation files are a few tens of kilobytes; anything much larger is not one of ours.
-constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
+constexpr qint64 maxFileBytes = qint64(4) * 1024 * 1024;
 } // namespace
 
 AnimationCache::AnimationCache(QString folder, qint64 frameBudgetBytes)

@@ -28,7 +28,7 @@ public:
 
     // `folder` holds "<name>.json" files; `frameBudgetBytes` bounds the rendered frames kept.
     explicit AnimationCache(QString folder = QStringLiteral(":/animations"),
-                            qint64 frameBudgetBytes = 48 * 1024 * 1024);
+                            qint64 frameBudgetBytes = qint64(48) * 1024 * 1024);
     ~AnimationCache();
     AnimationCache(const AnimationCache &) = delete;
     AnimationCache &operator=(const AnimationCache &) = delete;

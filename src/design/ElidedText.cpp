@@ -40,7 +40,7 @@ ElidedText ElidedText::layout(const QString &text, const QFont &font, qreal widt
     if (const ElidedText *found = kept.object(key))
         return *found;
     ElidedText result = computeLayout(text, font, width, maxLines);
-    kept.insert(std::move(key), new ElidedText(result));
+    kept.insert(key, new ElidedText(result));
     return result;
 }
 

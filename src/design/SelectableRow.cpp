@@ -71,7 +71,7 @@ void SelectableRow::setCornerRadius(qreal radius)
 
 void SelectableRow::setRest(std::optional<DynamicColor> rest)
 {
-    m_rest = std::move(rest);
+    m_rest = rest;
     refresh();
 }
 

@@ -53,10 +53,10 @@ class SourceImage : public QObject {
 
 public:
     struct Limits {
-        qint64 pageBytes = 300000;             // of a page, only this much is scanned
-        qint64 pictureBytes = 5 * 1024 * 1024; // a larger picture is refused
-        int decodeMegabytes = 64;              // the decoder's allocation limit
-        qint64 cacheBytes = 64 * 1024 * 1024;  // the disk cache's size
+        qint64 pageBytes = 300000;                     // of a page, only this much is scanned
+        qint64 pictureBytes = qint64(5) * 1024 * 1024; // a larger picture is refused
+        int decodeMegabytes = 64;                      // the decoder's allocation limit
+        qint64 cacheBytes = qint64(64) * 1024 * 1024;  // the disk cache's size
         int pageTimeoutMs = 8000;
         int pictureTimeoutMs = 20000;
     };

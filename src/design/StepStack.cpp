@@ -14,7 +14,7 @@ namespace {
 // Runs one side of a transition on `step`: a progress from 0 to 1 along `curve`, shown through
 // `apply`; `done` runs when it reaches 1.
 void runTransition(QWidget *step, const platform::MotionCurve &curve,
-                   std::function<void(TransitionEffect &, qreal)> apply, std::function<void()> done)
+                   const std::function<void(TransitionEffect &, qreal)> &apply, const std::function<void()> &done)
 {
     auto *effect = new TransitionEffect;
     step->setGraphicsEffect(effect);

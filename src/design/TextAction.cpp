@@ -51,7 +51,7 @@ void TextAction::setColor(const DynamicColor &color)
 
 void TextAction::setPlate(std::optional<Plate> plate)
 {
-    m_plate = std::move(plate);
+    m_plate = plate;
     updateGeometry();
     update();
 }

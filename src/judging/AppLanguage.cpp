@@ -63,7 +63,7 @@ void setCurrent(const QString &code)
 QString resolve(const std::optional<QString> &chosenCode, const QStringList &systemLanguages,
                 const QStringList &shipped)
 {
-    const QString french = QString::fromUtf16(defaultCode);
+    QString french = QString::fromUtf16(defaultCode);
     auto shippedExactly = [&](const QString &code) -> std::optional<QString> {
         if (normalised(code) == french)
             return french;

@@ -424,6 +424,103 @@ std::pair<QStringList, QStringList> Insights::topicEstimates(const QList<Topic> 
 
 // ---- The whole report -----------------------------------------------------------------------
 
+namespace {
+
+// A calendar month of the accuracy history and the decisions made in it.
+struct Month {
+    MsecSpan span;
+    QString label;
+    Tally tally;
+};
+
+// The months of the accuracy history: the month of the reference date and the three before.
+std::vector<Month> historyMonths(const QDateTime &reference, const ReportCalendar &calendar)
+{
+    std::vector<Month> months;
+    for (int back = kHistoryMonths - 1; back >= 0; --back) {
+        const QDateTime day = calendar.add(reference, ReportPeriod::month, -back);
+        if (!day.isValid())
+            continue;
+        months.push_back(
+            {MsecSpan(DateSpan::of(ReportPeriod::month, day, calendar)), monthShortName(day, calendar), {}});
+    }
+    return months;
+}
+
+// The score gap over the corrections and ratings made in `span`.
+std::optional<Insights::Gap> scoreGapIn(const QList<Learning::Case> &cases, const DateSpan &span)
+{
+    QList<Learning::Case> inSpan;
+    for (const Learning::Case &learned : cases) {
+        if (span.contains(learned.at))
+            inSpan << learned;
+    }
+    return Insights::scoreGapOf(inSpan);
+}
+
+// What the system scores too high (first) and too low (second): the person's own scores first,
+// then what the decisions say about names the scores leave alone.
+std::pair<QStringList, QStringList> estimates(const QList<Learning::Case> &cases, const QList<Topic> &topics)
+{
+    const auto [caseOver, caseUnder] = Insights::caseEstimates(cases);
+    const auto [topicOver, topicUnder] = Insights::topicEstimates(topics);
+    QStringList over = caseOver;
+    QStringList under = caseUnder;
+    for (const QString &name : topicOver) {
+        if (!caseOver.contains(name) && !caseUnder.contains(name))
+            over << name;
+    }
+    for (const QString &name : topicUnder) {
+        if (!caseUnder.contains(name) && !caseOver.contains(name))
+            under << name;
+    }
+    return {over, under};
+}
+
+// The topics of `done` rated gems, latest first.
+QList<Topic> gemsOf(const QList<const Topic *> &done)
+{
+    QList<const Topic *> gems;
+    for (const Topic *topic : done) {
+        if (topic->worth == Worth::gem)
+            gems << topic;
+    }
+    std::stable_sort(gems.begin(), gems.end(), [](const Topic *a, const Topic *b) { return *a->doneAt > *b->doneAt; });
+    QList<Topic> out;
+    for (const Topic *topic : gems)
+        out << *topic;
+    return out;
+}
+
+// Planned against done per domain, for the topics kept in the period; most done first.
+QList<Insights::DomainLine> domainLines(const QList<const Topic *> &kept)
+{
+    QHash<QString, Insights::DomainLine> lines;
+    QStringList order;
+    for (const Topic *topic : kept) {
+        const QString name = Insights::domainOf(*topic);
+        auto it = lines.find(name);
+        if (it == lines.end()) {
+            it = lines.insert(name, Insights::DomainLine{name, 0, 0});
+            order << name;
+        }
+        it->plannedMinutes += topic->minutes;
+        if (topic->status == TopicStatus::done)
+            it->doneMinutes += topic->minutes;
+    }
+    QList<Insights::DomainLine> out;
+    for (const QString &name : order)
+        out << lines.value(name);
+    std::stable_sort(out.begin(), out.end(), [](const Insights::DomainLine &a, const Insights::DomainLine &b) {
+        if (a.doneMinutes != b.doneMinutes)
+            return a.doneMinutes > b.doneMinutes;
+        return a.plannedMinutes > b.plannedMinutes;
+    });
+    return out;
+}
+
+} // namespace
+
 Insights Insights::compute(const QList<Topic> &topics, Period period, qint64 weeklyMinutes, int offset,
                            const QDateTime &now, const ReportCalendar &calendar)
 {
@@ -447,19 +544,7 @@ Insights Insights::compute(const QList<Topic> &topics, Period period, qint64 wee
         factor = std::max(double(out.interval.seconds()) / 604800.0, 1.0);
     out.budgetMinutes = qint64(factor * double(weeklyMinutes));
 
-    // The months of the accuracy history: the month of the reference date and the three before.
-    struct Month {
-        MsecSpan span;
-        QString label;
-        Tally tally;
-    };
-    std::vector<Month> months;
-    for (int back = kHistoryMonths - 1; back >= 0; --back) {
-        const QDateTime day = calendar.add(reference, Period::month, -back);
-        if (!day.isValid())
-            continue;
-        months.push_back({MsecSpan(DateSpan::of(Period::month, day, calendar)), monthShortName(day, calendar), {}});
-    }
+    std::vector<Month> months = historyMonths(reference, calendar);
 
     QDateTime windowStart = calendar.addDays(reference, -kRegularityDays);
     if (!windowStart.isValid())
@@ -527,31 +612,11 @@ Insights Insights::compute(const QList<Topic> &topics, Period period, qint64 wee
 
     // Score gap over the corrections and ratings.
     const QList<Learning::Case> cases = Learning::cases(topics, false);
-    QList<Learning::Case> casesHere;
-    QList<Learning::Case> casesBefore;
-    for (const Learning::Case &learned : cases) {
-        if (out.interval.contains(learned.at))
-            casesHere << learned;
-        if (previous.contains(learned.at))
-            casesBefore << learned;
-    }
-    out.scoreGap = scoreGapOf(casesHere);
-    out.previousScoreGap = scoreGapOf(casesBefore);
+    out.scoreGap = scoreGapIn(cases, out.interval);
+    out.previousScoreGap = scoreGapIn(cases, previous);
 
-    // What the system scores too high or too low: the person's own scores first, then what
-    // the decisions say about names the scores leave alone.
-    const auto [caseOver, caseUnder] = caseEstimates(cases);
-    const auto [topicOver, topicUnder] = topicEstimates(topics);
-    QStringList over = caseOver;
-    QStringList under = caseUnder;
-    for (const QString &name : topicOver) {
-        if (!caseOver.contains(name) && !caseUnder.contains(name))
-            over << name;
-    }
-    for (const QString &name : topicUnder) {
-        if (!caseUnder.contains(name) && !caseOver.contains(name))
-            under << name;
-    }
+    // What the system scores too high or too low.
+    const auto [over, under] = estimates(cases, topics);
     out.overestimates = firstTwo(over);
     out.underestimates = firstTwo(under);
 
@@ -559,15 +624,7 @@ Insights Insights::compute(const QList<Topic> &topics, Period period, qint64 wee
     out.rising = risingTrends(s, out.adopted);
     out.watch = watchTrends(s, minutesByDomain(s.done));
 
-    // Gems, latest first.
-    QList<const Topic *> gems;
-    for (const Topic *topic : s.done) {
-        if (topic->worth == Worth::gem)
-            gems << topic;
-    }
-    std::stable_sort(gems.begin(), gems.end(), [](const Topic *a, const Topic *b) { return *a->doneAt > *b->doneAt; });
-    for (const Topic *topic : gems)
-        out.gems << *topic;
+    out.gems = gemsOf(s.done);
 
     // Regularity.
     qint64 total = 0;
@@ -579,27 +636,7 @@ Insights Insights::compute(const QList<Topic> &topics, Period period, qint64 wee
     std::sort(doneTimes.begin(), doneTimes.end());
     out.streakWeeks = streakOf(doneTimes, now, calendar);
 
-    // Planned against done per domain, for the topics kept in the period.
-    QHash<QString, DomainLine> lines;
-    QStringList order;
-    for (const Topic *topic : keptHere) {
-        const QString name = domainOf(*topic);
-        auto it = lines.find(name);
-        if (it == lines.end()) {
-            it = lines.insert(name, DomainLine{name, 0, 0});
-            order << name;
-        }
-        it->plannedMinutes += topic->minutes;
-        if (topic->status == TopicStatus::done)
-            it->doneMinutes += topic->minutes;
-    }
-    for (const QString &name : order)
-        out.domains << lines.value(name);
-    std::stable_sort(out.domains.begin(), out.domains.end(), [](const DomainLine &a, const DomainLine &b) {
-        if (a.doneMinutes != b.doneMinutes)
-            return a.doneMinutes > b.doneMinutes;
-        return a.plannedMinutes > b.plannedMinutes;
-    });
+    out.domains = domainLines(keptHere);
     return out;
 }
 

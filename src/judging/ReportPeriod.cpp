@@ -16,7 +16,7 @@ QString reportPeriodLabel(ReportPeriod period)
 
 QDateTime ReportCalendar::add(const QDateTime &at, ReportPeriod unit, int count) const
 {
-    const QDateTime local = at.toTimeZone(zone);
+    QDateTime local = at.toTimeZone(zone);
     switch (unit) {
     case ReportPeriod::week: return local.addDays(qint64(count) * 7);
     case ReportPeriod::month: return local.addMonths(count);

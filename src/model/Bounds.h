@@ -12,7 +12,7 @@ namespace pelko {
 // overflows or turns absurd.
 
 // The most time one topic can stand for: a full week, days and nights.
-inline constexpr qint64 kMaxTopicMinutes = 7 * 24 * 60;
+inline constexpr qint64 kMaxTopicMinutes = qint64(7) * 24 * 60;
 // Scores run from 0 to 10.
 inline constexpr qint64 kMaxScore = 10;
 

@@ -70,12 +70,11 @@ void removeField(QList<Piece> &pieces, qsizetype i)
 {
     const bool before = i > 0 && !pieces[i - 1].field;
     const bool after = i + 1 < pieces.size() && !pieces[i + 1].field;
-    if (after && belongsToField(pieces[i + 1])) {
+    // The piece after it goes when it is the field's own suffix, or the only separator there is.
+    if (after && (belongsToField(pieces[i + 1]) || !before)) {
         pieces.remove(i, 2);
     } else if (before && !belongsToField(pieces[i - 1])) {
         pieces.remove(i - 1, 2);
-    } else if (after && !before) {
-        pieces.remove(i, 2);
     } else {
         pieces.remove(i);
     }

@@ -11,7 +11,7 @@ Decoded<Judgment::Criteria> Judgment::Criteria::fromJson(const QJsonValue &value
     c.novelty = in.required<qint64>("novelty");
     c.reliability = in.required<qint64>("reliability");
     c.effortMinutes = in.required<qint64>("effort_minutes");
-    return in.finish(std::move(c));
+    return in.finish(c);
 }
 
 QJsonObject Judgment::Criteria::toJson() const

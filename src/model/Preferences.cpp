@@ -49,10 +49,10 @@ QVariantList setToArray(const QSet<QString> &set)
 // A stored dictionary whose every value has the kind `type`; nothing otherwise.
 std::optional<QVariantMap> uniformDictionary(const platform::KeyValueStore &store, const QString &key, int type)
 {
-    const auto map = store.dictionary(key);
+    auto map = store.dictionary(key);
     if (!map)
         return std::nullopt;
-    for (const QVariant &value : *map) {
+    for (const QVariant &value : std::as_const(*map)) {
         if (value.metaType().id() != type)
             return std::nullopt;
     }

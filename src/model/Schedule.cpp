@@ -160,7 +160,7 @@ std::optional<Schedule> Schedule::fromJson(const QByteArray &json)
     if (!days.isArray() || !hour || !minute)
         return std::nullopt;
     Schedule schedule;
-    for (const QJsonValue &day : days.toArray()) {
+    for (const QJsonValue day : days.toArray()) {
         const auto number = integral(day);
         if (!number)
             return std::nullopt;

@@ -48,7 +48,7 @@ public:
     };
 
     // Item files larger than this are not read: they go to the rejected folder.
-    static constexpr qint64 maxItemFileSize = 8 * 1024 * 1024;
+    static constexpr qint64 maxItemFileSize = qint64(8) * 1024 * 1024;
 
     explicit ShareInbox(const platform::AppGroup &group);
 

@@ -223,7 +223,7 @@ Decoded<QList<Topic>> decode(const QByteArray &bytes)
     const QJsonArray array = parsed->toArray();
     std::vector<QJsonValue> elements;
     elements.reserve(array.size());
-    for (const QJsonValue &element : array)
+    for (const QJsonValue element : array)
         elements.push_back(element);
     auto topics = decodeAll(qsizetype(elements.size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
         return Topic::fromJson(elements[size_t(i)]);

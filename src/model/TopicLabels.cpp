@@ -145,7 +145,7 @@ std::optional<QString> Topic::publishedLabel() const
 
 QString Topic::sourceLabel() const
 {
-    const QString fallback = QCoreApplication::translate("Topic", "Source");
+    QString fallback = QCoreApplication::translate("Topic", "Source");
     if (sources.isEmpty())
         return fallback;
     const QUrl &url = sources.first().url;

@@ -43,7 +43,7 @@ public:
         std::chrono::milliseconds firstCheck = std::chrono::minutes(1);
         std::chrono::milliseconds interval = std::chrono::hours(24);
         int timeoutMs = 30000;
-        qint64 bodyCap = 256 * 1024;
+        qint64 bodyCap = qint64(256) * 1024;
     };
 
     // A release the feed announces.

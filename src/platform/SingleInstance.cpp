@@ -107,7 +107,7 @@ QString readAddress(const QString &lockFile)
     const QString text = QString::fromUtf8(buffer, got);
     if (!text.endsWith(QLatin1Char('\n'))) // still being written
         return {};
-    const QString address = text.trimmed();
+    QString address = text.trimmed();
     if (address.startsWith(QLatin1Char('/')) || (address.startsWith(QLatin1Char('@')) && address.size() > 1))
         return address;
     return {};

@@ -18,7 +18,7 @@ namespace pelko::platform {
 namespace InstanceMessage {
 
 // Larger messages are not Pelko's: the channel refuses them.
-inline constexpr qsizetype maxBytes = 64 * 1024;
+inline constexpr qsizetype maxBytes = qsizetype(64) * 1024;
 
 // The message for `arguments` (line breaks inside an argument are dropped). It may be longer than
 // maxBytes: the sender checks before sending.

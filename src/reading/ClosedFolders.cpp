@@ -42,7 +42,7 @@ QString ClosedFolders::canonical(const QString &path)
     if (path.isEmpty())
         return {};
     const QFileInfo info(path);
-    const QString resolved = info.canonicalFilePath();
+    QString resolved = info.canonicalFilePath();
     if (!resolved.isEmpty())
         return resolved;
     return QDir::cleanPath(info.absoluteFilePath());

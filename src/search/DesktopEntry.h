@@ -11,7 +11,7 @@ namespace pelko {
 // (QSettings would mangle its lists and escapes). Localised keys ("Name[fr]") are left aside.
 class DesktopEntry {
 public:
-    static constexpr qint64 kMaxFileSize = 256 * 1024;
+    static constexpr qint64 kMaxFileSize = qint64(256) * 1024;
 
     // Reads the file; nothing when it cannot be read, is too big or has no [Desktop Entry] group.
     static std::optional<DesktopEntry> read(const QString &path);

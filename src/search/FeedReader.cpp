@@ -554,12 +554,12 @@ private:
     // a '<' as a character reference.
     void attributeValues(qsizetype from, qsizetype to)
     {
-        char quote = 0;
+        unsigned char quote = 0;
         for (qsizetype k = from; k < to;) {
             const unsigned char c = m_data[k];
             if (!quote) {
                 if (c == '"' || c == '\'')
-                    quote = char(c);
+                    quote = c;
                 ++k;
                 continue;
             }
@@ -677,18 +677,19 @@ struct FeedSax {
         std::optional<QByteArray> xmlBase;
         bool permalink = true;
         for (int i = 0; i < attributeCount; ++i) {
-            const xmlChar *name = attributes[i * 5];
-            const xmlChar *prefix = attributes[i * 5 + 1];
+            // Five pointers an attribute: local name, prefix, namespace, start and end of the value.
+            const xmlChar **attribute = attributes + 5 * qsizetype(i);
+            const xmlChar *name = attribute[0];
+            const xmlChar *prefix = attribute[1];
             if (!prefix) {
                 if (xmlStrEqual(name, BAD_CAST "href"))
-                    href = attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]);
+                    href = attributeValue(attribute[3], attribute[4]);
                 else if (xmlStrEqual(name, BAD_CAST "rel"))
-                    rel = attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]);
+                    rel = attributeValue(attribute[3], attribute[4]);
                 else if (xmlStrEqual(name, BAD_CAST "isPermaLink"))
-                    permalink =
-                        attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]).trimmed().toLower() == "true";
+                    permalink = attributeValue(attribute[3], attribute[4]).trimmed().toLower() == "true";
             } else if (xmlStrEqual(prefix, BAD_CAST "xml") && xmlStrEqual(name, BAD_CAST "base")) {
-                xmlBase = attributeValue(attributes[i * 5 + 3], attributes[i * 5 + 4]);
+                xmlBase = attributeValue(attribute[3], attribute[4]);
             }
         }
         sax->reader->startElement(reinterpret_cast<const char *>(localname), sax->lastVocabulary == Vocabulary::feed,
@@ -897,7 +898,7 @@ QUrl resolvedLink(const QString &link, const QUrl &base)
 {
     if (link.isEmpty())
         return {};
-    const QUrl url(link);
+    QUrl url(link);
     if (!url.isValid())
         return {};
     if (url.isRelative() && base.isValid())

@@ -17,7 +17,7 @@ QCoro::Task<std::pair<QList<Judgment>, double>> askJudge(Services services, QStr
 
 } // namespace
 
-JudgeAgent judgeAgent(Services services)
+JudgeAgent judgeAgent(const Services &services)
 {
     JudgeAgent agent;
     agent.loadTemplate = [] { return resource(QStringLiteral("judge-prompt"), QStringLiteral("md")); };

@@ -7,6 +7,6 @@ namespace pelko::Pipeline {
 
 // The judge step's agent wired to the pipeline: the "judge-prompt" template, and each filled
 // prompt run through the step runner with "judge-schema" and no web search.
-JudgeAgent judgeAgent(Services services);
+JudgeAgent judgeAgent(const Services &services);
 
 } // namespace pelko::Pipeline

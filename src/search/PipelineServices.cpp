@@ -17,7 +17,7 @@ Services Services::live(const AgentEngine &engine, RunContext context, QNetworkA
                         const Clock &clock, AccessGate gate)
 {
     Services services;
-    services.context = std::move(context);
+    services.context = context;
     services.gate = std::move(gate);
     services.requireReady = [engine](const RunContext &run) { return engine.requireReady(run); };
     services.ask = [engine](AgentRequest request) { return engine.ask(std::move(request)); };

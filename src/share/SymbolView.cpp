@@ -9,7 +9,7 @@ namespace pelko::share {
 
 SymbolView::SymbolView(const QString &symbol, qreal symbolSize, int side, const design::DynamicColor &color,
                        std::optional<Tile> tile, QWidget *parent)
-    : QWidget(parent), m_symbol(symbol), m_symbolSize(symbolSize), m_color(color), m_tile(std::move(tile))
+    : QWidget(parent), m_symbol(symbol), m_symbolSize(symbolSize), m_color(color), m_tile(tile)
 {
     setFixedSize(side, side);
 }

@@ -40,7 +40,7 @@ QByteArray identityOf(const QString &path)
 
 AppGroup::AppGroup() : AppGroup(Paths::groupDir(false)) {}
 
-AppGroup::AppGroup(QString folder) : m_folder(QDir::cleanPath(std::move(folder))) {}
+AppGroup::AppGroup(const QString &folder) : m_folder(QDir::cleanPath(folder)) {}
 
 AppGroup::~AppGroup() = default;
 

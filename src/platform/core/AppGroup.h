@@ -26,7 +26,7 @@ public:
     // The group under Paths::groupDir().
     AppGroup();
     // A group in another folder (tests).
-    explicit AppGroup(QString folder);
+    explicit AppGroup(const QString &folder);
     ~AppGroup();
     AppGroup(const AppGroup &) = delete;
     AppGroup &operator=(const AppGroup &) = delete;

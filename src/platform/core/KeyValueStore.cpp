@@ -139,7 +139,7 @@ QVariant KeyValueStore::decode(const QJsonValue &value)
         if (!payload.isArray())
             return {};
         QVariantList list;
-        for (const QJsonValue &element : payload.toArray()) {
+        for (const QJsonValue element : payload.toArray()) {
             QVariant decoded = decode(element);
             if (!decoded.isValid())
                 return {};

@@ -10,7 +10,7 @@ QString PanelStatus::pendingText() const
     return tr("<b>%1</b> en attente d’étude").arg(pendingCount);
 }
 
-PanelStatus PanelStatus::of(const SearchPhase &phase, QString progressLabel, qsizetype inboxCount,
+PanelStatus PanelStatus::of(const SearchPhase &phase, const QString &progressLabel, qsizetype inboxCount,
                             qsizetype pendingCount, const QDateTime &nextShown)
 {
     PanelStatus status;

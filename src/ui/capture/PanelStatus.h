@@ -32,8 +32,8 @@ public:
     QString pendingText() const;
 
     // `nextShown`: the date the displays show for the next search (NextSearch::shown).
-    static PanelStatus of(const SearchPhase &phase, QString progressLabel, qsizetype inboxCount, qsizetype pendingCount,
-                          const QDateTime &nextShown);
+    static PanelStatus of(const SearchPhase &phase, const QString &progressLabel, qsizetype inboxCount,
+                          qsizetype pendingCount, const QDateTime &nextShown);
 
     bool operator==(const PanelStatus &) const = default;
 };

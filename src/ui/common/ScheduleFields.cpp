@@ -74,7 +74,7 @@ void WeekdayChips::show(const Schedule &schedule)
 }
 
 QTimeEdit *scheduleTimeField(Preferences &preferences, void (Preferences::*changed)(),
-                             std::function<const Schedule &()> read, ScheduleEdit edit, int defaultHour,
+                             const std::function<const Schedule &()> &read, const ScheduleEdit &edit, int defaultHour,
                              QWidget *parent)
 {
     auto *field = new QTimeEdit(parent);

@@ -58,7 +58,7 @@ private:
 // `changed` is the settings' signal for it; a missing component stores `defaultHour` / 0.
 using ScheduleEdit = std::function<void(const std::function<void(Schedule &)> &)>;
 QTimeEdit *scheduleTimeField(Preferences &preferences, void (Preferences::*changed)(),
-                             std::function<const Schedule &()> read, ScheduleEdit edit, int defaultHour,
+                             const std::function<const Schedule &()> &read, const ScheduleEdit &edit, int defaultHour,
                              QWidget *parent = nullptr);
 // The same, for the search schedule.
 QTimeEdit *searchTimeField(Preferences &preferences, QWidget *parent = nullptr);

@@ -435,7 +435,8 @@ void FeedbackForm::copyNext()
         }
         copyNext();
     });
-    watcher->setFuture(QtConcurrent::run([folder = m_folder, source, name] { return folder.copy(source, name); }));
+    watcher->setFuture(
+        QtConcurrent::run([folder = m_folder, source = source, name = name] { return folder.copy(source, name); }));
 }
 
 void FeedbackForm::addFiles(const QStringList &paths)

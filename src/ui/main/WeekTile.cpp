@@ -79,7 +79,8 @@ void WeekRing::paintEvent(QPaintEvent *)
     p.drawText(rect(), Qt::AlignCenter, QStringLiteral("%1%").arg(m_week.percent()));
 }
 
-WeekTile::WeekTile(const app::AppContext &context, MinuteTicker &ticker, std::function<void(int)> open, QWidget *parent)
+WeekTile::WeekTile(const app::AppContext &context, MinuteTicker &ticker, const std::function<void(int)> &open,
+                   QWidget *parent)
     : QWidget(parent), m_context(context)
 {
     const design::Environment &env = context.design;

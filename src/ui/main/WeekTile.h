@@ -57,7 +57,7 @@ class WeekTile final : public QWidget {
     Q_OBJECT
 
 public:
-    WeekTile(const app::AppContext &context, MinuteTicker &ticker, std::function<void(int)> open,
+    WeekTile(const app::AppContext &context, MinuteTicker &ticker, const std::function<void(int)> &open,
              QWidget *parent = nullptr);
 
     // The half under the keyboard (0 or 1), none when the keyboard is elsewhere.

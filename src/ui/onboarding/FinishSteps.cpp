@@ -121,7 +121,7 @@ QString ReadyStep::failure(const SearchPhase &phase)
     return {};
 }
 
-ReadyStep::ReadyStep(const design::Environment &env, int count, const SearchPhase &phase, Actions actions,
+ReadyStep::ReadyStep(const design::Environment &env, int count, const SearchPhase &phase, const Actions &actions,
                      QWidget *parent)
     : QWidget(parent)
 {

@@ -59,7 +59,7 @@ public:
         std::function<void()> retry;
         std::function<void()> chooseAgent;
     };
-    ReadyStep(const design::Environment &env, int count, const SearchPhase &phase, Actions actions,
+    ReadyStep(const design::Environment &env, int count, const SearchPhase &phase, const Actions &actions,
               QWidget *parent = nullptr);
 
     bool failed() const { return m_failed; }

@@ -131,11 +131,11 @@ QString GroundModel::distinctName(const Discovery::Project &project, const QList
     if (!taken(project.name))
         return project.name;
     const QString parent = parentName(project.folder);
-    const QString base = parent.isEmpty() ? project.name : QStringLiteral("%1 (%2)").arg(project.name, parent);
+    QString base = parent.isEmpty() ? project.name : QStringLiteral("%1 (%2)").arg(project.name, parent);
     if (!taken(base))
         return base;
     for (int n = 2;; ++n) {
-        const QString candidate = QStringLiteral("%1 %2").arg(base).arg(n);
+        QString candidate = QStringLiteral("%1 %2").arg(base).arg(n);
         if (!taken(candidate))
             return candidate;
     }
@@ -240,7 +240,7 @@ bool GroundModel::addDraft(const QString &draft)
 
 void GroundModel::removeTopic(const QString &topic)
 {
-    m_interests.removeIf([&](const Interest &i) { return i.topic == topic; });
+    m_interests.removeIf([&wanted = topic](const Interest &i) { return i.topic == wanted; });
     emit changed();
 }
 

@@ -95,8 +95,7 @@ void PageDots::paintEvent(QPaintEvent *)
 
 // ---- Card ---------------------------------------------------------------------------------
 
-Card::Card(design::DynamicColor fill, qreal radius, QWidget *parent)
-    : QWidget(parent), m_fill(std::move(fill)), m_radius(radius)
+Card::Card(design::DynamicColor fill, qreal radius, QWidget *parent) : QWidget(parent), m_fill(fill), m_radius(radius)
 {}
 
 void Card::setFill(const design::DynamicColor &fill)
@@ -107,7 +106,7 @@ void Card::setFill(const design::DynamicColor &fill)
 
 void Card::setBorder(std::optional<design::DynamicColor> border, qreal width, qreal opacity, bool dashed)
 {
-    m_border = std::move(border);
+    m_border = border;
     m_borderWidth = width;
     m_borderOpacity = opacity;
     m_dashed = dashed;
