@@ -85,7 +85,7 @@ EngineAgent::CallError tooLong()
 {
     return EngineAgent::CallError::agent(
         QCoreApplication::translate("EngineAgent", "réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté")
-            .arg(kToolOutputCap / (1024 * 1024)));
+            .arg(kToolOutputCap / (qint64(1024) * 1024)));
 }
 
 // `claude` reports a missing or expired sign-in as an error envelope whose result asks to log in.

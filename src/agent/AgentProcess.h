@@ -17,9 +17,9 @@ class AgentProcesses;
 
 // The most of a tool's standard output that is kept: a legitimate answer is far smaller, and a
 // tool that writes more is stopped.
-inline constexpr qint64 kToolOutputCap = 8 * 1024 * 1024;
+inline constexpr qint64 kToolOutputCap = qint64(8) * 1024 * 1024;
 // Of standard error only the end is kept: it serves for the tail shown with a failure.
-inline constexpr qint64 kToolErrorKept = 64 * 1024;
+inline constexpr qint64 kToolErrorKept = qint64(64) * 1024;
 
 // One run of an agent tool as a subprocess.
 struct ToolLaunch {

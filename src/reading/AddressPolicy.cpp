@@ -170,10 +170,10 @@ std::shared_ptr<const AddressPolicy> AddressPolicy::fromEnvironment()
     return std::make_shared<const AddressPolicy>(std::move(options));
 }
 
-void AddressPolicy::attach(QNetworkAccessManager *manager, std::shared_ptr<const AddressPolicy> policy)
+void AddressPolicy::attach(QNetworkAccessManager *manager, const std::shared_ptr<const AddressPolicy> &policy)
 {
     if (manager)
-        manager->setProperty(kPolicyProperty, QVariant::fromValue(std::move(policy)));
+        manager->setProperty(kPolicyProperty, QVariant::fromValue(policy));
 }
 
 std::shared_ptr<const AddressPolicy> AddressPolicy::of(const QNetworkAccessManager *manager)

@@ -70,7 +70,7 @@ public:
     // allowed on the own network: a machine the person runs Pelko against on purpose.
     static std::shared_ptr<const AddressPolicy> fromEnvironment();
     // Sets the policy every read through `manager` follows.
-    static void attach(QNetworkAccessManager *manager, std::shared_ptr<const AddressPolicy> policy);
+    static void attach(QNetworkAccessManager *manager, const std::shared_ptr<const AddressPolicy> &policy);
     // The policy attached to `manager`, or the system's.
     static std::shared_ptr<const AddressPolicy> of(const QNetworkAccessManager *manager);
 

@@ -51,7 +51,7 @@ QString describe(const std::exception_ptr &error)
     try {
         std::rethrow_exception(error);
     } catch (const AgentError &agentError) {
-        const QString shown = agentError.description();
+        QString shown = agentError.description();
         if (const QString detail = agentError.logDetail(); detail != shown)
             qCInfo(lcSearch).noquote() << "search:" << log::excerpt(detail);
         return shown;
@@ -147,7 +147,7 @@ private:
 
 // One search, or one study of captures (a run whose work is the captures alone).
 struct SearchEngine::Run {
-    Run(RunContext c, SearchPlan sp, AccessGate g) : context(std::move(c)), plan(std::move(sp)), gate(std::move(g)) {}
+    Run(RunContext c, SearchPlan sp, AccessGate g) : context(c), plan(std::move(sp)), gate(std::move(g)) {}
 
     RunContext context;
     SearchPlan plan;
@@ -377,7 +377,7 @@ QCoro::Task<std::pair<QList<Judgment>, double>> SearchEngine::watchedJudgeCall(C
         std::rethrow_exception(calls.stopError());
     std::exception_ptr failure;
     try {
-        co_return co_await m_steps.judgeCall(std::move(prompt), std::move(context));
+        co_return co_await m_steps.judgeCall(std::move(prompt), context);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -397,140 +397,157 @@ QCoro::Task<void> SearchEngine::searchScopes(Run &run)
         if (run.calls.outOfTime())
             co_return;
         setPhase(SearchPhase::running(project.name, index++, total, run.start));
-        std::optional<Manifest> manifest;
-        if (project.folder)
-            manifest = co_await m_steps.readManifest(*project.folder, run.gate);
-        const QMap<QString, QString> descriptions = m_preferences.projectDescriptions();
-        const std::optional<QString> description = descriptions.contains(project.name)
-            ? std::optional<QString>(descriptions.value(project.name))
-            : std::nullopt;
-        std::optional<Pipeline::Scope> scope;
-        if (manifest) {
-            run.dependencies.insert(project.name, manifest->dependencyNames());
-            scope = Pipeline::Scope{Pipeline::Scope::Project{project.name, *manifest, description}};
-        } else {
-            scope = Pipeline::Scope{
-                Pipeline::Scope::Described{project.name, description.value_or(QStringLiteral("a project"))}};
-        }
-        const QString name = project.name;
-        const QStringList known =
-            knownList(m_store.topics(), [&](const Topic &topic) { return topic.project == name; });
-        std::optional<CandidatesAnswer> answer;
-        try {
-            answer = co_await m_steps.candidates(*scope, run.since, known, plan.radius, kProjectCount, run.context);
-        } catch (...) {
-            noteFailedCall(run, std::current_exception());
-            run.errors.append(name + QStringLiteral(" : ") + describe(std::current_exception()));
-        }
-        if (!answer)
+        co_await searchProject(run, project);
+    }
+    if (plan.hasSubjects && !run.calls.outOfTime()) {
+        setPhase(SearchPhase::running(Strings::tr("Tes sujets"), index++, total, run.start));
+        co_await searchSubjects(run);
+    }
+    if (!plan.feedSites.isEmpty() && !run.calls.outOfTime()) {
+        setPhase(SearchPhase::running(Strings::tr("Tes sites"), index++, total, run.start));
+        co_await searchSites(run);
+    }
+}
+
+// Candidates about one project of the plan, from its manifest when its folder has one.
+QCoro::Task<void> SearchEngine::searchProject(Run &run, const PlannedProject &project)
+{
+    const SearchPlan &plan = run.plan;
+    std::optional<Manifest> manifest;
+    if (project.folder)
+        manifest = co_await m_steps.readManifest(*project.folder, run.gate);
+    const QMap<QString, QString> descriptions = m_preferences.projectDescriptions();
+    const std::optional<QString> description =
+        descriptions.contains(project.name) ? std::optional<QString>(descriptions.value(project.name)) : std::nullopt;
+    std::optional<Pipeline::Scope> scope;
+    if (manifest) {
+        run.dependencies.insert(project.name, manifest->dependencyNames());
+        scope = Pipeline::Scope{Pipeline::Scope::Project{project.name, *manifest, description}};
+    } else {
+        scope = Pipeline::Scope{
+            Pipeline::Scope::Described{project.name, description.value_or(QStringLiteral("a project"))}};
+    }
+    const QString name = project.name;
+    const QStringList known = knownList(m_store.topics(), [&](const Topic &topic) { return topic.project == name; });
+    std::optional<CandidatesAnswer> answer;
+    try {
+        answer = co_await m_steps.candidates(*scope, run.since, known, plan.radius, kProjectCount, run.context);
+    } catch (...) {
+        noteFailedCall(run, std::current_exception());
+        run.errors.append(name + QStringLiteral(" : ") + describe(std::current_exception()));
+    }
+    if (!answer)
+        co_return;
+    run.cost += answer->cost;
+    run.searched = true;
+    for (const Pipeline::Candidate &candidate : answer->candidates) {
+        const std::optional<QUrl> url = webLink(candidate.url);
+        if (!url)
             continue;
-        run.cost += answer->cost;
-        run.searched = true;
-        for (const Pipeline::Candidate &candidate : answer->candidates) {
+        run.work.append(WorkItem{candidate.title, url, std::nullopt, QStringLiteral("project"), Gallery::stack, name,
+                                 std::nullopt});
+    }
+}
+
+// Candidates about the followed topics, tools and apps; topics left empty get a second, wider pass.
+QCoro::Task<void> SearchEngine::searchSubjects(Run &run)
+{
+    const SearchPlan &plan = run.plan;
+    const QStringList known =
+        knownList(m_store.topics(), [](const Topic &topic) { return topic.gallery == Gallery::suggestion; });
+    const int count = std::max(10, int(2 * (plan.followed.size() + plan.tools.size())));
+    // Arguments of an awaited call are named first: temporaries built inside a co_await
+    // expression are not reliably destroyed once with this compiler.
+    const Pipeline::Scope interests{Pipeline::Scope::Interests{plan.weighted, plan.tools, plan.apps}};
+    std::optional<CandidatesAnswer> first;
+    try {
+        first = co_await m_steps.candidates(interests, run.since, known, plan.radius, count, run.context);
+    } catch (...) {
+        noteFailedCall(run, std::current_exception());
+        run.errors.append(Strings::tr("Tes sujets : ") + describe(std::current_exception()));
+    }
+    if (first) {
+        QList<Pipeline::Candidate> candidates = first->candidates;
+        const QStringList empty = Pipeline::emptyTopics(plan.followed, candidates);
+        if (!empty.isEmpty() && !run.calls.outOfTime()) {
+            const QDateTime earlier = std::min(run.since, run.start.addDays(-30));
+            const QString radius = QString(plan.radius)
+                                       .replace(radiusSentence(m_preferences.radiusZone().value),
+                                                QStringLiteral("Stay on the topic itself."));
+            const Pipeline::Scope emptyScope{Pipeline::Scope::EmptyTopics{empty}};
+            const int emptyCount = int(2 * empty.size());
+            try {
+                const CandidatesAnswer second =
+                    co_await m_steps.candidates(emptyScope, earlier, known, radius, emptyCount, run.context);
+                candidates += second.candidates;
+                run.cost += second.cost;
+            } catch (...) {
+                noteFailedCall(run, std::current_exception());
+                qCInfo(lcSearch).noquote() << "search: the second pass on empty topics failed:"
+                                           << log::excerpt(describe(std::current_exception()));
+            }
+        }
+        run.uncovered = Pipeline::emptyTopics(plan.followed, candidates);
+        for (const Pipeline::Candidate &candidate : candidates) {
             const std::optional<QUrl> url = webLink(candidate.url);
             if (!url)
                 continue;
-            run.work.append(WorkItem{candidate.title, url, std::nullopt, QStringLiteral("project"), Gallery::stack,
-                                     name, std::nullopt});
+            const QString key = urlKey(*url);
+            if (const std::optional<QString> topic = Pipeline::topicFor(candidate, plan.followed))
+                run.followedByKey.insert(key, *topic);
+            else
+                run.followedByKey.remove(key);
+        }
+        run.work += interestWorkItems(candidates);
+        run.cost += first->cost;
+        run.searched = true;
+    }
+}
+
+// Candidates among the new items of the followed sites' feeds.
+QCoro::Task<void> SearchEngine::searchSites(Run &run)
+{
+    const SearchPlan &plan = run.plan;
+    std::vector<QCoro::Task<QList<Feeds::Item>>> reads;
+    reads.reserve(plan.feedSites.size());
+    for (const FeedSite &site : plan.feedSites)
+        reads.push_back(m_steps.feedItems(site.feed, run.since, kFeedItemLimit, run.gate));
+    QList<Pipeline::SiteItem> pairs;
+    for (qsizetype i = 0; i < plan.feedSites.size(); ++i) {
+        const QList<Feeds::Item> items = co_await std::move(reads[size_t(i)]);
+        for (const Feeds::Item &item : items) {
+            if (run.gate.mayFetch(item.url))
+                pairs.append({plan.feedSites.at(i).site, item});
         }
     }
-
-    if (plan.hasSubjects && !run.calls.outOfTime()) {
-        setPhase(SearchPhase::running(Strings::tr("Tes sujets"), index++, total, run.start));
-        const QStringList known =
-            knownList(m_store.topics(), [](const Topic &topic) { return topic.gallery == Gallery::suggestion; });
-        const int count = std::max(10, int(2 * (plan.followed.size() + plan.tools.size())));
-        // Arguments of an awaited call are named first: temporaries built inside a co_await
-        // expression are not reliably destroyed once with this compiler.
-        const Pipeline::Scope interests{Pipeline::Scope::Interests{plan.weighted, plan.tools, plan.apps}};
-        std::optional<CandidatesAnswer> first;
+    QSet<QString> seen = knownAddressKeys(m_store.topics());
+    const QList<Pipeline::SiteItem> fresh = freshFeedItems(pairs, seen);
+    if (!fresh.isEmpty()) {
+        const BenchProfile profile = Pipeline::profile(m_preferences, run.dependencies, {}, plan.apps, m_language);
+        const QStringList known = knownList(m_store.topics(), [](const Topic &) { return true; });
+        std::optional<CandidatesAnswer> answer;
         try {
-            first = co_await m_steps.candidates(interests, run.since, known, plan.radius, count, run.context);
+            answer = co_await m_steps.sites(fresh, profile, known, kSitesCount, run.context);
         } catch (...) {
             noteFailedCall(run, std::current_exception());
-            run.errors.append(Strings::tr("Tes sujets : ") + describe(std::current_exception()));
+            run.errors.append(Strings::tr("Tes sites : ") + describe(std::current_exception()));
         }
-        if (first) {
-            QList<Pipeline::Candidate> candidates = first->candidates;
-            const QStringList empty = Pipeline::emptyTopics(plan.followed, candidates);
-            if (!empty.isEmpty() && !run.calls.outOfTime()) {
-                const QDateTime earlier = std::min(run.since, run.start.addDays(-30));
-                const QString radius = QString(plan.radius)
-                                           .replace(radiusSentence(m_preferences.radiusZone().value),
-                                                    QStringLiteral("Stay on the topic itself."));
-                const Pipeline::Scope emptyScope{Pipeline::Scope::EmptyTopics{empty}};
-                const int emptyCount = int(2 * empty.size());
-                try {
-                    const CandidatesAnswer second =
-                        co_await m_steps.candidates(emptyScope, earlier, known, radius, emptyCount, run.context);
-                    candidates += second.candidates;
-                    run.cost += second.cost;
-                } catch (...) {
-                    noteFailedCall(run, std::current_exception());
-                    qCInfo(lcSearch).noquote() << "search: the second pass on empty topics failed:"
-                                               << log::excerpt(describe(std::current_exception()));
-                }
-            }
-            run.uncovered = Pipeline::emptyTopics(plan.followed, candidates);
-            for (const Pipeline::Candidate &candidate : candidates) {
+        if (answer) {
+            run.cost += answer->cost;
+            run.searched = true;
+            for (const Pipeline::Candidate &candidate : answer->candidates) {
                 const std::optional<QUrl> url = webLink(candidate.url);
                 if (!url)
                     continue;
-                const QString key = urlKey(*url);
-                if (const std::optional<QString> topic = Pipeline::topicFor(candidate, plan.followed))
-                    run.followedByKey.insert(key, *topic);
-                else
-                    run.followedByKey.remove(key);
-            }
-            run.work += interestWorkItems(candidates);
-            run.cost += first->cost;
-            run.searched = true;
-        }
-    }
-
-    if (!plan.feedSites.isEmpty() && !run.calls.outOfTime()) {
-        setPhase(SearchPhase::running(Strings::tr("Tes sites"), index++, total, run.start));
-        std::vector<QCoro::Task<QList<Feeds::Item>>> reads;
-        reads.reserve(plan.feedSites.size());
-        for (const FeedSite &site : plan.feedSites)
-            reads.push_back(m_steps.feedItems(site.feed, run.since, kFeedItemLimit, run.gate));
-        QList<Pipeline::SiteItem> pairs;
-        for (qsizetype i = 0; i < plan.feedSites.size(); ++i) {
-            const QList<Feeds::Item> items = co_await std::move(reads[size_t(i)]);
-            for (const Feeds::Item &item : items) {
-                if (run.gate.mayFetch(item.url))
-                    pairs.append({plan.feedSites.at(i).site, item});
-            }
-        }
-        QSet<QString> seen = knownAddressKeys(m_store.topics());
-        const QList<Pipeline::SiteItem> fresh = freshFeedItems(pairs, seen);
-        if (!fresh.isEmpty()) {
-            const BenchProfile profile = Pipeline::profile(m_preferences, run.dependencies, {}, plan.apps, m_language);
-            const QStringList known = knownList(m_store.topics(), [](const Topic &) { return true; });
-            std::optional<CandidatesAnswer> answer;
-            try {
-                answer = co_await m_steps.sites(fresh, profile, known, kSitesCount, run.context);
-            } catch (...) {
-                noteFailedCall(run, std::current_exception());
-                run.errors.append(Strings::tr("Tes sites : ") + describe(std::current_exception()));
-            }
-            if (answer) {
-                run.cost += answer->cost;
-                run.searched = true;
-                for (const Pipeline::Candidate &candidate : answer->candidates) {
-                    const std::optional<QUrl> url = webLink(candidate.url);
-                    if (!url)
-                        continue;
-                    std::optional<QString> project;
-                    for (const PlannedProject &planned : plan.projects) {
-                        if (planned.name == candidate.about) {
-                            project = planned.name;
-                            break;
-                        }
+                std::optional<QString> project;
+                for (const PlannedProject &planned : plan.projects) {
+                    if (planned.name == candidate.about) {
+                        project = planned.name;
+                        break;
                     }
-                    run.work.append(WorkItem{candidate.title, url, std::nullopt, QStringLiteral("site"),
-                                             project ? Gallery::stack : Gallery::suggestion, project, std::nullopt});
                 }
+                run.work.append(WorkItem{candidate.title, url, std::nullopt, QStringLiteral("site"),
+                                         project ? Gallery::stack : Gallery::suggestion, project, std::nullopt});
             }
         }
     }

@@ -26,6 +26,7 @@ class Preferences;
 class SearchNotifier;
 class SearchBackend;
 class TopicStore;
+struct PlannedProject;
 struct SearchPlan;
 
 namespace platform {
@@ -125,6 +126,9 @@ private:
     QCoro::Task<void> search(RunContext context);
     QCoro::Task<void> lookUpFeeds();
     QCoro::Task<void> searchScopes(Run &run);
+    QCoro::Task<void> searchProject(Run &run, const PlannedProject &project);
+    QCoro::Task<void> searchSubjects(Run &run);
+    QCoro::Task<void> searchSites(Run &run);
     QCoro::Task<void> readAndJudge(Run &run);
     QCoro::Task<std::optional<QString>> readDigAndJudge(Run &run);
     QList<Topic> storeTopics(Run &run);
