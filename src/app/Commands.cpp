@@ -178,12 +178,12 @@ bool Commands::openTopic(const QUuid &id)
 void Commands::openSettings()
 {
     context().ui.setSettingsPane(SettingsPane::appearance);
-    context().ui.setShowSettings(true);
+    context().ui.openPanel(Panel::settings);
 }
 
 void Commands::showShortcuts()
 {
-    context().ui.setShowShortcuts(true);
+    context().ui.openSheet(Sheet::shortcuts);
 }
 
 void Commands::focusSearch()
@@ -223,11 +223,9 @@ bool Commands::addSearchIdea(const QString &query)
 void Commands::closePanel()
 {
     UiState &ui = context().ui;
-    if (ui.showCalibration())
+    if (ui.isPanelOpen(Panel::calibration))
         context().preferences.setCalibrated(true);
-    ui.setShowSettings(false);
-    ui.setShowNextSearch(false);
-    ui.setShowCalibration(false);
+    ui.closePanels();
 }
 
 void Commands::requestCapture()

@@ -115,8 +115,8 @@ public:
     void toggleSidebar();
     // Captures the main window and shows the feedback form (runs on; the caller does not wait).
     void sendFeedback();
-    // Closes the floating panel of the main window (settings, calibration, next search); closing
-    // the calibration marks the triage as calibrated.
+    // Closes the floating panels of the main window, the one showing and any waiting behind it
+    // (settings, calibration, next search); closing the calibration marks the triage as calibrated.
     void closePanel();
     // Asks for the quick-capture window (the application object opens it).
     void requestCapture();

@@ -51,6 +51,22 @@ void assign(UiState *state, T &field, const T &value, Signal changed)
     emit(state->*changed)();
 }
 
+// Adds `item` to the open ones, kept highest rank (lowest value) first; false when it was open.
+template <typename E>
+bool open(QList<E> &items, E item)
+{
+    if (items.contains(item))
+        return false;
+    items.insert(std::lower_bound(items.begin(), items.end(), item), item);
+    return true;
+}
+
+template <typename E>
+std::optional<E> showing(const QList<E> &items)
+{
+    return items.isEmpty() ? std::nullopt : std::optional<E>(items.first());
+}
+
 } // namespace
 
 std::optional<QByteArray> UiState::grabPng(QWidget &window)
@@ -137,9 +153,54 @@ void UiState::setSearchFocused(bool focused)
     assign(this, m_searchFocused, focused, &UiState::searchFocusedChanged);
 }
 
-void UiState::setShowShortcuts(bool show)
+std::optional<Panel> UiState::panel() const
 {
-    assign(this, m_showShortcuts, show, &UiState::showShortcutsChanged);
+    return showing(m_panels);
+}
+
+void UiState::openPanel(Panel panel)
+{
+    if (open(m_panels, panel))
+        emit panelsChanged();
+}
+
+void UiState::closePanel(Panel panel)
+{
+    if (m_panels.removeOne(panel))
+        emit panelsChanged();
+}
+
+void UiState::closePanels()
+{
+    if (m_panels.isEmpty())
+        return;
+    m_panels.clear();
+    emit panelsChanged();
+}
+
+std::optional<Sheet> UiState::sheet() const
+{
+    return showing(m_sheets);
+}
+
+void UiState::openSheet(Sheet sheet)
+{
+    if (open(m_sheets, sheet))
+        emit sheetsChanged();
+}
+
+void UiState::closeSheet(Sheet sheet)
+{
+    if (m_sheets.removeOne(sheet))
+        emit sheetsChanged();
+}
+
+void UiState::closeSheets()
+{
+    if (m_sheets.isEmpty())
+        return;
+    m_sheets.clear();
+    emit sheetsChanged();
 }
 
 void UiState::setRecordingShortcut(bool recording)
@@ -147,34 +208,9 @@ void UiState::setRecordingShortcut(bool recording)
     assign(this, m_recordingShortcut, recording, &UiState::recordingShortcutChanged);
 }
 
-void UiState::setShowFeedback(bool show)
-{
-    assign(this, m_showFeedback, show, &UiState::showFeedbackChanged);
-}
-
-void UiState::setShowReflexes(bool show)
-{
-    assign(this, m_showReflexes, show, &UiState::showReflexesChanged);
-}
-
 void UiState::setFeedbackSnapshot(const std::optional<QByteArray> &png)
 {
     assign(this, m_feedbackSnapshot, png, &UiState::feedbackSnapshotChanged);
-}
-
-void UiState::setShowSettings(bool show)
-{
-    assign(this, m_showSettings, show, &UiState::showSettingsChanged);
-}
-
-void UiState::setShowNextSearch(bool show)
-{
-    assign(this, m_showNextSearch, show, &UiState::showNextSearchChanged);
-}
-
-void UiState::setShowCalibration(bool show)
-{
-    assign(this, m_showCalibration, show, &UiState::showCalibrationChanged);
 }
 
 void UiState::setCalibrationNote(const std::optional<QString> &note)
@@ -233,7 +269,7 @@ QCoro::Task<void> UiState::presentFeedback(bool delayed)
         }
     }
     setFeedbackSnapshot(window ? m_capture(*window) : std::nullopt);
-    setShowFeedback(true);
+    openSheet(Sheet::feedback);
 }
 
 } // namespace pelko::app

@@ -26,9 +26,21 @@ QString rawValue(SettingsPane pane);
 const QList<SettingsPane> &all();
 } // namespace SettingsPanes
 
+// The floating panels of the main window, highest rank first.
+enum class Panel { settings, calibration, nextSearch };
+// The sheets of the main window, shown over the panels, highest rank first.
+enum class Sheet { feedback, releaseNotes, shortcuts, reflexes };
+
 // The navigation, panel and sheet state that the main window and its screens share. Screens never
 // call each other: one writes a field here, the part that owns the effect listens and acts, then
 // puts request fields back to none or false. Nothing of it is kept between launches.
+//
+// The main window shows one panel at a time and, over it, one sheet at a time. Opening one
+// while another shows: the one of higher rank shows (see Panel and Sheet), the other waits
+// behind it, open but hidden; closing the one that shows brings the highest-ranked waiting one
+// forward. So a sheet opened over another (the shortcuts over the reflexes) gives it back when it
+// closes, and one that arrives under another (the release notes under the feedback form) waits
+// for its turn instead of taking the place of what the person is doing.
 //
 // Every setter tells its listeners only when the value really changes; the in-place updates
 // (submitSearch, requestContentFocus, moveReport, toggleExpanded) always change and always tell.
@@ -75,31 +87,28 @@ public:
     bool searchFocused() const { return m_searchFocused; }
     void setSearchFocused(bool focused);
 
-    bool showShortcuts() const { return m_showShortcuts; }
-    void setShowShortcuts(bool show);
+    // The panel that shows, when one does.
+    std::optional<Panel> panel() const;
+    // Whether the panel is open, showing or waiting behind a higher one.
+    bool isPanelOpen(Panel panel) const { return m_panels.contains(panel); }
+    void openPanel(Panel panel);
+    // Closes the panel, shown or waiting; nothing when it is not open.
+    void closePanel(Panel panel);
+    void closePanels();
+
+    // The sheet that shows, when one does; the same rules as the panels.
+    std::optional<Sheet> sheet() const;
+    bool isSheetOpen(Sheet sheet) const { return m_sheets.contains(sheet); }
+    void openSheet(Sheet sheet);
+    void closeSheet(Sheet sheet);
+    void closeSheets();
 
     // A new capture shortcut is being recorded: the global capture key stands aside meanwhile.
     bool recordingShortcut() const { return m_recordingShortcut; }
     void setRecordingShortcut(bool recording);
 
-    bool showFeedback() const { return m_showFeedback; }
-    void setShowFeedback(bool show);
-
-    // The sheet of every learned reflex (opened from the territory's reflexes card).
-    bool showReflexes() const { return m_showReflexes; }
-    void setShowReflexes(bool show);
-
     std::optional<QByteArray> feedbackSnapshot() const { return m_feedbackSnapshot; }
     void setFeedbackSnapshot(const std::optional<QByteArray> &png);
-
-    bool showSettings() const { return m_showSettings; }
-    void setShowSettings(bool show);
-
-    bool showNextSearch() const { return m_showNextSearch; }
-    void setShowNextSearch(bool show);
-
-    bool showCalibration() const { return m_showCalibration; }
-    void setShowCalibration(bool show);
 
     std::optional<QString> calibrationNote() const { return m_calibrationNote; }
     void setCalibrationNote(const std::optional<QString> &note);
@@ -120,7 +129,7 @@ public:
     void setSettingsPane(SettingsPane pane);
 
     // Captures the main window (after 0.45 s when `delayed`, so a closing panel is gone), stores
-    // the picture in feedbackSnapshot, then shows the feedback form. The window is the first
+    // the picture in feedbackSnapshot, then opens the feedback sheet. The window is the first
     // visible top-level widget whose object name starts with "main".
     QCoro::Task<void> presentFeedback(bool delayed);
     // How windows are captured (tests replace it); by default the widget's own picture.
@@ -141,14 +150,12 @@ signals:
     void queryChanged();
     void searchSubmitsChanged();
     void searchFocusedChanged();
-    void showShortcutsChanged();
+    // A panel opened or closed (the one that shows may be the same).
+    void panelsChanged();
+    // A sheet opened or closed.
+    void sheetsChanged();
     void recordingShortcutChanged();
-    void showFeedbackChanged();
-    void showReflexesChanged();
     void feedbackSnapshotChanged();
-    void showSettingsChanged();
-    void showNextSearchChanged();
-    void showCalibrationChanged();
     void calibrationNoteChanged();
     void reportPeriodChanged();
     void reportOffsetChanged();
@@ -165,14 +172,11 @@ private:
     QString m_query;
     qint64 m_searchSubmits = 0;
     bool m_searchFocused = false;
-    bool m_showShortcuts = false;
+    // The open panels and sheets, highest rank first: the first one shows.
+    QList<Panel> m_panels;
+    QList<Sheet> m_sheets;
     bool m_recordingShortcut = false;
-    bool m_showFeedback = false;
-    bool m_showReflexes = false;
     std::optional<QByteArray> m_feedbackSnapshot;
-    bool m_showSettings = false;
-    bool m_showNextSearch = false;
-    bool m_showCalibration = false;
     std::optional<QString> m_calibrationNote;
     ReportPeriod m_reportPeriod = ReportPeriod::month;
     qint64 m_reportOffset = 0;

@@ -265,14 +265,14 @@ TEST_F(Shell, MenuCommandsAskTheInterfaceStateAndFollowWhatTheyCanDo)
     // "Réglages…" always opens on "Apparence".
     ctx.ui.setSettingsPane(SettingsPane::notifications);
     QTest::keyClick(main, Qt::Key_Comma, Qt::ControlModifier);
-    EXPECT_TRUE(ctx.ui.showSettings());
+    EXPECT_TRUE(ctx.ui.isPanelOpen(app::Panel::settings));
     EXPECT_EQ(ctx.ui.settingsPane(), SettingsPane::appearance);
 
     // Ctrl+K focuses the search, Ctrl+/ the shortcuts sheet.
     QTest::keyClick(main, Qt::Key_K, Qt::ControlModifier);
     EXPECT_TRUE(ctx.ui.searchFocused());
     QTest::keyClick(main, Qt::Key_Slash, Qt::ControlModifier);
-    EXPECT_TRUE(ctx.ui.showShortcuts());
+    EXPECT_TRUE(ctx.ui.isSheetOpen(app::Sheet::shortcuts));
 
     // "Annuler le tri": off with nothing to undo, on after a decision, and a focused text
     // field keeps its own Ctrl+Z.

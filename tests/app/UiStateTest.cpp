@@ -14,15 +14,15 @@ TEST(UiState, StartsAtItsInitialValuesAndTellsOnlyRealChanges)
     EXPECT_TRUE(ui.sidebarShown());
     EXPECT_EQ(ui.reportPeriod(), ReportPeriod::month);
     EXPECT_EQ(ui.settingsPane(), SettingsPane::appearance);
-    EXPECT_FALSE(ui.expanded() || ui.showSettings() || ui.showShortcuts() || ui.requestedSection() || ui.pulsing());
+    EXPECT_FALSE(ui.expanded() || ui.panel() || ui.sheet() || ui.requestedSection() || ui.pulsing());
     EXPECT_EQ(ui.searchSubmits(), 0);
 
-    QSignalSpy settings(&ui, &UiState::showSettingsChanged), section(&ui, &UiState::requestedSectionChanged),
+    QSignalSpy panels(&ui, &UiState::panelsChanged), section(&ui, &UiState::requestedSectionChanged),
         query(&ui, &UiState::queryChanged), submits(&ui, &UiState::searchSubmitsChanged);
-    ui.setShowSettings(false);
+    ui.closePanel(Panel::settings);
     ui.setRequestedSection(std::nullopt);
     ui.setQuery(QString());
-    EXPECT_EQ(settings.count() + section.count() + query.count(), 0) << "the stored value again is silent";
+    EXPECT_EQ(panels.count() + section.count() + query.count(), 0) << "the stored value again is silent";
     ui.setRequestedSection(AppSection::library);
     ui.setRequestedSection(AppSection::library);
     EXPECT_EQ(section.count(), 1);
@@ -77,10 +77,10 @@ TEST(UiState, FeedbackCapturesTheFirstVisibleMainWindow)
     });
     // No window: no picture, the form all the same.
     auto none = ui.presentFeedback(false);
-    EXPECT_TRUE(ui.showFeedback());
+    EXPECT_EQ(ui.sheet(), Sheet::feedback);
     EXPECT_EQ(ui.feedbackSnapshot(), std::nullopt);
 
-    ui.setShowFeedback(false);
+    ui.closeSheet(Sheet::feedback);
     QWidget other, first, second;
     other.setObjectName(QStringLiteral("capture"));
     first.setObjectName(QStringLiteral("main"));
@@ -91,5 +91,111 @@ TEST(UiState, FeedbackCapturesTheFirstVisibleMainWindow)
     auto shown = ui.presentFeedback(false);
     EXPECT_EQ(captured, QList<QString>{QStringLiteral("main")});
     EXPECT_EQ(ui.feedbackSnapshot(), QByteArray("png"));
-    EXPECT_TRUE(ui.showFeedback());
+    EXPECT_TRUE(ui.isSheetOpen(Sheet::feedback));
+}
+
+namespace {
+
+// One step on the open panels or sheets: '+' opens the item, '-' closes it, '*' closes them all.
+struct Step {
+    char op;
+    int item = 0;
+};
+
+struct RuleCase {
+    const char *name;
+    QList<Step> steps;
+    std::optional<int> shows; // the item that shows at the end
+    QList<int> open;          // every open item at the end, highest rank first
+    int changes;              // change signals heard
+};
+
+template <typename E>
+void checkRules(const QList<RuleCase> &cases, void (UiState::*changed)(), std::optional<E> (UiState::*shown)() const,
+                bool (UiState::*isOpen)(E) const, void (UiState::*open)(E), void (UiState::*close)(E),
+                void (UiState::*closeAll)(), const QList<E> &all)
+{
+    for (const RuleCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        UiState ui;
+        QSignalSpy spy(&ui, changed);
+        for (const Step &step : c.steps) {
+            if (step.op == '+')
+                (ui.*open)(E(step.item));
+            else if (step.op == '-')
+                (ui.*close)(E(step.item));
+            else
+                (ui.*closeAll)();
+        }
+        const std::optional<E> showing = (ui.*shown)();
+        EXPECT_EQ(showing ? std::optional<int>(int(*showing)) : std::nullopt, c.shows);
+        QList<int> open;
+        for (E item : all) {
+            if ((ui.*isOpen)(item))
+                open << int(item);
+        }
+        EXPECT_EQ(open, c.open);
+        EXPECT_EQ(spy.count(), c.changes);
+    }
+}
+
+} // namespace
+
+// One panel shows at a time: of the open ones, the highest-ranked (settings, then calibration,
+// then the next search); the others wait behind it and come forward when it closes.
+TEST(UiState, TheHighestOpenPanelShowsAndTheOthersWaitBehindIt)
+{
+    const int settings = int(Panel::settings), calibration = int(Panel::calibration), next = int(Panel::nextSearch);
+    const QList<RuleCase> cases{
+        {"nothing open", {}, std::nullopt, {}, 0},
+        {"one panel", {{'+', next}}, next, {next}, 1},
+        {"a higher one covers the one showing", {{'+', next}, {'+', settings}}, settings, {settings, next}, 2},
+        {"a lower one waits behind", {{'+', settings}, {'+', calibration}}, settings, {settings, calibration}, 2},
+        {"closing the one showing brings the waiting one back",
+         {{'+', next}, {'+', settings}, {'-', settings}},
+         next,
+         {next},
+         3},
+        {"closing a waiting one leaves the one showing",
+         {{'+', settings}, {'+', next}, {'-', next}},
+         settings,
+         {settings},
+         3},
+        {"opening an open panel again is silent", {{'+', settings}, {'+', settings}}, settings, {settings}, 1},
+        {"closing a panel that is not open is silent", {{'+', next}, {'-', calibration}}, next, {next}, 1},
+        {"closing them all", {{'+', settings}, {'+', calibration}, {'*'}}, std::nullopt, {}, 3},
+        {"closing them all when none is open is silent", {{'*'}}, std::nullopt, {}, 0},
+    };
+    checkRules<Panel>(cases, &UiState::panelsChanged, &UiState::panel, &UiState::isPanelOpen, &UiState::openPanel,
+                      &UiState::closePanel, &UiState::closePanels,
+                      {Panel::settings, Panel::calibration, Panel::nextSearch});
+}
+
+// The sheets follow the same rules, ranked feedback, release notes, shortcuts, reflexes: the
+// shortcuts asked for over the reflexes give them back when they close, and release notes that
+// arrive while the feedback form shows wait for it instead of taking its place.
+TEST(UiState, TheHighestOpenSheetShowsAndTheOthersWaitBehindIt)
+{
+    const int feedback = int(Sheet::feedback), notes = int(Sheet::releaseNotes), shortcuts = int(Sheet::shortcuts),
+              reflexes = int(Sheet::reflexes);
+    const QList<RuleCase> cases{
+        {"the shortcuts over the reflexes", {{'+', reflexes}, {'+', shortcuts}}, shortcuts, {shortcuts, reflexes}, 2},
+        {"the reflexes come back when the shortcuts close",
+         {{'+', reflexes}, {'+', shortcuts}, {'-', shortcuts}},
+         reflexes,
+         {reflexes},
+         3},
+        {"release notes wait under the feedback form", {{'+', feedback}, {'+', notes}}, feedback, {feedback, notes}, 2},
+        {"then show once it is sent", {{'+', feedback}, {'+', notes}, {'-', feedback}}, notes, {notes}, 3},
+        {"the feedback form covers every other sheet",
+         {{'+', shortcuts}, {'+', notes}, {'+', feedback}},
+         feedback,
+         {feedback, notes, shortcuts},
+         3},
+        {"a click outside closes them all", {{'+', reflexes}, {'+', shortcuts}, {'*'}}, std::nullopt, {}, 3},
+        {"closing a sheet that is not open is silent", {{'-', feedback}}, std::nullopt, {}, 0},
+    };
+    checkRules<Sheet>(cases, &UiState::sheetsChanged, &UiState::sheet, &UiState::isSheetOpen, &UiState::openSheet,
+                      &UiState::closeSheet, &UiState::closeSheets,
+                      {Sheet::feedback, Sheet::releaseNotes, Sheet::shortcuts, Sheet::reflexes});
 }

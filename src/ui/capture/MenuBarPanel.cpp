@@ -641,7 +641,7 @@ void MenuBarPanel::openMainWindow()
 void MenuBarPanel::openSettings()
 {
     openMainWindow();
-    m_context.ui.setShowSettings(true);
+    m_context.ui.openPanel(app::Panel::settings);
 }
 
 void MenuBarPanel::studyNow()

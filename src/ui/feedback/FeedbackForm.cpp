@@ -477,7 +477,7 @@ FeedbackMail::Road FeedbackForm::send()
 
 void FeedbackForm::close()
 {
-    m_context.ui.setShowFeedback(false);
+    m_context.ui.closeSheet(app::Sheet::feedback);
 }
 
 void FeedbackForm::refreshMessage()

@@ -237,7 +237,7 @@ void InboxScreen::decide(Decision decision)
             if (preferences.calibrated() || !preferences.calibrationStart() || !context.store.inbox().isEmpty())
                 return;
             context.ui.setCalibrationNote(std::nullopt);
-            context.ui.setShowCalibration(true);
+            context.ui.openPanel(app::Panel::calibration);
         });
     }
 }

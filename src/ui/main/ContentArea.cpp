@@ -356,7 +356,7 @@ void ContentArea::run(BannerChoice::Does does)
     case Does::reconnect:
         commands.dismissSearchFailure();
         m_context.ui.setSettingsPane(app::SettingsPane::launch);
-        m_context.ui.setShowSettings(true);
+        m_context.ui.openPanel(app::Panel::settings);
         break;
     }
     refreshBanner();

@@ -192,16 +192,23 @@ void MainWindow::buildNavigation()
     connect(m_panelLayer, &OverlayLayer::closeRequested, this, &MainWindow::closePanel);
     m_sheetLayer = new OverlayLayer(m_context.design, false, m_frame);
     m_sheetLayer->setObjectName(QStringLiteral("sheetLayer"));
-    connect(m_sheetLayer, &OverlayLayer::closeRequested, this, [this] {
-        m_context.ui.setShowShortcuts(false);
-        m_context.ui.setShowFeedback(false);
-        m_context.ui.setShowReflexes(false);
-        if (m_context.updates)
-            m_context.updates->setShowingNotes(false);
-    });
-    if (m_context.updates) {
-        connect(m_context.updates, &platform::Updater::showingNotesChanged, this, &MainWindow::refreshSheet);
-        new updates::UpdatePrompts(*m_context.updates, *this);
+    connect(m_sheetLayer, &OverlayLayer::closeRequested, &m_context.ui, &app::UiState::closeSheets);
+    if (platform::Updater *updates = m_context.updates) {
+        // The release notes sheet is open while the update driver shows the notes, both ways.
+        app::UiState *state = &m_context.ui;
+        const auto followNotes = [state, updates] {
+            if (updates->showingNotes())
+                state->openSheet(Sheet::releaseNotes);
+            else
+                state->closeSheet(Sheet::releaseNotes);
+        };
+        connect(updates, &platform::Updater::showingNotesChanged, this, followNotes);
+        connect(state, &app::UiState::sheetsChanged, this, [state, updates] {
+            if (updates->showingNotes() && !state->isSheetOpen(Sheet::releaseNotes))
+                updates->setShowingNotes(false);
+        });
+        followNotes();
+        new updates::UpdatePrompts(*updates, *this);
     }
 
     m_sidebar->setSection(m_section);
@@ -213,12 +220,8 @@ void MainWindow::buildNavigation()
         if (hadKeyboard)
             bringContentForward();
     });
-    connect(&ui, &app::UiState::showSettingsChanged, this, &MainWindow::refreshPanel);
-    connect(&ui, &app::UiState::showCalibrationChanged, this, &MainWindow::refreshPanel);
-    connect(&ui, &app::UiState::showNextSearchChanged, this, &MainWindow::refreshPanel);
-    connect(&ui, &app::UiState::showShortcutsChanged, this, &MainWindow::refreshSheet);
-    connect(&ui, &app::UiState::showFeedbackChanged, this, &MainWindow::refreshSheet);
-    connect(&ui, &app::UiState::showReflexesChanged, this, &MainWindow::refreshSheet);
+    connect(&ui, &app::UiState::panelsChanged, this, &MainWindow::refreshPanel);
+    connect(&ui, &app::UiState::sheetsChanged, this, &MainWindow::refreshSheet);
 
     connect(&m_context.store, &TopicStore::topicsChanged, this, &MainWindow::refreshToolbar);
     m_context.ui.setSidebarShown(true);
@@ -436,14 +439,7 @@ void MainWindow::refreshPanel()
 {
     if (!m_panelLayer)
         return;
-    const app::UiState &ui = m_context.ui;
-    std::optional<Panel> wanted;
-    if (ui.showSettings())
-        wanted = Panel::settings;
-    else if (ui.showCalibration())
-        wanted = Panel::calibration;
-    else if (ui.showNextSearch())
-        wanted = Panel::nextSearch;
+    const std::optional<Panel> wanted = m_context.ui.panel();
     if (wanted == m_panel)
         return;
     const bool opening = !m_panel;
@@ -473,15 +469,7 @@ void MainWindow::refreshSheet()
 {
     if (!m_sheetLayer)
         return;
-    std::optional<Sheet> wanted;
-    if (m_context.ui.showFeedback())
-        wanted = Sheet::feedback;
-    else if (m_context.updates && m_context.updates->showingNotes())
-        wanted = Sheet::releaseNotes;
-    else if (m_context.ui.showShortcuts())
-        wanted = Sheet::shortcuts;
-    else if (m_context.ui.showReflexes())
-        wanted = Sheet::reflexes;
+    const std::optional<Sheet> wanted = m_context.ui.sheet();
     if (wanted == m_sheet)
         return;
     const bool opening = !m_sheet;
@@ -511,7 +499,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     }
     // "?" (whichever key types it) shows the shortcuts; Ctrl+/ is the menu item's.
     if (app::menuKeys().actionFor(event->key(), event->modifiers(), event->text()) == app::MenuKey::shortcuts) {
-        m_context.ui.setShowShortcuts(true);
+        m_context.ui.openSheet(Sheet::shortcuts);
         event->accept();
         return;
     }

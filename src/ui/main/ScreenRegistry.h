@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppSection.h"
+#include "app/UiState.h"
 
 class QWidget;
 
@@ -15,10 +16,10 @@ namespace pelko::ui::main {
 using ScreenFactory = QWidget *(*)(const app::AppContext &context, QWidget *parent);
 
 // The floating panels of the main window: shown one at a time over the whole window on a dimmed
-// backdrop, in this order of priority when several are asked for.
-enum class Panel { settings, calibration, nextSearch };
-// The sheets of the main window: shown over everything, panels included.
-enum class Sheet { shortcuts, feedback, releaseNotes, reflexes };
+// backdrop. The sheets of the main window: shown over everything, panels included. Which one
+// shows is the interface state's (UiState::panel() and sheet()).
+using app::Panel;
+using app::Sheet;
 
 // Which class stands behind each place of the main window: one line per section, panel and
 // sheet in ScreenRegistry.cpp. A screen that is not built yet is an honest "Bientôt ici"
@@ -36,9 +37,8 @@ enum class Sheet { shortcuts, feedback, releaseNotes, reflexes };
 //   window size a panel may lay itself out in. The layer centres the panel at its size hint and
 //   closes it on Escape and on a click outside it; a panel closes itself with
 //   `context.commands.closePanel()`.
-// - Sheets: the same, over the panels; a sheet closes itself by setting its interface-state
-//   field back to false (showShortcuts, showFeedback, showReflexes; the update driver's
-//   showingNotes).
+// - Sheets: the same, over the panels; a sheet closes itself with
+//   `context.ui.closeSheet(<its sheet>)` (the release notes: the update driver's showingNotes).
 class ScreenRegistry {
 public:
     static ScreenFactory section(app::AppSection section);

@@ -218,7 +218,7 @@ Sidebar::Sidebar(const app::AppContext &context, MinuteTicker &ticker, QWidget *
     settings->setToolTip(
         platform::plainToolTip(tr("Réglages (%1)").arg(app::menuKeys().keyText(app::MenuKey::settings))));
     settings->setAccessibleName(tr("Réglages"));
-    connect(settings, &QAbstractButton::clicked, this, [this] { m_context.ui.setShowSettings(true); });
+    connect(settings, &QAbstractButton::clicked, this, [this] { m_context.ui.openPanel(app::Panel::settings); });
     header->addWidget(settings, 0, Qt::AlignVCenter);
     column->addLayout(header);
     column->addSpacing(design::Space::small);
@@ -317,7 +317,7 @@ void Sidebar::openTile(int tile)
     if (tile == 0)
         m_context.ui.setRequestedSection(AppSection::program);
     else
-        m_context.ui.setShowNextSearch(true);
+        m_context.ui.openPanel(app::Panel::nextSearch);
 }
 
 void Sidebar::keyPressEvent(QKeyEvent *event)

@@ -205,10 +205,13 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     connect(&context.store, &TopicStore::topicsChanged, this, &CalibrationSheet::refresh);
     connect(&context.preferences, &Preferences::calibrationStartChanged, this, &CalibrationSheet::refresh);
     // However the host hides the panel (Escape, a click outside), the first triage is over.
-    connect(&context.ui, &app::UiState::showCalibrationChanged, this, [this] {
-        if (!m_context.ui.showCalibration())
-            endCalibration();
-    });
+    connect(&context.ui, &app::UiState::panelsChanged, this,
+            [this, open = context.ui.isPanelOpen(app::Panel::calibration)]() mutable {
+                const bool stillOpen = m_context.ui.isPanelOpen(app::Panel::calibration);
+                if (open && !stillOpen)
+                    endCalibration();
+                open = stillOpen;
+            });
     choose(Calibration::Fit::right);
     refresh();
 }
@@ -264,7 +267,7 @@ void CalibrationSheet::confirm()
     Preferences &preferences = m_context.preferences;
     preferences.setRadiusLevel(ui::common::CalibrationSummary::newLevel(m_fit, preferences.radiusLevel()));
     endCalibration();
-    m_context.ui.setShowCalibration(false);
+    m_context.ui.closePanel(app::Panel::calibration);
     emit closed();
 }
 
@@ -283,7 +286,7 @@ void CalibrationSheet::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Escape) {
         endCalibration();
-        m_context.ui.setShowCalibration(false);
+        m_context.ui.closePanel(app::Panel::calibration);
         emit closed();
         event->accept();
         return;

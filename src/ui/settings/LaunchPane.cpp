@@ -130,7 +130,7 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent) : QWidge
     feedback->setObjectName(QStringLiteral("sendFeedback"));
     connect(feedback, &QAbstractButton::clicked, this, [ui = &context.ui] {
         // The panel goes first, so the window's picture taken for the form shows without it.
-        ui->setShowSettings(false);
+        ui->closePanel(app::Panel::settings);
         ui->presentFeedback(true);
     });
     launch->addRow(new SettingsRow(tr("Un problème, une idée"),

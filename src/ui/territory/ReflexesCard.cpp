@@ -183,7 +183,7 @@ void ReflexesCard::resizeEvent(QResizeEvent *event)
 
 void ReflexesCard::openSheet()
 {
-    m_ui.setShowReflexes(true);
+    m_ui.openSheet(app::Sheet::reflexes);
 }
 
 } // namespace pelko::ui::territory

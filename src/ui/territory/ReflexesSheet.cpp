@@ -114,7 +114,8 @@ ReflexesSheet::ReflexesSheet(const app::AppContext &context, QWidget *parent)
     : ReflexesSheet(context.design, *new ReflexesModel(context.store, context.preferences, context.clock), parent)
 {
     m_model.setParent(this);
-    connect(this, &ReflexesSheet::closeRequested, &context.ui, [&ui = context.ui] { ui.setShowReflexes(false); });
+    connect(this, &ReflexesSheet::closeRequested, &context.ui,
+            [&ui = context.ui] { ui.closeSheet(app::Sheet::reflexes); });
 }
 
 ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &model, QWidget *parent)

@@ -454,7 +454,7 @@ TEST(FeedbackForm, SnapshotButtonNeedsASnapshotAndEachPressAddsACopy)
 TEST(FeedbackForm, SendTakesTheStoredRouteAndClosesTheForm)
 {
     Form f;
-    f.ctx.ui.setShowFeedback(true);
+    f.ctx.ui.openSheet(app::Sheet::feedback);
     EXPECT_TRUE(f.form->routeShown());
     EXPECT_EQ(f.form->route(), FeedbackRoute::gmail);
     f.form->setRoute(FeedbackRoute::mail);
@@ -465,7 +465,7 @@ TEST(FeedbackForm, SendTakesTheStoredRouteAndClosesTheForm)
     EXPECT_TRUE(f.form->addFile(picture(f.home, QStringLiteral("vue.png"))));
     ASSERT_TRUE(copied(*f.form, 1));
     EXPECT_EQ(f.form->send(), FeedbackMail::Road::mailClient);
-    EXPECT_FALSE(f.ctx.ui.showFeedback());
+    EXPECT_FALSE(f.ctx.ui.isSheetOpen(app::Sheet::feedback));
     const QStringList arguments = f.desk.arguments();
     ASSERT_EQ(arguments.size(), 8);
     EXPECT_EQ(arguments[2], QStringLiteral("pelko · Un sujet mal noté"));
@@ -516,18 +516,18 @@ TEST(FeedbackForm, DroppingATextFileAndAPictureAddsOnlyThePicture)
 TEST(FeedbackForm, ControlReturnInTheMessageSendsReturnAddsALine)
 {
     Form f;
-    f.ctx.ui.setShowFeedback(true);
+    f.ctx.ui.openSheet(app::Sheet::feedback);
     auto *editor = f.form->findChild<QPlainTextEdit *>(QStringLiteral("feedbackMessage"));
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_TRUE(f.ctx.ui.showFeedback()); // nothing to send yet
+    EXPECT_TRUE(f.ctx.ui.isSheetOpen(app::Sheet::feedback)); // nothing to send yet
     QTest::keyClicks(editor, QStringLiteral("Deux"));
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, QStringLiteral("lignes"));
     EXPECT_EQ(f.form->message(), QStringLiteral("Deux\nlignes"));
-    EXPECT_TRUE(f.ctx.ui.showFeedback());
+    EXPECT_TRUE(f.ctx.ui.isSheetOpen(app::Sheet::feedback));
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_FALSE(f.ctx.ui.showFeedback());
+    EXPECT_FALSE(f.ctx.ui.isSheetOpen(app::Sheet::feedback));
     ASSERT_EQ(f.desk.opened.size(), 1); // the Gmail page, the route at first use
     EXPECT_TRUE(f.desk.opened[0].toString(QUrl::FullyEncoded).contains(QStringLiteral("body=Deux%0Alignes")));
 }

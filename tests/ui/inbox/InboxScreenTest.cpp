@@ -304,13 +304,13 @@ TEST_F(InboxScreenTest, firstTriageWritesLessonsAndOpensCalibrationAfterTheLast)
     EXPECT_EQ(screen->hint()->progress().done, 1);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(screen.get(), Qt::Key_X);
-    EXPECT_FALSE(ctx.ui.showCalibration());
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::calibration));
     ctx.ui.setExpanded(true);
     QTest::keyClick(screen.get(), Qt::Key_L); // the last one
     EXPECT_TRUE(screen->topics().isEmpty());
-    EXPECT_FALSE(ctx.ui.expanded());        // the enlarged card shrinks with the last decision
-    EXPECT_FALSE(ctx.ui.showCalibration()); // not before the card has flown
-    EXPECT_TRUE(test::waitFor([&] { return bool(ctx.ui.showCalibration()); }));
+    EXPECT_FALSE(ctx.ui.expanded());                           // the enlarged card shrinks with the last decision
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::calibration)); // not before the card has flown
+    EXPECT_TRUE(test::waitFor([&] { return bool(ctx.ui.isPanelOpen(app::Panel::calibration)); }));
     EXPECT_EQ(ctx.ui.calibrationNote(), std::nullopt);
 }
 
@@ -326,7 +326,7 @@ TEST_F(InboxScreenTest, anUndoBeforeTheEndKeepsTheCalibrationClosed)
     // The flash comes 0.25 s before the end of the sequence and lasts 0.42 s.
     EXPECT_TRUE(test::waitFor([&] { return bool(ctx.ui.pulsing() == app::AppSection::program); }));
     EXPECT_TRUE(test::waitFor([&] { return bool(ctx.ui.pulsing() == std::nullopt); }));
-    EXPECT_FALSE(ctx.ui.showCalibration());
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::calibration));
 }
 
 TEST_F(InboxScreenTest, calibratedPeopleGetNoLessonAndNoPanel)
@@ -339,7 +339,7 @@ TEST_F(InboxScreenTest, calibratedPeopleGetNoLessonAndNoPanel)
     QTest::keyClick(screen.get(), Qt::Key_X);
     EXPECT_EQ(ctx.ui.calibrationNote(), std::nullopt);
     EXPECT_TRUE(test::waitFor([&] { return bool(screen->ghost() == nullptr); }));
-    EXPECT_FALSE(ctx.ui.showCalibration());
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::calibration));
 }
 
 TEST_F(InboxScreenTest, theLeavingCardIsOnlyAPictureOfADecisionAlreadyMade)

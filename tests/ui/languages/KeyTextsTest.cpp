@@ -144,7 +144,7 @@ QList<Shown> shownKeyTexts()
             test::settle(window);
             collectMarked(window, QStringLiteral("window ") + app::Sections::rawValue(section), shown);
         }
-        ctx.ui.setShowShortcuts(true);
+        ctx.ui.openSheet(app::Sheet::shortcuts);
         test::settle(window);
         collectMarked(window, QStringLiteral("window with the sheet"), shown);
     }

@@ -451,7 +451,7 @@ TEST_F(ContentAreaTest, InsetsFollowTheBannerAndTheSidebar)
     // "Me reconnecter" opens the settings on "Lancement".
     ctx.engine.setPhase(SearchPhase::agentNotReady(EngineAgent::Claude));
     a.run(BannerChoice::Does::reconnect);
-    EXPECT_TRUE(ctx.ui.showSettings());
+    EXPECT_TRUE(ctx.ui.isPanelOpen(app::Panel::settings));
     EXPECT_EQ(ctx.ui.settingsPane(), app::SettingsPane::launch);
     EXPECT_EQ(ctx.engine.phase().kind, SearchPhase::Kind::idle);
     // A screen shown elsewhere reads the defaults.

@@ -83,11 +83,11 @@ TEST_F(MainWindowTest, ArrowsWalkTheRowsThenTheTilesWithoutWrapAndReturnOpensATi
 
     // Return on the next-search half opens its panel; Escape closes it, the keyboard comes back.
     press(Qt::Key_Return);
-    EXPECT_TRUE(ctx.ui.showNextSearch());
+    EXPECT_TRUE(ctx.ui.isPanelOpen(app::Panel::nextSearch));
     EXPECT_EQ(w.shownPanel(), Panel::nextSearch);
     EXPECT_FALSE(w.focusArea().has_value());
     press(Qt::Key_Escape);
-    EXPECT_FALSE(ctx.ui.showNextSearch());
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::nextSearch));
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
     // The keyboard left the sidebar meanwhile: it is back on the rows.
     EXPECT_FALSE(sidebar.tile().has_value());
@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, QuestionMarkShowsTheShortcutsWithTheRecordedCaptureKeyAnd
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
 
     QTest::keyClick(QApplication::focusWidget(), '?');
-    EXPECT_TRUE(ctx.ui.showShortcuts());
+    EXPECT_TRUE(ctx.ui.isSheetOpen(app::Sheet::shortcuts));
     auto *sheet = qobject_cast<ShortcutsSheet *>(w.sheetLayer()->content());
     ASSERT_NE(sheet, nullptr);
     const ShortcutsSheet::Row first = sheet->shownGroups().first().rows.first();
@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, QuestionMarkShowsTheShortcutsWithTheRecordedCaptureKeyAnd
     EXPECT_EQ(titles, (QStringList{"Partout", "À trier", "Programme", "Réserve et Bibliothèque"}));
 
     press(Qt::Key_Escape);
-    EXPECT_FALSE(ctx.ui.showShortcuts());
+    EXPECT_FALSE(ctx.ui.isSheetOpen(app::Sheet::shortcuts));
     EXPECT_FALSE(w.sheetLayer()->isPresenting());
     EXPECT_EQ(w.focusArea(), FocusArea::sidebar);
     // The sheet fades away, then the layer is gone.
@@ -171,32 +171,32 @@ TEST_F(MainWindowTest, APanelClosesOnEscapeAndOnAClickOutsideAndTheKeyboardGoesB
     w.setFocusArea(FocusArea::content);
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
 
-    ctx.ui.setShowSettings(true);
+    ctx.ui.openPanel(app::Panel::settings);
     EXPECT_EQ(w.shownPanel(), Panel::settings);
     EXPECT_FALSE(w.focusArea().has_value());
     EXPECT_FALSE(w.toolbar()->isVisible()); // no capture button nor search field meanwhile
     press(Qt::Key_Escape);
-    EXPECT_FALSE(ctx.ui.showSettings());
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::settings));
     EXPECT_FALSE(w.shownPanel().has_value());
     EXPECT_EQ(w.focusArea(), FocusArea::content);
     EXPECT_TRUE(w.toolbar()->isVisible());
 
     // A click inside the panel keeps it; a click on the backdrop closes it.
-    ctx.ui.setShowNextSearch(true);
+    ctx.ui.openPanel(app::Panel::nextSearch);
     OverlayLayer &layer = *w.panelLayer();
     QTest::mouseClick(&layer, Qt::LeftButton, {}, layer.contentRect().center());
-    EXPECT_TRUE(ctx.ui.showNextSearch());
+    EXPECT_TRUE(ctx.ui.isPanelOpen(app::Panel::nextSearch));
     // The settings replace the next search in place.
-    ctx.ui.setShowSettings(true);
+    ctx.ui.openPanel(app::Panel::settings);
     EXPECT_EQ(w.shownPanel(), Panel::settings);
     QTest::mouseClick(&layer, Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_FALSE(ctx.ui.showSettings());
-    EXPECT_FALSE(ctx.ui.showNextSearch());
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::settings));
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::nextSearch));
     EXPECT_EQ(w.focusArea(), FocusArea::content);
 
     // Closing the calibration, by any means, marks the triage as calibrated.
     EXPECT_FALSE(ctx.preferences.calibrated());
-    ctx.ui.setShowCalibration(true);
+    ctx.ui.openPanel(app::Panel::calibration);
     EXPECT_EQ(w.shownPanel(), Panel::calibration);
     press(Qt::Key_Escape);
     EXPECT_TRUE(ctx.preferences.calibrated());
@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, APanelGrowsInAndFadesOutAndOnlyFadesWithReducedMotion)
     OverlayLayer &layer = *w.panelLayer();
     for (const bool reduce : {false, true}) {
         ctx.motion.setReduceMotion(reduce);
-        ctx.ui.setShowNextSearch(true);
+        ctx.ui.openPanel(app::Panel::nextSearch);
         ASSERT_TRUE(layer.isPresenting());
         EXPECT_DOUBLE_EQ(layer.contentScale(), reduce ? 1.0 : OverlayLayer::hiddenScale);
         EXPECT_LT(layer.contentOpacity(), 1.0);
@@ -297,7 +297,7 @@ TEST_F(MainWindowTest, APanelGrowsInAndFadesOutAndOnlyFadesWithReducedMotion)
         EXPECT_EQ(layer.content()->graphicsEffect(), nullptr);
 
         press(Qt::Key_Escape);
-        EXPECT_FALSE(ctx.ui.showNextSearch());
+        EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::nextSearch));
         EXPECT_FALSE(layer.isPresenting());
         ASSERT_NE(layer.leaving(), nullptr);
         EXPECT_TRUE(layer.testAttribute(Qt::WA_TransparentForMouseEvents)); // clicks go to the window again
@@ -306,10 +306,10 @@ TEST_F(MainWindowTest, APanelGrowsInAndFadesOutAndOnlyFadesWithReducedMotion)
         EXPECT_FALSE(layer.testAttribute(Qt::WA_TransparentForMouseEvents));
     }
     // Opened again while the last one is still leaving: the new one takes its place at once.
-    ctx.ui.setShowNextSearch(true);
+    ctx.ui.openPanel(app::Panel::nextSearch);
     QTRY_VERIFY_WITH_TIMEOUT(!layer.isAnimating(), 5000);
-    ctx.ui.setShowNextSearch(false);
-    ctx.ui.setShowSettings(true);
+    ctx.ui.closePanel(app::Panel::nextSearch);
+    ctx.ui.openPanel(app::Panel::settings);
     EXPECT_EQ(layer.leaving(), nullptr);
     EXPECT_TRUE(layer.isPresenting());
     EXPECT_FALSE(layer.testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -344,13 +344,13 @@ TEST_F(MainWindowTest, TheWindowsContentComesInOnce)
 TEST_F(MainWindowTest, EscapeInASheetAboveAPanelClosesTheSheetOnly)
 {
     MainWindow &w = open();
-    ctx.ui.setShowSettings(true);
-    ctx.ui.setShowShortcuts(true);
+    ctx.ui.openPanel(app::Panel::settings);
+    ctx.ui.openSheet(app::Sheet::shortcuts);
     press(Qt::Key_Escape);
-    EXPECT_FALSE(ctx.ui.showShortcuts());
-    EXPECT_TRUE(ctx.ui.showSettings());
+    EXPECT_FALSE(ctx.ui.isSheetOpen(app::Sheet::shortcuts));
+    EXPECT_TRUE(ctx.ui.isPanelOpen(app::Panel::settings));
     press(Qt::Key_Escape);
-    EXPECT_FALSE(ctx.ui.showSettings());
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::settings));
     EXPECT_FALSE(w.shownPanel().has_value());
 }
 
@@ -473,13 +473,13 @@ TEST_F(MainWindowTest, Screenshots)
         return w;
     });
     ctx.ui.setQuery(QString());
-    ctx.ui.setShowShortcuts(true);
+    ctx.ui.openSheet(app::Sheet::shortcuts);
     test::saveScreens(ctx, "main-window", "shortcuts", QSize(1280, 800), [this](QWidget *stage) {
         auto *w = new MainWindow(ctx, stage);
         w->setWindowFlags(Qt::Widget);
         return w;
     });
-    ctx.ui.setShowShortcuts(false);
+    ctx.ui.closeSheet(app::Sheet::shortcuts);
 }
 
 } // namespace

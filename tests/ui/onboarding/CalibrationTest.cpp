@@ -86,22 +86,22 @@ TEST(CalibrationSheet, ConfirmAndClose)
     for (const Case c : {Case{Fit::tooClose, 3, 5}, Case{Fit::tooFar, 1, 0}, Case{Fit::right, 4, 4}}) {
         test::TestContext ctx;
         ctx.preferences.setRadiusLevel(c.level);
-        ctx.ui.setShowCalibration(true);
+        ctx.ui.openPanel(app::Panel::calibration);
         CalibrationSheet sheet(ctx);
         EXPECT_EQ(sheet.fit(), Fit::right);
         sheet.choose(c.fit);
         QTest::keyClick(&sheet, Qt::Key_Return);
         EXPECT_EQ(ctx.preferences.radiusLevel(), c.stored);
         EXPECT_TRUE(ctx.preferences.calibrated());
-        EXPECT_FALSE(ctx.ui.showCalibration());
+        EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::calibration));
     }
     // The host hiding the panel (Escape, a click outside) ends the calibration, radius untouched.
     test::TestContext ctx;
     ctx.preferences.setRadiusLevel(3);
-    ctx.ui.setShowCalibration(true);
+    ctx.ui.openPanel(app::Panel::calibration);
     CalibrationSheet sheet(ctx);
     sheet.choose(Fit::tooClose);
-    ctx.ui.setShowCalibration(false);
+    ctx.ui.closePanel(app::Panel::calibration);
     EXPECT_TRUE(ctx.preferences.calibrated());
     EXPECT_EQ(ctx.preferences.radiusLevel(), 3);
 }

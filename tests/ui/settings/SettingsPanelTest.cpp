@@ -78,7 +78,7 @@ TEST(SettingsPanel, TheMenuCommandOpensAppearanceEscapeClosesAndTheSidebarSwitch
     test::TestContext ctx;
     ctx.ui.setSettingsPane(SettingsPane::notifications);
     ctx.commands.openSettings(); // "Réglages…"
-    EXPECT_TRUE(ctx.ui.showSettings());
+    EXPECT_TRUE(ctx.ui.isPanelOpen(app::Panel::settings));
     Shown shown(ctx);
     EXPECT_EQ(shown.panel->shownPane(), SettingsPane::appearance);
     ASSERT_NE(shown.pane<AppearancePane>(), nullptr);
@@ -96,14 +96,14 @@ TEST(SettingsPanel, TheMenuCommandOpensAppearanceEscapeClosesAndTheSidebarSwitch
     // Escape, wherever the focus is inside the panel, closes the floating panels.
     shown.panel->setFocus();
     QTest::keyClick(shown.panel, Qt::Key_Escape);
-    EXPECT_FALSE(ctx.ui.showSettings());
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::settings));
 
     // Reopened from the sidebar button (the pane is left alone): "Veille" again.
-    ctx.ui.setShowSettings(true);
+    ctx.ui.openPanel(app::Panel::settings);
     Shown again(ctx);
     EXPECT_EQ(again.panel->shownPane(), SettingsPane::watch);
     QTest::mouseClick(named(*again.panel, "closeSettings"), Qt::LeftButton);
-    EXPECT_FALSE(ctx.ui.showSettings());
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::settings));
 }
 
 // Changing pane cross-fades the old pane out and the new one in; with less motion the fade is the
@@ -278,9 +278,9 @@ TEST(WatchPane, TheBudgetSliderRoundsToWholeHours)
     EXPECT_EQ(pane->budgetSlider()->value(), 600);
 
     // "Ouvrir Ton territoire" closes the panel and asks for the section.
-    ctx.ui.setShowSettings(true);
+    ctx.ui.openPanel(app::Panel::settings);
     QTest::mouseClick(named(*pane, "openTerritory"), Qt::LeftButton);
-    EXPECT_FALSE(ctx.ui.showSettings());
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::settings));
     EXPECT_EQ(ctx.ui.requestedSection(), std::optional(app::AppSection::territory));
 }
 

@@ -255,12 +255,12 @@ TEST(ReflexesCard, OpensTheSheetOfTheMainWindow)
     const auto open = [&]() -> ReflexesSheet * {
         card->seeAll()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(card->seeAll(), Qt::Key_Space);
-        EXPECT_TRUE(ctx.ui.showReflexes());
+        EXPECT_TRUE(ctx.ui.isSheetOpen(app::Sheet::reflexes));
         EXPECT_EQ(window.shownSheet(), ui::main::Sheet::reflexes);
         return qobject_cast<ReflexesSheet *>(window.sheetLayer()->content());
     };
     const auto closedBackOnTheButton = [&] {
-        EXPECT_FALSE(ctx.ui.showReflexes());
+        EXPECT_FALSE(ctx.ui.isSheetOpen(app::Sheet::reflexes));
         EXPECT_FALSE(window.sheetLayer()->isPresenting());
         EXPECT_TRUE(card->seeAll()->hasFocus());
     };
@@ -293,7 +293,7 @@ TEST(ReflexesSheet, ForgettingClosesTheWindowsSheet)
 {
     test::TestContext ctx;
     ctx.addTopics(test::fiveReflexTopics());
-    ctx.ui.setShowReflexes(true);
+    ctx.ui.openSheet(app::Sheet::reflexes);
     ReflexesSheet sheet(ctx.context);
     sheet.show();
     EXPECT_EQ(sheet.rows().size(), 5);
@@ -302,7 +302,7 @@ TEST(ReflexesSheet, ForgettingClosesTheWindowsSheet)
     for (QAbstractButton *b : sheet.confirmation()->buttons())
         if (b->text() == "Tout oublier")
             b->click();
-    EXPECT_FALSE(ctx.ui.showReflexes());
+    EXPECT_FALSE(ctx.ui.isSheetOpen(app::Sheet::reflexes));
     EXPECT_TRUE(ctx.preferences.reflexesSince().has_value());
 }
 

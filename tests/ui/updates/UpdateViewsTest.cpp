@@ -7,6 +7,7 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/OverlayLayer.h"
 #include "ui/updates/UpdateCard.h"
 #include "ui/updates/UpdateNotesSheet.h"
 #include "ui/updates/UpdatePieces.h"
@@ -271,6 +272,34 @@ TEST(UpdateHosting, TheSidebarShowsTheCardAndTheWindowTheNotesSheetAndAlerts)
     ASSERT_NE(alert, nullptr);
     alert->button(QMessageBox::Ok)->click();
     EXPECT_EQ(world.record.acknowledgements, 1);
+}
+
+// The notes sheet is one of the window's sheets: notes found while the feedback form shows wait
+// for it to close, and Escape on the sheets puts the notes away in the update driver too.
+TEST(UpdateHosting, TheNotesWaitForTheFeedbackFormAndEscapePutsThemAway)
+{
+    UpdateWorld world;
+    world.tc.preferences.setOnboarded(true);
+    app::UiState &ui = world.tc.ui;
+    ui::main::MainWindow window(*world.context);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(1180, 740);
+    window.show();
+    ui.openSheet(app::Sheet::feedback);
+    ASSERT_EQ(window.shownSheet(), app::Sheet::feedback);
+
+    world.driver().userCheckStarted();
+    world.found();
+    ASSERT_TRUE(world.updater->showingNotes());
+    EXPECT_TRUE(ui.isSheetOpen(app::Sheet::releaseNotes));
+    EXPECT_EQ(window.shownSheet(), app::Sheet::feedback) << "the form the person is filling stays";
+    ui.closeSheet(app::Sheet::feedback);
+    EXPECT_EQ(window.shownSheet(), app::Sheet::releaseNotes);
+
+    QTest::keyClick(window.sheetLayer(), Qt::Key_Escape);
+    EXPECT_FALSE(ui.sheet());
+    EXPECT_FALSE(world.updater->showingNotes());
+    EXPECT_FALSE(window.shownSheet());
 }
 
 TEST(UpdateScreens, CardInFourPhasesAndTheNotesSheet)
