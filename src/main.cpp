@@ -6,6 +6,7 @@
 #include "model/Clock.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartupTrace.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "search/SearchEngine.h"
@@ -54,6 +55,7 @@ int main(int argc, char **argv)
         widget.publish(context.store, context.preferences, searching, context.engine.lastSearch());
     });
     QObject::connect(&instance, &platform::SingleInstance::received, &pelko, &app::PelkoApplication::handleArguments);
+    platform::traceFrames();
     pelko.start();
     pelko.handleArguments(arguments);
     return app.exec();

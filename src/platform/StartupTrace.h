@@ -8,4 +8,10 @@ namespace pelko::platform {
 // the variable it does nothing.
 void tracePainted(const char *what, long long count);
 
+// Frames measured from outside (the panel benchmark): with PELKO_TRACE_FRAMES set, a timer on the
+// interface thread ticks every few milliseconds and, each second, "pelko: frames: longest <ms> ms"
+// on standard error says the longest time the thread went without ticking (what a person meets as
+// the longest frame). Without the variable it does nothing.
+void traceFrames();
+
 } // namespace pelko::platform

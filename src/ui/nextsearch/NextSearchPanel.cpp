@@ -21,6 +21,7 @@
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "platform/StartupTrace.h"
 #include "reading/AccessGate.h"
 #include "reading/Manifest.h"
 #include "search/SearchEngine.h"
@@ -28,6 +29,8 @@
 #include "ui/common/TrustLine.h"
 #include "ui/common/TrustedSitesRow.h"
 #include "ui/nextsearch/NextSearchState.h"
+#include "ui/nextsearch/PendingItems.h"
+#include "ui/nextsearch/PendingList.h"
 #include "ui/nextsearch/PendingRow.h"
 #include "ui/nextsearch/ScheduleEditor.h"
 #include "ui/nextsearch/ScopeChip.h"
@@ -244,26 +247,15 @@ QWidget *NextSearchPanel::makePendingCard()
     add->addWidget(m_add);
     column->addLayout(add);
 
-    auto *scroll = new QScrollArea(card);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The rows sit on the card itself.
-    QPalette clear = scroll->palette();
-    clear.setColor(QPalette::Base, Qt::transparent);
-    scroll->setPalette(clear);
-    scroll->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    m_list = new QWidget(scroll);
-    m_list->setAutoFillBackground(false);
-    m_listLayout = new QVBoxLayout(m_list);
-    m_listLayout->setContentsMargins(0, 0, 0, 8);
-    m_listLayout->setSpacing(design::Space::item);
-    m_listLayout->addStretch(1);
-    scroll->setWidget(m_list);
-    m_list->setAutoFillBackground(false); // the scroll area turns it on
-    design::MoreBelowHint::attach(m_context.design, scroll);
-    column->addWidget(scroll, 1);
+    m_pending = new PendingItems(this);
+    m_pendingList = new PendingList(m_context, *m_pending, card);
+    // A row knows only what it shows: the study takes the stored topic.
+    connect(m_pendingList, &PendingList::studyRequested, this, [this](const Topic &one) {
+        if (const auto stored = m_context.store.topic(one.id); stored && stored->status == TopicStatus::pending)
+            study({*stored});
+    });
+    design::MoreBelowHint::attach(m_context.design, m_pendingList);
+    column->addWidget(m_pendingList, 1);
 
     m_empty = new QWidget(card);
     auto *emptyColumn = new QVBoxLayout(m_empty);
@@ -316,8 +308,7 @@ void NextSearchPanel::refreshHeader()
     m_run->setEnabled(!running && !m_context.engine.isBusy());
     const bool busy = running || m_context.engine.isBusy();
     m_studyAll->setEnabled(!busy);
-    for (PendingRow *row : rows())
-        row->setStudyEnabled(!busy);
+    m_pendingList->setStudyEnabled(!busy);
 }
 
 void NextSearchPanel::refreshScope()
@@ -439,46 +430,25 @@ void NextSearchPanel::showAppsEditor()
 
 void NextSearchPanel::refreshPending()
 {
-    const QList<Topic> pending = NextSearchState::pendingTopics(m_context.store);
+    const QList<PendingItem> pending = PendingItems::of(m_context.store);
     m_pendingHead->setText(tr("Ce que tu m’as confié · %1").arg(pending.size()).toUpper());
     m_studyAll->setVisible(!pending.isEmpty());
     m_footer->setText(NextSearchState::footerHint(!pending.isEmpty()));
-
-    // Rows are kept by topic id: a row being edited keeps its field.
-    QHash<QUuid, PendingRow *> existing;
-    for (PendingRow *row : rows())
-        existing.insert(row->topicId(), row);
-    for (int index = 0; index < pending.size(); ++index) {
-        const Topic &topic = pending[index];
-        PendingRow *row = existing.take(topic.id);
-        if (row) {
-            row->update(topic);
-        } else {
-            row = new PendingRow(m_context, topic, m_list);
-            connect(row, &PendingRow::studyRequested, this, [this](const Topic &one) { study({one}); });
-        }
-        m_listLayout->insertWidget(index, row);
-    }
-    // A row may be ending an edit right now (a study finished while the person typed): it goes
-    // once the current event is over, and its late edit finds the item no longer waiting.
-    for (PendingRow *gone : std::as_const(existing)) {
-        gone->hide();
-        gone->setParent(nullptr);
-        gone->deleteLater();
-    }
+    // The list keeps its live rows by topic id: a row being edited keeps its field.
+    m_pending->setItems(pending);
 
     const QString shortcut = design::shortcutText(m_context.preferences.captureShortcut()).toHtmlEscaped();
     m_emptyText->setText(tr("Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec <b>%1</b> ou depuis "
                             "l’icône de Pelko. Je l’étudierai à cette fouille.")
                              .arg(shortcut));
-    m_list->parentWidget()->parentWidget()->setVisible(!pending.isEmpty());
+    m_pendingList->setVisible(!pending.isEmpty());
     m_empty->setVisible(pending.isEmpty());
     refreshHeader();
 }
 
 QList<PendingRow *> NextSearchPanel::rows() const
 {
-    return m_list ? m_list->findChildren<PendingRow *>(QString(), Qt::FindDirectChildrenOnly) : QList<PendingRow *>();
+    return m_pendingList ? m_pendingList->rows() : QList<PendingRow *>();
 }
 
 QString NextSearchPanel::subtitle() const
@@ -578,6 +548,7 @@ void NextSearchPanel::paintEvent(QPaintEvent *)
     painter.fillPath(shape, Theme::surfaceRaised().in(*this));
     painter.setPen(QPen(Theme::line().in(*this), 1));
     painter.drawPath(shape);
+    platform::tracePainted("next search panel", m_pending->rowCount());
 }
 
 void NextSearchPanel::dragEnterEvent(QDragEnterEvent *event)

@@ -29,6 +29,8 @@ class TrustLine;
 
 namespace pelko::ui {
 
+class PendingItems;
+class PendingList;
 class PendingRow;
 class ScopeChip;
 
@@ -53,7 +55,10 @@ public:
     design::TextAction *studyAllButton() const { return m_studyAll; }
     design::PanelField *addField() const { return m_addField; }
     design::TextAction *addButton() const { return m_add; }
+    // The live rows of the pending list (those in sight), and the list itself.
     QList<PendingRow *> rows() const;
+    PendingList *pendingList() const { return m_pendingList; }
+    const PendingItems &pendingItems() const { return *m_pending; }
     QString subtitle() const;
     QString dateText() const;
     QString footerText() const;
@@ -111,8 +116,8 @@ private:
     design::TextAction *m_studyAll = nullptr;
     design::PanelField *m_addField = nullptr;
     design::TextAction *m_add = nullptr;
-    QWidget *m_list = nullptr;
-    QVBoxLayout *m_listLayout = nullptr;
+    PendingItems *m_pending = nullptr;
+    PendingList *m_pendingList = nullptr;
     QWidget *m_empty = nullptr;
     QLabel *m_emptyText = nullptr;
     QLabel *m_footer = nullptr;

@@ -241,6 +241,16 @@ void PendingRow::setStudyEnabled(bool enabled)
     m_study->setEnabled(enabled);
 }
 
+int PendingRow::rowHeight(int width) const
+{
+    const QLayout *column = layout();
+    const int shown =
+        column->hasHeightForWidth() ? column->totalHeightForWidth(width) : column->totalSizeHint().height();
+    const int quiet = m_whyButton->isHidden() ? m_why->sizeHint().height() : m_whyButton->sizeHint().height();
+    const int field = m_why->sizeHint().height();
+    return shown + std::max(0, field - quiet);
+}
+
 void PendingRow::commitWhy()
 {
     // Return and then leaving the field both end the edit: the first ends it, the second finds

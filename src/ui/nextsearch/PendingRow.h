@@ -54,6 +54,8 @@ public:
     // Shows the topic's new fields (the why only while the person is not typing in it).
     void update(const Topic &topic);
     void setStudyEnabled(bool enabled);
+    // The row's height at this width, tall enough for the why as a quiet line or as a field.
+    int rowHeight(int width) const;
 
 signals:
     void studyRequested(const pelko::Topic &topic);

@@ -30,9 +30,12 @@ bool isVideo(const QString &host)
 
 QString host(const Topic &topic)
 {
-    if (!topic.capturedURL)
-        return {};
-    return topic.capturedURL->host().replace(QStringLiteral("www."), QString());
+    return topic.capturedURL ? host(*topic.capturedURL) : QString();
+}
+
+QString host(const QUrl &link)
+{
+    return link.host().replace(QStringLiteral("www."), QString());
 }
 
 Badge badge(const Topic &topic)

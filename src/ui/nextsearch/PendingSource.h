@@ -12,6 +12,7 @@ namespace pelko::ui::PendingSource {
 
 // The host of the item's link with every "www." taken out; "" for an idea or a link without host.
 QString host(const Topic &topic);
+QString host(const QUrl &link);
 
 struct Badge {
     design::SourceBadge::Kind kind;

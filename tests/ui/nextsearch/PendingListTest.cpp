@@ -1,0 +1,213 @@
+#include "ui/nextsearch/PendingList.h"
+#include "app/Commands.h"
+#include "design/PanelField.h"
+#include "design/TextAction.h"
+#include "model/TopicStore.h"
+#include "search/SearchEngine.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
+#include "ui/nextsearch/NextSearchPanel.h"
+#include "ui/nextsearch/PendingItems.h"
+#include "ui/nextsearch/PendingRow.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui;
+
+namespace {
+
+// `count` pending items, newest first: every third a video (a row with a note under it), every
+// fifth an idea, the rest links.
+QList<Topic> pendingItems(int count)
+{
+    QList<Topic> items;
+    for (int i = 0; i < count; ++i) {
+        Topic topic = test::topic(QStringLiteral("En attente %1").arg(i), 0, TopicStatus::pending);
+        topic.sources.clear();
+        topic.foundAt = test::utc("2026-10-27T08:00:00Z").addSecs(-qint64(i) * 60);
+        if (i % 5 != 4)
+            topic.capturedURL = QUrl(i % 3 == 0 ? QStringLiteral("https://www.youtube.com/watch?v=%1").arg(i)
+                                                : QStringLiteral("https://lwn.net/Articles/%1").arg(i));
+        items << topic;
+    }
+    return items;
+}
+
+QList<QUuid> ids(const QList<PendingRow *> &rows)
+{
+    QList<QUuid> shown;
+    for (const PendingRow *row : rows)
+        shown << row->topicId();
+    return shown;
+}
+
+} // namespace
+
+TEST(PendingItems, TheStoresPendingItemsNewestFirst)
+{
+    test::TestContext ctx;
+    QList<Topic> topics = pendingItems(4);
+    std::swap(topics[0], topics[2]);
+    Topic kept = test::topic(QStringLiteral("Gardé"), 7, TopicStatus::program);
+    Topic sameTime = pendingItems(1).front();
+    sameTime.title = QStringLiteral("En même temps que 0");
+    ctx.addTopics({topics[0], kept, topics[1], topics[2], sameTime, topics[3]});
+    QStringList titles;
+    for (const PendingItem &item : PendingItems::of(ctx.store))
+        titles << item.title;
+    // Ties keep the store's order.
+    EXPECT_EQ(titles,
+              QStringList({"En attente 0", "En même temps que 0", "En attente 1", "En attente 2", "En attente 3"}));
+    const PendingItem video = PendingItem::of(pendingItems(1).front());
+    EXPECT_EQ(PendingItem::of(video.topic()), video);
+}
+
+TEST(PendingItems, KeepsItsRowsAndAnnouncesOnlyWhatChanged)
+{
+    PendingItems model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QList<PendingItem> items;
+    for (const Topic &topic : pendingItems(6))
+        items << PendingItem::of(topic);
+    model.setItems(items);
+    ASSERT_EQ(model.rowCount(), 6);
+    EXPECT_EQ(model.data(model.index(2)).toString(), QStringLiteral("En attente 2"));
+    EXPECT_EQ(model.data(model.index(2), PendingItems::IdRole).toUuid(), items[2].id);
+    EXPECT_EQ(model.data(model.index(2), PendingItems::ItemRole).value<PendingItem>(), items[2]);
+    EXPECT_EQ(model.rowOf(items[4].id), 4);
+    EXPECT_EQ(model.rowOf(QUuid::createUuid()), -1);
+
+    // The same items in the same order: only the rows that changed are announced, neighbours in
+    // one signal; nothing is reset.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    items[1].note = QStringLiteral("pour Atlas");
+    items[2].project = QStringLiteral("Atlas");
+    items[5].title = QStringLiteral("Renommé");
+    model.setItems(items);
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 2);
+    EXPECT_EQ(changed[1][0].toModelIndex().row(), 5);
+    EXPECT_EQ(changed[1][1].toModelIndex().row(), 5);
+    EXPECT_EQ(model.at(5).title, QStringLiteral("Renommé"));
+    model.setItems(items);
+    EXPECT_EQ(changed.count(), 2) << "the same list again announces nothing";
+
+    // Another set of items (one gone, one new, an order changed): the list is read again and
+    // every row is found under its id.
+    items.removeAt(3);
+    items.prepend(PendingItem::of(pendingItems(1).front()));
+    std::swap(items[1], items[2]);
+    model.setItems(items);
+    EXPECT_EQ(reset.count(), 1);
+    ASSERT_EQ(model.rowCount(), 6);
+    for (int row = 0; row < items.size(); ++row) {
+        EXPECT_EQ(model.rowOf(items[row].id), row);
+        EXPECT_EQ(model.at(row), items[row]);
+    }
+    model.setItems({});
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(PendingList, ManyItemsMakeOnlyTheRowsInSight)
+{
+    test::TestContext ctx;
+    const QList<Topic> items = pendingItems(3000);
+    ctx.addTopics(items);
+    NextSearchPanel panel(ctx);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    PendingList *list = panel.pendingList();
+    ASSERT_EQ(panel.pendingItems().rowCount(), 3000);
+
+    // A handful of live rows, the first items in order, each at its place in the list.
+    QList<PendingRow *> rows = panel.rows();
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_LE(rows.size(), 12);
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->topicId(), items[i].id) << i;
+    EXPECT_EQ(rows[0]->y(), 0);
+    EXPECT_GT(rows[1]->y(), rows[0]->geometry().bottom());
+    EXPECT_EQ(rows[0]->height(), rows[0]->rowHeight(rows[0]->width()));
+    EXPECT_FALSE(rows[0]->noteText().isEmpty()) << "item 0 is a video: its row has the note";
+    EXPECT_TRUE(rows[1]->noteText().isEmpty());
+    EXPECT_GT(rows[0]->height(), rows[1]->height());
+
+    // The list is as tall as every row: the end scrolls into sight with the last items.
+    EXPECT_GT(list->contentHeight(), 3000 * rows[1]->height());
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    rows = panel.rows();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_LE(rows.size(), 12);
+    EXPECT_EQ(rows.back()->topicId(), items.back().id);
+    EXPECT_EQ(rows.back()->geometry().bottom() + 1 + 8, list->viewport()->height()) << "the bottom margin stays";
+
+    // A row scrolled into sight does what a row does: its remove button takes the item back.
+    const QUuid last = rows.back()->topicId();
+    QTest::mouseClick(rows.back()->removeButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(ctx.store.topic(last).has_value());
+    EXPECT_EQ(panel.pendingItems().rowCount(), 2999);
+    EXPECT_FALSE(ids(panel.rows()).contains(last));
+}
+
+TEST(PendingList, AnEditGoesOnWhileItsRowIsScrolledAwayAndTheListChanges)
+{
+    test::TestContext ctx;
+    const QList<Topic> items = pendingItems(400);
+    ctx.addTopics(items);
+    NextSearchPanel panel(ctx);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    PendingList *list = panel.pendingList();
+
+    QPointer<PendingRow> row = panel.rows().at(1);
+    QTest::mouseClick(row->whyButton(), Qt::LeftButton);
+    ASSERT_TRUE(row->whyField()->hasFocus());
+    QTest::keyClicks(row->whyField(), QStringLiteral("pour le projet"));
+
+    // Scrolled far away, and another item added meanwhile: the row and its field stay.
+    list->verticalScrollBar()->setValue(list->contentHeight() / 2);
+    ctx.addTopics({pendingItems(1).front()});
+    QApplication::processEvents();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->isEditingWhy());
+    EXPECT_EQ(row->whyField()->text(), QStringLiteral("pour le projet"));
+    EXPECT_LT(row->geometry().bottom(), 0) << "it stays at its place, out of sight";
+
+    // Return writes the note; the keyboard stays in the row, which comes back into sight. Once the
+    // keyboard left it and it is scrolled away, the row goes.
+    QTest::keyClick(row->whyField(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(ctx.store.topic(items[1].id)->note, QStringLiteral("pour le projet"));
+    ASSERT_TRUE(row);
+    EXPECT_GE(row->y(), 0);
+    EXPECT_LE(row->geometry().bottom(), list->viewport()->height());
+    panel.addField()->setFocus();
+    list->verticalScrollBar()->setValue(list->contentHeight() / 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !row; }, 5000));
+    EXPECT_FALSE(ids(panel.rows()).contains(items[1].id));
+
+    // Rows made while the engine is busy are made with their study action off.
+    ctx.engine.setPhase(SearchPhase::running(QStringLiteral("Tes captures"), 0, 1, ctx.clock.now()));
+    list->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    for (PendingRow *shown : panel.rows())
+        EXPECT_FALSE(shown->studyButton()->isEnabled());
+    // An item is brought into sight by its id.
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_TRUE(list->scrollTo(items[0].id));
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+}
