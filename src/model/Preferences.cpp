@@ -7,24 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
+#include <type_traits>
 
 namespace pelko {
 
 namespace {
 
-// Enumerations read from their stored text: an exact match, otherwise the first case.
-template <TextEnum E>
-E enumOrFirst(const platform::KeyValueStore &store, const QString &key)
-{
-    const auto text = store.string(key);
-    if (text) {
-        if (const auto value = fromText<E>(*text))
-            return *value;
-    }
-    return EnumTable<E>::entries.front().value;
-}
+using platform::KeyValueStore;
 
-std::optional<int> storedInt(const platform::KeyValueStore &store, const QString &key)
+std::optional<int> storedInt(const KeyValueStore &store, const QString &key)
 {
     const auto value = store.integer(key);
     if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
@@ -32,22 +25,8 @@ std::optional<int> storedInt(const platform::KeyValueStore &store, const QString
     return int(*value);
 }
 
-QSet<QString> toSet(const QStringList &list)
-{
-    return QSet<QString>(list.cbegin(), list.cend());
-}
-
-QVariantList setToArray(const QSet<QString> &set)
-{
-    QVariantList array;
-    array.reserve(set.size());
-    for (const QString &member : set)
-        array.append(member);
-    return array;
-}
-
 // A stored dictionary whose every value has the kind `type`; nothing otherwise.
-std::optional<QVariantMap> uniformDictionary(const platform::KeyValueStore &store, const QString &key, int type)
+std::optional<QVariantMap> uniformDictionary(const KeyValueStore &store, const QString &key, int type)
 {
     auto map = store.dictionary(key);
     if (!map)
@@ -59,31 +38,289 @@ std::optional<QVariantMap> uniformDictionary(const platform::KeyValueStore &stor
     return map;
 }
 
-// A project path read back: a trailing "/" makes a folder URL, otherwise a file URL.
-QUrl projectUrl(const QString &path)
-{
-    return QUrl::fromLocalFile(path);
-}
+// ---- How each kind of setting is stored ---------------------------------------------------------
+//
+// A codec reads its kind of value from a key (nothing when the key is absent or holds something
+// that cannot be read back, and the setting keeps its default) and writes it under the key.
 
-// The stored form of a project folder: the decoded path without a trailing slash.
-QString projectPath(const QUrl &url)
-{
-    QString path = url.isLocalFile() ? url.toLocalFile() : url.path(QUrl::FullyDecoded);
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path;
-}
+struct Integer {
+    using Value = int;
+    static std::optional<int> read(const KeyValueStore &s, const QString &key) { return storedInt(s, key); }
+    static void write(KeyValueStore &s, const QString &key, int value) { s.setValue(key, value); }
+};
 
-template <typename T>
-std::optional<T> decodedData(const platform::KeyValueStore &store, const QString &key)
-{
-    const auto bytes = store.data(key);
-    if (!bytes)
+// The radius had nine steps once (stored as "radiusLevel"); it has six now (its own key). An old
+// level is scaled, rounding halves away from zero, and written under the new key only when the
+// level is next assigned. Whatever a damaged file holds, the old level lands within the six steps.
+struct RadiusLevel {
+    using Value = int;
+    static std::optional<int> read(const KeyValueStore &s, const QString &key)
+    {
+        if (const auto level = storedInt(s, key))
+            return level;
+        if (const auto old = s.integer(QStringLiteral("radiusLevel")))
+            return int(std::clamp(std::round(double(*old) * 6.0 / 9.0), 0.0, 6.0));
         return std::nullopt;
-    return decodeJsonBytes<T>(*bytes).toOptional();
+    }
+    static void write(KeyValueStore &s, const QString &key, int value) { s.setValue(key, value); }
+};
+
+// A value the store keeps as it is, read back with one of its typed reads.
+template <typename T, std::optional<T> (KeyValueStore::*typedRead)(const QString &) const>
+struct Plain {
+    using Value = T;
+    static std::optional<T> read(const KeyValueStore &s, const QString &key) { return (s.*typedRead)(key); }
+    static void write(KeyValueStore &s, const QString &key, const T &value) { s.setValue(key, value); }
+};
+
+using Boolean = Plain<bool, &KeyValueStore::boolean>;
+using Text = Plain<QString, &KeyValueStore::string>;
+using TextList = Plain<QStringList, &KeyValueStore::stringList>;
+
+// Read leniently (a number, "true", "yes"…); absent or unreadable reads as false.
+struct LenientBoolean : Boolean {
+    static std::optional<bool> read(const KeyValueStore &s, const QString &key) { return s.boolValue(key); }
+};
+
+// A set kept as a list of strings.
+struct TextSet {
+    using Value = QSet<QString>;
+    static std::optional<Value> read(const KeyValueStore &s, const QString &key)
+    {
+        const auto list = s.stringList(key);
+        if (!list)
+            return std::nullopt;
+        return Value(list->cbegin(), list->cend());
+    }
+    static void write(KeyValueStore &s, const QString &key, const Value &value)
+    {
+        QVariantList array;
+        array.reserve(value.size());
+        for (const QString &member : value)
+            array.append(member);
+        s.setValue(key, array);
+    }
+};
+
+// An instant that may be absent: the key is removed when it is.
+struct Date {
+    using Value = std::optional<QDateTime>;
+    static std::optional<Value> read(const KeyValueStore &s, const QString &key)
+    {
+        const auto date = s.date(key);
+        if (!date)
+            return std::nullopt;
+        return Value(*date);
+    }
+    static void write(KeyValueStore &s, const QString &key, const Value &value)
+    {
+        if (value)
+            s.setValue(key, *value);
+        else
+            s.remove(key);
+    }
+};
+
+// Project folders by name, stored as paths: the decoded path without a trailing slash, read back
+// as a local file URL.
+struct ProjectFolders {
+    using Value = QMap<QString, QUrl>;
+    static std::optional<Value> read(const KeyValueStore &s, const QString &key)
+    {
+        const auto map = uniformDictionary(s, key, QMetaType::QString);
+        if (!map)
+            return std::nullopt;
+        Value folders;
+        for (auto it = map->cbegin(); it != map->cend(); ++it)
+            folders.insert(it.key(), QUrl::fromLocalFile(it.value().toString()));
+        return folders;
+    }
+    static void write(KeyValueStore &s, const QString &key, const Value &value)
+    {
+        QVariantMap map;
+        for (auto it = value.cbegin(); it != value.cend(); ++it) {
+            const QUrl &url = it.value();
+            QString path = url.isLocalFile() ? url.toLocalFile() : url.path(QUrl::FullyDecoded);
+            while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+                path.chop(1);
+            map.insert(it.key(), path);
+        }
+        s.setValue(key, map);
+    }
+};
+
+template <typename Map>
+QVariantMap toVariantMap(const Map &map)
+{
+    QVariantMap variants;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        variants.insert(it.key(), it.value());
+    return variants;
 }
+
+struct TextMap {
+    using Value = QMap<QString, QString>;
+    static std::optional<Value> read(const KeyValueStore &s, const QString &key)
+    {
+        const auto map = uniformDictionary(s, key, QMetaType::QString);
+        if (!map)
+            return std::nullopt;
+        Value texts;
+        for (auto it = map->cbegin(); it != map->cend(); ++it)
+            texts.insert(it.key(), it.value().toString());
+        return texts;
+    }
+    static void write(KeyValueStore &s, const QString &key, const Value &value)
+    {
+        s.setValue(key, toVariantMap(value));
+    }
+};
+
+// Whole numbers by name; one that does not fit an int makes the whole map unreadable.
+struct NumberMap {
+    using Value = QMap<QString, int>;
+    static std::optional<Value> read(const KeyValueStore &s, const QString &key)
+    {
+        const auto map = uniformDictionary(s, key, QMetaType::LongLong);
+        if (!map)
+            return std::nullopt;
+        Value numbers;
+        for (auto it = map->cbegin(); it != map->cend(); ++it) {
+            const qint64 number = it.value().toLongLong();
+            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+                return std::nullopt;
+            numbers.insert(it.key(), int(number));
+        }
+        return numbers;
+    }
+    static void write(KeyValueStore &s, const QString &key, const Value &value)
+    {
+        s.setValue(key, toVariantMap(value));
+    }
+};
+
+struct Sites {
+    using Value = QList<PrioritySite>;
+    static std::optional<Value> read(const KeyValueStore &s, const QString &key)
+    {
+        const auto bytes = s.data(key);
+        return bytes ? PrioritySite::decodeList(*bytes).toOptional() : std::nullopt;
+    }
+    static void write(KeyValueStore &s, const QString &key, const Value &value)
+    {
+        s.setValue(key, PrioritySite::encodeList(value));
+    }
+};
+
+struct ScheduleData {
+    using Value = Schedule;
+    static std::optional<Schedule> read(const KeyValueStore &s, const QString &key)
+    {
+        const auto bytes = s.data(key);
+        return bytes ? Schedule::fromJson(*bytes) : std::nullopt;
+    }
+    static void write(KeyValueStore &s, const QString &key, const Schedule &value) { s.setValue(key, value.toJson()); }
+};
+
+struct ShortcutData {
+    using Value = Shortcut;
+    static std::optional<Shortcut> read(const KeyValueStore &s, const QString &key)
+    {
+        const auto bytes = s.data(key);
+        return bytes ? decodeJsonBytes<Shortcut>(*bytes).toOptional() : std::nullopt;
+    }
+    static void write(KeyValueStore &s, const QString &key, const Shortcut &value)
+    {
+        s.setValue(key, QJsonDocument(value.toJson()).toJson(QJsonDocument::Compact));
+    }
+};
+
+// An enumeration stored as its text; only an exact text reads back.
+template <TextEnum E>
+struct EnumText {
+    using Value = E;
+    static std::optional<E> read(const KeyValueStore &s, const QString &key)
+    {
+        const auto text = s.string(key);
+        return text ? fromText<E>(*text) : std::nullopt;
+    }
+    static void write(KeyValueStore &s, const QString &key, E value) { s.setValue(key, toText(value)); }
+};
 
 } // namespace
+
+// ---- The table of settings ------------------------------------------------------------------------
+
+// One setting: where it is stored and how, the field that holds it, its default (what an absent
+// or unreadable stored value gives) and the signal that tells its changes.
+template <typename Codec>
+struct Preferences::Setting {
+    using Value = typename Codec::Value;
+    const char *key;
+    Value Preferences::*field;
+    Value fallback;
+    void (Preferences::*changed)();
+    // Runs after every write (the accent reaches the shared accent state).
+    void (*written)(Preferences &) = nullptr;
+
+    void read(Preferences &p) const { p.*field = Codec::read(p.m_store, QLatin1String(key)).value_or(fallback); }
+    void write(Preferences &p) const
+    {
+        Codec::write(p.m_store, QLatin1String(key), p.*field);
+        if (written)
+            written(p);
+    }
+};
+
+struct Preferences::Settings {
+    // Every setting, in stored order. Adding one: a row here, its field, getter, setter and
+    // signal in Preferences.h, and its setter below.
+    static const auto &all()
+    {
+        using P = Preferences;
+        static const std::tuple table{
+            Setting<Integer>{"weeklyMinutes", &P::m_weeklyMinutes, 180, &P::weeklyMinutesChanged},
+            Setting<ProjectFolders>{"projects", &P::m_projects, {}, &P::projectsChanged},
+            Setting<TextMap>{"projectDescriptions", &P::m_projectDescriptions, {}, &P::projectDescriptionsChanged},
+            // Absent, it follows onboarded (see read()).
+            Setting<Boolean>{"calibrated", &P::m_calibrated, false, &P::calibratedChanged},
+            Setting<Date>{"calibrationStart", &P::m_calibrationStart, std::nullopt, &P::calibrationStartChanged},
+            Setting<LenientBoolean>{"onboarded", &P::m_onboarded, false, &P::onboardedChanged},
+            Setting<Text>{"job", &P::m_job, {}, &P::jobChanged},
+            Setting<TextList>{"interests", &P::m_interests, {}, &P::interestsChanged},
+            Setting<NumberMap>{"interestWeights", &P::m_interestWeights, {}, &P::interestWeightsChanged},
+            Setting<RadiusLevel>{"radiusLevel2", &P::m_radiusLevel, 2, &P::radiusLevelChanged},
+            Setting<TextList>{"exclusions", &P::m_exclusions, {}, &P::exclusionsChanged},
+            Setting<EnumText<AccessMode>>{"accessMode", &P::m_accessMode, AccessMode::only, &P::accessModeChanged},
+            Setting<TextSet>{"disabledReflexes", &P::m_disabledReflexes, {}, &P::disabledReflexesChanged},
+            Setting<Date>{"reflexesSince", &P::m_reflexesSince, std::nullopt, &P::reflexesSinceChanged},
+            Setting<TextSet>{"excludedApps", &P::m_excludedApps, {}, &P::excludedAppsChanged},
+            Setting<TextSet>{"keptApps", &P::m_keptApps, {}, &P::keptAppsChanged},
+            Setting<Sites>{"prioritySites", &P::m_prioritySites, {}, &P::prioritySitesChanged},
+            Setting<TextList>{"addedTools", &P::m_addedTools, {}, &P::addedToolsChanged},
+            Setting<ScheduleData>{"schedule", &P::m_schedule, Schedule::searchDefault(), &P::scheduleChanged},
+            Setting<EnumText<Appearance>>{"appearance", &P::m_appearance, Appearance::automatic, &P::appearanceChanged},
+            Setting<EnumText<AccentTheme>>{"accent", &P::m_accent, AccentTheme::braise, &P::accentChanged,
+                                           // tells the themed views only when it changes
+                                           [](Preferences &p) { p.m_accentState.setValue(p.m_accent); }},
+            Setting<EnumText<TerminalApp>>{"terminal", &P::m_terminal, TerminalApp::terminal, &P::terminalChanged},
+            Setting<EnumText<NotifyMode>>{"notifyMode", &P::m_notifyMode, NotifyMode::everySearch,
+                                          &P::notifyModeChanged},
+            Setting<Boolean>{"notifyReminder", &P::m_notifyReminder, false, &P::notifyReminderChanged},
+            Setting<ScheduleData>{"reminder", &P::m_reminder, Schedule::reminderDefault(), &P::reminderChanged},
+            Setting<ShortcutData>{"captureShortcut", &P::m_captureShortcut, Shortcut::defaultShortcut(),
+                                  &P::captureShortcutChanged},
+            Setting<Boolean>{"proposeTab", &P::m_proposeTab, true, &P::proposeTabChanged},
+        };
+        return table;
+    }
+
+    template <typename F>
+    static void forEach(F &&visit)
+    {
+        std::apply([&visit](const auto &...setting) { (visit(setting), ...); }, all());
+    }
+};
 
 // ---- Labels ----------------------------------------------------------------------------------
 
@@ -164,7 +401,7 @@ QString Preferences::terminalProgram(TerminalApp app)
     return toText(app);
 }
 
-// ---- Reading -----------------------------------------------------------------------------------
+// ---- Reading and writing ---------------------------------------------------------------------------
 
 Preferences::Preferences(platform::KeyValueStore &store, AccentState &accent, QObject *parent)
     : QObject(parent), m_store(store), m_accentState(accent)
@@ -173,329 +410,212 @@ Preferences::Preferences(platform::KeyValueStore &store, AccentState &accent, QO
     read();
 }
 
+QStringList Preferences::storedKeys()
+{
+    QStringList keys;
+    Settings::forEach([&keys](const auto &setting) { keys.append(QLatin1String(setting.key)); });
+    return keys;
+}
+
 void Preferences::read()
 {
-    const platform::KeyValueStore &s = m_store;
+    Settings::forEach([this](const auto &setting) { setting.read(*this); });
+    // With nothing stored, the calibration counts as done when the onboarding is.
+    if (!m_store.boolean(QStringLiteral("calibrated")))
+        m_calibrated = m_onboarded;
+}
 
-    m_weeklyMinutes = storedInt(s, "weeklyMinutes").value_or(180);
-
-    if (const auto map = uniformDictionary(s, "projects", QMetaType::QString)) {
-        for (auto it = map->cbegin(); it != map->cend(); ++it)
-            m_projects.insert(it.key(), projectUrl(it.value().toString()));
-    }
-    if (const auto map = uniformDictionary(s, "projectDescriptions", QMetaType::QString)) {
-        for (auto it = map->cbegin(); it != map->cend(); ++it)
-            m_projectDescriptions.insert(it.key(), it.value().toString());
-    }
-
-    m_onboarded = s.boolValue("onboarded");
-    m_calibrated = s.boolean("calibrated").value_or(m_onboarded);
-    m_calibrationStart = s.date("calibrationStart");
-    m_job = s.string("job").value_or(QString());
-    m_interests = s.stringList("interests").value_or(QStringList());
-
-    if (const auto map = uniformDictionary(s, "interestWeights", QMetaType::LongLong)) {
-        bool fits = true;
-        QMap<QString, int> weights;
-        for (auto it = map->cbegin(); it != map->cend(); ++it) {
-            const qint64 weight = it.value().toLongLong();
-            fits = fits && weight >= std::numeric_limits<int>::min() && weight <= std::numeric_limits<int>::max();
-            weights.insert(it.key(), int(weight));
+template <typename T>
+void Preferences::written(T Preferences::*field, bool changed)
+{
+    bool found = false;
+    Settings::forEach([&](const auto &setting) {
+        if constexpr (std::is_same_v<typename std::decay_t<decltype(setting)>::Value, T>) {
+            if (setting.field != field)
+                return;
+            found = true;
+            setting.write(*this);
+            if (changed)
+                emit(this->*setting.changed)();
         }
-        if (fits)
-            m_interestWeights = weights;
-    }
-
-    // The radius had nine steps once ("radiusLevel"); it has six now ("radiusLevel2"). An old
-    // level is scaled, rounding halves away from zero, and written under the new key only
-    // when the level is next assigned. Whatever a damaged file holds, the old level lands
-    // within the six steps.
-    if (const auto level = storedInt(s, "radiusLevel2"))
-        m_radiusLevel = *level;
-    else if (const auto old = s.integer("radiusLevel"))
-        m_radiusLevel = int(std::clamp(std::round(double(*old) * 6.0 / 9.0), 0.0, 6.0));
-    else
-        m_radiusLevel = 2;
-
-    m_exclusions = s.stringList("exclusions").value_or(QStringList());
-    m_accessMode = s.string("accessMode") == QStringLiteral("allExcept") ? AccessMode::allExcept : AccessMode::only;
-    m_disabledReflexes = toSet(s.stringList("disabledReflexes").value_or(QStringList()));
-    m_reflexesSince = s.date("reflexesSince");
-    m_excludedApps = toSet(s.stringList("excludedApps").value_or(QStringList()));
-    m_keptApps = toSet(s.stringList("keptApps").value_or(QStringList()));
-    if (const auto bytes = s.data("prioritySites"))
-        m_prioritySites = PrioritySite::decodeList(*bytes).toOptional().value_or(QList<PrioritySite>());
-    m_addedTools = s.stringList("addedTools").value_or(QStringList());
-    if (const auto bytes = s.data("schedule"))
-        m_schedule = Schedule::fromJson(*bytes).value_or(Schedule::searchDefault());
-    m_appearance = enumOrFirst<Appearance>(s, "appearance");
-    m_accent = enumOrFirst<AccentTheme>(s, "accent");
-    m_terminal = enumOrFirst<TerminalApp>(s, "terminal");
-    m_notifyMode = enumOrFirst<NotifyMode>(s, "notifyMode");
-    m_notifyReminder = s.boolean("notifyReminder").value_or(false);
-    if (const auto bytes = s.data("reminder"))
-        m_reminder = Schedule::fromJson(*bytes).value_or(Schedule::reminderDefault());
-    m_captureShortcut = decodedData<Shortcut>(s, "captureShortcut").value_or(Shortcut::defaultShortcut());
-    m_proposeTab = s.boolean("proposeTab").value_or(true);
+    });
+    Q_ASSERT(found);
 }
 
-// ---- Writing -----------------------------------------------------------------------------------
-
-void Preferences::write(Key key)
+template <typename T>
+void Preferences::assign(T Preferences::*field, const T &value)
 {
-    auto &s = m_store;
-    const auto optionalDate = [&s](const char *name, const std::optional<QDateTime> &date) {
-        if (date)
-            s.setValue(name, *date);
-        else
-            s.remove(name);
-    };
-    switch (key) {
-    case Key::weeklyMinutes: s.setValue("weeklyMinutes", m_weeklyMinutes); break;
-    case Key::projects: {
-        QVariantMap map;
-        for (auto it = m_projects.cbegin(); it != m_projects.cend(); ++it)
-            map.insert(it.key(), projectPath(it.value()));
-        s.setValue("projects", map);
-        break;
-    }
-    case Key::projectDescriptions: {
-        QVariantMap map;
-        for (auto it = m_projectDescriptions.cbegin(); it != m_projectDescriptions.cend(); ++it)
-            map.insert(it.key(), it.value());
-        s.setValue("projectDescriptions", map);
-        break;
-    }
-    case Key::calibrated: s.setValue("calibrated", m_calibrated); break;
-    case Key::calibrationStart: optionalDate("calibrationStart", m_calibrationStart); break;
-    case Key::onboarded: s.setValue("onboarded", m_onboarded); break;
-    case Key::job: s.setValue("job", m_job); break;
-    case Key::interests: s.setValue("interests", m_interests); break;
-    case Key::interestWeights: {
-        QVariantMap map;
-        for (auto it = m_interestWeights.cbegin(); it != m_interestWeights.cend(); ++it)
-            map.insert(it.key(), it.value());
-        s.setValue("interestWeights", map);
-        break;
-    }
-    case Key::radiusLevel: s.setValue("radiusLevel2", m_radiusLevel); break;
-    case Key::exclusions: s.setValue("exclusions", m_exclusions); break;
-    case Key::accessMode: s.setValue("accessMode", toText(m_accessMode)); break;
-    case Key::disabledReflexes: s.setValue("disabledReflexes", setToArray(m_disabledReflexes)); break;
-    case Key::reflexesSince: optionalDate("reflexesSince", m_reflexesSince); break;
-    case Key::excludedApps: s.setValue("excludedApps", setToArray(m_excludedApps)); break;
-    case Key::keptApps: s.setValue("keptApps", setToArray(m_keptApps)); break;
-    case Key::prioritySites: s.setValue("prioritySites", PrioritySite::encodeList(m_prioritySites)); break;
-    case Key::addedTools: s.setValue("addedTools", m_addedTools); break;
-    case Key::schedule: s.setValue("schedule", m_schedule.toJson()); break;
-    case Key::appearance: s.setValue("appearance", toText(m_appearance)); break;
-    case Key::accent:
-        s.setValue("accent", toText(m_accent));
-        m_accentState.setValue(m_accent); // tells the themed views only when it changes
-        break;
-    case Key::terminal: s.setValue("terminal", toText(m_terminal)); break;
-    case Key::notifyMode: s.setValue("notifyMode", toText(m_notifyMode)); break;
-    case Key::notifyReminder: s.setValue("notifyReminder", m_notifyReminder); break;
-    case Key::reminder: s.setValue("reminder", m_reminder.toJson()); break;
-    case Key::captureShortcut:
-        s.setValue("captureShortcut", QJsonDocument(m_captureShortcut.toJson()).toJson(QJsonDocument::Compact));
-        break;
-    case Key::proposeTab: s.setValue("proposeTab", m_proposeTab); break;
-    }
+    const bool changed = !(this->*field == value);
+    this->*field = value;
+    written(field, changed);
 }
 
-void Preferences::notify(Key key)
+template <typename T>
+void Preferences::edit(T Preferences::*field, const std::function<void(T &)> &change)
 {
-    switch (key) {
-    case Key::weeklyMinutes: emit weeklyMinutesChanged(); break;
-    case Key::projects: emit projectsChanged(); break;
-    case Key::projectDescriptions: emit projectDescriptionsChanged(); break;
-    case Key::calibrated: emit calibratedChanged(); break;
-    case Key::calibrationStart: emit calibrationStartChanged(); break;
-    case Key::onboarded: emit onboardedChanged(); break;
-    case Key::job: emit jobChanged(); break;
-    case Key::interests: emit interestsChanged(); break;
-    case Key::interestWeights: emit interestWeightsChanged(); break;
-    case Key::radiusLevel: emit radiusLevelChanged(); break;
-    case Key::exclusions: emit exclusionsChanged(); break;
-    case Key::accessMode: emit accessModeChanged(); break;
-    case Key::disabledReflexes: emit disabledReflexesChanged(); break;
-    case Key::reflexesSince: emit reflexesSinceChanged(); break;
-    case Key::excludedApps: emit excludedAppsChanged(); break;
-    case Key::keptApps: emit keptAppsChanged(); break;
-    case Key::prioritySites: emit prioritySitesChanged(); break;
-    case Key::addedTools: emit addedToolsChanged(); break;
-    case Key::schedule: emit scheduleChanged(); break;
-    case Key::appearance: emit appearanceChanged(); break;
-    case Key::accent: emit accentChanged(); break;
-    case Key::terminal: emit terminalChanged(); break;
-    case Key::notifyMode: emit notifyModeChanged(); break;
-    case Key::notifyReminder: emit notifyReminderChanged(); break;
-    case Key::reminder: emit reminderChanged(); break;
-    case Key::captureShortcut: emit captureShortcutChanged(); break;
-    case Key::proposeTab: emit proposeTabChanged(); break;
-    }
+    change(this->*field);
+    written(field, true);
 }
 
 // ---- Setters -----------------------------------------------------------------------------------
 
 void Preferences::setWeeklyMinutes(int minutes)
 {
-    assign(m_weeklyMinutes, minutes, Key::weeklyMinutes);
+    assign(&Preferences::m_weeklyMinutes, minutes);
 }
 void Preferences::setProjects(const QMap<QString, QUrl> &projects)
 {
-    assign(m_projects, projects, Key::projects);
+    assign(&Preferences::m_projects, projects);
 }
 void Preferences::editProjects(const std::function<void(QMap<QString, QUrl> &)> &change)
 {
-    edit(m_projects, change, Key::projects);
+    edit(&Preferences::m_projects, change);
 }
 void Preferences::setProjectDescriptions(const QMap<QString, QString> &descriptions)
 {
-    assign(m_projectDescriptions, descriptions, Key::projectDescriptions);
+    assign(&Preferences::m_projectDescriptions, descriptions);
 }
 void Preferences::editProjectDescriptions(const std::function<void(QMap<QString, QString> &)> &change)
 {
-    edit(m_projectDescriptions, change, Key::projectDescriptions);
+    edit(&Preferences::m_projectDescriptions, change);
 }
 void Preferences::setCalibrated(bool calibrated)
 {
-    assign(m_calibrated, calibrated, Key::calibrated);
+    assign(&Preferences::m_calibrated, calibrated);
 }
 void Preferences::setOnboarded(bool onboarded)
 {
-    assign(m_onboarded, onboarded, Key::onboarded);
+    assign(&Preferences::m_onboarded, onboarded);
 }
 void Preferences::setJob(const QString &job)
 {
-    assign(m_job, job, Key::job);
+    assign(&Preferences::m_job, job);
 }
 void Preferences::setInterests(const QStringList &interests)
 {
-    assign(m_interests, interests, Key::interests);
+    assign(&Preferences::m_interests, interests);
 }
 void Preferences::editInterests(const std::function<void(QStringList &)> &change)
 {
-    edit(m_interests, change, Key::interests);
+    edit(&Preferences::m_interests, change);
 }
 void Preferences::setInterestWeights(const QMap<QString, int> &weights)
 {
-    assign(m_interestWeights, weights, Key::interestWeights);
+    assign(&Preferences::m_interestWeights, weights);
 }
 void Preferences::editInterestWeights(const std::function<void(QMap<QString, int> &)> &change)
 {
-    edit(m_interestWeights, change, Key::interestWeights);
+    edit(&Preferences::m_interestWeights, change);
 }
 void Preferences::setRadiusLevel(int level)
 {
-    assign(m_radiusLevel, level, Key::radiusLevel);
+    assign(&Preferences::m_radiusLevel, level);
 }
 void Preferences::setExclusions(const QStringList &exclusions)
 {
-    assign(m_exclusions, exclusions, Key::exclusions);
+    assign(&Preferences::m_exclusions, exclusions);
 }
 void Preferences::editExclusions(const std::function<void(QStringList &)> &change)
 {
-    edit(m_exclusions, change, Key::exclusions);
+    edit(&Preferences::m_exclusions, change);
 }
 void Preferences::setAccessMode(AccessMode mode)
 {
-    assign(m_accessMode, mode, Key::accessMode);
+    assign(&Preferences::m_accessMode, mode);
 }
 void Preferences::setDisabledReflexes(const QSet<QString> &ids)
 {
-    assign(m_disabledReflexes, ids, Key::disabledReflexes);
+    assign(&Preferences::m_disabledReflexes, ids);
 }
 void Preferences::editDisabledReflexes(const std::function<void(QSet<QString> &)> &change)
 {
-    edit(m_disabledReflexes, change, Key::disabledReflexes);
+    edit(&Preferences::m_disabledReflexes, change);
 }
 void Preferences::setExcludedApps(const QSet<QString> &apps)
 {
-    assign(m_excludedApps, apps, Key::excludedApps);
+    assign(&Preferences::m_excludedApps, apps);
 }
 void Preferences::editExcludedApps(const std::function<void(QSet<QString> &)> &change)
 {
-    edit(m_excludedApps, change, Key::excludedApps);
+    edit(&Preferences::m_excludedApps, change);
 }
 void Preferences::setKeptApps(const QSet<QString> &apps)
 {
-    assign(m_keptApps, apps, Key::keptApps);
+    assign(&Preferences::m_keptApps, apps);
 }
 void Preferences::editKeptApps(const std::function<void(QSet<QString> &)> &change)
 {
-    edit(m_keptApps, change, Key::keptApps);
+    edit(&Preferences::m_keptApps, change);
 }
 void Preferences::setPrioritySites(const QList<PrioritySite> &sites)
 {
-    assign(m_prioritySites, sites, Key::prioritySites);
+    assign(&Preferences::m_prioritySites, sites);
 }
 void Preferences::editPrioritySites(const std::function<void(QList<PrioritySite> &)> &change)
 {
-    edit(m_prioritySites, change, Key::prioritySites);
+    edit(&Preferences::m_prioritySites, change);
 }
 void Preferences::setAddedTools(const QStringList &tools)
 {
-    assign(m_addedTools, tools, Key::addedTools);
+    assign(&Preferences::m_addedTools, tools);
 }
 void Preferences::editAddedTools(const std::function<void(QStringList &)> &change)
 {
-    edit(m_addedTools, change, Key::addedTools);
+    edit(&Preferences::m_addedTools, change);
 }
 void Preferences::setSchedule(const Schedule &schedule)
 {
-    assign(m_schedule, schedule, Key::schedule);
+    assign(&Preferences::m_schedule, schedule);
 }
 void Preferences::editSchedule(const std::function<void(Schedule &)> &change)
 {
-    edit(m_schedule, change, Key::schedule);
+    edit(&Preferences::m_schedule, change);
 }
 void Preferences::setAppearance(Appearance appearance)
 {
-    assign(m_appearance, appearance, Key::appearance);
+    assign(&Preferences::m_appearance, appearance);
 }
 void Preferences::setAccent(AccentTheme accent)
 {
-    assign(m_accent, accent, Key::accent);
+    assign(&Preferences::m_accent, accent);
 }
 void Preferences::setTerminal(TerminalApp terminal)
 {
-    assign(m_terminal, terminal, Key::terminal);
+    assign(&Preferences::m_terminal, terminal);
 }
 void Preferences::setNotifyMode(NotifyMode mode)
 {
-    assign(m_notifyMode, mode, Key::notifyMode);
+    assign(&Preferences::m_notifyMode, mode);
 }
 void Preferences::setNotifyReminder(bool on)
 {
-    assign(m_notifyReminder, on, Key::notifyReminder);
+    assign(&Preferences::m_notifyReminder, on);
 }
 void Preferences::setReminder(const Schedule &reminder)
 {
-    assign(m_reminder, reminder, Key::reminder);
+    assign(&Preferences::m_reminder, reminder);
 }
 void Preferences::editReminder(const std::function<void(Schedule &)> &change)
 {
-    edit(m_reminder, change, Key::reminder);
+    edit(&Preferences::m_reminder, change);
 }
 void Preferences::setCaptureShortcut(const Shortcut &shortcut)
 {
-    assign(m_captureShortcut, shortcut, Key::captureShortcut);
+    assign(&Preferences::m_captureShortcut, shortcut);
 }
 void Preferences::setProposeTab(bool propose)
 {
-    assign(m_proposeTab, propose, Key::proposeTab);
+    assign(&Preferences::m_proposeTab, propose);
 }
 
 void Preferences::setCalibrationStart(const std::optional<QDateTime> &start)
 {
-    assign(m_calibrationStart, start, Key::calibrationStart);
+    assign(&Preferences::m_calibrationStart, start);
 }
 
 void Preferences::setReflexesSince(const std::optional<QDateTime> &since)
 {
-    assign(m_reflexesSince, since, Key::reflexesSince);
+    assign(&Preferences::m_reflexesSince, since);
 }
 
 // ---- Derived -----------------------------------------------------------------------------------

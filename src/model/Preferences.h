@@ -65,6 +65,9 @@ public:
     // accent after each assignment of it: the application passes the one AccentState its windows draw with.
     Preferences(platform::KeyValueStore &store, AccentState &accent, QObject *parent = nullptr);
 
+    // The key of every setting in the store, in stored order.
+    static QStringList storedKeys();
+
     // ---- Settings, in their stored order ------------------------------------------------------
 
     int weeklyMinutes() const { return m_weeklyMinutes; }
@@ -200,89 +203,53 @@ signals:
     void proposeTabChanged();
 
 private:
-    enum class Key {
-        weeklyMinutes,
-        projects,
-        projectDescriptions,
-        calibrated,
-        calibrationStart,
-        onboarded,
-        job,
-        interests,
-        interestWeights,
-        radiusLevel,
-        exclusions,
-        accessMode,
-        disabledReflexes,
-        reflexesSince,
-        excludedApps,
-        keptApps,
-        prioritySites,
-        addedTools,
-        schedule,
-        appearance,
-        accent,
-        terminal,
-        notifyMode,
-        notifyReminder,
-        reminder,
-        captureShortcut,
-        proposeTab,
-    };
+    // The table of every setting (Preferences.cpp): stored key, field, default, change signal.
+    template <typename Codec>
+    struct Setting;
+    struct Settings;
 
     void read();
-    // Stores the setting's current value under its key.
-    void write(Key key);
-    void notify(Key key);
-
+    // Stores the setting held in `field` under its key, then tells its listeners when `changed`.
     template <typename T>
-    void assign(T &field, const T &value, Key key)
-    {
-        const bool changed = !(field == value);
-        field = value;
-        write(key);
-        if (changed)
-            notify(key);
-    }
-
+    void written(T Preferences::*field, bool changed);
+    // Assigns, writes, and tells the listeners only when the value changed.
     template <typename T>
-    void edit(T &field, const std::function<void(T &)> &change, Key key)
-    {
-        change(field);
-        write(key);
-        notify(key);
-    }
+    void assign(T Preferences::*field, const T &value);
+    // Changes in place, writes, and always tells the listeners.
+    template <typename T>
+    void edit(T Preferences::*field, const std::function<void(T &)> &change);
 
     platform::KeyValueStore &m_store;
     AccentState &m_accentState;
 
-    int m_weeklyMinutes = 180;
+    // Filled by read() from the table of settings, defaults included.
+    int m_weeklyMinutes{};
     QMap<QString, QUrl> m_projects;
     QMap<QString, QString> m_projectDescriptions;
-    bool m_calibrated = false;
+    bool m_calibrated{};
     std::optional<QDateTime> m_calibrationStart;
-    bool m_onboarded = false;
+    bool m_onboarded{};
     QString m_job;
     QStringList m_interests;
     QMap<QString, int> m_interestWeights;
-    int m_radiusLevel = 2;
+    int m_radiusLevel{};
     QStringList m_exclusions;
-    AccessMode m_accessMode = AccessMode::only;
+    AccessMode m_accessMode{};
     QSet<QString> m_disabledReflexes;
     std::optional<QDateTime> m_reflexesSince;
     QSet<QString> m_excludedApps;
     QSet<QString> m_keptApps;
     QList<PrioritySite> m_prioritySites;
     QStringList m_addedTools;
-    Schedule m_schedule = Schedule::searchDefault();
-    Appearance m_appearance = Appearance::automatic;
-    AccentTheme m_accent = AccentTheme::braise;
-    TerminalApp m_terminal = TerminalApp::terminal;
-    NotifyMode m_notifyMode = NotifyMode::everySearch;
-    bool m_notifyReminder = false;
-    Schedule m_reminder = Schedule::reminderDefault();
-    Shortcut m_captureShortcut = Shortcut::defaultShortcut();
-    bool m_proposeTab = true;
+    Schedule m_schedule{};
+    Appearance m_appearance{};
+    AccentTheme m_accent{};
+    TerminalApp m_terminal{};
+    NotifyMode m_notifyMode{};
+    bool m_notifyReminder{};
+    Schedule m_reminder{};
+    Shortcut m_captureShortcut{};
+    bool m_proposeTab{};
 };
 
 template <>
