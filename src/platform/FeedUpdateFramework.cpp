@@ -67,8 +67,23 @@ std::optional<QString> FeedUpdateFramework::start()
 {
     if (!m_driver)
         return Strings::tr("le module de mises à jour n’a pas de pilote");
-    m_timer.start(m_options.firstCheck);
+    // Without a feed there is nothing to look at: no background check to fail every day.
+    if (hasFeed())
+        m_timer.start(m_options.firstCheck);
     return std::nullopt;
+}
+
+QString FeedUpdateFramework::feed() const
+{
+    if (m_driver)
+        if (const std::optional<QString> named = m_driver->feedAddress())
+            return *named;
+    return m_options.builtInFeed;
+}
+
+bool FeedUpdateFramework::hasFeed() const
+{
+    return webLink(feed()).has_value();
 }
 
 bool FeedUpdateFramework::automaticallyDownloads() const
@@ -107,10 +122,7 @@ QCoro::Task<void> FeedUpdateFramework::check(bool userInitiated)
 {
     m_checking = true;
     QPointer<FeedUpdateFramework> self(this);
-    QString feed = m_options.builtInFeed;
-    if (const std::optional<QString> named = m_driver->feedAddress())
-        feed = *named;
-    const std::optional<QUrl> url = webLink(feed);
+    const std::optional<QUrl> url = webLink(feed());
     if (!url) {
         m_checking = false;
         fail(Strings::tr("aucun flux de mises à jour n’est configuré"));

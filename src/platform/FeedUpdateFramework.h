@@ -71,6 +71,7 @@ public:
     // UpdateFramework
     void setDriver(UpdateUserDriver &driver) override { m_driver = &driver; }
     std::optional<QString> start() override;
+    bool hasFeed() const override;
     void checkForUpdates() override;
     bool automaticallyDownloads() const override;
     void setAutomaticallyDownloads(bool on) override;
@@ -82,6 +83,8 @@ signals:
 
 private:
     QCoro::Task<void> check(bool userInitiated);
+    // The feed's address: the driver's, else the one built in (empty in a build without one).
+    QString feed() const;
     void answer(const Release &release, UpdateChoice choice);
     void fail(const QString &error);
     void endCycle();

@@ -17,24 +17,32 @@
 using namespace pelko;
 using namespace pelko::app;
 
-TEST(UpdateCommand, TheMenuCommandBringsTheMainWindowAndAsksTheFrameworkForACheck)
+// With a feed, the menu command brings the main window and asks the framework for a check; a
+// build without one does not offer the command, and nothing comes of it.
+TEST(UpdateCommand, TheMenuCommandChecksWhereThereIsAFeedAndIsNotOfferedElsewhere)
 {
-    test::TestContext tc;
-    tc.preferences.setOnboarded(true);
-    test::FakeUpdateFramework::Record record;
-    platform::Updater updater(std::make_unique<test::FakeUpdateFramework>(record), QStringLiteral("1.4.2"));
-    AppContext context = tc.context;
-    context.updates = &updater;
-    {
-        ui::shell::ShellScenes scenes;
-        platform::DesktopNotifications desktop(QDBusConnection::connectToBus(
-            QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("pelko-updates-no-bus")));
-        Notifier notifier(desktop, tc.clock, [] { return false; });
-        PelkoApplication app(context, tc.writers(), scenes, desktop, notifier, QStringLiteral(":4999"));
-        EXPECT_FALSE(app.isShown(kMainWindowId));
-        app.menus().updates()->trigger();
-        EXPECT_EQ(record.checks, 1);
-        EXPECT_TRUE(app.isShown(kMainWindowId));
+    for (const bool hasFeed : {true, false}) {
+        SCOPED_TRACE(hasFeed ? "a feed" : "no feed");
+        test::TestContext tc;
+        tc.preferences.setOnboarded(true);
+        test::FakeUpdateFramework::Record record;
+        record.hasFeed = hasFeed;
+        platform::Updater updater(std::make_unique<test::FakeUpdateFramework>(record), QStringLiteral("1.4.2"));
+        AppContext context = tc.context;
+        context.updates = &updater;
+        {
+            ui::shell::ShellScenes scenes;
+            platform::DesktopNotifications desktop(QDBusConnection::connectToBus(
+                QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("pelko-updates-no-bus")));
+            Notifier notifier(desktop, tc.clock, [] { return false; });
+            PelkoApplication app(context, tc.writers(), scenes, desktop, notifier, QStringLiteral(":4999"));
+            EXPECT_FALSE(app.isShown(kMainWindowId));
+            EXPECT_EQ(app.menus().updates()->isVisible(), hasFeed);
+            app.menus().updates()->trigger();
+            EXPECT_EQ(record.checks, hasFeed ? 1 : 0);
+            EXPECT_EQ(app.isShown(kMainWindowId), hasFeed);
+            EXPECT_FALSE(updater.message().has_value());
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("pelko-updates-no-bus"));
     }
-    QDBusConnection::disconnectFromBus(QStringLiteral("pelko-updates-no-bus"));
 }

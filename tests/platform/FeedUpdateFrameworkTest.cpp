@@ -191,13 +191,23 @@ TEST(FeedUpdateFramework, BuiltInFeedServesWhenTheVariableIsUnsetOrRefused)
     }
 }
 
-TEST(FeedUpdateFramework, WithoutAnyFeedAPersonsCheckSaysItCouldNotCheck)
+// A build without an update feed offers no check: none that could only fail and blame the
+// connection. A feed named in the environment makes the same build check again.
+TEST(FeedUpdateFramework, WithoutAnyFeedThereIsNoCheckToFail)
 {
     auto env = test::ScopedEnv::unset("PELKO_UPDATE_FEED");
     FeedWorld world;
+    EXPECT_FALSE(world.updater->canCheck());
+    world.updater->checkForUpdates();
+    EXPECT_FALSE(world.framework->isChecking());
+    EXPECT_FALSE(world.updater->message().has_value());
+
+    world.server.serve(QStringLiteral("/feed.json"), feed("1.4.2"), "application/json");
+    world.useFeed(QStringLiteral("/feed.json"));
+    EXPECT_TRUE(world.updater->canCheck());
     world.check(true);
     ASSERT_TRUE(world.updater->message());
-    EXPECT_EQ(world.updater->message()->title, QStringLiteral("Je n’ai pas pu vérifier les mises à jour"));
+    EXPECT_EQ(world.updater->message()->title, QStringLiteral("Tu es à jour"));
 }
 
 TEST(FeedUpdateFramework, WithoutARunningVersionNothingIsOffered)

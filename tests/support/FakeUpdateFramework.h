@@ -16,6 +16,7 @@ public:
         QList<platform::UpdateChoice> choices; // replies, in the order they came
         int acknowledgements = 0;
         int checks = 0;
+        bool hasFeed = true; // the build names a feed
         bool started = false;
         std::optional<bool> automatic; // the last value written
     };
@@ -43,6 +44,7 @@ public:
         m_record.started = true;
         return m_startError;
     }
+    bool hasFeed() const override { return m_record.hasFeed; }
     void checkForUpdates() override { ++m_record.checks; }
     bool automaticallyDownloads() const override { return m_record.automatic.value_or(false); }
     void setAutomaticallyDownloads(bool on) override { m_record.automatic = on; }

@@ -66,6 +66,9 @@ public:
     virtual void setDriver(UpdateUserDriver &driver) = 0;
     // Starts background checking. Nothing on success, else a French sentence saying what failed.
     virtual std::optional<QString> start() = 0;
+    // Whether there is a feed to check at all: a build made without an update feed has none, and
+    // the application then offers no check instead of one that can only fail.
+    virtual bool hasFeed() const = 0;
     // A check the person asked for.
     virtual void checkForUpdates() = 0;
     virtual bool automaticallyDownloads() const = 0;

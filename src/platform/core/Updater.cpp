@@ -75,8 +75,15 @@ void Updater::showMessage(const QString &title, const QString &body, Acknowledge
     emit messageChanged();
 }
 
+bool Updater::canCheck() const
+{
+    return m_framework->hasFeed();
+}
+
 void Updater::checkForUpdates()
 {
+    if (!canCheck())
+        return;
     m_framework->checkForUpdates();
 }
 

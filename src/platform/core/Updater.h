@@ -57,7 +57,10 @@ public:
     QString runningVersion() const { return m_runningVersion; }
     UpdateFramework &framework() const { return *m_framework; }
 
-    // A check the person asked for (the menu's "Rechercher des mises à jour…").
+    // Whether a check can be made at all (this build, or the environment, names an update feed).
+    bool canCheck() const;
+    // A check the person asked for (the menu's "Rechercher des mises à jour…"); nothing when no
+    // check can be made.
     void checkForUpdates();
 
     // The person's answers.
