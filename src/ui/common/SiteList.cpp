@@ -46,6 +46,8 @@ void SiteList::lookUp(const QString &address, bool ownNetwork)
         return;
     ++m_pending;
     const int round = ++m_rounds[address];
+    m_running.insert(address);
+    m_failed.remove(address);
     QCoro::connect(m_lookup(address, ownNetwork), this,
                    [this, address, round](const Feeds::Lookup &lookup) { settle(address, round, lookup); });
 }
@@ -78,6 +80,9 @@ void SiteList::settle(const QString &address, int round, const Feeds::Lookup &lo
         emit lookupEnded(address); // a later look-up of this address answers for it
         return;
     }
+    m_running.remove(address);
+    if (!lookup.isFinal())
+        m_failed.insert(address);
     const QList<PrioritySite> list = m_sites();
     const auto at =
         std::find_if(list.cbegin(), list.cend(), [&](const PrioritySite &s) { return s.address == address; });
@@ -99,8 +104,17 @@ void SiteList::settle(const QString &address, int round, const Feeds::Lookup &lo
     emit lookupEnded(address);
 }
 
+SiteList::LookupState SiteList::lookupState(const QString &address) const
+{
+    if (m_running.contains(address))
+        return LookupState::running;
+    return m_failed.contains(address) ? LookupState::failed : LookupState::waiting;
+}
+
 void SiteList::remove(const QString &address)
 {
+    m_running.remove(address);
+    m_failed.remove(address);
     m_sites.edit([&](QList<PrioritySite> &sites) {
         sites.removeIf([&](const PrioritySite &s) { return s.address == address; });
     });

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -22,7 +23,8 @@ namespace pelko::ui::common {
 // The trusted sites being edited: a list that belongs to the host (the settings, or a step's
 // own list). A new site is listed at once, unchecked, while its feed is looked up; the answer
 // finds its site again by address, so sites added or removed meanwhile are left alone. A look-up
-// that failed on the network leaves the site unchecked: the next search asks again.
+// that failed on the network leaves the site unchecked: the next search asks again, and the
+// editor says so instead of a look-up that no longer runs.
 class SiteList final : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +44,10 @@ public:
     QList<PrioritySite> sites() const { return m_sites(); }
     // Look-ups started and not answered yet.
     int pendingLookups() const { return m_pending; }
+    // Where an unchecked site's look-up stands: running now, failed on the network (in this
+    // editor's life), or waiting for the next search (nothing runs: started before a restart).
+    enum class LookupState { running, failed, waiting };
+    LookupState lookupState(const QString &address) const;
 
     // Reads a typed site; when it names one not listed yet, appends it unchecked and looks its
     // feed up.
@@ -67,6 +73,8 @@ private:
     FeedLookup m_lookup;
     int m_pending = 0;
     QHash<QString, int> m_rounds; // the latest look-up of each address
+    QSet<QString> m_running;      // addresses whose latest look-up has not answered
+    QSet<QString> m_failed;       // addresses whose latest look-up failed on the network
 };
 
 } // namespace pelko::ui::common

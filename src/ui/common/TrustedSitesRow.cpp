@@ -34,8 +34,8 @@ constexpr int kChipHeight = 28;
 
 // ---- SiteChip ----------------------------------------------------------------------------------
 
-SiteChip::SiteChip(const design::Environment &env, const PrioritySite &site, QWidget *parent)
-    : QWidget(parent), m_env(env), m_site(site)
+SiteChip::SiteChip(const design::Environment &env, const PrioritySite &site, LookupState lookup, QWidget *parent)
+    : QWidget(parent), m_env(env), m_site(site), m_lookup(lookup)
 {
     setFixedHeight(kChipHeight);
     m_ownNetwork = new QAction(tr("Sur mon réseau (chez moi, au bureau)"), this);
@@ -48,11 +48,12 @@ SiteChip::SiteChip(const design::Environment &env, const PrioritySite &site, QWi
     build();
 }
 
-void SiteChip::setSite(const PrioritySite &site)
+void SiteChip::setSite(const PrioritySite &site, LookupState lookup)
 {
-    if (site == m_site)
+    if (site == m_site && (site.checked || lookup == m_lookup))
         return;
     m_site = site;
+    m_lookup = lookup;
     m_ownNetwork->setChecked(site.ownNetwork);
     delete layout();
     qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
@@ -72,13 +73,13 @@ void SiteChip::build()
 
     auto *state = new QHBoxLayout;
     state->setSpacing(design::Space::tight);
-    if (!site.checked) {
+    if (!site.checked && m_lookup == LookupState::running) {
         auto *spinner = new design::Spinner(Theme::inkSecondary());
         spinner->setFixedSize(12, 12);
         state->addWidget(spinner, 0, Qt::AlignVCenter);
     }
     const design::DynamicColor tone = site.checked && site.feed ? Theme::rising() : Theme::inkSecondary();
-    auto *text = new design::ElidedLabel(stateText(site), Type::note.font(), tone, 1);
+    auto *text = new design::ElidedLabel(stateText(site, m_lookup), Type::note.font(), tone, 1);
     text->setObjectName(QStringLiteral("state"));
     state->addWidget(text, 0, Qt::AlignVCenter);
     if (site.ownNetwork) {
@@ -92,14 +93,19 @@ void SiteChip::build()
     m_remove = new design::RemoveButton(m_env, design::RemoveStyle::chip(), tr("Retirer %1").arg(site.address));
     connect(m_remove, &QAbstractButton::clicked, this, [this] { emit removeRequested(m_site.address); });
     row->addWidget(m_remove, 0, Qt::AlignVCenter);
-    setToolTip(platform::plainToolTip(toolTipOf(site)));
+    setToolTip(platform::plainToolTip(toolTipOf(site, m_lookup)));
     updateGeometry();
 }
 
-QString SiteChip::stateText(const PrioritySite &site)
+QString SiteChip::stateText(const PrioritySite &site, LookupState lookup)
 {
-    if (!site.checked)
-        return tr("je regarde…");
+    if (!site.checked) {
+        switch (lookup) {
+        case LookupState::running: return tr("je regarde…");
+        case LookupState::failed: return tr("· injoignable, je réessaie à la prochaine fouille");
+        case LookupState::waiting: return tr("· je regarde à la prochaine fouille");
+        }
+    }
     if (site.feed)
         return tr("· je lis ses nouveautés");
     return tr("· je cherche dedans");
@@ -107,12 +113,14 @@ QString SiteChip::stateText(const PrioritySite &site)
 
 QString SiteChip::stateText() const
 {
-    return stateText(m_site);
+    return stateText(m_site, m_lookup);
 }
 
-QString SiteChip::toolTipOf(const PrioritySite &site)
+QString SiteChip::toolTipOf(const PrioritySite &site, LookupState lookup)
 {
     QStringList lines;
+    if (!site.checked && lookup == LookupState::failed)
+        lines << tr("Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.");
     if (site.feed)
         lines << tr("Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.");
     else if (site.checked)
@@ -171,6 +179,8 @@ TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<Pri
     connect(m_field, &QLineEdit::returnPressed, this, &TrustedSitesRow::submit);
     connect(m_field, &QLineEdit::textChanged, this, [this] { setInvalid(false); });
     connect(m_list, &SiteList::changed, this, &TrustedSitesRow::refresh);
+    // A look-up that failed changes no record, only what its chip says.
+    connect(m_list, &SiteList::lookupEnded, this, &TrustedSitesRow::refresh);
     setInvalid(false);
     refresh();
 }
@@ -198,7 +208,7 @@ void TrustedSitesRow::refresh()
     for (const PrioritySite &site : sites)
         addresses << site.address;
     const auto makeChip = [this](const PrioritySite &site) {
-        auto *chip = new SiteChip(m_env, site, m_chips);
+        auto *chip = new SiteChip(m_env, site, m_list->lookupState(site.address), m_chips);
         connect(chip, &SiteChip::removeRequested, m_list, &SiteList::remove, Qt::QueuedConnection);
         connect(chip, &SiteChip::ownNetworkRequested, m_list, &SiteList::setOwnNetwork, Qt::QueuedConnection);
         return chip;
@@ -206,7 +216,7 @@ void TrustedSitesRow::refresh()
     for (SiteChip *chip : chips()) {
         const qsizetype at = addresses.indexOf(chip->site().address);
         if (at >= 0)
-            chip->setSite(sites.at(at));
+            chip->setSite(sites.at(at), m_list->lookupState(chip->site().address));
     }
     design::syncKeyedViews(
         *m_flow, addresses, [&](int index) { return makeChip(sites.at(index)); }, m_env.motion.control());

@@ -19,24 +19,28 @@ class FlowLayout;
 
 namespace pelko::ui::common {
 
-// One trusted site: its address, what its feed look-up found (a spinner while it runs), and a
+// One trusted site: its address, what its feed look-up found (a spinner only while it runs; a
+// look-up that failed, or that no longer runs, says that the next search asks again), and a
 // cross that removes it. Its context menu says whether the site lies on the person's own network
 // ("Sur mon réseau"): only such a site may be read on a private or local address; the chip then
 // says "· sur ton réseau".
 class SiteChip final : public QWidget {
     Q_OBJECT
 public:
-    SiteChip(const design::Environment &env, const PrioritySite &site, QWidget *parent = nullptr);
+    using LookupState = SiteList::LookupState;
+    // `lookup`: where the look-up of an unchecked site stands (unused once it is checked).
+    SiteChip(const design::Environment &env, const PrioritySite &site, LookupState lookup = LookupState::running,
+             QWidget *parent = nullptr);
     const PrioritySite &site() const { return m_site; }
     // Shows the record's new state (its look-up ended) in place.
-    void setSite(const PrioritySite &site);
+    void setSite(const PrioritySite &site, LookupState lookup = LookupState::running);
     QString stateText() const;
     QAbstractButton *removeButton() const { return m_remove; }
     // The context menu's checkable "Sur mon réseau".
     QAction *ownNetworkAction() const { return m_ownNetwork; }
 
-    static QString stateText(const PrioritySite &site);
-    static QString toolTipOf(const PrioritySite &site);
+    static QString stateText(const PrioritySite &site, LookupState lookup = LookupState::running);
+    static QString toolTipOf(const PrioritySite &site, LookupState lookup = LookupState::running);
 
 signals:
     void removeRequested(const QString &address);
@@ -50,6 +54,7 @@ private:
 
     design::Environment m_env;
     PrioritySite m_site;
+    LookupState m_lookup;
     QAbstractButton *m_remove = nullptr;
     QAction *m_ownNetwork = nullptr;
 };

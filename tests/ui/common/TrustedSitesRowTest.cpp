@@ -1,4 +1,5 @@
 #include "ui/common/TrustedSitesRow.h"
+#include "design/Spinner.h"
 #include "model/Preferences.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
@@ -60,6 +61,30 @@ TEST(TrustedSitesRow, AddingShowsThePendingChip)
     r.type("https://example.com/Blog/"); // the same site
     EXPECT_TRUE(r.row.field()->text().isEmpty());
     EXPECT_EQ(r.ctx.preferences.prioritySites().size(), 1);
+}
+
+// A look-up that failed on the network says so, and when it is tried again, instead of a spinner
+// for a look-up that no longer runs; so does a site an earlier run left unchecked.
+TEST(TrustedSitesRow, ALookUpThatFailedSaysSoAndWhenItIsTriedAgain)
+{
+    const auto spinner = [](const SiteChip *chip) { return chip->findChild<design::Spinner *>(); };
+    Row r;
+    r.type("flaky.org");
+    EXPECT_EQ(r.chipTexts(), QStringList{"flaky.org je regarde…"});
+    EXPECT_NE(spinner(r.row.chips().first()), nullptr);
+    r.fake.answer("flaky.org", test::FakeFeedLookup::failed());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return r.chipTexts() == QStringList{"flaky.org · injoignable, je réessaie à la prochaine fouille"}; },
+        5000));
+    EXPECT_EQ(spinner(r.row.chips().first()), nullptr);
+    EXPECT_TRUE(r.row.chips().first()->toolTip().startsWith("Je n’ai pas pu joindre ce site"));
+    EXPECT_FALSE(r.ctx.preferences.prioritySites().first().checked); // the next search asks again
+
+    // Pelko started again: nothing looks the site up until the next search.
+    TrustedSitesRow again(r.ctx.context);
+    ASSERT_EQ(again.chips().size(), 1);
+    EXPECT_EQ(again.chips().first()->stateText(), "· je regarde à la prochaine fouille");
+    EXPECT_EQ(spinner(again.chips().first()), nullptr);
 }
 
 // Text that names no site stays, amber, until the next keystroke; blank text stays normal.
