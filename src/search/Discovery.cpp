@@ -198,10 +198,11 @@ Project project(const QString &folder, const AccessGate &gate)
     while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
         trimmed.chop(1);
     result.name = QFileInfo(trimmed).fileName();
-    if (const auto found = Manifest::find(folder, gate)) {
+    if (const auto found = Manifest::find(folder, gate))
         result.stack = stackNames(found->text, found->name);
-        result.dependencyCount = dependencyCount(found->text, found->name);
-    }
+    // The count the next-search panel and the territory show for the same folder.
+    if (const auto manifest = Manifest::read(folder, gate))
+        result.dependencyCount = manifest->dependencyCount();
     return result;
 }
 
@@ -221,50 +222,6 @@ QStringList stackNames(const QString &text, const QString &fileName)
     if (labels.size() > 3)
         labels = labels.mid(0, 3);
     return labels;
-}
-
-int dependencyCount(const QString &text, const QString &fileName)
-{
-    QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lines = normalised.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-
-    if (fileName.endsWith(QLatin1String("libs.versions.toml"))) {
-        bool counting = false;
-        int count = 0;
-        for (const QString &line : lines) {
-            if (line.startsWith(QLatin1Char('['))) {
-                counting = line == QLatin1String("[libraries]") || line == QLatin1String("[plugins]");
-                continue;
-            }
-            if (counting && line.contains(QLatin1Char('=')))
-                ++count;
-        }
-        return count;
-    }
-    if (fileName == QLatin1String("package.json")) {
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(normalised.toUtf8(), &error);
-        if (error.error == QJsonParseError::NoError && document.isObject()) {
-            const QJsonObject object = document.object();
-            int count = 0;
-            for (const char *key : {"dependencies", "devDependencies"}) {
-                const QJsonValue value = object.value(QLatin1String(key));
-                if (value.isObject())
-                    count += int(value.toObject().size());
-            }
-            return count;
-        }
-    }
-    int count = 0;
-    for (const QString &line : lines) {
-        const bool blank = std::all_of(line.cbegin(), line.cend(),
-                                       [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); });
-        if (!blank && !line.startsWith(QLatin1Char('#')))
-            ++count;
-    }
-    return count;
 }
 
 QString profileSuggestions(const QList<Project> &projects, const QList<App> &apps)

@@ -66,13 +66,12 @@ QList<App> installedApps(const QStringList &folders);
 QStringList visibleApps(const QSet<QString> &excluded, const QSet<QString> &kept);
 QStringList visibleApps(const QList<App> &apps, const QSet<QString> &excluded, const QSet<QString> &kept);
 
-// A project with the stack and dependency count of its dependency file (read through `gate`).
+// A project with the stack of its dependency file and the dependency count of its manifest
+// (Manifest::dependencyCount: the one count every screen shows for a folder), read through `gate`.
 Project project(const QString &folder, const AccessGate &gate = {});
 
 // At most three technology labels from a dependency file's whole text and its relative name.
 QStringList stackNames(const QString &text, const QString &fileName);
-// How many dependencies that file declares.
-int dependencyCount(const QString &text, const QString &fileName);
 
 // A suggested job title.
 QString profileSuggestions(const QList<Project> &projects, const QList<App> &apps);

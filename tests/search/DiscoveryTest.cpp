@@ -1,4 +1,5 @@
 #include "search/Discovery.h"
+#include "reading/Manifest.h"
 #include "search/DesktopEntry.h"
 #include "support/TempHome.h"
 
@@ -159,7 +160,9 @@ TEST(DiscoveryProjects, StackLabels)
     }
 }
 
-TEST(DiscoveryProjects, DependencyCounts)
+// A folder shows one dependency count wherever it appears: the manifest's (first run, next-search
+// panel, territory), by the manifest's own line rule.
+TEST(DiscoveryProjects, TheDependencyCountIsTheManifests)
 {
     struct Case {
         const char *file;
@@ -167,21 +170,24 @@ TEST(DiscoveryProjects, DependencyCounts)
         int count;
     };
     const Case cases[] = {
+        {"Cargo.toml", "[package]\nname = \"plain\"\n[dependencies]\nserde = \"1\"\ntokio = \"1\"\n", 3},
         {"package.json",
          R"({"dependencies": {"a": "1", "b": "1", "c": "1"}, "devDependencies": {"d": "1", "e": "1"}, "peerDependencies": {"f": "1"}})",
-         5},
-        {"package.json", "{ broken\n  \"a\": 1\n\n  # x\n", 3}, // an indented comment counts
-        {"gradle/libs.versions.toml",
-         "[versions]\nkotlin = \"2\"\n[libraries]\na = \"x\"\nb = \"y\"\nplain\n[plugins]\np = \"z\"\n[plugins] \nq = "
-         "\"w\"\n",
-         3},
-        {"requirements.txt", "requests\n  # indented comment\n# comment\n \t \nflask\n", 3},
-        {"requirements.txt", "requests\r\nflask\r\n\r\ndjango\r\n", 3},
+         6},
+        {"requirements.txt", "requests==2\n# x=1\nflask>=3\n\npandas\n", 2},
         {"Gemfile", "", 0},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(Discovery::dependencyCount(c.text, c.file), c.count);
+        SCOPED_TRACE(c.file);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(c.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        const Discovery::Project project = Discovery::project(dir.path());
+        EXPECT_EQ(project.dependencyCount, c.count);
+        const std::optional<Manifest> manifest = Manifest::read(dir.path());
+        EXPECT_EQ(manifest ? manifest->dependencyCount() : 0, project.dependencyCount);
     }
 
     QTemporaryDir dir;

@@ -79,7 +79,8 @@ TEST(GroundScan, FoldersReadThroughTheGate)
         EXPECT_EQ(GroundModel::isFollowed(projects[i]), expected[i].followed) << expected[i].name;
     }
     EXPECT_EQ(projects[0].dependencyCount, 3);
-    EXPECT_GT(projects[4].dependencyCount, 0);
+    // The manifest's count, as the next-search panel shows it: "name" and the two dependencies.
+    EXPECT_EQ(projects[4].dependencyCount, 3);
     EXPECT_EQ(projects[2].dependencyCount, 0) << "a closed folder is never read";
 }
 
