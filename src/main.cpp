@@ -26,6 +26,8 @@ int main(int argc, char **argv)
 
     // Started to take the place of a process that is quitting (a language change): wait for it
     // to be gone before asking who runs, or the link would be handed to the one leaving.
+    // After a change of language, the settings the person was in.
+    const std::optional<app::SettingsPane> reopen = app::takeReopenedSettings();
     if (const qint64 previous = qEnvironmentVariableIntValue("PELKO_RELAUNCHED_FROM"); previous > 0) {
         platform::SingleInstance::waitForExit(previous);
         qunsetenv("PELKO_RELAUNCHED_FROM");
@@ -58,5 +60,9 @@ int main(int argc, char **argv)
     platform::traceFrames();
     pelko.start();
     pelko.handleArguments(arguments);
+    if (reopen) {
+        context.ui.setSettingsPane(*reopen);
+        context.ui.setShowSettings(true);
+    }
     return app.exec();
 }

@@ -16,6 +16,13 @@
 
 namespace pelko::app {
 
+namespace {
+
+// Where a relaunch tells the new instance which settings pane to open on.
+constexpr char kReopenSettings[] = "PELKO_REOPEN_SETTINGS";
+
+} // namespace
+
 QStringList shippedLanguages()
 {
     QStringList out;
@@ -69,7 +76,7 @@ QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValue
 Relaunch currentProcessRelaunch()
 {
     return Relaunch{QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),
-                    [] { QCoreApplication::quit(); }};
+                    [] { QCoreApplication::quit(); }, std::nullopt};
 }
 
 bool relaunch(const Relaunch &how)
@@ -79,6 +86,8 @@ bool relaunch(const Relaunch &how)
     process.setArguments(how.arguments);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PELKO_RELAUNCHED_FROM"), QString::number(QCoreApplication::applicationPid()));
+    if (how.settingsPane)
+        environment.insert(QLatin1String(kReopenSettings), SettingsPanes::rawValue(*how.settingsPane));
     process.setProcessEnvironment(environment);
     qint64 pid = 0;
     if (!process.startDetached(&pid)) {
@@ -94,6 +103,18 @@ bool relaunch(const Relaunch &how)
 bool relaunch()
 {
     return relaunch(currentProcessRelaunch());
+}
+
+std::optional<SettingsPane> takeReopenedSettings()
+{
+    if (!qEnvironmentVariableIsSet(kReopenSettings))
+        return std::nullopt;
+    const QString raw = qEnvironmentVariable(kReopenSettings);
+    qunsetenv(kReopenSettings);
+    for (const SettingsPane pane : SettingsPanes::all())
+        if (SettingsPanes::rawValue(pane) == raw)
+            return pane;
+    return std::nullopt;
 }
 
 } // namespace pelko::app

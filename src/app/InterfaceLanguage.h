@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/UiState.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCoreApplication;
 class QTranslator;
@@ -30,15 +33,20 @@ QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValue
 
 // Starts a new instance of the application so that a new language choice takes effect, and
 // quits the running one only once the new process has started. The new process finds the id
-// of this one in PELKO_RELAUNCHED_FROM, so it can wait for it to go. Returns false, and quits
-// nothing, when the new process could not be started.
+// of this one in PELKO_RELAUNCHED_FROM, so it can wait for it to go, and the settings pane the
+// person was in (PELKO_REOPEN_SETTINGS), so it opens there. Returns false, and quits nothing,
+// when the new process could not be started.
 struct Relaunch {
     QString program;
     QStringList arguments;
-    std::function<void()> quit; // called later on the main thread's event loop
+    std::function<void()> quit;               // called later on the main thread's event loop
+    std::optional<SettingsPane> settingsPane; // the new instance opens its settings on it
 };
 Relaunch currentProcessRelaunch();
 bool relaunch(const Relaunch &how);
 bool relaunch();
+// The settings pane a relaunch asked this process to open on, taken from the environment (so
+// that a later process started from this one does not inherit it); nothing otherwise.
+std::optional<SettingsPane> takeReopenedSettings();
 
 } // namespace pelko::app

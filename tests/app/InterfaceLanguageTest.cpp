@@ -153,6 +153,28 @@ TEST_F(InterfaceLanguageTest, RelaunchStartsTheNewProcessThenQuitsFromTheEventLo
               marker + "|--flag|" + QString::number(QCoreApplication::applicationPid()));
 }
 
+// After a change of language the new instance opens on the settings pane the person was in; it
+// takes that wish from its environment once, so nothing it starts later inherits it.
+TEST_F(InterfaceLanguageTest, TheNewInstanceOpensOnTheSettingsPaneThePersonWasIn)
+{
+    test::TempHome home;
+    const QString marker = home.filePath("pane");
+    const QString script = home.write("fake-pelko",
+                                      "#!/bin/sh\nprintf '%s' \"$PELKO_REOPEN_SETTINGS\" > \"$1.tmp\"\n"
+                                      "mv \"$1.tmp\" \"$1\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(app::relaunch({script, {marker}, [] {}, app::SettingsPane::appearance}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 10000));
+    QFile file(marker);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("Apparence"));
+
+    test::ScopedEnv env("PELKO_REOPEN_SETTINGS", "Apparence");
+    EXPECT_EQ(app::takeReopenedSettings(), std::optional<app::SettingsPane>(app::SettingsPane::appearance));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("PELKO_REOPEN_SETTINGS"));
+    EXPECT_EQ(app::takeReopenedSettings(), std::nullopt);
+}
+
 TEST_F(InterfaceLanguageTest, RelaunchThatCannotStartDoesNotQuit)
 {
     test::TempHome home;

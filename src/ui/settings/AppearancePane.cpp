@@ -74,7 +74,12 @@ void AccentSwatch::paintEvent(QPaintEvent *)
 }
 
 AppearancePane::AppearancePane(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context), m_relaunch([] { return app::relaunch(); })
+    : QWidget(parent), m_context(context), m_relaunch([this] {
+          // The new instance opens on the pane the person is in.
+          app::Relaunch how = app::currentProcessRelaunch();
+          how.settingsPane = m_context.ui.settingsPane();
+          return app::relaunch(how);
+      })
 {
     m_language = AppLanguage::chosen(context.defaults);
     m_launchedWith = m_language;

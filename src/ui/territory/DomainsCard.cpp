@@ -23,6 +23,7 @@
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -251,6 +252,28 @@ void DomainsCard::showEvent(QShowEvent *event)
 {
     TerritoryCard::showEvent(event);
     m_model->appear();
+}
+
+void DomainsCard::hideEvent(QHideEvent *event)
+{
+    TerritoryCard::hideEvent(event);
+    // Leaving the section ends a replacement under way: the card comes back as it starts.
+    if (!event->spontaneous())
+        m_model->disappear();
+}
+
+void DomainsCard::keyPressEvent(QKeyEvent *event)
+{
+    // Escape ends "Remplacer … par" (the editor's field lets the key through to the card).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        const std::optional<int> start = std::min(m_model->count(), DomainsModel::kSlots - 1);
+        if (m_model->selected() != start) {
+            m_model->leaveSlot();
+            event->accept();
+            return;
+        }
+    }
+    TerritoryCard::keyPressEvent(event);
 }
 
 } // namespace pelko::ui::territory

@@ -110,6 +110,16 @@ void DomainsModel::appear()
         setSelected(std::min(count(), kSlots - 1));
 }
 
+void DomainsModel::disappear()
+{
+    setSelected(std::nullopt);
+}
+
+void DomainsModel::leaveSlot()
+{
+    setSelected(std::min(count(), kSlots - 1));
+}
+
 void DomainsModel::choose(const QString &text, int slot)
 {
     const QString domain = trimmedBlanks(text);

@@ -53,6 +53,11 @@ public:
     void setSelected(std::optional<int> slot);
     // The card came on screen: selects the first empty slot (or slot 5) when nothing is selected.
     void appear();
+    // The card left the screen: the next appearance starts afresh.
+    void disappear();
+    // Escape: back to the slot the card starts on, which ends the replacing of a domain (with six
+    // domains that slot is the last one, which can only be replaced).
+    void leaveSlot();
 
     // ---- Edits ---------------------------------------------------------------------------------
     // Puts `text` (spaces and tabs trimmed) in a filled slot in place of its domain, whose weight

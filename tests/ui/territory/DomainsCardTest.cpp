@@ -122,3 +122,27 @@ TEST(DomainsCard, SixthDomainKeepsTheSelection)
     EXPECT_EQ(c.card->countText(), "6 sur 6 · le poids de chacun dans la fouille");
     EXPECT_EQ(c.card->editor()->title(), "Remplacer « Agents IA » par");
 }
+
+// "Remplacer … par" ends on Escape, and when the card leaves the screen (another section): the
+// card comes back on its first empty slot.
+TEST(DomainsCard, ReplacingEndsOnEscapeAndWhenTheCardLeaves)
+{
+    Card c({"Rust", "Web front", "IA"});
+    EXPECT_EQ(c.card->model().selected(), 3);
+    c.clickLabel(1);
+    ASSERT_EQ(c.card->model().selected(), 1);
+    EXPECT_EQ(c.card->editor()->title(), "Remplacer « Web front » par");
+    c.field()->setFocus();
+    QTest::keyClick(c.field(), Qt::Key_Escape);
+    EXPECT_EQ(c.card->model().selected(), 3);
+    EXPECT_EQ(c.card->editor()->title(), "Ajouter un domaine");
+
+    c.clickLabel(0);
+    ASSERT_EQ(c.card->editor()->title(), "Remplacer « Rust » par");
+    c.card->hide();
+    c.card->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.card->model().selected(), 3);
+    EXPECT_EQ(c.card->editor()->title(), "Ajouter un domaine");
+    EXPECT_EQ(c.interests(), (QStringList{"Rust", "Web front", "IA"}));
+}
