@@ -1595,6 +1595,14 @@
         <source>Les sujets que tu termines dans ton programme viennent s’y ranger.</source>
         <translation>Themen, die du in deinem Programm abschließt, werden hier eingeordnet.</translation>
     </message>
+    <message>
+        <source>Ta liste repart de zéro.</source>
+        <translation>Deine Liste fängt von vorn an.</translation>
+    </message>
+    <message>
+        <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
+        <translation>Deine alten Themen liegen unberührt in der beiseitegelegten Datei. Nächste Suche %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -3091,6 +3099,18 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
         <translation>Steht sie bei dir oder im Büro? Sag’s mir per Rechtsklick: „In meinem Netz“.</translation>
+    </message>
+    <message>
+        <source>· injoignable, je réessaie à la prochaine fouille</source>
+        <translation>· nicht erreichbar, ich versuche es bei der nächsten Suche wieder</translation>
+    </message>
+    <message>
+        <source>· je regarde à la prochaine fouille</source>
+        <translation>· ich schaue bei der nächsten Suche nach</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <translation>Ich konnte diese Seite nicht erreichen, um ihre Neuigkeiten zu finden: Ich versuche es bei der nächsten Suche wieder.</translation>
     </message>
 </context>
 <context>

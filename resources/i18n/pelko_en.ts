@@ -1595,6 +1595,14 @@
         <source>Les sujets que tu termines dans ton programme viennent s’y ranger.</source>
         <translation>Topics you finish in your program are shelved here.</translation>
     </message>
+    <message>
+        <source>Ta liste repart de zéro.</source>
+        <translation>Your list starts over.</translation>
+    </message>
+    <message>
+        <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
+        <translation>Your old topics are in the file set aside, untouched. Next search %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -3091,6 +3099,18 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
         <translation>Is it at home or at work? Tell me with a right-click: “On my network”.</translation>
+    </message>
+    <message>
+        <source>· injoignable, je réessaie à la prochaine fouille</source>
+        <translation>· unreachable, I’ll try again at the next search</translation>
+    </message>
+    <message>
+        <source>· je regarde à la prochaine fouille</source>
+        <translation>· I’ll look at the next search</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <translation>I couldn’t reach this site to find what’s new: I’ll try again at the next search.</translation>
     </message>
 </context>
 <context>

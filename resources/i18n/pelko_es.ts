@@ -1595,6 +1595,14 @@
         <source>Les sujets que tu termines dans ton programme viennent s’y ranger.</source>
         <translation>Los temas que terminas en tu programa se guardan aquí.</translation>
     </message>
+    <message>
+        <source>Ta liste repart de zéro.</source>
+        <translation>Tu lista vuelve a empezar de cero.</translation>
+    </message>
+    <message>
+        <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
+        <translation>Tus temas anteriores están en el archivo apartado, intactos. Próxima búsqueda %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -3091,6 +3099,18 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
         <translation>¿Está en tu casa o en la oficina? Dímelo con clic derecho: «En mi red».</translation>
+    </message>
+    <message>
+        <source>· injoignable, je réessaie à la prochaine fouille</source>
+        <translation>· inaccesible, lo reintento en la próxima búsqueda</translation>
+    </message>
+    <message>
+        <source>· je regarde à la prochaine fouille</source>
+        <translation>· lo miro en la próxima búsqueda</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <translation>No pude llegar a este sitio para encontrar sus novedades: lo reintento en la próxima búsqueda.</translation>
     </message>
 </context>
 <context>

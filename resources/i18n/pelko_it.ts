@@ -1595,6 +1595,14 @@
         <source>Les sujets que tu termines dans ton programme viennent s’y ranger.</source>
         <translation>Gli argomenti che finisci nel programma vengono sistemati qui.</translation>
     </message>
+    <message>
+        <source>Ta liste repart de zéro.</source>
+        <translation>La tua lista riparte da zero.</translation>
+    </message>
+    <message>
+        <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
+        <translation>I tuoi vecchi argomenti sono nel file messo da parte, intatti. Prossima ricerca %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -3091,6 +3099,18 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
         <translation>È a casa tua o in ufficio? Dimmelo col clic destro: «Sulla mia rete».</translation>
+    </message>
+    <message>
+        <source>· injoignable, je réessaie à la prochaine fouille</source>
+        <translation>· irraggiungibile, riprovo alla prossima ricerca</translation>
+    </message>
+    <message>
+        <source>· je regarde à la prochaine fouille</source>
+        <translation>· guardo alla prossima ricerca</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <translation>Non sono riuscito a raggiungere questo sito per trovare le sue novità: riprovo alla prossima ricerca.</translation>
     </message>
 </context>
 <context>

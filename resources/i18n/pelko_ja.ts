@@ -1588,6 +1588,14 @@
         <source>Les sujets que tu termines dans ton programme viennent s’y ranger.</source>
         <translation>プログラムで終えたトピックがここに収まるよ。</translation>
     </message>
+    <message>
+        <source>Ta liste repart de zéro.</source>
+        <translation>リストはまっさらから再スタートだよ。</translation>
+    </message>
+    <message>
+        <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
+        <translation>前のトピックは取り分けたファイルにそのまま残ってるよ。次の探索 %1。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -3080,6 +3088,18 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
         <translation>自宅か職場にある？右クリックで教えて：「自分のネットワーク上」。</translation>
+    </message>
+    <message>
+        <source>· injoignable, je réessaie à la prochaine fouille</source>
+        <translation>· つながらなかった。次の探索でまた試すよ</translation>
+    </message>
+    <message>
+        <source>· je regarde à la prochaine fouille</source>
+        <translation>· 次の探索で見るよ</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <translation>新着を探しにこのサイトへつなごうとしたけど、だめだった。次の探索でまた試すよ。</translation>
     </message>
 </context>
 <context>

@@ -1588,6 +1588,14 @@
         <source>Les sujets que tu termines dans ton programme viennent s’y ranger.</source>
         <translation>프로그램에서 끝낸 주제가 여기에 정리돼요.</translation>
     </message>
+    <message>
+        <source>Ta liste repart de zéro.</source>
+        <translation>목록을 처음부터 다시 시작해요.</translation>
+    </message>
+    <message>
+        <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
+        <translation>예전 주제들은 따로 둔 파일에 그대로 있어요. 다음 탐색 %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -3080,6 +3088,18 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
         <translation>집이나 사무실에 있나요? 오른쪽 클릭으로 알려줘요: “내 네트워크에 있음”.</translation>
+    </message>
+    <message>
+        <source>· injoignable, je réessaie à la prochaine fouille</source>
+        <translation>· 연결이 안 돼요. 다음 탐색 때 다시 해 볼게요</translation>
+    </message>
+    <message>
+        <source>· je regarde à la prochaine fouille</source>
+        <translation>· 다음 탐색 때 볼게요</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <translation>새 소식을 찾으려고 이 사이트에 연결해 봤지만 안 됐어요. 다음 탐색 때 다시 해 볼게요.</translation>
     </message>
 </context>
 <context>

@@ -1595,6 +1595,14 @@
         <source>Les sujets que tu termines dans ton programme viennent s’y ranger.</source>
         <translation>Onderwerpen die je in je programma afrondt, worden hier opgeborgen.</translation>
     </message>
+    <message>
+        <source>Ta liste repart de zéro.</source>
+        <translation>Je lijst begint opnieuw.</translation>
+    </message>
+    <message>
+        <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
+        <translation>Je oude onderwerpen staan onaangeroerd in het apart gezette bestand. Volgende zoektocht %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -3091,6 +3099,18 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
         <translation>Staat het thuis of op kantoor? Zeg het me met een rechterklik: ‘Op mijn netwerk’.</translation>
+    </message>
+    <message>
+        <source>· injoignable, je réessaie à la prochaine fouille</source>
+        <translation>· onbereikbaar, ik probeer het bij de volgende zoektocht opnieuw</translation>
+    </message>
+    <message>
+        <source>· je regarde à la prochaine fouille</source>
+        <translation>· ik kijk bij de volgende zoektocht</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <translation>Ik kon deze site niet bereiken om zijn nieuws te vinden: ik probeer het bij de volgende zoektocht opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -1595,6 +1595,14 @@
         <source>Les sujets que tu termines dans ton programme viennent s’y ranger.</source>
         <translation>Os assuntos que você conclui no programa são guardados aqui.</translation>
     </message>
+    <message>
+        <source>Ta liste repart de zéro.</source>
+        <translation>Sua lista recomeça do zero.</translation>
+    </message>
+    <message>
+        <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
+        <translation>Seus assuntos antigos estão no arquivo separado, intactos. Próxima pesquisa %1.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -3091,6 +3099,18 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
         <translation>Fica na sua casa ou no trabalho? Me conta com o botão direito: “Na minha rede”.</translation>
+    </message>
+    <message>
+        <source>· injoignable, je réessaie à la prochaine fouille</source>
+        <translation>· inacessível, tento de novo na próxima pesquisa</translation>
+    </message>
+    <message>
+        <source>· je regarde à la prochaine fouille</source>
+        <translation>· olho na próxima pesquisa</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <translation>Não consegui acessar este site para achar as novidades: tento de novo na próxima pesquisa.</translation>
     </message>
 </context>
 <context>

@@ -1588,6 +1588,14 @@
         <source>Les sujets que tu termines dans ton programme viennent s’y ranger.</source>
         <translation>你在计划里完成的话题会放到这里。</translation>
     </message>
+    <message>
+        <source>Ta liste repart de zéro.</source>
+        <translation>你的列表从头开始。</translation>
+    </message>
+    <message>
+        <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
+        <translation>你以前的主题原封不动地留在单独保存的文件里。下次搜索 %1。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPanel</name>
@@ -3080,6 +3088,18 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
         <translation>它在你家或办公室？右键告诉我：「在我的网络里」。</translation>
+    </message>
+    <message>
+        <source>· injoignable, je réessaie à la prochaine fouille</source>
+        <translation>· 连不上，下次搜索时再试</translation>
+    </message>
+    <message>
+        <source>· je regarde à la prochaine fouille</source>
+        <translation>· 下次搜索时再看</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <translation>我没能连上这个网站来找更新：下次搜索时再试。</translation>
     </message>
 </context>
 <context>

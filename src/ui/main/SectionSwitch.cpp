@@ -39,6 +39,15 @@ SwitchChoice SwitchChoice::choose(const SwitchInputs &in)
                                  Strings::tr("Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer "
                                              "ailleurs : je te préviens."),
                                  Mood::Loader);
+        } else if (in.inbox == 0 && in.startedOver) {
+            choice.screen = SwitchScreen::inboxSorted;
+            choice.empty = state(Strings::tr("Ta liste repart de zéro."),
+                                 Strings::tr("Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine "
+                                             "fouille %1.")
+                                     .arg(in.nextSearchLabel),
+                                 Mood::Patient);
+            choice.empty->link = Strings::tr("Fouiller maintenant");
+            choice.onLink = EmptyAction::searchNow;
         } else if (in.inbox == 0) {
             choice.screen = SwitchScreen::inboxSorted;
             choice.empty =

@@ -35,6 +35,9 @@ struct SwitchInputs {
     qint64 doneMinutes = 0;   // this calendar week
     qint64 budgetMinutes = 0; // the weekly budget as set (0 never completes a week)
     QString nextSearchLabel;  // "lundi 8:00"
+    // The topic file was unreadable and set aside, and nothing has come in since: the list is
+    // empty because it started over, not because everything was sorted.
+    bool startedOver = false;
 };
 
 // The empty state's actions the content area carries out.
