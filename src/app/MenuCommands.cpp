@@ -4,7 +4,9 @@
 #include "app/Commands.h"
 #include "app/MenuKeys.h"
 #include "app/UiState.h"
+#include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "platform/core/Updater.h"
 #include "search/SearchEngine.h"
 
 #include <QAction>
@@ -37,6 +39,9 @@ MenuCommands::MenuCommands(const AppContext &context, QObject *parent) : QObject
 
     m_updates = make(tr("Rechercher des mises à jour…"));
     connect(m_updates, &QAction::triggered, this, &MenuCommands::updatesRequested);
+    // Offered only where there is a feed to check: a build made without one would only fail,
+    // and say so as if the connection were down.
+    m_updates->setVisible(m_context.updates && m_context.updates->canCheck());
 
     m_settings = make(tr("Réglages…"), MenuKey::settings);
     connect(m_settings, &QAction::triggered, &m_context.commands, &Commands::openSettings);
@@ -63,6 +68,7 @@ MenuCommands::MenuCommands(const AppContext &context, QObject *parent) : QObject
     connect(&m_context.engine, &SearchEngine::busyChanged, this, &MenuCommands::refresh);
     connect(&m_context.store, &TopicStore::historyChanged, this, &MenuCommands::refresh);
     connect(&m_context.ui, &UiState::sidebarShownChanged, this, &MenuCommands::refresh);
+    connect(&m_context.preferences, &Preferences::onboardedChanged, this, &MenuCommands::refresh);
     refresh();
 }
 
@@ -70,8 +76,15 @@ MenuCommands::~MenuCommands() = default;
 
 void MenuCommands::refresh()
 {
-    m_searchNow->setEnabled(m_context.commands.canSearchNow() && !m_context.engine.phase().isRunning());
-    m_undo->setEnabled(m_context.commands.canUndo());
+    // The first run shows none of the sections, search field, sidebar or settings these commands
+    // reach, and runs the first search itself: they are off until it ends, not silently ignored.
+    const bool ready = m_context.preferences.onboarded();
+    for (QAction *action : std::as_const(m_sections))
+        action->setEnabled(ready);
+    for (QAction *action : {m_find, m_settings, m_sidebar})
+        action->setEnabled(ready);
+    m_searchNow->setEnabled(ready && m_context.commands.canSearchNow() && !m_context.engine.phase().isRunning());
+    m_undo->setEnabled(ready && m_context.commands.canUndo());
     m_sidebar->setText(m_context.ui.sidebarShown() ? tr("Masquer la barre latérale")
                                                    : tr("Afficher la barre latérale"));
 }

@@ -22,6 +22,8 @@ struct AppContext;
 //   Aller:     the six sections (Ctrl+1 … Ctrl+6)
 //   Fouille:   Fouiller maintenant (Ctrl+R; off while a search runs)
 //   Aide:      Raccourcis clavier (Ctrl+/), Envoyer un retour…
+// During the first run the commands that reach the main navigation (sections, search field,
+// sidebar, settings, search, undo) are off.
 class MenuCommands final : public QObject {
     Q_OBJECT
 
