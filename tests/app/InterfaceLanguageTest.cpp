@@ -142,7 +142,7 @@ TEST_F(InterfaceLanguageTest, RelaunchStartsTheNewProcessThenQuitsFromTheEventLo
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     int quits = 0;
-    ASSERT_TRUE(app::relaunch({script, {marker, "--flag"}, [&] { ++quits; }}));
+    ASSERT_TRUE(app::relaunch({script, {marker, "--flag"}, [&] { ++quits; }, std::nullopt}));
     EXPECT_EQ(quits, 0) << "the quit waits for the event loop";
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker) && quits > 0; }, 10000));
     EXPECT_EQ(quits, 1);
@@ -179,7 +179,7 @@ TEST_F(InterfaceLanguageTest, RelaunchThatCannotStartDoesNotQuit)
 {
     test::TempHome home;
     int quits = 0;
-    EXPECT_FALSE(app::relaunch({home.filePath("missing-program"), {}, [&] { ++quits; }}));
+    EXPECT_FALSE(app::relaunch({home.filePath("missing-program"), {}, [&] { ++quits; }, std::nullopt}));
     QCoreApplication::processEvents();
     QTest::qWait(50);
     EXPECT_EQ(quits, 0);

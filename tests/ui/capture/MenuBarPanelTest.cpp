@@ -286,8 +286,8 @@ TEST_F(MenuBarPanelTest, EscapeClosesTheFormBeforeTheHost)
     window.setObjectName(QStringLiteral("capture"));
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *card =
-        new PanelCard(context, PanelCard::Host::window, {[&closed] { ++closed; }, [&opened] { ++opened; }}, &window);
+    auto *card = new PanelCard(context, PanelCard::Host::window, {[&closed] { ++closed; }, [&opened] { ++opened; }, {}},
+                               &window);
     layout->addWidget(card);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
     QObject::connect(escape, &QShortcut::activated, &window, [&closed] { ++closed; });
