@@ -3,6 +3,8 @@
 # then configures and builds into build/. Safe to run again: it does nothing that is already done.
 set -euo pipefail
 
+PELKO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
 PELKO_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache clang-format clang-tidy
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
@@ -10,6 +12,7 @@ PELKO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus-x11 qt6-qpa-plugins fonts-dejavu-core fonts-noto-cjk xdotool x11-utils
   openbox picom
+  xdg-utils desktop-file-utils appstream
 )
 
 pelko_install_packages() {
@@ -50,28 +53,61 @@ pelko_exec_quote() {
   printf '%s' "$1" | sed -e 's/[\\]/\\\\\\\\/g' -e 's/["`$]/\\\\&/g' -e 's/%/%%/g'
 }
 
+# The program as the Exec key of a desktop entry names it. Debian 12's xdg-open (xdg-utils 1.1.3)
+# takes the first word of Exec as the program and knows no quoting, so a plain path (letters,
+# digits and / . _ + -) is written as it stands; a path that would need quoting is reached through
+# a link of plain form in the person's data folder; only when even that is not plain is the path
+# quoted as the desktop entry spec says (GLib and the desktop portals read it; that xdg-open not).
+pelko_exec_program() {
+  local program="$1"
+  local plain='^[A-Za-z0-9/._+-]+$'
+  if [[ "$program" =~ $plain ]]; then
+    printf '%s' "$program"
+    return 0
+  fi
+  local bin="${XDG_DATA_HOME:-$HOME/.local/share}/pelko/bin"
+  local link="$bin/${program##*/}"
+  if [[ "$link" =~ $plain ]] && mkdir -p "$bin" && ln -sfn "$program" "$link"; then
+    printf '%s' "$link"
+    return 0
+  fi
+  printf '"%s"' "$(pelko_exec_quote "$program")"
+}
+
+# Writes the desktop entry `name` (resources/desktop/<name>.desktop.in, its program put in Exec)
+# into the person's own applications folder; rewritten only when it changes.
+pelko_write_entry() {
+  local name="$1" program="$2"
+  local apps="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
+  local template exec content
+  template=$(<"$PELKO_ROOT/resources/desktop/$name.desktop.in")
+  exec=$(pelko_exec_program "$program")
+  content="${template//@EXEC@/"$exec"}"
+  mkdir -p "$apps"
+  [ "$(cat "$apps/$name.desktop" 2>/dev/null)" = "$content" ] && return 0
+  local tmp
+  tmp=$(mktemp "$apps/.$name.XXXXXX")
+  printf '%s\n' "$content" > "$tmp"
+  chmod 0644 "$tmp"
+  mv -f "$tmp" "$apps/$name.desktop"
+}
+
+# The desktop's caches of the person's applications folder, when the tools are there.
+pelko_refresh_desktop() {
+  local data="${XDG_DATA_HOME:-$HOME/.local/share}"
+  if command -v update-desktop-database >/dev/null 2>&1; then
+    update-desktop-database -q "$data/applications" 2>/dev/null || true
+  fi
+}
+
 # Makes this build the person's Pelko: a desktop entry under their own data folder (no root
-# needed) that starts it and takes "pelko://" links, set as the handler of that scheme.
+# needed) that starts it and takes "pelko://" links, set as the handler of that scheme (its own
+# scheme only: no other type's default changes).
 pelko_install_desktop_entry() {
   local program="$1"
-  local data="${XDG_DATA_HOME:-$HOME/.local/share}"
   local config="${XDG_CONFIG_HOME:-$HOME/.config}"
-  local entry="$data/applications/pelko.desktop"
-  mkdir -p "$data/applications" "$config"
-  local quoted
-  quoted=$(pelko_exec_quote "$program")
-  cat > "$entry.tmp" <<ENTRY
-[Desktop Entry]
-Type=Application
-Name=Pelko
-Comment=Ta veille techno, triée pour toi
-Exec="$quoted" %u
-Terminal=false
-Categories=Utility;
-MimeType=x-scheme-handler/pelko;
-StartupNotify=true
-ENTRY
-  mv "$entry.tmp" "$entry"
+  pelko_write_entry pelko "$program"
+  mkdir -p "$config"
   if command -v xdg-mime >/dev/null 2>&1; then
     xdg-mime default pelko.desktop x-scheme-handler/pelko >/dev/null 2>&1 || true
   fi
@@ -84,60 +120,40 @@ ENTRY
       printf '[Default Applications]\nx-scheme-handler/pelko=pelko.desktop\n' >> "$list"
     fi
   fi
-  if command -v update-desktop-database >/dev/null 2>&1; then
-    update-desktop-database "$data/applications" >/dev/null 2>&1 || true
-  fi
+  pelko_install_icon
+  pelko_refresh_desktop
 }
 
 # Installs the user's desktop entry of the widget (pelko-widget), so that it starts from the
 # application menu. Only the user's own applications folder is written, never a system one.
 pelko_install_widget_entry() {
   local root="$1"
-  local quoted
-  quoted=$(pelko_exec_quote "$root/build/pelko-widget")
-  local apps="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
-  mkdir -p "$apps"
-  local tmp
-  tmp=$(mktemp "$apps/.pelko-widget.XXXXXX")
-  cat > "$tmp" <<ENTRY
-[Desktop Entry]
-Type=Application
-Name=Widget pelko
-Comment=Ce qui attend d’être trié, ta semaine et la prochaine fouille.
-Comment[en]=What waits to be sorted, your week and the next search.
-Exec="$quoted"
-Terminal=false
-Categories=Utility;
-StartupNotify=false
-ENTRY
-  chmod 0644 "$tmp"
-  mv -f "$tmp" "$apps/pelko-widget.desktop"
+  pelko_write_entry pelko-widget "$root/build/pelko-widget"
 }
 
-# Offers pelko-share in the desktop's "Open with" for web links, HTML and text files: a desktop
-# entry for this user only (no root), pointing at the build given. Rewritten only when it changes.
+# Offers pelko-share ("Ajouter à Pelko") in the application menu and in the full list of an
+# "Open with" chooser, for this user only (no root), pointing at the build given. It lists no
+# type: an entry of the person's own applications folder that lists a type (web links, HTML,
+# text) outranks the system's browser and editor and becomes the default opener of that type
+# wherever no default was chosen explicitly.
 pelko_install_share_entry() {
   local build="$1"
-  local apps="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
-  local entry="$apps/pelko-share.desktop"
-  local program
-  program=$(pelko_exec_quote "$build/pelko-share")
-  local content
-  content="[Desktop Entry]
-Type=Application
-Name=Ajouter à Pelko
-GenericName=Garder pour la prochaine fouille
-Comment=Garde une page, un lien, un fichier ou un texte pour la prochaine fouille de Pelko
-Exec=\"$program\" %U
-Terminal=false
-NoDisplay=false
-StartupNotify=true
-Categories=Network;Utility;
-MimeType=x-scheme-handler/http;x-scheme-handler/https;text/html;text/plain;"
-  [ "$(cat "$entry" 2>/dev/null)" = "$content" ] && return 0
-  mkdir -p "$apps"
-  printf '%s\n' "$content" > "$entry.new" && mv -f "$entry.new" "$entry"
-  if command -v update-desktop-database >/dev/null 2>&1; then
-    update-desktop-database -q "$apps" 2>/dev/null || true
-  fi
+  pelko_write_entry pelko-share "$build/pelko-share"
+  pelko_refresh_desktop
+}
+
+# The application's icon in the person's own hicolor theme: the drawing, and the sizes the build
+# rendered from it (build/icons/<size>/pelko.png) when there.
+pelko_install_icon() {
+  local build="${1:-$PELKO_ROOT/build}"
+  local icons="${XDG_DATA_HOME:-$HOME/.local/share}/icons/hicolor"
+  mkdir -p "$icons/scalable/apps"
+  cp -f "$PELKO_ROOT/resources/desktop/pelko.svg" "$icons/scalable/apps/pelko.svg"
+  local png size
+  for png in "$build"/icons/*/pelko.png; do
+    [ -f "$png" ] || continue
+    size=$(basename "$(dirname "$png")")
+    mkdir -p "$icons/${size}x${size}/apps"
+    cp -f "$png" "$icons/${size}x${size}/apps/pelko.png"
+  done
 }

@@ -7,6 +7,7 @@
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "platform/Appearance.h"
+#include "platform/SingleInstance.h"
 #include "platform/core/AppGroup.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
@@ -66,9 +67,13 @@ int main(int argc, char **argv)
     };
     followAccent();
     QObject::connect(&source, &widget::SnapshotSource::reloaded, &accent, followAccent);
-    widget::WidgetWindow window(
-        source, settings, SystemClock::instance(), animations, [](const QUrl &url) { QDesktopServices::openUrl(url); },
-        family);
+    // A running Pelko takes the link over its private channel; only when none runs does the
+    // system's opener start one through its desktop entry.
+    const auto open = [](const QUrl &url) {
+        if (!platform::SingleInstance::send({url.toString()}, 1500))
+            QDesktopServices::openUrl(url);
+    };
+    widget::WidgetWindow window(source, settings, SystemClock::instance(), animations, open, family);
     window.show();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -33,7 +34,10 @@ TEST(DesktopEntryInstall, TheUsersEntryStartsThisBuildWithTheLinkAndHandlesTheSc
     QFile entry(home.filePath("data/applications/pelko.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
-    EXPECT_TRUE(text.contains("Exec=\"" + program + "\" %u")) << text.toStdString();
+    // The folder's name needs quoting, which Debian's xdg-open cannot read: a link of plain form.
+    const QString link = home.filePath("data/pelko/bin/pelko");
+    EXPECT_TRUE(text.contains("\nExec=" + link + " %u\n")) << text.toStdString();
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), program);
     EXPECT_TRUE(text.contains("MimeType=x-scheme-handler/pelko;"));
     EXPECT_TRUE(text.startsWith("[Desktop Entry]"));
 

@@ -1,7 +1,9 @@
 #include "support/TempHome.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@ bool installEntry(const QString &build)
     return shell.waitForFinished(30'000) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
 }
 
-TEST(ShareDesktopEntry, IsInstalledForThePersonAndOfferedForLinksAndTextFiles)
+TEST(ShareDesktopEntry, IsInstalledForThePersonAndOpensNoTypeByItself)
 {
     test::TempHome home;
     home.setEnv("XDG_DATA_HOME", home.filePath("data").toUtf8());
@@ -28,8 +30,14 @@ TEST(ShareDesktopEntry, IsInstalledForThePersonAndOfferedForLinksAndTextFiles)
     const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
     EXPECT_EQ(lines.first(), "[Desktop Entry]");
     EXPECT_TRUE(lines.contains("Type=Application"));
-    EXPECT_TRUE(lines.contains(R"(Exec="/opt/pelko build/\\$1/pelko-share" %U)"));
-    EXPECT_TRUE(lines.contains("MimeType=x-scheme-handler/http;x-scheme-handler/https;text/html;text/plain;"));
+    // A folder that needs quoting is reached through a link of plain form (the first word of Exec
+    // is all Debian's xdg-open reads).
+    const QString link = home.filePath("data/pelko/bin/pelko-share");
+    EXPECT_TRUE(lines.contains("Exec=" + link + " %U")) << lines.join('\n').toStdString();
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), "/opt/pelko build/$1/pelko-share");
+    EXPECT_TRUE(lines.filter(QRegularExpression("^MimeType")).isEmpty())
+        << "it lists no type it could become the opener of";
+    EXPECT_TRUE(lines.contains("Name[en]=Add to Pelko"));
     EXPECT_FALSE(QFile::exists(home.filePath(".local/share/applications/pelko-share.desktop")))
         << "XDG_DATA_HOME decides where it goes";
 
