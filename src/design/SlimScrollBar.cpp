@@ -17,7 +17,8 @@ SlimScrollBar::SlimScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
 
 QSize SlimScrollBar::sizeHint() const
 {
-    return {width, QScrollBar::sizeHint().height()};
+    const QSize usual = QScrollBar::sizeHint();
+    return orientation() == Qt::Vertical ? QSize(width, usual.height()) : QSize(usual.width(), width);
 }
 
 QRectF SlimScrollBar::thumbRect() const
@@ -27,6 +28,9 @@ QRectF SlimScrollBar::thumbRect() const
     const QRect slider = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
     if (slider.isEmpty())
         return {};
+    if (orientation() == Qt::Horizontal)
+        return QRectF(slider.left() + 2, rect().center().y() + 0.5 - thumbWidth / 2, std::max(slider.width() - 4, 12),
+                      thumbWidth);
     return QRectF(rect().center().x() + 0.5 - thumbWidth / 2, slider.top() + 2, thumbWidth,
                   std::max(slider.height() - 4, 12));
 }

@@ -16,6 +16,7 @@ public:
     static constexpr qreal restOpacity = 0.28;
     static constexpr qreal activeOpacity = 0.48;
 
+    // Vertical; a scroll area given it as its horizontal bar turns it, and it draws across.
     explicit SlimScrollBar(QWidget *parent = nullptr);
 
     QSize sizeHint() const override;

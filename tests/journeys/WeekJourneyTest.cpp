@@ -45,9 +45,7 @@ bool ringed(const QImage &screen, const QRect &box)
 
 TEST(WeekJourney, TriageDoneAndRatedThenQuitAndStartAgainFindsEverythingAsItWas)
 {
-    // On a bare X server for now: under a window manager and a panel the main window, taller than
-    // the work area, has its rating buttons below the screen's edge.
-    Journey journey(test::DesktopOptions{.windowManager = false});
+    Journey journey;
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
     journey.seedOnboarded();
     const QString keep = QStringLiteral("Sortie de Rust 1.90"),

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -69,7 +70,16 @@ int main(int argc, char **argv)
     if (!home.isValid())
         return 2;
     pointHomeAt(home.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // One screen of 1920×1080, roomy enough for every window at the size its content is made
+    // for (the platform's own screen is 800×800); tests of smaller work areas give their own.
+    {
+        QFile screens(QDir(home.path()).filePath(QStringLiteral("offscreen.json")));
+        if (!screens.open(QIODevice::WriteOnly) ||
+            screens.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+            return 2;
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    }
     if (!qEnvironmentVariableIsSet("TZ"))
         qputenv("TZ", "Europe/Paris");
     tzset();

@@ -8,6 +8,7 @@
 #include "design/Metrics.h"
 #include "design/MistBackground.h"
 #include "design/SegmentedControl.h"
+#include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -15,6 +16,7 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/PlainToolTip.h"
+#include "platform/WindowFit.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Updater.h"
@@ -34,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -54,6 +57,26 @@ bool isTextField(const QWidget *widget)
         qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
 }
 
+// A scroll area that only scrolls: the keys go on to the window (the arrows move the keyboard
+// between the sidebar and the content), and it paints nothing of its own.
+class OverflowArea final : public QScrollArea {
+public:
+    explicit OverflowArea(QWidget *parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("overflow"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+        viewport()->setAutoFillBackground(false);
+        setAutoFillBackground(false);
+        setVerticalScrollBar(new design::SlimScrollBar(this));
+        setHorizontalScrollBar(new design::SlimScrollBar(this));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { event->ignore(); }
+};
+
 } // namespace
 
 MainWindow::MainWindow(const app::AppContext &context, QWidget *parent)
@@ -62,7 +85,13 @@ MainWindow::MainWindow(const app::AppContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("pelko"));
-    setCentralWidget(m_root);
+    // Below the content's minimum (a work area smaller than it) the content scrolls rather than
+    // lays itself over itself; above it, the area shows no bar and the content fills it.
+    auto *area = new OverflowArea(this);
+    area->setWidget(m_root);
+    // Setting the widget turns its background fill on: the content paints its own.
+    m_root->setAutoFillBackground(false);
+    setCentralWidget(area);
 
     connect(&context.preferences, &Preferences::onboardedChanged, this, &MainWindow::refreshRoot);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::trackFocus);
@@ -80,23 +109,31 @@ MainWindow::~MainWindow()
 
 void MainWindow::shapeWindow(bool onboarding)
 {
+    if (m_shapedForOnboarding == onboarding)
+        return;
+    m_shapedForOnboarding = onboarding;
+    // The sizes are the content's: the menu bar comes on top of them. The window takes them where
+    // the screen's work area holds them with the window manager's frame, else what it holds.
+    const auto withMenu = [this](QSize size) {
+        const QWidget *bar = menuWidget();
+        return size + QSize(0, bar ? bar->sizeHint().height() : 0);
+    };
+    m_root->setMinimumSize(onboarding ? onboardingFloor : contentFloor);
     if (onboarding) {
         // The first run: a fixed window, centred, never full screen.
         if (isFullScreen())
             showNormal();
-        setMinimumSize(onboardingSize);
-        setMaximumSize(onboardingSize);
-        resize(onboardingSize);
+        platform::WindowFitter::apply(
+            *this,
+            [withMenu] {
+                return platform::WindowFitter::Sizes{withMenu(onboardingSize), withMenu(onboardingSize)};
+            },
+            true);
     } else {
         // The main window: resizable, at least its minimum, at its usual size.
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMinimumSize(minimumWidth, minimumHeight);
-        resize(1280, 800);
-    }
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        platform::WindowFitter::apply(*this, [withMenu] {
+            return platform::WindowFitter::Sizes{withMenu(usualSize), withMenu(QSize(minimumWidth, minimumHeight))};
+        });
     }
 }
 

@@ -50,10 +50,17 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The content's sizes (the menu bar comes on top of them); a work area too small for them
+    // gives the window what it holds (see platform::WindowFit).
     static constexpr int minimumWidth = 1180;
     static constexpr int minimumHeight = 740;
+    static constexpr QSize usualSize{1280, 800};
     // The window during the first run: fixed, centred.
     static constexpr QSize onboardingSize{880, 760};
+    // Below the minimum a small work area leaves, the content lays itself out down to these
+    // floors, and scrolls below them rather than lay a piece over another.
+    static constexpr QSize contentFloor{1024, 640};
+    static constexpr QSize onboardingFloor{860, 640};
     static constexpr int initialFocusDelayMs = 300;
     static constexpr int sectionFocusDelayMs = 450;
 
@@ -118,6 +125,8 @@ private:
     MinuteTicker *m_ticker;
     QStackedWidget *m_root;
     QWidget *m_onboarding = nullptr;
+    // The shape the window has: the first run's, the main window's, or none yet.
+    std::optional<bool> m_shapedForOnboarding;
     QWidget *m_frame = nullptr;
     design::Entrance *m_entrance = nullptr;
     Sidebar *m_sidebar = nullptr;

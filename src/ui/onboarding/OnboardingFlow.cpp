@@ -36,7 +36,8 @@ OnboardingFlow::OnboardingFlow(const app::AppContext &context, Options options, 
     : QWidget(parent), m_context(context), m_options(std::move(options)),
       m_setup(std::make_unique<AgentSetup>(context.agent, m_options.setup))
 {
-    setMinimumSize(kWindowSize);
+    // As wide as its window; as high as a small screen leaves it (the steps give way in height).
+    setMinimumWidth(kWindowSize.width());
     auto *stack = new design::StepStack(context.design.motion, this);
     m_stack = stack;
     m_dots = new PageDots(context.design, 1, 2, this);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+class QScreen;
+class QWidget;
+
+namespace pelko::platform {
+
+// A top-level window's first size and place, taken from the screen's available geometry (the
+// screen less the desktop's panels):
+//   - the window asks for `content`, the size its content is made for (a menu bar counted in);
+//   - with the window manager's frame around it (title bar, borders), it never asks for more than
+//     the work area holds: it gives up width and height down to `minimum`, and below that, on a
+//     work area too small for even the minimum, takes what the area holds (the content then
+//     scrolls rather than overlaps);
+//   - it is centred on the work area.
+struct WindowFit {
+    QSize content;
+    QSize minimum;
+    QMargins frame;
+    QRect available;
+
+    // The window's own rectangle (inside its frame), in desktop coordinates.
+    QRect geometry() const;
+    // The smallest the window may be made on this work area: `minimum`, or what the area holds.
+    QSize minimumSize() const;
+    // The largest it may be: what the area holds.
+    QSize room() const;
+};
+
+// A window manager's usual frame before the window has one of its own to measure: a title bar
+// and thin borders. Measured windows replace it (see WindowFitter).
+QMargins typicalFrame();
+
+// Sizes and places `window` by WindowFit on `screen` (the window's own, else the primary one),
+// before it is first shown: once when applied, and again as it is about to come on screen (its
+// content may have grown meanwhile, a menu bar added). Once it is on screen and the window
+// manager's frame is known, it is fitted again with that frame, so that the frame (its title
+// bar included) stays inside the work area. What the person does with the window afterwards is
+// theirs: the fitter lets go after that first correction.
+class WindowFitter final : public QObject {
+public:
+    struct Sizes {
+        QSize content;
+        QSize minimum;
+    };
+    // `fixed`: the window cannot be resized (its minimum and maximum are the fitted size).
+    static WindowFitter *apply(QWidget &window, std::function<Sizes()> sizes, bool fixed = false,
+                               const QScreen *screen = nullptr);
+
+    // The fit for the window with `frame` around it, on its screen's work area.
+    WindowFit fit(const QMargins &frame) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    WindowFitter(QWidget &window, std::function<Sizes()> sizes, bool fixed, const QScreen *screen);
+    void place(const QMargins &frame);
+    // The frame the window manager gave the window (none before it is on screen).
+    QMargins measured() const;
+
+    QWidget &m_window;
+    std::function<Sizes()> m_sizes;
+    bool m_fixed;
+    QPointer<const QScreen> m_screen;
+    QMargins m_placedWith;
+    QElapsedTimer m_clock; // from the first showing
+};
+
+} // namespace pelko::platform

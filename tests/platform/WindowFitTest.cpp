@@ -1,0 +1,126 @@
+// A window's first size and place come from the screen's work area: the content's size when the
+// area holds it with the frame, else what the area holds, never below the minimum unless the area
+// is smaller still; centred, its frame inside the area.
+
+#include "platform/WindowFit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using pelko::platform::WindowFit;
+using pelko::platform::WindowFitter;
+
+namespace {
+
+struct FitCase {
+    const char *name;
+    WindowFit fit;
+    QRect geometry;
+    QSize minimum;
+};
+
+// A frame as a window manager draws it: a title bar of 21 and borders of 1.
+const QMargins kFrame(1, 21, 1, 1);
+
+} // namespace
+
+TEST(WindowFit, TakesTheContentSizeWhereTheWorkAreaHoldsItElseWhatItHolds)
+{
+    const FitCase cases[] = {
+        // 1280×800 of content and a menu bar of 25 on a 1920×1080 screen with a 26 px panel on top.
+        {"roomy",
+         {QSize(1280, 825), QSize(1180, 765), kFrame, QRect(0, 26, 1920, 1054)},
+         QRect(320, 26 + (1054 - 847) / 2 + 21, 1280, 825),
+         QSize(1180, 765)},
+        // The same window on a 1280×800 screen: the height gives way down to what the area holds
+        // with the frame; the width too, to inside the borders.
+        {"laptop",
+         {QSize(1280, 825), QSize(1180, 765), kFrame, QRect(0, 26, 1280, 774)},
+         QRect(1, 26 + 21, 1278, 752),
+         QSize(1180, 752)},
+        // A 1180×740 screen is smaller than the minimum with its frame: the minimum gives way too.
+        {"small",
+         {QSize(1280, 825), QSize(1180, 765), kFrame, QRect(0, 26, 1180, 714)},
+         QRect(1, 26 + 21, 1178, 692),
+         QSize(1178, 692)},
+        // No frame (no window manager): the whole area, exactly.
+        {"bare",
+         {QSize(1280, 800), QSize(1180, 740), QMargins(), QRect(0, 0, 1280, 800)},
+         QRect(0, 0, 1280, 800),
+         QSize(1180, 740)},
+        // A second screen to the right: centred on that one.
+        {"second screen",
+         {QSize(440, 300), QSize(440, 300), kFrame, QRect(1920, 0, 1280, 800)},
+         QRect(1920 + (1280 - 442) / 2 + 1, (800 - 322) / 2 + 21, 440, 300),
+         QSize(440, 300)},
+        // A content smaller than its minimum is taken at the minimum.
+        {"below its minimum",
+         {QSize(300, 200), QSize(400, 250), QMargins(), QRect(0, 0, 1000, 1000)},
+         QRect(300, 375, 400, 250),
+         QSize(400, 250)},
+    };
+    for (const FitCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.fit.geometry(), c.geometry);
+        EXPECT_EQ(c.fit.minimumSize(), c.minimum);
+        // Frame and all, the window is inside the work area.
+        EXPECT_TRUE(c.fit.available.contains(c.fit.geometry().marginsAdded(c.fit.frame)));
+    }
+}
+
+// On a screen: the window is placed before it shows (with the frame a window manager usually
+// has), then again with its own frame once it has one.
+TEST(WindowFitter, PlacesTheWindowOnItsScreenFrameAndAllThenLetsThePersonMoveIt)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    QSize content(900, 600);
+    QWidget window;
+    WindowFitter::apply(window, [&] { return WindowFitter::Sizes{content, QSize(800, 500)}; });
+    EXPECT_EQ(window.size(), QSize(900, 600));
+    EXPECT_EQ(window.minimumSize(), QSize(800, 500));
+
+    // The content grew before the window came on screen (a menu bar added): it is taken.
+    content = QSize(900, 625);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.size(), QSize(900, 625));
+    QRect frame;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        frame = window.frameGeometry();
+        return frame != window.geometry() && frame.center() == area.center();
+    })) << "the frame is not centred on the work area: "
+        << frame.x() << "," << frame.y();
+    EXPECT_TRUE(area.contains(frame));
+
+    // The person moves it: it stays where they put it.
+    window.move(area.topLeft() + QPoint(40, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == area.topLeft() + QPoint(40, 30); }));
+    EXPECT_EQ(window.size(), QSize(900, 625));
+}
+
+TEST(WindowFitter, AWindowLargerThanTheScreenTakesWhatTheWorkAreaHolds)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    QWidget window;
+    WindowFitter::apply(
+        window,
+        [&] {
+            return WindowFitter::Sizes{area.size() + QSize(400, 300), area.size() + QSize(100, 100)};
+        },
+        true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }));
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    EXPECT_EQ(window.frameGeometry().size(), area.size());
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "a fixed window stays fixed at what the area holds";
+}
