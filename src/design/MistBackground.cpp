@@ -1,5 +1,6 @@
 #include "design/MistBackground.h"
 
+#include "design/Shapes.h"
 #include "design/Theme.h"
 
 #include <QPainter>
@@ -44,6 +45,22 @@ void MistBackground::paint(QPainter &painter, const QRectF &rect, bool dark)
         gradient.setColorAt(1, clear);
         painter.fillRect(rect, gradient);
     }
+}
+
+void MistBackground::paintPanel(QPainter &painter, const QWidget &panel, qreal radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card(panel.rect());
+    painter.setClipPath(continuousRoundedRect(card, radius));
+    const QWidget *host = panel.window();
+    const QPoint origin = host == &panel ? QPoint() : panel.mapTo(host, QPoint());
+    paint(painter, QRectF(-origin, host->size()), schemeOf(panel) == ColorScheme::Dark);
+    painter.setClipping(false);
+    painter.setPen(QPen(Theme::line().in(panel), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(continuousRoundedRect(insetForStroke(card, 1), radius));
+    painter.restore();
 }
 
 void MistBackground::paintEvent(QPaintEvent *)

@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
@@ -318,9 +319,12 @@ TEST_F(Shell, TheMainWindowAt1280By800)
 {
     ctx.preferences.setOnboarded(true);
     app.start(false, false);
-    QWidget *main = app.window(kMainWindowId);
+    auto *main = qobject_cast<QMainWindow *>(app.window(kMainWindowId));
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->size(), QSize(1280, 800));
+    // 1280×800 of content, the menu bar above it.
+    ASSERT_NE(main->menuWidget(), nullptr);
+    EXPECT_EQ(main->centralWidget()->size(), QSize(1280, 800));
+    EXPECT_EQ(main->size(), QSize(1280, 800 + main->menuWidget()->height()));
     EXPECT_EQ(main->windowTitle(), "pelko");
     const QString folder = QDir(PELKO_BINARY_DIR).filePath("screenshots/shell");
     QDir().mkpath(folder);
@@ -328,8 +332,33 @@ TEST_F(Shell, TheMainWindowAt1280By800)
         ctx.setDark(dark);
         QApplication::processEvents();
         const QImage picture = main->grab().toImage();
-        EXPECT_EQ(picture.size() / picture.devicePixelRatio(), QSize(1280, 800));
+        EXPECT_EQ(picture.size() / picture.devicePixelRatio(), main->size());
         ASSERT_TRUE(picture.save(QDir(folder).filePath(dark ? "main-window-dark.png" : "main-window-light.png")));
+    }
+}
+
+// A floating panel opens whole and centred in the main window, whatever size the work area gave it.
+TEST_F(Shell, TheNextSearchPanelOpensWholeInTheMiddleOfTheWindow)
+{
+    ctx.preferences.setOnboarded(true);
+    app.start(false, false);
+    auto *main = qobject_cast<QMainWindow *>(app.window(kMainWindowId));
+    ASSERT_NE(main, nullptr);
+    ctx.ui.setShowNextSearch(true);
+    QWidget *panel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        panel = main->findChild<QWidget *>(QStringLiteral("nextSearchPanel"));
+        return panel && panel->isVisible();
+    }));
+    // The window made smaller with the panel open (a small screen's work area): it follows.
+    for (const QSize size : {QSize(1280, 825), QSize(1278, 730), QSize(1178, 670)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        main->resize(size);
+        QApplication::processEvents();
+        const QRect shown(panel->mapTo(main, QPoint(0, 0)), panel->size());
+        const QRect content(main->centralWidget()->mapTo(main, QPoint(0, 0)), main->centralWidget()->size());
+        EXPECT_TRUE(content.contains(shown)) << shown.y() << "+" << shown.height();
+        EXPECT_LE((shown.center() - content.center()).manhattanLength(), 2) << shown.y() << "+" << shown.height();
     }
 }
 

@@ -147,8 +147,13 @@ void OverlayLayer::place()
 {
     if (!m_content)
         return;
-    QSize size = m_content->sizeHint().expandedTo(m_content->minimumSizeHint());
-    size = size.boundedTo(rect().size() - QSize(40, 40)).expandedTo(QSize(0, 0));
+    // The content's own size (a panel of fixed size says it in its minimum and maximum), given
+    // way to what the window holds down to its minimum.
+    QSize size = m_content->sizeHint()
+                     .expandedTo(m_content->minimumSizeHint())
+                     .expandedTo(m_content->minimumSize())
+                     .boundedTo(m_content->maximumSize());
+    size = size.boundedTo(rect().size() - QSize(40, 40)).expandedTo(m_content->minimumSize()).expandedTo(QSize(0, 0));
     QRect area(QPoint(0, 0), size);
     area.moveCenter(rect().center());
     m_content->setGeometry(area);

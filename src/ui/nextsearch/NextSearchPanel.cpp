@@ -9,6 +9,7 @@
 #include "design/KeyText.h"
 #include "design/Mascot.h"
 #include "design/Metrics.h"
+#include "design/MistBackground.h"
 #include "design/MoreBelowHint.h"
 #include "design/PanelField.h"
 #include "design/Popover.h"
@@ -101,7 +102,9 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource insta
     : QWidget(parent), m_context(context), m_appSource(std::move(installedApps))
 {
     setObjectName(QStringLiteral("nextSearchPanel"));
-    setFixedSize(panelWidth, panelHeight);
+    setFixedWidth(panelWidth);
+    setMinimumHeight(panelMinimumHeight);
+    setMaximumHeight(panelHeight);
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Prochaine fouille"));
@@ -542,12 +545,9 @@ void NextSearchPanel::keyPressEvent(QKeyEvent *event)
 
 void NextSearchPanel::paintEvent(QPaintEvent *)
 {
+    // Opaque: the window's own backdrop, never the screen underneath seen through.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath shape = design::continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 18);
-    painter.fillPath(shape, Theme::surfaceRaised().in(*this));
-    painter.setPen(QPen(Theme::line().in(*this), 1));
-    painter.drawPath(shape);
+    design::MistBackground::paintPanel(painter, *this, 18);
     platform::tracePainted("next search panel", m_pending->rowCount());
 }
 

@@ -43,6 +43,11 @@ class NextSearchPanel final : public QWidget {
 public:
     static constexpr int panelWidth = 660;
     static constexpr int panelHeight = 680;
+    // In a window lower than the panel, its height gives way down to this (the pending card
+    // takes what is left).
+    static constexpr int panelMinimumHeight = 560;
+
+    QSize sizeHint() const override { return {panelWidth, panelHeight}; }
 
     // Where the installed applications come from (read off the interface thread).
     using AppSource = std::function<QList<Discovery::App>()>;

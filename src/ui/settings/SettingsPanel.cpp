@@ -298,20 +298,7 @@ void SettingsPanel::keyPressEvent(QKeyEvent *event)
 void SettingsPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath card = design::continuousRoundedRect(QRectF(rect()), radius);
-    painter.save();
-    painter.setClipPath(card);
-    // The window's own backdrop, lined up with the window behind the panel.
-    const bool dark = design::schemeOf(palette()) == platform::ColorScheme::Dark;
-    QWidget *host = window();
-    const QPoint origin = host == this ? QPoint() : mapTo(host, QPoint());
-    const QRectF windowRect(-origin, host->size());
-    painter.fillRect(rect(), Theme::windowColor(dark ? platform::ColorScheme::Dark : platform::ColorScheme::Light));
-    design::MistBackground::paint(painter, windowRect, dark);
-    painter.restore();
-    painter.setPen(QPen(Theme::line().in(*this), 1));
-    painter.drawPath(design::continuousRoundedRect(design::insetForStroke(QRectF(rect()), 1), radius));
+    design::MistBackground::paintPanel(painter, *this, radius);
 }
 
 } // namespace pelko::ui::settings
