@@ -93,13 +93,15 @@ protected:
         {
             QPainter mask(&image);
             mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            const qreal top = std::max<qreal>(0, bounds.height() - MoreBelowHint::fadeHeight);
-            QLinearGradient fade(0, top, 0, bounds.height());
+            const qreal band = std::min<qreal>(MoreBelowHint::bandHeight, bounds.height());
+            const qreal top = std::max<qreal>(0, bounds.height() - band - MoreBelowHint::fadeHeight);
             QColor end(Qt::black);
             end.setAlphaF(float(1.0 - shown));
+            QLinearGradient fade(0, top, 0, bounds.height() - band);
             fade.setColorAt(0, Qt::black);
             fade.setColorAt(1, end);
-            mask.fillRect(QRectF(0, top, bounds.width(), bounds.height() - top), fade);
+            mask.fillRect(QRectF(0, top, bounds.width(), bounds.height() - band - top), fade);
+            mask.fillRect(QRectF(0, bounds.height() - band, bounds.width(), band), end);
         }
         painter->save();
         // Over what is already drawn, whatever mode the painter was left in.
@@ -131,10 +133,13 @@ protected:
         clear.setAlpha(0);
         QColor full = color;
         full.setAlphaF(float(shown));
-        QLinearGradient fade(0, 0, 0, height());
+        // A fade into the colour, then the capsule's band all of it.
+        const qreal band = std::min<qreal>(MoreBelowHint::bandHeight, height());
+        QLinearGradient fade(0, 0, 0, height() - band);
         fade.setColorAt(0, clear);
         fade.setColorAt(1, full);
-        painter.fillRect(rect(), fade);
+        painter.fillRect(QRectF(0, 0, width(), height() - band), fade);
+        painter.fillRect(QRectF(0, height() - band, width(), band), full);
     }
 };
 
@@ -199,7 +204,7 @@ void MoreBelowHint::place()
     const QSize size = m_capsule->sizeHint();
     m_capsule->setGeometry(viewport.center().x() - size.width() / 2,
                            viewport.bottom() + 1 - bottomMargin - size.height(), size.width(), size.height());
-    const int fade = std::min(fadeHeight, viewport.height());
+    const int fade = std::min(fadeHeight + bandHeight, viewport.height());
     m_edge->setGeometry(viewport.left(), viewport.bottom() + 1 - fade, viewport.width(), fade);
     m_edge->raise();
     m_capsule->raise();

@@ -13,8 +13,9 @@ class MoreBelowCapsule;
 class MoreBelowEdge;
 
 // Tells that a scroll area holds more below what is visible: while more than 24 pixels of
-// content lie below, the bottom 40 pixels fade out and a small "Suite ⌄" capsule floats 6 pixels
-// above the bottom edge. Neither takes clicks. Attach it once; it lives as long as the area.
+// content lie below, a small "Suite ⌄" capsule sits 6 pixels above the bottom edge in a band of
+// its own (the content under that band is faded out entirely, so the capsule never covers a
+// character) and the 40 pixels above the band fade into it. Neither takes clicks. Attach it once; it lives as long as the area.
 // Over a viewport that fills its own opaque background the fade is a gradient into that colour;
 // over a see-through one the viewport's drawing itself fades, showing what lies behind.
 class MoreBelowHint : public QObject {
@@ -25,6 +26,7 @@ public:
     static constexpr int capsuleHeight = 24;
     static constexpr int capsulePadding = 10;
     static constexpr int bottomMargin = 6;
+    static constexpr int bandHeight = capsuleHeight + 2 * bottomMargin;
 
     static MoreBelowHint *attach(const Environment &env, QAbstractScrollArea *area);
 

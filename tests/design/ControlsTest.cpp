@@ -232,6 +232,9 @@ TEST(MoreBelowHint, TheEdgeFadesIntoWhatLiesBehindInGrabbedPictures)
                 << "nearly faded out at the edge: " << last.name().toStdString();
             const QColor middle = picture.pixelColor(x, viewport.bottom() - MoreBelowHint::fadeHeight / 2);
             EXPECT_NE(middle, content) << "the band fades";
+            // The capsule's own band shows none of the content: beside the capsule, the fill alone.
+            for (int y = viewport.bottom() + 1 - MoreBelowHint::bandHeight; y <= viewport.bottom(); ++y)
+                EXPECT_TRUE(between(picture.pixelColor(x, y), behind, behind)) << x << "," << y;
         }
     }
 }

@@ -20,6 +20,8 @@ TopicList::TopicList(const design::Environment &env, app::TopicListModel *model,
     setVerticalScrollBar(new design::SlimScrollBar(this)); // before the hint, which follows the bar
     setMouseTracking(true);
     setSpacing(design::Space::hairline); // 2 between rows
+    // Rows are as high as their lines at the list's width: laid out again when the width changes.
+    setResizeMode(QListView::Adjust);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     setModel(model);

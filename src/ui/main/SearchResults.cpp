@@ -9,6 +9,7 @@
 #include "design/Metrics.h"
 #include "design/PileRowDelegate.h"
 #include "design/Shapes.h"
+#include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -60,9 +61,12 @@ public:
         const SearchResultsModel::Row *row = m_model.rowAt(index.row());
         if (!row)
             return {};
+        // Measured at the list's width, the one the rows are painted at and the card is sized by.
+        int width = option.rect.width() > 0 ? option.rect.width() : kMaxCardWidth - 2 * kCardPadding;
+        if (const auto *list = qobject_cast<const QListView *>(option.widget))
+            width = list->viewport()->width();
         if (!row->topic)
-            return {option.rect.width(), headerHeight(index.row() == 0)};
-        const int width = option.rect.width() > 0 ? option.rect.width() : kMaxCardWidth - 2 * kCardPadding;
+            return {width, headerHeight(index.row() == 0)};
         return {width, int(std::ceil(design::PileRowDelegate::rowHeight(*row->topic, width))) + 2};
     }
 
@@ -199,6 +203,8 @@ SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIn
     m_list->setMouseTracking(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollBar(new design::SlimScrollBar(m_list));
+    m_list->setResizeMode(QListView::Adjust);
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(200);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);

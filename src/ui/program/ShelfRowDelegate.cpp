@@ -8,8 +8,8 @@
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 
-#include <QAbstractItemView>
 #include <QFontMetricsF>
+#include <QListView>
 #include <QPainter>
 
 namespace pelko::ui::program {
@@ -57,8 +57,10 @@ void ShelfRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QRectF row = QRectF(option.rect).adjusted(0, 0, -room, 0);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    PileRowDelegate::paintRow(*painter, row, *topic, state, scheme,
-                              AccentPalette::of(m_env.accent.value()).accent.in(scheme));
+    // The row's card (its selection, its hover) spans the rating chip too; the text gives it room.
+    PileRowDelegate::paintBackground(*painter, QRectF(option.rect), *topic, state, scheme,
+                                     AccentPalette::of(m_env.accent.value()).accent.in(scheme));
+    PileRowDelegate::paintContent(*painter, row, *topic, scheme);
     if (const auto text = badgeText(m_kind, *topic)) {
         const bool gem = *topic->worth == Worth::gem;
         const QRectF badge(row.right() + spacing, row.center().y() - badgeHeight / 2, badgeWidth(*text), badgeHeight);
@@ -75,11 +77,11 @@ QSize ShelfRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     const Topic *topic = m_model.topicAt(index.row());
     if (!topic)
         return {};
+    // Measured at the width the row is painted at (the list's), not at a width the list asked
+    // with before it was laid out: there a one-line title would be measured on two lines.
     qreal width = option.rect.width();
-    if (width <= 0) {
-        if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
-            width = view->viewport()->width();
-    }
+    if (const auto *list = qobject_cast<const QListView *>(option.widget))
+        width = list->viewport()->width() - 2 * list->spacing();
     const qreal rowWidth = width - badgeRoom(m_kind, *topic);
     return {int(width), int(PileRowDelegate::rowHeight(*topic, rowWidth))};
 }
