@@ -44,9 +44,11 @@ int PanelTextArea::lineCount() const
     // lazily, on painting).
     const int width = std::max(1, viewport()->width() - 2 * int(document()->documentMargin()));
     const QFontMetrics metrics(font());
-    const QString text = toPlainText();
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap,
-                                              text.isEmpty() ? QStringLiteral(" ") : text);
+    // Empty, it shows its placeholder, whole: the field is as high as the placeholder's lines.
+    QString text = toPlainText();
+    if (text.isEmpty())
+        text = placeholderText().isEmpty() ? QStringLiteral(" ") : placeholderText();
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
     return std::max(1, int(std::lround(double(bounds.height()) / metrics.lineSpacing())));
 }
 

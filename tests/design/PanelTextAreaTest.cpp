@@ -2,6 +2,8 @@
 #include "design/Fade.h"
 #include "support/DesignEnvironment.h"
 
+#include <QApplication>
+#include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
@@ -42,6 +44,26 @@ TEST(PanelTextArea, GrowsFromOneToThreeLinesAndReportsReturn)
     QTest::keyClick(&field, Qt::Key_Return);
     EXPECT_EQ(returned.count(), 1);
     EXPECT_EQ(field.text(), QStringLiteral("court"));
+}
+
+// Empty, the field shows its whole placeholder: as high as the placeholder's wrapped lines, never
+// a line cut in half; typed text takes over.
+TEST(PanelTextArea, EmptyItIsAsHighAsItsPlaceholder)
+{
+    test::DesignEnvironment env;
+    PanelTextArea field(env);
+    field.setAttribute(Qt::WA_DontShowOnScreen);
+    field.setFixedWidth(220);
+    field.show();
+    const int oneLine = field.height();
+    field.setPlaceholderText(QStringLiteral("Pourquoi ? (facultatif) : ce que tu veux en tirer"));
+    // The placeholder is measured as the field is laid out again.
+    QApplication::postEvent(&field, new QResizeEvent(field.size(), field.size()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 2; }, 5000)) << field.shownLines();
+    EXPECT_GT(field.height(), oneLine);
+    field.setText(QStringLiteral("court"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 1; }, 5000));
+    EXPECT_EQ(field.height(), oneLine);
 }
 
 // A fade sets a transition effect only while it runs; with less motion it is the short

@@ -116,7 +116,8 @@ TimelineRow::TimelineRow(const Environment &env, const Plan::Slot &slot, QWidget
     const Topic &topic = slot.topic;
     const bool unread = topic.readLevel == ReadLevel::none;
     card->addWidget(new ScoreBadge(env, topic.score, topic.gallery, 30, false, unread, m_card));
-    auto *title = new ElidedLabel(topic.title, design::Type::subheadStrong.font(), Theme::ink(), 1, m_card);
+    // A title too long for one line wraps to a second (the card's height holds two).
+    auto *title = new ElidedLabel(topic.title, design::Type::subheadStrong.font(), Theme::ink(), 2, m_card);
     title->setObjectName(QStringLiteral("timelineTitle"));
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     card->addWidget(title, 1, Qt::AlignVCenter);

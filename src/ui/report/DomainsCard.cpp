@@ -96,15 +96,44 @@ qreal DomainsCard::idleBoxHeight(qreal width) const
     return std::max(wrappedHeight(text, idleFont(false), textW), qreal(m_replace->sizeHint().height())) + 24;
 }
 
+QString DomainsCard::legendText() const
+{
+    qint64 longest = 0;
+    for (const auto &line : shown())
+        longest = std::max({longest, line.plannedMinutes, line.doneMinutes});
+    const QRectF content = contentRect();
+    const qreal cells = content.width() - kNameWidth - kTimeWidth - 2 * kSpacing;
+    const HourCells scale = HourCells::of(longest, std::max<qreal>(cells, 0));
+    return scale.hoursPerCell == 1 ? tr("1 case = 1 h · trait : prévu")
+                                   : tr("1 case = %1 h · trait : prévu").arg(scale.hoursPerCell);
+}
+
+bool DomainsCard::legendBelow() const
+{
+    return textWidth(tr("Tes domaines : prévu et réel"), Type::headingBold.font()) + 8 +
+        textWidth(legendText(), Theme::captionFont()) >
+        contentRect().width();
+}
+
+qreal DomainsCard::headerHeight() const
+{
+    return lineHeight(Type::headingBold.font()) + (legendBelow() ? 2 + lineHeight(Theme::captionFont()) : 0);
+}
+
 qreal DomainsCard::rowsTop() const
 {
-    return padding + lineHeight(Type::headingBold.font()) + kSpacing;
+    return padding + headerHeight() + kSpacing;
 }
 
 qreal DomainsCard::naturalHeight(qreal width) const
 {
     const qreal inner = width - 2 * padding;
     qreal h = lineHeight(Type::headingBold.font());
+    // The legend below the title at this width (the header's rule, for a width to come).
+    if (textWidth(tr("Tes domaines : prévu et réel"), Type::headingBold.font()) + 8 +
+            textWidth(legendText(), Theme::captionFont()) >
+        inner)
+        h += 2 + lineHeight(Theme::captionFont());
     const qsizetype rows = shown().size();
     if (rows == 0)
         h += kSpacing + lineHeight(Type::detail.font());
@@ -155,25 +184,27 @@ void DomainsCard::insightsChanged()
 void DomainsCard::paintContent(QPainter &painter, const QRectF &content)
 {
     const AccentPalette accent = palette();
-    const QString legend = tr("1 case = 1 h · trait : prévu");
     const QList<Insights::DomainLine> lines = shown();
     qint64 longest = 0;
     for (const auto &line : lines)
         longest = std::max({longest, line.plannedMinutes, line.doneMinutes});
-    const HourCells scale = HourCells::of(longest, cellsRect(0).width());
-    const QString shownLegend =
-        scale.hoursPerCell == 1 ? legend : tr("1 case = %1 h · trait : prévu").arg(scale.hoursPerCell);
+    const QString shownLegend = legendText();
 
-    // The title keeps its words; the legend gives way first when the card is narrow.
+    // The title keeps its words; the legend goes below it when the two do not fit on one line.
     const QString title = tr("Tes domaines : prévu et réel");
-    const qreal titleW = std::min(textWidth(title, Type::headingBold.font()) + 1, content.width() - 48);
-    drawLine(painter, {content.left(), content.top()}, title, Type::headingBold.font(), color(Theme::ink()), titleW);
-    const qreal legendW = std::min(textWidth(shownLegend, Theme::captionFont()) + 1, content.width() - titleW - 8);
-    drawLine(painter,
-             {content.right() - legendW,
-              content.top() + (lineHeight(Type::headingBold.font()) - lineHeight(Theme::captionFont())) / 2},
-             shownLegend, Theme::captionFont(), color(Theme::inkTertiary()), std::max<qreal>(legendW, 1),
-             Qt::AlignRight);
+    const qreal titleW = drawLine(painter, {content.left(), content.top()}, title, Type::headingBold.font(),
+                                  color(Theme::ink()), content.width());
+    if (legendBelow()) {
+        drawLine(painter, {content.left(), content.top() + lineHeight(Type::headingBold.font()) + 2}, shownLegend,
+                 Theme::captionFont(), color(Theme::inkTertiary()), content.width());
+    } else {
+        const qreal legendW = content.width() - titleW - 8;
+        drawLine(painter,
+                 {content.right() - legendW,
+                  content.top() + (lineHeight(Type::headingBold.font()) - lineHeight(Theme::captionFont())) / 2},
+                 shownLegend, Theme::captionFont(), color(Theme::inkTertiary()), std::max<qreal>(legendW, 1),
+                 Qt::AlignRight);
+    }
 
     if (lines.isEmpty())
         drawLine(painter, {content.left(), rowsTop()}, tr("Rien de gardé sur la période."), Type::detail.font(),

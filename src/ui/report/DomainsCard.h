@@ -48,6 +48,11 @@ private:
     QList<Insights::DomainLine> shown() const;
     qreal idleBoxHeight(qreal width) const;
     qreal rowsTop() const;
+    // The legend for the scale the rows are drawn at; whether it goes below the title (the two
+    // do not fit on one line at the card's width) and the header's height then.
+    QString legendText() const;
+    bool legendBelow() const;
+    qreal headerHeight() const;
     void placeReplace();
 
     QStringList m_interests;

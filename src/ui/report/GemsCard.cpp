@@ -49,9 +49,29 @@ QString GemsCard::detailLine(const Topic &topic)
     return line;
 }
 
+bool GemsCard::countBelow(qreal width) const
+{
+    const Insights &in = insights();
+    const qreal room = width - 2 * padding - m_link->sizeHint().width() - 8;
+    return textWidth(tr("Tes pépites · %1").arg(in.label), Type::headingBold.font()) + 8 +
+        textWidth(tr("%1 sur la période").arg(in.gems.size()), Theme::captionFont()) >
+        room;
+}
+
+qreal GemsCard::headerHeight(qreal width) const
+{
+    const qreal link = m_link->sizeHint().height();
+    if (!countBelow(width))
+        return std::max(lineHeight(Type::headingBold.font()), link);
+    const qreal room = std::max<qreal>(width - 2 * padding - m_link->sizeHint().width() - 8, 40);
+    return std::max(wrappedHeight(tr("Tes pépites · %1").arg(insights().label), Type::headingBold.font(), room) + 2 +
+                        lineHeight(Theme::captionFont()),
+                    link);
+}
+
 qreal GemsCard::listTop() const
 {
-    qreal y = padding + std::max(lineHeight(Type::headingBold.font()), qreal(m_link->sizeHint().height()));
+    qreal y = padding + headerHeight(width());
     if (insights().gems.isEmpty())
         y += kSpacing + 6 + wrappedHeight(hint(), Type::detail.font(), width() - 2 * padding);
     return y + kSpacing + 4;
@@ -59,7 +79,7 @@ qreal GemsCard::listTop() const
 
 qreal GemsCard::naturalHeight(qreal width) const
 {
-    qreal h = padding + std::max(lineHeight(Type::headingBold.font()), qreal(m_link->sizeHint().height()));
+    qreal h = padding + headerHeight(width);
     if (insights().gems.isEmpty())
         h += kSpacing + 6 + wrappedHeight(hint(), Type::detail.font(), width - 2 * padding);
     return std::ceil(h + kSpacing + 4 + padding);
@@ -88,19 +108,25 @@ void GemsCard::insightsChanged()
 void GemsCard::paintContent(QPainter &painter, const QRectF &content)
 {
     const Insights &in = insights();
-    const qreal header = std::max(lineHeight(Type::headingBold.font()), qreal(m_link->sizeHint().height()));
-    const qreal titleY = content.top() + (header - lineHeight(Type::headingBold.font())) / 2;
-    const qreal room = content.width() - m_link->sizeHint().width() - 8;
+    const qreal header = headerHeight(width());
+    const qreal room = std::max<qreal>(content.width() - m_link->sizeHint().width() - 8, 40);
+    const QString title = tr("Tes pépites · %1").arg(in.label);
     const QString count = tr("%1 sur la période").arg(in.gems.size());
-    const qreal countW = textWidth(count, Theme::captionFont());
-    const qreal titleW =
-        drawLine(painter, {content.left(), titleY}, tr("Tes pépites · %1").arg(in.label), Type::headingBold.font(),
-                 color(Theme::ink()), std::max<qreal>(room - countW - 8, 40));
-    // The count sits on the title's baseline.
-    const qreal baseline = titleY + QFontMetricsF(Type::headingBold.font()).ascent();
-    painter.setFont(Theme::captionFont());
-    painter.setPen(color(Theme::inkTertiary()));
-    painter.drawText(QPointF(content.left() + titleW + 8, baseline), count);
+    if (countBelow(width())) {
+        // Narrow: the title wraps in the room beside the link, the count goes below it.
+        const qreal bottom = content.top() +
+            drawWrapped(painter, content.topLeft(), title, Type::headingBold.font(), color(Theme::ink()), room);
+        drawLine(painter, {content.left(), bottom + 2}, count, Theme::captionFont(), color(Theme::inkTertiary()), room);
+    } else {
+        const qreal titleY = content.top() + (header - lineHeight(Type::headingBold.font())) / 2;
+        const qreal titleW =
+            drawLine(painter, {content.left(), titleY}, title, Type::headingBold.font(), color(Theme::ink()), room);
+        // The count sits on the title's baseline.
+        const qreal baseline = titleY + QFontMetricsF(Type::headingBold.font()).ascent();
+        painter.setFont(Theme::captionFont());
+        painter.setPen(color(Theme::inkTertiary()));
+        painter.drawText(QPointF(content.left() + titleW + 8, baseline), count);
+    }
 
     qreal y = content.top() + header;
     if (in.gems.isEmpty()) {

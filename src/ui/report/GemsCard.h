@@ -34,6 +34,10 @@ protected:
 
 private:
     qreal listTop() const;
+    // The header at a card width: the title and the count on one line beside the link when they
+    // fit, else the title (wrapped) and the count below it; never cut.
+    bool countBelow(qreal width) const;
+    qreal headerHeight(qreal width) const;
 
     design::TextAction *m_link;
 };
