@@ -12,7 +12,6 @@ namespace pelko::design {
 
 namespace {
 
-constexpr qreal kArcDegrees = 100;
 constexpr qreal kTrackAlpha = 0.2;
 
 } // namespace
@@ -43,6 +42,11 @@ SpinnerStyle SpinnerStyle::fine()
             .clockwise = true,
             .degreesPerStep = 16,
             .stillWhenReduced = true};
+}
+
+SpinnerStyle SpinnerStyle::open()
+{
+    return {.side = 12, .stroke = 1.6, .inset = 0, .ring = false, .sweep = 270};
 }
 
 Spinner::Spinner(const DynamicColor &color, QWidget *parent) : Spinner(SpinnerStyle::line(), color, nullptr, parent) {}
@@ -87,20 +91,29 @@ void Spinner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = m_color.in(*this);
-    QColor track = colour;
+    QColor track = m_color.in(*this);
     if (m_style.track)
         track = m_style.track->in(*this);
     else
-        track.setAlphaF(colour.alphaF() * kTrackAlpha);
-    const qreal inset = m_style.inset;
-    const QRectF ring = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    painter.setPen(QPen(track, m_style.stroke));
-    painter.drawEllipse(ring);
-    painter.setPen(QPen(colour, m_style.stroke, Qt::SolidLine, Qt::RoundCap));
+        track.setAlphaF(track.alphaF() * kTrackAlpha);
+    if (m_style.ring) {
+        const qreal inset = m_style.inset;
+        painter.setPen(QPen(track, m_style.stroke));
+        painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    }
+    paint(painter, rect(), m_style, m_color.in(*this), m_angle);
+}
+
+void Spinner::paint(QPainter &painter, const QRectF &box, const SpinnerStyle &style, const QColor &colour, qreal angle)
+{
+    painter.save();
+    painter.setPen(QPen(colour, style.stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = style.inset;
     // The arc turns clockwise; it reaches from its start the way the style says.
-    const qreal span = m_style.clockwise ? -kArcDegrees : kArcDegrees;
-    painter.drawArc(ring, int((m_style.startDegrees - m_angle) * 16), int(span * 16));
+    const qreal span = style.clockwise ? -style.sweep : style.sweep;
+    painter.drawArc(box.adjusted(inset, inset, -inset, -inset), int((style.startDegrees - angle) * 16), int(span * 16));
+    painter.restore();
 }
 
 } // namespace pelko::design

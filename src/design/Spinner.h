@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QPainter;
 class QTimer;
 
 namespace pelko::platform {
@@ -14,13 +15,15 @@ class Motion;
 
 namespace pelko::design {
 
-// The look of a busy indicator: a ring and an open arc of 100 degrees turning on it.
+// The look of a busy indicator: an open arc turning, on a ring or alone.
 struct SpinnerStyle {
     int side = 16;
     qreal stroke = 2;
     qreal inset = 2; // from the edge to the middle of the stroke
     // The ring under the arc: a theme colour, or (none) the arc's colour at 20 %.
     std::optional<DynamicColor> track;
+    bool ring = true;  // whether the ring is drawn at all
+    qreal sweep = 100; // the arc's length in degrees
     // Where the arc starts at rest (degrees, counter-clockwise from three o'clock) and whether it
     // reaches clockwise from there; it always turns clockwise.
     qreal startDegrees = 0;
@@ -35,6 +38,8 @@ struct SpinnerStyle {
     static SpinnerStyle small();
     // Small and fine (a search under way in the menu-bar panel).
     static SpinnerStyle fine();
+    // Three quarters of a fine ring with no track, drawn into a tile (an agent being looked for).
+    static SpinnerStyle open();
 };
 
 // A small indeterminate busy indicator: an open arc that turns while the widget is visible. It
@@ -54,6 +59,10 @@ public:
     void setColor(const DynamicColor &color);
     bool isTurning() const;
     const SpinnerStyle &style() const { return m_style; }
+    // Draws `style` in `box` (its side square) turned by `angle` degrees: for a widget that
+    // paints a busy indicator among its own content and turns it with its own clock.
+    static void paint(QPainter &painter, const QRectF &box, const SpinnerStyle &style, const QColor &colour,
+                      qreal angle);
     QSize sizeHint() const override { return QSize(m_style.side, m_style.side); }
     QSize minimumSizeHint() const override { return sizeHint(); }
 

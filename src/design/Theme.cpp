@@ -4,6 +4,7 @@
 #include "design/Type.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -130,6 +131,11 @@ QFont Theme::displayFont(qreal pixels, QFont::Weight weight)
     QFont font(Fonts::displayFamily());
     font.setStyleStrategy(QFont::PreferAntialias);
     return sized(font, pixels, weight);
+}
+
+QFont Theme::monoFont(qreal pixels, QFont::Weight weight)
+{
+    return sized(QFontDatabase::systemFont(QFontDatabase::FixedFont), pixels, weight);
 }
 
 QColor Theme::windowColor(ColorScheme scheme)

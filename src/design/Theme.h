@@ -31,11 +31,15 @@ public:
     static const DynamicColor &ink();          // primary text, titles
     static const DynamicColor &inkSecondary(); // secondary text, quiet links, hints
     static const DynamicColor &inkTertiary();  // faint text and captions
-    static const DynamicColor &danger();       // error and urgent text
-    static const DynamicColor &dangerSoft();   // the tint behind an urgent tag
-    static const DynamicColor &rising();       // what goes up or works: a rule that raises, a feed read
-    static const DynamicColor &falling();      // what goes down: a rule that lowers topics
-    static const DynamicColor &caution();      // an entry that cannot be read as typed (amber text)
+    // The roles of the application palette that carry the secondary and the faint ink: a label
+    // given one as its foreground role follows the appearance by itself.
+    static constexpr QPalette::ColorRole secondaryRole = QPalette::Mid;
+    static constexpr QPalette::ColorRole faintRole = QPalette::PlaceholderText;
+    static const DynamicColor &danger();     // error and urgent text
+    static const DynamicColor &dangerSoft(); // the tint behind an urgent tag
+    static const DynamicColor &rising();     // what goes up or works: a rule that raises, a feed read
+    static const DynamicColor &falling();    // what goes down: a rule that lowers topics
+    static const DynamicColor &caution();    // an entry that cannot be read as typed (amber text)
     // Lines and fills.
     static const DynamicColor &line();       // one-point borders of cards, banners, fields
     static const DynamicColor &lineStrong(); // ring tracks, dashed outlines, progress tracks
@@ -69,6 +73,8 @@ public:
     static QFont systemFont(qreal pixels, QFont::Weight weight = QFont::Normal);
     // The display face "Bricolage Grotesque" (shipped with the application) at a size and weight.
     static QFont displayFont(qreal pixels, QFont::Weight weight = heavy);
+    // The desktop's fixed-width font at a size and weight.
+    static QFont monoFont(qreal pixels, QFont::Weight weight = QFont::Normal);
     static constexpr QFont::Weight heavy = QFont::ExtraBold;
 
     // The window background of each appearance, and a whole widget palette built from the theme,

@@ -6,7 +6,12 @@ namespace pelko::design {
 
 QFont TextStyle::font() const
 {
-    return face == Face::display ? Theme::displayFont(pixels, weight) : Theme::systemFont(pixels, weight);
+    switch (face) {
+    case Face::display: return Theme::displayFont(pixels, weight);
+    case Face::mono: return Theme::monoFont(pixels, weight);
+    case Face::system: break;
+    }
+    return Theme::systemFont(pixels, weight);
 }
 
 } // namespace pelko::design

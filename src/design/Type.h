@@ -4,9 +4,9 @@
 
 namespace pelko::design {
 
-// The two faces of the interface: the desktop's own font, and the display face "Bricolage
-// Grotesque" shipped with the application (titles and figures).
-enum class Face { system, display };
+// The faces of the interface: the desktop's own font, the display face "Bricolage Grotesque"
+// shipped with the application (titles and figures), and the desktop's fixed-width font (code).
+enum class Face { system, display, mono };
 
 // A text role: a size in logical pixels (fractional sizes kept), a weight and a face. Screens
 // pick a role from `Type` and never write a size of their own; the role's font is made where it
@@ -104,6 +104,9 @@ struct Type {
     static constexpr TextStyle iconFigure{64, QFont::ExtraBold,
                                           Face::display}; // the score drawn into a notification icon
 
+    // Fixed-width face.
+    static constexpr TextStyle code{12.5, QFont::Normal, Face::mono}; // a code sample in a brief
+
     // Every role by name, in the order above: the type specimen and its tests.
     struct NamedRole {
         const char *name;
@@ -176,6 +179,7 @@ struct Type {
         {"readingTitle", readingTitle},
         {"widgetFigure", widgetFigure},
         {"iconFigure", iconFigure},
+        {"code", code},
     };
 };
 

@@ -160,6 +160,45 @@ TEST(Spinner, StylesThatStandStillUnderReducedMotionDoSo)
     EXPECT_TRUE(line.isTurning()) << "the line style turns whatever the motion setting";
 }
 
+TEST(Spinner, TheOpenStyleDrawsThreeQuartersAndNoRing)
+{
+    // At rest the arc starts at three o'clock and reaches 270 degrees counter-clockwise: the top,
+    // the left and the bottom of the circle are inked, the quarter between six and three o'clock
+    // is left empty where a style with a ring shows its track there.
+    struct Case {
+        const char *name;
+        SpinnerStyle style;
+        bool quarterDrawn;
+    };
+    // The fine style given the same arc, to show its ring where the open style has none.
+    SpinnerStyle fineRing = SpinnerStyle::fine();
+    fineRing.startDegrees = 0;
+    fineRing.clockwise = false;
+    fineRing.sweep = 270;
+    const Case cases[] = {{"open", SpinnerStyle::open(), false}, {"fine", fineRing, true}};
+    for (const Case &one : cases) {
+        SCOPED_TRACE(one.name);
+        SpinnerStyle big = one.style;
+        big.side = 48;
+        big.stroke = 4;
+        big.inset = 2;
+        const test::DesignEnvironment still(true);
+        Spinner spinner(big, Theme::ink(), &still.motion);
+        const QImage image = spinner.grab().toImage();
+        ASSERT_EQ(image.size(), QSize(48, 48) * image.devicePixelRatio());
+        const QColor background = image.pixelColor(image.width() / 2, image.height() / 2);
+        const auto at = [&](qreal degrees) {
+            const qreal radians = degrees * M_PI / 180;
+            const qreal scale = image.devicePixelRatio();
+            return image.pixelColor(
+                QPoint(int((24 + 22 * std::cos(radians)) * scale), int((24 - 22 * std::sin(radians)) * scale)));
+        };
+        for (const qreal degrees : {90.0, 180.0, 250.0})
+            EXPECT_GT(distance(at(degrees), background), 200) << degrees;
+        EXPECT_EQ(distance(at(315), background) > 30, one.quarterDrawn);
+    }
+}
+
 TEST(DesignRender, ButtonFamily)
 {
     const test::DesignEnvironment env;
@@ -199,7 +238,8 @@ TEST(DesignRender, ButtonFamily)
              new RemoveButton(env, RemoveStyle::onPicture(), QStringLiteral("Retirer"), sheet),
              new Spinner(Theme::inkSecondary(), sheet),
              new Spinner(SpinnerStyle::small(), Theme::inkSecondary(), &env.motion, sheet),
-             new Spinner(SpinnerStyle::fine(), Theme::inkSecondary(), &env.motion, sheet)});
+             new Spinner(SpinnerStyle::fine(), Theme::inkSecondary(), &env.motion, sheet),
+             new Spinner(SpinnerStyle::open(), Theme::inkSecondary(), &env.motion, sheet)});
         return sheet;
     });
     ASSERT_EQ(saved.size(), 2);

@@ -6,6 +6,7 @@
 #include "design/Type.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QScreen>
@@ -22,22 +23,20 @@ namespace {
 
 QString describe(const TextStyle &style)
 {
-    return QStringLiteral("%1 %2 %3")
-        .arg(style.pixels)
-        .arg(int(style.weight))
-        .arg(style.face == Face::display ? QStringLiteral("display") : QStringLiteral("system"));
+    return QStringLiteral("%1 %2 %3").arg(style.pixels).arg(int(style.weight)).arg(int(style.face));
 }
 
 TEST(Type, EachRoleMakesTheFontItNames)
 {
     ASSERT_TRUE(Fonts::ensureLoaded());
-    const QString systemFamily = QFontInfo(QApplication::font()).family();
+    const QString families[] = {QFontInfo(QApplication::font()).family(), Fonts::displayFamily(),
+                                QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family()};
     for (const Type::NamedRole &role : Type::all) {
         SCOPED_TRACE(role.name);
         const QFont font = role.style.font();
         EXPECT_EQ(font.weight(), role.style.weight);
         const QFontInfo shown(font);
-        EXPECT_EQ(shown.family(), role.style.face == Face::display ? Fonts::displayFamily() : systemFamily);
+        EXPECT_EQ(shown.family(), families[int(role.style.face)]);
         if (std::abs(role.style.pixels - std::round(role.style.pixels)) < 0.01) {
             EXPECT_EQ(font.pixelSize(), int(role.style.pixels));
         } else {
@@ -52,14 +51,14 @@ TEST(Type, EveryStyleHasOneNameAndTheScaleRisesWithinEachFace)
 {
     QSet<QString> seen;
     QSet<QString> names;
-    qreal previous[2] = {0, 0};
+    qreal previous[3] = {0, 0, 0};
     for (const Type::NamedRole &role : Type::all) {
         SCOPED_TRACE(role.name);
         EXPECT_FALSE(seen.contains(describe(role.style))) << "two roles for one style";
         EXPECT_FALSE(names.contains(QLatin1String(role.name)));
         seen.insert(describe(role.style));
         names.insert(QLatin1String(role.name));
-        qreal &last = previous[role.style.face == Face::display ? 1 : 0];
+        qreal &last = previous[int(role.style.face)];
         EXPECT_GE(role.style.pixels, last) << "roles are listed from the smallest up";
         last = role.style.pixels;
     }

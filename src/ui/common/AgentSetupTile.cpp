@@ -7,6 +7,7 @@
 #include "design/Icons.h"
 #include "design/Metrics.h"
 #include "design/Shapes.h"
+#include "design/Spinner.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -250,15 +251,12 @@ void AgentSetupTile::mouseReleaseEvent(QMouseEvent *event)
 
 namespace {
 
+// The busy indicator of a line, centred on `centre`, turned by the tile's own clock.
 void paintSpinner(QPainter &p, const QPointF &centre, qreal angle, const QColor &colour)
 {
-    p.save();
-    QPen pen(colour, 1.6, Qt::SolidLine, Qt::RoundCap);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    const QRectF ring(centre.x() - 6, centre.y() - 6, 12, 12);
-    p.drawArc(ring, int(-angle * 16), 270 * 16);
-    p.restore();
+    const design::SpinnerStyle style = design::SpinnerStyle::open();
+    const QSizeF side(style.side, style.side);
+    design::Spinner::paint(p, QRectF(centre - QPointF(side.width(), side.height()) / 2, side), style, colour, angle);
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "model/DurationText.h"
 #include "ui/common/BriefParts.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -165,9 +164,7 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
                 m_hasCode = true;
                 auto *codeBox = new FilledBox(env, tone(Theme::fill()), 10, block);
                 auto *codeColumn = column(codeBox, 0, QMargins(12, 10, 12, 10));
-                QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-                mono.setPixelSize(13); // 12.5 rounded: pixel sizes are whole
-                auto *code = new PlainText(*brief.code, mono, tone(Theme::ink()), codeBox);
+                auto *code = new PlainText(*brief.code, design::Type::code.font(), tone(Theme::ink()), codeBox);
                 code->setObjectName(QStringLiteral("briefCode"));
                 codeColumn->addWidget(code);
                 details->addWidget(codeBox);
