@@ -41,15 +41,15 @@ CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWid
     auto *controlRow = new QHBoxLayout(control);
     controlRow->setContentsMargins(0, 0, 0, 0);
     controlRow->setSpacing(design::Space::item);
-    m_reset = new design::TextAction(context.design, tr("Rétablir"), Type::label.font(),
-                                     design::AccentPalette::of(context.design.accent.value()).deep, control);
+    m_reset =
+        new design::TextAction(context.design, tr("Rétablir"), Type::label.font(), Theme::inkSecondary(), control);
     m_reset->setObjectName(QStringLiteral("resetShortcut"));
-    connect(&context.design.accent, &AccentState::valueChanged, m_reset,
-            [this](AccentTheme theme) { m_reset->setColor(design::AccentPalette::of(theme).deep); });
     controlRow->addWidget(m_reset);
     m_recorder = new ShortcutRecorder(context.design, prefs, control);
-    connect(m_recorder, &ShortcutRecorder::recordingChanged, this,
-            [ui = &context.ui](bool recording) { ui->setRecordingShortcut(recording); });
+    connect(m_recorder, &ShortcutRecorder::recordingChanged, this, [this](bool recording) {
+        m_context.ui.setRecordingShortcut(recording);
+        showReset();
+    });
     m_recorder->setEnabled(grabsAllowed);
     controlRow->addWidget(m_recorder);
     connect(m_reset, &QAbstractButton::clicked, this, [this] {
@@ -97,7 +97,8 @@ QString CapturePane::refusal() const
 
 void CapturePane::showReset()
 {
-    m_reset->setVisible(m_recorder->isEnabled() &&
+    // Offered when the shortcut is not the default one, and not while a new one is being typed.
+    m_reset->setVisible(m_recorder->isEnabled() && !m_recorder->isRecording() &&
                         !(m_context.preferences.captureShortcut() == Shortcut::defaultShortcut()));
 }
 

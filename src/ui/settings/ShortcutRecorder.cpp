@@ -172,10 +172,28 @@ void ShortcutRecorder::refreshText()
     setAccessibleName(name);
 }
 
+namespace {
+
+constexpr int kPadding = 12;
+constexpr int kMinimumWidth = 120;
+constexpr qreal kRecordingBorder = 1.5;
+
+} // namespace
+
 QSize ShortcutRecorder::sizeHint() const
 {
-    const int width = QFontMetrics(Type::detailMedium.font()).horizontalAdvance(shownText()) + 24;
-    return {std::max(width, 110), 26};
+    const int width = QFontMetrics(Type::bodyStrong.font()).horizontalAdvance(shownText()) + 2 * kPadding;
+    return {std::max(width, kMinimumWidth), design::ControlHeight::regular};
+}
+
+QColor ShortcutRecorder::labelColor() const
+{
+    return m_recording ? design::AccentPalette::of(m_env.accent.value()).deep.in(*this) : Theme::ink().in(*this);
+}
+
+QColor ShortcutRecorder::borderColor() const
+{
+    return m_recording ? design::AccentPalette::of(m_env.accent.value()).accent.in(*this) : QColor(Qt::transparent);
 }
 
 void ShortcutRecorder::paintEvent(QPaintEvent *)
@@ -184,15 +202,16 @@ void ShortcutRecorder::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled())
         painter.setOpacity(0.45);
-    const QRectF box = design::insetForStroke(QRectF(rect()), m_recording ? 1.5 : 1);
-    const QPainterPath shape = design::continuousRoundedRect(box, design::Radius::small);
-    painter.fillPath(shape, Theme::fill().in(*this));
-    const QColor accent = design::AccentPalette::of(m_env.accent.value()).accent.in(*this);
-    painter.setPen(QPen(m_recording ? accent : Theme::line().in(*this), m_recording ? 1.5 : 1));
-    painter.drawPath(shape);
-    painter.setFont(Type::detailMedium.font());
-    painter.setPen(m_recording ? Theme::inkSecondary().in(*this) : Theme::ink().in(*this));
-    painter.drawText(box, Qt::AlignCenter, shownText());
+    const QRectF box = rect();
+    painter.fillPath(design::continuousRoundedRect(box, design::Radius::small), Theme::fill().in(*this));
+    if (m_recording) {
+        const QRectF edge = design::insetForStroke(box, kRecordingBorder);
+        painter.setPen(QPen(borderColor(), kRecordingBorder));
+        painter.drawPath(design::continuousRoundedRect(edge, design::Radius::small - kRecordingBorder / 2));
+    }
+    painter.setFont(Type::bodyStrong.font());
+    painter.setPen(labelColor());
+    painter.drawText(box.adjusted(kPadding, 0, -kPadding, 0), Qt::AlignCenter, shownText());
 }
 
 } // namespace pelko::ui::settings

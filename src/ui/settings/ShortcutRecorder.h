@@ -42,6 +42,10 @@ public:
     static std::optional<Shortcut> shortcutFor(int key, Qt::KeyboardModifiers modifiers, quint32 nativeKeysym);
 
     QSize sizeHint() const override;
+    // The look now: the label's colour (the deep accent while recording, the ink at rest) and
+    // the border's (the accent while recording, none at rest).
+    QColor labelColor() const;
+    QColor borderColor() const;
 
 signals:
     // Recording started or stopped (the global capture key stands aside meanwhile).

@@ -1,8 +1,10 @@
 #include "ui/settings/SettingsPanel.h"
 #include "app/Notifier.h"
 #include "app/ReminderArming.h"
+#include "design/AccentPalette.h"
 #include "design/SegmentedControl.h"
 #include "design/Switch.h"
+#include "design/Theme.h"
 #include "model/Preferences.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/core/AppGroup.h"
@@ -383,6 +385,35 @@ TEST(CapturePane, ARefusedShortcutIsShownAndThePreviousOneStays)
     QTest::mouseClick(reset, Qt::LeftButton);
     EXPECT_EQ(ctx.preferences.captureShortcut(), Shortcut::defaultShortcut());
     EXPECT_FALSE(reset->isVisible());
+}
+
+TEST(CapturePane, TheRecorderShowsWhenItListensAndHidesRestoreMeanwhile)
+{
+    test::TestContext ctx;
+    ctx.preferences.setCaptureShortcut(Shortcut{'j', Shortcut::Super, QStringLiteral("J")});
+    test::saveScreens(ctx, QStringLiteral("settings"), QStringLiteral("capture-recorder"), QSize(600, 200),
+                      [&ctx](QWidget *stage) { return new CapturePane(ctx, true, stage); });
+    CapturePane pane(ctx, true);
+    pane.show();
+    ShortcutRecorder *recorder = pane.recorder();
+    QAbstractButton *reset = named(pane, "resetShortcut");
+    const auto palette = design::AccentPalette::of(ctx.accent.value());
+
+    EXPECT_GE(recorder->sizeHint().width(), 120);
+    EXPECT_GE(recorder->sizeHint().height(), 28);
+    EXPECT_EQ(recorder->labelColor(), design::Theme::ink().in(*recorder));
+    EXPECT_EQ(recorder->borderColor().alpha(), 0) << "no border at rest";
+    EXPECT_TRUE(reset->isVisible());
+
+    QTest::mouseClick(recorder, Qt::LeftButton);
+    ASSERT_TRUE(recorder->isRecording());
+    EXPECT_EQ(recorder->labelColor(), palette.deep.in(*recorder));
+    EXPECT_EQ(recorder->borderColor(), palette.accent.in(*recorder));
+    EXPECT_FALSE(reset->isVisible()) << "nothing to restore while a new combination is typed";
+
+    QTest::keyClick(recorder, Qt::Key_Escape);
+    EXPECT_FALSE(recorder->isRecording());
+    EXPECT_TRUE(reset->isVisible());
 }
 
 TEST(CapturePane, UnderWaylandTheShortcutIsSaidUnavailable)
