@@ -14,12 +14,6 @@
 
 namespace pelko::design {
 
-namespace {
-
-constexpr qreal kTintAlpha = 0.14;
-
-} // namespace
-
 // The house styles, as data: each one only names what differs from the defaults of ButtonStyle.
 using Plate = ButtonStyle::Plate;
 using Ink = ButtonStyle::Ink;
@@ -89,6 +83,19 @@ ButtonStyle ButtonStyle::tintedCapsule()
             .padding = 10,
             .disabledOpacity = 0.5,
             .focus = Qt::TabFocus};
+}
+
+ButtonStyle ButtonStyle::tintedAction(const QString &symbol)
+{
+    return {.plate = Plate::accentTint,
+            .tint = 0.16,
+            .ink = Ink::accentDeep,
+            .shape = Shape::capsule(),
+            .height = ControlHeight::large,
+            .padding = 12,
+            .disabledOpacity = 0.5,
+            .symbol = symbol,
+            .symbolSide = 11};
 }
 
 ButtonStyle ButtonStyle::editorCancel()
@@ -169,7 +176,7 @@ QColor Button::plateColor() const
     case ButtonStyle::Plate::accent: return AccentPalette::fixedColor(accent);
     case ButtonStyle::Plate::accentTint: {
         QColor tint = AccentPalette::of(accent).accent.in(*this);
-        tint.setAlphaF(tint.alphaF() * kTintAlpha);
+        tint.setAlphaF(tint.alphaF() * m_style.tint);
         return tint;
     }
     case ButtonStyle::Plate::quiet: return Theme::fill().in(*this);

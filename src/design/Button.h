@@ -23,6 +23,7 @@ struct ButtonStyle {
 
     TextStyle text = Type::detailStrong;
     Plate plate = Plate::quiet;
+    qreal tint = 0.14; // the accent's share of an accentTint plate
     Ink ink = Ink::ink;
     bool hairline = false; // a one-pixel Theme::line border inside the plate
     ActionButton::Shape shape = ActionButton::Shape::rounded(Radius::control);
@@ -55,6 +56,9 @@ struct ButtonStyle {
     static ButtonStyle capsule();
     // A small capsule tinted with the accent, its label in the deep accent (a toggle in a line).
     static ButtonStyle tintedCapsule();
+    // A capsule tinted with the accent at 16 %, its symbol and semibold label in the deep accent,
+    // at the height of a sheet's buttons (start a search now).
+    static ButtonStyle tintedAction(const QString &symbol);
     // The two buttons closing an editor: cancel on the quiet fill, confirm on the accent.
     static ButtonStyle editorCancel();
     static ButtonStyle editorConfirm();

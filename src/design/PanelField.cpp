@@ -1,6 +1,7 @@
 #include "design/PanelField.h"
 
 #include "design/AccentPalette.h"
+#include "design/Icons.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -29,6 +30,14 @@ void PanelField::setFocusedLook(std::optional<bool> focused)
 {
     m_focusedLook = focused;
     focusLookChanged();
+}
+
+void PanelField::setLeadingSymbol(const QString &symbol)
+{
+    m_symbol = symbol;
+    const int leading = horizontalPadding + (symbol.isEmpty() ? 0 : int(symbolSide) + symbolGap);
+    setTextMargins(leading, verticalPadding, horizontalPadding, verticalPadding);
+    update();
 }
 
 bool PanelField::showsFocused() const
@@ -65,6 +74,11 @@ void PanelField::paintEvent(QPaintEvent *event)
     {
         QPainter painter(this);
         paintFrame(painter, rect(), m_focus->real(), m_env.accent.value(), *this);
+        if (!m_symbol.isEmpty()) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF box(horizontalPadding, (height() - symbolSide) / 2, symbolSide, symbolSide);
+            Icons::paint(painter, box, m_symbol, Theme::inkTertiary().in(*this));
+        }
     }
     QLineEdit::paintEvent(event);
 }

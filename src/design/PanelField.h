@@ -21,6 +21,8 @@ public:
     static constexpr int verticalPadding = 7;
     static constexpr qreal restBorderWidth = 1;
     static constexpr qreal focusedBorderWidth = 1.5;
+    static constexpr qreal symbolSide = 11;
+    static constexpr int symbolGap = 8;
 
     explicit PanelField(const Environment &env, QWidget *parent = nullptr);
 
@@ -28,6 +30,10 @@ public:
     // focus itself); unset, the field's own focus decides.
     void setFocusedLook(std::optional<bool> focused);
     bool showsFocused() const;
+    // A symbol from the icon set drawn in faint ink before the text (the "plus" of an add
+    // field); "" for none.
+    void setLeadingSymbol(const QString &symbol);
+    QString leadingSymbol() const { return m_symbol; }
     // The border colour drawn now (the accent while focused, the hairline otherwise).
     QColor borderColor() const;
 
@@ -47,6 +53,7 @@ private:
 
     Environment m_env;
     std::optional<bool> m_focusedLook;
+    QString m_symbol;
     Tween *m_focus; // 0 = rest, 1 = focused
 };
 

@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
+#include "design/Button.h"
 #include "design/FlowLayout.h"
 #include "design/GalleryColors.h"
 #include "design/KeyText.h"
@@ -56,6 +57,30 @@ using design::Theme;
 using design::Type;
 
 namespace {
+
+constexpr int kMascotSide = 72;
+constexpr int kMascotSlotHeight = 56;
+
+// Keeps a widget centred on a slot of a layout, whatever its own size.
+class SlotFollower final : public QObject {
+public:
+    SlotFollower(QWidget *slot, QWidget *follower) : QObject(slot), m_follower(follower) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            const QRect slot = static_cast<QWidget *>(watched)->geometry();
+            m_follower->move(slot.x() + (slot.width() - m_follower->width()) / 2,
+                             slot.y() + (slot.height() - m_follower->height()) / 2);
+            m_follower->raise();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_follower;
+};
 
 QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
 {
@@ -155,8 +180,14 @@ QWidget *NextSearchPanel::makeHeader()
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(18, 22, 22, 18);
     row->setSpacing(design::Space::card);
-    m_mascot = new design::Mascot(m_context.design, design::Mascot::Mood::Repos, 56, header);
-    row->addWidget(m_mascot);
+    // The mascot is drawn at 72 in a slot 56 high: it stands out of the slot above and below,
+    // into the header's padding, so the header keeps the height of its texts.
+    auto *mascotSlot = new QWidget(header);
+    mascotSlot->setFixedSize(kMascotSide, kMascotSlotHeight);
+    row->addWidget(mascotSlot);
+    m_mascot = new design::Mascot(m_context.design, design::Mascot::Mood::Repos, kMascotSide, header);
+    m_mascot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mascotSlot->installEventFilter(new SlotFollower(mascotSlot, m_mascot));
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(design::Space::tight);
@@ -170,14 +201,14 @@ QWidget *NextSearchPanel::makeHeader()
     connect(m_date, &QAbstractButton::clicked, this, &NextSearchPanel::toggleScheduleEditor);
     m_subtitle = plainLabel(QString(), Type::detail.font(), header);
     m_subtitle->setWordWrap(true);
+    m_subtitle->setForegroundRole(design::Theme::secondaryRole);
     texts->addWidget(m_title);
     texts->addWidget(m_date, 0, Qt::AlignLeft);
     texts->addWidget(m_subtitle);
     row->addLayout(texts, 1);
 
-    const auto accent = design::AccentPalette::of(m_context.design.accent.value());
-    m_run = new design::TextAction(m_context.design, QString(), Type::detailStrong.font(), accent.deep, header);
-    m_run->setPlate(design::TextAction::Plate{accent.soft, accent.soft, 12, 30});
+    m_run = new design::Button(m_context.design, design::ButtonStyle::tintedAction(QStringLiteral("magnifyingglass")),
+                               QString(), header);
     connect(m_run, &QAbstractButton::clicked, this, [this] { m_context.commands.searchNow(); });
     row->addWidget(m_run, 0, Qt::AlignVCenter);
     return header;
@@ -239,6 +270,7 @@ QWidget *NextSearchPanel::makePendingCard()
     m_addField = new design::PanelField(m_context.design, card);
     m_addField->setPlaceholderText(tr("Colle un lien ou tape une idée…"));
     m_addField->setFixedHeight(36);
+    m_addField->setLeadingSymbol(QStringLiteral("plus"));
     m_add = new design::TextAction(m_context.design, tr("Ajouter"), Type::detailStrong.font(), Theme::ink(), card);
     m_add->setPlate(design::TextAction::Plate{Theme::fill(), Theme::fill(), 16, 36});
     m_add->setEnabled(false);
@@ -269,6 +301,7 @@ QWidget *NextSearchPanel::makePendingCard()
     m_emptyText->setTextFormat(Qt::RichText);
     m_emptyText->setWordWrap(true);
     m_emptyText->setFont(Type::detail.font());
+    m_emptyText->setForegroundRole(design::Theme::secondaryRole);
     emptyColumn->addWidget(m_emptyText);
     emptyColumn->addStretch(1);
     column->addWidget(m_empty, 1);
@@ -281,6 +314,7 @@ QWidget *NextSearchPanel::makeFooter()
     auto *row = new QHBoxLayout(footer);
     row->setContentsMargins(22, 12, 22, 14);
     m_footer = plainLabel(QString(), Type::note.font(), footer);
+    m_footer->setForegroundRole(design::Theme::faintRole);
     row->addWidget(m_footer, 1);
     auto *done = new design::TextAction(m_context.design, tr("Terminé"), Type::bodyStrong.font(),
                                         design::DynamicColor::of(u"#FFFFFF", u"#FFFFFF"), footer);
@@ -307,7 +341,7 @@ void NextSearchPanel::refreshHeader()
     const QDateTime next = nextSearch(schedule, m_context.engine.lastSearch(), now).shown;
     m_date->setText(NextSearchState::dateLabel(next, schedule));
     m_subtitle->setText(NextSearchState::relativeLine(next, now));
-    m_run->setText(running ? tr("En cours…") : tr("Fouiller maintenant"));
+    m_run->setLabel(running ? tr("En cours…") : tr("Fouiller maintenant"));
     m_run->setEnabled(!running && !m_context.engine.isBusy());
     const bool busy = running || m_context.engine.isBusy();
     m_studyAll->setEnabled(!busy);

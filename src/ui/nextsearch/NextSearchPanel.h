@@ -16,6 +16,7 @@ namespace pelko::design {
 class FlowLayout;
 class Mascot;
 class PanelField;
+class Button;
 class TextAction;
 } // namespace pelko::design
 
@@ -56,7 +57,7 @@ public:
     NextSearchPanel(const app::AppContext &context, AppSource installedApps, QWidget *parent = nullptr);
 
     // Pieces for tests.
-    design::TextAction *runButton() const { return m_run; }
+    design::Button *runButton() const { return m_run; }
     design::TextAction *studyAllButton() const { return m_studyAll; }
     design::PanelField *addField() const { return m_addField; }
     design::TextAction *addButton() const { return m_add; }
@@ -115,7 +116,7 @@ private:
     QLabel *m_title = nullptr;
     design::TextAction *m_date = nullptr;
     QLabel *m_subtitle = nullptr;
-    design::TextAction *m_run = nullptr;
+    design::Button *m_run = nullptr;
     design::FlowLayout *m_scope = nullptr;
     QLabel *m_pendingHead = nullptr;
     design::TextAction *m_studyAll = nullptr;

@@ -1,8 +1,13 @@
 #include "ui/nextsearch/NextSearchPanel.h"
 #include "app/Commands.h"
+#include "design/AccentPalette.h"
+#include "design/Button.h"
+#include "design/Mascot.h"
 #include "design/PanelField.h"
 #include "design/TextAction.h"
+#include "design/Theme.h"
 #include "model/Preferences.h"
+#include "platform/ColorScheme.h"
 #include "search/SearchEngine.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
@@ -11,6 +16,7 @@
 #include "ui/nextsearch/PendingRow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -144,6 +150,52 @@ TEST(NextSearchPanel, RunButtonFollowsTheEngineAndKeysClose)
     QTest::keyClick(&panel, Qt::Key_Escape);
     QTest::keyClick(&panel, Qt::Key_Return);
     EXPECT_EQ(closed.count(), 2);
+}
+
+TEST(NextSearchPanel, TheHeaderAndHintsWearTheirSymbolsAndInks)
+{
+    test::TestContext ctx;
+    NextSearchPanel panel(ctx);
+    // The application's palette in the dark appearance, as the application installs it.
+    panel.setPalette(design::Theme::palette(platform::ColorScheme::Dark));
+    panel.show();
+
+    // The run button: the magnifying glass before its label, on the accent at 16 %.
+    design::Button *run = panel.runButton();
+    EXPECT_EQ(run->style().symbol, QStringLiteral("magnifyingglass"));
+    QColor tint = design::AccentPalette::of(ctx.accent.value()).accent.in(*run);
+    tint.setAlphaF(0.16);
+    EXPECT_EQ(run->plateColor(), tint);
+
+    const auto mascots = panel.findChildren<design::Mascot *>();
+    ASSERT_EQ(mascots.size(), 1);
+    EXPECT_EQ(mascots.front()->size(), QSize(72, 72));
+
+    // Subtitle and empty sentence in secondary ink, the footer's hint in faint ink.
+    const auto inkOf = [&](const QString &start) {
+        for (QLabel *label : panel.findChildren<QLabel *>())
+            if (label->text().startsWith(start))
+                return label->palette().color(label->foregroundRole());
+        ADD_FAILURE() << start.toStdString();
+        return QColor();
+    };
+    EXPECT_EQ(inkOf(panel.subtitle().left(8)), design::Theme::inkSecondary().in(panel));
+    EXPECT_EQ(inkOf(QStringLiteral("Un lien, un fichier")), design::Theme::inkSecondary().in(panel));
+    EXPECT_EQ(inkOf(panel.footerText()), design::Theme::inkTertiary().in(panel));
+
+    // The add field's "plus", in faint ink before the text.
+    design::PanelField *field = panel.addField();
+    EXPECT_EQ(field->leadingSymbol(), QStringLiteral("plus"));
+    EXPECT_GE(field->textMargins().left(), design::PanelField::horizontalPadding + 11);
+    const QImage picture = field->grab().toImage();
+    const qreal scale = picture.devicePixelRatio();
+    const QColor fill = picture.pixelColor(int(3 * scale), picture.height() / 2);
+    int inked = 0;
+    for (int x = design::PanelField::horizontalPadding; x < design::PanelField::horizontalPadding + 11; ++x) {
+        const QColor c = picture.pixelColor(int(x * scale), picture.height() / 2);
+        inked += std::abs(c.lightness() - fill.lightness()) > 40 ? 1 : 0;
+    }
+    EXPECT_GT(inked, 4) << "the plus's bar crosses the middle of the field";
 }
 
 TEST(NextSearchPanel, AddingAndEditingAPendingItem)
