@@ -3837,14 +3837,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>%1 exceptions</source>
         <translation>%1 Ausnahmen</translation>
     </message>
-    <message>
-        <source>Choisir un dossier à fermer</source>
-        <translation>Einen Ordner zum Sperren wählen</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Schließen</translation>
-    </message>
 </context>
 <context>
     <name>pelko::ui::territory::DomainEditor</name>

@@ -3837,14 +3837,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>%1 exceptions</source>
         <translation>%1 exceptions</translation>
     </message>
-    <message>
-        <source>Choisir un dossier à fermer</source>
-        <translation>Choose a folder to close</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
 </context>
 <context>
     <name>pelko::ui::territory::DomainEditor</name>

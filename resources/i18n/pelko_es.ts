@@ -3837,14 +3837,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>%1 exceptions</source>
         <translation>%1 excepciones</translation>
     </message>
-    <message>
-        <source>Choisir un dossier à fermer</source>
-        <translation>Elegir una carpeta para cerrar</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Cerrar</translation>
-    </message>
 </context>
 <context>
     <name>pelko::ui::territory::DomainEditor</name>

@@ -3837,14 +3837,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>%1 exceptions</source>
         <translation>%1 eccezioni</translation>
     </message>
-    <message>
-        <source>Choisir un dossier à fermer</source>
-        <translation>Scegli una cartella da chiudere</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Chiudi</translation>
-    </message>
 </context>
 <context>
     <name>pelko::ui::territory::DomainEditor</name>

@@ -3825,14 +3825,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>%1 exceptions</source>
         <translation>例外 %1 件</translation>
     </message>
-    <message>
-        <source>Choisir un dossier à fermer</source>
-        <translation>閉じるフォルダーを選ぶ</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>閉じる</translation>
-    </message>
 </context>
 <context>
     <name>pelko::ui::territory::DomainEditor</name>

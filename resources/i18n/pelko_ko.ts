@@ -3825,14 +3825,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>%1 exceptions</source>
         <translation>예외 %1개</translation>
     </message>
-    <message>
-        <source>Choisir un dossier à fermer</source>
-        <translation>닫을 폴더 선택</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>닫기</translation>
-    </message>
 </context>
 <context>
     <name>pelko::ui::territory::DomainEditor</name>

@@ -3837,14 +3837,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>%1 exceptions</source>
         <translation>%1 uitzonderingen</translation>
     </message>
-    <message>
-        <source>Choisir un dossier à fermer</source>
-        <translation>Een map kiezen om af te sluiten</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Sluiten</translation>
-    </message>
 </context>
 <context>
     <name>pelko::ui::territory::DomainEditor</name>

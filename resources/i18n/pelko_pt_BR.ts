@@ -3837,14 +3837,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <source>%1 exceptions</source>
         <translation>%1 exceções</translation>
     </message>
-    <message>
-        <source>Choisir un dossier à fermer</source>
-        <translation>Escolher uma pasta para fechar</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Fechar</translation>
-    </message>
 </context>
 <context>
     <name>pelko::ui::territory::DomainEditor</name>

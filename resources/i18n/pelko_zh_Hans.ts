@@ -3825,14 +3825,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>%1 exceptions</source>
         <translation>%1 个例外</translation>
     </message>
-    <message>
-        <source>Choisir un dossier à fermer</source>
-        <translation>选择要关闭的文件夹</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>关闭</translation>
-    </message>
 </context>
 <context>
     <name>pelko::ui::territory::DomainEditor</name>

@@ -10,22 +10,29 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelko::design {
 
-namespace {
-
-QFont labelFont(bool chosen)
+SegmentStyle SegmentStyle::equal()
 {
-    return Theme::systemFont(12.5, chosen ? QFont::DemiBold : QFont::Medium);
+    return {};
 }
 
-} // namespace
+SegmentStyle SegmentStyle::fitted()
+{
+    return {.text = Type::label, .chosenText = Type::label, .fitToLabels = true, .padding = 10, .spacing = 2};
+}
 
 SegmentedControl::SegmentedControl(const Environment &env, const QStringList &labels, QWidget *parent)
-    : QWidget(parent), m_env(env), m_labels(labels), m_position(new Tween(
-                                                         0.0, [this] { update(); }, this))
+    : SegmentedControl(env, SegmentStyle::equal(), labels, parent)
+{}
+
+SegmentedControl::SegmentedControl(const Environment &env, const SegmentStyle &style, const QStringList &labels,
+                                   QWidget *parent)
+    : QWidget(parent), m_env(env), m_style(style), m_labels(labels), m_position(new Tween(
+                                                                         0.0, [this] { update(); }, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(height);
@@ -45,24 +52,47 @@ void SegmentedControl::setCurrent(int index)
 
 void SegmentedControl::choose(int index)
 {
-    if (index < 0 || index >= m_labels.size() || index == m_current)
+    if (index < 0 || index >= m_labels.size())
+        return;
+    emit activated(index);
+    if (index == m_current)
         return;
     setCurrent(index);
     emit chosen(index);
 }
 
+qreal SegmentedControl::segmentWidth(int index) const
+{
+    const QFontMetricsF chosen(m_style.chosenText.font());
+    if (m_style.fitToLabels)
+        return std::ceil(chosen.horizontalAdvance(m_labels.at(index))) + 2 * m_style.padding;
+    qreal widest = 0;
+    for (const QString &label : m_labels)
+        widest = std::max(widest, chosen.horizontalAdvance(label));
+    return widest + 2 * m_style.padding;
+}
+
 QRectF SegmentedControl::segmentRect(int index) const
 {
+    if (m_style.fitToLabels) {
+        qreal left = inset;
+        for (int i = 0; i < index; ++i)
+            left += segmentWidth(i) + m_style.spacing;
+        return {left, qreal(inset), segmentWidth(index), qreal(height - 2 * inset)};
+    }
     const qreal width = (this->width() - 2.0 * inset) / std::max<qsizetype>(m_labels.size(), 1);
     return {inset + index * width, qreal(inset), width, qreal(height - 2 * inset)};
 }
 
 QSize SegmentedControl::sizeHint() const
 {
-    qreal widest = 0;
-    for (const QString &label : m_labels)
-        widest = std::max(widest, QFontMetricsF(labelFont(true)).horizontalAdvance(label));
-    return {int(std::ceil((widest + 24) * m_labels.size())) + 2 * inset, height};
+    if (m_labels.isEmpty())
+        return {2 * inset, height};
+    if (m_style.fitToLabels) {
+        const QRectF last = segmentRect(int(m_labels.size()) - 1);
+        return {int(std::ceil(last.right())) + inset, height};
+    }
+    return {int(std::ceil(segmentWidth(0) * m_labels.size())) + 2 * inset, height};
 }
 
 void SegmentedControl::paintEvent(QPaintEvent *)
@@ -70,14 +100,23 @@ void SegmentedControl::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(capsule(rect()), Theme::fill().in(*this));
-    const QRectF first = segmentRect(0);
-    const QRectF chosen = first.translated(first.width() * m_position->real(), 0);
+    if (m_labels.isEmpty())
+        return;
+    // The raised capsule slides between the segments it lies between, taking their widths.
+    const qreal position = std::clamp(m_position->real(), 0.0, qreal(std::max<qsizetype>(m_labels.size() - 1, 0)));
+    const int from = int(std::floor(position));
+    const int to = std::min(from + 1, int(m_labels.size()) - 1);
+    const qreal share = position - from;
+    const QRectF a = segmentRect(from);
+    const QRectF b = segmentRect(std::max(to, 0));
+    const QRectF chosen(a.left() + (b.left() - a.left()) * share, a.top(), a.width() + (b.width() - a.width()) * share,
+                        a.height());
     p.fillPath(capsule(chosen), Theme::surfaceRaised().in(*this));
     p.setPen(QPen(Theme::line().in(*this), 1));
     p.drawPath(capsule(chosen.adjusted(0.5, 0.5, -0.5, -0.5)));
     for (int i = 0; i < m_labels.size(); ++i) {
         const bool isChosen = i == m_current;
-        p.setFont(labelFont(isChosen));
+        p.setFont((isChosen ? m_style.chosenText : m_style.text).font());
         p.setPen((isChosen ? Theme::ink() : Theme::inkSecondary()).in(*this));
         p.drawText(segmentRect(i), Qt::AlignCenter, m_labels.at(i));
     }

@@ -58,10 +58,12 @@ AccessCard::AccessCard(const app::AppContext &context, int visible, QWidget *par
         new design::ElidedLabel(tr("Ce qu’il a le droit de lire"), Type::headingBold.font(), Theme::ink(), 0, this);
     title->setMinimumWidth(QFontMetrics(Type::headingBold.font()).horizontalAdvance(title->text()) + 2);
     m_title = title;
-    m_switch = new design::SegmentedControl(context.design, {tr("Tout, sauf…"), tr("Seulement…")}, this);
+    m_switch = new design::SegmentedControl(context.design, design::SegmentStyle::fitted(),
+                                            {tr("Tout, sauf…"), tr("Seulement…")}, this);
     m_switch->setAccessibleName(tr("Ce qu’il a le droit de lire"));
     m_switch->setFixedSize(m_switch->sizeHint());
-    connect(m_switch, &design::SegmentedControl::chosen, this,
+    // Every click writes the mode, the current one included.
+    connect(m_switch, &design::SegmentedControl::activated, this,
             [this](int index) { m_preferences.setAccessMode(modeOf(index)); });
     m_header->addWidget(m_title);
     m_header->addStretch(1);

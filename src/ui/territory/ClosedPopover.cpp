@@ -111,7 +111,8 @@ void ClosedPopover::addTyped()
 
 void ClosedPopover::chooseFolder()
 {
-    const std::optional<QString> folder = m_chooser(this, {tr("Choisir un dossier à fermer"), tr("Fermer")});
+    // The desktop's own dialog, with no title or prompt of ours.
+    const std::optional<QString> folder = m_chooser(this, {});
     if (folder)
         TerritoryEdits::addFolder(m_preferences, *folder, m_home);
 }

@@ -3,6 +3,7 @@
 #include "design/Popover.h"
 #include "design/SegmentedControl.h"
 #include "design/TextAction.h"
+#include "design/Type.h"
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
@@ -12,6 +13,7 @@
 #include "ui/territory/ProjectList.h"
 #include "ui/territory/TerritoryScreen.h"
 
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +107,16 @@ TEST(AccessCard, ModeSwitchAndProjects)
     EXPECT_EQ(card->shownRows(), QStringList{"example.com"});
     QTest::mouseClick(modes, Qt::LeftButton, {}, modes->segmentRect(1).center().toPoint());
     EXPECT_EQ(card->mode(), Mode::only);
+    // A click on the chosen segment writes the mode again.
+    ctx.defaults.remove(QStringLiteral("accessMode"));
+    QTest::mouseClick(modes, Qt::LeftButton, {}, modes->segmentRect(1).center().toPoint());
+    EXPECT_EQ(ctx.defaults.string(QStringLiteral("accessMode")), std::optional<QString>(QStringLiteral("only")));
+    // Each segment is as wide as its semibold 12 label, padded 10, the two 2 apart.
+    for (int i = 0; i < 2; ++i) {
+        const qreal label = QFontMetricsF(design::Type::label.font()).horizontalAdvance(modes->labels().at(i));
+        EXPECT_NEAR(modes->segmentRect(i).width(), label + 20, 1) << i;
+    }
+    EXPECT_DOUBLE_EQ(modes->segmentRect(1).left() - modes->segmentRect(0).right(), 2);
     EXPECT_EQ(ctx.preferences.exclusions(), QStringList{"example.com"});
     EXPECT_EQ(ctx.preferences.projectNames(), (QStringList{"Blog", "Shop"}));
 
@@ -225,8 +237,9 @@ TEST(ClosedPopover, AddsTypedEntriesAndChosenFolders)
     const QString work = home.filePath("work");
     QDir().mkpath(work);
     int asked = 0;
-    popover->setFolderChooser([&](QWidget *, const FolderRequest &) -> std::optional<QString> {
+    popover->setFolderChooser([&](QWidget *, const FolderRequest &request) -> std::optional<QString> {
         ++asked;
+        EXPECT_TRUE(request.title.isEmpty() && request.acceptLabel.isEmpty()) << "the desktop's own dialog, as it is";
         return work;
     });
     popover->field()->setText(QStringLiteral("en cours"));
