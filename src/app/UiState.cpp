@@ -268,6 +268,9 @@ QCoro::Task<void> UiState::presentFeedback(bool delayed)
             break;
         }
     }
+    // No main window on screen: the window the person is in (a settings or capture window).
+    if (!window)
+        window = QApplication::activeWindow();
     setFeedbackSnapshot(window ? m_capture(*window) : std::nullopt);
     openSheet(Sheet::feedback);
 }

@@ -92,6 +92,16 @@ TEST(UiState, FeedbackCapturesTheFirstVisibleMainWindow)
     EXPECT_EQ(captured, QList<QString>{QStringLiteral("main")});
     EXPECT_EQ(ui.feedbackSnapshot(), QByteArray("png"));
     EXPECT_TRUE(ui.isSheetOpen(Sheet::feedback));
+
+    // No main window on screen: the active window is taken.
+    first.hide();
+    second.hide();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ui.setFeedbackSnapshot(std::nullopt);
+    auto fallback = ui.presentFeedback(false);
+    EXPECT_EQ(captured, (QList<QString>{QStringLiteral("main"), QStringLiteral("capture")}));
+    EXPECT_EQ(ui.feedbackSnapshot(), QByteArray("png"));
 }
 
 namespace {

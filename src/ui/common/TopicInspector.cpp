@@ -114,7 +114,9 @@ void TopicInspector::makeScrollArea()
     CardBackground::fillViewport(m_scroll->viewport(), *this);
     MoreBelowHint::attach(m_context.design, m_scroll);
     m_fade = new BottomFade(m_scroll);
-    m_scroll->installEventFilter(this);
+    // The fade follows the viewport, which the scroll area sets after its own resize (and again
+    // when a scroll bar comes or goes).
+    m_scroll->viewport()->installEventFilter(this);
     if (old) {
         const int at = panel->indexOf(old);
         panel->insertWidget(at, m_scroll, 1);
@@ -268,7 +270,8 @@ void TopicInspector::placeFade()
 
 bool TopicInspector::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_scroll && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+    if (m_scroll && watched == m_scroll->viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         placeFade();
     return QWidget::eventFilter(watched, event);
 }

@@ -59,6 +59,8 @@ public:
     Body body() const { return m_body; }
     TopicHeader *header() const { return m_header; }
     QScrollArea *scrollArea() const { return m_scroll; }
+    // The fade over the last pixels of the scroll area.
+    QWidget *bottomFade() const { return m_fade; }
     QWidget *bodyWidget() const;
 
 signals:

@@ -12,6 +12,7 @@
 #include "ui/common/TopicHeader.h"
 #include "ui/common/TopicInspector.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -138,6 +139,21 @@ TEST(TopicInspector, aBriefArrivingReplacesTheBodyFromTheTop)
     EXPECT_NE(inspector.scrollArea(), before);
     EXPECT_EQ(inspector.scrollArea()->verticalScrollBar()->value(), 0);
     ASSERT_NE(panel.body<BriefView>(), nullptr);
+}
+
+TEST(TopicInspector, theBottomFadeSitsOnTheViewportsLastPixelsAtEverySize)
+{
+    Topic kept = test::judgedTopic(QStringLiteral("Gardé"), 8, TopicStatus::program);
+    Panel panel({kept}, QSize(420, 460));
+    TopicInspector &inspector = *panel.inspector;
+    for (const QSize size : {QSize(420, 460), QSize(380, 300), QSize(520, 640)}) {
+        panel.window.resize(size);
+        QApplication::processEvents();
+        const QRect viewport = inspector.scrollArea()->viewport()->geometry();
+        const QRect fade = inspector.bottomFade()->geometry();
+        EXPECT_EQ(fade.bottom(), viewport.bottom()) << size.height();
+        EXPECT_EQ(fade.width(), viewport.width()) << size.width();
+    }
 }
 
 TEST(TopicInspector, aFailedBriefOffersItsRetryAndGoesBackToWriting)
