@@ -55,10 +55,15 @@ Decoded decode(const QByteArray &bytes)
         return {State::incomplete, {}};
     if (end + 2 != bytes.size())
         return {State::invalid, {}};
+    // The arguments as encode() writes them: carriage returns dropped, no empty argument, so
+    // that what the running process acts on is what the sender could have meant.
     Decoded decoded{State::complete, {}};
     const QList<QByteArray> lines = bytes.left(end).split('\n');
-    for (const QByteArray &line : lines)
-        decoded.arguments << QString::fromUtf8(line);
+    for (QByteArray line : lines) {
+        line.replace('\r', QByteArray());
+        if (!line.isEmpty())
+            decoded.arguments << QString::fromUtf8(line);
+    }
     return decoded;
 }
 

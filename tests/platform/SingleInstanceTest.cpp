@@ -107,6 +107,10 @@ TEST(InstanceMessage, DecodesWhatItEncodesAndRefusesWhatIsNotAMessage)
          State::complete,
          {QString(InstanceMessage::maxBytes - 2, 'x')}},
         {"\xff\xfe\n\n", State::complete, {QString::fromUtf8("\xff\xfe")}},
+        // Carriage returns are no part of an argument, and a line of them is no argument.
+        {"pelko://inbox\r\n\n", State::complete, {"pelko://inbox"}},
+        {"a\r\n\r\nb\rc\n\n", State::complete, {"a", "bc"}},
+        {"\r\n\n", State::complete, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bytes.left(40).toStdString());
