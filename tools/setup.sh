@@ -6,7 +6,7 @@ set -euo pipefail
 PELKO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PELKO_PACKAGES=(
-  cmake ninja-build g++ pkg-config ccache clang-format clang-tidy
+  cmake ninja-build g++ pkg-config ccache clang-format clang-tidy clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qcoro-qt6-dev librlottie-dev libxml2-dev libxcb1-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -44,6 +44,12 @@ pelko_build() {
     echo "$headers" > "$stamp"
   fi
   cmake --build "$build" --parallel "${PELKO_JOBS:-$(nproc)}"
+}
+
+# Builds the fuzz targets (tests/fuzz) with clang into build/fuzz.
+pelko_build_fuzz() {
+  local root="$1"
+  PELKO_FUZZ_BUILD="$root/build/fuzz" bash "$root/tools/fuzz.sh" build
 }
 
 # Exec quoting of the desktop entry spec: the text goes inside double quotes.
