@@ -216,7 +216,10 @@ Decoded<QUrl> JsonCodec<QUrl>::decode(const QJsonValue &value)
     const QString text = value.toString();
     if (text.isEmpty())
         return QUrl();
-    const QUrl url(text, QUrl::StrictMode);
+    // Read back from the form encode() writes: a link keeps its raw text otherwise ("#" inside a
+    // fragment), and the same link read from a file Pelko wrote would not compare equal to it.
+    const QUrl parsed(text, QUrl::StrictMode);
+    const QUrl url = parsed.isValid() ? QUrl(parsed.toString(QUrl::FullyEncoded), QUrl::StrictMode) : parsed;
     if (!url.isValid())
         return JsonError{{}, QStringLiteral("not a link: \"%1\"").arg(text)};
     return url;

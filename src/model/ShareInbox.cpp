@@ -22,9 +22,9 @@ Decoded<ShareInbox::Item> ShareInbox::Item::fromJson(const QJsonValue &value)
     item.title = in.required<QString>("title");
     // The link is read as text: a link that is not acceptable is dropped, not the item.
     if (auto text = in.optional<QString>("url")) {
-        const QUrl url(*text, QUrl::StrictMode);
-        if (url.isValid() && !text->isEmpty())
-            item.url = url;
+        const Decoded<QUrl> url = decodeJson<QUrl>(QJsonValue(*text));
+        if (url.ok() && !url->isEmpty())
+            item.url = *url;
     }
     item.note = in.optional<QString>("note");
     item.project = in.optional<QString>("project");

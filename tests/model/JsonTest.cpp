@@ -93,6 +93,18 @@ TEST(Json, LinksReadBackAsWritten)
     EXPECT_EQ(*back, tolerant);
     EXPECT_FALSE(decodeJson<QUrl>(QStringLiteral("http://exa mple.fr/")).ok());
     EXPECT_FALSE(decodeJson<QUrl>(QJsonValue(3)).ok());
+
+    // A link read from a file is the one it gives after being written and read again, whatever
+    // raw form the file held (a "#" inside the fragment, accents).
+    for (const char *text : {"https://exemple.fr/p#a#b", "https://exemple.fr/p##",
+                             "https://exemple.fr/chemin/é?q=é#x%20y#z", "httpsi//s:te.example/page#####e"}) {
+        SCOPED_TRACE(text);
+        const Decoded<QUrl> read = decodeJson<QUrl>(QString::fromUtf8(text));
+        ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+        const Decoded<QUrl> again = decodeJson<QUrl>(encodeJson(*read));
+        ASSERT_TRUE(again.ok());
+        EXPECT_EQ(*again, *read);
+    }
 }
 
 TEST(Json, ErrorsNameThePathOfTheFailingKey)

@@ -221,3 +221,18 @@ TEST_F(ShareInboxTest, AnItemTooLargeForTheApplicationIsRefusedBeforeItIsWritten
     ASSERT_EQ(batch.items.size(), 1);
     EXPECT_EQ(batch.items[0].note, large.note);
 }
+
+TEST(ShareInboxItem, AnItemFileReadsBackAsTheSameItemOnceWrittenAgain)
+{
+    // A "#" inside the fragment is kept raw by a plain parse and written encoded: the item read
+    // from the helper's file must be the one Pelko writes and reads back.
+    const QByteArray file =
+        R"({"title":"Une page","url":"https://site.example/page#a#b","sharedAt":"2026-05-04T08:00:00Z"})";
+    const Decoded<ShareInbox::Item> item = ShareInbox::Item::fromJson(QJsonDocument::fromJson(file).object());
+    ASSERT_TRUE(item.ok()) << item.errorText().toStdString();
+    ASSERT_TRUE(item->url.has_value());
+    const Decoded<ShareInbox::Item> again = ShareInbox::Item::fromJson(item->toJson());
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(*again, *item);
+    EXPECT_EQ(again->url, item->url);
+}
