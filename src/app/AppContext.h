@@ -26,6 +26,7 @@ class SourceImage;
 namespace pelko::app {
 
 class Commands;
+class TimeTicker;
 class UiState;
 
 // Everything a window or a screen reads or acts on, made once by the application (AppServices)
@@ -44,6 +45,7 @@ struct AppContext {
     design::Environment design; // motion, accent, animations
     design::SourceImage &pictures;
     const Clock &clock;
+    const TimeTicker &ticker; // the turns of the clock's minute, day, week and month
     UiState &ui;
     Commands &commands;
     platform::Updater *updates = nullptr; // the update driver; none in contexts that never update

@@ -5,6 +5,7 @@
 #include "agent/AgentSetup.h"
 #include "app/AppVersion.h"
 #include "app/Commands.h"
+#include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/AnimationCache.h"
 #include "design/SourceImage.h"
@@ -65,6 +66,7 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     briefOptions.language = language;
     m_briefs = std::make_unique<BriefWriter>(*m_agent, clock, m_network.get(), briefOptions);
     m_ui = std::make_unique<UiState>();
+    m_ticker = std::make_unique<TimeTicker>(clock);
     platform::FeedUpdateFramework::Options updateOptions;
     updateOptions.runningVersion = AppVersion::version();
     updateOptions.builtInFeed = AppVersion::updateFeed();
@@ -84,7 +86,7 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_commands = std::make_unique<Commands>(writers());
     m_context.reset(new AppContext{*m_store, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_defaults, *m_group,
                                    *m_appearance, design::Environment{*m_motion, *m_accent, *m_animations}, *m_pictures,
-                                   clock, *m_ui, *m_commands, m_updates.get()});
+                                   clock, *m_ticker, *m_ui, *m_commands, m_updates.get()});
     AgentSetup::Options setupOptions;
     setupOptions.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     m_agentSetup = std::make_unique<AgentSetup>(*m_agent, setupOptions);

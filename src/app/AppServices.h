@@ -56,6 +56,7 @@ private:
     std::unique_ptr<SearchEngine> m_engine;
     std::unique_ptr<BriefWriter> m_briefs;
     std::unique_ptr<UiState> m_ui;
+    std::unique_ptr<TimeTicker> m_ticker;
     std::unique_ptr<platform::Updater> m_updates;
     std::unique_ptr<platform::AppGroup> m_group;
     std::unique_ptr<platform::Appearance> m_appearance;

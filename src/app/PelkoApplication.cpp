@@ -7,6 +7,7 @@
 #include "app/PanelPlacement.h"
 #include "app/ReminderArming.h"
 #include "app/Scenes.h"
+#include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/AppearanceBinding.h"
@@ -120,7 +121,7 @@ PelkoApplication::PelkoApplication(const AppContext &context, DataWriters data, 
     m_menus = std::make_unique<MenuCommands>(m_context);
     connect(m_menus.get(), &MenuCommands::quitRequested, qApp, &QCoreApplication::quit);
     connect(m_menus.get(), &MenuCommands::updatesRequested, this, [this] {
-        if (!m_context.updates)
+        if (!m_context.updates || !m_context.updates->canCheck())
             return;
         // What the check finds shows in the main window.
         showMainWindow();
@@ -229,6 +230,10 @@ void PelkoApplication::launchHooks()
 
     // Settings the widget, the helpers and the reminder show.
     connect(&prefs, &Preferences::weeklyMinutesChanged, this, &PelkoApplication::publishWidget);
+    // The next search it shows follows the schedule and, like this week's minutes, the clock: the
+    // file is built again at every turn of the minute and written when its bytes changed.
+    connect(&prefs, &Preferences::scheduleChanged, this, &PelkoApplication::publishWidget);
+    connect(&m_context.ticker, &TimeTicker::minute, this, &PelkoApplication::publishWidget);
     connect(&prefs, &Preferences::accentChanged, this, [this] {
         publishWidget();
         publishAccent();
@@ -373,7 +378,8 @@ void PelkoApplication::toggleCapture()
     // Every opening is a fresh window: nothing typed survives a dismissal.
     delete m_capture.data();
     {
-        QWidget *content = m_scenes.createCaptureContent(m_context, [this] { dismiss(kCaptureWindowId); });
+        QWidget *content = m_scenes.createCaptureContent(
+            m_context, [this] { dismiss(kCaptureWindowId); }, [this] { showMainWindow(); });
         m_capture = floatingWindow(kCaptureWindowId, content, Qt::Tool | Qt::WindowStaysOnTopHint);
         m_capture->setWindowTitle(tr("Ajouter un sujet"));
         auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_capture);

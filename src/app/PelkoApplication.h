@@ -42,7 +42,7 @@ class Scenes;
 //   - the import of shared pages at launch, when the application becomes active and on every
 //     drop announced by pelko-share (or seen in the inbox folder);
 //   - the widget's file, published when the topics, the search's running state, the weekly
-//     budget or the accent change;
+//     budget, the accent or the search schedule change, and as the clock's minutes turn;
 //   - the project names and the accent mirrored into the group settings for the helpers;
 //   - the brief writer asked to fill whenever the program's topics or their order change;
 //   - the automatic search loop;
@@ -94,7 +94,8 @@ public:
     ShareImport &shareImport() { return *m_import; }
     SearchLoop &searchLoop() { return m_loop; }
     // What writes the widget's file; called with whether a search runs, at launch and whenever
-    // the topics, the running state, the weekly budget or the accent change.
+    // the topics, the running state, the weekly budget, the accent or the schedule change, and at
+    // every turn of the minute.
     void setWidgetPublisher(std::function<void(bool searching)> publish) { m_publishWidget = std::move(publish); }
 
 private:

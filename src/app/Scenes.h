@@ -25,8 +25,10 @@ public:
     virtual QWidget *createMainWindow(const AppContext &context, MenuCommands &menus) = 0;
 
     // The content of the quick-capture window (a frameless floating window that the
-    // application object makes, identifier "capture"); `done` closes that window.
-    virtual QWidget *createCaptureContent(const AppContext &context, std::function<void()> done) = 0;
+    // application object makes, identifier "capture"); `done` closes that window (after a
+    // capture too), `openMain` brings the main window forward (the window closes first).
+    virtual QWidget *createCaptureContent(const AppContext &context, std::function<void()> done,
+                                          std::function<void()> openMain) = 0;
 
     // The content of the tray panel that drops from the tray icon; `openMain` brings the main
     // window forward, `done` closes the panel. Its contents margins are the room it keeps around

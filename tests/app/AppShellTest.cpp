@@ -2,15 +2,22 @@
 #include "app/Notifier.h"
 #include "app/PelkoApplication.h"
 #include "app/Scenes.h"
+#include "app/TimeTicker.h"
 #include "app/TrayImages.h"
+#include "app/WidgetPublisher.h"
 #include "design/AccentPalette.h"
+#include "design/PanelTextArea.h"
+#include "model/NextSearch.h"
+#include "model/WidgetSnapshot.h"
 #include "platform/DesktopNotifications.h"
 #include "support/FakeTray.h"
 #include "support/PrivateSession.h"
 #include "support/TestContext.h"
+#include "ui/capture/MenuBarPanel.h"
 #include "ui/main/MainWindow.h"
 #include "ui/shell/ShellScenes.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -150,6 +157,60 @@ TEST_F(Shell, TheCaptureWindowIsFoundByItsNameAndGoesWhenItIsNoLongerActive)
     QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), 5000);
 }
 
+// In the capture window, every road to the main window ("Ouvrir pelko", Ctrl+O, the inbox line,
+// the gear) closes the capture window and brings the main window forward, even closed; a capture
+// closes the capture window.
+TEST_F(Shell, TheCaptureWindowBringsTheMainWindowAndGoesAfterACapture)
+{
+    ctx.addTopics({topicIn(TopicStatus::inbox, "À trier")}); // the inbox line shows
+    app.start(true, false);
+    const auto panelOf = [](QWidget *capture) { return capture->findChild<ui::capture::MenuBarPanel *>(); };
+    const auto click = [&](const char *name) {
+        return [name, &panelOf](QWidget *capture) {
+            auto *button = panelOf(capture)->findChild<QAbstractButton *>(name);
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+        };
+    };
+    struct Road {
+        const char *name;
+        std::function<void(QWidget *)> take;
+    };
+    const Road roads[] = {
+        {"Ouvrir pelko", click("panelOpen")},
+        {"Ctrl+O", [](QWidget *capture) { QTest::keyClick(capture, Qt::Key_O, Qt::ControlModifier); }},
+        {"the inbox line", click("panelInboxLine")},
+        {"the gear", click("panelSettings")},
+    };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        if (QWidget *main = app.window(kMainWindowId))
+            main->close();
+        ASSERT_FALSE(app.isShown(kMainWindowId));
+        app.toggleCapture();
+        QWidget *capture = app.window(kCaptureWindowId);
+        ASSERT_NE(capture, nullptr);
+        capture->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), 5000);
+        road.take(capture);
+        EXPECT_TRUE(app.isShown(kMainWindowId));
+        EXPECT_FALSE(app.isShown(kCaptureWindowId));
+    }
+
+    // A capture: typed, Return, Return; the topic is kept and the window goes.
+    app.toggleCapture();
+    QWidget *capture = app.window(kCaptureWindowId);
+    ASSERT_NE(capture, nullptr);
+    capture->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(panelOf(capture)->entryField().hasFocus(), 5000);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("https://example.org/idee"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(panelOf(capture)->whyField().hasFocus(), 5000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).size(), 1);
+    EXPECT_FALSE(app.isShown(kCaptureWindowId));
+}
+
 // A window manager may take the keyboard to none of the windows for a moment while it hands it
 // to a window just shown: the capture window stays through that, and goes when the keyboard
 // stays with another program.
@@ -247,8 +308,35 @@ TEST_F(Shell, TheTrayPanelDropsFromTheIconAndGoesOnEveryWayOut)
     QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kTrayPanelId), 5000);
 }
 
+// During the first run the commands that reach the main navigation are off, keys included; they
+// come on as it ends.
+TEST_F(Shell, DuringTheFirstRunTheNavigationCommandsAreOff)
+{
+    app.start(false, false);
+    QWidget *main = app.window(kMainWindowId);
+    ASSERT_NE(main, nullptr);
+    main->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == main->windowHandle(), 5000);
+    const MenuCommands &menus = app.menus();
+    QList<QAction *> navigation{menus.searchNow(), menus.find(), menus.settings(), menus.sidebar()};
+    for (int i = 0; i < 6; ++i)
+        navigation << menus.section(i);
+    for (QAction *action : navigation)
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    EXPECT_TRUE(menus.quit()->isEnabled());
+    QTest::keyClick(main, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(main, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_FALSE(ctx.ui.searchFocused());
+    EXPECT_FALSE(ctx.ui.showSettings());
+
+    ctx.preferences.setOnboarded(true);
+    for (QAction *action : navigation)
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+}
+
 TEST_F(Shell, MenuCommandsAskTheInterfaceStateAndFollowWhatTheyCanDo)
 {
+    ctx.preferences.setOnboarded(true);
     app.start(false, false);
     QWidget *main = app.window(kMainWindowId);
     ASSERT_NE(main, nullptr);
@@ -269,9 +357,11 @@ TEST_F(Shell, MenuCommandsAskTheInterfaceStateAndFollowWhatTheyCanDo)
     EXPECT_TRUE(ctx.ui.isPanelOpen(app::Panel::settings));
     EXPECT_EQ(ctx.ui.settingsPane(), SettingsPane::appearance);
 
-    // Ctrl+K focuses the search, Ctrl+/ the shortcuts sheet.
+    // Ctrl+K focuses the search (the search field takes the request and lowers it), Ctrl+/ the
+    // shortcuts sheet.
+    QSignalSpy searchRequests(&ctx.ui, &UiState::searchFocusedChanged);
     QTest::keyClick(main, Qt::Key_K, Qt::ControlModifier);
-    EXPECT_TRUE(ctx.ui.searchFocused());
+    EXPECT_GE(searchRequests.count(), 1);
     QTest::keyClick(main, Qt::Key_Slash, Qt::ControlModifier);
     EXPECT_TRUE(ctx.ui.isSheetOpen(app::Sheet::shortcuts));
 
@@ -460,6 +550,57 @@ TEST_F(Shell, LaunchWorkFollowsTheStoreAndTheSettings)
     // The project names go to the share helper.
     ctx.preferences.setProjectDescriptions({{"Atelier", "un site"}});
     EXPECT_EQ(ctx.group.projects(), QStringList{"Atelier"});
+}
+
+TEST_F(Shell, TheWidgetFileFollowsTheClockAndTheSchedule)
+{
+    // Searches on Mondays at 8:00 in Paris, the last one on Monday 26 October; half an hour done
+    // that week.
+    ctx.preferences.setSchedule(Schedule{{2}, 8, 0});
+    ctx.engine.setLastSearch(test::utc("2026-10-26T07:00:00Z"));
+    Topic done = topicIn(TopicStatus::done, "Fini");
+    done.minutes = 30;
+    done.doneAt = test::utc("2026-10-28T08:00:00Z");
+    ctx.addTopics({done});
+    ctx.clock.set(test::utc("2026-11-01T22:58:30Z")); // Sunday 1 November, 23:58:30 in Paris
+    WidgetPublisher widget(ctx.group, ctx.clock);
+    app.setWidgetPublisher(
+        [&](bool searching) { widget.publish(ctx.store, ctx.preferences, searching, ctx.engine.lastSearch()); });
+    app.start(true, false);
+
+    // What the widget must show at the clock's now.
+    const auto expected = [&] {
+        const QDateTime now = ctx.clock.now();
+        const NextSearch next = nextSearch(ctx.preferences.schedule(), ctx.engine.lastSearch(), now);
+        return WidgetSnapshot::compose(ctx.store, ctx.preferences, false, now, next).toBytes();
+    };
+    const auto shown = [&] { return WidgetSnapshot::fromBytes(ctx.group.readWidget().value_or(QByteArray())); };
+    ASSERT_EQ(ctx.group.readWidget(), expected());
+    ASSERT_EQ(shown().value().weekDone, 30);
+
+    struct Move {
+        const char *name;
+        QDateTime to;
+    };
+    const Move moves[] = {
+        {"a minute", test::utc("2026-11-01T22:59:10Z")},
+        {"midnight into Monday: a new week, nothing done yet", test::utc("2026-11-01T23:00:10Z")},
+        {"Monday's 8:00 missed: the next Monday", test::utc("2026-11-02T07:02:30Z")},
+        {"midnight into Tuesday 1 December: a new month", test::utc("2026-11-30T23:00:10Z")},
+    };
+    for (const Move &move : moves) {
+        SCOPED_TRACE(move.name);
+        ctx.clock.set(move.to);
+        ctx.ticker.check();
+        EXPECT_EQ(ctx.group.readWidget(), expected());
+    }
+    EXPECT_EQ(shown().value().weekDone, 0);
+    EXPECT_EQ(shown().value().nextSearch, test::utc("2026-12-07T07:00:00Z"));
+
+    // A new schedule is in the file at once.
+    ctx.preferences.setSchedule(Schedule{{5}, 9, 30});
+    EXPECT_EQ(ctx.group.readWidget(), expected());
+    EXPECT_EQ(shown().value().nextSearch, test::utc("2026-12-03T08:30:00Z"));
 }
 
 TEST(TrayPictures, TheDigSinksNinePointsAndComesBackItsRimNeverDrawnBelow)

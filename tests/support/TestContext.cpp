@@ -8,7 +8,7 @@
 namespace pelko::test {
 
 TestContext::TestContext()
-    : clock(utc("2026-10-28T09:15:00Z")), store(folder.filePath(QStringLiteral("topics.json")), clock),
+    : clock(utc("2026-10-28T09:15:00Z")), ticker(clock), store(folder.filePath(QStringLiteral("topics.json")), clock),
       preferences(defaults, accent), agent(AgentEngine::fromSettings(defaults)),
       engine(store, preferences, defaults, backend, notifier, clock, QStringLiteral("fr")),
       briefs(agent, clock, &network, BriefWriterOptions{QStringLiteral(":"), 15, QStringLiteral("fr"), folder.path()}),
@@ -18,8 +18,8 @@ TestContext::TestContext()
       context{store,    preferences, engine,
               briefs,   agent,       defaults,
               group,    appearance,  design::Environment{motion, accent, animations},
-              pictures, clock,       ui,
-              commands}
+              pictures, clock,       ticker,
+              ui,       commands}
 {
     motion.setReduceMotion(true);
     appearance.setChoice(platform::Appearance::Choice::Light);

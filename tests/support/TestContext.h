@@ -3,6 +3,7 @@
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/AnimationCache.h"
 #include "design/SourceImage.h"
@@ -48,6 +49,8 @@ public:
 
     QTemporaryDir folder;
     FixedClock clock;
+    // Turns when told: move `clock`, then `ticker.check()`.
+    app::TimeTicker ticker;
     platform::MemoryKeyValueStore defaults;
     TopicStore store;
     AccentState accent;

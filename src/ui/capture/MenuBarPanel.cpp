@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/ActionButton.h"
@@ -454,6 +455,8 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     connect(&context.engine, &SearchEngine::busyChanged, this, &MenuBarPanel::refreshStatus);
     connect(&context.engine, &SearchEngine::lastSearchChanged, this, &MenuBarPanel::refreshStatus);
     connect(&context.preferences, &Preferences::scheduleChanged, this, &MenuBarPanel::refreshStatus);
+    // The next search seen as time passes (a scheduled time just missed gives the following one).
+    connect(&context.ticker, &app::TimeTicker::minute, this, &MenuBarPanel::refreshStatus);
     connect(&context.preferences, &Preferences::captureShortcutChanged, this, &MenuBarPanel::refreshShortcut);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         m_clipboardHasLink = platform::BrowserTab::clipboardHasLink();
@@ -530,6 +533,8 @@ void MenuBarPanel::addDraft()
     m_draft.reset();
     showFace();
     m_entry->setFocus(Qt::OtherFocusReason);
+    if (m_hooks.captured)
+        m_hooks.captured();
 }
 
 void MenuBarPanel::cancelDraft()

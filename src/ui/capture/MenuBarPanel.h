@@ -47,6 +47,8 @@ public:
         std::function<void()> done;
         // Brings the main window forward; when empty, `done` then the interface state's request.
         std::function<void()> openMain;
+        // A topic was captured; may be empty (the panel then shows its confirmation and stays).
+        std::function<void()> captured;
     };
 
     explicit MenuBarPanel(const app::AppContext &context, Hooks hooks = {}, QWidget *parent = nullptr);

@@ -3,6 +3,7 @@
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/Banner.h"
 #include "design/EmptyState.h"
@@ -13,7 +14,6 @@
 #include "model/TopicStore.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
-#include "ui/main/MinuteTicker.h"
 #include "ui/main/ScreenRegistry.h"
 #include "ui/main/SearchResults.h"
 
@@ -37,7 +37,7 @@ constexpr qreal kSlide = 8;
 
 } // namespace
 
-ContentArea::ContentArea(const app::AppContext &context, MinuteTicker &ticker, AppSection section, QWidget *parent)
+ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWidget *parent)
     : QWidget(parent), m_context(context), m_index(context.store), m_section(section),
       m_contentLayer(new QWidget(this)), m_header(new SectionHeader(context, this)),
       m_opacity(new design::Tween(
@@ -56,7 +56,10 @@ ContentArea::ContentArea(const app::AppContext &context, MinuteTicker &ticker, A
         refreshHeader();
     });
     connect(&store, &TopicStore::saveErrorChanged, this, &ContentArea::refreshBanner);
-    connect(&store, &TopicStore::topicFileSetAside, this, &ContentArea::refreshBanner);
+    connect(&store, &TopicStore::topicFileSetAside, this, [this] {
+        evaluate();
+        refreshBanner();
+    });
     connect(&store, &TopicStore::isDemoChanged, this, &ContentArea::refreshBanner);
     connect(&store, &TopicStore::isPreviewChanged, this, &ContentArea::refreshBanner);
     auto all = [this] {
@@ -68,7 +71,7 @@ ContentArea::ContentArea(const app::AppContext &context, MinuteTicker &ticker, A
     connect(&context.engine, &SearchEngine::lastSearchChanged, this, all);
     connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, all);
     connect(&context.preferences, &Preferences::scheduleChanged, this, all);
-    connect(&ticker, &MinuteTicker::minute, this, all);
+    connect(&context.ticker, &app::TimeTicker::minute, this, all);
     connect(&context.ui, &app::UiState::queryChanged, this, [this] {
         keyMayHaveChanged();
         refreshHeader();
@@ -175,6 +178,9 @@ SwitchInputs ContentArea::switchInputs() const
     in.budgetMinutes = m_context.preferences.weeklyMinutes();
     in.nextSearchLabel =
         Schedule::label(nextSearch(m_context.preferences.schedule(), m_context.engine.lastSearch(), now).shown);
+    const TopicStore &store = m_context.store;
+    in.startedOver = !store.setAsidePath().isEmpty() && store.setAsideReason() == TopicStore::SetAside::unreadable &&
+        store.topics().isEmpty();
     return in;
 }
 

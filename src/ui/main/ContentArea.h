@@ -24,7 +24,6 @@ class Tween;
 
 namespace pelko::ui::main {
 
-class MinuteTicker;
 class SearchResults;
 
 // The detail side of the main window. From back to front: the territory screen (made once and
@@ -42,8 +41,7 @@ public:
     static constexpr int swapDelayMs = 85;
 
     // Shows `section` at once.
-    ContentArea(const app::AppContext &context, MinuteTicker &ticker, app::AppSection section,
-                QWidget *parent = nullptr);
+    ContentArea(const app::AppContext &context, app::AppSection section, QWidget *parent = nullptr);
 
     // The section chosen in the sidebar (the live one; the displayed one follows after the pause).
     void setSection(app::AppSection section);

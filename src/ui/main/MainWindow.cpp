@@ -21,7 +21,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Updater.h"
 #include "ui/main/ContentArea.h"
-#include "ui/main/MinuteTicker.h"
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/SearchField.h"
 #include "ui/main/Sidebar.h"
@@ -80,8 +79,7 @@ protected:
 } // namespace
 
 MainWindow::MainWindow(const app::AppContext &context, QWidget *parent)
-    : QMainWindow(parent), m_context(context), m_ticker(new MinuteTicker(context.clock, this)),
-      m_root(new QStackedWidget(this))
+    : QMainWindow(parent), m_context(context), m_root(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("pelko"));
@@ -171,12 +169,12 @@ void MainWindow::buildNavigation()
     auto *row = new QHBoxLayout(m_frame);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_sidebar = new Sidebar(m_context, *m_ticker, m_frame);
+    m_sidebar = new Sidebar(m_context, m_frame);
     row->addWidget(m_sidebar);
     m_detail = new design::MistBackground(m_frame);
     m_detail->setObjectName(QStringLiteral("detail"));
     row->addWidget(m_detail, 1);
-    m_content = new ContentArea(m_context, *m_ticker, m_section, m_detail);
+    m_content = new ContentArea(m_context, m_section, m_detail);
     m_detail->installEventFilter(this);
 
     // The toolbar over the top of the content: the capture button and the search field.

@@ -22,7 +22,6 @@ class SegmentedControl;
 namespace pelko::ui::main {
 
 class ContentArea;
-class MinuteTicker;
 class OverlayLayer;
 class SearchField;
 class Sidebar;
@@ -122,7 +121,6 @@ private:
     void applyContentFocus();
 
     const app::AppContext &m_context;
-    MinuteTicker *m_ticker;
     QStackedWidget *m_root;
     QWidget *m_onboarding = nullptr;
     // The shape the window has: the first run's, the main window's, or none yet.

@@ -195,8 +195,7 @@ private:
 
 } // namespace
 
-Sidebar::Sidebar(const app::AppContext &context, MinuteTicker &ticker, QWidget *parent)
-    : QWidget(parent), m_context(context)
+Sidebar::Sidebar(const app::AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("sidebar"));
     setFixedWidth(width);
@@ -239,7 +238,7 @@ Sidebar::Sidebar(const app::AppContext &context, MinuteTicker &ticker, QWidget *
     bottom->setContentsMargins(design::around(design::Space::group));
     bottom->setSpacing(design::Space::item);
     m_weekTile = new WeekTile(
-        context, ticker, [this](int tile) { openTile(tile); }, this);
+        context, [this](int tile) { openTile(tile); }, this);
     if (context.updates)
         bottom->addWidget(new updates::UpdateCard(context, *context.updates, this));
     bottom->addWidget(m_weekTile);

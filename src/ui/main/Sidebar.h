@@ -22,7 +22,6 @@ class Tween;
 
 namespace pelko::ui::main {
 
-class MinuteTicker;
 class WeekTile;
 
 // The badge numbers of the sidebar: topics per section for the four topic sections (library:
@@ -71,7 +70,7 @@ class Sidebar final : public QWidget {
 public:
     static constexpr int width = 236;
 
-    Sidebar(const app::AppContext &context, MinuteTicker &ticker, QWidget *parent = nullptr);
+    Sidebar(const app::AppContext &context, QWidget *parent = nullptr);
 
     app::AppSection section() const { return m_section; }
     // Shows `section` as the current one (the main window owns the choice).

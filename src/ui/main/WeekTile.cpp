@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/TimeTicker.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/Mascot.h"
@@ -17,7 +18,6 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "search/SearchEngine.h"
-#include "ui/main/MinuteTicker.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -79,8 +79,7 @@ void WeekRing::paintEvent(QPaintEvent *)
     p.drawText(rect(), Qt::AlignCenter, QStringLiteral("%1%").arg(m_week.percent()));
 }
 
-WeekTile::WeekTile(const app::AppContext &context, MinuteTicker &ticker, const std::function<void(int)> &open,
-                   QWidget *parent)
+WeekTile::WeekTile(const app::AppContext &context, std::function<void(int)> open, QWidget *parent)
     : QWidget(parent), m_context(context)
 {
     const design::Environment &env = context.design;
@@ -146,7 +145,7 @@ WeekTile::WeekTile(const app::AppContext &context, MinuteTicker &ticker, const s
     connect(&context.engine, &SearchEngine::phaseChanged, this, &WeekTile::refresh);
     connect(&context.engine, &SearchEngine::lastSearchChanged, this, &WeekTile::refresh);
     connect(&env.accent, &AccentState::valueChanged, this, &WeekTile::refresh);
-    connect(&ticker, &MinuteTicker::minute, this, &WeekTile::refresh);
+    connect(&context.ticker, &app::TimeTicker::minute, this, &WeekTile::refresh);
     refresh();
 }
 

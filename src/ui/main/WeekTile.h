@@ -20,8 +20,6 @@ class TextAction;
 
 namespace pelko::ui::main {
 
-class MinuteTicker;
-
 // One half of the week tile: a row that takes clicks, showing the keyboard look while the
 // sidebar's keyboard stands on it.
 class TileButton final : public design::SelectableRow {
@@ -52,13 +50,12 @@ private:
 // The card at the foot of the sidebar: this week's progress against the time budget, and the
 // next search (or the one running). A click on a half opens it: 0 the program, 1 the
 // next-search panel. It reads the store, the settings and the search engine through their change
-// signals; the shared minute ticker moves the relative time of the next search on.
+// signals; the application's ticker moves the relative time of the next search on.
 class WeekTile final : public QWidget {
     Q_OBJECT
 
 public:
-    WeekTile(const app::AppContext &context, MinuteTicker &ticker, const std::function<void(int)> &open,
-             QWidget *parent = nullptr);
+    WeekTile(const app::AppContext &context, std::function<void(int)> open, QWidget *parent = nullptr);
 
     // The half under the keyboard (0 or 1), none when the keyboard is elsewhere.
     void setKeyboardTile(std::optional<int> tile);

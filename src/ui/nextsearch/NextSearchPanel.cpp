@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/Button.h"
@@ -158,6 +159,8 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource insta
     connect(&engine, &SearchEngine::busyChanged, this, &NextSearchPanel::refreshHeader);
     connect(&engine, &SearchEngine::lastSearchChanged, this, &NextSearchPanel::refreshHeader);
     connect(&context.preferences, &Preferences::scheduleChanged, this, &NextSearchPanel::refreshHeader);
+    // "dans 12 min" moves on with the clock.
+    connect(&context.ticker, &app::TimeTicker::minute, this, &NextSearchPanel::refreshHeader);
     connect(&context.preferences, &Preferences::projectsChanged, this, &NextSearchPanel::loadDependencies);
     connect(&context.preferences, &Preferences::interestsChanged, this, &NextSearchPanel::refreshScope);
     connect(&context.preferences, &Preferences::projectDescriptionsChanged, this, &NextSearchPanel::refreshScope);

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/TimeTicker.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
 #include "design/MoreBelowHint.h"
@@ -73,6 +74,8 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
     // adding topics, a topic done elsewhere (the gauge counts it).
     connect(&context.store, &TopicStore::topicsChanged, this, &ProgramScreen::refresh);
     connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ProgramScreen::refresh);
+    // This week's minutes start again when the week turns.
+    connect(&context.ticker, &app::TimeTicker::week, this, &ProgramScreen::refresh);
     start();
 }
 

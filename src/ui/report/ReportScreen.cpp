@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/AppSection.h"
 #include "app/Commands.h"
+#include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/ContentInsets.h"
 #include "model/Clock.h"
@@ -73,6 +74,9 @@ ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
     connect(&context.ui, &app::UiState::reportPeriodChanged, this, &ReportScreen::invalidate);
     connect(&context.ui, &app::UiState::reportOffsetChanged, this, &ReportScreen::invalidate);
     connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ReportScreen::invalidate);
+    // Periods begin at local midnight: a new day may begin a new week, month or year, which the
+    // header (on the same turn of the clock) shows at once.
+    connect(&context.ticker, &app::TimeTicker::day, this, &ReportScreen::invalidate);
     connect(&context.preferences, &Preferences::interestsChanged, this, &ReportScreen::interestsChanged);
     connect(&context.preferences, &Preferences::interestWeightsChanged, this, &ReportScreen::interestsChanged);
 

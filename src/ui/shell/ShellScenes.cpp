@@ -13,9 +13,16 @@ QWidget *ShellScenes::createMainWindow(const app::AppContext &context, app::Menu
     return window;
 }
 
-QWidget *ShellScenes::createCaptureContent(const app::AppContext &context, std::function<void()> done)
+QWidget *ShellScenes::createCaptureContent(const app::AppContext &context, std::function<void()> done,
+                                           std::function<void()> openMain)
 {
-    return new capture::PanelCard(context, capture::PanelCard::Host::window, {std::move(done), {}});
+    auto openFromWindow = [openMain = std::move(openMain), done] {
+        done();
+        openMain();
+    };
+    // A capture is all the window is for: it goes once the topic is stored (the tray icon's
+    // checkmark says it was).
+    return new capture::PanelCard(context, capture::PanelCard::Host::window, {done, std::move(openFromWindow), done});
 }
 
 QWidget *ShellScenes::createTrayPanel(const app::AppContext &context, std::function<void()> openMain,
@@ -25,7 +32,8 @@ QWidget *ShellScenes::createTrayPanel(const app::AppContext &context, std::funct
         done();
         openMain();
     };
-    return new capture::PanelCard(context, capture::PanelCard::Host::tray, {std::move(done), std::move(openFromPanel)});
+    return new capture::PanelCard(context, capture::PanelCard::Host::tray,
+                                  {std::move(done), std::move(openFromPanel), {}});
 }
 
 } // namespace pelko::ui::shell

@@ -9,7 +9,8 @@ namespace pelko::ui::shell {
 class ShellScenes final : public app::Scenes {
 public:
     QWidget *createMainWindow(const app::AppContext &context, app::MenuCommands &menus) override;
-    QWidget *createCaptureContent(const app::AppContext &context, std::function<void()> done) override;
+    QWidget *createCaptureContent(const app::AppContext &context, std::function<void()> done,
+                                  std::function<void()> openMain) override;
     QWidget *createTrayPanel(const app::AppContext &context, std::function<void()> openMain,
                              std::function<void()> done) override;
 };

@@ -4,11 +4,11 @@
 #include "design/Banner.h"
 #include "design/EmptyState.h"
 #include "design/TextAction.h"
+#include "model/TopicStore.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/main/ContentBanner.h"
-#include "ui/main/MinuteTicker.h"
 #include "ui/main/SearchResults.h"
 #include "ui/main/SectionHeader.h"
 #include "ui/main/SectionSwitch.h"
@@ -18,6 +18,7 @@
 #include "ui/report/ReportView.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QListView>
 #include <QPointer>
 #include <QSignalSpy>
@@ -235,6 +236,33 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"report", in(AppSection::report, 0, 0, false, 0, 300), SwitchScreen::report, std::nullopt}),
     [](const auto &info) { return std::to_string(info.index); });
 
+// Under the unreadable-file banner the empty inbox says the list started over, not that
+// everything was sorted; once a topic comes in, the usual states are back.
+TEST(SectionSwitchTexts, AnUnreadableTopicFileGivesAnInboxThatStartedOver)
+{
+    test::TestContext ctx;
+    const QString path = ctx.folder.filePath(QStringLiteral("broken.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{ ceci n’est pas une liste");
+    file.close();
+    TopicStore broken(path, ctx.clock);
+    ASSERT_FALSE(broken.setAsidePath().isEmpty());
+    const app::AppContext context{broken,       ctx.preferences, ctx.engine,     ctx.briefs,         ctx.agent,
+                                  ctx.defaults, ctx.group,       ctx.appearance, ctx.context.design, ctx.pictures,
+                                  ctx.clock,    ctx.ticker,      ctx.ui,         ctx.commands};
+    ContentArea area(context, AppSection::inbox);
+    ASSERT_NE(area.banner(), nullptr);
+    ASSERT_NE(area.emptyState(), nullptr);
+    EXPECT_EQ(area.emptyState()->content().title, QStringLiteral("Ta liste repart de zéro."));
+    EXPECT_EQ(area.emptyState()->content().link, QStringLiteral("Fouiller maintenant"));
+
+    SwitchInputs later = in(AppSection::inbox, 0, 1, false, 0, 300);
+    later.startedOver = false; // a topic came in since
+    ASSERT_TRUE(SwitchChoice::choose(later).empty);
+    EXPECT_EQ(SwitchChoice::choose(later).empty->title, QStringLiteral("Pile vide."));
+}
+
 TEST(SectionSwitchTexts, TheFinishedProgramSaysWhatIsLeftAndShowsTheWeek)
 {
     const SwitchChoice choice = SwitchChoice::choose(in(AppSection::program, 0, 0, false, 60, 300));
@@ -337,18 +365,15 @@ TEST(SearchHeader, CountsWithTheSameReadingAsTheResults)
 
 class ContentAreaTest : public ::testing::Test {
 protected:
-    ContentAreaTest() : ticker(ctx.clock) {}
-
     ContentArea &open(AppSection section = AppSection::inbox)
     {
-        area = std::make_unique<ContentArea>(ctx, ticker, section);
+        area = std::make_unique<ContentArea>(ctx, section);
         area->resize(1044, 788);
         area->show();
         return *area;
     }
 
     test::TestContext ctx;
-    MinuteTicker ticker;
     std::unique_ptr<ContentArea> area;
 };
 
@@ -493,6 +518,53 @@ TEST_F(ContentAreaTest, TheLastTopicDecidedByItsOwnButtonLeavesForTheEmptyState)
     }
 }
 
+// The report's cards and its header show the same period when the clock crosses midnight into a
+// new week or month: both follow the application's one ticker.
+TEST_F(ContentAreaTest, TheReportHeaderAndCardsTurnToANewPeriodTogether)
+{
+    QList<Topic> done;
+    for (int i = 0; i < 6; ++i) {
+        Topic topic = test::topic(QStringLiteral("Fait %1").arg(i), 6, TopicStatus::done);
+        topic.doneAt = test::utc("2026-10-28T08:00:00Z").addSecs(-i * 3600); // Wednesday 28 October
+        topic.triagedAt = test::utc("2026-10-27T08:00:00Z");
+        done << topic;
+    }
+    ctx.addTopics(done);
+    struct Turn {
+        const char *name;
+        ReportPeriod period;
+        QDateTime before;
+        QDateTime after;
+    };
+    const Turn turns[] = {
+        {"Sunday night into Monday 2 November", ReportPeriod::week, test::utc("2026-11-01T22:59:30Z"),
+         test::utc("2026-11-01T23:00:10Z")},
+        {"31 October into 1 November", ReportPeriod::month, test::utc("2026-10-31T22:59:30Z"),
+         test::utc("2026-10-31T23:00:10Z")},
+    };
+    for (const Turn &turn : turns) {
+        SCOPED_TRACE(turn.name);
+        ctx.ui.setReportPeriod(turn.period);
+        ctx.clock.set(turn.before);
+        ctx.ticker.check();
+        ContentArea &a = open(AppSection::report);
+        auto *screen = qobject_cast<report::ReportScreen *>(a.shownWidget());
+        ASSERT_NE(screen, nullptr);
+        const auto agree = [&] {
+            const report::ReportHeader cards = report::ReportHeader::of(screen->insights(), 0);
+            EXPECT_EQ(a.header()->content().title, cards.title);
+            EXPECT_EQ(a.header()->content().subtitle, cards.subtitle);
+            EXPECT_TRUE(screen->insights().interval.contains(ctx.clock.now()));
+        };
+        agree();
+        EXPECT_EQ(screen->insights().doneMinutes, 60);
+        ctx.clock.set(turn.after);
+        ctx.ticker.check();
+        agree();
+        EXPECT_EQ(screen->insights().doneMinutes, 0);
+    }
+}
+
 // The report's cards start below the header, and below the banner while one shows.
 TEST_F(ContentAreaTest, TheReportCardsStartBelowTheHeaderAndTheBanner)
 {
@@ -523,7 +595,7 @@ TEST_F(ContentAreaTest, TheReportCardsStartBelowTheHeaderAndTheBanner)
 
     // In the narrowest main window.
     EXPECT_EQ(test::saveScreens(ctx, "content", QStringLiteral("report-narrow"), QSize(944, 740),
-                                [&](QWidget *stage) { return new ContentArea(ctx, ticker, AppSection::report, stage); })
+                                [&](QWidget *stage) { return new ContentArea(ctx, AppSection::report, stage); })
                   .size(),
               2);
 }
@@ -546,7 +618,7 @@ TEST_F(ContentAreaTest, Screenshots)
     const QSize size(1044, 800);
     auto shoot = [&](const QString &name, AppSection section) {
         test::saveScreens(ctx, "content", name, size,
-                          [&, section](QWidget *stage) { return new ContentArea(ctx, ticker, section, stage); });
+                          [&, section](QWidget *stage) { return new ContentArea(ctx, section, stage); });
     };
     ctx.addTopics(searchFixture());
     ctx.ui.setQuery(QStringLiteral("rust"));

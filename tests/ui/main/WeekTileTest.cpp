@@ -4,7 +4,6 @@
 #include "model/DurationText.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/main/MinuteTicker.h"
 #include "ui/main/WeekNumbers.h"
 
 #include <gtest/gtest.h>
@@ -115,14 +114,13 @@ TEST(WeekTileView, TheRelativeTimeMovesOnWithTheSharedTickerOnly)
     test::TestContext ctx;
     ctx.engine.setLastSearch(test::utc("2026-10-26T07:00:00Z")); // Monday; next Monday 8:00 Paris
     ctx.clock.set(test::utc("2026-11-02T06:15:00Z"));            // Monday 7:15 Paris: 45 min before
-    MinuteTicker ticker(ctx.clock);
-    WeekTile tile(ctx, ticker, [](int) {});
+    WeekTile tile(ctx, [](int) {});
     EXPECT_EQ(tile.nextSearchTitle(), QStringLiteral("Prochaine fouille"));
     EXPECT_EQ(tile.nextSearchLine(), QStringLiteral("Lundi 8:00"));
     EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 45 min"));
     ctx.clock.advance(60 * 10);
     EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 45 min")); // nothing redraws by itself
-    emit ticker.minute();
+    ctx.ticker.check();
     EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 35 min"));
 
     ctx.engine.setPhase(SearchPhase::running(QStringLiteral("pelko"), 0, 3, ctx.clock.now()));
@@ -136,9 +134,8 @@ TEST(WeekTileView, TheRelativeTimeMovesOnWithTheSharedTickerOnly)
 TEST(WeekTileView, AClickOnAHalfOpensIt)
 {
     test::TestContext ctx;
-    MinuteTicker ticker(ctx.clock);
     QList<int> opened;
-    WeekTile tile(ctx, ticker, [&opened](int half) { opened << half; });
+    WeekTile tile(ctx, [&opened](int half) { opened << half; });
     tile.resize(216, 150);
     tile.show();
     emit tile.half(0)->clicked();

@@ -130,6 +130,26 @@ TEST(NextSearchPanel, ShowsTheNextSearchTheLoopWillRun)
     EXPECT_EQ(panel.dateText(), QStringLiteral("Lundi 2 novembre · 9:00"));
 }
 
+// The header's date and "dans … min" move on with the application's clock, and a time just
+// missed gives way to the next one.
+TEST(NextSearchPanel, TheNextSearchLineFollowsTheClock)
+{
+    test::TestContext ctx;
+    ctx.preferences.setSchedule(Schedule{{2}, 9, 0});
+    ctx.engine.setLastSearch(test::utc("2026-10-26T08:00:00Z"));
+    ctx.clock.set(test::utc("2026-11-02T07:48:00Z")); // Monday 2 November, 8:48 in Paris
+    ctx.ticker.check();
+    NextSearchPanel panel(ctx);
+    EXPECT_TRUE(panel.subtitle().startsWith(QStringLiteral("Dans 12 min"))) << panel.subtitle().toStdString();
+    ctx.clock.advance(10 * 60);
+    ctx.ticker.check();
+    EXPECT_TRUE(panel.subtitle().startsWith(QStringLiteral("Dans 2 min"))) << panel.subtitle().toStdString();
+    EXPECT_EQ(panel.dateText(), QStringLiteral("Lundi 2 novembre · 9:00"));
+    ctx.clock.advance(5 * 60); // 9:03: missed
+    ctx.ticker.check();
+    EXPECT_EQ(panel.dateText(), QStringLiteral("Lundi 9 novembre · 9:00"));
+}
+
 TEST(NextSearchPanel, RunButtonFollowsTheEngineAndKeysClose)
 {
     test::TestContext ctx;

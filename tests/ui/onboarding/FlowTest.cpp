@@ -110,7 +110,7 @@ struct FirstRun {
         commands = std::make_unique<app::Commands>(app::DataWriters{tc.store, *engine, tc.briefs});
         context = std::make_unique<app::AppContext>(
             app::AppContext{tc.store, tc.preferences, *engine, tc.briefs, agents, tc.defaults, tc.group, tc.appearance,
-                            tc.context.design, tc.pictures, tc.clock, tc.ui, *commands});
+                            tc.context.design, tc.pictures, tc.clock, tc.ticker, tc.ui, *commands});
         commands->attach(*context);
 
         OnboardingFlow::Options options;
@@ -329,7 +329,7 @@ TEST(OnboardingFlow, WaitsForASearchAlreadyRunning)
     app::Commands commands(app::DataWriters{tc.store, engine, tc.briefs});
     const app::AppContext context{tc.store,    tc.preferences, engine,        tc.briefs,         tc.agent,
                                   tc.defaults, tc.group,       tc.appearance, tc.context.design, tc.pictures,
-                                  tc.clock,    tc.ui,          commands};
+                                  tc.clock,    tc.ticker,      tc.ui,         commands};
     commands.attach(context);
     OnboardingFlow::Options options;
     options.installedApps = [] { return QList<Discovery::App>{}; };
