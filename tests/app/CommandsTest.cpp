@@ -66,8 +66,9 @@ TEST(Commands, TakeBackDecisionPutsBackThatDecisionOnly)
         const Topic after = *ctx.store.topic(topic.id);
         EXPECT_EQ(after.status, c.expected);
         EXPECT_EQ(ctx.store.historySize(), c.historyAfter);
-        if (c.latest && !c.movedOnSince)
+        if (c.latest && !c.movedOnSince) {
             EXPECT_EQ(after, topic) << "the undo step restores the topic as it was, dates included";
+        }
     }
 }
 
