@@ -62,7 +62,7 @@ int main(int argc, char **argv)
     pelko.handleArguments(arguments);
     if (reopen) {
         context.ui.setSettingsPane(*reopen);
-        context.ui.setShowSettings(true);
+        context.ui.openPanel(app::Panel::settings);
     }
     return app.exec();
 }

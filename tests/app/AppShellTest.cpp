@@ -327,7 +327,7 @@ TEST_F(Shell, DuringTheFirstRunTheNavigationCommandsAreOff)
     QTest::keyClick(main, Qt::Key_K, Qt::ControlModifier);
     QTest::keyClick(main, Qt::Key_Comma, Qt::ControlModifier);
     EXPECT_FALSE(ctx.ui.searchFocused());
-    EXPECT_FALSE(ctx.ui.showSettings());
+    EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::settings));
 
     ctx.preferences.setOnboarded(true);
     for (QAction *action : navigation)
@@ -434,7 +434,7 @@ TEST_F(Shell, TheNextSearchPanelOpensWholeInTheMiddleOfTheWindow)
     app.start(false, false);
     auto *main = qobject_cast<QMainWindow *>(app.window(kMainWindowId));
     ASSERT_NE(main, nullptr);
-    ctx.ui.setShowNextSearch(true);
+    ctx.ui.openPanel(app::Panel::nextSearch);
     QWidget *panel = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         panel = main->findChild<QWidget *>(QStringLiteral("nextSearchPanel"));

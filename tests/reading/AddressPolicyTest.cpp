@@ -84,8 +84,9 @@ TEST(AddressPolicyCheck, EveryAddressOfANameMustBeAllowedAndTheyComeBackInOrder)
         const AddressPolicy::Check check = test::await(policy.check(entry.name, false));
         EXPECT_EQ(check.ok(), entry.readable);
         EXPECT_EQ(check.refusal.isEmpty(), entry.readable);
-        if (entry.readable)
+        if (entry.readable) {
             EXPECT_EQ(check.addresses, entry.addresses);
+        }
     }
     // A literal address is no name: it is checked without a look-up.
     EXPECT_EQ(lookups, test::addressCases().size() - 1);

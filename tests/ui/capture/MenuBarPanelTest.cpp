@@ -402,7 +402,8 @@ TEST_F(MenuBarPanelTest, TheFormCardIsAsTallAsItsContent)
             const auto *link = panel->findChild<QLabel *>(QStringLiteral("captureDraftLink"));
             ASSERT_TRUE(title && link);
             // The why field takes the lines of its placeholder once it has its width: laid out again.
-            QTest::qWaitFor([&] { return panel->height() == panel->layout()->totalHeightForWidth(panel->width()); });
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return panel->height() == panel->layout()->totalHeightForWidth(panel->width()); }));
             EXPECT_EQ(title->height(), title->heightForWidth(title->width()));
             EXPECT_EQ(title->visibleLines().size(), draft.title.size() > 60 ? 2 : 1);
             EXPECT_EQ(link->geometry().top() - title->geometry().bottom() - 1, 8);

@@ -260,12 +260,12 @@ TEST_F(MainWindowTest, APanelOpenedBeforeTheKeyboardWentAnywhereGivesItToTheCont
 {
     ctx.addTopics({test::topic("Rust 1.90", 7)});
     MainWindow &w = open();
-    ctx.ui.setShowSettings(true);
+    ctx.ui.openPanel(app::Panel::settings);
     EXPECT_FALSE(w.focusArea().has_value());
     press(Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
     // A section asked for while a panel is open takes the keyboard once it closes.
-    ctx.ui.setShowNextSearch(true);
+    ctx.ui.openPanel(app::Panel::nextSearch);
     ctx.addTopics({test::topic("Mis de côté", 5, TopicStatus::reserve)});
     ctx.commands.openSection(AppSection::reserve);
     EXPECT_TRUE(w.contentFocusPending());
