@@ -34,6 +34,10 @@ SiteList::Submitted SiteList::submit(const QString &typed)
     const QList<PrioritySite> list = m_sites();
     if (std::any_of(list.cbegin(), list.cend(), [&](const PrioritySite &s) { return s.address == *address; }))
         return Submitted::duplicate;
+    // Its look-up counts as running before the list tells anyone of the new site, so the chip
+    // made on that news already shows it at work.
+    if (m_lookup)
+        m_running.insert(*address);
     m_sites.edit([&](QList<PrioritySite> &sites) { sites << PrioritySite{*address, std::nullopt, false}; });
     emit changed();
     lookUp(*address, false);
