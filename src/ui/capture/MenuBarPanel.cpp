@@ -297,6 +297,54 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     m_header = header;
     column->addLayout(inColumn(m_header));
 
+    buildCapture(column);
+    buildConfirmation(column);
+    buildStatus(column);
+
+    // 7. Footer.
+    auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(0, 0, 0, 0); // its plates reach past the column
+    footer->setSpacing(design::Space::lines);
+    auto *open = new OpenButton(env, this);
+    open->setObjectName(QStringLiteral("panelOpen"));
+    connect(open, &QAbstractButton::clicked, this, &MenuBarPanel::openMainWindow);
+    footer->addWidget(open, 1);
+    auto *gear = new GearButton(env, this);
+    gear->setObjectName(QStringLiteral("panelSettings"));
+    connect(gear, &QAbstractButton::clicked, this, &MenuBarPanel::openSettings);
+    footer->addWidget(gear);
+    column->addLayout(footer);
+
+    auto *openKey = new QShortcut(QKeySequence(openKeys), this);
+    openKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(openKey, &QShortcut::activated, this, &MenuBarPanel::openMainWindow);
+
+    // Follow what the panel shows.
+    connect(&context.store, &TopicStore::topicsChanged, this, &MenuBarPanel::refreshStatus);
+    connect(&context.engine, &SearchEngine::phaseChanged, this, &MenuBarPanel::refreshStatus);
+    connect(&context.engine, &SearchEngine::busyChanged, this, &MenuBarPanel::refreshStatus);
+    connect(&context.engine, &SearchEngine::lastSearchChanged, this, &MenuBarPanel::refreshStatus);
+    connect(&context.preferences, &Preferences::scheduleChanged, this, &MenuBarPanel::refreshStatus);
+    // The next search seen as time passes (a scheduled time just missed gives the following one).
+    connect(&context.ticker, &app::TimeTicker::minute, this, &MenuBarPanel::refreshStatus);
+    connect(&context.preferences, &Preferences::captureShortcutChanged, this, &MenuBarPanel::refreshShortcut);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        m_clipboardHasLink = platform::BrowserTab::clipboardHasLink();
+        showFace();
+    });
+
+    refreshShortcut();
+    refreshStatus();
+    m_clipboardHasLink = platform::BrowserTab::clipboardHasLink();
+    showFace();
+}
+
+MenuBarPanel::~MenuBarPanel() = default;
+
+// The capture: the entry face (with the copied link's offer) or the form face of a draft.
+void MenuBarPanel::buildCapture(QVBoxLayout *column)
+{
+    const design::Environment &env = m_context.design;
     // 2. Capture: the entry face or the form face.
     auto *faces = new QWidget(this);
     m_faces = new QVBoxLayout(faces);
@@ -366,7 +414,12 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     form->addLayout(actions);
     m_faces->addWidget(m_formFace);
     column->addLayout(inColumn(faces));
+}
 
+// The confirmation of what was just added, with its undo.
+void MenuBarPanel::buildConfirmation(QVBoxLayout *column)
+{
+    const design::Environment &env = m_context.design;
     // 3. Confirmation.
     m_confirmation = new QWidget(this);
     m_confirmation->setObjectName(QStringLiteral("captureConfirmation"));
@@ -390,7 +443,12 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     setInk(later, Theme::inkTertiary());
     confirmation->addWidget(later);
     column->addLayout(inColumn(m_confirmation));
+}
 
+// The search, inbox, sorted and pending lines between two dividers.
+void MenuBarPanel::buildStatus(QVBoxLayout *column)
+{
+    const design::Environment &env = m_context.design;
     // 4–6. Status between two dividers.
     column->addLayout(inColumn(new Divider(this)));
     auto *status = new QVBoxLayout;
@@ -430,46 +488,7 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     status->addLayout(inColumn(m_pendingLine));
     column->addLayout(status);
     column->addLayout(inColumn(new Divider(this)));
-
-    // 7. Footer.
-    auto *footer = new QHBoxLayout;
-    footer->setContentsMargins(0, 0, 0, 0); // its plates reach past the column
-    footer->setSpacing(design::Space::lines);
-    auto *open = new OpenButton(env, this);
-    open->setObjectName(QStringLiteral("panelOpen"));
-    connect(open, &QAbstractButton::clicked, this, &MenuBarPanel::openMainWindow);
-    footer->addWidget(open, 1);
-    auto *gear = new GearButton(env, this);
-    gear->setObjectName(QStringLiteral("panelSettings"));
-    connect(gear, &QAbstractButton::clicked, this, &MenuBarPanel::openSettings);
-    footer->addWidget(gear);
-    column->addLayout(footer);
-
-    auto *openKey = new QShortcut(QKeySequence(openKeys), this);
-    openKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(openKey, &QShortcut::activated, this, &MenuBarPanel::openMainWindow);
-
-    // Follow what the panel shows.
-    connect(&context.store, &TopicStore::topicsChanged, this, &MenuBarPanel::refreshStatus);
-    connect(&context.engine, &SearchEngine::phaseChanged, this, &MenuBarPanel::refreshStatus);
-    connect(&context.engine, &SearchEngine::busyChanged, this, &MenuBarPanel::refreshStatus);
-    connect(&context.engine, &SearchEngine::lastSearchChanged, this, &MenuBarPanel::refreshStatus);
-    connect(&context.preferences, &Preferences::scheduleChanged, this, &MenuBarPanel::refreshStatus);
-    // The next search seen as time passes (a scheduled time just missed gives the following one).
-    connect(&context.ticker, &app::TimeTicker::minute, this, &MenuBarPanel::refreshStatus);
-    connect(&context.preferences, &Preferences::captureShortcutChanged, this, &MenuBarPanel::refreshShortcut);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-        m_clipboardHasLink = platform::BrowserTab::clipboardHasLink();
-        showFace();
-    });
-
-    refreshShortcut();
-    refreshStatus();
-    m_clipboardHasLink = platform::BrowserTab::clipboardHasLink();
-    showFace();
 }
-
-MenuBarPanel::~MenuBarPanel() = default;
 
 // ---- Capture ----------------------------------------------------------------------------------
 

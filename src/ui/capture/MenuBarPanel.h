@@ -97,6 +97,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The parts of the panel, added to its column in order.
+    void buildCapture(QVBoxLayout *column);
+    void buildConfirmation(QVBoxLayout *column);
+    void buildStatus(QVBoxLayout *column);
     void refreshStatus();
     void refreshShortcut();
     void refreshProjects();

@@ -277,23 +277,7 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
     p.setBrush(Qt::NoBrush);
     p.drawPath(design::continuousRoundedRect(design::insetForStroke(card, border), 16 - border / 2));
 
-    // Choice mark, top-trailing, only for a ready agent.
-    if (m_look.mark) {
-        const QRectF mark(width() - 12 - 18, 12, 18, 18);
-        // The empty ring gives way to the accent disc as the choice comes in.
-        p.save();
-        p.setOpacity(1 - chosen);
-        p.setPen(QPen(Theme::lineStrong().in(*this), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(mark.adjusted(0.75, 0.75, -0.75, -0.75));
-        p.setOpacity(chosen);
-        p.setPen(Qt::NoPen);
-        p.setBrush(palette.accent.in(*this));
-        p.drawEllipse(mark);
-        p.setBrush(Theme::onAccent());
-        p.drawEllipse(QRectF(mark.center().x() - 3.5, mark.center().y() - 3.5, 7, 7));
-        p.restore();
-    }
+    paintChoiceMark(p, chosen);
 
     const qreal cx = width() / 2.0;
     qreal y = kTop;
@@ -329,7 +313,36 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
     p.drawText(subBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_look.subtitle);
     p.restore();
 
-    // State area, coming in after a change.
+    paintStateArea(p, cx);
+}
+
+// The choice mark, top-trailing, only for a ready agent: the empty ring gives way to the accent
+// disc as the choice (0 to 1) comes in.
+void AgentSetupTile::paintChoiceMark(QPainter &p, qreal chosen) const
+{
+    if (!m_look.mark)
+        return;
+    const auto palette = design::AccentPalette::of(m_env.accent.value());
+    const QRectF mark(width() - 12 - 18, 12, 18, 18);
+    p.save();
+    p.setOpacity(1 - chosen);
+    p.setPen(QPen(Theme::lineStrong().in(*this), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(mark.adjusted(0.75, 0.75, -0.75, -0.75));
+    p.setOpacity(chosen);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette.accent.in(*this));
+    p.drawEllipse(mark);
+    p.setBrush(Theme::onAccent());
+    p.drawEllipse(QRectF(mark.center().x() - 3.5, mark.center().y() - 3.5, 7, 7));
+    p.restore();
+}
+
+// The state area under the subtitle (progress, waiting, connected), coming in after a change;
+// `cx` is the card's centre line.
+void AgentSetupTile::paintStateArea(QPainter &p, qreal cx) const
+{
+    const auto palette = design::AccentPalette::of(m_env.accent.value());
     const QRectF area = stateArea();
     p.setOpacity(std::clamp(m_area->real(), 0.0, 1.0));
     switch (m_look.area) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QPainter;
 class QVariantAnimation;
 
 namespace pelko::design {
@@ -61,6 +62,8 @@ private:
     void refresh();
     void placeButtons();
     QRectF stateArea() const;
+    void paintChoiceMark(QPainter &p, qreal chosen) const;
+    void paintStateArea(QPainter &p, qreal cx) const;
 
     design::Environment m_env;
     AgentSetup &m_setup;

@@ -133,7 +133,7 @@ void DomainEditor::refresh()
     design::syncKeyedViews(
         *m_flow, suggestions,
         [&](int index) {
-            const QString suggestion = suggestions.at(index);
+            const QString &suggestion = suggestions.at(index);
             auto *chip = new design::Button(m_env, design::ButtonStyle::capsule(), suggestion, m_flow->parentWidget());
             connect(chip, &QAbstractButton::clicked, this,
                     [this, suggestion] { m_model.choose(suggestion, m_model.slot()); });
