@@ -5,6 +5,7 @@
     tools/tidy.py src/model/Json.cpp    only these files; a header is checked through a file that
                                         includes it (its own .cpp when it has one)
     tools/tidy.py --list-unchecked      the files a run would check now (not found clean before)
+    tools/tidy.py --self-test           checks that .clang-tidy still finds planted faults
 
 Reads the compile commands of the build folder (build/, or --build DIR): build first. A file found
 clean is remembered by the hash of everything its check depends on (its content, the content of
@@ -176,6 +177,45 @@ class Tidy:
         return output, findings
 
 
+# Planted faults the checks of .clang-tidy must find, each with the check that finds it; and a clean
+# file they must leave alone.
+PLANTED = {
+    "bugprone-implicit-widening-of-multiplication-result":
+        "long long bytes(int megabytes) { return megabytes * 1024 * 1024; }\n",
+    "performance-unnecessary-value-param":
+        "#include <string>\nunsigned long length(std::string text) { return text.size(); }\n",
+    "readability-function-size":
+        "int count() {\n    int n = 0;\n" + "    ++n;\n" * 130 + "    return n;\n}\n",
+}
+CLEAN = "#include <string>\nunsigned long length(const std::string &text) { return text.size(); }\n"
+
+
+def self_test(root):
+    tool = find_clang_tidy()
+    if not tool:
+        sys.exit("tidy: clang-tidy is not installed (Debian package clang-tidy)")
+    import tempfile
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        cases = list(PLANTED.items()) + [(None, CLEAN)]
+        for i, (check, code) in enumerate(cases):
+            path = os.path.join(folder, f"planted{i}.cpp")
+            with open(path, "w") as f:
+                f.write(code)
+            run = subprocess.run([tool, "--quiet", f"--config-file={os.path.join(root, '.clang-tidy')}", path,
+                                  "--", "-std=c++20"], capture_output=True, text=True)
+            found = set(re.findall(r"\[([a-z0-9.-]+)(?:,[^\]]*)?\]$", COLOUR.sub("", run.stdout), re.M))
+            if check and check not in found:
+                failures.append(f"a planted fault goes unseen by {check}")
+            if not check and found:
+                failures.append(f"a clean file is reported: {', '.join(sorted(found))}")
+    for failure in failures:
+        print(f"tidy self-test: {failure}")
+    if not failures:
+        print(f"tidy self-test: {len(PLANTED)} planted faults found, the clean file left alone")
+    return 1 if failures else 0
+
+
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -184,7 +224,10 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--no-cache", action="store_true", help="check every file, remember nothing")
     parser.add_argument("--list-unchecked", action="store_true")
+    parser.add_argument("--self-test", action="store_true")
     options = parser.parse_args()
+    if options.self_test:
+        return self_test(root)
 
     tidy = Tidy(root, os.path.normpath(os.path.abspath(options.build)), options.jobs, not options.no_cache)
     tidy.load()
