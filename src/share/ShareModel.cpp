@@ -177,7 +177,7 @@ bool ShareModel::submit()
 
 QString ShareModel::firstCharacters(const QString &text, int characters)
 {
-    const QString first = Judge::firstGraphemes(text, characters);
+    QString first = Judge::firstGraphemes(text, characters);
     const qsizetype units = qsizetype(characters) * kUnitsPerCharacter;
     if (first.size() <= units)
         return first;

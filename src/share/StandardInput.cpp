@@ -21,7 +21,7 @@ struct Strings {
 
 // At most this much is read before the event loop runs again.
 constexpr int kSlices = 16;
-constexpr size_t kSliceBytes = 64 * 1024;
+constexpr size_t kSliceBytes = size_t(64) * 1024;
 
 enum class Step { more, ended, tooLong, failed };
 
@@ -86,7 +86,7 @@ QCoro::Task<Reading> readAll(int fd, qint64 limit)
 QString tooLongMessage()
 {
     return Strings::tr("Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.")
-        .arg(maxBytes / (1024 * 1024));
+        .arg(maxBytes / (qint64(1024) * 1024));
 }
 
 } // namespace pelko::share::StandardInput

@@ -12,7 +12,7 @@ namespace StandardInput {
 
 // More than this is refused, before anything is shared: the application reads no shared item
 // larger than this either.
-inline constexpr qint64 maxBytes = 8 * 1024 * 1024;
+inline constexpr qint64 maxBytes = qint64(8) * 1024 * 1024;
 
 // Whether `fd` is a pipe or a file rather than a terminal.
 bool isRedirected(int fd = 0);
