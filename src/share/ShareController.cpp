@@ -1,6 +1,11 @@
 #include "share/ShareController.h"
 
+#include "platform/WindowFit.h"
 #include "share/ShareSheet.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLayout>
 
 #include <qcoro/qcorotask.h>
 
@@ -21,6 +26,16 @@ ShareController::~ShareController() = default;
 
 void ShareController::show()
 {
+    // Centred in the work area of the screen the person works on (the pointer's), frame and all.
+    ShareSheet *sheet = m_sheet.get();
+    platform::WindowFitter::apply(
+        *sheet,
+        [sheet] {
+            const int height = sheet->layout() ? sheet->layout()->totalHeightForWidth(ShareSheet::sheetWidth) : 0;
+            const QSize size(ShareSheet::sheetWidth, std::max(height, sheet->minimumHeight()));
+            return platform::WindowFitter::Sizes{size, size};
+        },
+        true, QGuiApplication::screenAt(QCursor::pos()));
     m_sheet->show();
 }
 

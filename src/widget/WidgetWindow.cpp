@@ -19,9 +19,18 @@ namespace pelko::widget {
 namespace {
 
 const QString kFamilyKey = QStringLiteral("family");
-const QString kXKey = QStringLiteral("x");
-const QString kYKey = QStringLiteral("y");
 constexpr int kScreenMargin = 24;
+
+// Where each family's widget was last left: both may be on the desktop at once, each keeps its
+// own place (the small one under the keys it always had).
+QString xKey(Family family)
+{
+    return family == Family::small ? QStringLiteral("x") : QStringLiteral("x-medium");
+}
+QString yKey(Family family)
+{
+    return family == Family::small ? QStringLiteral("y") : QStringLiteral("y-medium");
+}
 constexpr int kSaveDelayMs = 400;
 
 } // namespace
@@ -114,8 +123,9 @@ void WidgetWindow::moveEvent(QMoveEvent *event)
 
 void WidgetWindow::placeAtStart()
 {
-    const auto x = m_settings.integer(kXKey);
-    const auto y = m_settings.integer(kYKey);
+    const Family family = m_view->family();
+    const auto x = m_settings.integer(xKey(family));
+    const auto y = m_settings.integer(yKey(family));
     if (x && y) {
         const QRect wanted(QPoint(int(*x), int(*y)), size());
         // A remembered place on a screen that is gone is forgotten.
@@ -128,14 +138,18 @@ void WidgetWindow::placeAtStart()
     }
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        move(area.right() - width() - kScreenMargin, area.top() + kScreenMargin);
+        // The small one in the work area's top right corner, the medium one below its place:
+        // both show, one below the other.
+        const int top = area.top() + kScreenMargin +
+            (family == Family::small ? 0 : familySize(Family::small).height() + kScreenMargin);
+        move(area.right() - width() - kScreenMargin, top);
     }
 }
 
 void WidgetWindow::savePosition()
 {
-    m_settings.setValue(kXKey, qint64(pos().x()));
-    m_settings.setValue(kYKey, qint64(pos().y()));
+    m_settings.setValue(xKey(m_view->family()), qint64(pos().x()));
+    m_settings.setValue(yKey(m_view->family()), qint64(pos().y()));
     m_settings.sync();
 }
 

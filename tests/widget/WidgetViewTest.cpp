@@ -333,7 +333,10 @@ TEST(WidgetWindow, FamilyAndPositionAreRemembered)
 
     f.window->move(40, 60);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return f.settings.integer(QStringLiteral("x")) == 40 && f.settings.integer(QStringLiteral("y")) == 60; },
+        [&] {
+            return f.settings.integer(QStringLiteral("x-medium")) == 40 &&
+                f.settings.integer(QStringLiteral("y-medium")) == 60;
+        },
         5000));
 
     // Started again: same family and place; a family asked on the command line wins.
@@ -343,9 +346,11 @@ TEST(WidgetWindow, FamilyAndPositionAreRemembered)
     f.open(Family::small);
     EXPECT_EQ(f.window->family(), Family::small);
     EXPECT_EQ(f.settings.string(QStringLiteral("family")), QStringLiteral("small"));
+    EXPECT_NE(f.window->pos(), QPoint(40, 60)) << "each family keeps a place of its own";
 
     // A remembered place on no screen is forgotten.
     f.settings.setValue(QStringLiteral("x"), qint64(-50000));
+    f.settings.setValue(QStringLiteral("y"), qint64(60));
     f.open();
     EXPECT_NE(f.window->pos(), QPoint(-50000, 60));
 }

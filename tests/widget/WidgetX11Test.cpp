@@ -120,7 +120,8 @@ TEST(WidgetOnX11, BelowOtherWindowsOutOfTheTaskBarWhereItWasLeft)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const platform::IniKeyValueStore settings(settingsFile);
-                return settings.integer(QStringLiteral("x")) == 120 && settings.integer(QStringLiteral("y")) == 240;
+                return settings.integer(QStringLiteral("x-medium")) == 120 &&
+                    settings.integer(QStringLiteral("y-medium")) == 240;
             },
             15000));
     }
