@@ -6,6 +6,7 @@
 #include "design/Inset.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
+#include "design/SlimScrollBar.h"
 #include "design/SourceList.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -111,6 +112,7 @@ void TopicInspector::makeScrollArea()
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setVerticalScrollBar(new design::SlimScrollBar(m_scroll));
     CardBackground::fillViewport(m_scroll->viewport(), *this);
     MoreBelowHint::attach(m_context.design, m_scroll);
     m_fade = new BottomFade(m_scroll);

@@ -190,7 +190,8 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
     title->setFont(Type::sidebarTitle.font());
     title->setForegroundRole(QPalette::WindowText);
     header->addWidget(title, 0, Qt::AlignBaseline);
-    m_count = new design::ElidedLabel(QString(), Type::body.font(), Theme::inkSecondary(), 1);
+    // The count keeps its figures: where the header is narrow it wraps to a second line.
+    m_count = new design::ElidedLabel(QString(), Type::body.font(), Theme::inkSecondary(), 2);
     header->addWidget(m_count, 0, Qt::AlignBottom);
     // The question mark answers under the pointer (tool tip) and, for the keyboard and assistive
     // tools, as a button that opens the answer beside it.

@@ -4,6 +4,7 @@
 #include "design/ContentInsets.h"
 #include "design/MoreBelowHint.h"
 #include "design/ScrollBounce.h"
+#include "design/SlimScrollBar.h"
 #include "ui/territory/TerritoryCards.h"
 
 #include <QEvent>
@@ -71,6 +72,7 @@ TerritoryScreen::TerritoryScreen(const app::AppContext &context, QWidget *parent
     m_scroll->setWidgetResizable(false);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setVerticalScrollBar(new design::SlimScrollBar(m_scroll));
     m_scroll->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setWidget(m_content);
