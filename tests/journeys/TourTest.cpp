@@ -1,9 +1,12 @@
-// The tour: every section of the main window as a person with a few weeks of use sees it, on a
-// real X server at 1280×800, in light and dark, written under build/screenshots/tour/.
+// The tour: every section of the main window as a person with a few weeks of use sees it, the
+// next-search panel, the capture window, the share sheet and both widgets, then the first run's
+// steps, from the real programs on the test desktop (1280×800, a panel along the top), in light
+// and dark, written under build/screenshots/tour-live/.
 
 #include "Journey.h"
 
 #include "model/PrioritySite.h"
+#include "support/FakeAgentTool.h"
 #include "support/Topics.h"
 
 #include <QDir>
@@ -12,6 +15,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace pelko;
 using namespace pelko::journeys;
@@ -78,6 +83,70 @@ const Section kSections[] = {{QStringLiteral("À trier"), QStringLiteral("inbox"
                              {QStringLiteral("Ton territoire"), QStringLiteral("territory")},
                              {QStringLiteral("Bilan"), QStringLiteral("report")}};
 
+const QString kFolder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/tour-live");
+
+// Whether two pictures of the screen differ by more than a blinking text cursor.
+bool moved(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return true;
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *left = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *right = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (left[x] != right[x] && ++changed > 64)
+                return true;
+    }
+    return false;
+}
+
+// The screen once it has not changed for most of a second (entrances and cross-fades over; a
+// text cursor may blink), or after ten seconds of a screen that keeps moving (a mascot alive).
+QImage settled(const Journey &journey)
+{
+    QImage picture = journey.desktop.grabScreen();
+    QElapsedTimer still;
+    still.start();
+    QTest::qWaitFor(
+        [&] {
+            const QImage next = journey.desktop.grabScreen();
+            if (moved(next, picture)) {
+                picture = next;
+                still.restart();
+            }
+            return still.elapsed() >= 800;
+        },
+        10'000);
+    return picture;
+}
+
+void save(const Journey &journey, const QString &name, bool dark)
+{
+    const QImage picture = settled(journey);
+    ASSERT_EQ(picture.size(), QSize(1280, 800)) << name.toStdString();
+    QDir().mkpath(kFolder);
+    EXPECT_TRUE(
+        picture.save(kFolder + u'/' + name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"))));
+}
+
+// The first shown object whose name starts with `prefix`.
+std::optional<test::AccessibleNode> startingWith(test::AccessibleTree &tree, const QString &prefix)
+{
+    std::optional<test::AccessibleNode> found;
+    QTest::qWaitFor(
+        [&] {
+            for (const test::AccessibleNode &node : tree.shown())
+                if (node.name.startsWith(prefix)) {
+                    found = node;
+                    return true;
+                }
+            return false;
+        },
+        kWaitMs);
+    return found;
+}
+
 } // namespace
 
 class Tour : public ::testing::TestWithParam<bool> {};
@@ -105,8 +174,6 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Rubriques"), {}, kWaitMs)) << screen.describe().toStdString();
-    const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/tour");
-    QDir().mkpath(folder);
     for (const Section &section : kSections) {
         SCOPED_TRACE(section.file.toStdString());
         const qsizetype mark = pelko->log().size();
@@ -116,25 +183,76 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
             ASSERT_TRUE(pelko->waitForLog(("main window shows " + section.title).toUtf8(), kWaitMs, mark))
                 << pelko->log().toStdString();
         }
-        // Settled: the screen has not changed for most of a second (the section's entrance and
-        // its cross-fade are over).
-        QImage picture = journey.desktop.grabScreen();
-        QElapsedTimer still;
-        still.start();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QImage next = journey.desktop.grabScreen();
-                if (next != picture) {
-                    picture = next;
-                    still.restart();
-                }
-                return still.elapsed() >= 800;
-            },
-            kWaitMs));
-        ASSERT_EQ(picture.size(), QSize(1280, 800));
-        EXPECT_TRUE(picture.save(folder + u'/' + section.file +
-                                 (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"))));
+        save(journey, section.file, dark);
     }
+
+    // The next-search panel, from the sidebar's tile.
+    const auto next = startingWith(screen, QStringLiteral("Prochaine fouille :"));
+    ASSERT_TRUE(next) << screen.describe().toStdString();
+    ASSERT_TRUE(journey.desktop.click(next->centre()));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Fouiller maintenant"), {}, kWaitMs)) << screen.describe().toStdString();
+    save(journey, QStringLiteral("next-search"), dark);
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));
+
+    // The capture window, from its key: an idea typed, its why still empty.
+    // (The key may be pressed again: under load the first press can come before the key is
+    // taken.)
+    bool captureShown = false;
+    for (int attempt = 0; attempt < 3 && !captureShown; ++attempt) {
+        ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+alt+space")));
+        captureShown = screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"), {}, 20'000).has_value();
+    }
+    ASSERT_TRUE(captureShown) << screen.describe().toStdString() << pelko->log().toStdString();
+    ASSERT_TRUE(journey.desktop.type(QStringLiteral("Essayer Zig pour les scripts")));
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs)) << screen.describe().toStdString();
+    save(journey, QStringLiteral("capture"), dark);
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));
+
+    // Both widgets on the desktop (the main window put away), then the share sheet over them.
+    const auto main = journey.desktop.xdotool({"search", "--sync", "--onlyvisible", "--name", "^pelko$"});
+    ASSERT_TRUE(main && !main->isEmpty());
+    ASSERT_TRUE(journey.desktop.xdotool({"windowminimize", "--sync", main->split(u'\n').first()}));
+    journey.site.serve(QStringLiteral("/partage"), test::readablePage("Un article partagé"));
+    auto small = journey.start(widgetProgram(), {QStringLiteral("--family"), QStringLiteral("small")});
+    auto medium = journey.start(widgetProgram(), {QStringLiteral("--family"), QStringLiteral("medium")});
+    test::AccessibleTree mediumScreen = journey.desktop.accessible(medium->pid());
+    ASSERT_TRUE(mediumScreen.waitFor(QStringLiteral("6 à trier"), {}, kWaitMs))
+        << mediumScreen.describe().toStdString();
+    save(journey, QStringLiteral("widgets"), dark);
+    auto share = journey.start(shareProgram(), {journey.site.url(QStringLiteral("/partage")).toString()});
+    test::AccessibleTree sheet = journey.desktop.accessible(share->pid());
+    ASSERT_TRUE(sheet.waitFor(QStringLiteral("Un article partagé"), {}, kWaitMs)) << sheet.describe().toStdString();
+    save(journey, QStringLiteral("share"), dark);
+}
+
+// The first run's steps: the agent, then the ground with a project and two interests.
+TEST_P(Tour, TheFirstRun)
+{
+    const bool dark = GetParam();
+    Journey journey;
+    PELKO_SKIP_WITHOUT_DESKTOP(journey);
+    journey.home.write(QStringLiteral("code/atlas/package.json"),
+                       R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
+    journey.seedSettings([&](Preferences &preferences) {
+        preferences.setAppearance(dark ? Preferences::Appearance::dark : Preferences::Appearance::light);
+    });
+    auto pelko = journey.startPelko();
+    ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
+    test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Continuer avec Claude Code"), {}, kWaitMs))
+        << screen.describe().toStdString();
+    save(journey, QStringLiteral("first-run-agent"), dark);
+    ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Continuer avec Claude Code")));
+    ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Ajoute un sujet ou une envie…"), {}, kWaitMs))
+        << screen.describe().toStdString();
+    for (const QString &interest : {QStringLiteral("Rust"), QStringLiteral("Velo cargo")}) {
+        ASSERT_TRUE(journey.desktop.type(interest));
+        ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
+        ASSERT_TRUE(screen.waitFor(interest, {}, kWaitMs)) << screen.describe().toStdString();
+    }
+    save(journey, QStringLiteral("first-run-ground"), dark);
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, Tour, ::testing::Values(false, true),
