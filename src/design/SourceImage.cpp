@@ -18,6 +18,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -316,6 +317,11 @@ QCoro::Task<std::optional<QUrl>> SourceImage::imageUrl(QUrl page, PictureCancelP
 QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
 {
     const QPointer<SourceImage> alive(this);
+    ++m_running;
+    const auto ended = qScopeGuard([alive] {
+        if (alive)
+            --alive->m_running;
+    });
     if (!gate().mayFetch(page))
         co_return QImage();
     const QString name = cacheKey(page);

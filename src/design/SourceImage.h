@@ -96,6 +96,8 @@ public:
 
     // Whether the page is remembered as having no picture this run.
     bool isMiss(const QUrl &page) const { return m_misses.contains(page); }
+    // How many image() calls are under way (a cancelled one counts until it has ended).
+    int loadsRunning() const { return m_running; }
     QString folder() const { return m_folder; }
     const Limits &limits() const { return m_limits; }
 
@@ -112,6 +114,7 @@ private:
     AccessGateSource m_gate;
     Limits m_limits;
     QSet<QUrl> m_misses;
+    int m_running = 0;
 };
 
 } // namespace pelko::design

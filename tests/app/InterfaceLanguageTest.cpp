@@ -180,8 +180,9 @@ TEST_F(InterfaceLanguageTest, RelaunchThatCannotStartDoesNotQuit)
     test::TempHome home;
     int quits = 0;
     EXPECT_FALSE(app::relaunch({home.filePath("missing-program"), {}, [&] { ++quits; }, std::nullopt}));
+    // A quit would come as a queued call: deliver every posted event, then look.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    QTest::qWait(50);
     EXPECT_EQ(quits, 0);
 }
 

@@ -145,7 +145,7 @@ TEST_F(PagePictureViewLoading, NoSourceRequestsNothingAndANewAddressReplacesTheO
     picture.setPage(server.url("/wide.html"));
     picture.setPage(server.url("/square.html")); // the first request is dropped
     ASSERT_TRUE(loaded.wait(5000));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return images.loadsRunning() == 0; }, 5000)); // the dropped one too
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(picture.form(), Form::Icon);
     EXPECT_FALSE(images.isMiss(server.url("/wide.html")));
@@ -165,9 +165,9 @@ TEST_F(PagePictureViewLoading, AViewClosedWhileLoadingLeavesNoMiss)
         picture.setPage(server.url("/slow.html"));
         picture.show();
         EXPECT_TRUE(picture.isLoading());
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 5000));
     }
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return images.loadsRunning() == 0; }, 5000));
     EXPECT_FALSE(images.isMiss(server.url("/slow.html")));
 
     // Hiding the view stops its loading too.
@@ -176,6 +176,6 @@ TEST_F(PagePictureViewLoading, AViewClosedWhileLoadingLeavesNoMiss)
     hidden.show();
     hidden.hide();
     EXPECT_FALSE(hidden.isLoading());
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return images.loadsRunning() == 0; }, 5000));
     EXPECT_FALSE(images.isMiss(server.url("/slow.html")));
 }
