@@ -184,13 +184,13 @@ TEST_F(LayoutCheck, EverySectionAndPanelAtThreeScreenSizesInThreeLanguages)
                                      AppSection::territory, AppSection::report})
         states.append({QStringLiteral("section %1").arg(Sections::rawValue(section)),
                        [this, section] { ctx.ui.setRequestedSection(section); }, [] {}});
-    states.append({QStringLiteral("next-search panel"), [this] { ctx.ui.setShowNextSearch(true); },
-                   [this] { ctx.ui.setShowNextSearch(false); }});
-    states.append({QStringLiteral("settings panel"), [this] { ctx.ui.setShowSettings(true); },
-                   [this] { ctx.ui.setShowSettings(false); }});
+    states.append({QStringLiteral("next-search panel"), [this] { ctx.ui.openPanel(app::Panel::nextSearch); },
+                   [this] { ctx.ui.closePanel(app::Panel::nextSearch); }});
+    states.append({QStringLiteral("settings panel"), [this] { ctx.ui.openPanel(app::Panel::settings); },
+                   [this] { ctx.ui.closePanel(app::Panel::settings); }});
 
     QStringList faults;
-    for (const QString code : {QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("ja")}) {
+    for (const QString &code : {QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("ja")}) {
         const Language language(code);
         for (const Screen &screen : screens) {
             // The work area below a 26 px panel, a window manager's frame around the window.

@@ -108,7 +108,7 @@ QImage settled(const Journey &journey)
     QImage picture = journey.desktop.grabScreen();
     QElapsedTimer still;
     still.start();
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor( // either way the picture is what shows now
         [&] {
             const QImage next = journey.desktop.grabScreen();
             if (moved(next, picture)) {
@@ -134,7 +134,7 @@ void save(const Journey &journey, const QString &name, bool dark)
 std::optional<test::AccessibleNode> startingWith(test::AccessibleTree &tree, const QString &prefix)
 {
     std::optional<test::AccessibleNode> found;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor( // none found after the wait: nothing
         [&] {
             for (const test::AccessibleNode &node : tree.shown())
                 if (node.name.startsWith(prefix)) {
