@@ -141,8 +141,9 @@ void AiStep::refresh()
     m_button->setLabel(buttonTitle(chosen));
     const bool enabling = chosen.has_value() && !m_button->isEnabled();
     m_button->setEnabled(chosen.has_value());
-    // An agent became ready while the step itself waited with the keyboard: the button takes it.
-    if (enabling && hasFocus())
+    // An agent became ready while the step itself waited with the keyboard (or will have it when
+    // its window comes to the front: the first probe may answer before): the button takes it.
+    if (enabling && (hasFocus() || window()->focusWidget() == this))
         design::FocusRing::giveFocus(m_button);
 }
 
