@@ -3048,6 +3048,13 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     </message>
 </context>
 <context>
+    <name>pelko::ui::common::KeyedButton</name>
+    <message>
+        <source>Touche %1</source>
+        <translation>Taste %1</translation>
+    </message>
+</context>
+<context>
     <name>pelko::ui::common::ScoreChip</name>
     <message>
         <source>La note du pelko</source>

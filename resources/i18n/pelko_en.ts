@@ -3048,6 +3048,13 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
+    <name>pelko::ui::common::KeyedButton</name>
+    <message>
+        <source>Touche %1</source>
+        <translation>Key %1</translation>
+    </message>
+</context>
+<context>
     <name>pelko::ui::common::ScoreChip</name>
     <message>
         <source>La note du pelko</source>

@@ -3048,6 +3048,13 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     </message>
 </context>
 <context>
+    <name>pelko::ui::common::KeyedButton</name>
+    <message>
+        <source>Touche %1</source>
+        <translation>Tecla %1</translation>
+    </message>
+</context>
+<context>
     <name>pelko::ui::common::ScoreChip</name>
     <message>
         <source>La note du pelko</source>

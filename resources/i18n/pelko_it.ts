@@ -3048,6 +3048,13 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
+    <name>pelko::ui::common::KeyedButton</name>
+    <message>
+        <source>Touche %1</source>
+        <translation>Tasto %1</translation>
+    </message>
+</context>
+<context>
     <name>pelko::ui::common::ScoreChip</name>
     <message>
         <source>La note du pelko</source>

@@ -3037,6 +3037,13 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     </message>
 </context>
 <context>
+    <name>pelko::ui::common::KeyedButton</name>
+    <message>
+        <source>Touche %1</source>
+        <translation>キー %1</translation>
+    </message>
+</context>
+<context>
     <name>pelko::ui::common::ScoreChip</name>
     <message>
         <source>La note du pelko</source>

@@ -3037,6 +3037,13 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     </message>
 </context>
 <context>
+    <name>pelko::ui::common::KeyedButton</name>
+    <message>
+        <source>Touche %1</source>
+        <translation>%1 키</translation>
+    </message>
+</context>
+<context>
     <name>pelko::ui::common::ScoreChip</name>
     <message>
         <source>La note du pelko</source>

@@ -3048,6 +3048,13 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     </message>
 </context>
 <context>
+    <name>pelko::ui::common::KeyedButton</name>
+    <message>
+        <source>Touche %1</source>
+        <translation>Toets %1</translation>
+    </message>
+</context>
+<context>
     <name>pelko::ui::common::ScoreChip</name>
     <message>
         <source>La note du pelko</source>

@@ -45,6 +45,7 @@ KeyedButton::KeyedButton(const Environment &env, Kind kind, const QString &label
 {
     setAccessibleName(label);
     design::markKeyText(this, key);
+    describeKey(key);
     setSizePolicy(compact ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
     if (const auto sequence = shortcutFor(key))
@@ -76,8 +77,16 @@ void KeyedButton::setKeyCapText(const QString &text)
 {
     m_capText = text;
     design::markKeyText(this, text);
+    describeKey(text);
     updateGeometry();
     update();
+}
+
+void KeyedButton::describeKey(const QString &key)
+{
+    // The button takes no keyboard focus: its key is the keyboard's road to it, and assistive
+    // tools say it.
+    setAccessibleDescription(key.isEmpty() ? QString() : tr("Touche %1").arg(key));
 }
 
 void KeyedButton::setShortcutKeys(const QKeySequence &sequence)

@@ -64,6 +64,7 @@ protected:
     void paintContent(QPainter &painter, const QRectF &rect) override;
 
 private:
+    void describeKey(const QString &key);
     qreal contentWidth() const;
     qreal capWidth() const;
     QFont labelFont() const;

@@ -1,6 +1,7 @@
 #include "TopicFixtures.h"
 
 #include "agent/TerminalLauncher.h"
+#include "design/KeyText.h"
 #include "model/Preferences.h"
 #include "support/TempHome.h"
 #include "ui/common/DeepenButton.h"
@@ -144,6 +145,9 @@ TEST(DeepenButton, chatCopiesTheRequestOpensTheChatAndSaysSoForAWhile)
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
+    // It takes no keyboard focus: assistive tools hear the key that presses it.
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Touche ") + design::keyText(DeepenButton::keys));
     QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(copied.size(), 1);
     EXPECT_TRUE(copied.first().contains(QStringLiteral("Mon projet : kovalo, un outil de facturation")));
