@@ -7,6 +7,7 @@
 // the keys to three seconds after (longest_frame_ms: the longest frame), the processor time used
 // in those three seconds (cpu_pct) and the resident memory at their end (rss_MB). Each
 // repetition is one process; needs Xvfb and xdotool (tools/setup.sh installs both).
+#include "BenchHome.h"
 #include "BenchMain.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
@@ -72,17 +73,7 @@ struct PanelHome {
     test::TempHome home;
     test::PrivateDisplay display;
 
-    explicit PanelHome(int pending)
-    {
-        home.write(QStringLiteral("data/pelko/topics.json"), TopicFile::encode(generatedStore(pending)));
-        platform::IniKeyValueStore settings(home.filePath(QStringLiteral("config/pelko/pelko.conf")));
-        AccentState accent;
-        Preferences preferences(settings, accent);
-        preferences.setOnboarded(true);
-        preferences.setCalibrated(true);
-        preferences.setInterests({QStringLiteral("Rust")});
-        settings.sync();
-    }
+    explicit PanelHome(int pending) { bench::settleHome(home, generatedStore(pending)); }
 
     QProcessEnvironment environment() const
     {

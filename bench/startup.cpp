@@ -5,6 +5,7 @@
 // rest done, with their reading briefs, or set aside). Run on a private X server (Xvfb) when one
 // can start, else offscreen. Each repetition is one process; the figures are the medians of
 // seven (the "_median" rows); one process runs first to warm the disk cache.
+#include "BenchHome.h"
 #include "BenchMain.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
@@ -109,17 +110,7 @@ struct StartupHome {
     test::TempHome home;
     std::unique_ptr<test::PrivateDisplay> display = std::make_unique<test::PrivateDisplay>();
 
-    explicit StartupHome(int topics)
-    {
-        home.write(QStringLiteral("data/pelko/topics.json"), TopicFile::encode(generatedStore(topics)));
-        platform::IniKeyValueStore settings(home.filePath(QStringLiteral("config/pelko/pelko.conf")));
-        AccentState accent;
-        Preferences preferences(settings, accent);
-        preferences.setOnboarded(true);
-        preferences.setCalibrated(true);
-        preferences.setInterests({QStringLiteral("Rust")});
-        settings.sync();
-    }
+    explicit StartupHome(int topics) { bench::settleHome(home, generatedStore(topics)); }
 
     QProcessEnvironment environment() const
     {
