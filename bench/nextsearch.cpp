@@ -9,10 +9,6 @@
 // repetition is one process; needs Xvfb and xdotool (tools/setup.sh installs both).
 #include "BenchHome.h"
 #include "BenchMain.h"
-#include "model/AccentTheme.h"
-#include "model/Preferences.h"
-#include "model/TopicFile.h"
-#include "platform/core/KeyValueStore.h"
 #include "support/PrivateSession.h"
 #include "support/TempHome.h"
 

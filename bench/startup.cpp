@@ -7,10 +7,6 @@
 // seven (the "_median" rows); one process runs first to warm the disk cache.
 #include "BenchHome.h"
 #include "BenchMain.h"
-#include "model/AccentTheme.h"
-#include "model/Preferences.h"
-#include "model/TopicFile.h"
-#include "platform/core/KeyValueStore.h"
 #include "support/PrivateSession.h"
 #include "support/TempHome.h"
 
