@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMetaObject>
 #include <QProcess>
@@ -20,6 +21,22 @@ namespace {
 
 // Where a relaunch tells the new instance which settings pane to open on.
 constexpr char kReopenSettings[] = "PELKO_REOPEN_SETTINGS";
+
+// Qt's own texts (the folder picker, standard buttons, text fields' menus) in the interface
+// language, from the system's Qt translations ("qt_de.qm", which pulls in "qtbase_de.qm"...).
+// A language Qt has no table for leaves them in English.
+void installQtTranslations(QCoreApplication &app, const QString &code)
+{
+    auto *translator = new QTranslator(&app);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator->load(QLocale(code), QStringLiteral("qt"), QStringLiteral("_"), folder) &&
+        QCoreApplication::installTranslator(translator)) {
+        qCInfo(lcApp).noquote() << "language: Qt's own texts from" << translator->filePath();
+    } else {
+        qCInfo(lcApp).noquote() << "language: no Qt translation for" << code << "in" << folder;
+        delete translator;
+    }
+}
 
 } // namespace
 
@@ -57,6 +74,7 @@ QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValue
         else
             delete plurals;
     }
+    installQtTranslations(app, code);
     AppLanguage::setCurrent(code);
     // Keys are named in that language too, also where Qt writes them itself (menus).
     design::installKeyNames(app);

@@ -24,7 +24,8 @@ QStringList shippedLanguages();
 
 // Loads the interface's string table at start: the person's choice when it ships, else the
 // first of the system's languages that ships, else French. Installs the translator on `app`
-// (which owns it), records the language as the current one, makes the default QLocale that
+// (which owns it), with Qt's own translations of its dialogs and buttons for that language when
+// the system has them, records the language as the current one, makes the default QLocale that
 // language's (the system's own when it speaks it) and returns its code. A table that fails to
 // load leaves the interface in French.
 QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValueStore &store,

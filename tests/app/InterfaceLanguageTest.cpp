@@ -18,12 +18,20 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTest>
 #include <QTranslator>
 
 namespace pelko {
 namespace {
+
+// The path of Qt's own table that `translator` loaded, or nothing when it is one of ours.
+QString qtTable(const QTranslator *translator)
+{
+    return QFileInfo(translator->filePath()).fileName().startsWith(QLatin1String("qt_")) ? translator->filePath()
+                                                                                         : QString();
+}
 
 // Removes the translators a test installed and puts the current language back.
 class InterfaceLanguageTest : public ::testing::Test {
@@ -123,12 +131,39 @@ TEST_F(InterfaceLanguageTest, NothingShippedMatchingMeansFrenchWithoutTranslator
     EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"da-DK"}), "fr");
     EXPECT_EQ(AppLanguage::current(), "fr");
     EXPECT_EQ(QCoreApplication::translate("Gallery", "Ta stack"), "Ta stack");
-    // Of the string tables, only French's own table of plural forms is installed (key names are
-    // no table).
+    // Of the application's string tables, only French's own table of plural forms is installed
+    // (key names are no table); Qt's own texts are in French too.
     const QList<QTranslator *> translators = QCoreApplication::instance()->findChildren<QTranslator *>();
-    EXPECT_EQ(std::count_if(translators.begin(), translators.end(),
-                            [](const QTranslator *t) { return !t->filePath().isEmpty(); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(translators.begin(), translators.end(),
+                      [](const QTranslator *t) { return !t->filePath().isEmpty() && t->filePath() != qtTable(t); }),
+        1);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");
+}
+
+// Qt's own texts (standard buttons, the folder picker) speak the interface language, whatever the
+// system's; a language Qt has no table for would leave them in English, never in another one.
+TEST_F(InterfaceLanguageTest, QtsOwnTextsFollowTheInterfaceLanguage)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"fr", "Annuler"},           {"en", "Cancel"},
+        {"de", "Abbrechen"},         {"es", "Cancelar"},
+        {"it", "Annulla"},           {"pt-BR", "Cancelar"},
+        {"nl", "Annuleren"},         {"ja", "\u30ad\u30e3\u30f3\u30bb\u30eb"},
+        {"zh-Hans", "\u53d6\u6d88"}, {"ko", "\ucde8\uc18c"}};
+    for (const auto &[code, cancel] : cases) {
+        SCOPED_TRACE(code);
+        TearDown();
+        platform::MemoryKeyValueStore store;
+        AppLanguage::choose(store, QString::fromLatin1(code));
+        ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"sv-SE"}),
+                  QString::fromLatin1(code));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(cancel));
+        // The folder picker's own words.
+        if (std::string(code) != "en") {
+            EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:");
+        }
+    }
 }
 
 TEST_F(InterfaceLanguageTest, RelaunchStartsTheNewProcessThenQuitsFromTheEventLoop)
