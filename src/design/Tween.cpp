@@ -23,7 +23,7 @@ QColor Tween::color() const
 
 bool Tween::running() const
 {
-    return m_delay->isActive() || m_animation->state() == QAbstractAnimation::Running;
+    return m_delay->isActive() || m_animation->state() != QAbstractAnimation::Stopped;
 }
 
 void Tween::animateTo(const QVariant &target, const platform::MotionCurve &curve)

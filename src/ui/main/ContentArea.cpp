@@ -7,6 +7,7 @@
 #include "app/UiState.h"
 #include "design/Banner.h"
 #include "design/EmptyState.h"
+#include "design/TransitionEffect.h"
 #include "design/Tween.h"
 #include "model/Clock.h"
 #include "model/NextSearch.h"
@@ -40,6 +41,8 @@ constexpr qreal kSlide = 8;
 ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWidget *parent)
     : QWidget(parent), m_context(context), m_index(context.store), m_section(section),
       m_contentLayer(new QWidget(this)), m_header(new SectionHeader(context, this)),
+      m_bannerPresence(new design::Tween(
+          0.0, [this] { bannerMoved(); }, this)),
       m_opacity(new design::Tween(
           1.0, [this] { setLayersOpacity(m_opacity->real()); }, this))
 {
@@ -317,8 +320,23 @@ void ContentArea::refreshBanner()
     if (choice == m_banner && (m_bannerView != nullptr) == choice.has_value())
         return;
     m_banner = choice;
-    delete m_bannerView;
+    design::Banner *before = m_bannerView;
     m_bannerView = nullptr;
+    // A banner that was still leaving gives way to what comes now.
+    if (m_leavingBanner && (choice || before)) {
+        retireBanner(m_leavingBanner);
+        m_leavingBanner = nullptr;
+    }
+    if (before) {
+        if (choice) {
+            retireBanner(before); // one banner replaces another in place
+        } else {
+            // It leaves on the presence's move and goes at its end; it takes no more clicks.
+            m_leavingBanner = before;
+            before->setAttribute(Qt::WA_TransparentForMouseEvents);
+            before->setObjectName(QStringLiteral("leavingBanner"));
+        }
+    }
     if (choice) {
         auto control = [this](const std::optional<BannerChoice::Control> &c) -> std::optional<design::Banner::Action> {
             if (!c)
@@ -333,6 +351,18 @@ void ContentArea::refreshBanner()
         m_bannerView->show();
         m_bannerView->raise();
     }
+    // The first look of the area shows what is there at once; later a banner arriving or leaving
+    // moves with the panel animation.
+    const qreal presence = choice ? 1.0 : 0.0;
+    if (m_bannerPresence->target().toReal() != presence) {
+        const platform::Motion &motion = m_context.design.motion;
+        m_bannerSlides = !motion.reduceMotion();
+        if (isVisible())
+            m_bannerPresence->animateTo(presence, motion.panel());
+        else
+            m_bannerPresence->setNow(presence);
+    }
+    bannerMoved();
     applyInsets();
     refreshHeader();
     place();
@@ -373,6 +403,42 @@ design::ContentInsets ContentArea::insets() const
     return design::ContentInsets::of(m_banner.has_value(), m_sidebarHidden);
 }
 
+design::ContentInsets ContentArea::shownInsets() const
+{
+    design::ContentInsets shown = insets();
+    const int without = design::ContentInsets::of(false, m_sidebarHidden).top;
+    const int with = design::ContentInsets::of(true, m_sidebarHidden).top;
+    shown.top = without + int(std::round((with - without) * std::clamp(m_bannerPresence->real(), 0.0, 1.0)));
+    return shown;
+}
+
+design::Banner *ContentArea::leavingBanner() const
+{
+    return m_leavingBanner.data();
+}
+
+void ContentArea::retireBanner(design::Banner *banner)
+{
+    // It may be the one whose button is being clicked: it goes once that click returned.
+    banner->hide();
+    banner->setParent(nullptr);
+    banner->deleteLater();
+}
+
+void ContentArea::bannerMoved()
+{
+    const qreal presence = m_bannerPresence->real();
+    // The banner that left is gone once its move ended.
+    if (m_leavingBanner && presence <= 0.0 && m_bannerPresence->target().toReal() <= 0.0) {
+        retireBanner(m_leavingBanner);
+        m_leavingBanner = nullptr;
+    }
+    if (design::Banner *banner = m_bannerView ? m_bannerView : m_leavingBanner.data())
+        design::TransitionEffect::arrive(*banner, std::clamp(presence, 0.0, 1.0), 1.0);
+    applyInsets();
+    place();
+}
+
 bool ContentArea::narrowHeader() const
 {
     if (shownSearch() || m_banner || m_context.ui.expanded())
@@ -383,7 +449,7 @@ bool ContentArea::narrowHeader() const
 
 void ContentArea::applyInsets()
 {
-    const design::ContentInsets in = insets();
+    const design::ContentInsets in = shownInsets();
     design::ContentInsets::apply(m_contentLayer, in);
     if (m_screen)
         design::ContentInsets::apply(m_screen, in);
@@ -460,13 +526,16 @@ void ContentArea::place()
     m_header->setGeometry(kHeaderLeft, kHeaderTop + shift + slide, std::max(0, width() - kHeaderLeft - trailing),
                           m_header->sizeHint().height());
     m_header->raise();
-    if (m_bannerView) {
+    if (design::Banner *banner = m_bannerView ? m_bannerView : m_leavingBanner.data()) {
         const int bannerWidth = std::max(0, width() - kHeaderLeft - kHeaderTrailing);
-        m_bannerView->setGeometry(kHeaderLeft, kBannerTop + shift, bannerWidth,
-                                  m_bannerView->heightForWidth(bannerWidth) > 0
-                                      ? m_bannerView->heightForWidth(bannerWidth)
-                                      : m_bannerView->sizeHint().height());
-        m_bannerView->raise();
+        const int bannerHeight =
+            banner->heightForWidth(bannerWidth) > 0 ? banner->heightForWidth(bannerWidth) : banner->sizeHint().height();
+        // On its way in or out it comes from above the top edge (unless motion is reduced).
+        const int top = kBannerTop + shift;
+        const qreal away = 1.0 - std::clamp(m_bannerPresence->real(), 0.0, 1.0);
+        const int lift = m_bannerSlides ? int(std::round(away * (top + bannerHeight))) : 0;
+        banner->setGeometry(kHeaderLeft, top - lift, bannerWidth, bannerHeight);
+        banner->raise();
     }
 }
 

@@ -58,7 +58,16 @@ public:
     SectionHeader *header() const { return m_header; }
     design::Banner *banner() const { return m_bannerView; }
     const std::optional<BannerChoice> &bannerChoice() const { return m_banner; }
+    // Where the content starts once the banner's arrival or leaving is over, and where it starts
+    // now, on the way.
     design::ContentInsets insets() const;
+    design::ContentInsets shownInsets() const;
+    // The presence of a banner: 0 none, 1 in place; it moves with the panel animation when one
+    // arrives or leaves (the content below follows), and the banner slides from the top edge as it
+    // fades, or only fades with less motion.
+    design::Tween *bannerPresence() const { return m_bannerPresence; }
+    // The banner on its way out, while it leaves.
+    design::Banner *leavingBanner() const;
     bool narrowHeader() const;
     // Whether a change waits for the end of its burst to be swapped in.
     bool swapPending() const { return m_pending.isActive(); }
@@ -92,6 +101,8 @@ private:
     void place();
     void applyInsets();
     void setLayersOpacity(qreal opacity);
+    void bannerMoved();
+    static void retireBanner(design::Banner *banner);
     SwitchInputs switchInputs() const;
     void runEmptyAction(EmptyAction action);
     QWidget *territory();
@@ -112,8 +123,11 @@ private:
     SwitchChoice m_choice{SwitchScreen::inboxList, std::nullopt, EmptyAction::none, EmptyAction::none};
     bool m_screenIsSearch = false;
     SectionHeader *m_header;
+    design::Tween *m_bannerPresence;
     std::optional<BannerChoice> m_banner;
     design::Banner *m_bannerView = nullptr;
+    QPointer<design::Banner> m_leavingBanner;
+    bool m_bannerSlides = false; // the running move slides the banner (motion not reduced when it began)
     QString m_setAsideClosed;
     design::Tween *m_opacity;
 };

@@ -11,6 +11,7 @@
 #include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "design/Type.h"
 #include "judging/ReportPeriod.h"
 #include "model/Preferences.h"
@@ -39,6 +40,9 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace pelko::ui::main {
 
@@ -169,8 +173,22 @@ void MainWindow::buildNavigation()
     auto *row = new QHBoxLayout(m_frame);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_sidebar = new Sidebar(m_context, m_frame);
-    row->addWidget(m_sidebar);
+    // The sidebar stands at the right edge of its column, so that a narrowing column slides it out.
+    m_sidebarColumn = new QWidget(m_frame);
+    m_sidebarColumn->setObjectName(QStringLiteral("sidebarColumn"));
+    m_sidebarColumn->setFixedWidth(Sidebar::width);
+    m_sidebarColumn->installEventFilter(this);
+    m_sidebar = new Sidebar(m_context, m_sidebarColumn);
+    m_sidebarWidth = new design::Tween(
+        qreal(Sidebar::width),
+        [this] {
+            const qreal width = m_sidebarWidth->real();
+            m_sidebarColumn->setFixedWidth(std::max(0, int(std::round(width))));
+            if (width <= 0 && m_sidebarWidth->target().toReal() <= 0)
+                m_sidebar->hide();
+        },
+        this);
+    row->addWidget(m_sidebarColumn);
     m_detail = new design::MistBackground(m_frame);
     m_detail->setObjectName(QStringLiteral("detail"));
     row->addWidget(m_detail, 1);
@@ -295,6 +313,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_detail && event->type() == QEvent::Resize)
         placeToolbar();
+    if (watched == m_sidebarColumn && event->type() == QEvent::Resize)
+        m_sidebar->setGeometry(m_sidebarColumn->width() - Sidebar::width, 0, Sidebar::width, m_sidebarColumn->height());
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -347,10 +367,18 @@ void MainWindow::toggleSidebar()
     if (!m_context.ui.sidebarToggleRequested() || !m_sidebar)
         return;
     m_context.ui.setSidebarToggleRequested(false);
-    const bool shown = m_sidebar->isHidden();
+    const bool shown = m_sidebarWidth->target().toReal() <= 0;
     if (!shown && focusArea() == FocusArea::sidebar)
         setFocusArea(sectionHasTopics() ? std::optional<FocusArea>(FocusArea::content) : std::nullopt);
-    m_sidebar->setVisible(shown);
+    // The column slides with the panel animation (on screen); the sidebar shows from the start
+    // of its way in and hides at the end of its way out.
+    if (shown)
+        m_sidebar->show();
+    const qreal width = shown ? qreal(Sidebar::width) : 0.0;
+    if (isVisible())
+        m_sidebarWidth->animateTo(width, m_context.design.motion.panel());
+    else
+        m_sidebarWidth->setNow(width);
     m_content->setSidebarHidden(!shown);
     m_context.ui.setSidebarShown(shown);
 }
@@ -395,7 +423,7 @@ void MainWindow::setFocusArea(std::optional<FocusArea> area)
     if (!area) {
         if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == this)
             focus->clearFocus();
-    } else if (*area == FocusArea::sidebar && m_sidebar->isVisible()) {
+    } else if (*area == FocusArea::sidebar && m_sidebar->isVisible() && m_sidebarWidth->target().toReal() > 0) {
         m_sidebar->setFocus(Qt::OtherFocusReason);
     } else if (*area == FocusArea::content) {
         m_content->focusContent();

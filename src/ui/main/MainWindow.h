@@ -17,6 +17,7 @@ struct AppContext;
 namespace pelko::design {
 class Entrance;
 class SegmentedControl;
+class Tween;
 } // namespace pelko::design
 
 namespace pelko::ui::main {
@@ -81,6 +82,10 @@ public:
     void closePanel();
 
     Sidebar *sidebar() const { return m_sidebar; }
+    // The sidebar's column: it narrows to nothing as the sidebar slides out, and widens again,
+    // with the panel animation; its width is this move's value.
+    QWidget *sidebarColumn() const { return m_sidebarColumn; }
+    design::Tween *sidebarWidth() const { return m_sidebarWidth; }
     ContentArea *contentArea() const { return m_content; }
     SearchField *searchField() const { return m_searchField; }
     OverlayLayer *panelLayer() const { return m_panelLayer; }
@@ -128,6 +133,8 @@ private:
     QWidget *m_frame = nullptr;
     design::Entrance *m_entrance = nullptr;
     Sidebar *m_sidebar = nullptr;
+    QWidget *m_sidebarColumn = nullptr;
+    design::Tween *m_sidebarWidth = nullptr;
     QWidget *m_detail = nullptr;
     ContentArea *m_content = nullptr;
     QWidget *m_toolbar = nullptr;

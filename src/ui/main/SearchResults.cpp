@@ -7,6 +7,7 @@
 #include "design/ContentInsets.h"
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
+#include "design/MoreBelowHint.h"
 #include "design/PileRowDelegate.h"
 #include "design/Shapes.h"
 #include "design/SlimScrollBar.h"
@@ -213,6 +214,8 @@ SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIn
     m_list->setItemDelegate(new ResultsDelegate(env, *m_model, m_list));
     m_list->setAccessibleName(tr("Résultats de la recherche"));
     m_list->viewport()->setCursor(Qt::PointingHandCursor);
+    // A long list says there is more below its bottom edge.
+    design::MoreBelowHint::attach(env, m_list);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
         const SearchResultsModel::Row *row = m_model->rowAt(index.row());
         if (row && row->topic)

@@ -6,6 +6,7 @@
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "design/Type.h"
 #include "judging/Insights.h"
 #include "model/AccentTheme.h"
@@ -16,11 +17,14 @@
 #include "model/Plan.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "platform/Motion.h"
 #include "search/SearchEngine.h"
 
 #include <QLocale>
 #include <QPainter>
 #include <QTimeZone>
+
+#include <tuple>
 
 namespace pelko::ui::main {
 
@@ -163,7 +167,11 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
 SectionHeader::SectionHeader(const app::AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context),
       m_back(new design::TextAction(context.design, QString(), Type::subhead.font(), Theme::inkSecondary(), this)),
-      m_forward(new design::TextAction(context.design, QString(), Type::subhead.font(), Theme::inkSecondary(), this))
+      m_forward(new design::TextAction(context.design, QString(), Type::subhead.font(), Theme::inkSecondary(), this)),
+      m_titleChange(new design::Tween(
+          1.0, [this] { update(); }, this)),
+      m_subtitleChange(new design::Tween(
+          1.0, [this] { update(); }, this))
 {
     setObjectName(QStringLiteral("sectionHeader"));
     m_back->hide();
@@ -177,6 +185,27 @@ void SectionHeader::setContent(const HeaderContent &content)
 {
     if (content == m_content)
         return;
+    // On screen, each line that says something new changes with the quick animation; a line in
+    // the middle of a change starts again from what it shows most.
+    if (isVisible()) {
+        const platform::Motion &motion = m_context.design.motion;
+        m_slides = !motion.reduceMotion();
+        if (content.title != m_content.title) {
+            m_before.title = m_titleChange->real() < 0.5 ? m_before.title : m_content.title;
+            m_titleChange->setNow(0.0);
+            m_titleChange->animateTo(1.0, motion.control());
+        }
+        const auto line = [](const HeaderContent &c) { return std::tie(c.subtitle, c.back, c.forward, c.progress); };
+        if (line(content) != line(m_content)) {
+            const HeaderContent shown = m_subtitleChange->real() < 0.5 ? m_before : m_content;
+            m_before.subtitle = shown.subtitle;
+            m_before.back = shown.back;
+            m_before.forward = shown.forward;
+            m_before.progress = shown.progress;
+            m_subtitleChange->setNow(0.0);
+            m_subtitleChange->animateTo(1.0, motion.control());
+        }
+    }
     m_content = content;
     setAccessibleName(content.title);
     setAccessibleDescription(content.kicker + QStringLiteral(". ") + content.subtitle);
@@ -234,7 +263,6 @@ void SectionHeader::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const AccentPalette palette = AccentPalette::of(m_context.design.accent.value());
     const QColor secondary = Theme::inkSecondary().in(*this);
-    const QColor tertiary = Theme::inkTertiary().in(*this);
 
     // Kicker row: the dot, then the kicker.
     const QFont label = Theme::labelFont();
@@ -249,26 +277,62 @@ void SectionHeader::paintEvent(QPaintEvent *)
     p.drawText(QRectF(kickerLeft, 0, width() - kickerLeft, kickerHeight), Qt::AlignLeft | Qt::AlignVCenter,
                labelMetrics.elidedText(m_content.kicker, Qt::ElideRight, width() - kickerLeft));
 
-    // Title: one line, shrinking to 60 % before it is cut.
-    QFont title = Theme::titleFont();
+    // Title, then the subtitle row, each with its change.
     const qreal titleTop = kickerHeight + kSpacing;
+    const qreal titleHeight = QFontMetricsF(Theme::titleFont()).height();
+    const qreal subtitleTop = titleTop + titleHeight + kSpacing;
+    const LineFrame title = lineFrame(m_titleChange->real(), m_slides);
+    if (title.oldOpacity > 0)
+        paintTitle(p, m_before.title, titleTop, title.oldOpacity, title.oldShift);
+    paintTitle(p, m_content.title, titleTop, title.newOpacity, title.newShift);
+    const LineFrame subtitle = lineFrame(m_subtitleChange->real(), m_slides);
+    if (subtitle.oldOpacity > 0)
+        paintSubtitle(p, m_before, subtitleTop, subtitle.oldOpacity, subtitle.oldShift);
+    paintSubtitle(p, m_content, subtitleTop, subtitle.newOpacity, subtitle.newShift);
+}
+
+SectionHeader::LineFrame SectionHeader::lineFrame(qreal progress, bool slide)
+{
+    const qreal t = std::clamp(progress, 0.0, 1.0);
+    if (t >= 1.0)
+        return {0, 0, 1, 0};
+    const qreal move = slide ? travel : 0.0;
+    return {1 - t, -move * t, t, move * (1 - t)};
+}
+
+void SectionHeader::paintTitle(QPainter &p, const QString &text, qreal titleTop, qreal opacity, qreal shift)
+{
+    // One line, shrinking to 60 % before it is cut.
+    QFont title = Theme::titleFont();
     const qreal titleHeight = QFontMetricsF(title).height();
     const qreal natural = title.pixelSize() > 0 ? title.pixelSize() : title.pointSizeF();
     qreal size = natural;
-    while (size > natural * 0.6 && QFontMetricsF(title).horizontalAdvance(m_content.title) > width()) {
+    while (size > natural * 0.6 && QFontMetricsF(title).horizontalAdvance(text) > width()) {
         size -= 1;
         title.setPixelSize(int(size));
     }
+    p.save();
+    p.setOpacity(opacity);
+    p.setClipRect(QRectF(0, titleTop, width(), titleHeight));
     p.setFont(title);
     p.setPen(Theme::ink().in(*this));
-    p.drawText(QRectF(0, titleTop, width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetricsF(title).elidedText(m_content.title, Qt::ElideRight, width()));
+    p.drawText(QRectF(0, titleTop + shift * titleHeight, width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetricsF(title).elidedText(text, Qt::ElideRight, width()));
+    p.restore();
+}
 
-    // Subtitle row.
+void SectionHeader::paintSubtitle(QPainter &p, const HeaderContent &content, qreal top, qreal opacity, qreal shift)
+{
+    const AccentPalette palette = AccentPalette::of(m_context.design.accent.value());
+    const QColor secondary = Theme::inkSecondary().in(*this);
+    const QColor tertiary = Theme::inkTertiary().in(*this);
     const QFont font = Type::subhead.font();
     const QFontMetricsF metrics(font);
-    const qreal top = titleTop + titleHeight + kSpacing;
     const qreal lineHeight = metrics.height();
+    p.save();
+    p.setOpacity(opacity);
+    p.setClipRect(QRectF(0, top, width(), lineHeight));
+    top += shift * lineHeight;
     p.setFont(font);
     qreal x = 0;
     auto text = [&](const QString &piece, const QColor &color) {
@@ -277,30 +341,31 @@ void SectionHeader::paintEvent(QPaintEvent *)
                    piece);
         x += metrics.horizontalAdvance(piece);
     };
-    if (m_content.back) {
+    if (content.back) {
         x = m_back->width() + 8;
         text(QStringLiteral("·"), tertiary);
         x += 8;
     }
-    const QStringList parts = m_content.subtitle.split(kDot3);
-    if (m_content.progress && parts.size() >= 2) {
+    const QStringList parts = content.subtitle.split(kDot3);
+    if (content.progress && parts.size() >= 2) {
         text(parts.first(), secondary);
         x += 8;
         const QRectF track(x, top + (lineHeight - kBarHeight) / 2, kBarWidth, kBarHeight);
         p.setPen(Qt::NoPen);
         p.fillPath(design::capsule(track), Theme::lineStrong().in(*this));
-        const qreal filled = std::clamp(*m_content.progress, 0.0, 1.0) * kBarWidth;
+        const qreal filled = std::clamp(*content.progress, 0.0, 1.0) * kBarWidth;
         if (filled > 0)
             p.fillPath(design::capsule(QRectF(track.topLeft(), QSizeF(filled, kBarHeight))), palette.accent.in(*this));
         x += kBarWidth + 8;
         text(QStringLiteral("· ") + parts.mid(1).join(kDot3), secondary);
     } else {
-        text(m_content.subtitle.isEmpty() ? QStringLiteral(" ") : m_content.subtitle, secondary);
+        text(content.subtitle.isEmpty() ? QStringLiteral(" ") : content.subtitle, secondary);
     }
-    if (m_content.forward) {
+    if (content.forward) {
         x += 8;
         text(QStringLiteral("·"), tertiary);
     }
+    p.restore();
 }
 
 } // namespace pelko::ui::main

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
+
 namespace pelko::app {
 struct AppContext;
 }
@@ -15,6 +17,7 @@ struct AppContext;
 namespace pelko::design {
 class ElidedLabel;
 class TextAction;
+class Tween;
 } // namespace pelko::design
 
 namespace pelko::ui::main {
@@ -41,16 +44,32 @@ struct HeaderContent {
     bool operator==(const HeaderContent &) const = default;
 };
 
-// The header block of every section: built from a HeaderContent, redrawn when it changes.
+// The header block of every section: built from a HeaderContent, redrawn when it changes. On
+// screen, a new title and, on its own, a new subtitle line change with the quick animation: the
+// old text rises away fading while the new one rises into place (with less motion they only
+// cross-fade where they stand).
 class SectionHeader final : public QWidget {
     Q_OBJECT
 
 public:
+    // How far a changing line travels, as a fraction of its height.
+    static constexpr qreal travel = 0.35;
+
     explicit SectionHeader(const app::AppContext &context, QWidget *parent = nullptr);
 
     void setContent(const HeaderContent &content);
     const HeaderContent &content() const { return m_content; }
     QSize sizeHint() const override;
+
+    // The changes of the title and of the subtitle line: 0 the text before, 1 the new one.
+    design::Tween *titleChange() const { return m_titleChange; }
+    design::Tween *subtitleChange() const { return m_subtitleChange; }
+    // One line's look at `progress` of its change: the old text's and the new text's opacity and
+    // vertical shift (as a fraction of the line height, negative = up).
+    struct LineFrame {
+        qreal oldOpacity, oldShift, newOpacity, newShift;
+    };
+    static LineFrame lineFrame(qreal progress, bool slide);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -58,11 +77,17 @@ protected:
 
 private:
     void place();
+    void paintTitle(QPainter &p, const QString &text, qreal top, qreal opacity, qreal shift);
+    void paintSubtitle(QPainter &p, const HeaderContent &content, qreal top, qreal opacity, qreal shift);
 
     const app::AppContext &m_context;
     HeaderContent m_content;
+    HeaderContent m_before; // what the lines changing now said
+    bool m_slides = false;  // the running changes move their lines (motion not reduced when they began)
     design::TextAction *m_back;
     design::TextAction *m_forward;
+    design::Tween *m_titleChange;
+    design::Tween *m_subtitleChange;
 };
 
 } // namespace pelko::ui::main

@@ -6,6 +6,7 @@
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
 #include "design/Metrics.h"
+#include "design/RollingNumber.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
@@ -53,7 +54,9 @@ QHash<AppSection, qsizetype> sectionCounts(const TopicStore &store)
 
 SidebarRow::SidebarRow(const design::Environment &env, AppSection section, QWidget *parent)
     : design::SelectableRow(env, parent), m_section(section), m_scale(new design::Tween(
-                                                                  1.0, [this] { update(); }, this))
+                                                                  1.0, [this] { update(); }, this)),
+      m_number(new design::RollingNumber(
+          0, [this] { update(); }, this))
 {
     setCornerRadius(8);
     setFixedHeight(32);
@@ -79,8 +82,13 @@ void SidebarRow::setCount(qsizetype count)
 {
     if (count == m_count)
         return;
+    const bool shown = m_count > 0;
     m_count = count;
     setAccessibleDescription(count > 0 ? QString::number(count) : QString());
+    // A badge appearing or going shows its number as it is; one that stays rolls to the new one.
+    const platform::Motion &motion = environment().motion;
+    const bool rolls = shown && count > 0 && isVisible();
+    m_number->setValue(int(count), rolls ? motion.control() : platform::MotionCurve{}, !motion.reduceMotion());
     update();
 }
 
@@ -130,9 +138,9 @@ void SidebarRow::paintDecoration(QPainter &p, const QRectF &rect)
     if (m_count > 0) {
         const bool inbox = m_section == AppSection::inbox;
         QFont badgeFont = (inbox ? Type::captionBold : Type::label).font();
-        const QString digits = QString::number(m_count);
-        const QFontMetricsF metrics(badgeFont);
-        badgeWidth = std::max<qreal>(22, metrics.horizontalAdvance(digits) + (m_count > 9 ? 12 : 0));
+        const int digits = int(QString::number(m_count).size());
+        const qreal digitsWidth = design::RollingNumber::width(badgeFont, digits);
+        badgeWidth = std::max<qreal>(22, digitsWidth + (m_count > 9 ? 12 : 0));
         const QRectF badge(rect.right() - 10 - badgeWidth, rect.center().y() - 9, badgeWidth, 18);
         if (inbox)
             p.fillPath(design::capsule(badge), AccentPalette::fixedColor(environment().accent.value()));
@@ -142,8 +150,10 @@ void SidebarRow::paintDecoration(QPainter &p, const QRectF &rect)
             color = Theme::onAccent();
         else if (m_pulsing)
             color = palette.deep.in(*this);
-        p.setPen(color);
-        p.drawText(badge, Qt::AlignCenter, digits);
+        // The digits centred in the badge, rolling while the count changes.
+        // (Right-aligned in what lies left of the digits' right edge: a column leaving still shows.)
+        const QRectF number(badge.left(), badge.top(), badge.width() / 2 + digitsWidth / 2, badge.height());
+        m_number->paint(p, number, badgeFont, color, Qt::AlignRight);
         p.setFont(font);
         p.setPen(ink);
     }

@@ -17,8 +17,9 @@ struct AppContext;
 }
 
 namespace pelko::design {
+class RollingNumber;
 class Tween;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::main {
 
@@ -37,8 +38,11 @@ public:
     SidebarRow(const design::Environment &env, app::AppSection section, QWidget *parent = nullptr);
 
     app::AppSection section() const { return m_section; }
+    // A new count rolls its changed digits with the quick animation (they only cross-fade with
+    // less motion).
     void setCount(qsizetype count);
     qsizetype count() const { return m_count; }
+    design::RollingNumber *badgeNumber() const { return m_number; }
     void setCurrent(bool current);
     void setPulsing(bool pulsing);
     bool isPulsing() const { return m_pulsing; }
@@ -57,6 +61,7 @@ private:
     bool m_current = false;
     bool m_pulsing = false;
     design::Tween *m_scale;
+    design::RollingNumber *m_number;
 };
 
 // The left column of the main window: the wordmark and the settings button, the six section

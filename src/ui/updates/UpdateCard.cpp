@@ -4,13 +4,16 @@
 #include "design/AccentPalette.h"
 #include "design/Button.h"
 #include "design/ElidedLabel.h"
+#include "design/Fade.h"
 #include "design/Metrics.h"
+#include "design/PictureFade.h"
 #include "design/Shapes.h"
 #include "design/Spinner.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
+#include "platform/Motion.h"
 #include "ui/updates/UpdatePieces.h"
 
 #include <QHBoxLayout>
@@ -144,7 +147,20 @@ QString UpdateCard::phaseText() const
 void UpdateCard::refresh()
 {
     const UpdatePhase phase = m_updater.phase();
-    setVisible(phase != UpdatePhase::none());
+    // On screen the card fades in when an update starts and out when it ends, with the quick
+    // animation (the week tile below keeps its place).
+    const bool wanted = phase != UpdatePhase::none();
+    const bool onScreen = parentWidget() && parentWidget()->isVisible();
+    const platform::MotionCurve quick = m_context.design.motion.control();
+    if (wanted && isHidden()) {
+        show();
+        if (onScreen)
+            design::fadeIn(this, quick);
+    } else if (!wanted) {
+        if (onScreen && isVisible())
+            design::PictureFade::out(this, parentWidget(), quick);
+        hide();
+    }
     m_title->setText(QStringLiteral("pelko ") + m_updater.version());
     m_subtitle->setText(subtitle(phase));
     m_download->setVisible(phase.kind == UpdatePhase::Kind::downloading);

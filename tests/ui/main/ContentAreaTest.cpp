@@ -4,6 +4,7 @@
 #include "design/Banner.h"
 #include "design/EmptyState.h"
 #include "design/TextAction.h"
+#include "design/Tween.h"
 #include "model/TopicStore.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
@@ -465,7 +466,8 @@ TEST_F(ContentAreaTest, InsetsFollowTheBannerAndTheSidebar)
     EXPECT_EQ(a.insets(), (design::ContentInsets{176, true}));
     EXPECT_FALSE(a.narrowHeader());
     a.setSidebarHidden(true);
-    EXPECT_EQ(design::ContentInsets::read(a.shownWidget()).top, 222);
+    // The content comes down with the banner's arrival.
+    QTRY_VERIFY_WITH_TIMEOUT(design::ContentInsets::read(a.shownWidget()).top == 222, 5000);
     EXPECT_TRUE(design::ContentInsets::read(a.shownWidget()).hasBanner);
 
     // "Fermer" ends the banner and starts no search.
@@ -588,6 +590,8 @@ TEST_F(ContentAreaTest, TheReportCardsStartBelowTheHeaderAndTheBanner)
 
     ctx.engine.setPhase(SearchPhase::failed(QStringLiteral("Le réseau ne répond pas.")));
     ASSERT_NE(a.banner(), nullptr);
+    // Once the banner has arrived (the content makes room as it comes).
+    QTRY_VERIFY_WITH_TIMEOUT(!a.bannerPresence()->running(), 5000);
     QCoreApplication::processEvents();
     EXPECT_GE(top(screen->reportView()->accuracyCard()), bottom(a.banner()));
     EXPECT_GE(top(screen->reportView()->regularityCard()), bottom(a.banner()));

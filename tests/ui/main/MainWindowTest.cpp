@@ -409,8 +409,10 @@ TEST_F(MainWindowTest, RequestsAreCarriedOutOnChangeAndTheStoredSectionIsReadAnd
     ctx.ui.setSidebarToggleRequested(true);
     EXPECT_FALSE(ctx.ui.sidebarToggleRequested());
     EXPECT_FALSE(ctx.ui.sidebarShown());
-    EXPECT_FALSE(again.sidebar()->isVisible());
     EXPECT_EQ(again.contentArea()->insets().top, 112 + 46);
+    // The column slides out, then the sidebar hides.
+    QTRY_VERIFY_WITH_TIMEOUT(!again.sidebar()->isVisible(), 5000);
+    EXPECT_EQ(again.sidebarColumn()->width(), 0);
 }
 
 TEST_F(MainWindowTest, SidebarCountsFollowTheStore)

@@ -1,9 +1,13 @@
 #include "design/Button.h"
+#include "design/PictureFade.h"
 #include "design/Switch.h"
 #include "design/TextAction.h"
+#include "design/TransitionEffect.h"
 #include "model/Preferences.h"
+#include "platform/Motion.h"
 #include "platform/core/Updater.h"
 #include "support/FakeUpdateFramework.h"
+#include "support/Frames.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/main/MainWindow.h"
@@ -16,8 +20,10 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +159,54 @@ TEST(UpdateCard, ActionsCarryTheAnswers)
     EXPECT_EQ(ready.record.choices, QList<UpdateChoice>{UpdateChoice::dismiss});
     EXPECT_EQ(ready.updater->phase(), UpdatePhase::none());
     EXPECT_TRUE(readyCard.isHidden());
+}
+
+// On screen the card fades in with the quick animation when an update starts, and its picture
+// fades out when it ends (the card itself goes at once), with motion on and with less motion.
+TEST(UpdateCard, FadesInWhenAnUpdateStartsAndOutWhenItEnds)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        UpdateWorld world;
+        world.tc.motion.setReduceMotion(reduce);
+        const qreal half = platform::Motion::control(reduce).easing.valueForProgress(0.5);
+        QWidget stage;
+        stage.setAttribute(Qt::WA_DontShowOnScreen);
+        stage.resize(236, 200);
+        QWidget *holder = onSidebar(world, &stage);
+        holder->resize(236, 200);
+        stage.show();
+        auto *card = holder->findChild<UpdateCard *>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->isHidden());
+
+        world.found();
+        EXPECT_TRUE(card->isVisible());
+        auto *fade = card->findChild<QVariantAnimation *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(fade, nullptr);
+        EXPECT_EQ(fade->duration(), platform::Motion::control(reduce).durationMs);
+        fade->pause();
+        fade->setCurrentTime(0);
+        ASSERT_NE(design::TransitionEffect::of(*card), nullptr);
+        EXPECT_DOUBLE_EQ(design::TransitionEffect::of(*card)->opacity(), 0.0);
+        fade->setCurrentTime(fade->duration() / 2);
+        EXPECT_NEAR(design::TransitionEffect::of(*card)->opacity(), half, 0.02);
+        fade->setCurrentTime(fade->duration());
+        EXPECT_EQ(card->graphicsEffect(), nullptr);
+
+        world.updater->skip();
+        EXPECT_TRUE(card->isHidden());
+        QPointer<design::PictureFade> leaving = holder->findChild<design::PictureFade *>();
+        ASSERT_FALSE(leaving.isNull());
+        EXPECT_FALSE(leaving->isArrival());
+        EXPECT_EQ(leaving->geometry(), card->geometry());
+        test::seek(*leaving, 0.0);
+        EXPECT_DOUBLE_EQ(leaving->opacity(), 1.0);
+        test::seek(*leaving, 0.5);
+        EXPECT_NEAR(leaving->opacity(), 1 - half, 0.02);
+        test::seek(*leaving, 1.0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, 5000));
+    }
 }
 
 TEST(UpdateNotesSheet, ShowsVersionsAndNotesInOrder)

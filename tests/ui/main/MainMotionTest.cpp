@@ -1,0 +1,295 @@
+// The motion of the main window: the banner arriving and leaving with the content below it, the
+// header's lines changing, the sidebar's badges rolling, the sidebar sliding out and in, and the
+// search results saying there is more below. Each move is held at its start, half-way and end
+// (test::seek), with motion on and with less motion.
+
+#include "app/UiState.h"
+#include "design/Banner.h"
+#include "design/MoreBelowHint.h"
+#include "design/RollingNumber.h"
+#include "design/TransitionEffect.h"
+#include "design/Tween.h"
+#include "model/TopicStore.h"
+#include "platform/Motion.h"
+#include "support/Frames.h"
+#include "support/Screens.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
+#include "ui/main/ContentArea.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/SearchResults.h"
+#include "ui/main/SectionHeader.h"
+#include "ui/main/Sidebar.h"
+
+#include <QListView>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::main;
+using app::AppSection;
+
+namespace {
+
+constexpr int kBannerTop = 108; // where the banner rests, below the header
+
+qreal opacityOf(const QWidget &view)
+{
+    const design::TransitionEffect *effect = design::TransitionEffect::of(view);
+    return effect ? effect->opacity() : 1.0;
+}
+
+// Where a move of `curve` stands half-way through its duration.
+qreal halfWay(const platform::MotionCurve &curve)
+{
+    return curve.easing.valueForProgress(0.5);
+}
+
+class MainMotion : public ::testing::TestWithParam<bool> {
+protected:
+    bool reduce() const { return GetParam(); }
+    void SetUp() override { ctx.motion.setReduceMotion(reduce()); }
+
+    ContentArea &openArea(AppSection section = AppSection::inbox)
+    {
+        area = std::make_unique<ContentArea>(ctx, section);
+        area->resize(1044, 788);
+        area->show();
+        QCoreApplication::processEvents();
+        return *area;
+    }
+    int contentTop() const { return design::ContentInsets::read(area->shownWidget()).top; }
+
+    test::TestContext ctx;
+    std::unique_ptr<ContentArea> area;
+};
+
+TEST_P(MainMotion, ABannerComesFromTheTopAndTheContentMakesRoomThenBothGoBack)
+{
+    ContentArea &a = openArea();
+    ASSERT_EQ(a.banner(), nullptr);
+    ASSERT_EQ(contentTop(), design::ContentInsets::defaultTop);
+    const qreal half = halfWay(platform::Motion::panel(reduce()));
+
+    ctx.engine.setPhase(SearchPhase::failed(QStringLiteral("Le réseau ne répond pas.")));
+    design::Banner *banner = a.banner();
+    ASSERT_NE(banner, nullptr);
+    design::Tween &presence = *a.bannerPresence();
+    ASSERT_TRUE(presence.running());
+    const int height = banner->height();
+
+    // Start: nothing has moved yet; the banner waits above the top edge (in place with less motion), unseen.
+    test::seek(presence, 0.0);
+    EXPECT_EQ(contentTop(), 112);
+    EXPECT_EQ(banner->y(), reduce() ? kBannerTop : kBannerTop - (kBannerTop + height));
+    EXPECT_DOUBLE_EQ(opacityOf(*banner), 0.0);
+
+    // Half-way: the content has come down part of the 64 points, the banner half faded in.
+    test::seek(presence, 0.5);
+    EXPECT_NEAR(contentTop(), 112 + 64 * half, 1.0);
+    EXPECT_NEAR(opacityOf(*banner), half, 0.01);
+    if (reduce())
+        EXPECT_EQ(banner->y(), kBannerTop);
+    else
+        EXPECT_NEAR(banner->y(), kBannerTop - (1 - half) * (kBannerTop + height), 1.0);
+
+    // End: in place, drawn as itself.
+    test::seek(presence, 1.0);
+    EXPECT_FALSE(presence.running());
+    EXPECT_EQ(contentTop(), 176);
+    EXPECT_EQ(banner->y(), kBannerTop);
+    EXPECT_EQ(design::TransitionEffect::of(*banner), nullptr);
+
+    // Closing it: it leaves the same way back, taking no more clicks, and the content goes up.
+    a.run(BannerChoice::Does::dismissFailure);
+    EXPECT_EQ(a.banner(), nullptr);
+    QPointer<design::Banner> leaving = a.leavingBanner();
+    ASSERT_EQ(leaving.data(), banner);
+    EXPECT_TRUE(leaving->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(a.insets().top, 112); // where it is going
+    test::seek(presence, 0.5);
+    EXPECT_NEAR(contentTop(), 176 - 64 * half, 1.0);
+    EXPECT_NEAR(opacityOf(*leaving), 1 - half, 0.01);
+    if (reduce())
+        EXPECT_EQ(leaving->y(), kBannerTop);
+    else
+        EXPECT_LT(leaving->y(), kBannerTop);
+    test::seek(presence, 1.0);
+    EXPECT_EQ(contentTop(), 112);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, 5000));
+}
+
+TEST_P(MainMotion, AHeaderLineThatChangesRisesIntoPlaceAndTheOtherStays)
+{
+    SectionHeader header(ctx);
+    header.resize(700, header.sizeHint().height());
+    header.setContent({QStringLiteral("Cette semaine"),
+                       QStringLiteral("3 sujets au programme"),
+                       QStringLiteral("Rempli à 40 %"),
+                       {},
+                       {},
+                       {}});
+    header.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(header.titleChange()->running()); // what it says first shows at once
+
+    header.setContent({QStringLiteral("Cette semaine"),
+                       QStringLiteral("4 sujets au programme"),
+                       QStringLiteral("Rempli à 40 %"),
+                       {},
+                       {},
+                       {}});
+    ASSERT_TRUE(header.titleChange()->running());
+    EXPECT_FALSE(header.subtitleChange()->running()); // the subtitle said nothing new
+    const bool slide = !reduce();
+    const qreal half = halfWay(platform::Motion::control(reduce()));
+
+    test::seek(*header.titleChange(), 0.0);
+    SectionHeader::LineFrame frame = SectionHeader::lineFrame(header.titleChange()->real(), slide);
+    EXPECT_DOUBLE_EQ(frame.oldOpacity, 1.0);
+    EXPECT_DOUBLE_EQ(frame.newOpacity, 0.0);
+    EXPECT_DOUBLE_EQ(frame.newShift, slide ? SectionHeader::travel : 0.0); // the new text waits below
+
+    test::seek(*header.titleChange(), 0.5);
+    EXPECT_NEAR(header.titleChange()->real(), half, 0.01);
+    frame = SectionHeader::lineFrame(header.titleChange()->real(), slide);
+    EXPECT_NEAR(frame.oldOpacity + frame.newOpacity, 1.0, 1e-9); // a cross-fade
+    EXPECT_NEAR(frame.oldShift, slide ? -SectionHeader::travel * half : 0.0, 0.01);
+    EXPECT_NEAR(frame.newShift, slide ? SectionHeader::travel * (1 - half) : 0.0, 0.01);
+
+    test::seek(*header.titleChange(), 1.0);
+    frame = SectionHeader::lineFrame(header.titleChange()->real(), slide);
+    EXPECT_DOUBLE_EQ(frame.oldOpacity, 0.0);
+    EXPECT_DOUBLE_EQ(frame.newOpacity, 1.0);
+    EXPECT_DOUBLE_EQ(frame.newShift, 0.0);
+
+    // The subtitle changes on its own.
+    header.setContent({QStringLiteral("Cette semaine"),
+                       QStringLiteral("4 sujets au programme"),
+                       QStringLiteral("Rempli à 55 %"),
+                       {},
+                       {},
+                       {}});
+    EXPECT_FALSE(header.titleChange()->running());
+    EXPECT_TRUE(header.subtitleChange()->running());
+}
+
+TEST_P(MainMotion, ASidebarBadgeRollsToItsNewCount)
+{
+    ctx.addTopics({test::topic("A", 5), test::topic("B", 5)});
+    Sidebar sidebar(ctx);
+    sidebar.resize(Sidebar::width, 700);
+    sidebar.show();
+    QCoreApplication::processEvents();
+    SidebarRow &inbox = *sidebar.row(AppSection::inbox);
+    design::RollingNumber &number = *inbox.badgeNumber();
+    EXPECT_EQ(number.value(), 2);
+    EXPECT_FALSE(number.rolling());
+
+    ctx.addTopics({test::topic("C", 5)});
+    EXPECT_EQ(inbox.count(), 3);
+    ASSERT_TRUE(number.rolling());
+    EXPECT_EQ(number.slides(), !reduce()); // with less motion the digits only cross-fade
+    test::seek(number, 0.0);
+    EXPECT_DOUBLE_EQ(test::progressOf(number), 0.0);
+    test::seek(number, 0.5);
+    EXPECT_NEAR(test::progressOf(number), halfWay(platform::Motion::control(reduce())), 0.01);
+    test::seek(number, 1.0);
+    EXPECT_FALSE(number.rolling());
+    EXPECT_EQ(number.value(), 3);
+
+    // The badge that appears shows its number as it is.
+    ctx.addTopics({test::topic("D", 5, TopicStatus::program)});
+    EXPECT_FALSE(sidebar.row(AppSection::program)->badgeNumber()->rolling());
+    EXPECT_EQ(sidebar.row(AppSection::program)->badgeNumber()->value(), 1);
+}
+
+TEST_P(MainMotion, TheSidebarSlidesOutAndBackIn)
+{
+    ctx.preferences.setOnboarded(true);
+    MainWindow window(ctx);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    QCoreApplication::processEvents();
+    QWidget &column = *window.sidebarColumn();
+    Sidebar &sidebar = *window.sidebar();
+    design::Tween &width = *window.sidebarWidth();
+    ASSERT_EQ(column.width(), Sidebar::width);
+    const qreal half = halfWay(platform::Motion::panel(reduce()));
+
+    ctx.ui.setSidebarToggleRequested(true);
+    EXPECT_FALSE(ctx.ui.sidebarShown());
+    ASSERT_TRUE(width.running());
+    test::seek(width, 0.0);
+    EXPECT_EQ(column.width(), Sidebar::width);
+    test::seek(width, 0.5);
+    EXPECT_NEAR(column.width(), Sidebar::width * (1 - half), 1.0);
+    EXPECT_TRUE(sidebar.isVisible());
+    EXPECT_EQ(sidebar.geometry().width(), Sidebar::width); // it slides whole, nothing squeezed
+    EXPECT_EQ(sidebar.x(), column.width() - Sidebar::width);
+    test::seek(width, 1.0);
+    EXPECT_EQ(column.width(), 0);
+    EXPECT_FALSE(sidebar.isVisible());
+
+    ctx.ui.setSidebarToggleRequested(true);
+    EXPECT_TRUE(ctx.ui.sidebarShown());
+    EXPECT_TRUE(sidebar.isVisible()); // shown from the start of its way in
+    test::seek(width, 0.5);
+    EXPECT_NEAR(column.width(), Sidebar::width * half, 1.0);
+    EXPECT_EQ(sidebar.x(), column.width() - Sidebar::width);
+    test::seek(width, 1.0);
+    EXPECT_EQ(column.width(), Sidebar::width);
+    EXPECT_EQ(sidebar.x(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, MainMotion, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? std::string("lessMotion") : std::string("motion");
+                         });
+
+TEST(SearchMotion, ALongListOfResultsSaysThereIsMoreBelowUntilItsEnd)
+{
+    test::TestContext ctx;
+    QList<Topic> topics;
+    for (int i = 0; i < 40; ++i)
+        topics << test::topic(QStringLiteral("Rust, épisode %1").arg(i), 5);
+    ctx.addTopics(topics);
+    ctx.ui.setQuery(QStringLiteral("rust"));
+    ContentArea area(ctx, AppSection::inbox);
+    area.resize(1044, 788);
+    area.show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(area.searchResults(), nullptr);
+    QListView *list = area.searchResults()->list();
+    auto *hint = list->findChild<design::MoreBelowHint *>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow(); }, 5000));
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hint->moreBelow(); }, 5000));
+}
+
+// A picture on the way: the banner sliding in over the inbox (early in its spring, which has come
+// most of its way by half its time).
+TEST(MainMotionScreens, TheBannerOnItsWayIn)
+{
+    test::TestContext ctx;
+    ctx.motion.setReduceMotion(false);
+    ctx.preferences.setOnboarded(true);
+    ctx.addTopics({test::topic("Rust 1.90 : les closures async arrivent", 8), test::topic("Python 3.14", 6)});
+    const QStringList banner = test::saveMotionFrames(
+        ctx, QStringLiteral("motion/main"), QStringLiteral("banner-arriving"), QSize(1044, 800),
+        [&](QWidget *stage) {
+            ctx.engine.setPhase(SearchPhase::idle());
+            return new ContentArea(ctx, AppSection::inbox, stage);
+        },
+        [&](QWidget *built) {
+            ctx.engine.setPhase(SearchPhase::failed(QStringLiteral("Le réseau ne répond pas.")));
+            test::seek(*static_cast<ContentArea *>(built)->bannerPresence(), 0.12);
+        });
+    EXPECT_EQ(banner.size(), 2);
+    ctx.engine.setPhase(SearchPhase::idle());
+}
+
+} // namespace
