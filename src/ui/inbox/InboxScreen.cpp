@@ -7,6 +7,7 @@
 #include "design/Color.h"
 #include "design/ContentInsets.h"
 #include "design/Metrics.h"
+#include "design/PictureFade.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/TransitionEffect.h"
@@ -98,8 +99,6 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     });
 
     m_slot = new QWidget(this);
-    m_arrival = new Tween(
-        1.0, [this] { TransitionEffect::arrive(*m_slot, m_arrival->real(), m_arrivalScale); }, this);
     m_switch = new Tween(
         1.0, [this] { placeChildren(); }, this);
     m_scroll = new Tween(
@@ -330,26 +329,36 @@ void InboxScreen::scrollListTo(const QModelIndex &index)
 
 void InboxScreen::arrive(qreal hiddenScale, const platform::MotionCurve &curve)
 {
-    m_arrivalScale = hiddenScale;
-    m_arrival->setNow(curve.animates() ? 0.0 : 1.0);
-    m_arrival->animateTo(1.0, curve);
+    // The card holds a scroll area over an opaque body: it comes as a picture of itself (with its
+    // shadow), the live card showing at the end. An arrival still running gives way to this one.
+    if (PictureFade::arriving(m_slot))
+        PictureFade::setShown(m_slot, false);
+    m_slot->show();
+    if (m_card)
+        PictureFade::in(m_slot, this, curve, hiddenScale);
+}
+
+PictureFade *InboxScreen::cardArrival() const
+{
+    return PictureFade::arriving(m_slot);
 }
 
 qreal InboxScreen::cardOpacity() const
 {
-    const TransitionEffect *effect = TransitionEffect::of(*m_slot);
-    return m_card && m_card->isVisible() ? (effect ? effect->opacity() : 1.0) : 0.0;
+    if (const PictureFade *fade = cardArrival())
+        return fade->opacity();
+    return m_card && m_card->isVisible() ? 1.0 : 0.0;
 }
 
 qreal InboxScreen::cardScale() const
 {
-    const TransitionEffect *effect = TransitionEffect::of(*m_slot);
-    return effect ? effect->scale() : 1.0;
+    const PictureFade *fade = cardArrival();
+    return fade ? fade->scale() : 1.0;
 }
 
 bool InboxScreen::isMoving() const
 {
-    return m_arrival->running() || m_switch->running() || m_scroll->running() || m_delegate->isMoving();
+    return cardArrival() || m_switch->running() || m_scroll->running() || m_delegate->isMoving();
 }
 
 void InboxScreen::switchLayout()

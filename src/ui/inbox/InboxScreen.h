@@ -20,8 +20,9 @@ class TopicListModel;
 } // namespace pelko::app
 
 namespace pelko::design {
+class PictureFade;
 class Tween;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::common {
 class TriageCard;
@@ -81,6 +82,8 @@ public:
     // The keyboard hint of the line outside the first triage.
     static QString fallbackHint(bool expanded);
 
+    // The card on its way in: its picture fading (and growing) in while the card waits hidden.
+    design::PictureFade *cardArrival() const;
     // The card as drawn now (it fades and grows in when another topic comes on show).
     qreal cardOpacity() const;
     qreal cardScale() const;
@@ -144,8 +147,6 @@ private:
     QPointer<DecisionGhost> m_ghost;
     std::optional<QUuid> m_selection;
     std::optional<QUuid> m_shownId;
-    design::Tween *m_arrival; // the card coming on show: 0 away, 1 in place
-    qreal m_arrivalScale = 1;
     design::Tween *m_switch; // the switch between layouts: 0 where it started, 1 done
     std::optional<Layout> m_switchFrom;
     design::Tween *m_scroll; // the list's scroll position while it moves to the current row

@@ -2,8 +2,11 @@
 
 #include "app/Commands.h"
 #include "app/UiState.h"
+#include "design/PictureFade.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "platform/Motion.h"
+#include "support/Frames.h"
 #include "support/Screens.h"
 #include "ui/common/InboxNavigation.h"
 #include "ui/common/PillButton.h"
@@ -15,6 +18,7 @@
 #include "ui/inbox/InboxScreen.h"
 #include "ui/inbox/TriageBar.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QListView>
 #include <QScrollBar>
@@ -351,7 +355,8 @@ TEST_F(InboxScreenTest, theLeavingCardIsOnlyAPictureOfADecisionAlreadyMade)
     EXPECT_TRUE(screen->ghost()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_FALSE(screen->card()->isVisible()); // the next card waits under the lifted one
     EXPECT_TRUE(test::waitFor([&] { return bool(screen->ghost() && screen->ghost()->phase() == 2); }));
-    EXPECT_TRUE(screen->card()->isVisible());
+    // It comes out as its picture (or is already there).
+    EXPECT_TRUE(screen->cardArrival() != nullptr || screen->card()->isVisible());
     EXPECT_TRUE(test::waitFor([&] { return bool(screen->ghost() == nullptr); }));
 }
 
@@ -376,6 +381,48 @@ TEST_F(InboxScreenTest, anotherTopicsCardArrivesAndSettles)
         ctx.store.setNote(topics[1].id, QStringLiteral("à relire"));
         EXPECT_EQ(screen->cardOpacity(), 1.0);
         EXPECT_FALSE(screen->isMoving());
+    }
+}
+
+// The card arriving is a picture of itself, body and shadow, fading (and growing with motion)
+// over the screen while the live card waits hidden: its body never comes out dark, as a
+// graphics effect over its scroll area drew it. Held at its start, half-way and end.
+TEST_F(InboxScreenTest, theArrivingCardIsAPictureThatNeverDrawsItsBodyDark)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        ctx.motion.setReduceMotion(reduce);
+        auto screen = shown();
+        QTest::keyClick(screen.get(), Qt::Key_Down);
+        design::PictureFade *arrival = screen->cardArrival();
+        ASSERT_NE(arrival, nullptr);
+        QWidget *slot = screen->card()->parentWidget();
+        EXPECT_FALSE(slot->isVisible());
+        EXPECT_EQ(slot->graphicsEffect(), nullptr);
+        const qreal half = platform::Motion::control(reduce).easing.valueForProgress(0.5);
+        const qreal hidden = reduce ? 1.0 : InboxScreen::cardHiddenScale;
+
+        test::seek(*arrival, 0.0);
+        EXPECT_DOUBLE_EQ(screen->cardOpacity(), 0.0);
+        EXPECT_DOUBLE_EQ(screen->cardScale(), hidden);
+        test::seek(*arrival, 0.5);
+        EXPECT_NEAR(screen->cardOpacity(), half, 0.02);
+        EXPECT_NEAR(screen->cardScale(), hidden + (1 - hidden) * half, 0.002);
+        // Half-way, the middle of the card's body is a half-faded light surface, never dark.
+        const QRect card = screen->card()->geometry().translated(slot->pos());
+        const QImage frame = screen->grab().toImage();
+        const QColor body = frame.pixelColor(card.center().x(), card.top() + card.height() * 2 / 3);
+        EXPECT_GT(body.lightness(), 160) << body.name().toStdString();
+        if (!reduce) {
+            const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/motion/inbox");
+            QDir().mkpath(folder);
+            EXPECT_TRUE(frame.save(folder + QStringLiteral("/card-arriving-light.png")));
+        }
+        test::seek(*arrival, 1.0);
+        EXPECT_EQ(screen->cardArrival(), nullptr);
+        EXPECT_TRUE(slot->isVisible());
+        EXPECT_TRUE(screen->card()->isVisible());
+        EXPECT_EQ(screen->cardOpacity(), 1.0);
     }
 }
 
