@@ -1,8 +1,11 @@
 #include "design/Popover.h"
 
+#include "design/PictureFade.h"
 #include "design/Shadow.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
+#include "platform/Motion.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -52,6 +55,49 @@ QAccessibleInterface *popoverAccessible(const QString &, QObject *object)
 
 } // namespace
 
+namespace {
+
+// A picture of what lay behind an opening popover, laid over it and fading away: the popover
+// seems to fade in while its live widgets already take the keyboard (a graphics effect over them
+// would draw their scroll areas dark). It takes no clicks and deletes itself at the end.
+class Veil final : public QWidget {
+public:
+    Veil(QWidget *host, const QRect &place, const QPixmap &behind, const platform::MotionCurve &curve)
+        : QWidget(host), m_behind(behind), m_progress(new Tween(
+                                               0.0,
+                                               [this] {
+                                                   update();
+                                                   if (m_progress->real() >= 1.0)
+                                                       deleteLater();
+                                               },
+                                               this))
+    {
+        setObjectName(QStringLiteral("popoverVeil"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(place);
+        show();
+        raise();
+        m_progress->animateTo(1.0, curve);
+    }
+    Tween *progress() const { return m_progress; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setOpacity(1.0 - std::clamp(m_progress->real(), 0.0, 1.0));
+        painter.drawPixmap(rect(), m_behind);
+    }
+
+private:
+    QPixmap m_behind;
+    Tween *m_progress;
+};
+
+} // namespace
+
 Popover::Popover(QWidget *content) : m_content(content)
 {
     static const bool factory = [] {
@@ -73,6 +119,12 @@ Popover::~Popover()
     registry().removeAll(this);
     if (qApp)
         qApp->removeEventFilter(this);
+}
+
+Tween *Popover::opening() const
+{
+    auto *veil = static_cast<Veil *>(m_veil.data());
+    return veil ? veil->progress() : nullptr;
 }
 
 QList<Popover *> Popover::openPopovers()
@@ -194,8 +246,18 @@ void Popover::open(QWidget *anchor, const QRect &rect, Side side)
     reposition();
     registry().append(this);
     qApp->installEventFilter(this);
+    // What lies behind it now, to fade away over it as it comes in.
+    const platform::MotionCurve curve = m_motion ? m_motion->panel() : platform::MotionCurve{};
+    QPixmap behind;
+    if (curve.animates() && parentWidget()->isVisible())
+        behind = parentWidget()->grab(geometry());
     show();
     raise();
+    if (!behind.isNull()) {
+        auto *veil = new Veil(parentWidget(), geometry(), behind, curve);
+        m_veil = veil;
+        connect(this, &QObject::destroyed, veil, &QObject::deleteLater);
+    }
     // The content may move the keyboard to its own field when it shows; until then Escape works here.
     QWidget *focused = this->window()->focusWidget();
     if (!focused || !isAncestorOf(focused))
@@ -292,6 +354,11 @@ void Popover::closeEvent(QCloseEvent *event)
     if (m_closed)
         return;
     m_closed = true;
+    // Its picture stays and fades out; it goes at once.
+    if (m_veil)
+        m_veil->deleteLater();
+    if (m_motion && parentWidget())
+        PictureFade::out(this, parentWidget(), m_motion->control());
     qApp->removeEventFilter(this);
     registry().removeAll(this);
     // Popovers opened from this one go with it.

@@ -6,7 +6,13 @@
 
 #include <optional>
 
+namespace pelko::platform {
+class Motion;
+}
+
 namespace pelko::design {
+
+class Tween;
 
 // A small floating panel attached to a control (an editor opened from a row, a list opened from
 // a link): one content widget on a raised rounded surface with a hairline border, a soft shadow
@@ -17,6 +23,11 @@ namespace pelko::design {
 // and Escape close it (a popover opened from inside another one keeps its parent open); it
 // deletes itself once closed and gives the keyboard back to its control. Assistive technologies
 // see it as a dialog of the window, named after its content unless it has a name of its own.
+//
+// Given the interface's motion, it fades in as it opens (the panel animation) and its picture
+// fades out as it closes (the quick animation), plain fades with less motion or without.
+// The live popover takes the keyboard at once: what fades in over it is a picture of what lay
+// behind it, fading away.
 class Popover final : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +46,10 @@ public:
     ~Popover() override;
 
     QWidget *content() const { return m_content; }
+    // The motion that times its opening and closing (none: it comes and goes at once).
+    void setMotion(const platform::Motion *motion) { m_motion = motion; }
+    // While it opens: how far it came in (0 unseen, 1 in place); none once in place.
+    Tween *opening() const;
     QWidget *anchor() const { return m_anchor; }
 
     // Shows the popover against `side` of `anchor` (the whole widget, or `rect` in its coordinates).
@@ -83,6 +98,8 @@ private:
     Side m_side = Side::below;
     Placement m_placement{{}, Side::below, std::nullopt};
     bool m_closed = false;
+    const platform::Motion *m_motion = nullptr;
+    QPointer<QWidget> m_veil; // what lay behind it, fading away while it opens
 };
 
 } // namespace pelko::design

@@ -1,7 +1,12 @@
 #include "design/Popover.h"
 #include "Render.h"
+#include "design/PictureFade.h"
+#include "design/Tween.h"
+#include "platform/Motion.h"
+#include "support/Frames.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -150,6 +155,68 @@ TEST(Popover, Screenshot)
         return host;
     });
     EXPECT_EQ(saved.size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// With the interface's motion, the popover seems to fade in while it opens (what lay behind it
+// fades away over the live popover, which takes the keyboard at once), and its picture fades out
+// as it closes; without a motion it comes and goes at once.
+TEST(PopoverMotion, FadesInAsItOpensAndOutAsItCloses)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        platform::Motion motion;
+        motion.setReduceMotion(reduce);
+        QWidget window;
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.resize(800, 600);
+        window.setAutoFillBackground(true);
+        auto *button = new QPushButton(QStringLiteral("Ouvrir"), &window);
+        button->setGeometry(300, 40, 100, 30);
+        window.show();
+        QCoreApplication::processEvents();
+        const QImage before = window.grab().toImage();
+
+        auto *content = new QLabel(QStringLiteral("Une réponse courte"));
+        content->setFixedSize(220, 90);
+        QPointer<Popover> popover = new Popover(content);
+        popover->setMotion(&motion);
+        popover->open(button, Side::below);
+        ASSERT_TRUE(popover->isVisible()); // live at once
+        design::Tween *opening = popover->opening();
+        ASSERT_NE(opening, nullptr);
+        const QPoint middle = popover->geometry().center();
+
+        // Start: what lay behind still shows where the popover stands.
+        test::seek(*opening, 0.0);
+        EXPECT_EQ(window.grab().toImage().pixelColor(middle), before.pixelColor(middle));
+        test::seek(*opening, 0.5);
+        EXPECT_NEAR(opening->real(), platform::Motion::panel(reduce).easing.valueForProgress(0.5), 0.01);
+        test::seek(*opening, 1.0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return popover->opening() == nullptr; }, 5000));
+        EXPECT_NE(window.grab().toImage().pixelColor(middle), before.pixelColor(middle)); // its surface now
+
+        popover->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return popover.isNull(); }, 5000));
+        auto *leaving = window.findChild<design::PictureFade *>();
+        ASSERT_NE(leaving, nullptr);
+        EXPECT_FALSE(leaving->isArrival());
+        test::seek(*leaving, 0.5);
+        EXPECT_NEAR(leaving->opacity(), 1 - platform::Motion::control(reduce).easing.valueForProgress(0.5), 0.02);
+        QPointer<design::PictureFade> gone = leaving;
+        test::seek(*leaving, 1.0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 5000));
+
+        // Without a motion: at once, both ways.
+        auto *still = new Popover(new QLabel(QStringLiteral("Sans mouvement")));
+        still->open(button, Side::below);
+        EXPECT_EQ(still->opening(), nullptr);
+        still->close();
+        EXPECT_EQ(window.findChild<design::PictureFade *>(), nullptr);
+    }
 }
 
 } // namespace

@@ -319,6 +319,7 @@ void AppsGrid::openPopover()
     connect(content->field(), &QLineEdit::textChanged, this, [this](const QString &text) { m_draft = text; });
     connect(content, &AddToolPopover::submitted, this, &AppsGrid::submit);
     auto *popover = new design::Popover(content);
+    popover->setMotion(&m_env.motion);
     // Closed by a click elsewhere or Escape: what was typed stays for the next time.
     connect(popover, &design::Popover::closed, this, [this, content] {
         if (m_popover == content)

@@ -164,6 +164,7 @@ void CriteriaRow::openEditor()
     // and seen by assistive technologies as a dialog of the window.
     auto *editor = new CorrectionEditor(m_context, m_topic);
     auto *popover = new Popover(editor);
+    popover->setMotion(&m_context.design.motion);
     connect(editor, &CorrectionEditor::dismissed, popover, &QWidget::close);
     m_popover = popover;
     popover->open(m_button, Popover::Side::below);

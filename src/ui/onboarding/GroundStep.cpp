@@ -10,6 +10,7 @@
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PanelField.h"
+#include "design/PictureFade.h"
 #include "design/Presence.h"
 #include "design/RemoveButton.h"
 #include "design/Shapes.h"
@@ -485,18 +486,26 @@ void GroundStep::rebuildChips()
 
 void GroundStep::rebuildProjects()
 {
+    // A folder that was not listed comes in with a fade; one no longer listed leaves with a fade
+    // of its picture, where it stood.
+    const bool animate = isVisible();
+    QSet<QString> kept;
+    for (const auto &project : m_model.projects())
+        kept.insert(project.folder);
     while (QLayoutItem *item = m_projectRows->takeAt(0)) {
         if (QWidget *w = item->widget()) {
+            if (animate && !kept.contains(w->property("folder").toString()))
+                design::PictureFade::out(w, w->parentWidget(), m_env.motion.control());
             w->hide();
             w->deleteLater(); // its remove button may be the one reporting the click
         }
         delete item;
     }
-    // A folder that was not listed comes in with a fade.
-    const bool animate = isVisible();
     QSet<QString> listed;
     for (const auto &project : m_model.projects()) {
         auto *row = new QWidget;
+        row->setObjectName(QStringLiteral("projectRow"));
+        row->setProperty("folder", project.folder);
         const bool fresh = !m_rowFolders.contains(project.folder);
         listed.insert(project.folder);
         auto *h = new QHBoxLayout(row);

@@ -224,6 +224,7 @@ void AccessCard::openPopover(QWidget *content, QWidget *anchor, int side)
     if (m_popover)
         m_popover->close();
     auto *popover = new design::Popover(content);
+    popover->setMotion(&m_context.design.motion);
     m_popover = popover;
     popover->open(anchor, design::Popover::Side(side));
 }

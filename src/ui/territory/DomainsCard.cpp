@@ -203,11 +203,12 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
     help->setToolTip(platform::plainToolTip(why));
     help->setAccessibleName(tr("Pourquoi 6 au maximum ?"));
     help->setAccessibleDescription(why);
-    connect(help, &QAbstractButton::clicked, this, [help, why] {
+    connect(help, &QAbstractButton::clicked, this, [this, help, why] {
         auto *answer = new design::ElidedLabel(why, design::Type::detail.font(), Theme::ink(), 0);
         answer->setFixedWidth(260);
         answer->setContentsMargins(14, 12, 14, 12);
         auto *popover = new design::Popover(answer);
+        popover->setMotion(&m_env.motion);
         popover->setAccessibleName(tr("Pourquoi 6 au maximum ?"));
         popover->open(help, design::Popover::Side::below);
     });

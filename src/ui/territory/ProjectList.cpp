@@ -72,6 +72,7 @@ void ProjectList::openProject(const QString &name, QWidget *anchor)
         m_editor->close();
     auto *editor = new ProjectEditor(m_context, name);
     auto *popover = new design::Popover(editor);
+    popover->setMotion(&m_context.design.motion);
     m_editor = popover;
     connect(editor, &ProjectEditor::dismissed, popover, &QWidget::close);
     popover->open(anchor, design::Popover::Side::leading);

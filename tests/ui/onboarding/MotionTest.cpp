@@ -1,7 +1,10 @@
+#include "platform/Motion.h"
 #include "app/UiState.h"
+#include "design/PictureFade.h"
 #include "design/Presence.h"
 #include "design/TransitionEffect.h"
 #include "model/Preferences.h"
+#include "support/Frames.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
@@ -23,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 // The motion of the first run, checked by where each change ends and by what reduced motion
@@ -289,5 +293,35 @@ TEST(OnboardingMotion, HintNoteAndUndo)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !hint.settling(); }, kSettle));
         EXPECT_DOUBLE_EQ(hint.shownFilled(), hint.progress().filled);
         EXPECT_FALSE(hint.undoButton()->isVisible());
+    });
+}
+
+// A project row removed leaves as a picture of itself fading out where it stood (the quick
+// animation, its ease-in-out with less motion), as a new one fades in.
+TEST(OnboardingMotion, ARemovedProjectRowFadesOut)
+{
+    GroundStage g;
+    bothMotions(g.ctx, [&](bool reduce) {
+        const QString folder = reduce ? QStringLiteral("/tmp/pelko-test/api") : QStringLiteral("/tmp/pelko-test/web");
+        g.model.add({Discovery::Project{
+            folder, reduce ? QStringLiteral("api") : QStringLiteral("web"), {QStringLiteral("Rust")}, 12}});
+        ASSERT_FALSE(g.model.projects().isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto rows = g.step->findChildren<QWidget *>(QStringLiteral("projectRow"));
+                return std::all_of(rows.begin(), rows.end(), [](const QWidget *row) { return inPlace(row); });
+            },
+            kSettle));
+        g.model.removeProject(folder);
+        QPointer<design::PictureFade> leaving = g.step->findChild<design::PictureFade *>();
+        ASSERT_FALSE(leaving.isNull()) << "the removed row leaves as its picture";
+        EXPECT_FALSE(leaving->isArrival());
+        const qreal half = platform::Motion::control(reduce).easing.valueForProgress(0.5);
+        test::seek(*leaving, 0.0);
+        EXPECT_DOUBLE_EQ(leaving->opacity(), 1.0);
+        test::seek(*leaving, 0.5);
+        EXPECT_NEAR(leaving->opacity(), 1 - half, 0.02);
+        test::seek(*leaving, 1.0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, kSettle));
     });
 }
