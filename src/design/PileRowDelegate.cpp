@@ -129,9 +129,22 @@ void PileRowDelegate::paintBackground(QPainter &painter, const QRectF &rect, con
     const QRectF bounds(0, 0, rect.width(), rect.height());
     const QPainterPath shape = continuousRoundedRect(bounds, PileRow::radius);
 
-    const auto fillFor = [&](bool selected) {
-        return SelectableRow::fill({selected, state.keyboardInActiveWindow, state.hovered, std::nullopt}, scheme,
-                                   accent);
+    const auto clearOf = [](QColor colour) {
+        colour.setAlpha(0);
+        return colour;
+    };
+    const qreal hover = state.hover ? std::clamp(*state.hover, 0.0, 1.0) : (state.hovered ? 1.0 : 0.0);
+    const auto fillFor = [&](bool selected) -> std::optional<QColor> {
+        const auto look = [&](bool hovered) {
+            return SelectableRow::fill({selected, state.keyboardInActiveWindow, hovered, std::nullopt}, scheme, accent);
+        };
+        if (hover <= 0 || hover >= 1)
+            return look(hover >= 1);
+        // Half-way between the plain and the hovered look (a side without a fill is clear).
+        const std::optional<QColor> plain = look(false), hovered = look(true);
+        if (!plain && !hovered)
+            return std::nullopt;
+        return mixed(plain.value_or(clearOf(*hovered)), hovered.value_or(clearOf(*plain)), hover);
     };
     const qreal selected = state.selection ? std::clamp(*state.selection, 0.0, 1.0) : (state.selected ? 1.0 : 0.0);
     std::optional<QColor> fill;
@@ -140,11 +153,7 @@ void PileRowDelegate::paintBackground(QPainter &painter, const QRectF &rect, con
     } else {
         // Half-way: from one fill to the other (a side without a fill is the other one, clear).
         const std::optional<QColor> off = fillFor(false), on = fillFor(true);
-        const auto clear = [](QColor colour) {
-            colour.setAlpha(0);
-            return colour;
-        };
-        fill = mixed(off.value_or(clear(*on)), *on, selected);
+        fill = mixed(off.value_or(clearOf(*on)), *on, selected);
     }
     if (fill) {
         if (selected > 0) {

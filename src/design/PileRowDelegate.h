@@ -29,6 +29,9 @@ public:
         // selected one (1); the fill passes between the two, the shadow and the bar fade. None:
         // the look of `selected`.
         std::optional<qreal> selection = std::nullopt;
+        // While the pointer comes onto the row or leaves it: how far the row stands from its
+        // plain look (0) to its hovered one (1). None: the look of `hovered`.
+        std::optional<qreal> hover = std::nullopt;
     };
 
     PileRowDelegate(const Environment &env, TopicLookup lookup, QObject *parent = nullptr);

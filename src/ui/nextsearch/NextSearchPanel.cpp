@@ -463,6 +463,7 @@ void NextSearchPanel::showAppsEditor()
     scroll->setFixedHeight(std::min(300, grid->heightForWidth(340 - scroll->verticalScrollBar()->sizeHint().width())));
     column->addWidget(scroll);
     auto *popover = new design::Popover(editor);
+    popover->setMotion(&m_context.design.motion);
     m_appsEditor = popover;
     if (ScopeChip *chip = appsChip())
         popover->open(chip, design::Popover::Side::below);
@@ -509,6 +510,8 @@ void NextSearchPanel::addItem()
     const auto item = NextSearchState::pendingFromText(m_addField->text(), m_context.clock.now());
     if (!item)
         return;
+    // An item added from the field comes in with the quick animation (a dropped one at once).
+    m_pendingList->animateNextChange();
     m_context.commands.addPending({*item});
     m_addField->clear();
 }
@@ -565,6 +568,7 @@ void NextSearchPanel::toggleScheduleEditor()
     column->setContentsMargins(design::around(design::Space::card));
     column->addWidget(new ScheduleEditor(m_context.design, m_context.preferences, editor));
     auto *popover = new design::Popover(editor);
+    popover->setMotion(&m_context.design.motion);
     m_scheduleEditor = popover;
     popover->open(m_date, design::Popover::Side::below);
 }

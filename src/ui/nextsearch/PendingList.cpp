@@ -1,14 +1,20 @@
 #include "ui/nextsearch/PendingList.h"
 
+#include "app/AppContext.h"
 #include "design/Metrics.h"
+#include "design/PictureFade.h"
+#include "design/Tween.h"
+#include "platform/Motion.h"
 #include "ui/nextsearch/PendingItems.h"
 #include "ui/nextsearch/PendingRow.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pelko::ui {
 
@@ -22,7 +28,8 @@ constexpr int leastWindow = 480;
 } // namespace
 
 PendingList::PendingList(const app::AppContext &context, const PendingItems &items, QWidget *parent)
-    : QAbstractScrollArea(parent), m_context(context), m_items(items)
+    : QAbstractScrollArea(parent), m_context(context), m_items(items), m_slide(new design::Tween(
+                                                                           1.0, [this] { place(); }, this))
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -50,6 +57,24 @@ QList<PendingRow *> PendingList::rows() const
         return m_items.rowOf(a->topicId()) < m_items.rowOf(b->topicId());
     });
     return live;
+}
+
+void PendingList::animateNextChange()
+{
+    m_animateNext = true;
+    // Only a change made before the event is over.
+    QTimer::singleShot(0, this, [this] { m_animateNext = false; });
+}
+
+int PendingList::shownTop(int row) const
+{
+    const int top = m_tops[row];
+    if (!m_slide->running())
+        return top;
+    const auto from = m_fromTops.constFind(m_items.items().at(row).id);
+    if (from == m_fromTops.cend())
+        return top;
+    return *from + int(std::round((top - *from) * m_slide->real()));
 }
 
 void PendingList::setStudyEnabled(bool enabled)
@@ -86,6 +111,9 @@ void PendingList::remeasure()
     }
     const QList<PendingItem> &items = m_items.items();
     m_tops.resize(items.size() + 1);
+    m_ids.resize(items.size());
+    for (qsizetype row = 0; row < items.size(); ++row)
+        m_ids[row] = items[row].id;
     int top = 0;
     for (qsizetype row = 0; row < items.size(); ++row) {
         m_tops[row] = top;
@@ -100,11 +128,23 @@ void PendingList::remeasure()
 void PendingList::changed(int first, int last)
 {
     const QList<PendingItem> &items = m_items.items();
+    const bool animated = m_animateNext && isVisible();
+    m_animateNext = false;
+    const platform::MotionCurve curve = m_context.design.motion.control();
+    // Where each row stood, for the rows to slide from.
+    QHash<QUuid, int> before;
+    if (animated) {
+        for (qsizetype row = 0; row < m_ids.size(); ++row)
+            before.insert(m_ids[row], shownTop(int(row)));
+    }
     // The live rows of items that left go once the current event is over: one may be ending an
-    // edit right now, and its late edit then finds the item no longer waiting.
+    // edit right now, and its late edit then finds the item no longer waiting. Animated, a
+    // picture of it stays and fades out.
     for (auto it = m_live.begin(); it != m_live.end();) {
         if (m_items.rowOf(it.key()) < 0) {
             PendingRow *gone = it.value();
+            if (animated)
+                design::PictureFade::out(gone, viewport(), curve);
             gone->hide();
             gone->setParent(nullptr);
             gone->deleteLater();
@@ -118,7 +158,19 @@ void PendingList::changed(int first, int last)
             live->update(items[row].topic());
     }
     remeasure();
+    if (animated) {
+        m_fromTops = before;
+        m_slide->setNow(0.0);
+        m_slide->animateTo(1.0, curve);
+    }
     place();
+    // Rows of items that were not there before come in as their pictures.
+    if (animated) {
+        for (auto it = m_live.cbegin(); it != m_live.cend(); ++it) {
+            if (!before.contains(it.key()))
+                design::PictureFade::in(it.value(), viewport(), curve);
+        }
+    }
 }
 
 PendingRow *PendingList::liveRow(const PendingItem &item)
@@ -128,6 +180,7 @@ PendingRow *PendingList::liveRow(const PendingItem &item)
     auto *row = new PendingRow(m_context, item.topic(), viewport());
     row->setStudyEnabled(m_studyEnabled);
     connect(row, &PendingRow::studyRequested, this, &PendingList::studyRequested);
+    connect(row, &PendingRow::removing, this, &PendingList::animateNextChange);
     m_live.insert(item.id, row);
     row->show();
     return row;
@@ -147,7 +200,7 @@ void PendingList::place()
     for (int row = first; row < items.size() && m_tops[row] < offset + window; ++row) {
         PendingRow *live = liveRow(items[row]);
         wanted.insert(items[row].id);
-        live->setGeometry(0, m_tops[row] - offset, width, m_tops[row + 1] - m_tops[row] - design::Space::item);
+        live->setGeometry(0, shownTop(row) - offset, width, m_tops[row + 1] - m_tops[row] - design::Space::item);
         order.append(live);
     }
     // Rows out of sight go, but for one holding the keyboard: it stays where it belongs, out of

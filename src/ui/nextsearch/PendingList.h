@@ -14,6 +14,10 @@ namespace pelko {
 struct Topic;
 }
 
+namespace pelko::design {
+class Tween;
+}
+
 namespace pelko::ui {
 
 struct PendingItem;
@@ -24,6 +28,11 @@ class PendingRow;
 // sight (and a row that holds the keyboard) are live `PendingRow`s, placed over the list's
 // scrolled height; the others are a height each, measured once per kind of row. A row being
 // edited keeps its field while the list changes around it, even scrolled out of sight.
+//
+// The change that follows `animateNextChange` (an item added from the field, one removed from its
+// row) moves with the quick animation: a row arriving fades in as a picture of itself, a row
+// leaving fades out as its picture, and the rows around slide to their new places. Other changes
+// (a drop, a study, another screen) show at once.
 class PendingList final : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -37,6 +46,10 @@ public:
     // Brings this item's row into sight; false when it is not in the list.
     bool scrollTo(const QUuid &id);
     void setStudyEnabled(bool enabled);
+    // The next change of the items, made in this same event, is animated.
+    void animateNextChange();
+    // The rows sliding to their new places: 0 where they were, 1 where they belong.
+    design::Tween *slide() const { return m_slide; }
 
 signals:
     void studyRequested(const pelko::Topic &topic);
@@ -53,6 +66,7 @@ private:
     PendingRow *liveRow(const PendingItem &item);
     void changed(int first, int last);
     void followFocus(QWidget *now);
+    int shownTop(int row) const;
 
     const app::AppContext &m_context;
     const PendingItems &m_items;
@@ -62,6 +76,10 @@ private:
     QVector<int> m_tops;                // where each row starts; last: the whole height
     QHash<QUuid, PendingRow *> m_live;
     bool m_studyEnabled = true;
+    QVector<QUuid> m_ids; // the items' ids, in order, as last measured
+    bool m_animateNext = false;
+    QHash<QUuid, int> m_fromTops; // where the rows stood before the animated change
+    design::Tween *m_slide;
 };
 
 } // namespace pelko::ui

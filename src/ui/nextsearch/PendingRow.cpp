@@ -144,7 +144,10 @@ PendingRow::PendingRow(const app::AppContext &context, const Topic &topic, QWidg
 
     connect(m_why, &QLineEdit::editingFinished, this, &PendingRow::commitWhy);
     connect(m_study, &QAbstractButton::clicked, this, [this] { emit studyRequested(m_topic); });
-    connect(m_remove, &QAbstractButton::clicked, this, [this] { m_context.commands.takeBack(m_id); });
+    connect(m_remove, &QAbstractButton::clicked, this, [this] {
+        emit removing();
+        m_context.commands.takeBack(m_id);
+    });
     update(topic);
 }
 

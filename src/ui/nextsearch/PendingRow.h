@@ -59,6 +59,8 @@ public:
 
 signals:
     void studyRequested(const pelko::Topic &topic);
+    // The remove button was pressed: the topic is about to be taken back.
+    void removing();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,11 +5,15 @@
 #include "design/PileRowDelegate.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
+#include "platform/Motion.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace pelko::ui::program {
@@ -27,9 +31,104 @@ qreal badgeWidth(const QString &text)
 } // namespace
 
 ShelfRowDelegate::ShelfRowDelegate(const Environment &env, ShelfKind kind, const app::TopicListModel &model,
-                                   std::function<bool()> hasKeyboard, QObject *parent)
-    : QStyledItemDelegate(parent), m_env(env), m_kind(kind), m_model(model), m_hasKeyboard(std::move(hasKeyboard))
-{}
+                                   std::function<bool()> hasKeyboard, QAbstractItemView *view)
+    : QStyledItemDelegate(view), m_env(env), m_view(view), m_kind(kind), m_model(model),
+      m_hasKeyboard(std::move(hasKeyboard))
+{
+    const auto tween = [this](Move &move, qreal initial) {
+        move.amount = new Tween(
+            initial, [this, &move] { repaintRow(move.id); }, this);
+    };
+    tween(m_in, 1.0);
+    tween(m_out, 0.0);
+    tween(m_hoverIn, 1.0);
+    tween(m_hoverOut, 0.0);
+    if (view) {
+        view->viewport()->setMouseTracking(true);
+        view->viewport()->installEventFilter(this);
+    }
+}
+
+void ShelfRowDelegate::pass(Move &in, Move &out, const std::optional<QUuid> &id, const platform::MotionCurve &curve,
+                            const std::function<void(const std::optional<QUuid> &)> &repaint)
+{
+    if (id == in.id)
+        return;
+    // The row leaving starts from where it stands (perhaps half-way in); an older one leaving
+    // is done at once.
+    const std::optional<QUuid> older = out.id;
+    out.id = in.id;
+    out.amount->setNow(in.amount->value());
+    in.id = id;
+    in.amount->setNow(curve.animates() ? 0.0 : 1.0);
+    if (older != out.id && older != in.id)
+        repaint(older);
+    out.amount->animateTo(0.0, curve);
+    in.amount->animateTo(1.0, curve);
+}
+
+void ShelfRowDelegate::setCurrent(const std::optional<QUuid> &id, bool animated)
+{
+    pass(m_in, m_out, id, animated ? m_env.motion.control() : platform::MotionCurve{},
+         [this](const std::optional<QUuid> &row) { repaintRow(row); });
+}
+
+void ShelfRowDelegate::setHovered(const std::optional<QUuid> &id)
+{
+    pass(m_hoverIn, m_hoverOut, id, m_env.motion.control(),
+         [this](const std::optional<QUuid> &row) { repaintRow(row); });
+}
+
+std::optional<qreal> ShelfRowDelegate::amountOf(const Move &in, const Move &out, const QUuid &id)
+{
+    for (const Move *move : {&in, &out}) {
+        if (move->id == id && move->amount->running())
+            return move->amount->real();
+    }
+    return std::nullopt;
+}
+
+std::optional<qreal> ShelfRowDelegate::selectionOf(const QUuid &id) const
+{
+    return amountOf(m_in, m_out, id);
+}
+
+std::optional<qreal> ShelfRowDelegate::hoverOf(const QUuid &id) const
+{
+    return amountOf(m_hoverIn, m_hoverOut, id);
+}
+
+bool ShelfRowDelegate::isMoving() const
+{
+    return m_in.amount->running() || m_out.amount->running() || m_hoverIn.amount->running() ||
+        m_hoverOut.amount->running();
+}
+
+void ShelfRowDelegate::repaintRow(const std::optional<QUuid> &id) const
+{
+    if (!id || !m_view)
+        return;
+    const int row = m_model.rowOf(*id);
+    if (row >= 0)
+        m_view->viewport()->update(m_view->visualRect(m_model.index(row)));
+}
+
+bool ShelfRowDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_view && watched == m_view->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+            const Topic *topic = m_model.topicAt(m_view->indexAt(pos).row());
+            setHovered(topic ? std::optional<QUuid>(topic->id) : std::nullopt);
+            break;
+        }
+        case QEvent::Leave: setHovered(std::nullopt); break;
+        default: break;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
 
 std::optional<QString> ShelfRowDelegate::badgeText(ShelfKind kind, const Topic &topic)
 {
@@ -52,7 +151,7 @@ void ShelfRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const ColorScheme scheme = schemeOf(option.palette);
     const PileRowDelegate::RowState state{bool(option.state & QStyle::State_Selected),
                                           m_hasKeyboard() && bool(option.state & QStyle::State_Active),
-                                          bool(option.state & QStyle::State_MouseOver)};
+                                          m_hoverIn.id == topic->id, selectionOf(topic->id), hoverOf(topic->id)};
     const qreal room = badgeRoom(m_kind, *topic);
     const QRectF row = QRectF(option.rect).adjusted(0, 0, -room, 0);
     painter->save();

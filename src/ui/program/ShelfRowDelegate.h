@@ -4,12 +4,25 @@
 #include "model/Topic.h"
 #include "ui/program/ProgramActions.h"
 
+#include <QPointer>
 #include <QStyledItemDelegate>
+#include <QUuid>
 
 #include <functional>
+#include <optional>
+
+class QAbstractItemView;
 
 namespace pelko::app {
 class TopicListModel;
+}
+
+namespace pelko::design {
+class Tween;
+}
+
+namespace pelko::platform {
+struct MotionCurve;
 }
 
 namespace pelko::ui::program {
@@ -17,6 +30,11 @@ namespace pelko::ui::program {
 // A shelf's row painted in its list: the shared topic row and, in the library, the rating the
 // topic got ("Bof", "Utile", "Pépite") as a small capsule after it. The screen says whether it has
 // the keyboard.
+//
+// The rows change their looks with the quick animation: when the current row changes, the row
+// taking the selection and the one giving it up pass between their two looks; when the pointer
+// moves onto a row it fades into its hovered look while the row it left fades back. Only those
+// rows are repainted while they move.
 class ShelfRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -25,8 +43,23 @@ public:
     static constexpr qreal spacing = 10;
     static constexpr qreal trailing = 10;
 
+    // The delegate belongs to `view`, the list that shows `model` (it follows the pointer over it).
     ShelfRowDelegate(const design::Environment &env, ShelfKind kind, const app::TopicListModel &model,
-                     std::function<bool()> hasKeyboard, QObject *parent = nullptr);
+                     std::function<bool()> hasKeyboard, QAbstractItemView *view);
+
+    // The topic of the current row from now on (animated when asked).
+    void setCurrent(const std::optional<QUuid> &id, bool animated);
+    // The topic under the pointer from now on.
+    void setHovered(const std::optional<QUuid> &id);
+    // How far a row stands from its plain look (0) to its selected, or hovered, one (1) while it
+    // moves; none when it is not moving.
+    std::optional<qreal> selectionOf(const QUuid &id) const;
+    std::optional<qreal> hoverOf(const QUuid &id) const;
+    std::optional<QUuid> hovered() const { return m_hoverIn.id; }
+    bool isMoving() const;
+    // The moves, to hold a frame: the row arriving in its selected (hovered) look, and the row leaving it.
+    design::Tween *selectionIn() const { return m_in.amount; }
+    design::Tween *hoverIn() const { return m_hoverIn.amount; }
 
     // The width the rating badge takes after the row (badge and margins), 0 when none shows.
     static qreal badgeRoom(ShelfKind kind, const Topic &topic);
@@ -36,8 +69,24 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // One row passing between two looks.
+    struct Move {
+        std::optional<QUuid> id;
+        design::Tween *amount = nullptr;
+    };
+    static void pass(Move &in, Move &out, const std::optional<QUuid> &id, const platform::MotionCurve &curve,
+                     const std::function<void(const std::optional<QUuid> &)> &repaint);
+    static std::optional<qreal> amountOf(const Move &in, const Move &out, const QUuid &id);
+    void repaintRow(const std::optional<QUuid> &id) const;
+
     design::Environment m_env;
+    QPointer<QAbstractItemView> m_view;
+    Move m_in, m_out;           // the selection: the row taking it (0 → 1) and the one giving it up
+    Move m_hoverIn, m_hoverOut; // the hover, the same way
     ShelfKind m_kind;
     const app::TopicListModel &m_model;
     std::function<bool()> m_hasKeyboard;

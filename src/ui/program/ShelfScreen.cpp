@@ -166,9 +166,12 @@ void ShelfScreen::syncList()
     const auto row = common::InboxNavigation::currentRow(topics(), m_selection);
     QItemSelectionModel *selection = m_list->selectionModel();
     if (!row) {
+        m_delegate->setCurrent(std::nullopt, false);
         selection->clear();
         return;
     }
+    // The row taking the selection passes into its selected look as the previous one leaves it.
+    m_delegate->setCurrent(topics().at(*row).id, isVisible());
     const QModelIndex index = m_model->index(int(*row));
     if (selection->currentIndex() != index || !selection->isSelected(index)) {
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);

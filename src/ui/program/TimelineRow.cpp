@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelko::ui::program {
@@ -169,17 +170,21 @@ void TimelineRow::setDotHovered(bool hovered)
         return;
     m_dotHovered = hovered;
     m_dotScale->animateTo(hovered ? dotHoverScale : 1.0, m_env.motion.control());
+    // The bubble fades in and out with the dot's animation (one still fading out comes back).
+    const platform::MotionCurve curve = m_env.motion.control();
     if (hovered) {
         if (!m_tip && parentWidget()) {
             m_tip = new DotTip(dotTip(m_slot.topic), parentWidget());
             const QPointF centre = mapTo(parentWidget(), dotCentrePoint().toPoint());
             m_tip->placeOver(centre.x(), centre.y() - dotFrame / 2.0);
             m_tip->show();
+        }
+        if (m_tip) {
             m_tip->raise();
+            m_tip->fadeTo(1.0, curve);
         }
     } else if (m_tip) {
-        m_tip->deleteLater();
-        m_tip = nullptr;
+        m_tip->fadeTo(0.0, curve);
     }
 }
 
@@ -251,11 +256,40 @@ void UrgentTag::paintEvent(QPaintEvent *)
 
 namespace {} // namespace
 
-DotTip::DotTip(const QString &text, QWidget *parent) : QWidget(parent), m_text(text)
+DotTip::DotTip(const QString &text, QWidget *parent)
+    : QWidget(parent), m_text(text), m_opacity(new Tween(
+                                         0.0,
+                                         [this] {
+                                             update();
+                                             if (m_opacity->real() <= 0 && leaving())
+                                                 deleteLater();
+                                         },
+                                         this))
 {
     setObjectName(QStringLiteral("timelineDotTip"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(sizeHint());
+}
+
+void DotTip::fadeTo(qreal opacity, const platform::MotionCurve &curve)
+{
+    // Not seen yet: it goes at once.
+    if (opacity <= 0 && m_opacity->real() <= 0) {
+        m_opacity->setNow(0.0);
+        deleteLater();
+        return;
+    }
+    m_opacity->animateTo(opacity, curve);
+}
+
+qreal DotTip::opacity() const
+{
+    return m_opacity->real();
+}
+
+bool DotTip::leaving() const
+{
+    return m_opacity->target().toReal() <= 0;
 }
 
 QSize DotTip::sizeHint() const
@@ -274,6 +308,7 @@ void DotTip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(std::clamp(m_opacity->real(), 0.0, 1.0));
     const QRectF body = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
     const QPainterPath shape = capsule(body);
     Shadow{QColor(0, 0, 0, 64), 6, QPointF(0, 2)}.paint(painter, shape);

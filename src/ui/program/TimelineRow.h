@@ -12,6 +12,10 @@ class SelectableRow;
 class Tween;
 } // namespace pelko::design
 
+namespace pelko::platform {
+struct MotionCurve;
+}
+
 namespace pelko::ui::program {
 
 class DotTip;
@@ -52,6 +56,8 @@ public:
     QPointF dotCentrePoint() const;
     // The hover bubble while it shows (a child of the row's parent).
     QWidget *tip() const;
+    // The dot's growth while hovered (1 → dotHoverScale and back).
+    design::Tween *dotScale() const { return m_dotScale; }
     bool hasUrgentTag() const;
     design::SelectableRow *card() const { return m_card; }
 
@@ -87,7 +93,8 @@ protected:
 };
 
 // The bubble above a hovered dot: the text on the card fill, a hairline and a soft shadow. It never
-// takes the pointer.
+// takes the pointer. It fades in and out (an opacity of its own drawing) and deletes itself once
+// faded out.
 class DotTip : public QWidget {
     Q_OBJECT
 public:
@@ -97,6 +104,11 @@ public:
 
     DotTip(const QString &text, QWidget *parent);
     QString text() const { return m_text; }
+    // Fades to shown (1) or gone (0) along `curve`; gone, it deletes itself at the end.
+    void fadeTo(qreal opacity, const platform::MotionCurve &curve);
+    qreal opacity() const;
+    bool leaving() const;
+    design::Tween *fade() const { return m_opacity; }
     // Places the bubble's capsule centred over `x`, its bottom edge at `bottom`.
     void placeOver(qreal x, qreal bottom);
     QSize sizeHint() const override;
@@ -106,6 +118,7 @@ protected:
 
 private:
     QString m_text;
+    design::Tween *m_opacity;
 };
 
 } // namespace pelko::ui::program

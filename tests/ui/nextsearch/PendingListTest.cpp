@@ -1,9 +1,13 @@
 #include "ui/nextsearch/PendingList.h"
 #include "app/Commands.h"
 #include "design/PanelField.h"
+#include "design/PictureFade.h"
 #include "design/TextAction.h"
+#include "design/Tween.h"
 #include "model/TopicStore.h"
+#include "platform/Motion.h"
 #include "search/SearchEngine.h"
+#include "support/Frames.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/nextsearch/NextSearchPanel.h"
@@ -210,4 +214,73 @@ TEST(PendingList, AnEditGoesOnWhileItsRowIsScrolledAwayAndTheListChanges)
     QApplication::processEvents();
     EXPECT_TRUE(list->scrollTo(items[0].id));
     EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+}
+
+// An item added from the field fades in as a picture of its row at the top while the rows below
+// slide down; an item removed from its row fades out as its picture while the rows below slide
+// up. Held at the start, half-way and the end, with motion on and with less motion.
+TEST(PendingList, RowsComeAndGoWithTheQuickAnimation)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        test::TestContext ctx;
+        ctx.motion.setReduceMotion(reduce);
+        const qreal half = platform::Motion::control(reduce).easing.valueForProgress(0.5);
+        const QList<Topic> items = pendingItems(3);
+        ctx.addTopics(items);
+        NextSearchPanel panel(ctx);
+        panel.resize(900, 700);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        PendingList *list = panel.pendingList();
+        EXPECT_FALSE(list->slide()->running());
+
+        QTest::keyClicks(panel.addField(), QStringLiteral("une piste a creuser"));
+        QTest::keyClick(panel.addField(), Qt::Key_Return);
+        QList<PendingRow *> rows = panel.rows();
+        ASSERT_EQ(rows.size(), 4);
+        design::PictureFade *arriving = design::PictureFade::arriving(rows[0]);
+        ASSERT_NE(arriving, nullptr);
+        EXPECT_FALSE(rows[0]->isVisible()); // waiting under its picture
+        ASSERT_TRUE(list->slide()->running());
+        test::seek(*list->slide(), 0.0);
+        test::seek(*arriving, 0.0);
+        EXPECT_EQ(rows[1]->y(), 0); // the first row starts where it stood
+        EXPECT_DOUBLE_EQ(arriving->opacity(), 0.0);
+        test::seek(*list->slide(), 0.5);
+        test::seek(*arriving, 0.5);
+        const int halfWay = rows[1]->y();
+        EXPECT_NEAR(arriving->opacity(), half, 0.02);
+        test::seek(*list->slide(), 1.0);
+        test::seek(*arriving, 1.0);
+        const int below = rows[1]->y(); // under the new row
+        EXPECT_GT(below, 0);
+        EXPECT_NEAR(halfWay, half * below, 1.0);
+        EXPECT_TRUE(rows[0]->isVisible());
+        EXPECT_EQ(design::PictureFade::arriving(rows[0]), nullptr);
+
+        // Removing the new item: its picture fades where it was, the rows below slide back up.
+        QTest::mouseClick(rows[0]->removeButton(), Qt::LeftButton);
+        QPointer<design::PictureFade> leaving = list->viewport()->findChild<design::PictureFade *>();
+        ASSERT_FALSE(leaving.isNull());
+        EXPECT_FALSE(leaving->isArrival());
+        rows = panel.rows();
+        ASSERT_EQ(rows.size(), 3);
+        test::seek(*leaving, 0.0);
+        test::seek(*list->slide(), 0.0);
+        EXPECT_EQ(rows[0]->y(), below);
+        test::seek(*leaving, 0.5);
+        test::seek(*list->slide(), 0.5);
+        EXPECT_NEAR(leaving->opacity(), 1 - half, 0.02);
+        EXPECT_NEAR(rows[0]->y(), below * (1 - half), 1.0);
+        test::seek(*list->slide(), 1.0);
+        test::seek(*leaving, 1.0);
+        EXPECT_EQ(rows[0]->y(), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, 5000));
+
+        // A change from elsewhere shows at once.
+        ctx.store.remove(items[2].id);
+        EXPECT_FALSE(list->slide()->running());
+        EXPECT_EQ(list->viewport()->findChild<design::PictureFade *>(), nullptr);
+    }
 }

@@ -3,8 +3,10 @@
 #include "app/MenuCommands.h"
 #include "app/UiState.h"
 #include "design/PictureFade.h"
+#include "design/Tween.h"
 #include "model/TopicStore.h"
 #include "platform/Motion.h"
+#include "support/Frames.h"
 #include "ui/common/TopicInspector.h"
 #include "ui/common/TriageCard.h"
 #include "ui/main/MainWindow.h"
@@ -13,10 +15,12 @@
 #include "ui/program/ProgramScreen.h"
 #include "ui/program/ProgramTimeline.h"
 #include "ui/program/ShelfScreen.h"
+#include "ui/program/TimelineRow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -181,6 +185,44 @@ TEST_F(ProgramMotionTest, aTopicLeavingTheWeekDissolvesFromTheTimeline)
     changed.note = QStringLiteral("à lire ce soir");
     ctx.store.update(changed);
     EXPECT_TRUE(timelineFades().isEmpty());
+}
+
+// The dot under the pointer grows to 1.4 while its bubble fades in, with the quick animation (its
+// ease-in-out with less motion); leaving, the bubble fades out and goes.
+TEST_F(ProgramMotionTest, theDotsBubbleFadesInAndOut)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        ctx.motion.setReduceMotion(reduce);
+        const qreal half = platform::Motion::control(reduce).easing.valueForProgress(0.5);
+        auto screen = shown();
+        TimelineRow *row = screen->timeline()->rows().value(0);
+        ASSERT_NE(row, nullptr);
+        row->setDotHovered(true);
+        auto *tip = static_cast<DotTip *>(row->tip());
+        ASSERT_NE(tip, nullptr);
+        test::seek(*tip->fade(), 0.0);
+        test::seek(*row->dotScale(), 0.0);
+        EXPECT_DOUBLE_EQ(tip->opacity(), 0.0);
+        EXPECT_DOUBLE_EQ(row->dotScale()->real(), 1.0);
+        test::seek(*tip->fade(), 0.5);
+        test::seek(*row->dotScale(), 0.5);
+        EXPECT_NEAR(tip->opacity(), half, 0.01);
+        EXPECT_NEAR(row->dotScale()->real(), 1 + (TimelineRow::dotHoverScale - 1) * half, 0.01);
+        test::seek(*tip->fade(), 1.0);
+        test::seek(*row->dotScale(), 1.0);
+        EXPECT_DOUBLE_EQ(tip->opacity(), 1.0);
+        EXPECT_DOUBLE_EQ(row->dotScale()->real(), TimelineRow::dotHoverScale);
+
+        row->setDotHovered(false);
+        QPointer<QWidget> leaving = row->tip();
+        ASSERT_EQ(leaving.data(), static_cast<QWidget *>(tip)); // it stays while it fades out
+        test::seek(*tip->fade(), 0.5);
+        EXPECT_NEAR(tip->opacity(), 1 - half, 0.01);
+        test::seek(*tip->fade(), 1.0);
+        EXPECT_TRUE(test::waitUntil([&] { return leaving.isNull(); }));
+        EXPECT_EQ(row->tip(), nullptr);
+    }
 }
 
 // "✓ Fait" clicked in the inspector and in the reading bar: the topic is done, dated, and the

@@ -2,18 +2,23 @@
 
 #include "app/Commands.h"
 #include "app/UiState.h"
+#include "design/Tween.h"
 #include "model/TopicStore.h"
+#include "platform/Motion.h"
+#include "support/Frames.h"
 #include "support/Screens.h"
 #include "ui/common/TopicInspector.h"
 #include "ui/common/TopicList.h"
 #include "ui/common/TriageCard.h"
 #include "ui/common/TriageHint.h"
+#include "ui/program/ShelfRowDelegate.h"
 #include "ui/program/ShelfScreen.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -192,6 +197,52 @@ TEST_F(ShelfScreenTest, arrowsEscapeClicksAndRequests)
 }
 
 // ---- Screenshots -------------------------------------------------------------------------------
+
+// The selection and the hover pass between rows with the quick animation (its ease-in-out with
+// less motion): only the row taking the look and the row giving it up move; both end plain.
+TEST_F(ShelfScreenTest, selectionAndHoverPassBetweenTwoRows)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        ctx.motion.setReduceMotion(reduce);
+        const qreal half = platform::Motion::control(reduce).easing.valueForProgress(0.5);
+        auto screen = shown(ShelfKind::reserve);
+        auto *rows = qobject_cast<ShelfRowDelegate *>(screen->list()->itemDelegate());
+        ASSERT_NE(rows, nullptr);
+        EXPECT_FALSE(rows->isMoving()) << "nothing moves when the screen first shows";
+
+        QTest::keyClick(screen.get(), Qt::Key_Down);
+        test::seek(*rows->selectionIn(), 0.0);
+        EXPECT_DOUBLE_EQ(rows->selectionOf(reserve[1].id).value_or(-1), 0.0);
+        test::seek(*rows->selectionIn(), 0.5);
+        EXPECT_NEAR(rows->selectionOf(reserve[1].id).value_or(-1), half, 0.01);
+        EXPECT_TRUE(rows->selectionOf(reserve[0].id).has_value()); // giving it up
+        EXPECT_FALSE(rows->selectionOf(reserve[2].id));
+        test::seek(*rows->selectionIn(), 1.0);
+        EXPECT_FALSE(rows->selectionOf(reserve[1].id));
+
+        // The pointer onto the third row: it fades into its hovered look.
+        QListView *list = screen->list();
+        const QPoint over = list->visualRect(list->model()->index(2, 0)).center();
+        QMouseEvent move(QEvent::MouseMove, over, list->viewport()->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &move);
+        EXPECT_EQ(rows->hovered(), reserve[2].id);
+        test::seek(*rows->hoverIn(), 0.0);
+        EXPECT_DOUBLE_EQ(rows->hoverOf(reserve[2].id).value_or(-1), 0.0);
+        test::seek(*rows->hoverIn(), 0.5);
+        EXPECT_NEAR(rows->hoverOf(reserve[2].id).value_or(-1), half, 0.01);
+        test::seek(*rows->hoverIn(), 1.0);
+        EXPECT_FALSE(rows->hoverOf(reserve[2].id));
+        // Leaving the list: the row fades back.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(list->viewport(), &leave);
+        EXPECT_EQ(rows->hovered(), std::nullopt);
+        EXPECT_TRUE(rows->hoverOf(reserve[2].id).has_value());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !rows->isMoving(); }, 5000));
+        EXPECT_FALSE(rows->hoverOf(reserve[2].id));
+    }
+}
 
 TEST_F(ShelfScreenTest, screenshots)
 {
