@@ -17,6 +17,7 @@ namespace {
 constexpr char kQtContext[] = "QShortcut";
 constexpr char kOwnContext[] = "KeyNames";
 constexpr char kMarkProperty[] = "pelkoKeyText";
+constexpr char kTranslatorName[] = "pelkoKeyNames";
 
 struct KeyName {
     const char *qt;     // Qt's name
@@ -55,7 +56,7 @@ class KeyNames final : public QTranslator {
 public:
     explicit KeyNames(QCoreApplication &app) : QTranslator(&app)
     {
-        setObjectName(QStringLiteral("pelkoKeyNames"));
+        setObjectName(QLatin1String(kTranslatorName));
         refresh();
         app.installEventFilter(this);
     }
@@ -194,7 +195,9 @@ QString shortcutText(const Shortcut &shortcut)
 
 void installKeyNames(QCoreApplication &app)
 {
-    if (app.findChild<KeyNames *>(QString(), Qt::FindDirectChildrenOnly))
+    // Found by its name: the string tables the interface language installed are translators of
+    // the application too, and a cast cannot tell this class from theirs.
+    if (app.findChild<QTranslator *>(QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly))
         return;
     QCoreApplication::installTranslator(new KeyNames(app));
 }

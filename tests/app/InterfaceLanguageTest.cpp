@@ -1,5 +1,6 @@
 #include "app/InterfaceLanguage.h"
 #include "agent/PipelineResource.h"
+#include "design/KeyText.h"
 #include "judging/AppLanguage.h"
 #include "judging/BriefWriter.h"
 #include "judging/Calibration.h"
@@ -33,17 +34,25 @@ QString qtTable(const QTranslator *translator)
                                                                                          : QString();
 }
 
-// Removes the translators a test installed and puts the current language back.
+// Removes the translators a test installed and puts the current language back, with the key
+// names the test program starts with.
 class InterfaceLanguageTest : public ::testing::Test {
 protected:
     void TearDown() override
+    {
+        removeTranslators();
+        AppLanguage::setCurrent("fr");
+        design::installKeyNames(*QCoreApplication::instance());
+    }
+
+    // The application as it starts: no string table, no key names.
+    void removeTranslators()
     {
         QLocale::setDefault(m_locale);
         for (auto *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
-        AppLanguage::setCurrent("fr");
     }
 
 private:
@@ -63,6 +72,28 @@ TEST_F(InterfaceLanguageTest, DatesFollowTheInterfaceLanguage)
         ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"en-US"}),
                   QString::fromLatin1(code));
         EXPECT_EQ(dateText::dayMonthLong(morning), QString::fromUtf8(shown));
+    }
+}
+
+// The program installs its language before anything names a key: the key names come with it,
+// whatever string table went in first, in every language.
+TEST_F(InterfaceLanguageTest, KeysAreNamedInTheLanguageInstalledAtStart)
+{
+    struct Case {
+        const char *code;
+        const char *arrows, *space, *search;
+    };
+    for (const Case &c : {Case{"fr", "↑ ↓", "Maj+Espace", "Ctrl+K"}, Case{"de", "↑ ↓", "Umschalt+Leertaste", "Strg+K"},
+                          Case{"en", "↑ ↓", "Shift+Space", "Ctrl+K"}}) {
+        SCOPED_TRACE(c.code);
+        removeTranslators();
+        platform::MemoryKeyValueStore store;
+        AppLanguage::choose(store, QString::fromLatin1(c.code));
+        ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"fr-FR"}),
+                  QString::fromLatin1(c.code));
+        EXPECT_EQ(design::keysText({Qt::Key_Up, Qt::Key_Down}), QString::fromUtf8(c.arrows));
+        EXPECT_EQ(design::keyText(Qt::ShiftModifier | Qt::Key_Space), QString::fromUtf8(c.space));
+        EXPECT_EQ(design::keyText(Qt::ControlModifier | Qt::Key_K), QString::fromUtf8(c.search));
     }
 }
 
