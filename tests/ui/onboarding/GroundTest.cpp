@@ -150,7 +150,12 @@ TEST(GroundModel, SuggestionsFollowProjectsAndApps)
 
     g.home.write("app/mobile/package.json", R"({"dependencies": {"expo": "1", "react-native": "1"}})");
     g.add({g.home.filePath("app/mobile")});
-    EXPECT_EQ(g.model.job(), "Développeur mobile") << "with a project, the job follows it";
+    EXPECT_EQ(g.model.job(), "Chef de projet") << "a project added keeps the job the person typed";
+    g.model.toggleApp("Figma");
+    EXPECT_EQ(g.model.job(), "Chef de projet") << "so does a change of applications";
+    g.model.setJob(" ");
+    g.model.toggleApp("Figma");
+    EXPECT_EQ(g.model.job(), "Développeur mobile") << "an emptied job follows the projects again";
     EXPECT_EQ(g.model.interests().first().topic, "Expo");
     EXPECT_EQ(g.model.interests().last().topic, "Rust") << "own entries stay last";
 
