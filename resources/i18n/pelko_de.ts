@@ -3964,6 +3964,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>%1, poids %2</source>
         <translation>%1, Gewicht %2</translation>
     </message>
+    <message>
+        <source>Ajouter un domaine, place %1 sur %2</source>
+        <translation>Ein Gebiet hinzufügen, Platz %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>

@@ -3964,6 +3964,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>%1, poids %2</source>
         <translation>%1, weight %2</translation>
     </message>
+    <message>
+        <source>Ajouter un domaine, place %1 sur %2</source>
+        <translation>Add a field, spot %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>

@@ -3964,6 +3964,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>%1, poids %2</source>
         <translation>%1, peso %2</translation>
     </message>
+    <message>
+        <source>Ajouter un domaine, place %1 sur %2</source>
+        <translation>Añadir un campo, hueco %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>

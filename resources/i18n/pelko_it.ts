@@ -3964,6 +3964,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>%1, poids %2</source>
         <translation>%1, peso %2</translation>
     </message>
+    <message>
+        <source>Ajouter un domaine, place %1 sur %2</source>
+        <translation>Aggiungi un ambito, posto %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>

@@ -3952,6 +3952,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>%1, poids %2</source>
         <translation>%1、重み %2</translation>
     </message>
+    <message>
+        <source>Ajouter un domaine, place %1 sur %2</source>
+        <translation>分野を追加（%2 枠中 %1 番目）</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>

@@ -3952,6 +3952,10 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>%1, poids %2</source>
         <translation>%1, 비중 %2</translation>
     </message>
+    <message>
+        <source>Ajouter un domaine, place %1 sur %2</source>
+        <translation>분야 추가 (%2칸 중 %1번째)</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>

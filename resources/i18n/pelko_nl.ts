@@ -3964,6 +3964,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>%1, poids %2</source>
         <translation>%1, gewicht %2</translation>
     </message>
+    <message>
+        <source>Ajouter un domaine, place %1 sur %2</source>
+        <translation>Een vakgebied toevoegen, plek %1 van %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>

@@ -3964,6 +3964,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <source>%1, poids %2</source>
         <translation>%1, peso %2</translation>
     </message>
+    <message>
+        <source>Ajouter un domaine, place %1 sur %2</source>
+        <translation>Adicionar uma área, espaço %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>

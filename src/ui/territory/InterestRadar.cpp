@@ -1,6 +1,7 @@
 #include "ui/territory/InterestRadar.h"
 
 #include "design/AccentPalette.h"
+#include "design/FocusRing.h"
 #include "design/PaintedParts.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
@@ -203,6 +204,11 @@ public:
         if (t == QAccessible::Name)
             return InterestRadar::tr("Tes domaines");
         return QAccessibleWidget::text(t);
+    }
+    // The slot in hand holds the keyboard while the radar does.
+    QAccessibleInterface *focusChild() const override
+    {
+        return radar()->hasFocus() ? child(radar()->keySlot()) : nullptr;
     }
 
 protected:
@@ -425,7 +431,8 @@ QString InterestRadar::accessibleText(int slot) const
 {
     if (const auto domain = domainAt(slot))
         return tr("%1, poids %2").arg(*domain).arg(weightAt(slot));
-    return addText();
+    // Each empty slot says which one it is: they would all read the same otherwise.
+    return tr("Ajouter un domaine, place %1 sur %2").arg(slot + 1).arg(slotCount());
 }
 
 void InterestRadar::setWeight(int slot, int weight)
@@ -527,6 +534,9 @@ void InterestRadar::paintEvent(QPaintEvent *)
         const bool pressed = m_press && m_press->kind == Press::Kind::label && m_press->slot == slot;
         paintLabel(painter, domainAt(slot), weightAt(slot), g.side(slot), look.label, m_model.selected() == slot,
                    m_hoveredLabel == slot, pressed, look.labelPresence);
+        // An empty slot in hand: the ring goes round its label, the one thing drawn there.
+        if (slot == m_keySlot && !domainAt(slot))
+            design::FocusRing::paint(painter, *this, m_env, look.label, kLabelRadius);
     }
 }
 
@@ -629,11 +639,34 @@ void InterestRadar::moveKeySlot(int step)
 {
     for (int slot = m_keySlot + step; slot >= 0 && slot < slotCount(); slot += step) {
         if (domainAt(slot)) {
-            m_keySlot = slot;
-            update();
+            setKeySlot(slot);
             return;
         }
     }
+}
+
+void InterestRadar::setKeySlot(int slot)
+{
+    if (slot == m_keySlot)
+        return;
+    m_keySlot = slot;
+    update();
+    if (hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(m_keySlot);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+bool InterestRadar::focusNextPrevChild(bool next)
+{
+    // Tab goes round the slots, empty ones included, before it leaves the radar.
+    const int slot = m_keySlot + (next ? 1 : -1);
+    if (hasFocus() && slot >= 0 && slot < slotCount()) {
+        setKeySlot(slot);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void InterestRadar::keyPressEvent(QKeyEvent *event)
@@ -680,10 +713,18 @@ void InterestRadar::keyPressEvent(QKeyEvent *event)
 
 void InterestRadar::focusInEvent(QFocusEvent *event)
 {
-    if (!domainAt(m_keySlot))
+    // Tab comes in on the first slot, Shift+Tab on the last; other roads keep the slot in hand.
+    if (event->reason() == Qt::TabFocusReason)
         m_keySlot = 0;
+    else if (event->reason() == Qt::BacktabFocusReason)
+        m_keySlot = slotCount() - 1;
     update();
     QWidget::focusInEvent(event);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(m_keySlot);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void InterestRadar::focusOutEvent(QFocusEvent *event)

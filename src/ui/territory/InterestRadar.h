@@ -20,8 +20,10 @@ class DomainsModel;
 // Up and Down with the keyboard), and at the end of every axis a label that picks the slot for
 // editing ("+ Ajouter" on an empty slot). Weights go to the settings at every move.
 //
-// Keys: Left and Right move between the handles, Up and Down change the weight by one, Space
-// and Return pick the slot. Each slot is an accessible child (a slider for a domain).
+// Keys: Tab and Shift+Tab go round the six slots (empty ones too) before leaving the radar, Left
+// and Right move between the handles, Up and Down change the weight by one, Space and Return pick
+// the slot. Each slot is an accessible child: a slider for a domain, a button on an empty slot,
+// named with its place ("Ajouter un domaine, place 4 sur 6").
 //
 // A change that comes from elsewhere (a domain added, replaced or removed, a weight set by the
 // keyboard, an assistive tool or another window) moves the picture with the quick motion: the
@@ -50,7 +52,7 @@ public:
     void stepWeight(int slot, int delta);
     // The weight shown for a slot's domain (3 when it has none).
     int weightAt(int slot) const;
-    // The text a slot's handle is read with: "Rust, poids 4"; "+ Ajouter" on an empty slot.
+    // The text a slot is read with: "Rust, poids 4"; "Ajouter un domaine, place 4 sur 6" when empty.
     QString accessibleText(int slot) const;
 
     // How a slot is drawn now: its corner of the polygon (a fraction of the radius, 0 on an empty
@@ -84,6 +86,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -104,6 +107,8 @@ private:
     void paintLabel(QPainter &painter, const std::optional<QString> &domain, int weight, int side, const QRectF &box,
                     bool selected, bool hovered, bool pressed, qreal presence) const;
     void moveKeySlot(int step);
+    // Puts `slot` in hand, and tells assistive tools it holds the keyboard.
+    void setKeySlot(int slot);
     // Brings the picture in step with the model: at once while a handle is dragged or off
     // screen, else with the quick motion from wherever it stands now.
     void relayout(bool animate = true);

@@ -7,8 +7,11 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -122,8 +125,9 @@ TEST(InterestRadar, AccessibleSlots)
     EXPECT_EQ(radar->child(0)->text(QAccessible::Name), "Rust, poids 3");
     EXPECT_EQ(radar->child(1)->text(QAccessible::Name), "Android, poids 4");
     EXPECT_EQ(radar->child(1)->role(), QAccessible::Slider);
-    EXPECT_EQ(radar->child(2)->text(QAccessible::Name), "+ Ajouter");
+    EXPECT_EQ(radar->child(2)->text(QAccessible::Name), "Ajouter un domaine, place 3 sur 6");
     EXPECT_EQ(radar->child(2)->role(), QAccessible::Button);
+    EXPECT_EQ(radar->child(5)->text(QAccessible::Name), "Ajouter un domaine, place 6 sur 6");
     EXPECT_EQ(radar->indexOfChild(radar->child(1)), 1);
 
     QAccessibleValueInterface *value = radar->child(0)->valueInterface();
@@ -134,6 +138,63 @@ TEST(InterestRadar, AccessibleSlots)
     EXPECT_EQ(r.weights().value("Android"), 3);
     radar->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(r.model.selected(), 4);
+}
+
+// Tab goes round the six slots, the empty ones too, and leaves the radar after the last one;
+// Shift+Tab comes back in on the last. The slot in hand is the radar's focused child.
+TEST(InterestRadar, TabReachesEverySlot)
+{
+    test::TestContext ctx;
+    ctx.preferences.setInterests({"Rust", "Android"});
+    DomainsModel model{ctx.preferences};
+    QWidget window;
+    auto *before = new QPushButton("avant", &window);
+    auto *radar = new InterestRadar(ctx.context.design, model, &window);
+    auto *after = new QPushButton("après", &window);
+    auto *layout = new QVBoxLayout(&window);
+    for (QWidget *widget :
+         {static_cast<QWidget *>(before), static_cast<QWidget *>(radar), static_cast<QWidget *>(after)}) {
+        widget->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(widget);
+    }
+    window.resize(560, 480);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus(Qt::TabFocusReason);
+
+    const auto focusedChild = [&]() -> QString {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(radar);
+        QAccessibleInterface *child = iface->focusChild();
+        if (!child || !child->state().focused)
+            return {};
+        return child->text(QAccessible::Name);
+    };
+    QStringList reached;
+    for (int press = 0; press < 7; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() != radar)
+            break;
+        reached << focusedChild();
+    }
+    EXPECT_EQ(reached,
+              QStringList({"Rust, poids 3", "Android, poids 3", "Ajouter un domaine, place 3 sur 6",
+                           "Ajouter un domaine, place 4 sur 6", "Ajouter un domaine, place 5 sur 6",
+                           "Ajouter un domaine, place 6 sur 6"}));
+    EXPECT_EQ(QApplication::focusWidget(), after);
+
+    QTest::keyClick(after, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), radar);
+    EXPECT_EQ(radar->keySlot(), 5);
+    // An empty slot in hand: Return picks it (the card then gives the keyboard to its field).
+    QTest::keyClick(radar, Qt::Key_Return);
+    EXPECT_EQ(model.selected(), 5);
+    QTest::keyClick(radar, Qt::Key_Backtab);
+    EXPECT_EQ(radar->keySlot(), 4);
+    // Up and Down weigh nothing on an empty slot; Left goes back to the last handle.
+    QTest::keyClick(radar, Qt::Key_Up);
+    EXPECT_TRUE(ctx.preferences.interestWeights().isEmpty());
+    QTest::keyClick(radar, Qt::Key_Left);
+    EXPECT_EQ(radar->keySlot(), 1);
 }
 
 // A weight stored out of range is drawn where it says; the next step brings it back in range.
