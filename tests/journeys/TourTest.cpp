@@ -12,10 +12,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 
 using namespace pelko;
@@ -257,3 +259,162 @@ TEST_P(Tour, TheFirstRun)
 
 INSTANTIATE_TEST_SUITE_P(Appearances, Tour, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "dark" : "light"; });
+
+namespace {
+
+// Roles of the objects a person acts on.
+bool actionable(const test::AccessibleNode &node)
+{
+    static const QStringList roles{
+        QStringLiteral("push button"),  QStringLiteral("toggle button"), QStringLiteral("check box"),
+        QStringLiteral("radio button"), QStringLiteral("slider"),        QStringLiteral("spin button"),
+        QStringLiteral("combo box"),    QStringLiteral("link"),          QStringLiteral("page tab"),
+        QStringLiteral("entry"),        QStringLiteral("password text")};
+    if (!node.sensitive || node.extents.isEmpty())
+        return false;
+    return roles.contains(node.role) || (node.role == QLatin1String("text") && node.editable);
+}
+
+// "window "pelko" / panel / push button "Retirer"": where a node stands, for a fault's message.
+QString placeOf(const test::AccessibleNode &node, const QHash<QString, test::AccessibleNode> &byPath)
+{
+    QStringList steps;
+    for (const test::AccessibleNode *at = &node; at;) {
+        steps.prepend(at->name.isEmpty() ? at->role : QStringLiteral("%1 \"%2\"").arg(at->role, at->name));
+        const auto parent = byPath.constFind(at->parentPath);
+        at = parent == byPath.constEnd() ? nullptr : &parent.value();
+    }
+    return steps.join(QStringLiteral(" / "));
+}
+
+} // namespace
+
+// The walk a screen reader's user makes over every section: each object a person acts on has a
+// role and a name, no two objects side by side share a name, sliders tell their value, and Tab
+// reaches each one (or it answers a key of its own, said in its description). Every fault is
+// printed with its section and place; there is none.
+TEST(Tour, EveryControlIsNamedAndReachedByTab)
+{
+    Journey journey;
+    PELKO_SKIP_WITHOUT_DESKTOP(journey);
+    journey.home.write(QStringLiteral("code/atlas/package.json"),
+                       R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
+    journey.seedSettings([&](Preferences &preferences) {
+        preferences.setOnboarded(true);
+        preferences.setCalibrated(true);
+        preferences.setJob(QStringLiteral("développeuse"));
+        preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Vélo cargo"), QStringLiteral("Qt")});
+        preferences.setProjects(
+            {{QStringLiteral("Atlas"), QUrl::fromLocalFile(journey.home.filePath(QStringLiteral("code/atlas")))}});
+        preferences.setExclusions(
+            {journey.home.filePath(QStringLiteral("code/secret")), QStringLiteral("example.com")});
+        preferences.setWeeklyMinutes(180);
+    });
+    journey.seedTopics(aFewWeeks());
+
+    auto pelko = journey.startPelko();
+    ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
+    test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Rubriques"), {}, kWaitMs)) << screen.describe().toStdString();
+    QStringList faults;
+    int checked = 0;
+    for (int index = 0; index < int(std::size(kSections)); ++index) {
+        const Section &section = kSections[index];
+        const qsizetype mark = pelko->log().size();
+        ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+%1").arg(index + 1)));
+        if (index > 0) {
+            ASSERT_TRUE(pelko->waitForLog(("main window shows " + section.title).toUtf8(), kWaitMs, mark))
+                << pelko->log().toStdString();
+        }
+        // Settled: the screen has not changed for most of a second.
+        QImage picture = journey.desktop.grabScreen();
+        QElapsedTimer still;
+        still.start();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QImage next = journey.desktop.grabScreen();
+                if (next != picture) {
+                    picture = next;
+                    still.restart();
+                }
+                return still.elapsed() >= 800;
+            },
+            kWaitMs));
+        const QList<test::AccessibleNode> nodes = screen.shown();
+        QHash<QString, test::AccessibleNode> byPath;
+        for (const test::AccessibleNode &node : nodes)
+            byPath.insert(node.path, node);
+        QList<test::AccessibleNode> controls;
+        for (const test::AccessibleNode &node : nodes) {
+            if (actionable(node))
+                controls << node;
+        }
+        checked += int(controls.size());
+        const auto fault = [&](const test::AccessibleNode &node, const QString &why) {
+            faults << QStringLiteral("%1: %2: %3").arg(section.title, placeOf(node, byPath), why);
+        };
+        QHash<QString, QList<test::AccessibleNode>> siblings;
+        for (const test::AccessibleNode &node : controls) {
+            if (node.name.trimmed().isEmpty())
+                fault(node, QStringLiteral("no name"));
+            if ((node.role == QLatin1String("slider") || node.role == QLatin1String("spin button")) && !node.value)
+                fault(node, QStringLiteral("no value"));
+            siblings[node.parentPath] << node;
+        }
+        for (const auto &group : std::as_const(siblings)) {
+            for (int i = 0; i < group.size(); ++i) {
+                for (int j = i + 1; j < group.size(); ++j) {
+                    if (!group[i].name.isEmpty() && group[i].name == group[j].name)
+                        fault(group[j], QStringLiteral("same name as a control beside it"));
+                }
+            }
+        }
+        // Tab round the window: what holds the keyboard after each press, until it comes back.
+        QSet<QString> reached;
+        QString first;
+        QString previous;
+        for (int press = 0; press < 3 * int(controls.size()) + 40; ++press) {
+            ASSERT_TRUE(journey.desktop.key(QStringLiteral("Tab")));
+            QString now;
+            (void)QTest::qWaitFor(
+                [&] {
+                    // The innermost object that holds the keyboard (depth first, it comes last):
+                    // a widget's painted part rather than the widget. An item of a list says it
+                    // is focused whenever it is the list's current one, also while the keyboard
+                    // is elsewhere: it counts only inside a list that holds the keyboard.
+                    now.clear();
+                    QSet<QString> focused;
+                    for (const test::AccessibleNode &node : screen.shown()) {
+                        if (!node.focused)
+                            continue;
+                        focused.insert(node.path);
+                        const bool item = node.role == QLatin1String("list item") ||
+                            node.role == QLatin1String("table cell") || node.role == QLatin1String("tree item");
+                        if (!item || focused.contains(node.parentPath))
+                            now = node.path;
+                    }
+                    return !now.isEmpty() && now != previous;
+                },
+                3000);
+            if (now.isEmpty() || now == previous)
+                continue;
+            if (now == first)
+                break;
+            if (first.isEmpty())
+                first = now;
+            reached.insert(now);
+            previous = now;
+        }
+        for (const test::AccessibleNode &node : controls) {
+            const bool ownKey = node.description.startsWith(QStringLiteral("Touche "));
+            if (!reached.contains(node.path) && !ownKey)
+                fault(node,
+                      node.focusable ? QStringLiteral("Tab never reaches it")
+                                     : QStringLiteral("cannot take the keyboard, and has no key of its own"));
+        }
+    }
+    std::printf("accessibility walk: %d controls over %d sections, %d faults\n", checked, int(std::size(kSections)),
+                int(faults.size()));
+    EXPECT_GE(checked, 40) << "the walk found the controls it is about";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
