@@ -4,6 +4,10 @@
 #include "platform/Motion.h"
 #include "platform/Tray.h"
 
+#include <QPainter>
+
+#include <algorithm>
+
 namespace pelko::app {
 
 TrayIcon::TrayIcon(const platform::Motion &motion, std::unique_ptr<platform::Tray> tray, QObject *parent)
@@ -13,6 +17,10 @@ TrayIcon::TrayIcon(const platform::Motion &motion, std::unique_ptr<platform::Tra
     connect(&m_frames, &QTimer::timeout, this, &TrayIcon::step);
     m_tray->setToolTip(QStringLiteral("Pelko"));
     connect(m_tray.get(), &platform::Tray::clicked, this, &TrayIcon::clicked);
+    connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_checkmark = value.toReal();
+        refresh();
+    });
     refresh();
 }
 
@@ -80,7 +88,19 @@ void TrayIcon::setFlashing(bool shown)
     if (shown == m_flashing)
         return;
     m_flashing = shown;
-    refresh();
+    // The motion setting in force now decides the curve; the fade starts from where it stands.
+    const platform::MotionCurve curve = m_motion.control();
+    m_fade.stop();
+    const qreal target = shown ? 1.0 : 0.0;
+    if (!curve.animates()) {
+        m_checkmark = target;
+        refresh();
+        return;
+    }
+    curve.applyTo(m_fade);
+    m_fade.setStartValue(m_checkmark);
+    m_fade.setEndValue(target);
+    m_fade.start();
 }
 
 void TrayIcon::step()
@@ -90,19 +110,41 @@ void TrayIcon::step()
     refresh();
 }
 
-void TrayIcon::refresh()
+QImage TrayIcon::plainImage() const
 {
-    if (m_flashing)
-        m_image = TrayImages::checkmark();
-    else if (m_searching) {
+    if (m_searching) {
         const QList<QImage> &frames = TrayImages::digFrames();
         // With less motion the glyph stays half-sunk: still, but visibly at work.
         const int index = m_motion.reduceMotion() ? 2 : m_frame;
-        m_image = frames.value(index, TrayImages::icon());
-    } else if (m_inboxWaiting && m_accent.isValid())
-        m_image = TrayImages::iconWithDot(m_accent);
-    else
-        m_image = TrayImages::icon();
+        return frames.value(index, TrayImages::icon());
+    }
+    if (m_inboxWaiting && m_accent.isValid())
+        return TrayImages::iconWithDot(m_accent);
+    return TrayImages::icon();
+}
+
+void TrayIcon::refresh()
+{
+    const qreal checkmark = std::clamp(m_checkmark, 0.0, 1.0);
+    if (checkmark >= 1.0) {
+        m_image = TrayImages::checkmark();
+    } else if (checkmark <= 0.0) {
+        m_image = plainImage();
+    } else {
+        // Both at once, the checkmark coming in as what it covers goes out.
+        const QImage under = plainImage();
+        const QImage check = TrayImages::checkmark();
+        QImage blend(under.size().expandedTo(check.size()), QImage::Format_ARGB32_Premultiplied);
+        blend.setDevicePixelRatio(under.devicePixelRatio());
+        blend.fill(Qt::transparent);
+        QPainter painter(&blend);
+        painter.setOpacity(1.0 - checkmark);
+        painter.drawImage(QPointF(0, 0), under);
+        painter.setOpacity(checkmark);
+        painter.drawImage(QPointF(0, 0), check);
+        painter.end();
+        m_image = blend;
+    }
     m_tray->setImage(m_image);
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QRect>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <memory>
 
@@ -21,7 +22,9 @@ namespace pelko::app {
 // Pelko's icon in the desktop's tray, alive as long as the process: the resting glyph, with the
 // accent dot while topics wait to be sorted; the dig animation while a search runs (one frame
 // every 0.14 s, always from the first; a still frame when the desktop asks for less motion);
-// the checkmark for 1.2 s after something was added, over everything else.
+// the checkmark for 1.2 s after something was added, over everything else. The checkmark fades in
+// over what the icon showed and out again with the quick motion (a spring of 0.26 s, or an
+// ease-in-out of 0.12 s when the desktop asks for less motion).
 class TrayIcon final : public QObject {
     Q_OBJECT
 
@@ -52,6 +55,10 @@ public:
 
     // What the icon shows now.
     bool isFlashing() const { return m_flashing; }
+    // How much of the checkmark shows (0 none, 1 all of it; a spring may pass 1 for a moment).
+    qreal checkmarkOpacity() const { return m_checkmark; }
+    // The checkmark's fade (running while it comes or goes).
+    QVariantAnimation &checkmarkFade() { return m_fade; }
     bool isAnimating() const { return m_frames.isActive(); }
     int frame() const { return m_frame; }
     QImage image() const { return m_image; }
@@ -65,6 +72,8 @@ signals:
 private:
     void refresh();
     void step();
+    // What the icon shows under the checkmark.
+    QImage plainImage() const;
 
     const platform::Motion &m_motion;
     std::unique_ptr<platform::Tray> m_tray;
@@ -72,6 +81,8 @@ private:
     bool m_searching = false;
     bool m_inboxWaiting = false;
     bool m_flashing = false;
+    qreal m_checkmark = 0;
+    QVariantAnimation m_fade;
     int m_frame = 0;
     QColor m_accent;
     QImage m_image;
