@@ -15,6 +15,7 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/Compositing.h"
+#include "platform/DesktopWindow.h"
 #include "platform/OutsideClicks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Updater.h"
@@ -397,6 +398,27 @@ void PelkoApplication::toggleCapture()
     m_capture->show();
     m_capture->raise();
     m_capture->activateWindow();
+    // A drop on it is seen before its field takes it.
+    if (QWindow *handle = m_capture->windowHandle())
+        handle->installEventFilter(this);
+}
+
+bool PelkoApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Drop && m_capture && watched == m_capture->windowHandle()) {
+        // Something dragged from another program landed in the capture window: it stays, and
+        // takes the keyboard back so that the person can say why.
+        m_departure.stop();
+        m_departedFrom = nullptr;
+        m_dragWait = false;
+        QTimer::singleShot(0, this, [this] {
+            if (m_capture && m_capture->isVisible()) {
+                m_capture->raise();
+                m_capture->activateWindow();
+            }
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PelkoApplication::toggleTrayPanel()
@@ -438,6 +460,7 @@ void PelkoApplication::onFocusWindowChanged(QWindow *focused)
         return;
     }
     m_departure.stop();
+    m_dragWait = false;
     if (!previous)
         previous = m_departedFrom.data();
     m_departedFrom = nullptr;
@@ -452,9 +475,24 @@ void PelkoApplication::keyboardDeparted()
 {
     // No window of Pelko's took the keyboard meanwhile (that would have stopped the wait).
     const QWindow *left = m_departedFrom.data();
-    m_departedFrom = nullptr;
     if (!left)
         return;
+    if (m_capture && m_capture->windowHandle() == left) {
+        // The person pressed in another program's window, which took the keyboard: they may be
+        // dragging a link from it to the capture window. It stays while the button is held, and
+        // a moment after it comes up, for the drop to arrive.
+        if (platform::pointerButtonHeld()) {
+            m_dragWait = true;
+            m_departure.start();
+            return;
+        }
+        if (m_dragWait) {
+            m_dragWait = false;
+            m_departure.start();
+            return;
+        }
+    }
+    m_departedFrom = nullptr;
     for (const QString &id : {kCaptureWindowId, kTrayPanelId})
         if (QWidget *w = window(id); w && w->windowHandle() == left)
             dismiss(id);

@@ -98,6 +98,9 @@ public:
     // every turn of the minute.
     void setWidgetPublisher(std::function<void(bool searching)> publish) { m_publishWidget = std::move(publish); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void launchHooks();
     void registerHotKey();
@@ -130,6 +133,10 @@ private:
     // The floating window that had the keyboard when it left for no window of Pelko's.
     QPointer<QWindow> m_departedFrom;
     QTimer m_departure;
+    // The keyboard left the capture window while a mouse button was held (a drag from another
+    // program may be on its way to it): the decision waits once more after the button came up,
+    // for the drop to arrive.
+    bool m_dragWait = false;
 
     bool m_started = false;
     bool m_wasSearching = false;

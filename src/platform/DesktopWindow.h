@@ -10,4 +10,9 @@ namespace pelko::platform {
 // to give. Returns whether the hint was given; call it before the window is shown.
 bool keepOffTaskbar(QWidget &window);
 
+// Whether a mouse button is held down anywhere on the desktop, in any program's window: the
+// person may be dragging something from another program. On X11 the server is asked; where a
+// program cannot know (Wayland, offscreen), the answer is no.
+bool pointerButtonHeld();
+
 } // namespace pelko::platform
