@@ -357,13 +357,31 @@ QWidget *PelkoApplication::window(const QString &id) const
 bool PelkoApplication::isShown(const QString &id) const
 {
     const QWidget *w = window(id);
-    return w && w->isVisible();
+    return w && w->isVisible() && w != m_trayLeaving;
 }
 
 void PelkoApplication::dismiss(const QString &id)
 {
-    if (QWidget *w = window(id))
+    QWidget *w = window(id);
+    if (!w)
+        return;
+    if (w != m_trayPanel || !m_trayContent || !w->isVisible()) {
         w->close();
+        return;
+    }
+    if (w == m_trayLeaving)
+        return;
+    // The panel goes back up to the icon: it takes no more clicks nor keys meanwhile, and its
+    // window goes when the motion says.
+    m_trayLeaving = w;
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (auto *outside : w->findChildren<platform::OutsideClicks *>(Qt::FindDirectChildrenOnly))
+        outside->deleteLater(); // it lets the pointer go
+    const QPointer<QWidget> window = w;
+    m_scenes.leaveTrayPanel(m_trayContent, [window] {
+        if (window)
+            window->close();
+    });
 }
 
 void PelkoApplication::toggleCapture()
@@ -427,9 +445,11 @@ void PelkoApplication::toggleTrayPanel()
         dismiss(kTrayPanelId);
         return;
     }
+    // A panel still going back up makes room for the new one.
     delete m_trayPanel.data();
     QWidget *content = m_scenes.createTrayPanel(
         m_context, [this] { showMainWindow(); }, [this] { dismiss(kTrayPanelId); });
+    m_trayContent = content;
     m_trayPanel = floatingWindow(kTrayPanelId, content, Qt::Tool | Qt::WindowStaysOnTopHint);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_trayPanel);
     connect(escape, &QShortcut::activated, this, [this] { dismiss(kTrayPanelId); });

@@ -129,6 +129,9 @@ private:
     QPointer<QWidget> m_main;
     QPointer<QWidget> m_capture;
     QPointer<QWidget> m_trayPanel;
+    QPointer<QWidget> m_trayContent;
+    // The tray panel closing with its motion: on screen a moment more, but no longer shown.
+    QPointer<QWidget> m_trayLeaving;
     QPointer<QWindow> m_lastFocused;
     // The floating window that had the keyboard when it left for no window of Pelko's.
     QPointer<QWindow> m_departedFrom;

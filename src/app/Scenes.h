@@ -36,6 +36,10 @@ public:
     // the whole window, is placed under the icon.
     virtual QWidget *createTrayPanel(const AppContext &context, std::function<void()> openMain,
                                      std::function<void()> done) = 0;
+
+    // The tray panel `panel` (made by createTrayPanel) closes with its motion; `gone` runs when
+    // its window may go. Without a motion of its own it goes at once.
+    virtual void leaveTrayPanel(QWidget * /*panel*/, std::function<void()> gone) { gone(); }
 };
 
 // Window identifiers (object names): every part of the application opens, finds and closes the

@@ -4,6 +4,7 @@
 #include "design/Tween.h"
 #include "support/TestContext.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -20,7 +21,12 @@ void settle(QWidget &widget)
     [[maybe_unused]] const bool ended = QTest::qWaitFor(
         [&widget] {
             const auto tweens = widget.findChildren<design::Tween *>();
-            return std::none_of(tweens.begin(), tweens.end(), [](const design::Tween *t) { return t->running(); });
+            // Other moves that end (a card's drop, a fade), not the endless ones (a spinner).
+            const auto moves = widget.findChildren<QAbstractAnimation *>();
+            return std::none_of(tweens.begin(), tweens.end(), [](const design::Tween *t) { return t->running(); }) &&
+                std::none_of(moves.begin(), moves.end(), [](const QAbstractAnimation *a) {
+                       return a->state() == QAbstractAnimation::Running && a->totalDuration() >= 0;
+                   });
         },
         5000);
     QCoreApplication::processEvents();

@@ -36,4 +36,12 @@ QWidget *ShellScenes::createTrayPanel(const app::AppContext &context, std::funct
                                   {std::move(done), std::move(openFromPanel), {}});
 }
 
+void ShellScenes::leaveTrayPanel(QWidget *panel, std::function<void()> gone)
+{
+    if (auto *card = qobject_cast<capture::PanelCard *>(panel))
+        card->leave(std::move(gone));
+    else
+        gone();
+}
+
 } // namespace pelko::ui::shell

@@ -13,6 +13,7 @@ public:
                                   std::function<void()> openMain) override;
     QWidget *createTrayPanel(const app::AppContext &context, std::function<void()> openMain,
                              std::function<void()> done) override;
+    void leaveTrayPanel(QWidget *panel, std::function<void()> gone) override;
 };
 
 } // namespace pelko::ui::shell
