@@ -1,6 +1,7 @@
 #include "design/PictureFade.h"
 
 #include "design/TransitionEffect.h"
+#include "design/WidgetPicture.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,12 +18,12 @@ namespace pelko::design {
 namespace {
 
 // A picture of the view as it looks in place, its layouts done.
-QPixmap pictureOf(QWidget *view)
+QPixmap pictureInPlace(QWidget *view)
 {
     view->ensurePolished();
     if (QLayout *layout = view->layout())
         layout->activate();
-    return view->grab();
+    return design::pictureOf(*view);
 }
 
 } // namespace
@@ -31,7 +32,7 @@ PictureFade *PictureFade::in(QWidget *view, QWidget *host, const platform::Motio
 {
     if (!view || !host || !curve.animates() || view->size().isEmpty())
         return nullptr;
-    auto *fade = new PictureFade(view, host, pictureOf(view), true, hiddenScale);
+    auto *fade = new PictureFade(view, host, pictureInPlace(view), true, hiddenScale);
     // The view itself stays away until its picture arrived. (Veiling it with an effect instead
     // would leave the place of its opaque parts unpainted: black.)
     view->hide();
@@ -85,7 +86,7 @@ PictureFade *PictureFade::out(QWidget *view, QWidget *host, const platform::Moti
         }
     }
     if (picture.isNull())
-        picture = pictureOf(view);
+        picture = pictureInPlace(view);
     auto *fade = new PictureFade(view, host, picture, false, 1.0);
     fade->m_from = from;
     fade->start(curve);

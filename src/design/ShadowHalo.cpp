@@ -23,9 +23,14 @@ void ShadowHalo::setShadow(const Shadow &shadow)
     update();
 }
 
+int ShadowHalo::reach(const Shadow &shadow)
+{
+    return int(std::ceil(2 * shadow.radius + std::max(std::abs(shadow.offset.x()), std::abs(shadow.offset.y()))));
+}
+
 int ShadowHalo::margin() const
 {
-    return int(std::ceil(2 * m_shadow.radius + std::max(std::abs(m_shadow.offset.x()), std::abs(m_shadow.offset.y()))));
+    return reach(m_shadow);
 }
 
 bool ShadowHalo::eventFilter(QObject *watched, QEvent *event)

@@ -19,6 +19,9 @@ public:
 
     ShadowHalo(QWidget *target, ShapeFn shape);
 
+    // How far a shadow reaches beyond its widget's edges (the halo's room on every side).
+    static int reach(const Shadow &shadow);
+
     void setShadow(const Shadow &shadow);
     Shadow shadow() const { return m_shadow; }
     // For an opaque widget: the part of the shadow it covers (its rectangle less `corner` on each

@@ -1,7 +1,10 @@
 #include "design/PictureFade.h"
+#include "design/Shapes.h"
+#include "design/WidgetPicture.h"
 #include "platform/Motion.h"
 
 #include <QAbstractScrollArea>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -100,4 +103,47 @@ TEST(PictureFade, NothingMovesWithoutAnimationAndHidingEndsAnArrival)
     ASSERT_FALSE(leaving.isNull());
     EXPECT_DOUBLE_EQ(leaving->opacity(), 0.0); // from where the arrival was
     ASSERT_TRUE(gone(fade));
+}
+
+namespace {
+
+// A rounded card with a square child in its middle, painted by hand as the design's cards are.
+class RoundedCard : public QWidget {
+public:
+    explicit RoundedCard(QWidget *parent) : QWidget(parent)
+    {
+        auto *child = new QWidget(this);
+        child->setGeometry(40, 40, 20, 20);
+        child->setAutoFillBackground(true);
+        QPalette palette = child->palette();
+        palette.setColor(QPalette::Window, Qt::blue);
+        child->setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(design::continuousRoundedRect(QRectF(rect()), 24), Qt::red);
+    }
+};
+
+} // namespace
+
+// A card's picture (a leaving card, a fading view) keeps its rounded corners see-through, where
+// QWidget::grab() fills them with the window colour: the card flew with square light corners.
+TEST(WidgetPicture, TheCornersOfARoundedCardStaySeeThrough)
+{
+    Stage stage;
+    auto *card = new RoundedCard(&stage.host);
+    card->setGeometry(250, 30, 100, 100);
+    card->show();
+    const QImage picture = design::pictureOf(*card).toImage();
+    ASSERT_EQ(picture.size(), QSize(100, 100) * card->devicePixelRatioF());
+    const qreal ratio = card->devicePixelRatioF();
+    for (const QPoint corner : {QPoint(1, 1), QPoint(98, 1), QPoint(1, 98), QPoint(98, 98)})
+        EXPECT_EQ(qAlpha(picture.pixel(corner * ratio)), 0) << corner.x() << "," << corner.y();
+    EXPECT_EQ(picture.pixelColor(QPoint(20, 50) * ratio), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(QPoint(50, 50) * ratio), QColor(Qt::blue)); // its children drawn too
 }

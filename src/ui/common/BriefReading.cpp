@@ -62,7 +62,6 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
     outer->addWidget(m_scroll);
 
     auto *content = new QWidget;
-    content->setAutoFillBackground(false);
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(sideMargin, 32, sideMargin, 24);
     row->setSpacing(rowSpacing);
@@ -105,6 +104,7 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
     row->addStretch(1);
 
     m_scroll->setWidget(content);
+    content->setAutoFillBackground(false); // (setWidget turns it on) the card shows through
     MoreBelowHint::attach(env, m_scroll);
     layoutColumns(0);
 }

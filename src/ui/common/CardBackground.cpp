@@ -12,6 +12,16 @@ namespace pelko::ui::common {
 
 using namespace design;
 
+namespace {
+
+// A soft shadow falling 20 below the card.
+Shadow cardShadow()
+{
+    return Shadow{QColor(40, 24, 40, int(0.25 * 255)), 30, QPointF(0, 20)};
+}
+
+} // namespace
+
 const DynamicColor &CardBackground::fill()
 {
     return Theme::surface();
@@ -32,10 +42,15 @@ void CardBackground::paint(QPainter &painter, const QWidget &widget)
     painter.fillPath(continuousRoundedRect(widget.rect(), cornerRadius), opaqueFill(widget));
 }
 
+int CardBackground::shadowReach()
+{
+    return ShadowHalo::reach(cardShadow());
+}
+
 void CardBackground::attachShadow(QWidget *widget)
 {
     auto *halo = new ShadowHalo(widget, [](const QRectF &r) { return continuousRoundedRect(r, cornerRadius); });
-    halo->setShadow(Shadow{QColor(40, 24, 40, int(0.25 * 255)), 30, QPointF(0, 20)});
+    halo->setShadow(cardShadow());
     halo->setCoveredInside(cornerRadius); // the card is opaque
 }
 

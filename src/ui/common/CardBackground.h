@@ -24,6 +24,9 @@ struct CardBackground {
     static void paint(QPainter &painter, const QWidget &widget);
     // Gives the widget its shadow (a sibling that follows it; see design::ShadowHalo).
     static void attachShadow(QWidget *widget);
+    // How far that shadow reaches beyond the card's edges: a parent holding the card gives it
+    // this room where it can, or the shadow is cut square.
+    static int shadowReach();
     // Paints the widget's viewport (a scroll area's) with the opaque fill.
     static void fillViewport(QWidget *viewport, const QWidget &card);
 };

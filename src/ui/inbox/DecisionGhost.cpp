@@ -7,6 +7,7 @@
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "design/Type.h"
+#include "design/WidgetPicture.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
 #include "platform/Spring.h"
@@ -117,7 +118,7 @@ void DecisionGhost::capture()
 {
     if (!m_card)
         return;
-    m_picture = m_card->grab();
+    m_picture = design::pictureOf(*m_card); // its rounded corners stay see-through
     m_card->hide();
     m_card->deleteLater();
 }

@@ -58,8 +58,8 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_timeline = new ProgramTimeline(context.design);
-    m_timeline->setAutoFillBackground(false);
     m_scroll->setWidget(m_timeline);
+    m_timeline->setAutoFillBackground(false); // (setWidget turns it on) the window shows through
     MoreBelowHint::attach(context.design, m_scroll);
     left->addWidget(m_scroll, 1);
     connect(m_timeline, &ProgramTimeline::topicClicked, this, [this](const QUuid &id) {

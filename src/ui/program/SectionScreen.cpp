@@ -5,6 +5,7 @@
 #include "design/ContentInsets.h"
 #include "design/PictureFade.h"
 #include "platform/Motion.h"
+#include "ui/common/CardBackground.h"
 #include "ui/common/TopicInspector.h"
 #include "ui/common/TopicList.h"
 #include "ui/common/TriageCard.h"
@@ -182,8 +183,13 @@ void SectionScreen::placeReading(QWidget *slot, QWidget *card, QWidget *bar, QWi
 {
     const QRect content = contentRect();
     const int top = contentTop();
-    slot->setGeometry(content.left(), content.top() + top, content.width(), std::max(0, content.height() - top));
-    card->setGeometry(slot->rect());
+    const QRect cardRect(content.left(), content.top() + top, content.width(), std::max(0, content.height() - top));
+    // The card's shadow falls outside it: the slot holding it (raised over the list) reaches as
+    // far as the shadow does, within the screen, or the shadow would be cut square at the card.
+    const int reach = common::CardBackground::shadowReach();
+    const QRect room = cardRect.adjusted(-reach, -reach, reach, reach) & rect();
+    slot->setGeometry(room);
+    card->setGeometry(cardRect.translated(-room.topLeft()));
     hintSize = hintSize.boundedTo(content.size());
     const int hintTop = content.bottom() - expandedBottom - hintSize.height();
     hint->setGeometry(content.center().x() - hintSize.width() / 2, hintTop, hintSize.width(), hintSize.height());
