@@ -207,6 +207,7 @@ QSize Button::sizeHint() const
 
 void Button::paintContent(QPainter &painter, const QRectF &rect)
 {
+    clearPaintedTexts();
     if (!isEnabled())
         painter.setOpacity(m_style.disabledOpacity);
     if (m_style.plate != ButtonStyle::Plate::none)
@@ -220,14 +221,14 @@ void Button::paintContent(QPainter &painter, const QRectF &rect)
     painter.setFont(m_style.text.font());
     painter.setPen(ink);
     if (m_style.symbol.isEmpty()) {
-        painter.drawText(rect, Qt::AlignCenter, text());
+        drawText(painter, rect, Qt::AlignCenter, text());
         return;
     }
     const qreal side = m_style.symbolSide;
     Icons::paint(painter, QRectF(rect.left() + m_style.padding, rect.center().y() - side / 2, side, side),
                  m_style.symbol, ink);
-    painter.drawText(rect.adjusted(m_style.padding + side + m_style.symbolGap, 0, -m_style.padding, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
+    drawText(painter, rect.adjusted(m_style.padding + side + m_style.symbolGap, 0, -m_style.padding, 0),
+             Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 void Button::changeEvent(QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "design/ActionButton.h"
 #include "design/Metrics.h"
+#include "design/PaintedText.h"
 #include "design/Type.h"
 
 namespace pelko::design {
@@ -70,7 +71,7 @@ struct ButtonStyle {
 // A labelled button in a ButtonStyle, with the hover wash and the press shrink of ActionButton.
 // Its width follows its label; its accessible name is its label. A disabled button is faded to
 // the style's disabled opacity, takes no clicks and shows the arrow pointer.
-class Button : public ActionButton {
+class Button : public ActionButton, public PaintedTexts {
     Q_OBJECT
 public:
     Button(const Environment &env, const ButtonStyle &style, const QString &text = QString(),

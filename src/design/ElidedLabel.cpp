@@ -93,19 +93,24 @@ QSize ElidedLabel::minimumSizeHint() const
 
 void ElidedLabel::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font());
     painter.setPen(m_color.in(*this));
     const QFontMetricsF metrics(font());
     qreal y = metrics.ascent();
-    for (const QString &line : visibleLines()) {
+    const QStringList lines = visibleLines();
+    for (const QString &line : lines) {
         qreal x = 0;
         if (m_alignment & (Qt::AlignHCenter | Qt::AlignRight)) {
             const qreal free = width() - metrics.horizontalAdvance(line);
             x = m_alignment & Qt::AlignHCenter ? free / 2 : free;
         }
-        painter.drawText(QPointF(x, y), line);
+        const QRectF box(x, y - metrics.ascent(), metrics.horizontalAdvance(line) + 1, metrics.height());
+        // The last line of a cut text stands for the rest of it.
+        drawText(painter, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line,
+                 &line == &lines.last() && isElided() ? m_text : line);
         y += metrics.lineSpacing();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Color.h"
+#include "design/PaintedText.h"
 
 #include <QWidget>
 
@@ -9,7 +10,7 @@ namespace pelko::design {
 // A label for text that comes from outside (titles, summaries, messages): always plain text,
 // word-wrapped, cut after a number of lines with an ellipsis (0 = never cut). Its height
 // follows its width. The colour is a theme colour resolved where it is drawn.
-class ElidedLabel : public QWidget {
+class ElidedLabel : public QWidget, public PaintedTexts {
     Q_OBJECT
 public:
     explicit ElidedLabel(QWidget *parent = nullptr);

@@ -35,12 +35,13 @@ QSize KeyCap::sizeHint() const
 
 void KeyCap::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(continuousRoundedRect(rect(), 6), Theme::fill().in(*this));
     p.setFont(capFont());
     p.setPen(Theme::ink().in(*this));
-    p.drawText(rect(), Qt::AlignCenter, m_keys);
+    drawText(p, rect(), Qt::AlignCenter, m_keys);
 }
 
 } // namespace pelko::design

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "design/PaintedText.h"
+
 #include <QWidget>
 
 namespace pelko::design {
 
 // A key, or a few keys, drawn as a key cap: the text (system 12, semibold) on a rounded
 // rectangle (radius 6) of the quiet fill, 8 of padding each side, at least 70 × 24.
-class KeyCap final : public QWidget {
+class KeyCap final : public QWidget, public PaintedTexts {
     Q_OBJECT
 
 public:

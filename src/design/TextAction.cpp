@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace pelko::design {
@@ -94,6 +95,7 @@ QSize TextAction::sizeHint() const
 
 void TextAction::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
@@ -105,13 +107,28 @@ void TextAction::paintEvent(QPaintEvent *)
     painter.setOpacity(currentOpacity());
     const QColor color = m_color.in(*this);
     painter.setPen(color);
-    painter.setFont(font());
-    const QFontMetricsF metrics(font());
+    // Given less room than it asked for (a long date in some languages), the text shrinks to fit
+    // rather than lose its ends.
+    QFont shown = font();
+    const qreal room = bounds.width() - (m_plate ? 2 * m_plate->horizontalPadding : 0);
+    const auto widthIn = [this](const QFont &f) {
+        const QFontMetricsF m(f);
+        return m.horizontalAdvance(text()) + (m_symbol.isEmpty() ? 0 : kSymbolGap + m.height() * kSymbolScale);
+    };
+    for (int step = 0; step < 12 && widthIn(shown) > room; ++step) {
+        if (shown.pixelSize() > 0)
+            shown.setPixelSize(std::max(1, int(shown.pixelSize() * 0.95)));
+        else
+            shown.setPointSizeF(shown.pointSizeF() * 0.95);
+    }
+    painter.setFont(shown);
+    const QFontMetricsF metrics(shown);
     const qreal symbolSide = m_symbol.isEmpty() ? 0 : metrics.height() * kSymbolScale;
     const qreal contentWidth = metrics.horizontalAdvance(text()) + (m_symbol.isEmpty() ? 0 : kSymbolGap + symbolSide);
     const qreal x = bounds.center().x() - contentWidth / 2;
     const qreal baseline = bounds.center().y() + (metrics.ascent() - metrics.descent()) / 2;
-    painter.drawText(QPointF(x, baseline), text());
+    drawText(painter, QRectF(x, baseline - metrics.ascent(), metrics.horizontalAdvance(text()) + 1, metrics.height()),
+             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
     if (!m_symbol.isEmpty()) {
         const QRectF symbolRect(x + contentWidth - symbolSide, bounds.center().y() - symbolSide / 2, symbolSide,
                                 symbolSide);

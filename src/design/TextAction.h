@@ -2,6 +2,7 @@
 
 #include "design/Color.h"
 #include "design/Environment.h"
+#include "design/PaintedText.h"
 
 #include <QAbstractButton>
 #include <optional>
@@ -13,7 +14,7 @@ class Tween;
 // A text-only action (a link, a quiet button): the label dims while the pointer is over it
 // (0.72) and more while pressed (0.5); the pointer is the pointing hand. The caller chooses the
 // font and the colour. An optional plate (a capsule behind the label) stays at full opacity.
-class TextAction : public QAbstractButton {
+class TextAction : public QAbstractButton, public PaintedTexts {
     Q_OBJECT
 public:
     struct Plate {

@@ -1,10 +1,10 @@
-// The layout check: the main window's sections and its floating panels, at the sizes three
-// screens' work areas give the window (1180×740, 1280×800 and 1920×1080, each with a 26 px panel
-// and a window manager's frame), in French, German and Japanese. In each state it walks what is
-// on screen and prints every fault with its state, language, size and widget path:
-//   - a text holding a figure cut with an ellipsis;
-//   - a widget reaching outside the window (a scroll area's content is clipped, not outside);
-//   - a platform scroll bar where the design system's slim one belongs.
+// The layout check: every screen and state of the main window (sections, a topic opened, each
+// report period, each settings pane, the panels and sheets), the capture window, the tray panel
+// and the first run's steps, at the sizes three screens' work areas give the window (1180×740,
+// 1280×800 and 1920×1080, each with a 26 px panel and a window manager's frame) in French, German
+// and Japanese, and at 1280×800 in the seven other languages. Each language and size is a test of
+// its own (they run side by side). In each state it walks what is on screen and prints every
+// fault (support/LayoutFaults.h) with its state, language, size and widget path.
 // It runs in-process on the offscreen platform: the window is given the size the work area
 // leaves it (platform::WindowFit), as a window manager would.
 
@@ -14,24 +14,30 @@
 #include "app/Scenes.h"
 #include "app/UiState.h"
 #include "design/ElidedLabel.h"
-#include "design/SlimScrollBar.h"
-#include "judging/AppLanguage.h"
+#include "design/ShadowHalo.h"
+#include "design/Theme.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/WindowFit.h"
 #include "support/FakeTray.h"
+#include "support/InterfaceLanguage.h"
+#include "support/LayoutFaults.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/main/MainWindow.h"
+#include "ui/onboarding/OnboardingFlow.h"
 #include "ui/shell/ShellScenes.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDBusConnection>
+#include <QLabel>
 #include <QMainWindow>
-#include <QScrollBar>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -43,101 +49,51 @@ using ui::main::MainWindow;
 
 namespace {
 
-class Language {
-public:
-    explicit Language(const QString &code) : m_previous(QLocale())
-    {
-        if (code != QLatin1String("fr")) {
-            EXPECT_TRUE(m_translator.load(AppLanguage::tablePath(code))) << code.toStdString();
-            QCoreApplication::installTranslator(&m_translator);
-        }
-        QLocale::setDefault(QLocale(code));
-        AppLanguage::setCurrent(code);
-    }
-    ~Language()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        QLocale::setDefault(m_previous);
-        AppLanguage::setCurrent(QStringLiteral("fr"));
-    }
-
-private:
-    QLocale m_previous;
-    QTranslator m_translator;
-};
-
-// The path of a widget from its window: class and object name of each level.
-QString pathOf(const QWidget *widget)
+// A few weeks of use, dated from the test clock: topics to sort, a program, a reserve and a
+// library with verdicts, so every report card has figures.
+QList<Topic> aFewWeeks(const QDateTime &now)
 {
-    QStringList parts;
-    for (const QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
-        parts.prepend(QString::fromLatin1(w->metaObject()->className()) +
-                      (w->objectName().isEmpty() ? QString() : u'#' + w->objectName()));
-    return parts.join(QStringLiteral(" > "));
-}
-
-bool holdsFigure(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
-}
-
-// Whether a scroll area's viewport lies between the widget and its window (its content is
-// clipped there, and may lie outside the window while scrolled away).
-bool insideScrolledContent(const QWidget *widget)
-{
-    for (const QWidget *w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
-        if (auto *area = qobject_cast<const QAbstractScrollArea *>(w->parentWidget()); area && area->viewport() == w)
-            return true;
-    return false;
-}
-
-// The faults of the window as it is on screen.
-QStringList faultsOf(QWidget &window)
-{
-    QStringList faults;
-    const QRect bounds = window.rect();
-    for (QWidget *widget : window.findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(&window) || widget->isWindow())
-            continue;
-        const QRect at(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-        if (auto *label = qobject_cast<design::ElidedLabel *>(widget);
-            label && label->isElided() && holdsFigure(label->text()))
-            faults << QStringLiteral("figure elided \"%1\": %2").arg(label->text(), pathOf(widget));
-        if (!at.isEmpty() && !bounds.contains(at) && !insideScrolledContent(widget))
-            faults << QStringLiteral("outside the window (%1,%2 %3×%4): %5")
-                          .arg(at.x())
-                          .arg(at.y())
-                          .arg(at.width())
-                          .arg(at.height())
-                          .arg(pathOf(widget));
-        if (auto *bar = qobject_cast<QScrollBar *>(widget);
-            bar && !qobject_cast<design::SlimScrollBar *>(bar) && bar->maximum() > bar->minimum())
-            faults << QStringLiteral("platform scroll bar: %1").arg(pathOf(widget));
-    }
-    return faults;
-}
-
-QList<Topic> aFewWeeks()
-{
-    QList<Topic> topics;
+    using S = TopicStatus;
     const struct {
         const char *title;
         int score;
         TopicStatus status;
+        int daysAgo;
+        int minutes;
     } seeds[] = {
-        {"Vite 6 change la résolution des modules et la façon dont les paquets se chargent", 9, TopicStatus::inbox},
-        {"Rust 1.90 : les closures asynchrones stabilisées", 8, TopicStatus::inbox},
-        {"Node.js 24 passe en version de support long terme", 7, TopicStatus::inbox},
-        {"Migrer un projet CMake vers les presets", 8, TopicStatus::program},
-        {"Écrire des tests de bout en bout sous Xvfb avec un vrai gestionnaire de fenêtres", 8, TopicStatus::program},
-        {"Les nouveautés de GCC 15 pour C++26", 6, TopicStatus::reserve},
-        {"Qt 6.8 : les nouveautés de Qt Quick", 7, TopicStatus::done},
-        {"Comprendre les coroutines de C++20", 9, TopicStatus::done},
+        {"Vite 6 change la résolution des modules et la façon dont les paquets se chargent", 9, S::inbox, 1, 20},
+        {"Rust 1.90 : les closures asynchrones stabilisées", 8, S::inbox, 1, 25},
+        {"Node.js 24 passe en version de support long terme", 7, S::inbox, 2, 30},
+        {"Migrer un projet CMake vers les presets", 8, S::program, 5, 40},
+        {"Écrire des tests de bout en bout sous Xvfb avec un vrai gestionnaire de fenêtres", 8, S::program, 6, 45},
+        {"Tokio 2 : le nouveau planificateur", 7, S::program, 6, 30},
+        {"Les nouveautés de GCC 15 pour C++26", 6, S::reserve, 9, 20},
+        {"Bien choisir sa base de données embarquée", 6, S::reserve, 12, 25},
+        {"Qt 6.8 : les nouveautés de Qt Quick", 7, S::done, 3, 20},
+        {"Comprendre les coroutines de C++20", 9, S::done, 15, 35},
+        {"Cargo : les espaces de travail en pratique", 8, S::done, 17, 25},
+        {"Mesurer la mémoire d’un processus Linux", 7, S::done, 40, 15},
+        {"La sécurité des chaînes d’approvisionnement npm", 8, S::done, 120, 30},
+        {"Un comparatif de claviers mécaniques", 2, S::dismissed, 9, 5},
     };
+    QList<Topic> topics;
     for (const auto &seed : seeds) {
         Topic t = test::topic(QString::fromUtf8(seed.title), seed.score, seed.status);
-        t.minutes = 25;
+        t.foundAt = now.addDays(-seed.daysAgo);
+        t.minutes = seed.minutes;
         t.tldr = QStringLiteral("Ce qui change pour toi, en une ligne.");
+        t.criteria = Judgment::Criteria{4, 4, 3, 5, seed.minutes};
+        t.project = seed.score % 2 ? std::optional<QString>(QStringLiteral("Atlas")) : std::nullopt;
+        t.interest = seed.score % 2 ? std::nullopt : std::optional<QString>(QStringLiteral("Rust"));
+        if (seed.status != S::inbox) {
+            t.triagedAt = t.foundAt.addSecs(3600);
+            if (seed.status == S::program || seed.status == S::done)
+                t.keptAt = t.triagedAt;
+        }
+        if (seed.status == S::done) {
+            t.doneAt = t.triagedAt->addSecs(2 * 3600);
+            t.worth = Worth(seed.daysAgo % 3);
+        }
         topics << t;
     }
     return topics;
@@ -148,71 +104,275 @@ struct Screen {
     QSize size;
 };
 
-class LayoutCheck : public ::testing::Test {
+const Screen kSmall{"1180x740", {1180, 740}};
+const Screen kUsual{"1280x800", {1280, 800}};
+const Screen kLarge{"1920x1080", {1920, 1080}};
+
+struct Case {
+    const char *language;
+    Screen screen;
+};
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.language << ' ' << c.screen.name;
+}
+
+// The main window's size on a screen: the work area below a 26 px panel, a window manager's frame
+// around the window.
+QSize windowOn(const Screen &screen, QSize usual, QSize minimum, int menu)
+{
+    const platform::WindowFit fit{usual + QSize(0, menu), minimum + QSize(0, menu), QMargins(1, 24, 1, 1),
+                                  QRect(0, 26, screen.size.width(), screen.size.height() - 26)};
+    return fit.geometry().size();
+}
+
+class LayoutCheck : public ::testing::TestWithParam<Case> {
 protected:
     LayoutCheck()
-        : desktop(QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "pelko-layout-no-bus")),
+        : language(QString::fromLatin1(GetParam().language)),
+          desktop(QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "pelko-layout-no-bus")),
           notifier(desktop, ctx.clock, [] { return false; }), tray(new test::FakeTray),
           app(ctx, ctx.writers(), scenes, desktop, notifier, ":4998", std::unique_ptr<platform::Tray>(tray))
     {}
     ~LayoutCheck() override { QDBusConnection::disconnectFromBus("pelko-layout-no-bus"); }
 
+    QString where(const QString &state) const
+    {
+        return QStringLiteral("%1, %2, %3")
+            .arg(state, QString::fromLatin1(GetParam().language), QString::fromLatin1(GetParam().screen.name));
+    }
+    void check(const QString &state, QWidget &window)
+    {
+        test::settle(window); // entrances and panels come to rest
+        // PELKO_LAYOUT_TEXTS=1 lists every text seen and where, to follow a fault up.
+        if (qEnvironmentVariableIsSet("PELKO_LAYOUT_TEXTS"))
+            for (const test::ShownText &t : test::shownTexts(window))
+                std::printf("text %s: \"%s\" %d,%d %dx%d%s\n", qPrintable(state), qPrintable(t.text), t.rect.x(),
+                            t.rect.y(), t.rect.width(), t.rect.height(), t.elided ? " elided" : "");
+        for (const QString &fault : test::layoutFaults(window))
+            faults << where(state) + QStringLiteral(": ") + fault;
+    }
+    void report()
+    {
+        faults.removeDuplicates();
+        // Known, being fixed: the platform controls the design system's own are replacing (a
+        // time field, a popup menu, a check box). Listed, not counted, while that work is under
+        // way; the list only shrinks.
+        const QStringList beingReplaced{QStringLiteral("platform control QComboBox"),
+                                        QStringLiteral("platform control QTimeEdit"),
+                                        QStringLiteral("platform control QCheckBox")};
+        const QStringList known = faults.filter(QRegularExpression(beingReplaced.join(u'|')));
+        for (const QString &fault : known)
+            std::printf("known, being fixed: %s\n", qPrintable(fault));
+        faults.removeIf([&](const QString &fault) { return known.contains(fault); });
+        for (const QString &fault : faults)
+            std::printf("layout fault: %s\n", qPrintable(fault));
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, printed above";
+    }
+
+    test::InterfaceLanguage language;
     test::TestContext ctx;
     ui::shell::ShellScenes scenes;
     platform::DesktopNotifications desktop;
     Notifier notifier;
     test::FakeTray *tray;
     PelkoApplication app;
+    QStringList faults;
 };
 
-TEST_F(LayoutCheck, EverySectionAndPanelAtThreeScreenSizesInThreeLanguages)
+TEST_P(LayoutCheck, EveryScreenAndState)
 {
+    ASSERT_TRUE(language.loaded());
     ctx.preferences.setOnboarded(true);
-    ctx.addTopics(aFewWeeks());
+    ctx.preferences.setCalibrated(true);
+    ctx.preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Vélo cargo"), QStringLiteral("Qt")});
+    ctx.preferences.setWeeklyMinutes(180);
+    const QList<Topic> topics = aFewWeeks(ctx.clock.now());
+    ctx.addTopics(topics);
     app.start(false, false);
     auto *main = qobject_cast<QMainWindow *>(app.window(kMainWindowId));
     ASSERT_NE(main, nullptr);
     const int menu = main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
+    main->setMinimumSize(MainWindow::minimumWidth, MainWindow::minimumHeight + menu);
+    main->resize(windowOn(GetParam().screen, MainWindow::usualSize,
+                          QSize(MainWindow::minimumWidth, MainWindow::minimumHeight), menu));
 
-    const Screen screens[] = {{"1180x740", {1180, 740}}, {"1280x800", {1280, 800}}, {"1920x1080", {1920, 1080}}};
+    auto topicWith = [&](TopicStatus status) {
+        return std::find_if(topics.begin(), topics.end(), [status](const Topic &t) { return t.status == status; })->id;
+    };
     struct State {
         QString name;
         std::function<void()> enter, leave;
     };
     QList<State> states;
-    for (const AppSection section : {AppSection::inbox, AppSection::program, AppSection::reserve, AppSection::library,
-                                     AppSection::territory, AppSection::report})
-        states.append({QStringLiteral("section %1").arg(Sections::rawValue(section)),
-                       [this, section] { ctx.ui.setRequestedSection(section); }, [] {}});
-    states.append({QStringLiteral("next-search panel"), [this] { ctx.ui.openPanel(app::Panel::nextSearch); },
-                   [this] { ctx.ui.closePanel(app::Panel::nextSearch); }});
-    states.append({QStringLiteral("settings panel"), [this] { ctx.ui.openPanel(app::Panel::settings); },
-                   [this] { ctx.ui.closePanel(app::Panel::settings); }});
+    const auto section = [this](AppSection s) { return [this, s] { ctx.ui.setRequestedSection(s); }; };
+    const auto nothing = [] {};
+    for (const AppSection s :
+         {AppSection::inbox, AppSection::program, AppSection::reserve, AppSection::library, AppSection::territory})
+        states.append({QStringLiteral("section %1").arg(Sections::rawValue(s)), section(s), nothing});
+    for (const TopicStatus status : {TopicStatus::program, TopicStatus::reserve, TopicStatus::done})
+        states.append({QStringLiteral("topic opened (%1)").arg(int(status)),
+                       [this, id = topicWith(status), status] {
+                           ctx.ui.setRequestedSection(status == TopicStatus::program       ? AppSection::program
+                                                          : status == TopicStatus::reserve ? AppSection::reserve
+                                                                                           : AppSection::library);
+                           ctx.ui.setRequestedTopic(id);
+                       },
+                       nothing});
+    for (const TopicStatus status : {TopicStatus::program, TopicStatus::reserve})
+        states.append({QStringLiteral("reading card (%1)").arg(int(status)),
+                       [this, id = topicWith(status), status] {
+                           ctx.ui.setRequestedSection(status == TopicStatus::program ? AppSection::program
+                                                                                     : AppSection::reserve);
+                           ctx.ui.setRequestedTopic(id);
+                           ctx.ui.setExpanded(true);
+                       },
+                       [this] { ctx.ui.setExpanded(false); }});
+    for (const ReportPeriod period : {ReportPeriod::week, ReportPeriod::month, ReportPeriod::year})
+        states.append({QStringLiteral("report, %1").arg(reportPeriodLabel(period)),
+                       [this, period] {
+                           ctx.ui.setRequestedSection(AppSection::report);
+                           ctx.ui.setReportPeriod(period);
+                       },
+                       nothing});
+    states.append({QStringLiteral("next-search panel"), [this] { ctx.ui.openPanel(Panel::nextSearch); },
+                   [this] { ctx.ui.closePanel(Panel::nextSearch); }});
+    for (const SettingsPane pane : {SettingsPane::appearance, SettingsPane::watch, SettingsPane::launch,
+                                    SettingsPane::capture, SettingsPane::notifications})
+        states.append({QStringLiteral("settings panel, pane %1").arg(int(pane)),
+                       [this, pane] {
+                           ctx.ui.setSettingsPane(pane);
+                           ctx.ui.openPanel(Panel::settings);
+                       },
+                       [this] { ctx.ui.closePanel(Panel::settings); }});
+    states.append({QStringLiteral("calibration panel"), [this] { ctx.ui.openPanel(Panel::calibration); },
+                   [this] { ctx.ui.closePanel(Panel::calibration); }});
+    for (const Sheet sheet : {Sheet::shortcuts, Sheet::feedback, Sheet::reflexes})
+        states.append({QStringLiteral("sheet %1").arg(int(sheet)),
+                       [this, sheet, section] {
+                           if (sheet == Sheet::reflexes)
+                               section(AppSection::territory)();
+                           ctx.ui.openSheet(sheet);
+                       },
+                       [this, sheet] { ctx.ui.closeSheet(sheet); }});
 
-    QStringList faults;
-    for (const QString &code : {QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("ja")}) {
-        const Language language(code);
-        for (const Screen &screen : screens) {
-            // The work area below a 26 px panel, a window manager's frame around the window.
-            const platform::WindowFit fit{MainWindow::usualSize + QSize(0, menu),
-                                          QSize(MainWindow::minimumWidth, MainWindow::minimumHeight + menu),
-                                          QMargins(1, 24, 1, 1),
-                                          QRect(0, 26, screen.size.width(), screen.size.height() - 26)};
-            main->setMinimumSize(fit.minimumSize());
-            main->resize(fit.geometry().size());
-            for (const State &state : states) {
-                state.enter();
-                test::settle(*main); // entrances and panels come to rest
-                for (const QString &fault : faultsOf(*main))
-                    faults << QStringLiteral("%1, %2, %3: %4").arg(state.name, code, screen.name, fault);
-                state.leave();
-            }
-        }
+    for (const State &state : states) {
+        state.enter();
+        check(state.name, *main);
+        state.leave();
+        test::settle(*main);
     }
-    faults.removeDuplicates();
-    for (const QString &fault : faults)
-        std::printf("layout fault: %s\n", qPrintable(fault));
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, printed above";
+
+    // The capture window and the tray panel keep their own sizes on every screen.
+    app.toggleCapture();
+    if (QWidget *capture = app.window(kCaptureWindowId); capture && capture->isVisible())
+        check(QStringLiteral("capture window"), *capture);
+    else
+        faults << where(QStringLiteral("capture window")) + QStringLiteral(": did not open");
+    app.dismiss(kCaptureWindowId);
+    app.toggleTrayPanel();
+    if (QWidget *panel = app.window(kTrayPanelId); panel && panel->isVisible())
+        check(QStringLiteral("tray panel"), *panel);
+    else
+        faults << where(QStringLiteral("tray panel")) + QStringLiteral(": did not open");
+    app.dismiss(kTrayPanelId);
+    report();
 }
+
+// The first run's window, step by step.
+TEST_P(LayoutCheck, EveryFirstRunStep)
+{
+    app.start(false, false);
+    auto *main = qobject_cast<QMainWindow *>(app.window(kMainWindowId));
+    ASSERT_NE(main, nullptr);
+    auto *flow = main->findChild<onboarding::OnboardingFlow *>();
+    ASSERT_NE(flow, nullptr);
+    const int menu = main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
+    main->setFixedSize(windowOn(GetParam().screen, MainWindow::onboardingSize, MainWindow::onboardingSize, menu));
+    using Step = onboarding::OnboardingFlow::Step;
+    for (const auto &[step, name] : {std::pair{Step::ai, "agent"}, std::pair{Step::ground, "ground"},
+                                     std::pair{Step::searching, "searching"}, std::pair{Step::ready, "ready"}}) {
+        flow->go(step);
+        check(QStringLiteral("first run, step %1").arg(QLatin1String(name)), *main);
+    }
+    report();
+}
+
+// The check itself: a window with one fault of each kind, and each found where it is.
+TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
+{
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(400, 300);
+    auto *first = new QLabel(QStringLiteral("Premier texte"), &window);
+    first->setObjectName(QStringLiteral("first"));
+    first->setGeometry(10, 10, 150, 20);
+    auto *second = new QLabel(QStringLiteral("Second texte"), &window);
+    second->setObjectName(QStringLiteral("second"));
+    second->setGeometry(40, 14, 150, 20); // over the first
+    auto *figure =
+        new design::ElidedLabel(QStringLiteral("156 semaines d’affilée"), QFont(), design::Theme::ink(), 1, &window);
+    figure->setObjectName(QStringLiteral("figure"));
+    figure->setGeometry(10, 60, 40, 20);
+    auto *button = new QPushButton(QStringLiteral("Un bouton bien trop long pour lui"), &window);
+    button->setObjectName(QStringLiteral("narrow"));
+    button->setGeometry(10, 100, 40, 24);
+    auto *outside = new QWidget(&window);
+    outside->setObjectName(QStringLiteral("outside"));
+    outside->setGeometry(380, 280, 50, 50);
+    auto *combo = new QComboBox(&window);
+    combo->setGeometry(10, 140, 100, 24);
+    auto *scroll = new QScrollArea(&window);
+    scroll->setGeometry(200, 60, 150, 100);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(new QLabel(QStringLiteral("Contenu")));
+    auto *card = new QWidget(&window);
+    card->setGeometry(200, 170, 160, 120);
+    auto *slot = new QWidget(card);
+    slot->setGeometry(10, 10, 80, 40);
+    auto *inner = new QWidget(slot);
+    inner->setGeometry(slot->rect());
+    auto *halo = new design::ShadowHalo(inner, [](const QRectF &r) {
+        QPainterPath p;
+        p.addRect(r);
+        return p;
+    });
+    halo->setShadow(design::Shadow{QColor(0, 0, 0, 60), 10, QPointF(0, 4)});
+    window.show();
+    test::settle(window);
+
+    const QString faults = test::layoutFaults(window).join(u'\n');
+    for (const char *expected : {"texts overlap \"Premier texte\"", "figure elided \"156 semaines d’affilée\"",
+                                 "text cut at its widget's edge \"Un bouton bien trop long pour lui\"",
+                                 "outside the window", "QWidget#outside", "platform control QComboBox",
+                                 "opaque content in a see-through scroll area", "shadow cut by its parent"})
+        EXPECT_TRUE(faults.contains(QString::fromUtf8(expected))) << expected << "\n" << faults.toStdString();
+    EXPECT_TRUE(faults.contains(QStringLiteral("QLabel#first"))) << faults.toStdString();
+    EXPECT_TRUE(faults.contains(QStringLiteral("QLabel#second"))) << faults.toStdString();
+
+    // Put right, the same window has none.
+    second->move(10, 34);
+    figure->setMaxLines(0);
+    figure->setGeometry(10, 60, 200, 20);
+    button->setGeometry(10, 100, button->sizeHint().width(), 24);
+    outside->hide();
+    combo->hide();
+    scroll->widget()->setAutoFillBackground(false);
+    slot->setGeometry(card->rect());
+    inner->setGeometry(50, 40, 60, 40); // its shadow's reach inside the card
+    EXPECT_EQ(test::layoutFaults(window), QStringList());
+}
+
+const Case kCases[] = {
+    {"fr", kSmall},    {"fr", kUsual}, {"fr", kLarge},      {"de", kSmall}, {"de", kUsual}, {"de", kLarge},
+    {"ja", kSmall},    {"ja", kUsual}, {"ja", kLarge},      {"en", kUsual}, {"es", kUsual}, {"it", kUsual},
+    {"pt_BR", kUsual}, {"nl", kUsual}, {"zh_Hans", kUsual}, {"ko", kUsual},
+};
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, LayoutCheck, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             return std::string(info.param.language) + "_" + info.param.screen.name;
+                         });
 
 } // namespace

@@ -118,9 +118,9 @@ qreal KeyedButton::capWidth() const
 {
     if (m_capText.isEmpty())
         return 0;
-    if (m_kind == Kind::quiet)
-        return quietCapWidth;
-    return QFontMetricsF(capFont()).horizontalAdvance(m_capText) + 2 * primaryCapPadding;
+    const qreal fitted = QFontMetricsF(capFont()).horizontalAdvance(m_capText) + 2 * primaryCapPadding;
+    // A quiet button's cap is a square for one letter, and grows for a longer key name.
+    return m_kind == Kind::quiet ? std::max(quietCapWidth, fitted) : fitted;
 }
 
 qreal KeyedButton::contentWidth() const
@@ -149,6 +149,7 @@ QSize KeyedButton::minimumSizeHint() const
 
 void KeyedButton::paintContent(QPainter &painter, const QRectF &rect)
 {
+    clearPaintedTexts();
     const Metrics m = metrics(m_kind, m_compact);
     const bool primary = m_kind == Kind::primary;
     if (primary)
@@ -167,7 +168,8 @@ void KeyedButton::paintContent(QPainter &painter, const QRectF &rect)
     const qreal labelWidth = QFontMetricsF(font).horizontalAdvance(m_label);
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRectF(x, rect.top(), labelWidth + 1, rect.height()), Qt::AlignLeft | Qt::AlignVCenter, m_label);
+    design::drawText(painter, QRectF(x, rect.top(), labelWidth + 1, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     m_label);
     if (m_capText.isEmpty())
         return;
     x += labelWidth + m.spacing;
@@ -177,7 +179,7 @@ void KeyedButton::paintContent(QPainter &painter, const QRectF &rect)
         capFill.setAlphaF(0.25);
     painter.fillPath(continuousRoundedRect(cap, capRadius), capFill);
     painter.setFont(capFont());
-    painter.drawText(cap, Qt::AlignCenter, m_capText);
+    design::drawText(painter, cap, Qt::AlignCenter, m_capText);
 }
 
 PrimaryActionButton::PrimaryActionButton(const Environment &env, const QString &label, const QString &key,

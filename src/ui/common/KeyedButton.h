@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/ActionButton.h"
+#include "design/PaintedText.h"
 #include "design/Type.h"
 
 #include <QKeySequence>
@@ -17,7 +18,7 @@ namespace pelko::ui::common {
 // active window. Quiet: ink on a pale capsule (none in the compact form until hovered). Primary:
 // white on a capsule of the accent colour, optionally after a symbol. The compact form hugs its
 // content; the regular form fills the width it is given. Labels are never cut.
-class KeyedButton : public design::ActionButton {
+class KeyedButton : public design::ActionButton, public design::PaintedTexts {
     Q_OBJECT
 public:
     enum class Kind { quiet, primary };

@@ -127,7 +127,8 @@ WeekTile::WeekTile(const app::AppContext &context, std::function<void(int)> open
     auto *nextLines = new QVBoxLayout;
     nextLines->setSpacing(design::Space::lines);
     m_nextTitle = new ElidedLabel(QString(), Type::label.font(), Theme::inkSecondary(), 1, m_nextHalf);
-    m_nextLine = new ElidedLabel(QString(), Type::tileFigure.font(), Theme::ink(), 1, m_nextHalf);
+    // The day and hour wrap rather than lose the hour ("Monday 8:00 AM" in English).
+    m_nextLine = new ElidedLabel(QString(), Type::tileFigure.font(), Theme::ink(), 2, m_nextHalf);
     m_nextDetail =
         new ElidedLabel(QString(), Type::noteStrong.font(), AccentPalette::of(env.accent.value()).deep, 1, m_nextHalf);
     nextLines->addWidget(m_nextTitle);

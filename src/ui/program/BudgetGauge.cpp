@@ -1,6 +1,7 @@
 #include "ui/program/BudgetGauge.h"
 
 #include "design/AccentPalette.h"
+#include "design/PaintedText.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -101,6 +102,7 @@ void BudgetGauge::setWeek(const Plan &plan, const QList<Topic> &done, qint64 bud
     setAccessibleName(tr("Budget de la semaine"));
     const Legend l = legend();
     setAccessibleDescription(QStringList{l.done, l.planned, l.free, l.budget}.join(QStringLiteral(", ")));
+    updateGeometry(); // a longer legend may need a second line
     update();
 }
 
@@ -118,15 +120,31 @@ QList<BudgetGauge::Segment> BudgetGauge::segments() const
     return list;
 }
 
+bool BudgetGauge::budgetBelow(int width) const
+{
+    const Legend l = legend();
+    const QFontMetricsF metrics(design::Type::caption.font());
+    qreal used = 0;
+    for (const QString &text : {l.done, l.planned, l.free})
+        used += dotSize + dotSpacing + metrics.horizontalAdvance(text) + legendSpacing;
+    return used + metrics.horizontalAdvance(l.budget) > width - 2 * padding;
+}
+
 QSize BudgetGauge::sizeHint() const
 {
+    return QSize(480, heightForWidth(480));
+}
+
+int BudgetGauge::heightForWidth(int width) const
+{
     const QFontMetricsF metrics(design::Type::caption.font());
-    return QSize(480, int(std::ceil(padding * 2 + barHeight + spacing + metrics.height())));
+    const qreal lines = budgetBelow(width) ? 2 * metrics.height() + 2 : metrics.height();
+    return int(std::ceil(padding * 2 + barHeight + spacing + lines));
 }
 
 QSize BudgetGauge::minimumSizeHint() const
 {
-    return QSize(200, sizeHint().height());
+    return QSize(200, heightForWidth(200));
 }
 
 bool BudgetGauge::event(QEvent *event)
@@ -149,6 +167,7 @@ bool BudgetGauge::event(QEvent *event)
 
 void BudgetGauge::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(continuousRoundedRect(rect(), radius), Theme::surfaceLow().in(*this));
@@ -186,12 +205,14 @@ void BudgetGauge::paintEvent(QPaintEvent *)
         x += dotSize + dotSpacing;
         painter.setPen(Theme::inkSecondary().in(scheme));
         const qreal w = metrics.horizontalAdvance(text);
-        painter.drawText(QRectF(x, line.top(), w + 1, line.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+        design::drawText(painter, QRectF(x, line.top(), w + 1, line.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
         x += w + legendSpacing;
     }
-    const QRectF budget(x, line.top(), std::max<qreal>(0, line.right() - x), line.height());
-    painter.drawText(budget, Qt::AlignRight | Qt::AlignVCenter,
-                     metrics.elidedText(l.budget, Qt::ElideRight, budget.width()));
+    const QRectF budget = budgetBelow(width())
+        ? QRectF(line.left(), line.bottom() + 2, line.width(), line.height())
+        : QRectF(x, line.top(), std::max<qreal>(0, line.right() - x), line.height());
+    design::drawText(painter, budget, Qt::AlignRight | Qt::AlignVCenter,
+                     metrics.elidedText(l.budget, Qt::ElideRight, budget.width()), l.budget);
 }
 
 } // namespace pelko::ui::program

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Environment.h"
+#include "design/PaintedText.h"
 #include "model/Plan.h"
 
 #include <QRectF>
@@ -12,7 +13,7 @@ namespace pelko::ui::program {
 // topic done this week, one pale accent segment per topic planned, and a grey capsule for the
 // time still free; under it the legend "… lues", "… prévues", "… libres" and "sur …", with the
 // number of topics that move to next week. Each segment names its topic and duration on hover.
-class BudgetGauge : public QWidget {
+class BudgetGauge : public QWidget, public design::PaintedTexts {
     Q_OBJECT
 public:
     static constexpr int padding = 14;
@@ -63,8 +64,14 @@ public:
     // The segments as drawn now, in the widget's coordinates.
     QList<Segment> segments() const;
 
+    // Whether the budget ("sur …") goes under the three figures, where they leave it no room
+    // beside them at a width: a figure is never cut.
+    bool budgetBelow(int width) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     bool event(QEvent *event) override;

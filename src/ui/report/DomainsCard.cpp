@@ -102,7 +102,7 @@ QString DomainsCard::legendText() const
     for (const auto &line : shown())
         longest = std::max({longest, line.plannedMinutes, line.doneMinutes});
     const QRectF content = contentRect();
-    const qreal cells = content.width() - kNameWidth - kTimeWidth - 2 * kSpacing;
+    const qreal cells = content.width() - kNameWidth - timeWidth() - 2 * kSpacing;
     const HourCells scale = HourCells::of(longest, std::max<qreal>(cells, 0));
     return scale.hoursPerCell == 1 ? tr("1 case = 1 h · trait : prévu")
                                    : tr("1 case = %1 h · trait : prévu").arg(scale.hoursPerCell);
@@ -143,11 +143,19 @@ qreal DomainsCard::naturalHeight(qreal width) const
     return std::ceil(h + 2 * padding);
 }
 
+qreal DomainsCard::timeWidth() const
+{
+    qreal widest = kTimeWidth;
+    for (const auto &line : shown())
+        widest = std::max(widest, std::ceil(textWidth(durationText(line.doneMinutes), timeFont())) + 1);
+    return widest;
+}
+
 QRectF DomainsCard::cellsRect(int row) const
 {
     const QRectF content = contentRect();
     const qreal left = content.left() + kNameWidth + kSpacing;
-    const qreal right = content.right() - kTimeWidth - kSpacing;
+    const qreal right = content.right() - timeWidth() - kSpacing;
     const qreal top = rowsTop() + row * (rowHeight + kSpacing);
     return {left, top + (rowHeight - kCellsHeight) / 2, std::max<qreal>(right - left, 0), kCellsHeight};
 }
@@ -216,8 +224,8 @@ void DomainsCard::paintContent(QPainter &painter, const QRectF &content)
         const qreal mid = cells.center().y();
         drawLine(painter, {content.left(), mid - lineHeight(Type::bodyStrong.font()) / 2}, line.name,
                  Type::bodyStrong.font(), color(Theme::ink()), kNameWidth);
-        drawLine(painter, {content.right() - kTimeWidth, mid - lineHeight(timeFont()) / 2},
-                 durationText(line.doneMinutes), timeFont(), color(Theme::ink()), kTimeWidth, Qt::AlignRight);
+        drawLine(painter, {content.right() - timeWidth(), mid - lineHeight(timeFont()) / 2},
+                 durationText(line.doneMinutes), timeFont(), color(Theme::ink()), timeWidth(), Qt::AlignRight);
 
         const bool onPlan = line.doneMinutes >= line.plannedMinutes && line.doneMinutes >= 1;
         const QColor fill = color(onPlan ? green().accent : accent.accent);

@@ -46,6 +46,8 @@ protected:
 
 private:
     QList<Insights::DomainLine> shown() const;
+    // The column of the times done: as wide as the widest of them (a figure is never cut).
+    qreal timeWidth() const;
     qreal idleBoxHeight(qreal width) const;
     qreal rowsTop() const;
     // The legend for the scale the rows are drawn at; whether it goes below the title (the two

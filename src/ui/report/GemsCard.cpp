@@ -1,5 +1,7 @@
 #include "ui/report/GemsCard.h"
 
+#include "design/PaintedText.h"
+
 #include "design/Color.h"
 #include "design/ScoreBadge.h"
 #include "design/TextAction.h"
@@ -125,7 +127,10 @@ void GemsCard::paintContent(QPainter &painter, const QRectF &content)
         const qreal baseline = titleY + QFontMetricsF(Type::headingBold.font()).ascent();
         painter.setFont(Theme::captionFont());
         painter.setPen(color(Theme::inkTertiary()));
-        painter.drawText(QPointF(content.left() + titleW + 8, baseline), count);
+        const QRectF beside(content.left() + titleW + 8, baseline - QFontMetricsF(painter.font()).ascent(),
+                            QFontMetricsF(painter.font()).horizontalAdvance(count) + 1,
+                            QFontMetricsF(painter.font()).height());
+        design::drawText(painter, beside, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, count);
     }
 
     qreal y = content.top() + header;

@@ -167,10 +167,13 @@ void RegularityCard::paintContent(QPainter &painter, const QRectF &content)
 
     const QString weekly = durationText(in.weeklyAverage);
     const qreal maxW = 2 * r - 14;
+    // Shrunk until it fits: a figure is never cut.
+    qreal factor = 1;
     QFont font = centreFont();
-    const qreal natural = textWidth(weekly, font);
-    if (natural > maxW)
-        font = centreFont(std::max(0.6, maxW / natural));
+    while (textWidth(weekly, font) > maxW && factor > 0.3) {
+        factor *= 0.95;
+        font = centreFont(factor);
+    }
     const qreal h = lineHeight(font) + lineHeight(Type::axis.font());
     drawLine(painter, {c.x() - maxW / 2, c.y() - h / 2}, weekly, font, color(Theme::ink()), maxW, Qt::AlignHCenter);
     drawLine(painter, {c.x() - maxW / 2, c.y() - h / 2 + lineHeight(font)}, tr("/ sem."), Type::axis.font(),

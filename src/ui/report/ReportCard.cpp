@@ -2,6 +2,7 @@
 
 #include "design/ElidedText.h"
 #include "design/GalleryColors.h"
+#include "design/PaintedText.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
@@ -37,6 +38,7 @@ QString ReportCard::summary() const
 
 void ReportCard::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -84,8 +86,8 @@ qreal ReportCard::drawLine(QPainter &painter, const QPointF &at, const QString &
     const qreal box = width > 0 ? width : used;
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(QRectF(at.x(), at.y(), box, lineHeight(font)), int(align | Qt::AlignVCenter) | Qt::TextSingleLine,
-                     shown);
+    design::drawText(painter, QRectF(at.x(), at.y(), box, lineHeight(font)),
+                     int(align | Qt::AlignVCenter) | Qt::TextSingleLine, shown, text);
     return used;
 }
 
@@ -97,8 +99,11 @@ qreal ReportCard::drawWrapped(QPainter &painter, const QPointF &at, const QStrin
     painter.setFont(font);
     painter.setPen(color);
     qreal y = at.y();
-    for (const QString &row : layout.lines) {
-        painter.drawText(QRectF(at.x(), y, width, line), int(align | Qt::AlignVCenter) | Qt::TextSingleLine, row);
+    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
+        // The last line of a cut text stands for the rest of it.
+        const bool cut = layout.elided && i == layout.lines.size() - 1;
+        design::drawText(painter, QRectF(at.x(), y, width, line), int(align | Qt::AlignVCenter) | Qt::TextSingleLine,
+                         layout.lines[i], cut ? text : layout.lines[i]);
         y += line;
     }
     return y - at.y();

@@ -3,6 +3,7 @@
 #include "design/AccentPalette.h"
 #include "design/Color.h"
 #include "design/Environment.h"
+#include "design/PaintedText.h"
 #include "judging/Insights.h"
 
 #include <QFont>
@@ -21,11 +22,12 @@ using design::DynamicColor;
 
 // The container every report card draws itself in: a rounded rectangle (radius 24) on the card
 // fill, no border and no shadow, its content inset by 20 on every side. A card paints its whole
-// content; texts from outside (titles, domains) are drawn as plain text.
+// content; texts from outside (titles, domains) are drawn as plain text. Its texts are kept in
+// its painted-text record.
 //
 // Cards that keep their natural height answer naturalHeight(width); the report screen lays the
 // cards out by hand so that the others take what remains of their column.
-class ReportCard : public QWidget {
+class ReportCard : public QWidget, public design::PaintedTexts {
     Q_OBJECT
 public:
     static constexpr qreal padding = 20;

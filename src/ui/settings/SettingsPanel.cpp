@@ -14,10 +14,12 @@
 #include "design/MoreBelowHint.h"
 #include "design/ShadowHalo.h"
 #include "design/Shapes.h"
+#include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "design/Type.h"
+#include "design/WidgetPicture.h"
 #include "platform/Motion.h"
 #include "platform/PlainToolTip.h"
 #include "ui/settings/AppearancePane.h"
@@ -190,6 +192,7 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBar(new design::SlimScrollBar(m_scroll));
     m_scroll->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
@@ -246,7 +249,7 @@ void SettingsPanel::showPane()
     QPixmap leaving;
     if (QWidget *old = m_scroll->takeWidget()) {
         if (isVisible())
-            leaving = m_scroll->viewport()->grab();
+            leaving = design::pictureOf(*m_scroll->viewport());
         old->deleteLater();
     }
     m_scroll->setWidget(next);

@@ -506,6 +506,7 @@ void ZoneChip::paintEvent(QPaintEvent *)
 {
     // Drawn in the drawing's own units, at the target's scale; the current zone's colours pass
     // from one chip to the other.
+    clearPaintedTexts();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(RadiusTarget::scale, RadiusTarget::scale);
@@ -524,7 +525,7 @@ void ZoneChip::paintEvent(QPaintEvent *)
     painter.drawPath(design::capsule(design::insetForStroke(chip, 1)));
     painter.setPen(design::mixed(Theme::inkSecondary().in(*this), palette.deep.in(*this), current));
     painter.setFont(design::Type::footnoteStrong.font());
-    painter.drawText(chip, Qt::AlignCenter, text());
+    design::drawText(painter, chip, Qt::AlignCenter, text());
     design::FocusRing::paint(painter, *this, m_env, rect(), design::FocusRing::capsuleRadius);
 }
 

@@ -2,6 +2,7 @@
 
 #include "design/Color.h"
 #include "design/Environment.h"
+#include "design/PaintedText.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -123,7 +124,7 @@ private:
 
 // A zone chip of the target: a button over its place in the drawing, checked while its zone is the
 // current one; a click or Space sets the zone's level.
-class ZoneChip final : public QAbstractButton {
+class ZoneChip final : public QAbstractButton, public design::PaintedTexts {
     Q_OBJECT
 public:
     ZoneChip(const design::Environment &env, RadiusTarget &target, int zone);

@@ -11,6 +11,7 @@
 #include "design/SegmentedControl.h"
 #include "design/Shapes.h"
 #include "design/SheetCard.h"
+#include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -159,13 +160,14 @@ ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &mode
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBar(new design::SlimScrollBar(scroll));
     scroll->viewport()->setAutoFillBackground(false);
     m_content = new QWidget;
-    m_content->setAutoFillBackground(false);
     m_list = new QVBoxLayout(m_content);
     m_list->setContentsMargins(24, 0, 24, 16);
     m_list->setSpacing(design::Space::tight);
     scroll->setWidget(m_content);
+    m_content->setAutoFillBackground(false); // (setWidget turns it on) the sheet shows through
     design::MoreBelowHint::attach(env, scroll);
     column->addWidget(scroll, 1);
     column->addWidget(divider());

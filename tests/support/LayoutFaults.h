@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace pelko::test {
+
+// A text a person sees in a window: what it says (the whole text, when it was cut), where its
+// glyphs sit in the window (clipped to what its scroll areas and parents show), the widget
+// that draws it, and whether it was cut with an ellipsis.
+struct ShownText {
+    QString text;
+    QRect rect;
+    const QWidget *widget = nullptr;
+    bool elided = false;
+};
+
+// The texts of the window as it is on screen: labels, buttons, and the texts widgets paint
+// themselves (those that keep a painted-text record). The window is painted once first, so the
+// records are those of what shows now. Texts under a panel or sheet of the window's overlay
+// layer are hidden by it and left out.
+QList<ShownText> shownTexts(QWidget &window);
+
+// The layout faults of the window as it is on screen, one line each with the widget's path:
+//   - a text holding a figure cut with an ellipsis;
+//   - two visible texts running into each other;
+//   - a text drawn past its own widget's edge (cut where the widget stops);
+//   - a widget reaching outside the window (a scroll area's content is clipped, not outside);
+//   - a shadow cut square by a parent smaller than its reach;
+//   - a scroll area's content filling its background over a see-through viewport;
+//   - a platform control where the design system has its own (scroll bar, combo box, spin
+//     box, check box, message box).
+QStringList layoutFaults(QWidget &window);
+
+// The path of a widget from its window: class and object name of each level.
+QString widgetPath(const QWidget *widget);
+
+} // namespace pelko::test
