@@ -1,7 +1,7 @@
 // The inbox's promise: from a decision key to the next card painted within one frame, with
-// 10,000 topics in the store (2,000 of them still to sort). One iteration is one key press G on
-// the inbox screen (the store move, the list updated row by row, the next card on show) and the
-// paint of the whole screen; the decision is then undone outside the timing.
+// 10,000 and 50,000 topics in the store (2,000 of them still to sort). One iteration is one key
+// press G on the inbox screen (the store move, the list updated row by row, the next card on
+// show) and the paint of the whole screen; the decision is then undone outside the timing.
 //
 // Settled (third argument 1): between two decisions the screen has its quiet moment, in which it
 // makes the next card ahead (a person reads a card before deciding). Back to back (0): keys come
@@ -125,12 +125,14 @@ void BM_NextRow(benchmark::State &state)
 BENCHMARK(BM_DecisionInTheList)
     ->ArgNames({"topics", "inbox"})
     ->Args({10000, 2000})
+    ->Args({50000, 2000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 
 BENCHMARK(BM_NextRow)
     ->ArgNames({"topics", "inbox"})
     ->Args({10000, 2000})
+    ->Args({50000, 2000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 
@@ -138,6 +140,8 @@ BENCHMARK(BM_DecisionToNextCard)
     ->ArgNames({"topics", "inbox", "settled"})
     ->Args({10000, 2000, 1})
     ->Args({10000, 2000, 0})
+    ->Args({50000, 2000, 1})
+    ->Args({50000, 2000, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 

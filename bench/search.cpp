@@ -1,6 +1,6 @@
-// The search of the main window over a year-sized store: what one keystroke costs the interface
-// thread (the header's count and the grouped results), and the first search after start-up,
-// which folds every topic's text once.
+// The search of the main window over the store of a year and of a few years (10,000 and 50,000
+// topics): what one keystroke costs the interface thread (the header's count and the grouped
+// results), and the first search after start-up, which folds every topic's text once.
 #include "BenchMain.h"
 #include "model/TopicSearch.h"
 #include "model/TopicStore.h"
@@ -110,8 +110,8 @@ void BM_FirstSearch(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Keystroke)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstSearch)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Keystroke)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSearch)->Arg(10000)->Arg(50000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -1,23 +1,38 @@
-// Start-up as a person meets it, at the size a person reaches after a few years of use: a fresh
-// `pelko` process on a warm disk cache, from its start to the inbox painted with its topics, and
-// its resident memory five seconds after start. The store is generated in a private home (10,000
-// and 50,000 topics: a few dozen to sort, a dozen in the program, hundreds in the reserve, the
-// rest done, with their reading briefs, or set aside). Run on a private X server (Xvfb) when one
-// can start, else offscreen. Each repetition is one process; the figures are the medians of
-// seven (the "_median" rows); one process runs first to warm the disk cache.
+// Start-up as a person meets it: a fresh `pelko` process on a warm disk cache, on a desktop of
+// its own (Xvfb with a window manager, a compositor and a panel), from its start to the first
+// frame on screen that shows the inbox as it stays (its rows, the card, the sidebar's counts),
+// and its resident memory five seconds after start. The store is generated in a private home:
+// empty, 10,000 and 50,000 topics (a few dozen to sort, a dozen in the program, hundreds in the
+// reserve, the rest done, with their reading briefs, or set aside), with titles of 40 to 110
+// characters, summaries, reasons and briefs.
+//
+// The painted inbox is found on screen, not in the program's own words: a first process is left
+// to settle and its screen is kept as the inbox's look (less the pixels that keep moving, as the
+// mascot's animation); each measured process is then timed to the first grab of the screen that
+// shows that look (all but a sliver of its pixels alike). Each repetition is one process; the
+// figures are the median and minimum of seven, with the load average of the machine at the end
+// of each (without --benchmark_report_aggregates_only). PELKO_BENCH_PELKO names another build
+// of the program to measure, for a comparison on the same machine at the same moment.
 #include "BenchHome.h"
 #include "BenchMain.h"
-#include "support/PrivateSession.h"
+#include "support/Desktop.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -45,7 +60,8 @@ QList<Topic> generatedStore(int total)
     topics.reserve(total);
     for (int i = 0; i < total; ++i) {
         Topic t;
-        t.title = QStringLiteral("Sujet %1 : %2").arg(i).arg(lorem(7, i));
+        // Titles of 40 to 110 characters.
+        t.title = QStringLiteral("Sujet %1 : %2").arg(i).arg(lorem(4 + (i * 7) % 11, i)).left(110);
         t.score = i % 11;
         t.gallery = Gallery(i % 4);
         if (i % 3 == 0)
@@ -101,88 +117,272 @@ QList<Topic> generatedStore(int total)
     return topics;
 }
 
-// A home with a generated store whose owner finished the first run long ago.
+// The screen of a private display, grabbed over one connection kept open.
+class ScreenGrabber {
+public:
+    explicit ScreenGrabber(const QString &display)
+        : m_connection(xcb_connect(display.toLocal8Bit().constData(), nullptr))
+    {
+        if (!xcb_connection_has_error(m_connection))
+            m_screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    }
+    ~ScreenGrabber() { xcb_disconnect(m_connection); }
+    ScreenGrabber(const ScreenGrabber &) = delete;
+    ScreenGrabber &operator=(const ScreenGrabber &) = delete;
+
+    // The whole screen as 32-bit pixels; empty when it could not be read.
+    std::vector<quint32> grab() const
+    {
+        if (!m_screen)
+            return {};
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+            xcb_get_image_reply(m_connection,
+                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_screen->root, 0, 0,
+                                              m_screen->width_in_pixels, m_screen->height_in_pixels, ~0u),
+                                nullptr),
+            &std::free);
+        if (!reply || m_screen->root_depth != 24)
+            return {};
+        const auto *data = reinterpret_cast<const quint32 *>(xcb_get_image_data(reply.get()));
+        return std::vector<quint32>(data, data + size_t(m_screen->width_in_pixels) * m_screen->height_in_pixels);
+    }
+    QImage image(const std::vector<quint32> &pixels) const
+    {
+        if (pixels.empty())
+            return {};
+        return QImage(reinterpret_cast<const uchar *>(pixels.data()), m_screen->width_in_pixels,
+                      m_screen->height_in_pixels, QImage::Format_RGB32)
+            .copy();
+    }
+
+private:
+    xcb_connection_t *m_connection;
+    const xcb_screen_t *m_screen = nullptr;
+};
+
+// The share of pixels that differ between two grabs of the screen, among those `steady` marks
+// (all when empty); 1 when they cannot be compared.
+double difference(const std::vector<quint32> &a, const std::vector<quint32> &b, const std::vector<bool> &steady = {})
+{
+    if (a.empty() || a.size() != b.size() || (!steady.empty() && steady.size() != a.size()))
+        return 1.0;
+    size_t differing = 0;
+    size_t compared = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!steady.empty() && !steady[i])
+            continue;
+        ++compared;
+        differing += (a[i] & 0xffffff) != (b[i] & 0xffffff);
+    }
+    return compared ? double(differing) / double(compared) : 1.0;
+}
+
+// Two grabs show the same thing when fewer pixels than this share differ: the blinking text
+// cursor, a clock's second or a tile still settling may differ, the inbox's rows or card not.
+constexpr double kSameLook = 0.004;
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll().split(' ').mid(0, 3).join(' '));
+}
+
+double residentMB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// The processor time a process has had so far, in ms: its main (interface) thread's, and all its
+// threads' together. On a busy machine they show what start-up costs whatever the wait for a
+// processor.
+std::pair<double, double> processorMs(qint64 pid)
+{
+    double interface = 0;
+    double all = 0;
+    QFile schedstat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (schedstat.open(QIODevice::ReadOnly))
+        interface = schedstat.readAll().split(' ').value(0).toDouble() / 1e6;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        // After the command's closing parenthesis: utime and stime are the 12th and 13th fields.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        all = (fields.value(11).toDouble() + fields.value(12).toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    }
+    return {interface, all};
+}
+
+// The program measured: this build's, or the one PELKO_BENCH_PELKO names (another build of it, to
+// compare).
+QString pelkoProgram()
+{
+    const QString other = qEnvironmentVariable("PELKO_BENCH_PELKO");
+    return other.isEmpty() ? QStringLiteral(PELKO_BINARY_DIR "/pelko") : other;
+}
+
+// The one desktop of the whole run.
+test::Desktop &desktop()
+{
+    static test::Desktop shared;
+    return shared;
+}
+
+// A home with a generated store whose owner finished the first run long ago, and the look of
+// its inbox once settled.
 struct StartupHome {
     test::TempHome home;
-    std::unique_ptr<test::PrivateDisplay> display = std::make_unique<test::PrivateDisplay>();
+    std::vector<quint32> inboxLook;
+    // The pixels that stay still on the settled screen: what moves for ever (the mascot's
+    // animation, a spinner) is left out of the comparison.
+    std::vector<bool> steady;
+    int topics;
 
-    explicit StartupHome(int topics) { bench::settleHome(home, generatedStore(topics)); }
+    explicit StartupHome(int count) : topics(count) { bench::settleHome(home, generatedStore(count)); }
 
     QProcessEnvironment environment() const
     {
-        QProcessEnvironment env = home.programEnvironment();
-        if (display->isRunning()) {
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            env.insert(QStringLiteral("DISPLAY"), display->name());
-        } else {
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        }
-        env.insert(QStringLiteral("PELKO_TRACE_STARTUP"), QStringLiteral("1"));
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        // The person's desktop as it is: motion as the program's default, no assistive tools
+        // forced on.
+        QProcessEnvironment env = desktop().environment(home);
+        env.remove(QStringLiteral("PELKO_REDUCE_MOTION"));
+        env.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
         return env;
     }
 
-    // One process: the milliseconds to the painted inbox, and (when `rssAfterMs`) the resident
-    // memory in MB that long after start; nothing when the inbox never came.
-    std::optional<std::pair<double, double>> run(int rssAfterMs)
+    // Blank screen between two processes: the last one's window is gone.
+    static bool waitForEmptyScreen(const ScreenGrabber &screen, const std::vector<quint32> &empty)
     {
-        QProcess pelko;
-        pelko.setProcessEnvironment(environment());
+        return QTest::qWaitFor([&] { return difference(screen.grab(), empty) < kSameLook; }, 20000);
+    }
+
+    // The first process: left to settle, its screen kept as the inbox's look (and as a picture
+    // under build/screenshots/startup/).
+    bool learnLook(const ScreenGrabber &screen, const std::vector<quint32> &empty)
+    {
+        // Only here does the program say when its inbox's list is painted (an empty inbox has
+        // none: the window on screen is waited for): the look is learnt after it.
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("PELKO_TRACE_STARTUP"), QStringLiteral("1"));
+        test::Program pelko(pelkoProgram(), {}, env);
+        if (!QTest::qWaitFor([&] { return difference(screen.grab(), empty) > 0.1; }, 120000))
+            return false;
+        if (topics > 0 && !pelko.waitForLog("pelko: startup: inbox painted", 120000))
+            return false;
+        // Settled: two grabs a second apart alike, after any entrance has long ended.
+        QTest::qWait(2000);
+        std::vector<quint32> previous;
         QElapsedTimer clock;
         clock.start();
-        pelko.start(QStringLiteral(PELKO_BINARY_DIR "/pelko"), {});
-        QByteArray log;
-        const bool painted =
-            QTest::qWaitFor(
-                [&] {
-                    log += pelko.readAllStandardError();
-                    return log.contains("pelko: startup: inbox painted") || pelko.state() == QProcess::NotRunning;
-                },
-                120000) &&
-            log.contains("pelko: startup: inbox painted");
-        const double ms = double(clock.nsecsElapsed()) / 1e6;
-        double rss = 0;
-        if (painted && rssAfterMs > 0) {
-            while (clock.elapsed() < rssAfterMs)
-                QTest::qWait(int(std::min<qint64>(100, rssAfterMs - clock.elapsed())));
-            QFile status(QStringLiteral("/proc/%1/status").arg(pelko.processId()));
-            if (status.open(QIODevice::ReadOnly))
-                for (const QByteArray &line : status.readAll().split('\n'))
-                    if (line.startsWith("VmRSS:"))
-                        rss = line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        while (clock.elapsed() < 60000) {
+            std::vector<quint32> now = screen.grab();
+            if (!previous.empty() && difference(now, previous) < kSameLook) {
+                inboxLook = std::move(now);
+                break;
+            }
+            previous = std::move(now);
+            QTest::qWait(1000);
         }
-        pelko.terminate();
-        if (!pelko.waitForFinished(30000))
-            pelko.kill();
-        if (!painted)
+        if (inboxLook.empty())
+            return false;
+        // Two seconds of grabs: a pixel that changes in any of them moves on its own.
+        steady.assign(inboxLook.size(), true);
+        for (int i = 0; i < 20; ++i) {
+            QTest::qWait(100);
+            const std::vector<quint32> now = screen.grab();
+            if (now.size() != steady.size())
+                return false;
+            for (size_t p = 0; p < now.size(); ++p)
+                if ((now[p] & 0xffffff) != (inboxLook[p] & 0xffffff))
+                    steady[p] = false;
+        }
+        QDir().mkpath(QStringLiteral(PELKO_BINARY_DIR "/screenshots/startup"));
+        screen.image(inboxLook).save(QStringLiteral(PELKO_BINARY_DIR "/screenshots/startup/inbox-%1.png").arg(topics));
+        return true;
+    }
+
+    struct Figures {
+        double ms = 0;             // to the first grab that shows the inbox's look
+        double rssMB = 0;          // five seconds after start
+        double interfaceCpuMs = 0; // processor time until then: the interface thread's
+        double cpuMs = 0;          // all threads'
+    };
+    // One process; nothing when the look never came.
+    std::optional<Figures> run(const ScreenGrabber &screen)
+    {
+        // Nothing of the look before the process starts.
+        if (difference(screen.grab(), inboxLook, steady) < kSameLook)
             return std::nullopt;
-        return std::pair{ms, rss};
+        QElapsedTimer clock;
+        clock.start();
+        test::Program pelko(pelkoProgram(), {}, environment());
+        std::optional<double> shown;
+        std::pair<double, double> cpu;
+        std::vector<quint32> last;
+        while (clock.elapsed() < 60000 && pelko.process().state() != QProcess::NotRunning) {
+            QCoreApplication::processEvents();
+            last = screen.grab();
+            if (difference(last, inboxLook, steady) < kSameLook) {
+                shown = double(clock.nsecsElapsed()) / 1e6;
+                cpu = processorMs(pelko.pid());
+                break;
+            }
+        }
+        if (!shown) {
+            screen.image(last).save(QStringLiteral(PELKO_BINARY_DIR "/screenshots/startup/never-%1.png").arg(topics));
+            return std::nullopt;
+        }
+        while (clock.elapsed() < 5000)
+            QTest::qWait(int(std::min<qint64>(100, 5000 - clock.elapsed())));
+        return Figures{*shown, residentMB(pelko.pid()), cpu.first, cpu.second};
     }
 };
 
 void BM_StartToPaintedInbox(benchmark::State &state)
 {
     static std::map<int, std::unique_ptr<StartupHome>> homes;
+    if (!desktop().unavailable().isEmpty()) {
+        state.SkipWithError(qPrintable(desktop().unavailable()));
+        return;
+    }
+    static const ScreenGrabber screen(desktop().display().name());
+    static const std::vector<quint32> empty = screen.grab();
     const int topics = int(state.range(0));
     auto &home = homes[topics];
     if (!home) {
         home = std::make_unique<StartupHome>(topics);
-        home->run(0); // warms the disk cache
-    }
-    for (auto _ : state) {
-        const auto figures = home->run(5000);
-        if (!figures) {
-            state.SkipWithError("the inbox was never painted");
+        // Also warms the disk cache.
+        if (!home->learnLook(screen, empty) || difference(home->inboxLook, empty) < 0.1 ||
+            !StartupHome::waitForEmptyScreen(screen, empty)) {
+            state.SkipWithError("the inbox did not settle");
             return;
         }
-        state.SetIterationTime(figures->first / 1000.0);
-        state.counters["rss_MB"] = figures->second;
+    }
+    for (auto _ : state) {
+        const auto figures = home->run(screen);
+        if (!figures) {
+            state.SkipWithError("the inbox was never shown");
+            return;
+        }
+        state.SetIterationTime(figures->ms / 1000.0);
+        state.counters["rss_MB"] = figures->rssMB;
+        state.counters["ui_cpu_ms"] = figures->interfaceCpuMs;
+        state.counters["cpu_ms"] = figures->cpuMs;
+        StartupHome::waitForEmptyScreen(screen, empty);
     }
     state.counters["topics"] = topics;
+    state.SetLabel(QStringLiteral("load average %1").arg(loadAverage()).toStdString());
 }
 
 BENCHMARK(BM_StartToPaintedInbox)
+    ->Arg(0)
     ->Arg(10000)
     ->Arg(50000)
     ->Iterations(1)
