@@ -168,8 +168,11 @@ void MainWindow::buildNavigation()
     m_frame = new QWidget(m_root);
     m_frame->setObjectName(QStringLiteral("navigation"));
     m_root->addWidget(m_frame);
-    // The window's content fades and grows in the first time it comes on screen.
-    m_entrance = design::Entrance::apply(m_frame, m_context.design.motion);
+    // When the main window takes the place of the first run in a window already on screen, its
+    // content fades and grows in. A window that opens on it shows it at once: the first frame a
+    // person sees is the inbox with its rows, never a blank content area waiting on a fade.
+    if (isVisible())
+        m_entrance = design::Entrance::apply(m_frame, m_context.design.motion);
     auto *row = new QHBoxLayout(m_frame);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -288,12 +291,8 @@ void MainWindow::refreshToolbar()
     if (!m_periods)
         return;
     bool enough = false;
-    if (m_section == AppSection::report) {
-        int done = 0;
-        for (const Topic &topic : m_context.store.topics())
-            done += topic.status == TopicStatus::done;
-        enough = done >= 5;
-    }
+    if (m_section == AppSection::report)
+        enough = m_context.store.count(TopicStatus::done) >= 5;
     m_periods->setVisible(enough);
     placeToolbar();
 }

@@ -93,7 +93,8 @@ public:
     QWidget *toolbar() const { return m_toolbar; }
     design::SegmentedControl *periodPicker() const { return m_periods; }
     bool isNavigating() const { return m_sidebar != nullptr; }
-    // The entrance of the window's content (none during the first-run flow).
+    // The entrance of the window's content: only when it follows the first run in a window on
+    // screen (none during the first-run flow, none when the window opens on the content).
     design::Entrance *entrance() const { return m_entrance; }
 
 signals:

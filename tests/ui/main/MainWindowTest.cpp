@@ -317,18 +317,30 @@ TEST_F(MainWindowTest, APanelGrowsInAndFadesOutAndOnlyFadesWithReducedMotion)
     EXPECT_EQ(layer.contentOpacity(), 1.0);
 }
 
-// The window's content fades in the first time it shows (growing from 98.5 %, or only fading with
-// reduced motion), once.
-TEST_F(MainWindowTest, TheWindowsContentComesInOnce)
+// A window that opens on the program shows its content at once: the first frame is the inbox,
+// at full opacity, with no effect between it and the screen. When the program takes the place of
+// the first run in a window on screen, its content fades in (growing from 98.5 %, or only fading
+// with reduced motion), once.
+TEST_F(MainWindowTest, TheContentShowsAtOnceAtStartAndComesInOnceAfterTheFirstRun)
 {
-    for (const bool reduce : {false, true}) {
-        ctx.motion.setReduceMotion(reduce);
+    {
         window = std::make_unique<MainWindow>(ctx);
         MainWindow &w = *window;
+        w.show();
+        EXPECT_EQ(w.entrance(), nullptr);
+        EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("navigation"))->graphicsEffect(), nullptr);
+        window.reset();
+    }
+    for (const bool reduce : {false, true}) {
+        ctx.motion.setReduceMotion(reduce);
+        ctx.preferences.setOnboarded(false);
+        window = std::make_unique<MainWindow>(ctx);
+        MainWindow &w = *window;
+        w.show();
+        EXPECT_EQ(w.entrance(), nullptr); // none during the first run
+        ctx.preferences.setOnboarded(true);
         design::Entrance *entrance = w.entrance();
         ASSERT_NE(entrance, nullptr);
-        EXPECT_FALSE(entrance->shown()); // not before it is on screen
-        w.show();
         EXPECT_TRUE(entrance->shown());
         EXPECT_DOUBLE_EQ(entrance->scale(), reduce ? 1.0 : design::Entrance::hiddenScale);
         EXPECT_LT(entrance->opacity(), 1.0);
@@ -338,6 +350,7 @@ TEST_F(MainWindowTest, TheWindowsContentComesInOnce)
         w.hide();
         w.show();
         EXPECT_FALSE(entrance->running());
+        window.reset();
     }
 }
 
