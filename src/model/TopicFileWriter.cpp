@@ -1,7 +1,9 @@
 #include "model/TopicFileWriter.h"
 
 #include "model/TopicFile.h"
+#include "model/TopicStartRecord.h"
 #include "platform/core/FileWrite.h"
+#include "platform/core/Log.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -120,7 +122,7 @@ void TopicFileWriter::run()
         Result result = perform(std::move(job));
 
         lock.lock();
-        if (result.kind != Job::Kind::adopt)
+        if (result.kind != Job::Kind::adopt && result.kind != Job::Kind::record)
             m_results.push_back(std::move(result));
         m_busy = false;
         const bool idle = m_queue.empty();
@@ -143,6 +145,17 @@ TopicFileWriter::Result TopicFileWriter::perform(Job job)
         known.stamp = job.stamp;
         known.digest = job.digest.isEmpty() && job.stamp.exists ? digest(job.bytes) : job.digest;
         return {Job::Kind::adopt, job.path, job.sequence, true, {}, {}, {}, false, {}, {}, {}};
+    }
+    case Job::Kind::record: {
+        // Only for the file as it was read: one changed since has no record until written.
+        if (Stamp::of(job.path) == job.stamp) {
+            QList<QByteArray> fragments;
+            fragments.reserve(job.topics.size());
+            for (const Topic &topic : std::as_const(job.topics))
+                fragments.append(TopicFile::encodeFragment(topic));
+            writeStartRecord(job, job.stamp, fragments);
+        }
+        return {Job::Kind::record, job.path, job.sequence, true, {}, {}, {}, false, {}, {}, {}};
     }
     }
     return {};
@@ -189,8 +202,17 @@ TopicFileWriter::Result TopicFileWriter::write(Job job)
     const QByteArray bytes = TopicFile::assemble(job.fragments);
     result.error = writeFile(job.path, bytes);
     result.ok = result.error.isEmpty();
-    if (result.ok)
-        m_known[job.path] = Known{Stamp::of(job.path), digest(bytes)};
+    if (result.ok) {
+        const Stamp written = Stamp::of(job.path);
+        m_known[job.path] = Known{written, digest(bytes)};
+        if (job.startRecord) {
+            QList<QByteArray> held;
+            held.reserve(job.held.size());
+            for (const qsizetype i : std::as_const(job.held))
+                held.append(job.fragments.at(i));
+            writeStartRecord(job, written, held);
+        }
+    }
     return result;
 }
 
@@ -225,6 +247,14 @@ TopicFileWriter::Result TopicFileWriter::check(const Job &job)
     else
         result.theirProblem = decoded.errorText();
     return result;
+}
+
+void TopicFileWriter::writeStartRecord(const Job &job, const Stamp &stamp, const QList<QByteArray> &fragments)
+{
+    const QString path = TopicStartRecord::pathFor(job.path);
+    const QString error = writeFile(path, TopicStartRecord::encode(stamp, job.at, job.counts, fragments));
+    if (!error.isEmpty())
+        qCInfo(lcStore).noquote() << "store: no start record beside" << job.path << ":" << error;
 }
 
 QString TopicFileWriter::writeFile(const QString &path, const QByteArray &bytes)

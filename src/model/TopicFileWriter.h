@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -56,7 +57,7 @@ public:
     };
 
     struct Job {
-        enum class Kind { write, check, adopt } kind = Kind::write;
+        enum class Kind { write, check, adopt, record } kind = Kind::write;
         QString path;
         quint64 sequence = 0;
         QList<QByteArray> fragments; // write: empty entries are encoded from `topics`
@@ -66,6 +67,11 @@ public:
         Stamp stamp;                 // adopt: the file as it was read
         QByteArray bytes;            // adopt: what was read (digested on the writer's thread)
         QByteArray digest;           // adopt: the digest, when already known
+        // write, record: the start record to keep beside the file once written (record: of the
+        // file as `stamp` has it, its held topics in `topics`), see TopicStartRecord.
+        bool startRecord = false;
+        QList<qsizetype> held;             // write: the indexes of the topics it holds
+        std::array<qsizetype, 6> counts{}; // by status
     };
     struct Result {
         Job::Kind kind = Job::Kind::write;
@@ -104,6 +110,8 @@ private:
     Result perform(Job job);
     Result write(Job job);
     Result check(const Job &job);
+    // Keeps the start record of the file beside it; a failure only costs the next start its speed.
+    static void writeStartRecord(const Job &job, const Stamp &stamp, const QList<QByteArray> &fragments);
 
     QPointer<QObject> m_receiver;
     std::function<void(const Result &)> m_onResult;

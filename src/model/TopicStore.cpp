@@ -3,6 +3,7 @@
 #include "model/Bounds.h"
 #include "model/DemoData.h"
 #include "model/TopicFile.h"
+#include "model/TopicStartRecord.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 
@@ -62,11 +63,14 @@ TopicStore::TopicStore(const QString &filePath, const Clock &clock, QObject *par
     connect(&m_settle, &QTimer::timeout, this, &TopicStore::checkFile);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
     connect(m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
-    load();
+    if (!startFromRecord())
+        load();
 }
 
 TopicStore::~TopicStore()
 {
+    if (m_pendingLoad.valid())
+        m_pendingLoad.wait();
     // The last write must reach the disk before the application goes.
     m_writer->flush();
     m_writer.reset();
@@ -81,6 +85,7 @@ void TopicStore::setDemo(bool on)
 {
     if (on == m_isDemo)
         return;
+    waitUntilLoaded();
     // Whatever was written for the list shown so far reaches its own file first.
     m_writer->flush();
     if (!m_history.isEmpty()) {
@@ -133,8 +138,130 @@ QDateTime TopicStore::now() const
 
 // ---- Loading and saving ---------------------------------------------------------------------
 
+TopicStore::FileRead TopicStore::readFile(const QString &path)
+{
+    FileRead read;
+    read.stamp = TopicFileWriter::Stamp::of(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.problem = file.errorString();
+    } else {
+        read.bytes = file.readAll();
+        file.close();
+        auto decoded = TopicFile::decode(read.bytes);
+        if (decoded)
+            read.topics = std::move(decoded).value();
+        else
+            read.problem = decoded.errorText();
+    }
+    return read;
+}
+
+bool TopicStore::startFromRecord()
+{
+    std::optional<TopicStartRecord> record = TopicStartRecord::read(m_filePath);
+    if (!record)
+        return false;
+    watchFile();
+    m_startCounts = record->counts;
+    m_startAt = record->at;
+    resetList(std::move(record->topics));
+    // The whole file is read and decoded on another thread; the store takes it in on this one.
+    m_pendingLoad = std::async(std::launch::async, [this, path = m_filePath] {
+        FileRead read = readFile(path);
+        for (Topic &topic : read.topics)
+            TopicFile::cleanSummary(topic.summary);
+        QMetaObject::invokeMethod(this, &TopicStore::finishLoad, Qt::QueuedConnection);
+        return read;
+    });
+    return true;
+}
+
+void TopicStore::waitUntilLoaded() const
+{
+    if (m_pendingLoad.valid())
+        const_cast<TopicStore *>(this)->finishLoad();
+}
+
+void TopicStore::finishLoad()
+{
+    if (!m_pendingLoad.valid())
+        return;
+    FileRead read = m_pendingLoad.get();
+    m_pendingLoad = {};
+    if (!read.problem.isEmpty()) {
+        // Unreadable since the record was made (it matched the file's stamp, so rarely): as at
+        // any load, kept aside and the store empty.
+        setAsideUnreadable(read.problem);
+        emit loaded();
+        return;
+    }
+    adopt(read.stamp, read.bytes);
+    read.bytes.clear();
+    if (read.stamp.size > kLargeFile)
+        releaseFreedMemory();
+    // The topics answered from the record are the file's own: nothing changes for the readers
+    // when they are the same (they are, unless the record lied about the file).
+    bool same = true;
+    std::array<qsizetype, 6> counts{};
+    QHash<QUuid, qsizetype> at;
+    at.reserve(read.topics.size());
+    for (qsizetype i = 0; i < read.topics.size(); ++i) {
+        ++counts[size_t(read.topics[i].status)];
+        at.insert(read.topics[i].id, i);
+    }
+    same = counts == m_startCounts && at.size() == read.topics.size();
+    for (qsizetype i = 0; same && i < m_topics.size(); ++i) {
+        const auto it = at.constFind(m_topics[i].id);
+        same = it != at.cend() && read.topics[*it] == m_topics[i];
+    }
+    if (same) {
+        m_topics = std::move(read.topics);
+        m_ids.clear();
+        m_ids.reserve(m_topics.size());
+        for (const auto &[id, i] : at.asKeyValueRange())
+            m_ids.insert(id);
+        m_encoded = QList<QByteArray>(m_topics.size());
+        m_keys.clear();
+        m_keys.reserve(m_topics.size());
+        for (qsizetype i = 0; i < m_topics.size(); ++i)
+            m_keys.append(m_nextKey++);
+    } else {
+        qCWarning(lcStore).noquote() << "store: the start record of" << m_filePath
+                                     << "did not agree with the file; the file's topics are taken";
+        takeFileList(std::move(read.topics));
+    }
+    emit loaded();
+}
+
+void TopicStore::setAsideUnreadable(const QString &problem)
+{
+    qCWarning(lcStore).noquote() << "store: cannot read" << m_filePath << ":" << problem;
+    resetList({});
+    // Keep the file as it is under another name, so that nothing ever writes over it.
+    const QString base =
+        m_filePath + QStringLiteral(".broken-") + now().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QString keptAs = base;
+    for (int n = 2; QFileInfo::exists(keptAs); ++n)
+        keptAs = base + QStringLiteral("-%1").arg(n);
+    if (QFile::rename(m_filePath, keptAs)) {
+        qCWarning(lcStore).noquote() << "store: kept the unreadable topic file as" << keptAs;
+        adopt({}, {});
+        m_setAsidePath = keptAs;
+        m_setAsideReason = SetAside::unreadable;
+        emit topicFileSetAside(keptAs);
+    } else {
+        m_protectedFile = m_filePath;
+        const QString error = QStringLiteral("cannot keep %1 aside; it will not be written over").arg(m_filePath);
+        qCWarning(lcStore).noquote() << "store:" << error;
+        setSaveError(error);
+        emit saveFailed(error);
+    }
+}
+
 void TopicStore::load()
 {
+    waitUntilLoaded();
     // A write still on its way would land after this read.
     m_writer->flush();
     watchFile();
@@ -152,52 +279,21 @@ void TopicStore::load()
         return;
     }
 
-    QString problem;
-    QList<Topic> loaded;
-    const TopicFileWriter::Stamp stamp = TopicFileWriter::Stamp::of(m_filePath);
-    QByteArray bytes;
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-    } else {
-        bytes = file.readAll();
-        file.close();
-        auto decoded = TopicFile::decode(bytes);
-        if (decoded)
-            loaded = std::move(decoded).value();
-        else
-            problem = decoded.errorText();
-    }
-    if (info.size() > kLargeFile)
-        releaseFreedMemory();
-
-    if (!problem.isEmpty()) {
-        qCWarning(lcStore).noquote() << "store: cannot read" << m_filePath << ":" << problem;
-        resetList({});
-        // Keep the file as it is under another name, so that nothing ever writes over it.
-        const QString base =
-            m_filePath + QStringLiteral(".broken-") + now().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-        QString keptAs = base;
-        for (int n = 2; QFileInfo::exists(keptAs); ++n)
-            keptAs = base + QStringLiteral("-%1").arg(n);
-        if (QFile::rename(m_filePath, keptAs)) {
-            qCWarning(lcStore).noquote() << "store: kept the unreadable topic file as" << keptAs;
-            adopt({}, {});
-            m_setAsidePath = keptAs;
-            m_setAsideReason = SetAside::unreadable;
-            emit topicFileSetAside(keptAs);
-        } else {
-            m_protectedFile = m_filePath;
-            const QString error = QStringLiteral("cannot keep %1 aside; it will not be written over").arg(m_filePath);
-            qCWarning(lcStore).noquote() << "store:" << error;
-            setSaveError(error);
-            emit saveFailed(error);
-        }
+    FileRead read = readFile(m_filePath);
+    if (!read.problem.isEmpty()) {
+        setAsideUnreadable(read.problem);
         return;
     }
-
-    adopt(stamp, bytes);
-    takeFileList(std::move(loaded));
+    adopt(read.stamp, read.bytes);
+    read.bytes.clear();
+    if (read.stamp.size > kLargeFile)
+        releaseFreedMemory();
+    const quint64 sequence = m_sequence;
+    takeFileList(std::move(read.topics));
+    // The next start reads the record of this file rather than the whole of it (a save just
+    // asked for writes its own).
+    if (m_sequence == sequence)
+        recordStart(read.stamp);
 }
 
 void TopicStore::takeFileList(QList<Topic> topics)
@@ -246,6 +342,13 @@ void TopicStore::watchFile()
 
 void TopicStore::checkFile()
 {
+    // While the whole file is still being read, the comparison waits for it (its stamp is taken
+    // by the same read) rather than the interface.
+    if (!isLoaded()) {
+        connect(this, &TopicStore::loaded, this, &TopicStore::checkFile,
+                Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
+        return;
+    }
     // A file replaced by another one is watched anew.
     watchFile();
     TopicFileWriter::Job job;
@@ -264,15 +367,49 @@ void TopicStore::save()
         emit saveFailed(error);
         return;
     }
+    waitUntilLoaded();
     TopicFileWriter::Job job;
     job.path = m_filePath;
     job.sequence = ++m_sequence;
     job.at = now();
     job.fragments = m_encoded;
+    planStartRecord(job);
     if (std::any_of(m_encoded.cbegin(), m_encoded.cend(), [](const QByteArray &b) { return b.isNull(); })) {
         job.topics = m_topics;
         job.keys = m_keys;
     }
+    m_writer->submit(std::move(job));
+}
+
+void TopicStore::planStartRecord(TopicFileWriter::Job &job) const
+{
+    job.startRecord = true;
+    // Run at every save: one pass, the date limit worked out once.
+    const QDateTime since = TopicStartRecord::doneSince(job.at);
+    for (qsizetype i = 0; i < m_topics.size(); ++i) {
+        const Topic &topic = m_topics[i];
+        ++job.counts[size_t(topic.status)];
+        if (TopicStartRecord::holds(topic, since))
+            job.held.append(i);
+    }
+}
+
+void TopicStore::recordStart(const TopicFileWriter::Stamp &stamp)
+{
+    if (!stamp.exists)
+        return;
+    TopicFileWriter::Job job;
+    job.kind = TopicFileWriter::Job::Kind::record;
+    job.path = m_filePath;
+    job.stamp = stamp;
+    job.at = now();
+    planStartRecord(job);
+    QList<Topic> held;
+    held.reserve(job.held.size());
+    for (const qsizetype i : std::as_const(job.held))
+        held.append(m_topics[i]);
+    job.topics = std::move(held);
+    job.held.clear();
     m_writer->submit(std::move(job));
 }
 
@@ -443,6 +580,7 @@ void TopicStore::pushHistory(UndoStep step)
 
 void TopicStore::add(const QList<Topic> &topics)
 {
+    waitUntilLoaded();
     TopicChange change;
     for (const Topic &topic : topics)
         change.added.append(insertAt(m_topics.size(), topic));
@@ -453,6 +591,7 @@ void TopicStore::add(const QList<Topic> &topics)
 
 void TopicStore::update(const Topic &topic)
 {
+    waitUntilLoaded();
     const qsizetype i = indexOf(topic.id);
     if (i < 0)
         return;
@@ -463,6 +602,7 @@ void TopicStore::update(const Topic &topic)
 
 void TopicStore::move(const QUuid &id, TopicStatus status)
 {
+    waitUntilLoaded();
     const qsizetype i = indexOf(id);
     if (i < 0)
         return;
@@ -491,6 +631,7 @@ void TopicStore::move(const QUuid &id, TopicStatus status)
 
 void TopicStore::setCorrection(const QUuid &id, const std::optional<Correction> &correction)
 {
+    waitUntilLoaded();
     const qsizetype i = indexOf(id);
     if (i < 0)
         return;
@@ -504,6 +645,7 @@ void TopicStore::setCorrection(const QUuid &id, const std::optional<Correction> 
 
 void TopicStore::setWorth(const QUuid &id, const std::optional<Worth> &worth)
 {
+    waitUntilLoaded();
     const qsizetype i = indexOf(id);
     if (i < 0)
         return;
@@ -517,6 +659,7 @@ void TopicStore::setWorth(const QUuid &id, const std::optional<Worth> &worth)
 
 void TopicStore::remove(const QUuid &id)
 {
+    waitUntilLoaded();
     UndoStep step{UndoStep::Kind::remove, id, {}, {}};
     for (qsizetype i = 0; i < m_topics.size(); ++i) {
         if (m_topics[i].id == id)
@@ -537,6 +680,7 @@ void TopicStore::remove(const QUuid &id)
 
 void TopicStore::resolvePending(const Topic &pending, const Topic &studied)
 {
+    waitUntilLoaded();
     const qsizetype i = indexOf(pending.id);
     if (i < 0)
         return;
@@ -561,6 +705,7 @@ void TopicStore::resolvePending(const Topic &pending, const Topic &studied)
 
 void TopicStore::undo()
 {
+    waitUntilLoaded();
     if (m_history.isEmpty())
         return;
     const UndoStep step = m_history.takeLast();
@@ -599,6 +744,7 @@ void TopicStore::undo()
 
 void TopicStore::modify(const QUuid &id, const std::function<void(Topic &)> &change)
 {
+    waitUntilLoaded();
     const qsizetype i = indexOf(id);
     if (i < 0)
         return;
@@ -642,9 +788,43 @@ void TopicStore::setSeenText(const QUuid &id, const std::optional<QString> &seen
 
 // ---- Queries ----------------------------------------------------------------------------------
 
+const QList<Topic> &TopicStore::topics() const
+{
+    waitUntilLoaded();
+    return m_topics;
+}
+
+qsizetype TopicStore::count(TopicStatus status) const
+{
+    if (!isLoaded())
+        return m_startCounts[size_t(status)];
+    return std::count_if(m_topics.cbegin(), m_topics.cend(), [status](const Topic &t) { return t.status == status; });
+}
+
+qsizetype TopicStore::size() const
+{
+    if (!isLoaded()) {
+        qsizetype total = 0;
+        for (const qsizetype n : m_startCounts)
+            total += n;
+        return total;
+    }
+    return m_topics.size();
+}
+
+bool TopicStore::recordHolds(TopicStatus status) const
+{
+    return status == TopicStatus::pending || status == TopicStatus::inbox || status == TopicStatus::program;
+}
+
 std::optional<Topic> TopicStore::topic(const QUuid &id) const
 {
-    const qsizetype i = indexOf(id);
+    // A topic the record holds is answered at once; any other waits for the whole list.
+    qsizetype i = indexOf(id);
+    if (i < 0 && !isLoaded()) {
+        waitUntilLoaded();
+        i = indexOf(id);
+    }
     if (i < 0)
         return std::nullopt;
     return m_topics[i];
@@ -652,6 +832,8 @@ std::optional<Topic> TopicStore::topic(const QUuid &id) const
 
 QList<Topic> TopicStore::topicsIn(TopicStatus status) const
 {
+    if (!recordHolds(status))
+        waitUntilLoaded();
     QList<Topic> result;
     for (const Topic &topic : m_topics) {
         if (topic.status == status)
@@ -662,6 +844,8 @@ QList<Topic> TopicStore::topicsIn(TopicStatus status) const
 
 qsizetype TopicStore::programCount() const
 {
+    if (!isLoaded())
+        return m_startCounts[size_t(TopicStatus::program)];
     return std::count_if(m_topics.cbegin(), m_topics.cend(),
                          [](const Topic &t) { return t.status == TopicStatus::program; });
 }
@@ -674,6 +858,9 @@ QList<Topic> TopicStore::doneThisWeek(const QDateTime &date, Qt::DayOfWeek first
     const QDate first = day.addDays(-((day.dayOfWeek() - int(firstDay) + 7) % 7));
     const QDateTime start = first.startOfDay(zone);
     const QDateTime end = first.addDays(7).startOfDay(zone);
+    // The record holds the topics done since doneDays before it was made.
+    if (!isLoaded() && start < TopicStartRecord::doneSince(m_startAt))
+        waitUntilLoaded();
     QList<Topic> result;
     for (const Topic &topic : m_topics) {
         if (topic.status == TopicStatus::done && topic.doneAt && *topic.doneAt >= start && *topic.doneAt < end)
@@ -722,6 +909,8 @@ bool TopicStore::recentlyDoneFirst(const Topic &a, const Topic &b)
 
 QList<Topic> TopicStore::sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &)) const
 {
+    if (!recordHolds(status))
+        waitUntilLoaded();
     // Sorted by address, then copied once: moving whole topics around in the sort is what costs
     // with thousands of them (the inbox list runs this at every change).
     std::vector<const Topic *> picked;

@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -54,6 +56,14 @@ struct TopicChange {
 //
 // Every topic has an id of its own in the store: a file, an addition or an undo that would
 // repeat an id gives the repeat a new one (kept, not dropped; said in the log).
+//
+// A start does not wait on reading every topic: after each of its writes the store keeps a
+// start record beside the file (TopicStartRecord: the counts by status and the topics of the
+// first screens). When the record matches the file, the store starts from it and reads the
+// whole file on another thread (isLoaded() false until then, loaded() once in). Meanwhile what
+// the record answers is answered from it (the counts, the topics to sort, pending or in the
+// program, the done ones of the week); anything else (topics(), a mutation, a save) first waits
+// for the whole list. Without a record, or with one that does not match, the file is read at once.
 // Main thread only.
 class TopicStore final : public QObject {
     Q_OBJECT
@@ -76,7 +86,15 @@ public:
 
     // ---- State ---------------------------------------------------------------------------------
 
-    const QList<Topic> &topics() const { return m_topics; }
+    // The whole list (waits for it while it is still being read).
+    const QList<Topic> &topics() const;
+    // Whether the whole list is in memory (false only while a start from the record reads it).
+    bool isLoaded() const { return !m_pendingLoad.valid(); }
+    // Waits until the whole list is in memory.
+    void waitUntilLoaded() const;
+    // How many topics have that status; how many topics there are.
+    qsizetype count(TopicStatus status) const;
+    qsizetype size() const;
     QString filePath() const { return m_filePath; }
     bool isDemo() const { return m_isDemo; }
     bool isPreview() const { return m_isPreview; }
@@ -198,6 +216,9 @@ signals:
     // The file was compared with what Pelko last read or wrote, after a change in its folder;
     // `changedElsewhere` when another program had changed it.
     void fileChecked(bool changedElsewhere);
+    // The whole list came in after a start from the record (the topics already answered from
+    // the record are the same ones; a change is told by topicsUpdated as usual).
+    void loaded();
 
 private:
     // One undoable decision: what it changed, so that undo puts back exactly that.
@@ -207,6 +228,28 @@ private:
         Topic before;                               // move, correction, worth
         QList<std::pair<qsizetype, Topic>> removed; // remove: positions and topics
     };
+
+    // A whole file read off the main thread.
+    struct FileRead {
+        TopicFileWriter::Stamp stamp;
+        QByteArray bytes;
+        QList<Topic> topics;
+        QString problem;
+    };
+    static FileRead readFile(const QString &path);
+    // Starts from the start record when it matches the file, reading the whole file on another
+    // thread; false when there is no usable record.
+    bool startFromRecord();
+    // Takes the whole file read off the main thread (waits for it when not yet read).
+    void finishLoad();
+    // Takes a file that could not be read or decoded: kept aside, the store empty.
+    void setAsideUnreadable(const QString &problem);
+    // Whether the record the store started from answers for topics of that status.
+    bool recordHolds(TopicStatus status) const;
+    // The record's share of a write: the counts and the topics it holds.
+    void planStartRecord(TopicFileWriter::Job &job) const;
+    // Writes the start record of the file as just read (the writer checks it is still that file).
+    void recordStart(const TopicFileWriter::Stamp &stamp);
 
     qsizetype indexOf(const QUuid &id) const;
     // Gives every topic repeating the id of an earlier one (in the list, or among `taken`) a new
@@ -253,6 +296,11 @@ private:
     QTimer m_settle;
     // Set when an unreadable file could not be kept aside: writing would destroy it.
     QString m_protectedFile;
+    // While the whole file is read after a start from the record: the read, the record's counts
+    // and when it was made.
+    std::future<FileRead> m_pendingLoad;
+    std::array<qsizetype, 6> m_startCounts{};
+    QDateTime m_startAt;
 };
 
 } // namespace pelko

@@ -54,8 +54,7 @@ TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, 
     m_undo = new design::TextAction(context.design, tr("Annuler"), Type::detailStrong.font(),
                                     design::AccentPalette::of(context.design.accent.value()).deep, this);
     connect(m_undo, &QAbstractButton::clicked, this, &TriageHint::undoDecision);
-    for (const Topic &topic : context.store.topics())
-        m_statuses.insert(topic.id, topic.status);
+    rememberWaiting();
     m_shownNote = note();
     connect(&context.store, &TopicStore::topicsUpdated, this, &TriageHint::storeChanged);
     connect(&context.preferences, &Preferences::calibratedChanged, this, &TriageHint::refresh);
@@ -82,9 +81,26 @@ bool TriageHint::showsProgress() const
     return !m_context.preferences.calibrated() && m_context.preferences.calibrationStart().has_value();
 }
 
+void TriageHint::rememberWaiting()
+{
+    // A decision is a topic that was waiting (to sort, or pending) and is no longer: only the
+    // waiting ones need remembering.
+    m_statuses.clear();
+    for (const TopicStatus status : {TopicStatus::inbox, TopicStatus::pending})
+        for (const Topic &topic : m_context.store.topicsIn(status))
+            m_statuses.insert(topic.id, topic.status);
+}
+
 HintProgress TriageHint::progress() const
 {
     const auto start = m_context.preferences.calibrationStart();
+    const TopicStore &store = m_context.store;
+    // Without a start, every topic no longer waiting counts: the counts say it without reading
+    // every topic.
+    if (!start) {
+        const qsizetype waiting = store.count(TopicStatus::inbox);
+        return HintProgress::of(int(store.size() - waiting - store.count(TopicStatus::pending)), int(waiting));
+    }
     int done = 0;
     int waiting = 0;
     for (const Topic &topic : m_context.store.topics()) {
@@ -134,9 +150,7 @@ QAbstractButton *TriageHint::undoButton() const
 void TriageHint::storeChanged(const TopicChange &change)
 {
     if (change.reloaded) {
-        m_statuses.clear();
-        for (const Topic &topic : m_context.store.topics())
-            m_statuses.insert(topic.id, topic.status);
+        rememberWaiting();
         m_decision.reset();
         refresh();
         return;

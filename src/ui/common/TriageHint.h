@@ -63,6 +63,8 @@ protected:
 
 private:
     void storeChanged(const TopicChange &change);
+    // Remembers the status of the topics waiting now (to sort, pending).
+    void rememberWaiting();
     void refresh();
     // Where the capsule's pieces go, from its left edge.
     struct Geometry {
@@ -95,7 +97,8 @@ private:
     design::Tween *m_noteIn;
     design::Tween *m_width;
     design::Tween *m_filled;
-    // Each topic's status as last seen, to tell a decision from other changes.
+    // The status of each topic seen waiting (and of each changed since), to tell a decision from
+    // other changes.
     QHash<QUuid, TopicStatus> m_statuses;
     bool m_undoing = false;
 };

@@ -166,24 +166,19 @@ SwitchInputs ContentArea::switchInputs() const
 {
     SwitchInputs in;
     in.section = shownSection();
-    for (const Topic &topic : m_context.store.topics()) {
-        switch (topic.status) {
-        case TopicStatus::inbox: ++in.inbox; break;
-        case TopicStatus::program: ++in.program; break;
-        case TopicStatus::reserve: ++in.reserve; break;
-        case TopicStatus::done: ++in.library; break;
-        default: break;
-        }
-    }
+    const TopicStore &store = m_context.store;
+    in.inbox = store.count(TopicStatus::inbox);
+    in.program = store.count(TopicStatus::program);
+    in.reserve = store.count(TopicStatus::reserve);
+    in.library = store.count(TopicStatus::done);
     const QDateTime now = m_context.clock.now();
     in.running = m_context.engine.phase().isRunning();
     in.doneMinutes = m_context.store.doneMinutes(now);
     in.budgetMinutes = m_context.preferences.weeklyMinutes();
     in.nextSearchLabel =
         Schedule::label(nextSearch(m_context.preferences.schedule(), m_context.engine.lastSearch(), now).shown);
-    const TopicStore &store = m_context.store;
     in.startedOver = !store.setAsidePath().isEmpty() && store.setAsideReason() == TopicStore::SetAside::unreadable &&
-        store.topics().isEmpty();
+        store.size() == 0;
     return in;
 }
 

@@ -76,22 +76,15 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
 {
     const TopicStore &store = context.store;
     HeaderContent header;
-    auto count = [&store](TopicStatus status) {
-        qsizetype n = 0;
-        for (const Topic &topic : store.topics())
-            n += topic.status == status;
-        return n;
-    };
+    auto count = [&store](TopicStatus status) { return store.count(status); };
     switch (section) {
     case AppSection::inbox: {
         header.kicker = searchKicker(context);
         qsizetype n = 0;
         qint64 minutes = 0;
-        for (const Topic &topic : store.topics()) {
-            if (topic.status == TopicStatus::inbox) {
-                ++n;
-                minutes += topic.minutes;
-            }
+        for (const Topic &topic : store.topicsIn(TopicStatus::inbox)) {
+            ++n;
+            minutes += topic.minutes;
         }
         if (n == 0) {
             header.title = app::Sections::title(AppSection::inbox);

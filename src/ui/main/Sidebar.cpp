@@ -33,21 +33,10 @@ using design::Type;
 
 QHash<AppSection, qsizetype> sectionCounts(const TopicStore &store)
 {
-    qsizetype inbox = 0, program = 0, reserve = 0, library = 0;
-    for (const Topic &topic : store.topics()) {
-        switch (topic.status) {
-        case TopicStatus::inbox: ++inbox; break;
-        case TopicStatus::program: ++program; break;
-        case TopicStatus::reserve: ++reserve; break;
-        case TopicStatus::done: ++library; break;
-        case TopicStatus::pending:
-        case TopicStatus::dismissed: break;
-        }
-    }
-    return {{AppSection::inbox, inbox},
-            {AppSection::program, program},
-            {AppSection::reserve, reserve},
-            {AppSection::library, library}};
+    return {{AppSection::inbox, store.count(TopicStatus::inbox)},
+            {AppSection::program, store.count(TopicStatus::program)},
+            {AppSection::reserve, store.count(TopicStatus::reserve)},
+            {AppSection::library, store.count(TopicStatus::done)}};
 }
 
 // ---- SidebarRow ------------------------------------------------------------------------------

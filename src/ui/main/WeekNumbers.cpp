@@ -19,13 +19,7 @@ WeekNumbers WeekNumbers::compute(const TopicStore &store, const Preferences &pre
     week.done = store.doneMinutes(now);
     const Plan plan(store.program(), week.budget);
     week.planned = std::min(std::max<qint64>(week.budget - week.done, 0), plan.thisWeekMinutes);
-    bool inboxWaits = false;
-    for (const Topic &topic : store.topics()) {
-        if (topic.status == TopicStatus::inbox) {
-            inboxWaits = true;
-            break;
-        }
-    }
+    const bool inboxWaits = store.count(TopicStatus::inbox) > 0;
     if (week.done >= week.budget)
         week.status = Status::filled;
     else if (week.planned >= 1)

@@ -1,0 +1,148 @@
+#include "model/TopicStartRecord.h"
+
+#include "model/TopicFile.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace pelko {
+
+namespace {
+
+constexpr int kVersion = 1;
+
+QByteArray payloadDigest(const QByteArray &payload)
+{
+    return QCryptographicHash::hash(payload, QCryptographicHash::Blake2b_160).toHex();
+}
+
+// Numbers beyond what a JSON number keeps exactly (inodes, nanoseconds) are written as text.
+QString number(qint64 value)
+{
+    return QString::number(value);
+}
+
+std::optional<qint64> numberIn(const QJsonObject &object, const char *key)
+{
+    bool ok = false;
+    const qint64 value = object.value(QLatin1String(key)).toString().toLongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+qsizetype TopicStartRecord::total() const
+{
+    qsizetype sum = 0;
+    for (const qsizetype n : counts)
+        sum += n;
+    return sum;
+}
+
+QString TopicStartRecord::pathFor(const QString &topicFile)
+{
+    return topicFile + QStringLiteral(".start");
+}
+
+bool TopicStartRecord::holds(const Topic &topic, const QDateTime &since)
+{
+    switch (topic.status) {
+    case TopicStatus::pending:
+    case TopicStatus::inbox:
+    case TopicStatus::program: return true;
+    case TopicStatus::done: return topic.doneAt && *topic.doneAt >= since;
+    case TopicStatus::reserve:
+    case TopicStatus::dismissed: return false;
+    }
+    return false;
+}
+
+QByteArray TopicStartRecord::encode(const TopicFileWriter::Stamp &stamp, const QDateTime &at,
+                                    const std::array<qsizetype, statusCount> &counts,
+                                    const QList<QByteArray> &fragments)
+{
+    const QByteArray payload = TopicFile::assemble(fragments);
+    QJsonObject countObject;
+    for (int s = 0; s < statusCount; ++s)
+        countObject.insert(toText(TopicStatus(s)), double(counts[size_t(s)]));
+    const QJsonObject header{
+        {QStringLiteral("version"), kVersion},
+        {QStringLiteral("device"), number(qint64(stamp.device))},
+        {QStringLiteral("inode"), number(qint64(stamp.inode))},
+        {QStringLiteral("size"), number(stamp.size)},
+        {QStringLiteral("modified"), number(stamp.modified)},
+        {QStringLiteral("changed"), number(stamp.changed)},
+        {QStringLiteral("at"), number(at.toMSecsSinceEpoch())},
+        {QStringLiteral("counts"), countObject},
+        {QStringLiteral("digest"), QString::fromLatin1(payloadDigest(payload))},
+    };
+    return QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n' + payload;
+}
+
+std::optional<TopicStartRecord> TopicStartRecord::decode(const QByteArray &bytes, const TopicFileWriter::Stamp &current)
+{
+    const qsizetype newline = bytes.indexOf('\n');
+    if (newline < 0 || !current.exists)
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.left(newline));
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject header = document.object();
+    if (header.value(QStringLiteral("version")).toInt() != kVersion)
+        return std::nullopt;
+    TopicStartRecord record;
+    const auto device = numberIn(header, "device");
+    const auto inode = numberIn(header, "inode");
+    const auto size = numberIn(header, "size");
+    const auto modified = numberIn(header, "modified");
+    const auto changed = numberIn(header, "changed");
+    const auto at = numberIn(header, "at");
+    if (!device || !inode || !size || !modified || !changed || !at)
+        return std::nullopt;
+    record.stamp = {true, quint64(*device), quint64(*inode), *size, *modified, *changed};
+    if (!(record.stamp == current))
+        return std::nullopt;
+    record.at = QDateTime::fromMSecsSinceEpoch(*at, Qt::UTC);
+    const QByteArray payload = bytes.mid(newline + 1);
+    if (header.value(QStringLiteral("digest")).toString().toLatin1() != payloadDigest(payload))
+        return std::nullopt;
+    const QJsonObject counts = header.value(QStringLiteral("counts")).toObject();
+    for (int s = 0; s < statusCount; ++s) {
+        const QJsonValue n = counts.value(toText(TopicStatus(s)));
+        if (!n.isDouble() || n.toDouble() < 0)
+            return std::nullopt;
+        record.counts[size_t(s)] = qsizetype(n.toDouble());
+    }
+    auto topics = TopicFile::decode(payload);
+    if (!topics)
+        return std::nullopt;
+    record.topics = std::move(topics).value();
+    // The held topics must agree with the counts, and be all the record holds.
+    std::array<qsizetype, statusCount> held{};
+    const QDateTime since = doneSince(record.at);
+    for (const Topic &topic : std::as_const(record.topics)) {
+        if (!holds(topic, since))
+            return std::nullopt;
+        ++held[size_t(topic.status)];
+    }
+    for (const TopicStatus s : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program}) {
+        if (held[size_t(s)] != record.count(s))
+            return std::nullopt;
+    }
+    if (held[size_t(TopicStatus::done)] > record.count(TopicStatus::done))
+        return std::nullopt;
+    return record;
+}
+
+std::optional<TopicStartRecord> TopicStartRecord::read(const QString &topicFile)
+{
+    QFile file(pathFor(topicFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return decode(bytes, TopicFileWriter::Stamp::of(topicFile));
+}
+
+} // namespace pelko

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/Topic.h"
+#include "model/TopicFileWriter.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace pelko {
+
+// What the first screens need of a topic file, kept beside it ("<file>.start") so that a start
+// does not wait on reading every topic: how many topics stand in each status, and the topics of
+// the first screens themselves (to sort, pending, in the program, done in the last eight days:
+// the week's minutes come from them). The store writes it after each of its own writes.
+//
+// It names the file it was made from (device, inode, size, modification and change times) and
+// carries a digest of its own contents: a record that does not match the file as it is now, or
+// that is damaged, is ignored and the file is read whole, as without one. The topic file itself
+// never depends on it.
+struct TopicStartRecord {
+    // How far back the record keeps done topics: a week and a day covers the current week of
+    // any start, whatever day the week starts on.
+    static constexpr int doneDays = 8;
+    static constexpr int statusCount = 6;
+
+    TopicFileWriter::Stamp stamp;
+    QDateTime at; // when it was made: done topics from doneDays before are in it
+    std::array<qsizetype, statusCount> counts{};
+    QList<Topic> topics; // in the file's order
+
+    qsizetype count(TopicStatus status) const { return counts[size_t(status)]; }
+    qsizetype total() const;
+
+    // "<file>.start" beside the topic file.
+    static QString pathFor(const QString &topicFile);
+    // The earliest finish of the done topics a record made at `at` holds.
+    static QDateTime doneSince(const QDateTime &at) { return at.addDays(-doneDays); }
+    // Whether a record holds `topic` (done topics: finished at `since` or later).
+    static bool holds(const Topic &topic, const QDateTime &since);
+    // The record for a file of that stamp, made at `at`: the counts and the held topics' encoded
+    // fragments (TopicFile::encodeFragment), in the file's order.
+    static QByteArray encode(const TopicFileWriter::Stamp &stamp, const QDateTime &at,
+                             const std::array<qsizetype, statusCount> &counts, const QList<QByteArray> &fragments);
+    // The record in `bytes` when it is whole and made from the file as `current` stamps it.
+    static std::optional<TopicStartRecord> decode(const QByteArray &bytes, const TopicFileWriter::Stamp &current);
+    // Reads and decodes the record beside `topicFile` against the file as it is now.
+    static std::optional<TopicStartRecord> read(const QString &topicFile);
+};
+
+} // namespace pelko

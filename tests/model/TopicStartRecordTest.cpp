@@ -1,0 +1,283 @@
+// The store's start record: a start answers the first screens from it and reads the whole file
+// off the interface thread; a stale or damaged record is ignored; anything that needs the whole
+// list waits for it; the topic file keeps its format.
+#include "model/TopicStartRecord.h"
+#include "model/TopicFile.h"
+#include "model/TopicStore.h"
+#include "support/TempHome.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sys/time.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace pelko;
+using test::utc;
+
+namespace {
+
+const QDateTime kNow = utc("2026-10-28T09:15:00Z");
+
+Topic made(int n, TopicStatus status, std::optional<QDateTime> doneAt = std::nullopt)
+{
+    Topic t;
+    t.title = QStringLiteral("Sujet %1 sur une bibliothèque qui change de version").arg(n);
+    t.score = n % 11;
+    t.status = status;
+    t.summary = QStringLiteral("Résumé du sujet %1.").arg(n);
+    t.why = QStringLiteral("Parce que");
+    t.firstStep = QStringLiteral("Lire");
+    t.minutes = 10 + n;
+    t.foundAt = utc("2026-10-01T10:00:00Z");
+    t.doneAt = doneAt;
+    t.sources = {TopicSource{t.title, QUrl(QStringLiteral("https://example.org/%1").arg(n))}};
+    return t;
+}
+
+// Every status; done topics this week, last week and long ago.
+QList<Topic> mixedStore()
+{
+    QList<Topic> topics;
+    int n = 0;
+    for (int i = 0; i < 4; ++i)
+        topics << made(n++, TopicStatus::inbox);
+    topics << made(n++, TopicStatus::pending);
+    for (int i = 0; i < 3; ++i)
+        topics << made(n++, TopicStatus::program);
+    for (int i = 0; i < 6; ++i)
+        topics << made(n++, TopicStatus::reserve);
+    topics << made(n++, TopicStatus::done, utc("2026-10-27T18:00:00Z"));
+    topics << made(n++, TopicStatus::done, utc("2026-10-26T08:00:00Z"));
+    topics << made(n++, TopicStatus::done, utc("2026-10-22T08:00:00Z"));
+    for (int i = 0; i < 5; ++i)
+        topics << made(n++, TopicStatus::done, utc("2026-03-02T08:00:00Z"));
+    for (int i = 0; i < 7; ++i)
+        topics << made(n++, TopicStatus::dismissed);
+    // Statuses interleaved, as a store's are after years of use.
+    std::rotate(topics.begin(), topics.begin() + 9, topics.end());
+    return topics;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+struct RecordHome {
+    test::TempHome home;
+    QString path = home.filePath("topics.json");
+    QString record = TopicStartRecord::pathFor(path);
+    FixedClock clock{kNow};
+    QList<Topic> topics = mixedStore();
+
+    // A file as the store wrote it, with its record beside it.
+    void saved()
+    {
+        writeFile(path, TopicFile::encode(topics));
+        TopicStore store(path, clock);
+        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(QFile::exists(record));
+    }
+};
+
+const Topic &firstOf(const QList<Topic> &topics, TopicStatus status)
+{
+    return *std::find_if(topics.cbegin(), topics.cend(), [status](const Topic &t) { return t.status == status; });
+}
+
+qsizetype countOf(const QList<Topic> &topics, TopicStatus status)
+{
+    return std::count_if(topics.cbegin(), topics.cend(), [status](const Topic &t) { return t.status == status; });
+}
+
+QList<QUuid> ids(const QList<Topic> &topics)
+{
+    QList<QUuid> result;
+    for (const Topic &t : topics)
+        result << t.id;
+    return result;
+}
+
+} // namespace
+
+TEST(TopicStartRecord, AStartAnswersTheFirstScreensFromTheRecordAndTakesTheWholeFileLater)
+{
+    RecordHome h;
+    h.saved();
+    TopicStore reference(h.path, h.clock);
+    reference.waitUntilLoaded();
+
+    TopicStore store(h.path, h.clock);
+    QSignalSpy updated(&store, &TopicStore::topicsUpdated);
+    QSignalSpy loaded(&store, &TopicStore::loaded);
+    ASSERT_FALSE(store.isLoaded()) << "started from the record";
+    for (const TopicStatus s : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve,
+                                TopicStatus::done, TopicStatus::dismissed})
+        EXPECT_EQ(store.count(s), reference.count(s)) << toText(s).toStdString();
+    EXPECT_EQ(store.count(TopicStatus::reserve), 6);
+    EXPECT_EQ(store.size(), h.topics.size());
+    EXPECT_EQ(ids(store.inbox()), ids(reference.inbox()));
+    EXPECT_EQ(store.inbox(), reference.inbox());
+    EXPECT_EQ(store.program(), reference.program());
+    EXPECT_EQ(store.topicsIn(TopicStatus::pending), reference.topicsIn(TopicStatus::pending));
+    EXPECT_EQ(store.programCount(), 3);
+    // The week of 26 October (Monday) holds two done topics; last week's third is in the record
+    // too, but not in this week.
+    EXPECT_EQ(store.doneThisWeek(kNow, Qt::Monday, QTimeZone::utc()).size(), 2);
+    EXPECT_EQ(store.doneMinutes(kNow, Qt::Monday, QTimeZone::utc()),
+              reference.doneMinutes(kNow, Qt::Monday, QTimeZone::utc()));
+    const QUuid toSort = firstOf(h.topics, TopicStatus::inbox).id;
+    EXPECT_EQ(store.topic(toSort), reference.topic(toSort));
+    EXPECT_FALSE(store.isLoaded()) << "none of these waited for the whole list";
+
+    // The whole list comes in on its own, the same topics as read at once: no change told.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isLoaded(); }, 20000));
+    EXPECT_EQ(loaded.size(), 1);
+    EXPECT_EQ(updated.size(), 0);
+    EXPECT_EQ(store.topics(), reference.topics());
+    EXPECT_EQ(store.reserve(), reference.reserve());
+    EXPECT_EQ(store.library(), reference.library());
+}
+
+TEST(TopicStartRecord, WhatNeedsTheWholeListWaitsForIt)
+{
+    RecordHome h;
+    h.saved();
+    const Topic &old = h.topics[8]; // done long ago: not in the record
+    ASSERT_EQ(old.status, TopicStatus::done);
+    ASSERT_FALSE(TopicStartRecord::holds(old, TopicStartRecord::doneSince(kNow)));
+    const QUuid toSort = firstOf(h.topics, TopicStatus::inbox).id;
+
+    // Reading: the reserve, a topic the record lacks, the whole list.
+    {
+        TopicStore store(h.path, h.clock);
+        ASSERT_FALSE(store.isLoaded());
+        EXPECT_EQ(store.reserve().size(), 6);
+        EXPECT_TRUE(store.isLoaded());
+    }
+    {
+        TopicStore store(h.path, h.clock);
+        ASSERT_FALSE(store.isLoaded());
+        EXPECT_EQ(store.topic(old.id), old);
+        EXPECT_TRUE(store.isLoaded());
+    }
+    // A decision on a topic of the first screen: the file written after it holds every topic.
+    {
+        TopicStore store(h.path, h.clock);
+        ASSERT_FALSE(store.isLoaded());
+        store.move(toSort, TopicStatus::reserve);
+        EXPECT_TRUE(store.isLoaded());
+        ASSERT_TRUE(store.flush());
+        const auto file = TopicFile::decode(readFile(h.path));
+        ASSERT_TRUE(file.ok());
+        EXPECT_EQ(file.value().size(), h.topics.size());
+        EXPECT_EQ(file.value(), store.topics());
+        EXPECT_EQ(store.count(TopicStatus::reserve), 7);
+        store.undo();
+        ASSERT_TRUE(store.flush());
+    }
+    // An addition, and the record written with it: the next start counts it.
+    {
+        TopicStore store(h.path, h.clock);
+        store.add({made(100, TopicStatus::inbox)});
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(TopicFile::decode(readFile(h.path)).value().size(), h.topics.size() + 1);
+    }
+    TopicStore again(h.path, h.clock);
+    EXPECT_FALSE(again.isLoaded());
+    EXPECT_EQ(again.count(TopicStatus::inbox), 5);
+    EXPECT_EQ(again.inbox().size(), 5);
+    EXPECT_EQ(again.topics().size(), h.topics.size() + 1);
+}
+
+// A record that does not match the file as it is, or that is damaged, is ignored: the file is
+// read whole at once, as without one.
+TEST(TopicStartRecord, AStaleOrDamagedRecordIsIgnored)
+{
+    const struct {
+        const char *name;
+        std::function<void(RecordHome &)> spoil;
+    } cases[] = {
+        {"the file written by another program",
+         [](RecordHome &h) {
+             QList<Topic> theirs = h.topics;
+             theirs[20].status = TopicStatus::program;
+             theirs.removeLast();
+             writeFile(h.path, TopicFile::encode(theirs));
+             h.topics = theirs;
+         }},
+        {"the file touched",
+         [](RecordHome &h) {
+             struct timeval times[2] = {{1700000000, 0}, {1700000000, 0}};
+             ASSERT_EQ(::utimes(QFile::encodeName(h.path).constData(), times), 0);
+         }},
+        {"the record cut short",
+         [](RecordHome &h) {
+             const QByteArray bytes = readFile(h.record);
+             writeFile(h.record, bytes.left(bytes.size() / 2));
+         }},
+        {"a byte of the record's topics changed",
+         [](RecordHome &h) {
+             QByteArray bytes = readFile(h.record);
+             const qsizetype at = bytes.indexOf("Sujet 0 ");
+             ASSERT_GE(at, 0);
+             bytes[at + 6] = '9';
+             writeFile(h.record, bytes);
+         }},
+        {"the record not JSON", [](RecordHome &h) { writeFile(h.record, "\x01\x02 not a record\n[\n]\n"); }},
+        {"the record empty", [](RecordHome &h) { writeFile(h.record, ""); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordHome h;
+        h.saved();
+        c.spoil(h);
+        TopicStore store(h.path, h.clock);
+        EXPECT_TRUE(store.isLoaded()) << "read at once";
+        EXPECT_EQ(store.topics(), h.topics);
+        EXPECT_EQ(store.count(TopicStatus::inbox), countOf(h.topics, TopicStatus::inbox));
+        // Read whole, the file gets a record of its own again.
+        ASSERT_TRUE(store.flush());
+        TopicStore next(h.path, h.clock);
+        EXPECT_FALSE(next.isLoaded());
+        EXPECT_EQ(next.topics(), h.topics);
+    }
+}
+
+// The topic file stays as it was: the whole list in the file's own format, read by the file's
+// own decoder; the record is a file of its own beside it.
+TEST(TopicStartRecord, TheTopicFileKeepsItsFormat)
+{
+    RecordHome h;
+    h.saved();
+    TopicStore store(h.path, h.clock);
+    store.move(firstOf(h.topics, TopicStatus::inbox).id, TopicStatus::done);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
+    const QByteArray record = readFile(h.record);
+    EXPECT_FALSE(record.isEmpty());
+    EXPECT_FALSE(TopicFile::decode(record).ok()) << "the record is not a topic file";
+    const auto decoded = TopicStartRecord::read(h.path);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->count(TopicStatus::done), 9);
+    // The record holds the first screens' topics only: not the reserve, the set aside, nor the
+    // topics done long ago.
+    for (const Topic &t : decoded->topics)
+        EXPECT_TRUE(t.status != TopicStatus::reserve && t.status != TopicStatus::dismissed &&
+                    (t.status != TopicStatus::done || t.doneAt > kNow.addDays(-TopicStartRecord::doneDays)))
+            << t.title.toStdString();
+    EXPECT_EQ(decoded->topics.size(), 4 - 1 + 1 + 3 + 3 + 1);
+}
