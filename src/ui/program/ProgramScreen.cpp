@@ -142,8 +142,8 @@ void ProgramScreen::refresh()
     const qint64 budget = m_context.preferences.weeklyMinutes();
     m_plan = Plan(topics(), budget);
     if (topics() != m_planned || budget != m_plannedBudget) {
-        // A topic coming or going (or another budget) moves rows: the timeline as it was fades
-        // out over the new one.
+        // A topic coming or going (or another budget) moves rows: they slide to their new places
+        // with the quick animation, the rows leaving and coming fading out and in.
         const auto ids = [](const QList<Topic> &list) {
             QList<QUuid> out;
             out.reserve(list.size());
@@ -151,11 +151,10 @@ void ProgramScreen::refresh()
                 out.append(topic.id);
             return out;
         };
-        if (m_timeline->isVisible() && (ids(topics()) != ids(m_planned) || budget != m_plannedBudget))
-            PictureFade::out(m_timeline, m_scroll->viewport(), m_context.design.motion.control());
+        const bool moves = ids(topics()) != ids(m_planned) || budget != m_plannedBudget;
         m_planned = topics();
         m_plannedBudget = budget;
-        m_timeline->setPlan(m_plan, budget);
+        m_timeline->setPlan(m_plan, budget, moves ? m_context.design.motion.control() : platform::MotionCurve{});
     }
     m_gauge->setWeek(m_plan, m_context.store.doneThisWeek(m_context.clock.now()), budget);
     markCurrent();

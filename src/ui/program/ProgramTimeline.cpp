@@ -1,7 +1,9 @@
 #include "ui/program/ProgramTimeline.h"
 
+#include "design/PictureFade.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "design/Type.h"
 #include "model/DurationText.h"
 #include "ui/program/InkText.h"
@@ -10,9 +12,11 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pelko::ui::program {
 
@@ -59,7 +63,9 @@ QString ProgramTimeline::marginSentence(qint64 budget, qint64 planned)
     return tr("Fin du programme · %1 de marge").arg(durationText(left));
 }
 
-ProgramTimeline::ProgramTimeline(const Environment &env, QWidget *parent) : QWidget(parent), m_env(env)
+ProgramTimeline::ProgramTimeline(const Environment &env, QWidget *parent)
+    : QWidget(parent), m_env(env), m_slide(new design::Tween(
+                                       1.0, [this] { placeSliding(); }, this))
 {
     setObjectName(QStringLiteral("programTimeline"));
     auto *layout = new QVBoxLayout(this);
@@ -89,8 +95,57 @@ void ProgramTimeline::clearRows()
     m_total = m_margin = nullptr;
 }
 
-void ProgramTimeline::setPlan(const Plan &plan, qint64 budget)
+QHash<QString, QWidget *> ProgramTimeline::keyed() const
 {
+    QHash<QString, QWidget *> widgets;
+    for (TimelineRow *row : m_rows)
+        widgets.insert(row->topic().id.toString(), row);
+    for (NextWeekRow *row : m_nextRows)
+        widgets.insert(QStringLiteral("next ") + row->topic().id.toString(), row->parentWidget());
+    if (m_endLine)
+        widgets.insert(QStringLiteral("end"), m_endLine);
+    if (m_header)
+        widgets.insert(QStringLiteral("header"), m_header);
+    return widgets;
+}
+
+void ProgramTimeline::placeSliding()
+{
+    const qreal progress = m_slide->real();
+    const QHash<QString, QWidget *> widgets = keyed();
+    for (auto it = m_to.cbegin(); it != m_to.cend(); ++it) {
+        QWidget *widget = widgets.value(it.key());
+        const auto from = m_from.constFind(it.key());
+        if (!widget || from == m_from.cend())
+            continue;
+        widget->move(widget->x(), *from + int(std::round((it.value() - *from) * progress)));
+    }
+    update();
+}
+
+void ProgramTimeline::setPlan(const Plan &plan, qint64 budget, const platform::MotionCurve &curve)
+{
+    // Where everything stands now, and the rows that leave, as pictures fading where they stood.
+    const bool animate = curve.animates() && isVisible();
+    QHash<QString, int> before;
+    if (animate) {
+        QSet<QString> staying{QStringLiteral("end")};
+        for (const Plan::Slot &slot : plan.thisWeek)
+            staying.insert(slot.topic.id.toString());
+        for (const Topic &topic : plan.nextWeek)
+            staying.insert(QStringLiteral("next ") + topic.id.toString());
+        if (!plan.nextWeek.isEmpty())
+            staying.insert(QStringLiteral("header"));
+        const QHash<QString, QWidget *> widgets = keyed();
+        for (auto it = widgets.cbegin(); it != widgets.cend(); ++it) {
+            before.insert(it.key(), it.value()->y());
+            if (!staying.contains(it.key()))
+                design::PictureFade::out(it.value(), this, curve);
+        }
+    }
+    m_slide->setNow(1.0);
+    m_from.clear();
+    m_to.clear();
     clearRows();
     auto *layout = static_cast<QVBoxLayout *>(this->layout());
 
@@ -139,6 +194,25 @@ void ProgramTimeline::setPlan(const Plan &plan, qint64 budget)
             layout->addWidget(inset);
             m_nextRows.append(row);
         }
+    }
+    if (animate) {
+        // Everything in its new place first, then back where it stood, sliding from there.
+        layout->activate();
+        const QHash<QString, QWidget *> widgets = keyed();
+        for (auto it = widgets.cbegin(); it != widgets.cend(); ++it) {
+            if (!before.contains(it.key())) {
+                // A newcomer keeps its room while its picture comes in.
+                QSizePolicy policy = it.value()->sizePolicy();
+                policy.setRetainSizeWhenHidden(true);
+                it.value()->setSizePolicy(policy);
+                design::PictureFade::in(it.value(), this, curve);
+                continue;
+            }
+            m_to.insert(it.key(), it.value()->y());
+        }
+        m_from = before;
+        m_slide->setNow(0.0);
+        m_slide->animateTo(1.0, curve);
     }
     update();
 }

@@ -2,11 +2,17 @@
 
 #include "design/Environment.h"
 #include "model/Plan.h"
+#include "platform/Motion.h"
 
+#include <QHash>
 #include <QUuid>
 #include <QWidget>
 
 #include <optional>
+
+namespace pelko::design {
+class Tween;
+}
 
 namespace pelko::ui::program {
 
@@ -39,8 +45,13 @@ public:
 
     ProgramTimeline(const design::Environment &env, QWidget *parent = nullptr);
 
-    // Lays out a new plan (rows are made again); `budget` is the weekly budget.
-    void setPlan(const Plan &plan, qint64 budget);
+    // Lays out a new plan (rows are made again); `budget` is the weekly budget. Along a `curve`
+    // that animates, the rows of topics that stay (and the end line, the next week's header)
+    // slide from where they stood to their new places, a row that leaves fades out as its picture
+    // where it stood, and a row that comes fades in as its picture.
+    void setPlan(const Plan &plan, qint64 budget, const platform::MotionCurve &curve = {});
+    // The slide: 0 where the rows stood, 1 in their places.
+    design::Tween *slide() const { return m_slide; }
     // Marks the current topic's row (none: no row) and whether the program has the keyboard.
     void setCurrent(const std::optional<QUuid> &current, bool keyboard);
 
@@ -65,6 +76,10 @@ protected:
 
 private:
     void clearRows();
+    // What the layout places, each under a key that outlives a plan: a topic's row (either week),
+    // the end line, the next week's header.
+    QHash<QString, QWidget *> keyed() const;
+    void placeSliding();
 
     design::Environment m_env;
     QList<TimelineRow *> m_rows;
@@ -74,6 +89,9 @@ private:
     InkText *m_total = nullptr;
     InkText *m_margin = nullptr;
     QWidget *m_header = nullptr;
+    design::Tween *m_slide;
+    QHash<QString, int> m_from; // where the keyed widgets stood before the slide
+    QHash<QString, int> m_to;   // where the layout puts them
 };
 
 } // namespace pelko::ui::program

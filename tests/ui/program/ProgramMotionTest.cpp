@@ -169,22 +169,53 @@ TEST_F(ProgramMotionTest, aClickOnTopicStillArrivingIsItsOwn)
     EXPECT_EQ(stored(1).status, TopicStatus::done);
 }
 
-TEST_F(ProgramMotionTest, aTopicLeavingTheWeekDissolvesFromTheTimeline)
+// A topic leaving the week: its row fades out as its picture where it stood while the rows below
+// slide up to their new places (the quick animation, its ease-in-out with less motion); the
+// next week's topic that now fits fades in. A field of a topic changing moves nothing.
+TEST_F(ProgramMotionTest, aTopicLeavingTheWeekFadesOutAndTheRowsBelowSlideUp)
 {
-    auto screen = shown();
-    QWidget *viewport = screen->scrollArea()->viewport();
-    const auto timelineFades = [&] { return viewport->findChildren<PictureFade *>(Qt::FindDirectChildrenOnly); };
-    QTest::keyClick(screen.get(), Qt::Key_R);
-    QList<PictureFade *> fades = timelineFades();
-    ASSERT_EQ(fades.size(), 1);
-    EXPECT_FALSE(fades[0]->isArrival());
-    EXPECT_EQ(screen->timeline()->rows().size(), 3); // the next week's topic fits now
-    EXPECT_TRUE(test::waitUntil([&] { return timelineFades().isEmpty(); }));
-    // A field of a topic changing moves no row.
-    Topic changed = stored(1);
-    changed.note = QStringLiteral("à lire ce soir");
-    ctx.store.update(changed);
-    EXPECT_TRUE(timelineFades().isEmpty());
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        ctx.motion.setReduceMotion(reduce);
+        const qreal half = platform::Motion::control(reduce).easing.valueForProgress(0.5);
+        auto screen = shown();
+        ProgramTimeline &timeline = *screen->timeline();
+        const auto fades = [&] { return timeline.findChildren<PictureFade *>(Qt::FindDirectChildrenOnly); };
+        ASSERT_GE(timeline.rows().size(), 2);
+        const QUuid first = timeline.rows().at(0)->topic().id;
+        const QUuid second = timeline.rows().at(1)->topic().id;
+        const int firstWas = timeline.rows().at(0)->y();
+        const int secondWas = timeline.rows().at(1)->y();
+
+        QTest::keyClick(screen.get(), Qt::Key_R);
+        ASSERT_EQ(timeline.rowOf(first), nullptr);
+        EXPECT_EQ(timeline.rows().size(), 3); // the next week's topic fits now
+        qsizetype leaving = 0;
+        for (PictureFade *fade : fades())
+            leaving += fade->isArrival() ? 0 : 1;
+        EXPECT_GE(leaving, 1);
+        QWidget *moved = timeline.rowOf(second);
+        ASSERT_NE(moved, nullptr);
+        ASSERT_TRUE(timeline.slide()->running());
+        test::seek(*timeline.slide(), 0.0);
+        EXPECT_EQ(moved->y(), secondWas);
+        test::seek(*timeline.slide(), 0.5);
+        EXPECT_NEAR(moved->y(), secondWas + (firstWas - secondWas) * half, 1.0);
+        test::seek(*timeline.slide(), 1.0);
+        EXPECT_EQ(moved->y(), firstWas);
+        EXPECT_TRUE(test::waitUntil([&] { return fades().isEmpty(); }));
+        EXPECT_TRUE(timeline.rows().last()->isVisible()); // the newcomer, in place
+
+        // A field of a topic changing moves no row.
+        Topic changed = *ctx.store.topic(second);
+        changed.note = QStringLiteral("à lire ce soir");
+        ctx.store.update(changed);
+        EXPECT_TRUE(fades().isEmpty());
+        EXPECT_FALSE(timeline.slide()->running());
+        while (ctx.store.canUndo())
+            ctx.store.undo();
+        EXPECT_TRUE(test::waitUntil([&] { return fades().isEmpty() && !timeline.slide()->running(); }));
+    }
 }
 
 // The dot under the pointer grows to 1.4 while its bubble fades in, with the quick animation (its
