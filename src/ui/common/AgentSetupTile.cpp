@@ -66,6 +66,8 @@ AgentSetupTile::AgentSetupTile(const design::Environment &env, AgentSetup &setup
         0.0, [this] { update(stateArea().toAlignedRect()); }, this);
     m_area = new design::Tween(
         1.0, [this] { update(stateArea().toAlignedRect()); }, this);
+    m_lookChange = new design::Tween(
+        1.0, [this] { update(); }, this);
     m_spin = new QVariantAnimation(this);
     m_spin->setStartValue(0.0);
     m_spin->setEndValue(360.0);
@@ -125,6 +127,16 @@ qreal AgentSetupTile::shownFraction() const
     return m_fraction->real();
 }
 
+qreal AgentSetupTile::shownMonogram() const
+{
+    const qreal change = std::clamp(m_lookChange->real(), 0.0, 1.0);
+    const qreal now = m_look.detailed ? 0.0 : 1.0;
+    if (change >= 1.0)
+        return now;
+    const qreal before = m_before.detailed ? 0.0 : 1.0;
+    return before + (now - before) * change;
+}
+
 qreal AgentSetupTile::shownArea() const
 {
     return m_area->real();
@@ -132,7 +144,7 @@ qreal AgentSetupTile::shownArea() const
 
 bool AgentSetupTile::settling() const
 {
-    return m_choice->running() || m_fraction->running() || m_area->running();
+    return m_choice->running() || m_fraction->running() || m_area->running() || m_lookChange->running();
 }
 
 void AgentSetupTile::refresh()
@@ -148,6 +160,16 @@ void AgentSetupTile::display(const AgentTileLook &shown)
     // A new state area comes in (its buttons fade in with it); a progress report moves the bar.
     const bool animate = isVisible();
     const platform::MotionCurve curve = m_env.motion.control();
+    // A new subtitle cross-fades in, the monogram with it when a long message comes or goes; a
+    // change still running starts again from the look that shows most.
+    if (animate && (before.subtitle != shown.subtitle || before.detailed != shown.detailed)) {
+        if (m_lookChange->real() >= 0.5)
+            m_before = before;
+        m_lookChange->setNow(0.0);
+        m_lookChange->animateTo(1.0, curve);
+    } else if (!animate) {
+        m_lookChange->setNow(1.0);
+    }
     if (area != before.area && animate) {
         m_area->setNow(0.0);
         m_area->animateTo(1.0, curve);
@@ -281,17 +303,22 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
 
     const qreal cx = width() / 2.0;
     qreal y = kTop;
-    // A long message to act on takes the monogram's room.
-    if (!m_look.detailed) {
+    // A long message to act on takes the monogram's room (it fades and gives its room back).
+    const qreal change = std::clamp(m_lookChange->real(), 0.0, 1.0);
+    const qreal monogram = shownMonogram();
+    if (monogram > 0) {
         const QRectF square(cx - 24, y, 48, 48);
+        p.save();
+        p.setOpacity(monogram);
         p.setPen(Qt::NoPen);
         p.fillPath(design::continuousRoundedRect(square, design::Radius::large),
                    AgentTileLook::monogramFill(m_agent).in(*this));
         p.setFont(Type::monogramLarge.font());
         p.setPen(Theme::onAccent());
         p.drawText(square, Qt::AlignCenter, AgentTileLook::monogram(m_agent));
-        y += 48 + 12;
+        p.restore();
     }
+    y += (48 + 12) * monogram;
     const QFont nameFont = Type::readingBold.font();
     p.setFont(nameFont);
     p.setPen(Theme::ink().in(*this));
@@ -299,19 +326,27 @@ void AgentSetupTile::paintEvent(QPaintEvent *)
     p.drawText(QRectF(kSide, y, width() - 2 * kSide, nameHeight), Qt::AlignCenter, m_agent.name());
     y += nameHeight + 6;
 
-    // Subtitle: two lines at most in a 36-high box, or the whole message when it is one to act on.
-    const QFont subFont = (m_look.detailed ? Type::note : Type::caption).font();
-    p.setFont(subFont);
-    const QColor subColour =
-        m_look.amber ? design::GalleryColors::of(Gallery::list).foreground.in(*this) : Theme::inkSecondary().in(*this);
-    p.setPen(subColour);
+    // Subtitle: two lines at most in a 36-high box, or the whole message when it is one to act on;
+    // a new one cross-fades with the one before.
     const qreal subWidth = std::min<qreal>(290, width() - 2 * kSide);
-    const qreal subHeight = m_look.detailed ? stateArea().top() - y - 2 : 36;
-    p.save();
-    const QRectF subBox(cx - subWidth / 2, y, subWidth, subHeight);
-    p.setClipRect(subBox);
-    p.drawText(subBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_look.subtitle);
-    p.restore();
+    const auto subtitle = [&](const AgentTileLook &look, qreal opacity) {
+        if (opacity <= 0)
+            return;
+        const QFont subFont = (look.detailed ? Type::note : Type::caption).font();
+        p.save();
+        p.setOpacity(opacity);
+        p.setFont(subFont);
+        p.setPen(look.amber ? design::GalleryColors::of(Gallery::list).foreground.in(*this)
+                            : Theme::inkSecondary().in(*this));
+        const qreal subHeight = look.detailed ? stateArea().top() - y - 2 : 36;
+        const QRectF subBox(cx - subWidth / 2, y, subWidth, subHeight);
+        p.setClipRect(subBox);
+        p.drawText(subBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, look.subtitle);
+        p.restore();
+    };
+    if (change < 1.0)
+        subtitle(m_before, 1.0 - change);
+    subtitle(m_look, change);
 
     paintStateArea(p, cx);
 }

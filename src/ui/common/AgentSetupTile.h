@@ -46,6 +46,11 @@ public:
     qreal shownChoice() const;
     qreal shownFraction() const;
     qreal shownArea() const;
+    // A new subtitle (and the monogram coming or going with a long message) cross-fades in:
+    // 0 the look before, 1 the new one.
+    design::Tween *lookChange() const { return m_lookChange; }
+    // How much of the monogram shows (0 gone, 1 there).
+    qreal shownMonogram() const;
     bool settling() const;
 
 signals:
@@ -80,6 +85,8 @@ private:
     design::Tween *m_choice;
     design::Tween *m_fraction;
     design::Tween *m_area;
+    design::Tween *m_lookChange;
+    AgentTileLook m_before; // the look a changing subtitle comes from
     qreal m_angle = 0;
     QUrl m_openedPage;
 };

@@ -3,6 +3,7 @@
 #include "design/PictureFade.h"
 #include "design/Presence.h"
 #include "design/TransitionEffect.h"
+#include "design/Tween.h"
 #include "model/Preferences.h"
 #include "support/Frames.h"
 #include "support/TempHome.h"
@@ -323,5 +324,44 @@ TEST(OnboardingMotion, ARemovedProjectRowFadesOut)
         EXPECT_NEAR(leaving->opacity(), 1 - half, 0.02);
         test::seek(*leaving, 1.0);
         EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, kSettle));
+    });
+}
+
+// A tile's new subtitle cross-fades in with the quick animation, and the monogram fades out (giving
+// its room to a long message to act on) or back in with it.
+TEST(OnboardingMotion, TileSubtitleAndMonogramCrossFade)
+{
+    test::TempHome home;
+    test::TestContext ctx;
+    AgentSetup::Options options;
+    options.openUrl = [](const QUrl &) {};
+    options.npm = QStringLiteral("/nonexistent/npm");
+    AgentSetup setup(ctx.agent, options);
+    AgentSetupTile tile(ctx.context.design, setup, EngineAgent::Claude);
+    tile.resize(330, 214);
+    tile.show();
+    const AgentTileLook plain =
+        AgentTileLook::of(EngineAgent::Claude, std::nullopt, EngineAgent::Status::NotInstalled, false);
+    const AgentTileLook failed =
+        AgentTileLook::of(EngineAgent::Claude, AgentSetup::Phase::failed(AgentSetup::Failure::install),
+                          EngineAgent::Status::NotInstalled, false);
+    ASSERT_NE(plain.subtitle, failed.subtitle);
+    const qreal plainMonogram = plain.detailed ? 0.0 : 1.0;
+    const qreal failedMonogram = failed.detailed ? 0.0 : 1.0;
+    bothMotions(ctx, [&](bool reduce) {
+        tile.display(plain);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tile.settling(); }, kSettle));
+        tile.display(failed);
+        ASSERT_TRUE(tile.lookChange()->running());
+        const qreal half = platform::Motion::control(reduce).easing.valueForProgress(0.5);
+        test::seek(*tile.lookChange(), 0.0);
+        EXPECT_DOUBLE_EQ(tile.lookChange()->real(), 0.0);
+        EXPECT_DOUBLE_EQ(tile.shownMonogram(), plainMonogram);
+        test::seek(*tile.lookChange(), 0.5);
+        EXPECT_NEAR(tile.lookChange()->real(), half, 0.01);
+        EXPECT_NEAR(tile.shownMonogram(), plainMonogram + (failedMonogram - plainMonogram) * half, 0.01);
+        test::seek(*tile.lookChange(), 1.0);
+        EXPECT_DOUBLE_EQ(tile.shownMonogram(), failedMonogram);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !tile.settling(); }, kSettle));
     });
 }
