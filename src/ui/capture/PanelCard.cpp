@@ -26,7 +26,7 @@ constexpr qreal kLowerRadius = 22;
 constexpr qreal kWindowRadius = 14;
 // How much of the window colour the see-through material keeps (without a blur of what lies
 // behind, a thinner material would leave the text on a busy desktop).
-constexpr qreal kMaterialOpacity = 0.9;
+constexpr qreal kMaterialOpacity = 0.95;
 // The open card's shadow: black at a quarter, blurred 20, 10 below.
 constexpr qreal kShadowOpacity = 0.25;
 constexpr qreal kShadowRadius = 20;
