@@ -2,7 +2,8 @@
 // report period, each settings pane, the panels and sheets), the capture window, the tray panel
 // and the first run's steps, at the sizes three screens' work areas give the window (1180×740,
 // 1280×800 and 1920×1080, each with a 26 px panel and a window manager's frame) in French, German
-// and Japanese, and at 1280×800 in the seven other languages. Each language and size is a test of
+// and Japanese, and at 1280×800 in the seven other languages; and in French on a 1024×600 screen,
+// too small for the window's minimum. Each language and size is a test of
 // its own (they run side by side). In each state it walks what is on screen and prints every
 // fault (support/LayoutFaults.h) with its state, language, size and widget path.
 // It runs in-process on the offscreen platform: the window is given the size the work area
@@ -107,6 +108,9 @@ struct Screen {
 const Screen kSmall{"1180x740", {1180, 740}};
 const Screen kUsual{"1280x800", {1280, 800}};
 const Screen kLarge{"1920x1080", {1920, 1080}};
+// A screen too small for the window's minimum: the window takes what the work area holds and its
+// content scrolls rather than collapses onto itself.
+const Screen kTooSmall{"1024x600", {1024, 600}};
 
 struct Case {
     const char *language;
@@ -195,6 +199,8 @@ TEST_P(LayoutCheck, EveryScreenAndState)
     ASSERT_NE(main, nullptr);
     const int menu = main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
     main->setMinimumSize(MainWindow::minimumWidth, MainWindow::minimumHeight + menu);
+    main->setMinimumSize(main->minimumSize().boundedTo(windowOn(
+        GetParam().screen, MainWindow::usualSize, QSize(MainWindow::minimumWidth, MainWindow::minimumHeight), menu)));
     main->resize(windowOn(GetParam().screen, MainWindow::usualSize,
                           QSize(MainWindow::minimumWidth, MainWindow::minimumHeight), menu));
 
@@ -365,9 +371,9 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
 }
 
 const Case kCases[] = {
-    {"fr", kSmall},    {"fr", kUsual}, {"fr", kLarge},      {"de", kSmall}, {"de", kUsual}, {"de", kLarge},
-    {"ja", kSmall},    {"ja", kUsual}, {"ja", kLarge},      {"en", kUsual}, {"es", kUsual}, {"it", kUsual},
-    {"pt_BR", kUsual}, {"nl", kUsual}, {"zh_Hans", kUsual}, {"ko", kUsual},
+    {"fr", kTooSmall}, {"fr", kSmall},    {"fr", kUsual}, {"fr", kLarge},      {"de", kSmall}, {"de", kUsual},
+    {"de", kLarge},    {"ja", kSmall},    {"ja", kUsual}, {"ja", kLarge},      {"en", kUsual}, {"es", kUsual},
+    {"it", kUsual},    {"pt_BR", kUsual}, {"nl", kUsual}, {"zh_Hans", kUsual}, {"ko", kUsual},
 };
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, LayoutCheck, ::testing::ValuesIn(kCases),

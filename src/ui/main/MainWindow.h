@@ -57,9 +57,9 @@ public:
     static constexpr QSize usualSize{1280, 800};
     // The window during the first run: fixed, centred.
     static constexpr QSize onboardingSize{880, 760};
-    // Below the minimum a small work area leaves, the content lays itself out down to these
-    // floors, and scrolls below them rather than lay a piece over another.
-    static constexpr QSize contentFloor{1024, 640};
+    // On a work area smaller than the minimum, the content keeps these floors and scrolls rather
+    // than lay a piece over another (the screens are laid out for the minimum and up).
+    static constexpr QSize contentFloor{minimumWidth, minimumHeight};
     static constexpr QSize onboardingFloor{860, 640};
     static constexpr int initialFocusDelayMs = 300;
     static constexpr int sectionFocusDelayMs = 450;
