@@ -1,11 +1,14 @@
 #include "design/SegmentedControl.h"
 
 #include "design/FocusRing.h"
+#include "design/PaintedParts.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "platform/Motion.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +17,75 @@
 #include <cmath>
 
 namespace pelko::design {
+
+namespace {
+
+// One segment as assistive tools see it: a radio button named by its label.
+class SegmentAccessible final : public PaintedPart, public QAccessibleActionInterface {
+public:
+    SegmentAccessible(SegmentedControl *control, int index) : PaintedPart(control), m_control(control), m_index(index)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_control || t != QAccessible::Name)
+            return {};
+        return m_control->labels().value(m_index);
+    }
+    QRect rect() const override { return m_control ? globalRect(m_control->segmentRect(m_index)) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::RadioButton; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!m_control)
+            return s;
+        s.checkable = true;
+        s.focusable = true;
+        s.checked = m_control->current() == m_index;
+        s.focused = s.checked && m_control->hasFocus();
+        s.disabled = !m_control->isEnabled();
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (m_control && name == pressAction())
+            m_control->choose(m_index);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<SegmentedControl> m_control;
+    int m_index;
+};
+
+class SegmentedAccessible final : public PaintedParts {
+public:
+    explicit SegmentedAccessible(SegmentedControl *control) : PaintedParts(control, QAccessible::Grouping) {}
+    SegmentedControl *control() const { return static_cast<SegmentedControl *>(widget()); }
+    int childCount() const override { return int(control()->labels().size()); }
+    QAccessibleInterface *focusChild() const override
+    {
+        return control()->hasFocus() ? child(control()->current()) : nullptr;
+    }
+
+protected:
+    QAccessibleInterface *makePart(int index) const override { return new SegmentAccessible(control(), index); }
+};
+
+QAccessibleInterface *segmentedAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(SegmentedControl::staticMetaObject.className()))
+        if (auto *control = qobject_cast<SegmentedControl *>(object))
+            return new SegmentedAccessible(control);
+    return nullptr;
+}
+
+} // namespace
 
 SegmentStyle SegmentStyle::equal()
 {
@@ -34,6 +106,11 @@ SegmentedControl::SegmentedControl(const Environment &env, const SegmentStyle &s
     : QWidget(parent), m_env(env), m_style(style), m_labels(labels), m_position(new Tween(
                                                                          0.0, [this] { update(); }, this))
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(segmentedAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(height);
     setCursor(Qt::PointingHandCursor);
@@ -48,6 +125,29 @@ void SegmentedControl::setCurrent(int index)
     m_position->animateTo(qreal(index), m_env.motion.control());
     setAccessibleDescription(m_labels.value(index));
     update();
+    announce();
+}
+
+void SegmentedControl::announce()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent checked(this, changed);
+    checked.setChild(m_current);
+    QAccessible::updateAccessibility(&checked);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(m_current);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void SegmentedControl::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    announce();
 }
 
 void SegmentedControl::choose(int index)

@@ -28,7 +28,9 @@ struct SegmentStyle {
 };
 
 // A row of mutually exclusive choices on a quiet capsule track; the chosen one sits on a raised
-// capsule that slides to the next choice. A click or the Left and Right keys choose.
+// capsule that slides to the next choice. A click or the Left and Right keys choose. Assistive
+// tools see a group of radio buttons, one per segment, the chosen one checked and, while the
+// control holds the keyboard, focused.
 class SegmentedControl final : public QWidget {
     Q_OBJECT
 
@@ -46,6 +48,8 @@ public:
     QStringList labels() const { return m_labels; }
     // The rectangle of a segment, in the control's coordinates.
     QRectF segmentRect(int index) const;
+    // Chooses `index` as a click would (an assistive tool's press).
+    void choose(int index);
 
     QSize sizeHint() const override;
 
@@ -61,9 +65,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-private:
-    void choose(int index);
+protected:
+    void focusInEvent(QFocusEvent *event) override;
 
+private:
+    // Tells assistive tools which segment is chosen and holds the keyboard.
+    void announce();
     qreal segmentWidth(int index) const;
 
     Environment m_env;

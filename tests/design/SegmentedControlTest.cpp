@@ -1,0 +1,72 @@
+// The segmented control as assistive tools see it: a group of radio buttons, one per segment,
+// named by its label, the chosen one checked and, while the control holds the keyboard, focused.
+
+#include "design/SegmentedControl.h"
+#include "support/DesignEnvironment.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::design;
+
+TEST(SegmentedControl, EachSegmentIsARadioButtonNamedByItsLabel)
+{
+    test::DesignEnvironment env;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QPushButton(QStringLiteral("Avant"), &window);
+    layout->addWidget(before);
+    auto *segments = new SegmentedControl(
+        env, {QStringLiteral("Semaine"), QStringLiteral("Mois"), QStringLiteral("Année")}, &window);
+    segments->setAccessibleName(QStringLiteral("Période"));
+    layout->addWidget(segments);
+    window.resize(320, 80);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+
+    QAccessibleInterface *group = QAccessible::queryAccessibleInterface(segments);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("Période"));
+    ASSERT_EQ(group->childCount(), 3);
+    const QStringList names{QStringLiteral("Semaine"), QStringLiteral("Mois"), QStringLiteral("Année")};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface *segment = group->child(i);
+        ASSERT_NE(segment, nullptr);
+        EXPECT_EQ(segment->role(), QAccessible::RadioButton);
+        EXPECT_EQ(segment->text(QAccessible::Name), names[i]);
+        EXPECT_EQ(bool(segment->state().checked), i == 0);
+        EXPECT_EQ(group->indexOfChild(segment), i);
+        EXPECT_TRUE(segment->rect().intersects(QRect(segments->mapToGlobal(QPoint(0, 0)), segments->size())));
+    }
+    EXPECT_EQ(group->focusChild(), nullptr) << "nothing holds the keyboard yet";
+
+    // The keyboard: the chosen segment holds it, and follows the arrows.
+    segments->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(segments->hasFocus());
+    EXPECT_EQ(group->focusChild(), group->child(0));
+    EXPECT_TRUE(group->child(0)->state().focused);
+    QTest::keyClick(segments, Qt::Key_Right);
+    EXPECT_EQ(segments->current(), 1);
+    EXPECT_TRUE(group->child(1)->state().checked);
+    EXPECT_TRUE(group->child(1)->state().focused);
+    EXPECT_FALSE(group->child(0)->state().checked);
+    EXPECT_FALSE(group->child(0)->state().focused);
+
+    // An assistive tool's press chooses as a click does.
+    QSignalSpy chosen(segments, &SegmentedControl::chosen);
+    ASSERT_NE(group->child(2)->actionInterface(), nullptr);
+    group->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(segments->current(), 2);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.first().first().toInt(), 2);
+}
