@@ -289,50 +289,47 @@ QString placeOf(const test::AccessibleNode &node, const QHash<QString, test::Acc
 
 } // namespace
 
-// The walk a screen reader's user makes over every section: each object a person acts on has a
-// role and a name, no two objects side by side share a name, sliders tell their value, and Tab
-// reaches each one (or it answers a key of its own, said in its description). Every fault is
-// printed with its section and place; there is none.
-TEST(Tour, EveryControlIsNamedAndReachedByTab)
-{
-    Journey journey;
-    PELKO_SKIP_WITHOUT_DESKTOP(journey);
-    journey.home.write(QStringLiteral("code/atlas/package.json"),
-                       R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
-    journey.seedSettings([&](Preferences &preferences) {
-        preferences.setOnboarded(true);
-        preferences.setCalibrated(true);
-        preferences.setJob(QStringLiteral("développeuse"));
-        preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Vélo cargo"), QStringLiteral("Qt")});
-        preferences.setProjects(
-            {{QStringLiteral("Atlas"), QUrl::fromLocalFile(journey.home.filePath(QStringLiteral("code/atlas")))}});
-        preferences.setExclusions(
-            {journey.home.filePath(QStringLiteral("code/secret")), QStringLiteral("example.com")});
-        preferences.setWeeklyMinutes(180);
-    });
-    journey.seedTopics(aFewWeeks());
+// The walk a screen reader's user makes: on each screen, each object a person acts on has a role
+// and a name, no two objects side by side share a name, sliders tell their value, and Tab reaches
+// each one (or it answers a key of its own, said in its description; in a group of radio buttons,
+// Tab reaches the checked one). Every fault is printed with its screen and place; there is none.
+class Walk : public ::testing::Test {
+protected:
+    // A person with a few weeks of use, their program in front.
+    void start()
+    {
+        m_journey.home.write(QStringLiteral("code/atlas/package.json"),
+                             R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
+        m_journey.seedSettings([this](Preferences &preferences) {
+            preferences.setOnboarded(true);
+            preferences.setCalibrated(true);
+            preferences.setJob(QStringLiteral("développeuse"));
+            preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Vélo cargo"), QStringLiteral("Qt")});
+            preferences.setProjects({{QStringLiteral("Atlas"),
+                                      QUrl::fromLocalFile(m_journey.home.filePath(QStringLiteral("code/atlas")))}});
+            preferences.setExclusions(
+                {m_journey.home.filePath(QStringLiteral("code/secret")), QStringLiteral("example.com")});
+            preferences.setWeeklyMinutes(180);
+        });
+        m_journey.seedTopics(aFewWeeks());
+        m_pelko = m_journey.startPelko();
+        ASSERT_TRUE(m_pelko->waitForLog("ready")) << m_pelko->log().toStdString();
+        m_screen.emplace(m_journey.desktop.accessible(m_pelko->pid()));
+        ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Rubriques"), {}, kWaitMs)) << m_screen->describe().toStdString();
+    }
 
-    auto pelko = journey.startPelko();
-    ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
-    test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Rubriques"), {}, kWaitMs)) << screen.describe().toStdString();
-    QStringList faults;
-    int checked = 0;
-    for (int index = 0; index < int(std::size(kSections)); ++index) {
-        const Section &section = kSections[index];
-        const qsizetype mark = pelko->log().size();
-        ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+%1").arg(index + 1)));
-        if (index > 0) {
-            ASSERT_TRUE(pelko->waitForLog(("main window shows " + section.title).toUtf8(), kWaitMs, mark))
-                << pelko->log().toStdString();
-        }
+    // One screen's walk, `where` naming it in the faults; `scope`, when given, names the panel
+    // walked (what stands behind it is covered).
+    void walkScreen(const QString &where, const QString &scope)
+    {
+        ++m_walked;
         // Settled: the screen has not changed for most of a second.
-        QImage picture = journey.desktop.grabScreen();
+        QImage picture = m_journey.desktop.grabScreen();
         QElapsedTimer still;
         still.start();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                const QImage next = journey.desktop.grabScreen();
+                const QImage next = m_journey.desktop.grabScreen();
                 if (next != picture) {
                     picture = next;
                     still.restart();
@@ -340,18 +337,41 @@ TEST(Tour, EveryControlIsNamedAndReachedByTab)
                 return still.elapsed() >= 800;
             },
             kWaitMs));
-        const QList<test::AccessibleNode> nodes = screen.shown();
+        const QList<test::AccessibleNode> nodes = m_screen->shown();
         QHash<QString, test::AccessibleNode> byPath;
         for (const test::AccessibleNode &node : nodes)
             byPath.insert(node.path, node);
-        QList<test::AccessibleNode> controls;
+        // Inside the panel walked, when there is one: what stands behind it is covered.
+        QString scopePath;
         for (const test::AccessibleNode &node : nodes) {
-            if (actionable(node))
+            if (!scope.isEmpty() && node.name == scope && node.role != QLatin1String("push button")) {
+                scopePath = node.path;
+                break;
+            }
+        }
+        ASSERT_TRUE(scope.isEmpty() || !scopePath.isEmpty())
+            << where.toStdString() << m_screen->describe().toStdString();
+        const auto inside = [&](const test::AccessibleNode &node) {
+            for (const test::AccessibleNode *at = &node; at;) {
+                if (at->path == scopePath)
+                    return true;
+                const auto parent = byPath.constFind(at->parentPath);
+                at = parent == byPath.constEnd() ? nullptr : &parent.value();
+            }
+            return scopePath.isEmpty();
+        };
+        QList<test::AccessibleNode> controls;
+        int everywhere = 0;
+        for (const test::AccessibleNode &node : nodes) {
+            if (!actionable(node))
+                continue;
+            ++everywhere;
+            if (inside(node))
                 controls << node;
         }
-        checked += int(controls.size());
+        m_checked += int(controls.size());
         const auto fault = [&](const test::AccessibleNode &node, const QString &why) {
-            faults << QStringLiteral("%1: %2: %3").arg(section.title, placeOf(node, byPath), why);
+            m_faults << QStringLiteral("%1: %2: %3").arg(where, placeOf(node, byPath), why);
         };
         QHash<QString, QList<test::AccessibleNode>> siblings;
         for (const test::AccessibleNode &node : controls) {
@@ -373,8 +393,8 @@ TEST(Tour, EveryControlIsNamedAndReachedByTab)
         QSet<QString> reached;
         QString first;
         QString previous;
-        for (int press = 0; press < 3 * int(controls.size()) + 40; ++press) {
-            ASSERT_TRUE(journey.desktop.key(QStringLiteral("Tab")));
+        for (int press = 0; press < 3 * everywhere + 40; ++press) {
+            ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Tab")));
             QString now;
             (void)QTest::qWaitFor(
                 [&] {
@@ -384,7 +404,7 @@ TEST(Tour, EveryControlIsNamedAndReachedByTab)
                     // is elsewhere: it counts only inside a list that holds the keyboard.
                     now.clear();
                     QSet<QString> focused;
-                    for (const test::AccessibleNode &node : screen.shown()) {
+                    for (const test::AccessibleNode &node : m_screen->shown()) {
                         if (!node.focused)
                             continue;
                         focused.insert(node.path);
@@ -405,16 +425,82 @@ TEST(Tour, EveryControlIsNamedAndReachedByTab)
             reached.insert(now);
             previous = now;
         }
+        // In a group of radio buttons Tab reaches the checked one and the arrows the others.
+        QSet<QString> groupsReached;
+        for (const test::AccessibleNode &node : controls) {
+            if (node.role == QLatin1String("radio button") && reached.contains(node.path))
+                groupsReached.insert(node.parentPath);
+        }
         for (const test::AccessibleNode &node : controls) {
             const bool ownKey = node.description.startsWith(QStringLiteral("Touche "));
-            if (!reached.contains(node.path) && !ownKey)
+            const bool inGroup = node.role == QLatin1String("radio button") && groupsReached.contains(node.parentPath);
+            if (!reached.contains(node.path) && !ownKey && !inGroup)
                 fault(node,
                       node.focusable ? QStringLiteral("Tab never reaches it")
                                      : QStringLiteral("cannot take the keyboard, and has no key of its own"));
         }
     }
-    std::printf("accessibility walk: %d controls over %d sections, %d faults\n", checked, int(std::size(kSections)),
-                int(faults.size()));
-    EXPECT_GE(checked, 40) << "the walk found the controls it is about";
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+
+    void report()
+    {
+        std::printf("accessibility walk: %d controls over %d screens, %d faults\n", m_checked, m_walked,
+                    int(m_faults.size()));
+        EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " faults:\n" << m_faults.join(u'\n').toStdString();
+    }
+
+    Journey m_journey;
+    decltype(m_journey.startPelko()) m_pelko;
+    std::optional<test::AccessibleTree> m_screen;
+    QStringList m_faults;
+    int m_checked = 0;
+    int m_walked = 0;
+};
+
+TEST_F(Walk, EverySectionsControlsAreNamedAndReachedByTab)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int index = 0; index < int(std::size(kSections)); ++index) {
+        const Section &section = kSections[index];
+        const qsizetype mark = m_pelko->log().size();
+        ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+%1").arg(index + 1)));
+        if (index > 0) {
+            ASSERT_TRUE(m_pelko->waitForLog(("main window shows " + section.title).toUtf8(), kWaitMs, mark))
+                << m_pelko->log().toStdString();
+        }
+        walkScreen(section.title, {});
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_GE(m_checked, 40) << "the walk found the controls it is about";
+    report();
+}
+
+TEST_F(Walk, EveryPanelsControlsAreNamedAndReachedByTab)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    // The settings, pane by pane.
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+comma")));
+    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Apparence"), QStringLiteral("push button"), kWaitMs))
+        << m_screen->describe().toStdString();
+    for (const QString &pane : {QStringLiteral("Apparence"), QStringLiteral("Veille"), QStringLiteral("Lancement"),
+                                QStringLiteral("Capture"), QStringLiteral("Notifications")}) {
+        ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), pane, QStringLiteral("push button"), kWaitMs));
+        walkScreen(QStringLiteral("Réglages, ") + pane, QStringLiteral("Réglages"));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
+
+    // The next search's panel, from the sidebar's tile.
+    const auto next = startingWith(*m_screen, QStringLiteral("Prochaine fouille :"));
+    ASSERT_TRUE(next) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_journey.desktop.click(next->centre()));
+    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Fouiller maintenant"), {}, kWaitMs))
+        << m_screen->describe().toStdString();
+    walkScreen(QStringLiteral("Prochaine fouille"), QStringLiteral("Prochaine fouille"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GE(m_checked, 40) << "the walk found the controls it is about";
+    report();
 }
