@@ -64,34 +64,7 @@ QStringList saveMotionFrames(TestContext &context, const QString &area, const QS
                              const std::function<QWidget *(QWidget *stage)> &build,
                              const std::function<void(QWidget *built)> &drive)
 {
-    const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/") + area;
-    QDir().mkpath(folder);
-    QStringList saved;
-    const QPalette before = QApplication::palette();
-    for (const bool dark : {false, true}) {
-        context.setDark(dark);
-        const auto scheme = dark ? platform::ColorScheme::Dark : platform::ColorScheme::Light;
-        QApplication::setPalette(design::Theme::palette(scheme));
-        QWidget stage;
-        stage.setAttribute(Qt::WA_DontShowOnScreen);
-        stage.setPalette(design::Theme::palette(scheme));
-        stage.setAutoFillBackground(true);
-        auto *layout = new QVBoxLayout(&stage);
-        layout->setContentsMargins(0, 0, 0, 0);
-        QWidget *built = build(&stage);
-        layout->addWidget(built);
-        stage.resize(size);
-        stage.show();
-        settle(stage);
-        drive(built);
-        const QString path =
-            QStringLiteral("%1/%2-%3.png").arg(folder, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
-        if (stage.grab().save(path))
-            saved << path;
-    }
-    context.setDark(false);
-    QApplication::setPalette(before);
-    return saved;
+    return saveScreens(context, area, name, size, build, drive);
 }
 
 } // namespace pelko::test

@@ -33,7 +33,8 @@ void settle(QWidget &widget)
 }
 
 QStringList saveScreens(TestContext &context, const QString &area, const QString &name, QSize size,
-                        const std::function<QWidget *(QWidget *stage)> &build)
+                        const std::function<QWidget *(QWidget *stage)> &build,
+                        const std::function<void(QWidget *built)> &drive)
 {
     const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/") + area;
     QDir().mkpath(folder);
@@ -49,10 +50,13 @@ QStringList saveScreens(TestContext &context, const QString &area, const QString
         stage.setAutoFillBackground(true);
         auto *layout = new QVBoxLayout(&stage);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(build(&stage));
+        QWidget *built = build(&stage);
+        layout->addWidget(built);
         stage.resize(size);
         stage.show();
         settle(stage);
+        if (drive)
+            drive(built);
         const QString path =
             QStringLiteral("%1/%2-%3.png").arg(folder, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
         if (stage.grab().save(path))

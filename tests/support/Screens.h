@@ -17,8 +17,10 @@ void settle(QWidget &widget);
 
 // Offscreen pictures of a screen, light then dark: `build` makes the screen inside the stage it
 // is given (a widget of `size`, drawn with the theme's palette for the appearance); the pictures go
-// to <build>/screenshots/<area>/<name>-light.png and -dark.png. Returns the paths written.
+// to <build>/screenshots/<area>/<name>-light.png and -dark.png. `drive`, when given, acts on the
+// built screen once it has settled, before its picture is taken. Returns the paths written.
 QStringList saveScreens(TestContext &context, const QString &area, const QString &name, QSize size,
-                        const std::function<QWidget *(QWidget *stage)> &build);
+                        const std::function<QWidget *(QWidget *stage)> &build,
+                        const std::function<void(QWidget *built)> &drive = {});
 
 } // namespace pelko::test
