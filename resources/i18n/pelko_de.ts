@@ -182,16 +182,8 @@
         <translation>%1 rückt nach vorn</translation>
     </message>
     <message>
-        <source>tu as gardé ses %1 sujets</source>
-        <translation>du hast seine %1 Themen behalten</translation>
-    </message>
-    <message>
         <source>%1 passe derrière</source>
         <translation>%1 rückt nach hinten</translation>
-    </message>
-    <message>
-        <source>tu as écarté ou reporté ses %1 sujets</source>
-        <translation>du hast seine %1 Themen beiseitegelegt oder verschoben</translation>
     </message>
     <message>
         <source>Moins de « %1 »</source>
@@ -209,9 +201,26 @@
         <source>Les sujets longs attendent</source>
         <translation>Lange Themen warten</translation>
     </message>
-    <message>
-        <source>%1 sujets d’une heure ou plus mis de côté</source>
-        <translation>%1 Themen von einer Stunde oder mehr beiseitegelegt</translation>
+    <message numerus="yes">
+        <source>tu as gardé ses %n sujets</source>
+        <translation>
+            <numerusform>du hast sein Thema behalten</numerusform>
+            <numerusform>du hast seine %n Themen behalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tu as écarté ou reporté ses %n sujets</source>
+        <translation>
+            <numerusform>du hast sein Thema beiseitegelegt oder verschoben</numerusform>
+            <numerusform>du hast seine %n Themen beiseitegelegt oder verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus mis de côté</source>
+        <translation>
+            <numerusform>%n Thema von einer Stunde oder mehr beiseitegelegt</numerusform>
+            <numerusform>%n Themen von einer Stunde oder mehr beiseitegelegt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -413,10 +422,6 @@
         <translation>übermorgen</translation>
     </message>
     <message>
-        <source>dans %1 jours</source>
-        <translation>in %1 Tagen</translation>
-    </message>
-    <message>
         <source>à %1</source>
         <translation>um %1</translation>
     </message>
@@ -427,6 +432,13 @@
     <message>
         <source>le %1</source>
         <translation>am %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>dans %n jours</source>
+        <translation>
+            <numerusform>in %n Tag</numerusform>
+            <numerusform>in %n Tagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -758,6 +770,21 @@
         <source>Année</source>
         <translation>Jahr</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n pts</source>
+        <translation>
+            <numerusform>+%n Pkt.</numerusform>
+            <numerusform>+%n Pkt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 sur %1</source>
+        <translation>0 von %1</translation>
+    </message>
+    <message>
+        <source>−%1 min</source>
+        <translation>−%1 Min.</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -854,20 +881,19 @@
         <translation>Ich suche · %1</translation>
     </message>
     <message>
-        <source>1 sujet à trier</source>
-        <translation>1 Thema zu sortieren</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 Themen zu sortieren</translation>
-    </message>
-    <message>
         <source>Tout est trié</source>
         <translation>Alles sortiert</translation>
     </message>
     <message>
         <source>prochaine fouille %1</source>
         <translation>nächste Suche %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n Thema zu sortieren</numerusform>
+            <numerusform>%n Themen zu sortieren</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -924,13 +950,12 @@
         <source>Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille.</source>
         <translation>Nichts wartet, nichts im Programm. Ich schlafe bis zur nächsten Suche.</translation>
     </message>
-    <message>
-        <source>sujet fait</source>
-        <translation>Thema erledigt</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>sujets faits</source>
-        <translation>Themen erledigt</translation>
+        <translation>
+            <numerusform>Thema erledigt</numerusform>
+            <numerusform>Themen erledigt</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -1182,10 +1207,6 @@
         <translation>Ordner auswählen</translation>
     </message>
     <message>
-        <source>%1 dépendances · envoyé à chaque fouille</source>
-        <translation>%1 Abhängigkeiten · bei jeder Suche gesendet</translation>
-    </message>
-    <message>
         <source>Masquer</source>
         <translation>Ausblenden</translation>
     </message>
@@ -1196,6 +1217,13 @@
     <message>
         <source>Seul fichier lu : </source>
         <translation>Einzige gelesene Datei: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances · envoyé à chaque fouille</source>
+        <translation>
+            <numerusform>%n Abhängigkeit · bei jeder Suche gesendet</numerusform>
+            <numerusform>%n Abhängigkeiten · bei jeder Suche gesendet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1271,16 +1299,8 @@
         <translation>Lange Themen warten auf eine freie Lücke.</translation>
     </message>
     <message>
-        <source>%1 sujets d’une heure ou plus remis à plus tard sur %2</source>
-        <translation>%1 Themen von einer Stunde oder mehr verschoben, von %2</translation>
-    </message>
-    <message>
         <source>%1 t’intéresse peu en ce moment.</source>
         <translation>%1 interessiert dich gerade wenig.</translation>
-    </message>
-    <message>
-        <source>%1 sujets écartés sur %2</source>
-        <translation>%1 Themen beiseitegelegt, von %2</translation>
     </message>
     <message>
         <source>Les sujets sur %1</source>
@@ -1303,14 +1323,6 @@
         <translation>%1 sind dir weniger wert, als ich dachte.</translation>
     </message>
     <message>
-        <source>%1 corrections, +%2 en moyenne</source>
-        <translation>%1 Korrekturen, im Schnitt +%2</translation>
-    </message>
-    <message>
-        <source>%1 corrections, −%2 en moyenne</source>
-        <translation>%1 Korrekturen, im Schnitt −%2</translation>
-    </message>
-    <message>
         <source>Ce qui remonte</source>
         <translation>Was steigt</translation>
     </message>
@@ -1321,6 +1333,44 @@
     <message>
         <source>Ce qui attend</source>
         <translation>Was wartet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus remis à plus tard sur %1</source>
+        <translation>
+            <numerusform>%n Thema von einer Stunde oder mehr verschoben, von %1</numerusform>
+            <numerusform>%n Themen von einer Stunde oder mehr verschoben, von %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets écartés sur %1</source>
+        <translation>
+            <numerusform>%n Thema beiseitegelegt, von %1</numerusform>
+            <numerusform>%n Themen beiseitegelegt, von %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, +%1 en moyenne</source>
+        <translation>
+            <numerusform>%n Korrektur, im Schnitt +%1</numerusform>
+            <numerusform>%n Korrekturen, im Schnitt +%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, −%1 en moyenne</source>
+        <translation>
+            <numerusform>%n Korrektur, im Schnitt −%1</numerusform>
+            <numerusform>%n Korrekturen, im Schnitt −%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportGeometry</name>
+    <message numerus="yes">
+        <source>%1 pts</source>
+        <translation>
+            <numerusform>%1 Pkt.</numerusform>
+            <numerusform>%1 Pkt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1334,8 +1384,15 @@
         <translation>Bilanz</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%1 von %2 · %3 von %4 übernommen</translation>
+        <source>%1 sur %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%n von %1 übernommen</numerusform>
+            <numerusform>%n von %1 übernommen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1500,10 +1557,6 @@
         <translation>Was dir deine Beobachtung gebracht hat</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%1 von %2 · %3 von %4 übernommen</translation>
-    </message>
-    <message>
         <source>suivant ›</source>
         <translation>weiter ›</translation>
     </message>
@@ -1526,6 +1579,17 @@
         <translation>
             <numerusform>%n Thema zu sortieren</numerusform>
             <numerusform>%n Themen zu sortieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%n von %1 übernommen</numerusform>
+            <numerusform>%n von %1 übernommen</numerusform>
         </translation>
     </message>
 </context>
@@ -1980,14 +2044,6 @@
         <translation>dein Stack</translation>
     </message>
     <message>
-        <source>et %1 autres sujets à trier</source>
-        <translation>und %1 weitere Themen zu sortieren</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 Themen zu sortieren</translation>
-    </message>
-    <message>
         <source>Ouvrir</source>
         <translation>Öffnen</translation>
     </message>
@@ -2000,12 +2056,29 @@
         <translation>Ich konnte nicht suchen</translation>
     </message>
     <message>
-        <source>%1 sujets t’attendent encore. Un créneau avant le week-end ?</source>
-        <translation>%1 Themen warten noch auf dich. Eine Lücke vor dem Wochenende?</translation>
-    </message>
-    <message>
         <source>Ton programme de la semaine</source>
         <translation>Dein Programm der Woche</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autres sujets à trier</source>
+        <translation>
+            <numerusform>und %n weiteres Thema zu sortieren</numerusform>
+            <numerusform>und %n weitere Themen zu sortieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n Thema zu sortieren</numerusform>
+            <numerusform>%n Themen zu sortieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <translation>
+            <numerusform>%n Thema wartet noch auf dich. Eine Lücke vor dem Wochenende?</numerusform>
+            <numerusform>%n Themen warten noch auf dich. Eine Lücke vor dem Wochenende?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2182,16 +2255,19 @@
         <translation>%1 entfernen</translation>
     </message>
     <message>
-        <source>%1 dépendances suivies</source>
-        <translation>%1 Abhängigkeiten verfolgt</translation>
-    </message>
-    <message>
         <source>Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances.</source>
         <translation>Wähl die Ordner deiner Projekte. Ich lese nur ihre Abhängigkeitsdateien.</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>Hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances suivies</source>
+        <translation>
+            <numerusform>%n Abhängigkeit verfolgt</numerusform>
+            <numerusform>%n Abhängigkeiten verfolgt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2307,10 +2383,6 @@
         <translation>pelko lernt von dir</translation>
     </message>
     <message>
-        <source>d’écart avec tes notes, sur %1 sujets</source>
-        <translation>Abweichung von deinen Noten, über %1 Themen</translation>
-    </message>
-    <message>
         <source>Surestime</source>
         <translation>Überschätzt</translation>
     </message>
@@ -2329,6 +2401,13 @@
     <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>Durchschnittliche Abweichung zwischen meiner Note und deiner, über deine Korrekturen und deine Naja / Nützlich / Perle</translation>
+    </message>
+    <message numerus="yes">
+        <source>d’écart avec tes notes, sur %n sujets</source>
+        <translation>
+            <numerusform>Abweichung von deinen Noten, über %n Thema</numerusform>
+            <numerusform>Abweichung von deinen Noten, über %n Themen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2396,16 +2475,19 @@
         <translation>Regelmäßigkeit</translation>
     </message>
     <message>
-        <source>%1 semaines</source>
-        <translation>%1 Wochen</translation>
-    </message>
-    <message>
         <source>autres jours</source>
         <translation>andere Tage</translation>
     </message>
     <message>
         <source>/ sem.</source>
         <translation>/ Woche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n semaines</source>
+        <translation>
+            <numerusform>%n Woche</numerusform>
+            <numerusform>%n Wochen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2442,10 +2524,6 @@
 <context>
     <name>pelko::report::ReportPending</name>
     <message>
-        <source>Il me faut au moins %1 sujets faits pour te dire quelque chose de juste.</source>
-        <translation>Ich brauche mindestens %1 erledigte Themen, um dir etwas Treffendes zu sagen.</translation>
-    </message>
-    <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>Deine erste Bilanz kommt bald.</translation>
     </message>
@@ -2453,9 +2531,19 @@
         <source>Voir un bilan d’exemple</source>
         <translation>Eine Beispielbilanz ansehen</translation>
     </message>
-    <message>
-        <source>%1 sujets faits sur %2</source>
-        <translation>%1 von %2 Themen erledigt</translation>
+    <message numerus="yes">
+        <source>Il me faut au moins %n sujets faits pour te dire quelque chose de juste.</source>
+        <translation>
+            <numerusform>Ich brauche mindestens %n erledigtes Thema, um dir etwas Treffendes zu sagen.</numerusform>
+            <numerusform>Ich brauche mindestens %n erledigte Themen, um dir etwas Treffendes zu sagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits sur %1</source>
+        <translation>
+            <numerusform>%n von %1 Themen erledigt</numerusform>
+            <numerusform>%n von %1 Themen erledigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2630,10 +2718,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Ein Link, eine Datei oder eine Idee zum Vertiefen: Füg sie hier hinzu, mit &lt;b&gt;%1&lt;/b&gt; oder über das Pelko-Symbol. Ich studiere sie bei dieser Suche.</translation>
     </message>
     <message>
-        <source>%1 dépendances</source>
-        <translation>%1 Abhängigkeiten</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>Deine Apps</translation>
     </message>
@@ -2648,6 +2732,13 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>clique pour écarter</source>
         <translation>klicken zum Ausschließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances</source>
+        <translation>
+            <numerusform>%n Abhängigkeit</numerusform>
+            <numerusform>%n Abhängigkeiten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2906,10 +2997,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Fiche de lecture · %1</source>
         <translation>Lese-Brief · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 Quelle geprüft</translation>
     </message>
     <message numerus="yes">
         <source>%n sources relues</source>
@@ -3739,21 +3826,19 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>Projets, sujets, rayon de fouille</source>
         <translation>Projekte, Themen, Suchradius</translation>
     </message>
-    <message>
-        <source>%1 projet</source>
-        <translation>%1 Projekt</translation>
+    <message numerus="yes">
+        <source>%n projets</source>
+        <translation>
+            <numerusform>%n Projekt</numerusform>
+            <numerusform>%n Projekte</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 projets</source>
-        <translation>%1 Projekte</translation>
-    </message>
-    <message>
-        <source>%1 sujet suivi</source>
-        <translation>%1 verfolgtes Thema</translation>
-    </message>
-    <message>
-        <source>%1 sujets suivis</source>
-        <translation>%1 verfolgte Themen</translation>
+    <message numerus="yes">
+        <source>%n sujets suivis</source>
+        <translation>
+            <numerusform>%n verfolgtes Thema</numerusform>
+            <numerusform>%n verfolgte Themen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3794,13 +3879,12 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>+ Ajouter un projet</source>
         <translation>+ Ein Projekt hinzufügen</translation>
     </message>
-    <message>
-        <source>et 1 autre ›</source>
-        <translation>und 1 weiteres ›</translation>
-    </message>
-    <message>
-        <source>et %1 autres ›</source>
-        <translation>und %1 weitere ›</translation>
+    <message numerus="yes">
+        <source>et %n autres ›</source>
+        <translation>
+            <numerusform>und %n weiteres ›</numerusform>
+            <numerusform>und %n weitere ›</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3836,13 +3920,12 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>aucune exception</source>
         <translation>keine Ausnahme</translation>
     </message>
-    <message>
-        <source>1 exception</source>
-        <translation>1 Ausnahme</translation>
-    </message>
-    <message>
-        <source>%1 exceptions</source>
-        <translation>%1 Ausnahmen</translation>
+    <message numerus="yes">
+        <source>%n exceptions</source>
+        <translation>
+            <numerusform>%n Ausnahme</numerusform>
+            <numerusform>%n Ausnahmen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4099,36 +4182,8 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Ansehen ›</translation>
     </message>
     <message>
-        <source>Voir les %1 ›</source>
-        <translation>Die %1 ansehen ›</translation>
-    </message>
-    <message>
         <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
         <translation>Noch nichts Klares: Deine Entscheidungen ergeben noch keine Regel.</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2. Ils ressembleront à ça :</source>
-        <translation>Ich lerne aus deinem Sortieren: %1 von %2 Entscheidungen. Sie werden so aussehen:</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2.</source>
-        <translation>Ich lerne aus deinem Sortieren: %1 von %2 Entscheidungen.</translation>
-    </message>
-    <message>
-        <source>%1 appris tout seul de tes choix</source>
-        <translation>%1 von selbst aus deinen Entscheidungen gelernt</translation>
-    </message>
-    <message>
-        <source>%1 actifs</source>
-        <translation>%1 aktiv</translation>
-    </message>
-    <message>
-        <source>Rien d’appris pour l’instant : il me faut %1 décisions de tri, tu en es à %2. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
-        <translation>Noch nichts gelernt: Ich brauche %1 Sortierentscheidungen, du bist bei %2. Dann erkenne ich, was du behältst, beiseitelegst oder verschiebst, und passe meine Noten an. Jeder Reflex kommt mit seinen Zahlen, und du kannst die falschen abschalten. Zum Beispiel:</translation>
-    </message>
-    <message>
-        <source>Je repars de zéro : les %1 réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
-        <translation>Ich fange bei null an: Die %1 gelernten Reflexe verschwinden und ich lerne aus deinen nächsten Sortierungen neu. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
@@ -4177,6 +4232,55 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>par exemple</source>
         <translation>zum Beispiel</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voir les %n ›</source>
+        <translation>
+            <numerusform>Den Reflex ansehen ›</numerusform>
+            <numerusform>Die %n ansehen ›</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
+        <translation>
+            <numerusform>Ich lerne aus deinem Sortieren: %n von %1 Entscheidungen. Sie werden so aussehen:</numerusform>
+            <numerusform>Ich lerne aus deinem Sortieren: %n von %1 Entscheidungen. Sie werden so aussehen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1.</source>
+        <translation>
+            <numerusform>Ich lerne aus deinem Sortieren: %n von %1 Entscheidungen.</numerusform>
+            <numerusform>Ich lerne aus deinem Sortieren: %n von %1 Entscheidungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appris tout seul de tes choix</source>
+        <translation>
+            <numerusform>%n von selbst aus deinen Entscheidungen gelernt</numerusform>
+            <numerusform>%n von selbst aus deinen Entscheidungen gelernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n actifs</source>
+        <translation>
+            <numerusform>%n aktiv</numerusform>
+            <numerusform>%n aktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <translation>
+            <numerusform>Noch nichts gelernt: Ich brauche %n Sortierentscheidungen, du bist bei %1. Dann erkenne ich, was du behältst, beiseitelegst oder verschiebst, und passe meine Noten an. Jeder Reflex kommt mit seinen Zahlen, und du kannst die falschen abschalten. Zum Beispiel:</numerusform>
+            <numerusform>Noch nichts gelernt: Ich brauche %n Sortierentscheidungen, du bist bei %1. Dann erkenne ich, was du behältst, beiseitelegst oder verschiebst, und passe meine Noten an. Jeder Reflex kommt mit seinen Zahlen, und du kannst die falschen abschalten. Zum Beispiel:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <translation>
+            <numerusform>Ich fange bei null an: Der gelernte Reflex verschwindet und ich lerne aus deinen nächsten Sortierungen neu. Das lässt sich nicht rückgängig machen.</numerusform>
+            <numerusform>Ich fange bei null an: Die %n gelernten Reflexe verschwinden und ich lerne aus deinen nächsten Sortierungen neu. Das lässt sich nicht rückgängig machen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -182,16 +182,8 @@
         <translation>%1 comes first</translation>
     </message>
     <message>
-        <source>tu as gardé ses %1 sujets</source>
-        <translation>you kept its %1 topics</translation>
-    </message>
-    <message>
         <source>%1 passe derrière</source>
         <translation>%1 comes later</translation>
-    </message>
-    <message>
-        <source>tu as écarté ou reporté ses %1 sujets</source>
-        <translation>you set aside or put off its %1 topics</translation>
     </message>
     <message>
         <source>Moins de « %1 »</source>
@@ -209,9 +201,26 @@
         <source>Les sujets longs attendent</source>
         <translation>Long topics wait</translation>
     </message>
-    <message>
-        <source>%1 sujets d’une heure ou plus mis de côté</source>
-        <translation>%1 topics of an hour or more put aside</translation>
+    <message numerus="yes">
+        <source>tu as gardé ses %n sujets</source>
+        <translation>
+            <numerusform>you kept its topic</numerusform>
+            <numerusform>you kept its %n topics</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tu as écarté ou reporté ses %n sujets</source>
+        <translation>
+            <numerusform>you set aside or put off its topic</numerusform>
+            <numerusform>you set aside or put off its %n topics</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus mis de côté</source>
+        <translation>
+            <numerusform>%n topic of an hour or more put aside</numerusform>
+            <numerusform>%n topics of an hour or more put aside</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -413,10 +422,6 @@
         <translation>the day after tomorrow</translation>
     </message>
     <message>
-        <source>dans %1 jours</source>
-        <translation>in %1 days</translation>
-    </message>
-    <message>
         <source>à %1</source>
         <translation>at %1</translation>
     </message>
@@ -427,6 +432,13 @@
     <message>
         <source>le %1</source>
         <translation>on %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>dans %n jours</source>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -758,6 +770,21 @@
         <source>Année</source>
         <translation>Year</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n pts</source>
+        <translation>
+            <numerusform>+%n pt</numerusform>
+            <numerusform>+%n pts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 sur %1</source>
+        <translation>0 of %1</translation>
+    </message>
+    <message>
+        <source>−%1 min</source>
+        <translation>−%1 min</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -854,20 +881,19 @@
         <translation>Searching · %1</translation>
     </message>
     <message>
-        <source>1 sujet à trier</source>
-        <translation>1 topic to sort</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 topics to sort</translation>
-    </message>
-    <message>
         <source>Tout est trié</source>
         <translation>All sorted</translation>
     </message>
     <message>
         <source>prochaine fouille %1</source>
         <translation>next search %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n topic to sort</numerusform>
+            <numerusform>%n topics to sort</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -924,13 +950,12 @@
         <source>Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille.</source>
         <translation>Nothing waiting, nothing planned. I’m sleeping until the next search.</translation>
     </message>
-    <message>
-        <source>sujet fait</source>
-        <translation>topic done</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>sujets faits</source>
-        <translation>topics done</translation>
+        <translation>
+            <numerusform>topic done</numerusform>
+            <numerusform>topics done</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -1182,10 +1207,6 @@
         <translation>Choose a folder</translation>
     </message>
     <message>
-        <source>%1 dépendances · envoyé à chaque fouille</source>
-        <translation>%1 dependencies · sent with every search</translation>
-    </message>
-    <message>
         <source>Masquer</source>
         <translation>Hide</translation>
     </message>
@@ -1196,6 +1217,13 @@
     <message>
         <source>Seul fichier lu : </source>
         <translation>Only file read: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances · envoyé à chaque fouille</source>
+        <translation>
+            <numerusform>%n dependency · sent with every search</numerusform>
+            <numerusform>%n dependencies · sent with every search</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1271,16 +1299,8 @@
         <translation>Long topics wait for a free slot.</translation>
     </message>
     <message>
-        <source>%1 sujets d’une heure ou plus remis à plus tard sur %2</source>
-        <translation>%1 topics of an hour or more put off out of %2</translation>
-    </message>
-    <message>
         <source>%1 t’intéresse peu en ce moment.</source>
         <translation>%1 doesn’t interest you much right now.</translation>
-    </message>
-    <message>
-        <source>%1 sujets écartés sur %2</source>
-        <translation>%1 topics set aside out of %2</translation>
     </message>
     <message>
         <source>Les sujets sur %1</source>
@@ -1303,14 +1323,6 @@
         <translation>%1 matter less to you than I thought.</translation>
     </message>
     <message>
-        <source>%1 corrections, +%2 en moyenne</source>
-        <translation>%1 corrections, +%2 on average</translation>
-    </message>
-    <message>
-        <source>%1 corrections, −%2 en moyenne</source>
-        <translation>%1 corrections, −%2 on average</translation>
-    </message>
-    <message>
         <source>Ce qui remonte</source>
         <translation>What rises</translation>
     </message>
@@ -1321,6 +1333,44 @@
     <message>
         <source>Ce qui attend</source>
         <translation>What waits</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus remis à plus tard sur %1</source>
+        <translation>
+            <numerusform>%n topic of an hour or more put off out of %1</numerusform>
+            <numerusform>%n topics of an hour or more put off out of %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets écartés sur %1</source>
+        <translation>
+            <numerusform>%n topic set aside out of %1</numerusform>
+            <numerusform>%n topics set aside out of %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, +%1 en moyenne</source>
+        <translation>
+            <numerusform>%n correction, +%1 on average</numerusform>
+            <numerusform>%n corrections, +%1 on average</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, −%1 en moyenne</source>
+        <translation>
+            <numerusform>%n correction, −%1 on average</numerusform>
+            <numerusform>%n corrections, −%1 on average</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportGeometry</name>
+    <message numerus="yes">
+        <source>%1 pts</source>
+        <translation>
+            <numerusform>%1 pt</numerusform>
+            <numerusform>%1 pts</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1334,8 +1384,15 @@
         <translation>Report</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%1 of %2 · %3 adopted out of %4</translation>
+        <source>%1 sur %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%n adopted out of %1</numerusform>
+            <numerusform>%n adopted out of %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1500,10 +1557,6 @@
         <translation>What your watch brought you</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%1 of %2 · %3 adopted out of %4</translation>
-    </message>
-    <message>
         <source>suivant ›</source>
         <translation>next ›</translation>
     </message>
@@ -1526,6 +1579,17 @@
         <translation>
             <numerusform>%n topic to sort</numerusform>
             <numerusform>%n topics to sort</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%n adopted out of %1</numerusform>
+            <numerusform>%n adopted out of %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1980,14 +2044,6 @@
         <translation>your stack</translation>
     </message>
     <message>
-        <source>et %1 autres sujets à trier</source>
-        <translation>and %1 more topics to sort</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 topics to sort</translation>
-    </message>
-    <message>
         <source>Ouvrir</source>
         <translation>Open</translation>
     </message>
@@ -2000,12 +2056,29 @@
         <translation>I couldn’t search</translation>
     </message>
     <message>
-        <source>%1 sujets t’attendent encore. Un créneau avant le week-end ?</source>
-        <translation>%1 topics are still waiting for you. A slot before the weekend?</translation>
-    </message>
-    <message>
         <source>Ton programme de la semaine</source>
         <translation>Your program for the week</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autres sujets à trier</source>
+        <translation>
+            <numerusform>and %n more topic to sort</numerusform>
+            <numerusform>and %n more topics to sort</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n topic to sort</numerusform>
+            <numerusform>%n topics to sort</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <translation>
+            <numerusform>%n topic is still waiting for you. A slot before the weekend?</numerusform>
+            <numerusform>%n topics are still waiting for you. A slot before the weekend?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2182,16 +2255,19 @@
         <translation>Remove %1</translation>
     </message>
     <message>
-        <source>%1 dépendances suivies</source>
-        <translation>%1 dependencies followed</translation>
-    </message>
-    <message>
         <source>Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances.</source>
         <translation>Choose your projects’ folders. I only read their dependency files.</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>Add</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances suivies</source>
+        <translation>
+            <numerusform>%n dependency followed</numerusform>
+            <numerusform>%n dependencies followed</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2307,10 +2383,6 @@
         <translation>pelko learns from you</translation>
     </message>
     <message>
-        <source>d’écart avec tes notes, sur %1 sujets</source>
-        <translation>off from your scores, over %1 topics</translation>
-    </message>
-    <message>
         <source>Surestime</source>
         <translation>Overrates</translation>
     </message>
@@ -2329,6 +2401,13 @@
     <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>Average gap between my score and yours, over your corrections and your Meh / Useful / Gem</translation>
+    </message>
+    <message numerus="yes">
+        <source>d’écart avec tes notes, sur %n sujets</source>
+        <translation>
+            <numerusform>off from your scores, over %n topic</numerusform>
+            <numerusform>off from your scores, over %n topics</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2396,16 +2475,19 @@
         <translation>Regularity</translation>
     </message>
     <message>
-        <source>%1 semaines</source>
-        <translation>%1 weeks</translation>
-    </message>
-    <message>
         <source>autres jours</source>
         <translation>other days</translation>
     </message>
     <message>
         <source>/ sem.</source>
         <translation>/ wk</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n semaines</source>
+        <translation>
+            <numerusform>%n week</numerusform>
+            <numerusform>%n weeks</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2442,10 +2524,6 @@
 <context>
     <name>pelko::report::ReportPending</name>
     <message>
-        <source>Il me faut au moins %1 sujets faits pour te dire quelque chose de juste.</source>
-        <translation>I need at least %1 done topics to tell you something accurate.</translation>
-    </message>
-    <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>Your first report is coming soon.</translation>
     </message>
@@ -2453,9 +2531,19 @@
         <source>Voir un bilan d’exemple</source>
         <translation>See a sample report</translation>
     </message>
-    <message>
-        <source>%1 sujets faits sur %2</source>
-        <translation>%1 topics done out of %2</translation>
+    <message numerus="yes">
+        <source>Il me faut au moins %n sujets faits pour te dire quelque chose de juste.</source>
+        <translation>
+            <numerusform>I need at least %n done topic to tell you something accurate.</numerusform>
+            <numerusform>I need at least %n done topics to tell you something accurate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits sur %1</source>
+        <translation>
+            <numerusform>%n topic done out of %1</numerusform>
+            <numerusform>%n topics done out of %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2630,10 +2718,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>A link, a file or an idea to dig into: add it here, with &lt;b&gt;%1&lt;/b&gt; or from the Pelko icon. I’ll study it at this search.</translation>
     </message>
     <message>
-        <source>%1 dépendances</source>
-        <translation>%1 dependencies</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>Your apps</translation>
     </message>
@@ -2648,6 +2732,13 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>clique pour écarter</source>
         <translation>click to leave out</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances</source>
+        <translation>
+            <numerusform>%n dependency</numerusform>
+            <numerusform>%n dependencies</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2906,10 +2997,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Fiche de lecture · %1</source>
         <translation>Reading brief · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 source checked</translation>
     </message>
     <message numerus="yes">
         <source>%n sources relues</source>
@@ -3739,21 +3826,19 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>Projets, sujets, rayon de fouille</source>
         <translation>Projects, topics, search radius</translation>
     </message>
-    <message>
-        <source>%1 projet</source>
-        <translation>%1 project</translation>
+    <message numerus="yes">
+        <source>%n projets</source>
+        <translation>
+            <numerusform>%n project</numerusform>
+            <numerusform>%n projects</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 projets</source>
-        <translation>%1 projects</translation>
-    </message>
-    <message>
-        <source>%1 sujet suivi</source>
-        <translation>%1 topic followed</translation>
-    </message>
-    <message>
-        <source>%1 sujets suivis</source>
-        <translation>%1 topics followed</translation>
+    <message numerus="yes">
+        <source>%n sujets suivis</source>
+        <translation>
+            <numerusform>%n topic followed</numerusform>
+            <numerusform>%n topics followed</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3794,13 +3879,12 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>+ Ajouter un projet</source>
         <translation>+ Add a project</translation>
     </message>
-    <message>
-        <source>et 1 autre ›</source>
-        <translation>and 1 more ›</translation>
-    </message>
-    <message>
-        <source>et %1 autres ›</source>
-        <translation>and %1 more ›</translation>
+    <message numerus="yes">
+        <source>et %n autres ›</source>
+        <translation>
+            <numerusform>and %n more ›</numerusform>
+            <numerusform>and %n more ›</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3836,13 +3920,12 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>aucune exception</source>
         <translation>no exception</translation>
     </message>
-    <message>
-        <source>1 exception</source>
-        <translation>1 exception</translation>
-    </message>
-    <message>
-        <source>%1 exceptions</source>
-        <translation>%1 exceptions</translation>
+    <message numerus="yes">
+        <source>%n exceptions</source>
+        <translation>
+            <numerusform>%n exception</numerusform>
+            <numerusform>%n exceptions</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4099,36 +4182,8 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>See ›</translation>
     </message>
     <message>
-        <source>Voir les %1 ›</source>
-        <translation>See the %1 ›</translation>
-    </message>
-    <message>
         <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
         <translation>Nothing clear for now: your choices don’t draw a rule yet.</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2. Ils ressembleront à ça :</source>
-        <translation>I learn from your sorting: %1 decisions out of %2. They’ll look like this:</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2.</source>
-        <translation>I learn from your sorting: %1 decisions out of %2.</translation>
-    </message>
-    <message>
-        <source>%1 appris tout seul de tes choix</source>
-        <translation>%1 learned on its own from your choices</translation>
-    </message>
-    <message>
-        <source>%1 actifs</source>
-        <translation>%1 active</translation>
-    </message>
-    <message>
-        <source>Rien d’appris pour l’instant : il me faut %1 décisions de tri, tu en es à %2. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
-        <translation>Nothing learned yet: I need %1 sorting decisions, you’re at %2. Then I spot what you keep, set aside or postpone, and adjust my scores. Each reflex will come with its figures, and you can switch off the wrong ones. For example:</translation>
-    </message>
-    <message>
-        <source>Je repars de zéro : les %1 réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
-        <translation>I start again from zero: the %1 learned reflexes disappear and I learn again from your next sorts. There’s no going back.</translation>
     </message>
     <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
@@ -4177,6 +4232,55 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>par exemple</source>
         <translation>for example</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voir les %n ›</source>
+        <translation>
+            <numerusform>See the reflex ›</numerusform>
+            <numerusform>See the %n ›</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
+        <translation>
+            <numerusform>I learn from your sorting: %n decision out of %1. They’ll look like this:</numerusform>
+            <numerusform>I learn from your sorting: %n decisions out of %1. They’ll look like this:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1.</source>
+        <translation>
+            <numerusform>I learn from your sorting: %n decision out of %1.</numerusform>
+            <numerusform>I learn from your sorting: %n decisions out of %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appris tout seul de tes choix</source>
+        <translation>
+            <numerusform>%n learned on its own from your choices</numerusform>
+            <numerusform>%n learned on its own from your choices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n actifs</source>
+        <translation>
+            <numerusform>%n active</numerusform>
+            <numerusform>%n active</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <translation>
+            <numerusform>Nothing learned yet: I need %n sorting decisions, you’re at %1. Then I spot what you keep, set aside or postpone, and adjust my scores. Each reflex will come with its figures, and you can switch off the wrong ones. For example:</numerusform>
+            <numerusform>Nothing learned yet: I need %n sorting decisions, you’re at %1. Then I spot what you keep, set aside or postpone, and adjust my scores. Each reflex will come with its figures, and you can switch off the wrong ones. For example:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <translation>
+            <numerusform>I start again from zero: the learned reflex disappears and I learn again from your next sorts. There’s no going back.</numerusform>
+            <numerusform>I start again from zero: the %n learned reflexes disappear and I learn again from your next sorts. There’s no going back.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

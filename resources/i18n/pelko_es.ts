@@ -182,16 +182,8 @@
         <translation>%1 pasa delante</translation>
     </message>
     <message>
-        <source>tu as gardé ses %1 sujets</source>
-        <translation>guardaste sus %1 temas</translation>
-    </message>
-    <message>
         <source>%1 passe derrière</source>
         <translation>%1 pasa detrás</translation>
-    </message>
-    <message>
-        <source>tu as écarté ou reporté ses %1 sujets</source>
-        <translation>descartaste o pospusiste sus %1 temas</translation>
     </message>
     <message>
         <source>Moins de « %1 »</source>
@@ -209,9 +201,26 @@
         <source>Les sujets longs attendent</source>
         <translation>Los temas largos esperan</translation>
     </message>
-    <message>
-        <source>%1 sujets d’une heure ou plus mis de côté</source>
-        <translation>%1 temas de una hora o más apartados</translation>
+    <message numerus="yes">
+        <source>tu as gardé ses %n sujets</source>
+        <translation>
+            <numerusform>guardaste su tema</numerusform>
+            <numerusform>guardaste sus %n temas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tu as écarté ou reporté ses %n sujets</source>
+        <translation>
+            <numerusform>descartaste o pospusiste su tema</numerusform>
+            <numerusform>descartaste o pospusiste sus %n temas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus mis de côté</source>
+        <translation>
+            <numerusform>%n tema de una hora o más apartado</numerusform>
+            <numerusform>%n temas de una hora o más apartados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -413,10 +422,6 @@
         <translation>pasado mañana</translation>
     </message>
     <message>
-        <source>dans %1 jours</source>
-        <translation>en %1 días</translation>
-    </message>
-    <message>
         <source>à %1</source>
         <translation>a las %1</translation>
     </message>
@@ -427,6 +432,13 @@
     <message>
         <source>le %1</source>
         <translation>el %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>dans %n jours</source>
+        <translation>
+            <numerusform>en %n día</numerusform>
+            <numerusform>en %n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -758,6 +770,21 @@
         <source>Année</source>
         <translation>Año</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n pts</source>
+        <translation>
+            <numerusform>+%n pto</numerusform>
+            <numerusform>+%n ptos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 sur %1</source>
+        <translation>0 de %1</translation>
+    </message>
+    <message>
+        <source>−%1 min</source>
+        <translation>−%1 min</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -854,20 +881,19 @@
         <translation>Buscando · %1</translation>
     </message>
     <message>
-        <source>1 sujet à trier</source>
-        <translation>1 tema por clasificar</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 temas por clasificar</translation>
-    </message>
-    <message>
         <source>Tout est trié</source>
         <translation>Todo clasificado</translation>
     </message>
     <message>
         <source>prochaine fouille %1</source>
         <translation>próxima búsqueda %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n tema por clasificar</numerusform>
+            <numerusform>%n temas por clasificar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -924,13 +950,12 @@
         <source>Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille.</source>
         <translation>Nada pendiente, nada en el programa. Duermo hasta la próxima búsqueda.</translation>
     </message>
-    <message>
-        <source>sujet fait</source>
-        <translation>tema hecho</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>sujets faits</source>
-        <translation>temas hechos</translation>
+        <translation>
+            <numerusform>tema hecho</numerusform>
+            <numerusform>temas hechos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -1182,10 +1207,6 @@
         <translation>Elegir una carpeta</translation>
     </message>
     <message>
-        <source>%1 dépendances · envoyé à chaque fouille</source>
-        <translation>%1 dependencias · enviado en cada búsqueda</translation>
-    </message>
-    <message>
         <source>Masquer</source>
         <translation>Ocultar</translation>
     </message>
@@ -1196,6 +1217,13 @@
     <message>
         <source>Seul fichier lu : </source>
         <translation>Único archivo leído: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances · envoyé à chaque fouille</source>
+        <translation>
+            <numerusform>%n dependencia · enviado en cada búsqueda</numerusform>
+            <numerusform>%n dependencias · enviado en cada búsqueda</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1271,16 +1299,8 @@
         <translation>Los temas largos esperan un hueco libre.</translation>
     </message>
     <message>
-        <source>%1 sujets d’une heure ou plus remis à plus tard sur %2</source>
-        <translation>%1 temas de una hora o más pospuestos de %2</translation>
-    </message>
-    <message>
         <source>%1 t’intéresse peu en ce moment.</source>
         <translation>%1 te interesa poco ahora mismo.</translation>
-    </message>
-    <message>
-        <source>%1 sujets écartés sur %2</source>
-        <translation>%1 temas descartados de %2</translation>
     </message>
     <message>
         <source>Les sujets sur %1</source>
@@ -1303,14 +1323,6 @@
         <translation>%1 valen menos para ti de lo que pensaba.</translation>
     </message>
     <message>
-        <source>%1 corrections, +%2 en moyenne</source>
-        <translation>%1 correcciones, +%2 de media</translation>
-    </message>
-    <message>
-        <source>%1 corrections, −%2 en moyenne</source>
-        <translation>%1 correcciones, −%2 de media</translation>
-    </message>
-    <message>
         <source>Ce qui remonte</source>
         <translation>Lo que sube</translation>
     </message>
@@ -1321,6 +1333,44 @@
     <message>
         <source>Ce qui attend</source>
         <translation>Lo que espera</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus remis à plus tard sur %1</source>
+        <translation>
+            <numerusform>%n tema de una hora o más pospuesto de %1</numerusform>
+            <numerusform>%n temas de una hora o más pospuestos de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets écartés sur %1</source>
+        <translation>
+            <numerusform>%n tema descartado de %1</numerusform>
+            <numerusform>%n temas descartados de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, +%1 en moyenne</source>
+        <translation>
+            <numerusform>%n corrección, +%1 de media</numerusform>
+            <numerusform>%n correcciones, +%1 de media</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, −%1 en moyenne</source>
+        <translation>
+            <numerusform>%n corrección, −%1 de media</numerusform>
+            <numerusform>%n correcciones, −%1 de media</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportGeometry</name>
+    <message numerus="yes">
+        <source>%1 pts</source>
+        <translation>
+            <numerusform>%1 pto</numerusform>
+            <numerusform>%1 ptos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1334,8 +1384,15 @@
         <translation>Balance</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%1 de %2 · %3 adoptados de %4</translation>
+        <source>%1 sur %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%n adoptado de %1</numerusform>
+            <numerusform>%n adoptados de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1500,10 +1557,6 @@
         <translation>Lo que te ha aportado tu vigilancia</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%1 de %2 · %3 adoptados de %4</translation>
-    </message>
-    <message>
         <source>suivant ›</source>
         <translation>siguiente ›</translation>
     </message>
@@ -1526,6 +1579,17 @@
         <translation>
             <numerusform>%n tema por clasificar</numerusform>
             <numerusform>%n temas por clasificar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%n adoptado de %1</numerusform>
+            <numerusform>%n adoptados de %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1980,14 +2044,6 @@
         <translation>tu stack</translation>
     </message>
     <message>
-        <source>et %1 autres sujets à trier</source>
-        <translation>y %1 temas más por clasificar</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 temas por clasificar</translation>
-    </message>
-    <message>
         <source>Ouvrir</source>
         <translation>Abrir</translation>
     </message>
@@ -2000,12 +2056,29 @@
         <translation>No he podido buscar</translation>
     </message>
     <message>
-        <source>%1 sujets t’attendent encore. Un créneau avant le week-end ?</source>
-        <translation>%1 temas te siguen esperando. ¿Un hueco antes del fin de semana?</translation>
-    </message>
-    <message>
         <source>Ton programme de la semaine</source>
         <translation>Tu programa de la semana</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autres sujets à trier</source>
+        <translation>
+            <numerusform>y %n tema más por clasificar</numerusform>
+            <numerusform>y %n temas más por clasificar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n tema por clasificar</numerusform>
+            <numerusform>%n temas por clasificar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <translation>
+            <numerusform>%n tema te sigue esperando. ¿Un hueco antes del fin de semana?</numerusform>
+            <numerusform>%n temas te siguen esperando. ¿Un hueco antes del fin de semana?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2182,16 +2255,19 @@
         <translation>Quitar %1</translation>
     </message>
     <message>
-        <source>%1 dépendances suivies</source>
-        <translation>%1 dependencias seguidas</translation>
-    </message>
-    <message>
         <source>Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances.</source>
         <translation>Elige las carpetas de tus proyectos. Solo leo sus archivos de dependencias.</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>Añadir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances suivies</source>
+        <translation>
+            <numerusform>%n dependencia seguida</numerusform>
+            <numerusform>%n dependencias seguidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2307,10 +2383,6 @@
         <translation>pelko aprende de ti</translation>
     </message>
     <message>
-        <source>d’écart avec tes notes, sur %1 sujets</source>
-        <translation>de diferencia con tus notas, en %1 temas</translation>
-    </message>
-    <message>
         <source>Surestime</source>
         <translation>Sobrestima</translation>
     </message>
@@ -2329,6 +2401,13 @@
     <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>Diferencia media entre mi nota y la tuya, en tus correcciones y tus Meh / Útil / Joya</translation>
+    </message>
+    <message numerus="yes">
+        <source>d’écart avec tes notes, sur %n sujets</source>
+        <translation>
+            <numerusform>de diferencia con tus notas, en %n tema</numerusform>
+            <numerusform>de diferencia con tus notas, en %n temas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2396,16 +2475,19 @@
         <translation>Regularidad</translation>
     </message>
     <message>
-        <source>%1 semaines</source>
-        <translation>%1 semanas</translation>
-    </message>
-    <message>
         <source>autres jours</source>
         <translation>otros días</translation>
     </message>
     <message>
         <source>/ sem.</source>
         <translation>/ sem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n semaines</source>
+        <translation>
+            <numerusform>%n semana</numerusform>
+            <numerusform>%n semanas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2442,10 +2524,6 @@
 <context>
     <name>pelko::report::ReportPending</name>
     <message>
-        <source>Il me faut au moins %1 sujets faits pour te dire quelque chose de juste.</source>
-        <translation>Necesito al menos %1 temas hechos para decirte algo acertado.</translation>
-    </message>
-    <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>Tu primer balance llega pronto.</translation>
     </message>
@@ -2453,9 +2531,19 @@
         <source>Voir un bilan d’exemple</source>
         <translation>Ver un balance de ejemplo</translation>
     </message>
-    <message>
-        <source>%1 sujets faits sur %2</source>
-        <translation>%1 temas hechos de %2</translation>
+    <message numerus="yes">
+        <source>Il me faut au moins %n sujets faits pour te dire quelque chose de juste.</source>
+        <translation>
+            <numerusform>Necesito al menos %n tema hecho para decirte algo acertado.</numerusform>
+            <numerusform>Necesito al menos %n temas hechos para decirte algo acertado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits sur %1</source>
+        <translation>
+            <numerusform>%n tema hecho de %1</numerusform>
+            <numerusform>%n temas hechos de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2630,10 +2718,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Un enlace, un archivo o una idea que investigar: añádelo aquí, con &lt;b&gt;%1&lt;/b&gt; o desde el icono de Pelko. Lo estudiaré en esta búsqueda.</translation>
     </message>
     <message>
-        <source>%1 dépendances</source>
-        <translation>%1 dependencias</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>Tus apps</translation>
     </message>
@@ -2648,6 +2732,13 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>clique pour écarter</source>
         <translation>haz clic para descartar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances</source>
+        <translation>
+            <numerusform>%n dependencia</numerusform>
+            <numerusform>%n dependencias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2906,10 +2997,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Fiche de lecture · %1</source>
         <translation>Ficha de lectura · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 fuente revisada</translation>
     </message>
     <message numerus="yes">
         <source>%n sources relues</source>
@@ -3739,21 +3826,19 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>Projets, sujets, rayon de fouille</source>
         <translation>Proyectos, temas, radio de búsqueda</translation>
     </message>
-    <message>
-        <source>%1 projet</source>
-        <translation>%1 proyecto</translation>
+    <message numerus="yes">
+        <source>%n projets</source>
+        <translation>
+            <numerusform>%n proyecto</numerusform>
+            <numerusform>%n proyectos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 projets</source>
-        <translation>%1 proyectos</translation>
-    </message>
-    <message>
-        <source>%1 sujet suivi</source>
-        <translation>%1 tema seguido</translation>
-    </message>
-    <message>
-        <source>%1 sujets suivis</source>
-        <translation>%1 temas seguidos</translation>
+    <message numerus="yes">
+        <source>%n sujets suivis</source>
+        <translation>
+            <numerusform>%n tema seguido</numerusform>
+            <numerusform>%n temas seguidos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3794,13 +3879,12 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>+ Ajouter un projet</source>
         <translation>+ Añadir un proyecto</translation>
     </message>
-    <message>
-        <source>et 1 autre ›</source>
-        <translation>y 1 más ›</translation>
-    </message>
-    <message>
-        <source>et %1 autres ›</source>
-        <translation>y %1 más ›</translation>
+    <message numerus="yes">
+        <source>et %n autres ›</source>
+        <translation>
+            <numerusform>y %n más ›</numerusform>
+            <numerusform>y %n más ›</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3836,13 +3920,12 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>aucune exception</source>
         <translation>ninguna excepción</translation>
     </message>
-    <message>
-        <source>1 exception</source>
-        <translation>1 excepción</translation>
-    </message>
-    <message>
-        <source>%1 exceptions</source>
-        <translation>%1 excepciones</translation>
+    <message numerus="yes">
+        <source>%n exceptions</source>
+        <translation>
+            <numerusform>%n excepción</numerusform>
+            <numerusform>%n excepciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4099,36 +4182,8 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Ver ›</translation>
     </message>
     <message>
-        <source>Voir les %1 ›</source>
-        <translation>Ver los %1 ›</translation>
-    </message>
-    <message>
         <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
         <translation>Nada claro por ahora: tus elecciones aún no dibujan una regla.</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2. Ils ressembleront à ça :</source>
-        <translation>Aprendo de tus clasificaciones: %1 decisiones de %2. Se verán así:</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2.</source>
-        <translation>Aprendo de tus clasificaciones: %1 decisiones de %2.</translation>
-    </message>
-    <message>
-        <source>%1 appris tout seul de tes choix</source>
-        <translation>%1 aprendidos solo de tus elecciones</translation>
-    </message>
-    <message>
-        <source>%1 actifs</source>
-        <translation>%1 activos</translation>
-    </message>
-    <message>
-        <source>Rien d’appris pour l’instant : il me faut %1 décisions de tri, tu en es à %2. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
-        <translation>Nada aprendido por ahora: necesito %1 decisiones de clasificación, llevas %2. Luego detecto lo que guardas, descartas o pospones, y ajusto mis notas. Cada reflejo llegará con sus cifras, y podrás desactivar los que se equivoquen. Por ejemplo:</translation>
-    </message>
-    <message>
-        <source>Je repars de zéro : les %1 réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
-        <translation>Vuelvo a empezar de cero: los %1 reflejos aprendidos desaparecen y vuelvo a aprender de tus próximas clasificaciones. No se puede deshacer.</translation>
     </message>
     <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
@@ -4177,6 +4232,55 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>par exemple</source>
         <translation>por ejemplo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voir les %n ›</source>
+        <translation>
+            <numerusform>Ver el reflejo ›</numerusform>
+            <numerusform>Ver los %n ›</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
+        <translation>
+            <numerusform>Aprendo de tus clasificaciones: %n decisión de %1. Se verán así:</numerusform>
+            <numerusform>Aprendo de tus clasificaciones: %n decisiones de %1. Se verán así:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1.</source>
+        <translation>
+            <numerusform>Aprendo de tus clasificaciones: %n decisión de %1.</numerusform>
+            <numerusform>Aprendo de tus clasificaciones: %n decisiones de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appris tout seul de tes choix</source>
+        <translation>
+            <numerusform>%n aprendido solo de tus elecciones</numerusform>
+            <numerusform>%n aprendidos solo de tus elecciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n actifs</source>
+        <translation>
+            <numerusform>%n activo</numerusform>
+            <numerusform>%n activos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <translation>
+            <numerusform>Nada aprendido por ahora: necesito %n decisiones de clasificación, llevas %1. Luego detecto lo que guardas, descartas o pospones, y ajusto mis notas. Cada reflejo llegará con sus cifras, y podrás desactivar los que se equivoquen. Por ejemplo:</numerusform>
+            <numerusform>Nada aprendido por ahora: necesito %n decisiones de clasificación, llevas %1. Luego detecto lo que guardas, descartas o pospones, y ajusto mis notas. Cada reflejo llegará con sus cifras, y podrás desactivar los que se equivoquen. Por ejemplo:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <translation>
+            <numerusform>Vuelvo a empezar de cero: el reflejo aprendido desaparece y vuelvo a aprender de tus próximas clasificaciones. No se puede deshacer.</numerusform>
+            <numerusform>Vuelvo a empezar de cero: los %n reflejos aprendidos desaparecen y vuelvo a aprender de tus próximas clasificaciones. No se puede deshacer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -182,16 +182,8 @@
         <translation>%1 passa avanti</translation>
     </message>
     <message>
-        <source>tu as gardé ses %1 sujets</source>
-        <translation>hai tenuto i suoi %1 argomenti</translation>
-    </message>
-    <message>
         <source>%1 passe derrière</source>
         <translation>%1 passa indietro</translation>
-    </message>
-    <message>
-        <source>tu as écarté ou reporté ses %1 sujets</source>
-        <translation>hai scartato o rimandato i suoi %1 argomenti</translation>
     </message>
     <message>
         <source>Moins de « %1 »</source>
@@ -209,9 +201,26 @@
         <source>Les sujets longs attendent</source>
         <translation>Gli argomenti lunghi aspettano</translation>
     </message>
-    <message>
-        <source>%1 sujets d’une heure ou plus mis de côté</source>
-        <translation>%1 argomenti di un’ora o più messi da parte</translation>
+    <message numerus="yes">
+        <source>tu as gardé ses %n sujets</source>
+        <translation>
+            <numerusform>hai tenuto il suo argomento</numerusform>
+            <numerusform>hai tenuto i suoi %n argomenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tu as écarté ou reporté ses %n sujets</source>
+        <translation>
+            <numerusform>hai scartato o rimandato il suo argomento</numerusform>
+            <numerusform>hai scartato o rimandato i suoi %n argomenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus mis de côté</source>
+        <translation>
+            <numerusform>%n argomento di un’ora o più messo da parte</numerusform>
+            <numerusform>%n argomenti di un’ora o più messi da parte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -413,10 +422,6 @@
         <translation>dopodomani</translation>
     </message>
     <message>
-        <source>dans %1 jours</source>
-        <translation>tra %1 giorni</translation>
-    </message>
-    <message>
         <source>à %1</source>
         <translation>alle %1</translation>
     </message>
@@ -427,6 +432,13 @@
     <message>
         <source>le %1</source>
         <translation>il %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>dans %n jours</source>
+        <translation>
+            <numerusform>tra %n giorno</numerusform>
+            <numerusform>tra %n giorni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -758,6 +770,21 @@
         <source>Année</source>
         <translation>Anno</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n pts</source>
+        <translation>
+            <numerusform>+%n pt</numerusform>
+            <numerusform>+%n pt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 sur %1</source>
+        <translation>0 su %1</translation>
+    </message>
+    <message>
+        <source>−%1 min</source>
+        <translation>−%1 min</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -854,20 +881,19 @@
         <translation>Sto cercando · %1</translation>
     </message>
     <message>
-        <source>1 sujet à trier</source>
-        <translation>1 argomento da smistare</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 argomenti da smistare</translation>
-    </message>
-    <message>
         <source>Tout est trié</source>
         <translation>Tutto smistato</translation>
     </message>
     <message>
         <source>prochaine fouille %1</source>
         <translation>prossima ricerca %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n argomento da smistare</numerusform>
+            <numerusform>%n argomenti da smistare</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -924,13 +950,12 @@
         <source>Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille.</source>
         <translation>Niente in attesa, niente nel programma. Dormo fino alla prossima ricerca.</translation>
     </message>
-    <message>
-        <source>sujet fait</source>
-        <translation>argomento fatto</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>sujets faits</source>
-        <translation>argomenti fatti</translation>
+        <translation>
+            <numerusform>argomento fatto</numerusform>
+            <numerusform>argomenti fatti</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -1182,10 +1207,6 @@
         <translation>Scegli una cartella</translation>
     </message>
     <message>
-        <source>%1 dépendances · envoyé à chaque fouille</source>
-        <translation>%1 dipendenze · inviate a ogni ricerca</translation>
-    </message>
-    <message>
         <source>Masquer</source>
         <translation>Nascondi</translation>
     </message>
@@ -1196,6 +1217,13 @@
     <message>
         <source>Seul fichier lu : </source>
         <translation>Unico file letto: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances · envoyé à chaque fouille</source>
+        <translation>
+            <numerusform>%n dipendenza · inviata a ogni ricerca</numerusform>
+            <numerusform>%n dipendenze · inviate a ogni ricerca</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1271,16 +1299,8 @@
         <translation>Gli argomenti lunghi aspettano uno spazio libero.</translation>
     </message>
     <message>
-        <source>%1 sujets d’une heure ou plus remis à plus tard sur %2</source>
-        <translation>%1 argomenti di un’ora o più rimandati su %2</translation>
-    </message>
-    <message>
         <source>%1 t’intéresse peu en ce moment.</source>
         <translation>%1 ti interessa poco in questo periodo.</translation>
-    </message>
-    <message>
-        <source>%1 sujets écartés sur %2</source>
-        <translation>%1 argomenti scartati su %2</translation>
     </message>
     <message>
         <source>Les sujets sur %1</source>
@@ -1303,14 +1323,6 @@
         <translation>%1 valgono meno per te di quanto pensassi.</translation>
     </message>
     <message>
-        <source>%1 corrections, +%2 en moyenne</source>
-        <translation>%1 correzioni, +%2 in media</translation>
-    </message>
-    <message>
-        <source>%1 corrections, −%2 en moyenne</source>
-        <translation>%1 correzioni, −%2 in media</translation>
-    </message>
-    <message>
         <source>Ce qui remonte</source>
         <translation>Cosa sale</translation>
     </message>
@@ -1321,6 +1333,44 @@
     <message>
         <source>Ce qui attend</source>
         <translation>Cosa aspetta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus remis à plus tard sur %1</source>
+        <translation>
+            <numerusform>%n argomento di un’ora o più rimandato su %1</numerusform>
+            <numerusform>%n argomenti di un’ora o più rimandati su %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets écartés sur %1</source>
+        <translation>
+            <numerusform>%n argomento scartato su %1</numerusform>
+            <numerusform>%n argomenti scartati su %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, +%1 en moyenne</source>
+        <translation>
+            <numerusform>%n correzione, +%1 in media</numerusform>
+            <numerusform>%n correzioni, +%1 in media</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, −%1 en moyenne</source>
+        <translation>
+            <numerusform>%n correzione, −%1 in media</numerusform>
+            <numerusform>%n correzioni, −%1 in media</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportGeometry</name>
+    <message numerus="yes">
+        <source>%1 pts</source>
+        <translation>
+            <numerusform>%1 pt</numerusform>
+            <numerusform>%1 pt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1334,8 +1384,15 @@
         <translation>Bilancio</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%1 su %2 · %3 adottati su %4</translation>
+        <source>%1 sur %2</source>
+        <translation>%1 su %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%n adottato su %1</numerusform>
+            <numerusform>%n adottati su %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1500,10 +1557,6 @@
         <translation>Cosa ti ha portato il tuo monitoraggio</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%1 su %2 · %3 adottati su %4</translation>
-    </message>
-    <message>
         <source>suivant ›</source>
         <translation>avanti ›</translation>
     </message>
@@ -1526,6 +1579,17 @@
         <translation>
             <numerusform>%n argomento da smistare</numerusform>
             <numerusform>%n argomenti da smistare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 su %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%n adottato su %1</numerusform>
+            <numerusform>%n adottati su %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1980,14 +2044,6 @@
         <translation>il tuo stack</translation>
     </message>
     <message>
-        <source>et %1 autres sujets à trier</source>
-        <translation>e altri %1 argomenti da smistare</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 argomenti da smistare</translation>
-    </message>
-    <message>
         <source>Ouvrir</source>
         <translation>Apri</translation>
     </message>
@@ -2000,12 +2056,29 @@
         <translation>Non sono riuscito a cercare</translation>
     </message>
     <message>
-        <source>%1 sujets t’attendent encore. Un créneau avant le week-end ?</source>
-        <translation>%1 argomenti ti aspettano ancora. Uno spazio prima del weekend?</translation>
-    </message>
-    <message>
         <source>Ton programme de la semaine</source>
         <translation>Il tuo programma della settimana</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autres sujets à trier</source>
+        <translation>
+            <numerusform>e un altro argomento da smistare</numerusform>
+            <numerusform>e altri %n argomenti da smistare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n argomento da smistare</numerusform>
+            <numerusform>%n argomenti da smistare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <translation>
+            <numerusform>%n argomento ti aspetta ancora. Uno spazio prima del weekend?</numerusform>
+            <numerusform>%n argomenti ti aspettano ancora. Uno spazio prima del weekend?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2182,16 +2255,19 @@
         <translation>Rimuovi %1</translation>
     </message>
     <message>
-        <source>%1 dépendances suivies</source>
-        <translation>%1 dipendenze seguite</translation>
-    </message>
-    <message>
         <source>Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances.</source>
         <translation>Scegli le cartelle dei tuoi progetti. Leggo solo i loro file di dipendenze.</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>Aggiungi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances suivies</source>
+        <translation>
+            <numerusform>%n dipendenza seguita</numerusform>
+            <numerusform>%n dipendenze seguite</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2307,10 +2383,6 @@
         <translation>pelko impara da te</translation>
     </message>
     <message>
-        <source>d’écart avec tes notes, sur %1 sujets</source>
-        <translation>di scarto dai tuoi voti, su %1 argomenti</translation>
-    </message>
-    <message>
         <source>Surestime</source>
         <translation>Sopravvaluta</translation>
     </message>
@@ -2329,6 +2401,13 @@
     <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>Scarto medio tra il mio voto e il tuo, sulle tue correzioni e sui tuoi Mah / Utile / Chicca</translation>
+    </message>
+    <message numerus="yes">
+        <source>d’écart avec tes notes, sur %n sujets</source>
+        <translation>
+            <numerusform>di scarto dai tuoi voti, su %n argomento</numerusform>
+            <numerusform>di scarto dai tuoi voti, su %n argomenti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2396,16 +2475,19 @@
         <translation>Regolarità</translation>
     </message>
     <message>
-        <source>%1 semaines</source>
-        <translation>%1 settimane</translation>
-    </message>
-    <message>
         <source>autres jours</source>
         <translation>altri giorni</translation>
     </message>
     <message>
         <source>/ sem.</source>
         <translation>/ sett.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n semaines</source>
+        <translation>
+            <numerusform>%n settimana</numerusform>
+            <numerusform>%n settimane</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2442,10 +2524,6 @@
 <context>
     <name>pelko::report::ReportPending</name>
     <message>
-        <source>Il me faut au moins %1 sujets faits pour te dire quelque chose de juste.</source>
-        <translation>Mi servono almeno %1 argomenti fatti per dirti qualcosa di sensato.</translation>
-    </message>
-    <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>Il tuo primo bilancio arriva presto.</translation>
     </message>
@@ -2453,9 +2531,19 @@
         <source>Voir un bilan d’exemple</source>
         <translation>Vedi un bilancio di esempio</translation>
     </message>
-    <message>
-        <source>%1 sujets faits sur %2</source>
-        <translation>%1 argomenti fatti su %2</translation>
+    <message numerus="yes">
+        <source>Il me faut au moins %n sujets faits pour te dire quelque chose de juste.</source>
+        <translation>
+            <numerusform>Mi serve almeno %n argomento fatto per dirti qualcosa di sensato.</numerusform>
+            <numerusform>Mi servono almeno %n argomenti fatti per dirti qualcosa di sensato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits sur %1</source>
+        <translation>
+            <numerusform>%n argomento fatto su %1</numerusform>
+            <numerusform>%n argomenti fatti su %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2630,10 +2718,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Un link, un file o un’idea da approfondire: aggiungilo qui, con &lt;b&gt;%1&lt;/b&gt; o dall’icona di Pelko. Lo studierò a questa ricerca.</translation>
     </message>
     <message>
-        <source>%1 dépendances</source>
-        <translation>%1 dipendenze</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>Le tue app</translation>
     </message>
@@ -2648,6 +2732,13 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>clique pour écarter</source>
         <translation>clicca per escludere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances</source>
+        <translation>
+            <numerusform>%n dipendenza</numerusform>
+            <numerusform>%n dipendenze</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2906,10 +2997,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Fiche de lecture · %1</source>
         <translation>Scheda di lettura · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 fonte riletta</translation>
     </message>
     <message numerus="yes">
         <source>%n sources relues</source>
@@ -3739,21 +3826,19 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>Projets, sujets, rayon de fouille</source>
         <translation>Progetti, argomenti, raggio di ricerca</translation>
     </message>
-    <message>
-        <source>%1 projet</source>
-        <translation>%1 progetto</translation>
+    <message numerus="yes">
+        <source>%n projets</source>
+        <translation>
+            <numerusform>%n progetto</numerusform>
+            <numerusform>%n progetti</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 projets</source>
-        <translation>%1 progetti</translation>
-    </message>
-    <message>
-        <source>%1 sujet suivi</source>
-        <translation>%1 argomento seguito</translation>
-    </message>
-    <message>
-        <source>%1 sujets suivis</source>
-        <translation>%1 argomenti seguiti</translation>
+    <message numerus="yes">
+        <source>%n sujets suivis</source>
+        <translation>
+            <numerusform>%n argomento seguito</numerusform>
+            <numerusform>%n argomenti seguiti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3794,13 +3879,12 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>+ Ajouter un projet</source>
         <translation>+ Aggiungi un progetto</translation>
     </message>
-    <message>
-        <source>et 1 autre ›</source>
-        <translation>e 1 altro ›</translation>
-    </message>
-    <message>
-        <source>et %1 autres ›</source>
-        <translation>e altri %1 ›</translation>
+    <message numerus="yes">
+        <source>et %n autres ›</source>
+        <translation>
+            <numerusform>e %n altro ›</numerusform>
+            <numerusform>e altri %n ›</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3836,13 +3920,12 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>aucune exception</source>
         <translation>nessuna eccezione</translation>
     </message>
-    <message>
-        <source>1 exception</source>
-        <translation>1 eccezione</translation>
-    </message>
-    <message>
-        <source>%1 exceptions</source>
-        <translation>%1 eccezioni</translation>
+    <message numerus="yes">
+        <source>%n exceptions</source>
+        <translation>
+            <numerusform>%n eccezione</numerusform>
+            <numerusform>%n eccezioni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4099,36 +4182,8 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Vedi ›</translation>
     </message>
     <message>
-        <source>Voir les %1 ›</source>
-        <translation>Vedi i %1 ›</translation>
-    </message>
-    <message>
         <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
         <translation>Ancora niente di chiaro: le tue scelte non disegnano ancora una regola.</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2. Ils ressembleront à ça :</source>
-        <translation>Imparo dai tuoi smistamenti: %1 decisioni su %2. Saranno così:</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2.</source>
-        <translation>Imparo dai tuoi smistamenti: %1 decisioni su %2.</translation>
-    </message>
-    <message>
-        <source>%1 appris tout seul de tes choix</source>
-        <translation>%1 imparati da solo dalle tue scelte</translation>
-    </message>
-    <message>
-        <source>%1 actifs</source>
-        <translation>%1 attivi</translation>
-    </message>
-    <message>
-        <source>Rien d’appris pour l’instant : il me faut %1 décisions de tri, tu en es à %2. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
-        <translation>Ancora niente di imparato: mi servono %1 decisioni di smistamento, sei a %2. Poi individuo cosa tieni, scarti o rimandi, e regolo i miei voti. Ogni riflesso arriverà con le sue cifre, e potrai disattivare quelli sbagliati. Per esempio:</translation>
-    </message>
-    <message>
-        <source>Je repars de zéro : les %1 réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
-        <translation>Riparto da zero: i %1 riflessi imparati spariscono e reimparo dai tuoi prossimi smistamenti. Non si può tornare indietro.</translation>
     </message>
     <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
@@ -4177,6 +4232,55 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>par exemple</source>
         <translation>per esempio</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voir les %n ›</source>
+        <translation>
+            <numerusform>Vedi il riflesso ›</numerusform>
+            <numerusform>Vedi i %n ›</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
+        <translation>
+            <numerusform>Imparo dai tuoi smistamenti: %n decisione su %1. Saranno così:</numerusform>
+            <numerusform>Imparo dai tuoi smistamenti: %n decisioni su %1. Saranno così:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1.</source>
+        <translation>
+            <numerusform>Imparo dai tuoi smistamenti: %n decisione su %1.</numerusform>
+            <numerusform>Imparo dai tuoi smistamenti: %n decisioni su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appris tout seul de tes choix</source>
+        <translation>
+            <numerusform>%n imparato da solo dalle tue scelte</numerusform>
+            <numerusform>%n imparati da solo dalle tue scelte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n actifs</source>
+        <translation>
+            <numerusform>%n attivo</numerusform>
+            <numerusform>%n attivi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <translation>
+            <numerusform>Ancora niente di imparato: mi servono %n decisioni di smistamento, sei a %1. Poi individuo cosa tieni, scarti o rimandi, e regolo i miei voti. Ogni riflesso arriverà con le sue cifre, e potrai disattivare quelli sbagliati. Per esempio:</numerusform>
+            <numerusform>Ancora niente di imparato: mi servono %n decisioni di smistamento, sei a %1. Poi individuo cosa tieni, scarti o rimandi, e regolo i miei voti. Ogni riflesso arriverà con le sue cifre, e potrai disattivare quelli sbagliati. Per esempio:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <translation>
+            <numerusform>Riparto da zero: il riflesso imparato sparisce e reimparo dai tuoi prossimi smistamenti. Non si può tornare indietro.</numerusform>
+            <numerusform>Riparto da zero: i %n riflessi imparati spariscono e reimparo dai tuoi prossimi smistamenti. Non si può tornare indietro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

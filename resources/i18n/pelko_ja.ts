@@ -182,16 +182,8 @@
         <translation>%1 を前に</translation>
     </message>
     <message>
-        <source>tu as gardé ses %1 sujets</source>
-        <translation>その %1 件のトピックを残した</translation>
-    </message>
-    <message>
         <source>%1 passe derrière</source>
         <translation>%1 を後ろに</translation>
-    </message>
-    <message>
-        <source>tu as écarté ou reporté ses %1 sujets</source>
-        <translation>その %1 件のトピックを外すか延期した</translation>
     </message>
     <message>
         <source>Moins de « %1 »</source>
@@ -209,9 +201,23 @@
         <source>Les sujets longs attendent</source>
         <translation>長いトピックは待機</translation>
     </message>
-    <message>
-        <source>%1 sujets d’une heure ou plus mis de côté</source>
-        <translation>1 時間以上のトピック %1 件を後回しにした</translation>
+    <message numerus="yes">
+        <source>tu as gardé ses %n sujets</source>
+        <translation>
+            <numerusform>その %n 件のトピックを残した</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tu as écarté ou reporté ses %n sujets</source>
+        <translation>
+            <numerusform>その %n 件のトピックを外すか延期した</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus mis de côté</source>
+        <translation>
+            <numerusform>1 時間以上のトピック %n 件を後回しにした</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -409,10 +415,6 @@
         <translation>明後日</translation>
     </message>
     <message>
-        <source>dans %1 jours</source>
-        <translation>%1 日後</translation>
-    </message>
-    <message>
         <source>à %1</source>
         <translation>%1 に</translation>
     </message>
@@ -423,6 +425,12 @@
     <message>
         <source>le %1</source>
         <translation>%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>dans %n jours</source>
+        <translation>
+            <numerusform>%n 日後</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -754,6 +762,20 @@
         <source>Année</source>
         <translation>年</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n pts</source>
+        <translation>
+            <numerusform>+%n pt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 sur %1</source>
+        <translation>%1 中 0</translation>
+    </message>
+    <message>
+        <source>−%1 min</source>
+        <translation>−%1 分</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -850,20 +872,18 @@
         <translation>探索中 · %1</translation>
     </message>
     <message>
-        <source>1 sujet à trier</source>
-        <translation>未仕分けのトピック 1 件</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>未仕分けのトピック %1 件</translation>
-    </message>
-    <message>
         <source>Tout est trié</source>
         <translation>全部仕分け済み</translation>
     </message>
     <message>
         <source>prochaine fouille %1</source>
         <translation>次の探索 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>未仕分けのトピック %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -920,13 +940,11 @@
         <source>Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille.</source>
         <translation>待ちもプログラムもなし。次の探索まで眠るね。</translation>
     </message>
-    <message>
-        <source>sujet fait</source>
-        <translation>件済み</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>sujets faits</source>
-        <translation>件済み</translation>
+        <translation>
+            <numerusform>件済み</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -1178,10 +1196,6 @@
         <translation>フォルダーを選ぶ</translation>
     </message>
     <message>
-        <source>%1 dépendances · envoyé à chaque fouille</source>
-        <translation>依存関係 %1 件 · 探索のたびに送信</translation>
-    </message>
-    <message>
         <source>Masquer</source>
         <translation>隠す</translation>
     </message>
@@ -1192,6 +1206,12 @@
     <message>
         <source>Seul fichier lu : </source>
         <translation>読むファイルはこれだけ: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances · envoyé à chaque fouille</source>
+        <translation>
+            <numerusform>依存関係 %n 件 · 探索のたびに送信</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1267,16 +1287,8 @@
         <translation>長いトピックは空き時間を待つ。</translation>
     </message>
     <message>
-        <source>%1 sujets d’une heure ou plus remis à plus tard sur %2</source>
-        <translation>%2 件中、1 時間以上のトピック %1 件を延期</translation>
-    </message>
-    <message>
         <source>%1 t’intéresse peu en ce moment.</source>
         <translation>今は %1 にあまり興味がない。</translation>
-    </message>
-    <message>
-        <source>%1 sujets écartés sur %2</source>
-        <translation>%2 件中 %1 件を外した</translation>
     </message>
     <message>
         <source>Les sujets sur %1</source>
@@ -1299,14 +1311,6 @@
         <translation>%1 は思っていたよりきみにとって価値が低い。</translation>
     </message>
     <message>
-        <source>%1 corrections, +%2 en moyenne</source>
-        <translation>修正 %1 件、平均 +%2</translation>
-    </message>
-    <message>
-        <source>%1 corrections, −%2 en moyenne</source>
-        <translation>修正 %1 件、平均 −%2</translation>
-    </message>
-    <message>
         <source>Ce qui remonte</source>
         <translation>上がっているもの</translation>
     </message>
@@ -1317,6 +1321,39 @@
     <message>
         <source>Ce qui attend</source>
         <translation>待っているもの</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus remis à plus tard sur %1</source>
+        <translation>
+            <numerusform>%1 件中、1 時間以上のトピック %n 件を延期</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets écartés sur %1</source>
+        <translation>
+            <numerusform>%1 件中 %n 件を外した</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, +%1 en moyenne</source>
+        <translation>
+            <numerusform>修正 %n 件、平均 +%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, −%1 en moyenne</source>
+        <translation>
+            <numerusform>修正 %n 件、平均 −%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportGeometry</name>
+    <message numerus="yes">
+        <source>%1 pts</source>
+        <translation>
+            <numerusform>%1 pt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1330,8 +1367,14 @@
         <translation>振り返り</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%2 中 %1 · %4 中 %3 採用</translation>
+        <source>%1 sur %2</source>
+        <translation>%2 中 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%1 中 %n 採用</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1496,10 +1539,6 @@
         <translation>ウォッチがきみにもたらしたもの</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%2 中 %1 · %4 中 %3 採用</translation>
-    </message>
-    <message>
         <source>suivant ›</source>
         <translation>次へ ›</translation>
     </message>
@@ -1519,6 +1558,16 @@
         <source>%n sujets à trier</source>
         <translation>
             <numerusform>未仕分けのトピック %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%2 中 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%1 中 %n 採用</numerusform>
         </translation>
     </message>
 </context>
@@ -1973,14 +2022,6 @@
         <translation>きみのスタック</translation>
     </message>
     <message>
-        <source>et %1 autres sujets à trier</source>
-        <translation>ほかに未仕分けのトピック %1 件</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>未仕分けのトピック %1 件</translation>
-    </message>
-    <message>
         <source>Ouvrir</source>
         <translation>開く</translation>
     </message>
@@ -1993,12 +2034,26 @@
         <translation>探索できなかった</translation>
     </message>
     <message>
-        <source>%1 sujets t’attendent encore. Un créneau avant le week-end ?</source>
-        <translation>%1 件のトピックがまだ待っているよ。週末の前にひと枠どう？</translation>
-    </message>
-    <message>
         <source>Ton programme de la semaine</source>
         <translation>今週のプログラム</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autres sujets à trier</source>
+        <translation>
+            <numerusform>ほかに未仕分けのトピック %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>未仕分けのトピック %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <translation>
+            <numerusform>%n 件のトピックがまだ待っているよ。週末の前にひと枠どう？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2175,16 +2230,18 @@
         <translation>%1 を削除</translation>
     </message>
     <message>
-        <source>%1 dépendances suivies</source>
-        <translation>依存関係 %1 件を追跡</translation>
-    </message>
-    <message>
         <source>Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances.</source>
         <translation>プロジェクトのフォルダーを選んでね。読むのは依存関係ファイルだけ。</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>追加</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances suivies</source>
+        <translation>
+            <numerusform>依存関係 %n 件を追跡</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2298,10 +2355,6 @@
         <translation>pelko はきみから学ぶ</translation>
     </message>
     <message>
-        <source>d’écart avec tes notes, sur %1 sujets</source>
-        <translation>きみの評価とのずれ（%1 件）</translation>
-    </message>
-    <message>
         <source>Surestime</source>
         <translation>高く見すぎ</translation>
     </message>
@@ -2320,6 +2373,12 @@
     <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>私の評価ときみの評価の平均のずれ（きみの修正といまいち / 役立つ / 逸品から）</translation>
+    </message>
+    <message numerus="yes">
+        <source>d’écart avec tes notes, sur %n sujets</source>
+        <translation>
+            <numerusform>きみの評価とのずれ（%n 件）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2387,16 +2446,18 @@
         <translation>継続</translation>
     </message>
     <message>
-        <source>%1 semaines</source>
-        <translation>%1 週</translation>
-    </message>
-    <message>
         <source>autres jours</source>
         <translation>ほかの日</translation>
     </message>
     <message>
         <source>/ sem.</source>
         <translation>/ 週</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n semaines</source>
+        <translation>
+            <numerusform>%n 週</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2433,10 +2494,6 @@
 <context>
     <name>pelko::report::ReportPending</name>
     <message>
-        <source>Il me faut au moins %1 sujets faits pour te dire quelque chose de juste.</source>
-        <translation>ちゃんとしたことを言うには、済んだトピックが %1 件以上必要だよ。</translation>
-    </message>
-    <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>最初の振り返りはもうすぐ。</translation>
     </message>
@@ -2444,9 +2501,17 @@
         <source>Voir un bilan d’exemple</source>
         <translation>振り返りの例を見る</translation>
     </message>
-    <message>
-        <source>%1 sujets faits sur %2</source>
-        <translation>%2 件中 %1 件済み</translation>
+    <message numerus="yes">
+        <source>Il me faut au moins %n sujets faits pour te dire quelque chose de juste.</source>
+        <translation>
+            <numerusform>ちゃんとしたことを言うには、済んだトピックが %n 件以上必要だよ。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits sur %1</source>
+        <translation>
+            <numerusform>%1 件中 %n 件済み</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2621,10 +2686,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>掘り下げたいリンク、ファイル、アイデア: &lt;b&gt;%1&lt;/b&gt; か Pelko のアイコンからここに追加してね。この探索で調べるよ。</translation>
     </message>
     <message>
-        <source>%1 dépendances</source>
-        <translation>依存関係 %1 件</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>きみのアプリ</translation>
     </message>
@@ -2639,6 +2700,12 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>clique pour écarter</source>
         <translation>クリックで除外</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances</source>
+        <translation>
+            <numerusform>依存関係 %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2896,10 +2963,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Fiche de lecture · %1</source>
         <translation>読書まとめ · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 件のソースを確認</translation>
     </message>
     <message numerus="yes">
         <source>%n sources relues</source>
@@ -3727,21 +3790,17 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>Projets, sujets, rayon de fouille</source>
         <translation>プロジェクト、トピック、探索範囲</translation>
     </message>
-    <message>
-        <source>%1 projet</source>
-        <translation>%1 件のプロジェクト</translation>
+    <message numerus="yes">
+        <source>%n projets</source>
+        <translation>
+            <numerusform>%n 件のプロジェクト</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 projets</source>
-        <translation>%1 件のプロジェクト</translation>
-    </message>
-    <message>
-        <source>%1 sujet suivi</source>
-        <translation>追っているトピック %1 件</translation>
-    </message>
-    <message>
-        <source>%1 sujets suivis</source>
-        <translation>追っているトピック %1 件</translation>
+    <message numerus="yes">
+        <source>%n sujets suivis</source>
+        <translation>
+            <numerusform>追っているトピック %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3782,13 +3841,11 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>+ Ajouter un projet</source>
         <translation>+ プロジェクトを追加</translation>
     </message>
-    <message>
-        <source>et 1 autre ›</source>
-        <translation>ほか 1 件 ›</translation>
-    </message>
-    <message>
-        <source>et %1 autres ›</source>
-        <translation>ほか %1 件 ›</translation>
+    <message numerus="yes">
+        <source>et %n autres ›</source>
+        <translation>
+            <numerusform>ほか %n 件 ›</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3824,13 +3881,11 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>aucune exception</source>
         <translation>例外なし</translation>
     </message>
-    <message>
-        <source>1 exception</source>
-        <translation>例外 1 件</translation>
-    </message>
-    <message>
-        <source>%1 exceptions</source>
-        <translation>例外 %1 件</translation>
+    <message numerus="yes">
+        <source>%n exceptions</source>
+        <translation>
+            <numerusform>例外 %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4087,36 +4142,8 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>見る ›</translation>
     </message>
     <message>
-        <source>Voir les %1 ›</source>
-        <translation>%1 件を見る ›</translation>
-    </message>
-    <message>
         <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
         <translation>まだはっきりしない。きみの選択からはまだルールが見えてこない。</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2. Ils ressembleront à ça :</source>
-        <translation>仕分けから学んでいるよ: %2 件中 %1 件。こんな感じになるよ:</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2.</source>
-        <translation>仕分けから学んでいるよ: %2 件中 %1 件。</translation>
-    </message>
-    <message>
-        <source>%1 appris tout seul de tes choix</source>
-        <translation>きみの選択から自分で学んだもの %1 件</translation>
-    </message>
-    <message>
-        <source>%1 actifs</source>
-        <translation>%1 件有効</translation>
-    </message>
-    <message>
-        <source>Rien d’appris pour l’instant : il me faut %1 décisions de tri, tu en es à %2. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
-        <translation>まだ何も学んでいない: 仕分けの判断が %1 件必要で、今は %2 件。そのあと、きみが残す・外す・延期するものを見つけて評価を調整するよ。リフレックスはそれぞれ数字つきで届くから、間違っているものはオフにできる。たとえば:</translation>
-    </message>
-    <message>
-        <source>Je repars de zéro : les %1 réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
-        <translation>ゼロからやり直すよ: 学んだリフレックス %1 件が消えて、次の仕分けから学び直す。元には戻せないよ。</translation>
     </message>
     <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
@@ -4165,6 +4192,48 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>par exemple</source>
         <translation>たとえば</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voir les %n ›</source>
+        <translation>
+            <numerusform>%n 件を見る ›</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
+        <translation>
+            <numerusform>仕分けから学んでいるよ: %1 件中 %n 件。こんな感じになるよ:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1.</source>
+        <translation>
+            <numerusform>仕分けから学んでいるよ: %1 件中 %n 件。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appris tout seul de tes choix</source>
+        <translation>
+            <numerusform>きみの選択から自分で学んだもの %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n actifs</source>
+        <translation>
+            <numerusform>%n 件有効</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <translation>
+            <numerusform>まだ何も学んでいない: 仕分けの判断が %n 件必要で、今は %1 件。そのあと、きみが残す・外す・延期するものを見つけて評価を調整するよ。リフレックスはそれぞれ数字つきで届くから、間違っているものはオフにできる。たとえば:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <translation>
+            <numerusform>ゼロからやり直すよ: 学んだリフレックス %n 件が消えて、次の仕分けから学び直す。元には戻せないよ。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

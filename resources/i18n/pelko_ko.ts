@@ -182,16 +182,8 @@
         <translation>%1 앞으로</translation>
     </message>
     <message>
-        <source>tu as gardé ses %1 sujets</source>
-        <translation>그 주제 %1개를 남겼어요</translation>
-    </message>
-    <message>
         <source>%1 passe derrière</source>
         <translation>%1 뒤로</translation>
-    </message>
-    <message>
-        <source>tu as écarté ou reporté ses %1 sujets</source>
-        <translation>그 주제 %1개를 제쳐 두거나 미뤘어요</translation>
     </message>
     <message>
         <source>Moins de « %1 »</source>
@@ -209,9 +201,23 @@
         <source>Les sujets longs attendent</source>
         <translation>긴 주제는 대기</translation>
     </message>
-    <message>
-        <source>%1 sujets d’une heure ou plus mis de côté</source>
-        <translation>1시간 이상인 주제 %1개를 제쳐 뒀어요</translation>
+    <message numerus="yes">
+        <source>tu as gardé ses %n sujets</source>
+        <translation>
+            <numerusform>그 주제 %n개를 남겼어요</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tu as écarté ou reporté ses %n sujets</source>
+        <translation>
+            <numerusform>그 주제 %n개를 제쳐 두거나 미뤘어요</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus mis de côté</source>
+        <translation>
+            <numerusform>1시간 이상인 주제 %n개를 제쳐 뒀어요</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -409,10 +415,6 @@
         <translation>모레</translation>
     </message>
     <message>
-        <source>dans %1 jours</source>
-        <translation>%1일 후</translation>
-    </message>
-    <message>
         <source>à %1</source>
         <translation>%1에</translation>
     </message>
@@ -423,6 +425,12 @@
     <message>
         <source>le %1</source>
         <translation>%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>dans %n jours</source>
+        <translation>
+            <numerusform>%n일 후</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -754,6 +762,20 @@
         <source>Année</source>
         <translation>연</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n pts</source>
+        <translation>
+            <numerusform>+%n%p</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 sur %1</source>
+        <translation>%1 중 0</translation>
+    </message>
+    <message>
+        <source>−%1 min</source>
+        <translation>−%1분</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -850,20 +872,18 @@
         <translation>탐색 중 · %1</translation>
     </message>
     <message>
-        <source>1 sujet à trier</source>
-        <translation>분류할 주제 1개</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>분류할 주제 %1개</translation>
-    </message>
-    <message>
         <source>Tout est trié</source>
         <translation>모두 분류 완료</translation>
     </message>
     <message>
         <source>prochaine fouille %1</source>
         <translation>다음 탐색 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>분류할 주제 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -920,13 +940,11 @@
         <source>Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille.</source>
         <translation>기다리는 것도, 프로그램도 없어요. 다음 탐색까지 잘게요.</translation>
     </message>
-    <message>
-        <source>sujet fait</source>
-        <translation>개 완료</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>sujets faits</source>
-        <translation>개 완료</translation>
+        <translation>
+            <numerusform>개 완료</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -1178,10 +1196,6 @@
         <translation>폴더 선택</translation>
     </message>
     <message>
-        <source>%1 dépendances · envoyé à chaque fouille</source>
-        <translation>의존성 %1개 · 탐색할 때마다 전송</translation>
-    </message>
-    <message>
         <source>Masquer</source>
         <translation>숨기기</translation>
     </message>
@@ -1192,6 +1206,12 @@
     <message>
         <source>Seul fichier lu : </source>
         <translation>읽는 파일은 이것뿐: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances · envoyé à chaque fouille</source>
+        <translation>
+            <numerusform>의존성 %n개 · 탐색할 때마다 전송</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1267,16 +1287,8 @@
         <translation>긴 주제는 빈 시간을 기다려요.</translation>
     </message>
     <message>
-        <source>%1 sujets d’une heure ou plus remis à plus tard sur %2</source>
-        <translation>%2개 중 1시간 이상인 주제 %1개를 미뤘어요</translation>
-    </message>
-    <message>
         <source>%1 t’intéresse peu en ce moment.</source>
         <translation>요즘 %1에는 관심이 적어요.</translation>
-    </message>
-    <message>
-        <source>%1 sujets écartés sur %2</source>
-        <translation>%2개 중 %1개를 제쳐 뒀어요</translation>
     </message>
     <message>
         <source>Les sujets sur %1</source>
@@ -1299,14 +1311,6 @@
         <translation>%1은(는) 생각보다 가치가 낮아요.</translation>
     </message>
     <message>
-        <source>%1 corrections, +%2 en moyenne</source>
-        <translation>수정 %1개, 평균 +%2</translation>
-    </message>
-    <message>
-        <source>%1 corrections, −%2 en moyenne</source>
-        <translation>수정 %1개, 평균 −%2</translation>
-    </message>
-    <message>
         <source>Ce qui remonte</source>
         <translation>오르는 것</translation>
     </message>
@@ -1317,6 +1321,39 @@
     <message>
         <source>Ce qui attend</source>
         <translation>기다리는 것</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus remis à plus tard sur %1</source>
+        <translation>
+            <numerusform>%1개 중 1시간 이상인 주제 %n개를 미뤘어요</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets écartés sur %1</source>
+        <translation>
+            <numerusform>%1개 중 %n개를 제쳐 뒀어요</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, +%1 en moyenne</source>
+        <translation>
+            <numerusform>수정 %n개, 평균 +%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, −%1 en moyenne</source>
+        <translation>
+            <numerusform>수정 %n개, 평균 −%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportGeometry</name>
+    <message numerus="yes">
+        <source>%1 pts</source>
+        <translation>
+            <numerusform>%1점</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1330,8 +1367,14 @@
         <translation>결산</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%2 중 %1 · %4 중 %3 채택</translation>
+        <source>%1 sur %2</source>
+        <translation>%2 중 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%1 중 %n 채택</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1496,10 +1539,6 @@
         <translation>관찰이 가져다준 것</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%2 중 %1 · %4 중 %3 채택</translation>
-    </message>
-    <message>
         <source>suivant ›</source>
         <translation>다음 ›</translation>
     </message>
@@ -1519,6 +1558,16 @@
         <source>%n sujets à trier</source>
         <translation>
             <numerusform>분류할 주제 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%2 중 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%1 중 %n 채택</numerusform>
         </translation>
     </message>
 </context>
@@ -1973,14 +2022,6 @@
         <translation>나의 스택</translation>
     </message>
     <message>
-        <source>et %1 autres sujets à trier</source>
-        <translation>그리고 분류할 주제 %1개 더</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>분류할 주제 %1개</translation>
-    </message>
-    <message>
         <source>Ouvrir</source>
         <translation>열기</translation>
     </message>
@@ -1993,12 +2034,26 @@
         <translation>탐색하지 못했어요</translation>
     </message>
     <message>
-        <source>%1 sujets t’attendent encore. Un créneau avant le week-end ?</source>
-        <translation>주제 %1개가 아직 기다려요. 주말 전에 시간 좀 낼까요?</translation>
-    </message>
-    <message>
         <source>Ton programme de la semaine</source>
         <translation>이번 주 프로그램</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autres sujets à trier</source>
+        <translation>
+            <numerusform>그리고 분류할 주제 %n개 더</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>분류할 주제 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <translation>
+            <numerusform>주제 %n개가 아직 기다려요. 주말 전에 시간 좀 낼까요?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2175,16 +2230,18 @@
         <translation>%1 삭제</translation>
     </message>
     <message>
-        <source>%1 dépendances suivies</source>
-        <translation>의존성 %1개 추적 중</translation>
-    </message>
-    <message>
         <source>Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances.</source>
         <translation>프로젝트 폴더를 골라 주세요. 의존성 파일만 읽어요.</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>추가</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances suivies</source>
+        <translation>
+            <numerusform>의존성 %n개 추적 중</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2298,10 +2355,6 @@
         <translation>pelko는 당신에게서 배워요</translation>
     </message>
     <message>
-        <source>d’écart avec tes notes, sur %1 sujets</source>
-        <translation>내 점수와의 차이, 주제 %1개 기준</translation>
-    </message>
-    <message>
         <source>Surestime</source>
         <translation>과대평가</translation>
     </message>
@@ -2320,6 +2373,12 @@
     <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>내 점수와 당신 점수의 평균 차이(수정과 별로 / 유용 / 보석 기준)</translation>
+    </message>
+    <message numerus="yes">
+        <source>d’écart avec tes notes, sur %n sujets</source>
+        <translation>
+            <numerusform>내 점수와의 차이, 주제 %n개 기준</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2387,16 +2446,18 @@
         <translation>꾸준함</translation>
     </message>
     <message>
-        <source>%1 semaines</source>
-        <translation>%1주</translation>
-    </message>
-    <message>
         <source>autres jours</source>
         <translation>다른 요일</translation>
     </message>
     <message>
         <source>/ sem.</source>
         <translation>/ 주</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n semaines</source>
+        <translation>
+            <numerusform>%n주</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2433,10 +2494,6 @@
 <context>
     <name>pelko::report::ReportPending</name>
     <message>
-        <source>Il me faut au moins %1 sujets faits pour te dire quelque chose de juste.</source>
-        <translation>정확한 얘기를 하려면 완료한 주제가 최소 %1개 필요해요.</translation>
-    </message>
-    <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>첫 결산이 곧 나와요.</translation>
     </message>
@@ -2444,9 +2501,17 @@
         <source>Voir un bilan d’exemple</source>
         <translation>예시 결산 보기</translation>
     </message>
-    <message>
-        <source>%1 sujets faits sur %2</source>
-        <translation>%2개 중 %1개 완료</translation>
+    <message numerus="yes">
+        <source>Il me faut au moins %n sujets faits pour te dire quelque chose de juste.</source>
+        <translation>
+            <numerusform>정확한 얘기를 하려면 완료한 주제가 최소 %n개 필요해요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits sur %1</source>
+        <translation>
+            <numerusform>%1개 중 %n개 완료</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2621,10 +2686,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>파 보고 싶은 링크, 파일, 아이디어: &lt;b&gt;%1&lt;/b&gt; 또는 Pelko 아이콘으로 여기에 추가하세요. 이번 탐색 때 살펴볼게요.</translation>
     </message>
     <message>
-        <source>%1 dépendances</source>
-        <translation>의존성 %1개</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>나의 앱</translation>
     </message>
@@ -2639,6 +2700,12 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>clique pour écarter</source>
         <translation>클릭해서 제외</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances</source>
+        <translation>
+            <numerusform>의존성 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2896,10 +2963,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Fiche de lecture · %1</source>
         <translation>읽기 노트 · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>출처 1개 확인</translation>
     </message>
     <message numerus="yes">
         <source>%n sources relues</source>
@@ -3727,21 +3790,17 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>Projets, sujets, rayon de fouille</source>
         <translation>프로젝트, 주제, 탐색 반경</translation>
     </message>
-    <message>
-        <source>%1 projet</source>
-        <translation>프로젝트 %1개</translation>
+    <message numerus="yes">
+        <source>%n projets</source>
+        <translation>
+            <numerusform>프로젝트 %n개</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 projets</source>
-        <translation>프로젝트 %1개</translation>
-    </message>
-    <message>
-        <source>%1 sujet suivi</source>
-        <translation>따라가는 주제 %1개</translation>
-    </message>
-    <message>
-        <source>%1 sujets suivis</source>
-        <translation>따라가는 주제 %1개</translation>
+    <message numerus="yes">
+        <source>%n sujets suivis</source>
+        <translation>
+            <numerusform>따라가는 주제 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3782,13 +3841,11 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>+ Ajouter un projet</source>
         <translation>+ 프로젝트 추가</translation>
     </message>
-    <message>
-        <source>et 1 autre ›</source>
-        <translation>외 1개 ›</translation>
-    </message>
-    <message>
-        <source>et %1 autres ›</source>
-        <translation>외 %1개 ›</translation>
+    <message numerus="yes">
+        <source>et %n autres ›</source>
+        <translation>
+            <numerusform>외 %n개 ›</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3824,13 +3881,11 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>aucune exception</source>
         <translation>예외 없음</translation>
     </message>
-    <message>
-        <source>1 exception</source>
-        <translation>예외 1개</translation>
-    </message>
-    <message>
-        <source>%1 exceptions</source>
-        <translation>예외 %1개</translation>
+    <message numerus="yes">
+        <source>%n exceptions</source>
+        <translation>
+            <numerusform>예외 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4087,36 +4142,8 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>보기 ›</translation>
     </message>
     <message>
-        <source>Voir les %1 ›</source>
-        <translation>%1개 모두 보기 ›</translation>
-    </message>
-    <message>
         <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
         <translation>아직 뚜렷한 건 없어요. 선택에서 아직 규칙이 보이지 않아요.</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2. Ils ressembleront à ça :</source>
-        <translation>분류에서 배우고 있어요: %2개 중 %1개 결정. 이런 모습이 될 거예요:</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2.</source>
-        <translation>분류에서 배우고 있어요: %2개 중 %1개 결정.</translation>
-    </message>
-    <message>
-        <source>%1 appris tout seul de tes choix</source>
-        <translation>선택에서 스스로 배운 것 %1개</translation>
-    </message>
-    <message>
-        <source>%1 actifs</source>
-        <translation>%1개 켜짐</translation>
-    </message>
-    <message>
-        <source>Rien d’appris pour l’instant : il me faut %1 décisions de tri, tu en es à %2. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
-        <translation>아직 배운 게 없어요. 분류 결정이 %1개 필요한데 지금 %2개예요. 그다음 남기고, 제쳐 두고, 미루는 걸 파악해서 점수를 조정할게요. 반사 신경마다 수치가 함께 오고, 틀린 건 끌 수 있어요. 예를 들면:</translation>
-    </message>
-    <message>
-        <source>Je repars de zéro : les %1 réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
-        <translation>처음부터 다시 시작해요. 배운 반사 신경 %1개가 사라지고, 다음 분류부터 다시 배워요. 되돌릴 수 없어요.</translation>
     </message>
     <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
@@ -4165,6 +4192,48 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>par exemple</source>
         <translation>예를 들어</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voir les %n ›</source>
+        <translation>
+            <numerusform>%n개 모두 보기 ›</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
+        <translation>
+            <numerusform>분류에서 배우고 있어요: %1개 중 %n개 결정. 이런 모습이 될 거예요:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1.</source>
+        <translation>
+            <numerusform>분류에서 배우고 있어요: %1개 중 %n개 결정.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appris tout seul de tes choix</source>
+        <translation>
+            <numerusform>선택에서 스스로 배운 것 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n actifs</source>
+        <translation>
+            <numerusform>%n개 켜짐</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <translation>
+            <numerusform>아직 배운 게 없어요. 분류 결정이 %n개 필요한데 지금 %1개예요. 그다음 남기고, 제쳐 두고, 미루는 걸 파악해서 점수를 조정할게요. 반사 신경마다 수치가 함께 오고, 틀린 건 끌 수 있어요. 예를 들면:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <translation>
+            <numerusform>처음부터 다시 시작해요. 배운 반사 신경 %n개가 사라지고, 다음 분류부터 다시 배워요. 되돌릴 수 없어요.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

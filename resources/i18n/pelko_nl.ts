@@ -182,16 +182,8 @@
         <translation>%1 gaat naar voren</translation>
     </message>
     <message>
-        <source>tu as gardé ses %1 sujets</source>
-        <translation>je hebt de %1 onderwerpen ervan bewaard</translation>
-    </message>
-    <message>
         <source>%1 passe derrière</source>
         <translation>%1 gaat naar achteren</translation>
-    </message>
-    <message>
-        <source>tu as écarté ou reporté ses %1 sujets</source>
-        <translation>je hebt de %1 onderwerpen ervan opzijgelegd of uitgesteld</translation>
     </message>
     <message>
         <source>Moins de « %1 »</source>
@@ -209,9 +201,26 @@
         <source>Les sujets longs attendent</source>
         <translation>Lange onderwerpen wachten</translation>
     </message>
-    <message>
-        <source>%1 sujets d’une heure ou plus mis de côté</source>
-        <translation>%1 onderwerpen van een uur of meer opzijgelegd</translation>
+    <message numerus="yes">
+        <source>tu as gardé ses %n sujets</source>
+        <translation>
+            <numerusform>je hebt het onderwerp ervan bewaard</numerusform>
+            <numerusform>je hebt de %n onderwerpen ervan bewaard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tu as écarté ou reporté ses %n sujets</source>
+        <translation>
+            <numerusform>je hebt het onderwerp ervan opzijgelegd of uitgesteld</numerusform>
+            <numerusform>je hebt de %n onderwerpen ervan opzijgelegd of uitgesteld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus mis de côté</source>
+        <translation>
+            <numerusform>%n onderwerp van een uur of meer opzijgelegd</numerusform>
+            <numerusform>%n onderwerpen van een uur of meer opzijgelegd</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -413,10 +422,6 @@
         <translation>overmorgen</translation>
     </message>
     <message>
-        <source>dans %1 jours</source>
-        <translation>over %1 dagen</translation>
-    </message>
-    <message>
         <source>à %1</source>
         <translation>om %1</translation>
     </message>
@@ -427,6 +432,13 @@
     <message>
         <source>le %1</source>
         <translation>op %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>dans %n jours</source>
+        <translation>
+            <numerusform>over %n dag</numerusform>
+            <numerusform>over %n dagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -758,6 +770,21 @@
         <source>Année</source>
         <translation>Jaar</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n pts</source>
+        <translation>
+            <numerusform>+%n pt</numerusform>
+            <numerusform>+%n ptn</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 sur %1</source>
+        <translation>0 van %1</translation>
+    </message>
+    <message>
+        <source>−%1 min</source>
+        <translation>−%1 min</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -854,20 +881,19 @@
         <translation>Ik zoek · %1</translation>
     </message>
     <message>
-        <source>1 sujet à trier</source>
-        <translation>1 onderwerp te sorteren</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 onderwerpen te sorteren</translation>
-    </message>
-    <message>
         <source>Tout est trié</source>
         <translation>Alles gesorteerd</translation>
     </message>
     <message>
         <source>prochaine fouille %1</source>
         <translation>volgende zoektocht %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n onderwerp te sorteren</numerusform>
+            <numerusform>%n onderwerpen te sorteren</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -924,13 +950,12 @@
         <source>Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille.</source>
         <translation>Niets wacht, niets in het programma. Ik slaap tot de volgende zoektocht.</translation>
     </message>
-    <message>
-        <source>sujet fait</source>
-        <translation>onderwerp gedaan</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>sujets faits</source>
-        <translation>onderwerpen gedaan</translation>
+        <translation>
+            <numerusform>onderwerp gedaan</numerusform>
+            <numerusform>onderwerpen gedaan</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -1182,10 +1207,6 @@
         <translation>Een map kiezen</translation>
     </message>
     <message>
-        <source>%1 dépendances · envoyé à chaque fouille</source>
-        <translation>%1 afhankelijkheden · bij elke zoektocht verstuurd</translation>
-    </message>
-    <message>
         <source>Masquer</source>
         <translation>Verbergen</translation>
     </message>
@@ -1196,6 +1217,13 @@
     <message>
         <source>Seul fichier lu : </source>
         <translation>Enige gelezen bestand: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances · envoyé à chaque fouille</source>
+        <translation>
+            <numerusform>%n afhankelijkheid · bij elke zoektocht verstuurd</numerusform>
+            <numerusform>%n afhankelijkheden · bij elke zoektocht verstuurd</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1271,16 +1299,8 @@
         <translation>Lange onderwerpen wachten op een vrij gaatje.</translation>
     </message>
     <message>
-        <source>%1 sujets d’une heure ou plus remis à plus tard sur %2</source>
-        <translation>%1 onderwerpen van een uur of meer uitgesteld van %2</translation>
-    </message>
-    <message>
         <source>%1 t’intéresse peu en ce moment.</source>
         <translation>%1 interesseert je nu weinig.</translation>
-    </message>
-    <message>
-        <source>%1 sujets écartés sur %2</source>
-        <translation>%1 onderwerpen opzijgelegd van %2</translation>
     </message>
     <message>
         <source>Les sujets sur %1</source>
@@ -1303,14 +1323,6 @@
         <translation>%1 zijn minder waard voor je dan ik dacht.</translation>
     </message>
     <message>
-        <source>%1 corrections, +%2 en moyenne</source>
-        <translation>%1 correcties, gemiddeld +%2</translation>
-    </message>
-    <message>
-        <source>%1 corrections, −%2 en moyenne</source>
-        <translation>%1 correcties, gemiddeld −%2</translation>
-    </message>
-    <message>
         <source>Ce qui remonte</source>
         <translation>Wat stijgt</translation>
     </message>
@@ -1321,6 +1333,44 @@
     <message>
         <source>Ce qui attend</source>
         <translation>Wat wacht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus remis à plus tard sur %1</source>
+        <translation>
+            <numerusform>%n onderwerp van een uur of meer uitgesteld van %1</numerusform>
+            <numerusform>%n onderwerpen van een uur of meer uitgesteld van %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets écartés sur %1</source>
+        <translation>
+            <numerusform>%n onderwerp opzijgelegd van %1</numerusform>
+            <numerusform>%n onderwerpen opzijgelegd van %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, +%1 en moyenne</source>
+        <translation>
+            <numerusform>%n correctie, gemiddeld +%1</numerusform>
+            <numerusform>%n correcties, gemiddeld +%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, −%1 en moyenne</source>
+        <translation>
+            <numerusform>%n correctie, gemiddeld −%1</numerusform>
+            <numerusform>%n correcties, gemiddeld −%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportGeometry</name>
+    <message numerus="yes">
+        <source>%1 pts</source>
+        <translation>
+            <numerusform>%1 pt</numerusform>
+            <numerusform>%1 ptn</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1334,8 +1384,15 @@
         <translation>Balans</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%1 van %2 · %3 van %4 overgenomen</translation>
+        <source>%1 sur %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%n van %1 overgenomen</numerusform>
+            <numerusform>%n van %1 overgenomen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1500,10 +1557,6 @@
         <translation>Wat je radar je heeft opgeleverd</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%1 van %2 · %3 van %4 overgenomen</translation>
-    </message>
-    <message>
         <source>suivant ›</source>
         <translation>volgende ›</translation>
     </message>
@@ -1526,6 +1579,17 @@
         <translation>
             <numerusform>%n onderwerp te sorteren</numerusform>
             <numerusform>%n onderwerpen te sorteren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%n van %1 overgenomen</numerusform>
+            <numerusform>%n van %1 overgenomen</numerusform>
         </translation>
     </message>
 </context>
@@ -1980,14 +2044,6 @@
         <translation>jouw stack</translation>
     </message>
     <message>
-        <source>et %1 autres sujets à trier</source>
-        <translation>en nog %1 onderwerpen te sorteren</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 onderwerpen te sorteren</translation>
-    </message>
-    <message>
         <source>Ouvrir</source>
         <translation>Openen</translation>
     </message>
@@ -2000,12 +2056,29 @@
         <translation>Ik kon niet zoeken</translation>
     </message>
     <message>
-        <source>%1 sujets t’attendent encore. Un créneau avant le week-end ?</source>
-        <translation>%1 onderwerpen wachten nog op je. Een gaatje voor het weekend?</translation>
-    </message>
-    <message>
         <source>Ton programme de la semaine</source>
         <translation>Jouw programma van de week</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autres sujets à trier</source>
+        <translation>
+            <numerusform>en nog %n onderwerp te sorteren</numerusform>
+            <numerusform>en nog %n onderwerpen te sorteren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n onderwerp te sorteren</numerusform>
+            <numerusform>%n onderwerpen te sorteren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <translation>
+            <numerusform>%n onderwerp wacht nog op je. Een gaatje voor het weekend?</numerusform>
+            <numerusform>%n onderwerpen wachten nog op je. Een gaatje voor het weekend?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2182,16 +2255,19 @@
         <translation>%1 verwijderen</translation>
     </message>
     <message>
-        <source>%1 dépendances suivies</source>
-        <translation>%1 afhankelijkheden gevolgd</translation>
-    </message>
-    <message>
         <source>Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances.</source>
         <translation>Kies de mappen van je projecten. Ik lees alleen hun afhankelijkhedenbestanden.</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>Toevoegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances suivies</source>
+        <translation>
+            <numerusform>%n afhankelijkheid gevolgd</numerusform>
+            <numerusform>%n afhankelijkheden gevolgd</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2307,10 +2383,6 @@
         <translation>pelko leert van jou</translation>
     </message>
     <message>
-        <source>d’écart avec tes notes, sur %1 sujets</source>
-        <translation>verschil met jouw cijfers, over %1 onderwerpen</translation>
-    </message>
-    <message>
         <source>Surestime</source>
         <translation>Overschat</translation>
     </message>
@@ -2329,6 +2401,13 @@
     <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>Gemiddeld verschil tussen mijn cijfer en het jouwe, over je correcties en je Matig / Nuttig / Pareltje</translation>
+    </message>
+    <message numerus="yes">
+        <source>d’écart avec tes notes, sur %n sujets</source>
+        <translation>
+            <numerusform>verschil met jouw cijfers, over %n onderwerp</numerusform>
+            <numerusform>verschil met jouw cijfers, over %n onderwerpen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2396,16 +2475,19 @@
         <translation>Regelmaat</translation>
     </message>
     <message>
-        <source>%1 semaines</source>
-        <translation>%1 weken</translation>
-    </message>
-    <message>
         <source>autres jours</source>
         <translation>andere dagen</translation>
     </message>
     <message>
         <source>/ sem.</source>
         <translation>/ week</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n semaines</source>
+        <translation>
+            <numerusform>%n week</numerusform>
+            <numerusform>%n weken</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2442,10 +2524,6 @@
 <context>
     <name>pelko::report::ReportPending</name>
     <message>
-        <source>Il me faut au moins %1 sujets faits pour te dire quelque chose de juste.</source>
-        <translation>Ik heb minstens %1 gedane onderwerpen nodig om je iets zinnigs te vertellen.</translation>
-    </message>
-    <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>Je eerste balans komt binnenkort.</translation>
     </message>
@@ -2453,9 +2531,19 @@
         <source>Voir un bilan d’exemple</source>
         <translation>Een voorbeeldbalans bekijken</translation>
     </message>
-    <message>
-        <source>%1 sujets faits sur %2</source>
-        <translation>%1 van %2 onderwerpen gedaan</translation>
+    <message numerus="yes">
+        <source>Il me faut au moins %n sujets faits pour te dire quelque chose de juste.</source>
+        <translation>
+            <numerusform>Ik heb minstens %n gedaan onderwerp nodig om je iets zinnigs te vertellen.</numerusform>
+            <numerusform>Ik heb minstens %n gedane onderwerpen nodig om je iets zinnigs te vertellen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits sur %1</source>
+        <translation>
+            <numerusform>%n van %1 onderwerpen gedaan</numerusform>
+            <numerusform>%n van %1 onderwerpen gedaan</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2630,10 +2718,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Een link, een bestand of een idee om uit te zoeken: voeg het hier toe, met &lt;b&gt;%1&lt;/b&gt; of via het Pelko-pictogram. Ik bestudeer het bij deze zoektocht.</translation>
     </message>
     <message>
-        <source>%1 dépendances</source>
-        <translation>%1 afhankelijkheden</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>Jouw apps</translation>
     </message>
@@ -2648,6 +2732,13 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>clique pour écarter</source>
         <translation>klik om uit te sluiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances</source>
+        <translation>
+            <numerusform>%n afhankelijkheid</numerusform>
+            <numerusform>%n afhankelijkheden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2906,10 +2997,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Fiche de lecture · %1</source>
         <translation>Leesfiche · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 bron nagelezen</translation>
     </message>
     <message numerus="yes">
         <source>%n sources relues</source>
@@ -3739,21 +3826,19 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>Projets, sujets, rayon de fouille</source>
         <translation>Projecten, onderwerpen, zoekstraal</translation>
     </message>
-    <message>
-        <source>%1 projet</source>
-        <translation>%1 project</translation>
+    <message numerus="yes">
+        <source>%n projets</source>
+        <translation>
+            <numerusform>%n project</numerusform>
+            <numerusform>%n projecten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 projets</source>
-        <translation>%1 projecten</translation>
-    </message>
-    <message>
-        <source>%1 sujet suivi</source>
-        <translation>%1 gevolgd onderwerp</translation>
-    </message>
-    <message>
-        <source>%1 sujets suivis</source>
-        <translation>%1 gevolgde onderwerpen</translation>
+    <message numerus="yes">
+        <source>%n sujets suivis</source>
+        <translation>
+            <numerusform>%n gevolgd onderwerp</numerusform>
+            <numerusform>%n gevolgde onderwerpen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3794,13 +3879,12 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>+ Ajouter un projet</source>
         <translation>+ Een project toevoegen</translation>
     </message>
-    <message>
-        <source>et 1 autre ›</source>
-        <translation>en nog 1 ›</translation>
-    </message>
-    <message>
-        <source>et %1 autres ›</source>
-        <translation>en nog %1 ›</translation>
+    <message numerus="yes">
+        <source>et %n autres ›</source>
+        <translation>
+            <numerusform>en nog %n ›</numerusform>
+            <numerusform>en nog %n ›</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3836,13 +3920,12 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>aucune exception</source>
         <translation>geen uitzondering</translation>
     </message>
-    <message>
-        <source>1 exception</source>
-        <translation>1 uitzondering</translation>
-    </message>
-    <message>
-        <source>%1 exceptions</source>
-        <translation>%1 uitzonderingen</translation>
+    <message numerus="yes">
+        <source>%n exceptions</source>
+        <translation>
+            <numerusform>%n uitzondering</numerusform>
+            <numerusform>%n uitzonderingen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4099,36 +4182,8 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Bekijken ›</translation>
     </message>
     <message>
-        <source>Voir les %1 ›</source>
-        <translation>De %1 bekijken ›</translation>
-    </message>
-    <message>
         <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
         <translation>Nog niets duidelijks: je keuzes vormen nog geen regel.</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2. Ils ressembleront à ça :</source>
-        <translation>Ik leer van je sorteringen: %1 van %2 beslissingen. Ze zien er zo uit:</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2.</source>
-        <translation>Ik leer van je sorteringen: %1 van %2 beslissingen.</translation>
-    </message>
-    <message>
-        <source>%1 appris tout seul de tes choix</source>
-        <translation>%1 vanzelf geleerd uit je keuzes</translation>
-    </message>
-    <message>
-        <source>%1 actifs</source>
-        <translation>%1 actief</translation>
-    </message>
-    <message>
-        <source>Rien d’appris pour l’instant : il me faut %1 décisions de tri, tu en es à %2. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
-        <translation>Nog niets geleerd: ik heb %1 sorteerbeslissingen nodig, je zit op %2. Daarna zie ik wat je bewaart, opzijlegt of uitstelt, en pas ik mijn cijfers aan. Elke reflex komt met zijn cijfers, en je kunt de foute uitzetten. Bijvoorbeeld:</translation>
-    </message>
-    <message>
-        <source>Je repars de zéro : les %1 réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
-        <translation>Ik begin opnieuw bij nul: de %1 geleerde reflexen verdwijnen en ik leer opnieuw van je volgende sorteringen. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
@@ -4177,6 +4232,55 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>par exemple</source>
         <translation>bijvoorbeeld</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voir les %n ›</source>
+        <translation>
+            <numerusform>De reflex bekijken ›</numerusform>
+            <numerusform>De %n bekijken ›</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
+        <translation>
+            <numerusform>Ik leer van je sorteringen: %n van %1 beslissingen. Ze zien er zo uit:</numerusform>
+            <numerusform>Ik leer van je sorteringen: %n van %1 beslissingen. Ze zien er zo uit:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1.</source>
+        <translation>
+            <numerusform>Ik leer van je sorteringen: %n van %1 beslissingen.</numerusform>
+            <numerusform>Ik leer van je sorteringen: %n van %1 beslissingen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appris tout seul de tes choix</source>
+        <translation>
+            <numerusform>%n vanzelf geleerd uit je keuzes</numerusform>
+            <numerusform>%n vanzelf geleerd uit je keuzes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n actifs</source>
+        <translation>
+            <numerusform>%n actief</numerusform>
+            <numerusform>%n actief</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <translation>
+            <numerusform>Nog niets geleerd: ik heb %n sorteerbeslissingen nodig, je zit op %1. Daarna zie ik wat je bewaart, opzijlegt of uitstelt, en pas ik mijn cijfers aan. Elke reflex komt met zijn cijfers, en je kunt de foute uitzetten. Bijvoorbeeld:</numerusform>
+            <numerusform>Nog niets geleerd: ik heb %n sorteerbeslissingen nodig, je zit op %1. Daarna zie ik wat je bewaart, opzijlegt of uitstelt, en pas ik mijn cijfers aan. Elke reflex komt met zijn cijfers, en je kunt de foute uitzetten. Bijvoorbeeld:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <translation>
+            <numerusform>Ik begin opnieuw bij nul: de geleerde reflex verdwijnt en ik leer opnieuw van je volgende sorteringen. Dit kan niet ongedaan worden gemaakt.</numerusform>
+            <numerusform>Ik begin opnieuw bij nul: de %n geleerde reflexen verdwijnen en ik leer opnieuw van je volgende sorteringen. Dit kan niet ongedaan worden gemaakt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

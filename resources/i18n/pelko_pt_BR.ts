@@ -182,16 +182,8 @@
         <translation>%1 passa na frente</translation>
     </message>
     <message>
-        <source>tu as gardé ses %1 sujets</source>
-        <translation>você guardou os %1 assuntos dele</translation>
-    </message>
-    <message>
         <source>%1 passe derrière</source>
         <translation>%1 vai para trás</translation>
-    </message>
-    <message>
-        <source>tu as écarté ou reporté ses %1 sujets</source>
-        <translation>você descartou ou adiou os %1 assuntos dele</translation>
     </message>
     <message>
         <source>Moins de « %1 »</source>
@@ -209,9 +201,26 @@
         <source>Les sujets longs attendent</source>
         <translation>Os assuntos longos esperam</translation>
     </message>
-    <message>
-        <source>%1 sujets d’une heure ou plus mis de côté</source>
-        <translation>%1 assuntos de uma hora ou mais deixados de lado</translation>
+    <message numerus="yes">
+        <source>tu as gardé ses %n sujets</source>
+        <translation>
+            <numerusform>você guardou o assunto dele</numerusform>
+            <numerusform>você guardou os %n assuntos dele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tu as écarté ou reporté ses %n sujets</source>
+        <translation>
+            <numerusform>você descartou ou adiou o assunto dele</numerusform>
+            <numerusform>você descartou ou adiou os %n assuntos dele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus mis de côté</source>
+        <translation>
+            <numerusform>%n assunto de uma hora ou mais deixado de lado</numerusform>
+            <numerusform>%n assuntos de uma hora ou mais deixados de lado</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -413,10 +422,6 @@
         <translation>depois de amanhã</translation>
     </message>
     <message>
-        <source>dans %1 jours</source>
-        <translation>em %1 dias</translation>
-    </message>
-    <message>
         <source>à %1</source>
         <translation>às %1</translation>
     </message>
@@ -427,6 +432,13 @@
     <message>
         <source>le %1</source>
         <translation>em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>dans %n jours</source>
+        <translation>
+            <numerusform>em %n dia</numerusform>
+            <numerusform>em %n dias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -758,6 +770,21 @@
         <source>Année</source>
         <translation>Ano</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n pts</source>
+        <translation>
+            <numerusform>+%n pt</numerusform>
+            <numerusform>+%n pts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 sur %1</source>
+        <translation>0 de %1</translation>
+    </message>
+    <message>
+        <source>−%1 min</source>
+        <translation>−%1 min</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -854,20 +881,19 @@
         <translation>Pesquisando · %1</translation>
     </message>
     <message>
-        <source>1 sujet à trier</source>
-        <translation>1 assunto a triar</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 assuntos a triar</translation>
-    </message>
-    <message>
         <source>Tout est trié</source>
         <translation>Tudo triado</translation>
     </message>
     <message>
         <source>prochaine fouille %1</source>
         <translation>próxima pesquisa %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n assunto a triar</numerusform>
+            <numerusform>%n assuntos a triar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -924,13 +950,12 @@
         <source>Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille.</source>
         <translation>Nada esperando, nada no programa. Vou dormir até a próxima pesquisa.</translation>
     </message>
-    <message>
-        <source>sujet fait</source>
-        <translation>assunto feito</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>sujets faits</source>
-        <translation>assuntos feitos</translation>
+        <translation>
+            <numerusform>assunto feito</numerusform>
+            <numerusform>assuntos feitos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -1182,10 +1207,6 @@
         <translation>Escolher uma pasta</translation>
     </message>
     <message>
-        <source>%1 dépendances · envoyé à chaque fouille</source>
-        <translation>%1 dependências · enviadas a cada pesquisa</translation>
-    </message>
-    <message>
         <source>Masquer</source>
         <translation>Ocultar</translation>
     </message>
@@ -1196,6 +1217,13 @@
     <message>
         <source>Seul fichier lu : </source>
         <translation>Único arquivo lido: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances · envoyé à chaque fouille</source>
+        <translation>
+            <numerusform>%n dependência · enviada a cada pesquisa</numerusform>
+            <numerusform>%n dependências · enviadas a cada pesquisa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1271,16 +1299,8 @@
         <translation>Os assuntos longos esperam uma brecha livre.</translation>
     </message>
     <message>
-        <source>%1 sujets d’une heure ou plus remis à plus tard sur %2</source>
-        <translation>%1 assuntos de uma hora ou mais adiados de %2</translation>
-    </message>
-    <message>
         <source>%1 t’intéresse peu en ce moment.</source>
         <translation>%1 te interessa pouco no momento.</translation>
-    </message>
-    <message>
-        <source>%1 sujets écartés sur %2</source>
-        <translation>%1 assuntos descartados de %2</translation>
     </message>
     <message>
         <source>Les sujets sur %1</source>
@@ -1303,14 +1323,6 @@
         <translation>%1 valem menos para você do que eu pensava.</translation>
     </message>
     <message>
-        <source>%1 corrections, +%2 en moyenne</source>
-        <translation>%1 correções, +%2 em média</translation>
-    </message>
-    <message>
-        <source>%1 corrections, −%2 en moyenne</source>
-        <translation>%1 correções, −%2 em média</translation>
-    </message>
-    <message>
         <source>Ce qui remonte</source>
         <translation>O que sobe</translation>
     </message>
@@ -1321,6 +1333,44 @@
     <message>
         <source>Ce qui attend</source>
         <translation>O que espera</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus remis à plus tard sur %1</source>
+        <translation>
+            <numerusform>%n assunto de uma hora ou mais adiado de %1</numerusform>
+            <numerusform>%n assuntos de uma hora ou mais adiados de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets écartés sur %1</source>
+        <translation>
+            <numerusform>%n assunto descartado de %1</numerusform>
+            <numerusform>%n assuntos descartados de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, +%1 en moyenne</source>
+        <translation>
+            <numerusform>%n correção, +%1 em média</numerusform>
+            <numerusform>%n correções, +%1 em média</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, −%1 en moyenne</source>
+        <translation>
+            <numerusform>%n correção, −%1 em média</numerusform>
+            <numerusform>%n correções, −%1 em média</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportGeometry</name>
+    <message numerus="yes">
+        <source>%1 pts</source>
+        <translation>
+            <numerusform>%1 pt</numerusform>
+            <numerusform>%1 pts</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1334,8 +1384,15 @@
         <translation>Balanço</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%1 de %2 · %3 adotados de %4</translation>
+        <source>%1 sur %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%n adotado de %1</numerusform>
+            <numerusform>%n adotados de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1500,10 +1557,6 @@
         <translation>O que o seu radar te trouxe</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%1 de %2 · %3 adotados de %4</translation>
-    </message>
-    <message>
         <source>suivant ›</source>
         <translation>próximo ›</translation>
     </message>
@@ -1526,6 +1579,17 @@
         <translation>
             <numerusform>%n assunto a triar</numerusform>
             <numerusform>%n assuntos a triar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%n adotado de %1</numerusform>
+            <numerusform>%n adotados de %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1980,14 +2044,6 @@
         <translation>sua stack</translation>
     </message>
     <message>
-        <source>et %1 autres sujets à trier</source>
-        <translation>e mais %1 assuntos a triar</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 assuntos a triar</translation>
-    </message>
-    <message>
         <source>Ouvrir</source>
         <translation>Abrir</translation>
     </message>
@@ -2000,12 +2056,29 @@
         <translation>Não consegui pesquisar</translation>
     </message>
     <message>
-        <source>%1 sujets t’attendent encore. Un créneau avant le week-end ?</source>
-        <translation>%1 assuntos ainda estão esperando. Uma brecha antes do fim de semana?</translation>
-    </message>
-    <message>
         <source>Ton programme de la semaine</source>
         <translation>Seu programa da semana</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autres sujets à trier</source>
+        <translation>
+            <numerusform>e mais %n assunto a triar</numerusform>
+            <numerusform>e mais %n assuntos a triar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n assunto a triar</numerusform>
+            <numerusform>%n assuntos a triar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <translation>
+            <numerusform>%n assunto ainda está esperando. Uma brecha antes do fim de semana?</numerusform>
+            <numerusform>%n assuntos ainda estão esperando. Uma brecha antes do fim de semana?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2182,16 +2255,19 @@
         <translation>Remover %1</translation>
     </message>
     <message>
-        <source>%1 dépendances suivies</source>
-        <translation>%1 dependências acompanhadas</translation>
-    </message>
-    <message>
         <source>Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances.</source>
         <translation>Escolha as pastas dos seus projetos. Só leio os arquivos de dependências.</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>Adicionar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances suivies</source>
+        <translation>
+            <numerusform>%n dependência acompanhada</numerusform>
+            <numerusform>%n dependências acompanhadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2307,10 +2383,6 @@
         <translation>O pelko aprende com você</translation>
     </message>
     <message>
-        <source>d’écart avec tes notes, sur %1 sujets</source>
-        <translation>de diferença das suas notas, em %1 assuntos</translation>
-    </message>
-    <message>
         <source>Surestime</source>
         <translation>Superestima</translation>
     </message>
@@ -2329,6 +2401,13 @@
     <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>Diferença média entre a minha nota e a sua, nas suas correções e nos seus Meh / Útil / Pérola</translation>
+    </message>
+    <message numerus="yes">
+        <source>d’écart avec tes notes, sur %n sujets</source>
+        <translation>
+            <numerusform>de diferença das suas notas, em %n assunto</numerusform>
+            <numerusform>de diferença das suas notas, em %n assuntos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2396,16 +2475,19 @@
         <translation>Regularidade</translation>
     </message>
     <message>
-        <source>%1 semaines</source>
-        <translation>%1 semanas</translation>
-    </message>
-    <message>
         <source>autres jours</source>
         <translation>outros dias</translation>
     </message>
     <message>
         <source>/ sem.</source>
         <translation>/ sem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n semaines</source>
+        <translation>
+            <numerusform>%n semana</numerusform>
+            <numerusform>%n semanas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2442,10 +2524,6 @@
 <context>
     <name>pelko::report::ReportPending</name>
     <message>
-        <source>Il me faut au moins %1 sujets faits pour te dire quelque chose de juste.</source>
-        <translation>Preciso de pelo menos %1 assuntos feitos para te dizer algo certeiro.</translation>
-    </message>
-    <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>Seu primeiro balanço chega em breve.</translation>
     </message>
@@ -2453,9 +2531,19 @@
         <source>Voir un bilan d’exemple</source>
         <translation>Ver um balanço de exemplo</translation>
     </message>
-    <message>
-        <source>%1 sujets faits sur %2</source>
-        <translation>%1 assuntos feitos de %2</translation>
+    <message numerus="yes">
+        <source>Il me faut au moins %n sujets faits pour te dire quelque chose de juste.</source>
+        <translation>
+            <numerusform>Preciso de pelo menos %n assunto feito para te dizer algo certeiro.</numerusform>
+            <numerusform>Preciso de pelo menos %n assuntos feitos para te dizer algo certeiro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits sur %1</source>
+        <translation>
+            <numerusform>%n assunto feito de %1</numerusform>
+            <numerusform>%n assuntos feitos de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2630,10 +2718,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Um link, um arquivo ou uma ideia para investigar: adicione aqui, com &lt;b&gt;%1&lt;/b&gt; ou pelo ícone do Pelko. Vou estudar nesta pesquisa.</translation>
     </message>
     <message>
-        <source>%1 dépendances</source>
-        <translation>%1 dependências</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>Seus apps</translation>
     </message>
@@ -2648,6 +2732,13 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>clique pour écarter</source>
         <translation>clique para excluir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances</source>
+        <translation>
+            <numerusform>%n dependência</numerusform>
+            <numerusform>%n dependências</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2906,10 +2997,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Fiche de lecture · %1</source>
         <translation>Ficha de leitura · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>1 fonte revisada</translation>
     </message>
     <message numerus="yes">
         <source>%n sources relues</source>
@@ -3739,21 +3826,19 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <source>Projets, sujets, rayon de fouille</source>
         <translation>Projetos, assuntos, raio de pesquisa</translation>
     </message>
-    <message>
-        <source>%1 projet</source>
-        <translation>%1 projeto</translation>
+    <message numerus="yes">
+        <source>%n projets</source>
+        <translation>
+            <numerusform>%n projeto</numerusform>
+            <numerusform>%n projetos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 projets</source>
-        <translation>%1 projetos</translation>
-    </message>
-    <message>
-        <source>%1 sujet suivi</source>
-        <translation>%1 assunto acompanhado</translation>
-    </message>
-    <message>
-        <source>%1 sujets suivis</source>
-        <translation>%1 assuntos acompanhados</translation>
+    <message numerus="yes">
+        <source>%n sujets suivis</source>
+        <translation>
+            <numerusform>%n assunto acompanhado</numerusform>
+            <numerusform>%n assuntos acompanhados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3794,13 +3879,12 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <source>+ Ajouter un projet</source>
         <translation>+ Adicionar um projeto</translation>
     </message>
-    <message>
-        <source>et 1 autre ›</source>
-        <translation>e mais 1 ›</translation>
-    </message>
-    <message>
-        <source>et %1 autres ›</source>
-        <translation>e mais %1 ›</translation>
+    <message numerus="yes">
+        <source>et %n autres ›</source>
+        <translation>
+            <numerusform>e mais %n ›</numerusform>
+            <numerusform>e mais %n ›</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3836,13 +3920,12 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <source>aucune exception</source>
         <translation>nenhuma exceção</translation>
     </message>
-    <message>
-        <source>1 exception</source>
-        <translation>1 exceção</translation>
-    </message>
-    <message>
-        <source>%1 exceptions</source>
-        <translation>%1 exceções</translation>
+    <message numerus="yes">
+        <source>%n exceptions</source>
+        <translation>
+            <numerusform>%n exceção</numerusform>
+            <numerusform>%n exceções</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4099,36 +4182,8 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Ver ›</translation>
     </message>
     <message>
-        <source>Voir les %1 ›</source>
-        <translation>Ver os %1 ›</translation>
-    </message>
-    <message>
         <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
         <translation>Nada claro por enquanto: suas escolhas ainda não formam uma regra.</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2. Ils ressembleront à ça :</source>
-        <translation>Aprendo com suas triagens: %1 decisões de %2. Eles vão ficar assim:</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2.</source>
-        <translation>Aprendo com suas triagens: %1 decisões de %2.</translation>
-    </message>
-    <message>
-        <source>%1 appris tout seul de tes choix</source>
-        <translation>%1 aprendidos sozinho com suas escolhas</translation>
-    </message>
-    <message>
-        <source>%1 actifs</source>
-        <translation>%1 ativos</translation>
-    </message>
-    <message>
-        <source>Rien d’appris pour l’instant : il me faut %1 décisions de tri, tu en es à %2. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
-        <translation>Nada aprendido por enquanto: preciso de %1 decisões de triagem, você está em %2. Depois eu percebo o que você guarda, descarta ou adia, e ajusto minhas notas. Cada reflexo vai chegar com seus números, e você poderá desligar os que erram. Por exemplo:</translation>
-    </message>
-    <message>
-        <source>Je repars de zéro : les %1 réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
-        <translation>Recomeço do zero: os %1 reflexos aprendidos somem e eu reaprendo a partir das suas próximas triagens. Não dá para voltar atrás.</translation>
     </message>
     <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
@@ -4177,6 +4232,55 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>par exemple</source>
         <translation>por exemplo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voir les %n ›</source>
+        <translation>
+            <numerusform>Ver o reflexo ›</numerusform>
+            <numerusform>Ver os %n ›</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
+        <translation>
+            <numerusform>Aprendo com suas triagens: %n decisão de %1. Eles vão ficar assim:</numerusform>
+            <numerusform>Aprendo com suas triagens: %n decisões de %1. Eles vão ficar assim:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1.</source>
+        <translation>
+            <numerusform>Aprendo com suas triagens: %n decisão de %1.</numerusform>
+            <numerusform>Aprendo com suas triagens: %n decisões de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appris tout seul de tes choix</source>
+        <translation>
+            <numerusform>%n aprendido sozinho com suas escolhas</numerusform>
+            <numerusform>%n aprendidos sozinho com suas escolhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n actifs</source>
+        <translation>
+            <numerusform>%n ativo</numerusform>
+            <numerusform>%n ativos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <translation>
+            <numerusform>Nada aprendido por enquanto: preciso de %n decisões de triagem, você está em %1. Depois eu percebo o que você guarda, descarta ou adia, e ajusto minhas notas. Cada reflexo vai chegar com seus números, e você poderá desligar os que erram. Por exemplo:</numerusform>
+            <numerusform>Nada aprendido por enquanto: preciso de %n decisões de triagem, você está em %1. Depois eu percebo o que você guarda, descarta ou adia, e ajusto minhas notas. Cada reflexo vai chegar com seus números, e você poderá desligar os que erram. Por exemplo:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <translation>
+            <numerusform>Recomeço do zero: o reflexo aprendido some e eu reaprendo a partir das suas próximas triagens. Não dá para voltar atrás.</numerusform>
+            <numerusform>Recomeço do zero: os %n reflexos aprendidos somem e eu reaprendo a partir das suas próximas triagens. Não dá para voltar atrás.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -182,16 +182,8 @@
         <translation>%1 往前排</translation>
     </message>
     <message>
-        <source>tu as gardé ses %1 sujets</source>
-        <translation>你保留了它的 %1 个话题</translation>
-    </message>
-    <message>
         <source>%1 passe derrière</source>
         <translation>%1 往后排</translation>
-    </message>
-    <message>
-        <source>tu as écarté ou reporté ses %1 sujets</source>
-        <translation>你放下或推迟了它的 %1 个话题</translation>
     </message>
     <message>
         <source>Moins de « %1 »</source>
@@ -209,9 +201,23 @@
         <source>Les sujets longs attendent</source>
         <translation>长话题先等等</translation>
     </message>
-    <message>
-        <source>%1 sujets d’une heure ou plus mis de côté</source>
-        <translation>放下了 %1 个一小时或更长的话题</translation>
+    <message numerus="yes">
+        <source>tu as gardé ses %n sujets</source>
+        <translation>
+            <numerusform>你保留了它的 %n 个话题</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>tu as écarté ou reporté ses %n sujets</source>
+        <translation>
+            <numerusform>你放下或推迟了它的 %n 个话题</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus mis de côté</source>
+        <translation>
+            <numerusform>放下了 %n 个一小时或更长的话题</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -409,10 +415,6 @@
         <translation>后天</translation>
     </message>
     <message>
-        <source>dans %1 jours</source>
-        <translation>%1 天后</translation>
-    </message>
-    <message>
         <source>à %1</source>
         <translation>%1</translation>
     </message>
@@ -423,6 +425,12 @@
     <message>
         <source>le %1</source>
         <translation>%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>dans %n jours</source>
+        <translation>
+            <numerusform>%n 天后</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -754,6 +762,20 @@
         <source>Année</source>
         <translation>年</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n pts</source>
+        <translation>
+            <numerusform>+%n 个百分点</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 sur %1</source>
+        <translation>%1 中的 0</translation>
+    </message>
+    <message>
+        <source>−%1 min</source>
+        <translation>−%1 分钟</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -850,20 +872,18 @@
         <translation>正在搜索 · %1</translation>
     </message>
     <message>
-        <source>1 sujet à trier</source>
-        <translation>1 个话题待分拣</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 个话题待分拣</translation>
-    </message>
-    <message>
         <source>Tout est trié</source>
         <translation>全部分拣完了</translation>
     </message>
     <message>
         <source>prochaine fouille %1</source>
         <translation>下次搜索 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n 个话题待分拣</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -920,13 +940,11 @@
         <source>Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille.</source>
         <translation>没有待办，计划也空了。我睡到下次搜索。</translation>
     </message>
-    <message>
-        <source>sujet fait</source>
-        <translation>个话题已完成</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>sujets faits</source>
-        <translation>个话题已完成</translation>
+        <translation>
+            <numerusform>个话题已完成</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -1178,10 +1196,6 @@
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <source>%1 dépendances · envoyé à chaque fouille</source>
-        <translation>%1 个依赖 · 每次搜索都会发送</translation>
-    </message>
-    <message>
         <source>Masquer</source>
         <translation>隐藏</translation>
     </message>
@@ -1192,6 +1206,12 @@
     <message>
         <source>Seul fichier lu : </source>
         <translation>唯一读取的文件：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances · envoyé à chaque fouille</source>
+        <translation>
+            <numerusform>%n 个依赖 · 每次搜索都会发送</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1267,16 +1287,8 @@
         <translation>长话题等空档。</translation>
     </message>
     <message>
-        <source>%1 sujets d’une heure ou plus remis à plus tard sur %2</source>
-        <translation>%2 个中有 %1 个一小时以上的话题被推迟</translation>
-    </message>
-    <message>
         <source>%1 t’intéresse peu en ce moment.</source>
         <translation>你最近对 %1 兴趣不大。</translation>
-    </message>
-    <message>
-        <source>%1 sujets écartés sur %2</source>
-        <translation>%2 个中放下了 %1 个</translation>
     </message>
     <message>
         <source>Les sujets sur %1</source>
@@ -1299,14 +1311,6 @@
         <translation>%1 对你的价值比我想的低。</translation>
     </message>
     <message>
-        <source>%1 corrections, +%2 en moyenne</source>
-        <translation>%1 次修正，平均 +%2</translation>
-    </message>
-    <message>
-        <source>%1 corrections, −%2 en moyenne</source>
-        <translation>%1 次修正，平均 −%2</translation>
-    </message>
-    <message>
         <source>Ce qui remonte</source>
         <translation>上升的</translation>
     </message>
@@ -1317,6 +1321,39 @@
     <message>
         <source>Ce qui attend</source>
         <translation>等待中的</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets d’une heure ou plus remis à plus tard sur %1</source>
+        <translation>
+            <numerusform>%1 个中有 %n 个一小时以上的话题被推迟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets écartés sur %1</source>
+        <translation>
+            <numerusform>%1 个中放下了 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, +%1 en moyenne</source>
+        <translation>
+            <numerusform>%n 次修正，平均 +%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n corrections, −%1 en moyenne</source>
+        <translation>
+            <numerusform>%n 次修正，平均 −%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReportGeometry</name>
+    <message numerus="yes">
+        <source>%1 pts</source>
+        <translation>
+            <numerusform>%1 分</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1330,8 +1367,14 @@
         <translation>回顾</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%2 中 %1 · %4 中采纳 %3</translation>
+        <source>%1 sur %2</source>
+        <translation>%2 中的 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%1 中采纳 %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1496,10 +1539,6 @@
         <translation>你的观察给你带来了什么</translation>
     </message>
     <message>
-        <source>%1 sur %2 · %3 adoptés sur %4</source>
-        <translation>%2 中 %1 · %4 中采纳 %3</translation>
-    </message>
-    <message>
         <source>suivant ›</source>
         <translation>下一个 ›</translation>
     </message>
@@ -1519,6 +1558,16 @@
         <source>%n sujets à trier</source>
         <translation>
             <numerusform>%n 个话题待分拣</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%2 中的 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n adoptés sur %1</source>
+        <translation>
+            <numerusform>%1 中采纳 %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1973,14 +2022,6 @@
         <translation>你的技术栈</translation>
     </message>
     <message>
-        <source>et %1 autres sujets à trier</source>
-        <translation>还有 %1 个话题待分拣</translation>
-    </message>
-    <message>
-        <source>%1 sujets à trier</source>
-        <translation>%1 个话题待分拣</translation>
-    </message>
-    <message>
         <source>Ouvrir</source>
         <translation>打开</translation>
     </message>
@@ -1993,12 +2034,26 @@
         <translation>我没能搜索</translation>
     </message>
     <message>
-        <source>%1 sujets t’attendent encore. Un créneau avant le week-end ?</source>
-        <translation>还有 %1 个话题在等你。周末前抽个空？</translation>
-    </message>
-    <message>
         <source>Ton programme de la semaine</source>
         <translation>你本周的计划</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autres sujets à trier</source>
+        <translation>
+            <numerusform>还有 %n 个话题待分拣</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n 个话题待分拣</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <translation>
+            <numerusform>还有 %n 个话题在等你。周末前抽个空？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2175,16 +2230,18 @@
         <translation>移除 %1</translation>
     </message>
     <message>
-        <source>%1 dépendances suivies</source>
-        <translation>跟踪 %1 个依赖</translation>
-    </message>
-    <message>
         <source>Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances.</source>
         <translation>选择你的项目文件夹。我只读它们的依赖文件。</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>添加</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances suivies</source>
+        <translation>
+            <numerusform>跟踪 %n 个依赖</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2298,10 +2355,6 @@
         <translation>pelko 在向你学习</translation>
     </message>
     <message>
-        <source>d’écart avec tes notes, sur %1 sujets</source>
-        <translation>与你的评分的偏差，基于 %1 个话题</translation>
-    </message>
-    <message>
         <source>Surestime</source>
         <translation>高估</translation>
     </message>
@@ -2320,6 +2373,12 @@
     <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>我的评分和你的评分之间的平均偏差，基于你的修正和你的一般 / 有用 / 珍品</translation>
+    </message>
+    <message numerus="yes">
+        <source>d’écart avec tes notes, sur %n sujets</source>
+        <translation>
+            <numerusform>与你的评分的偏差，基于 %n 个话题</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2387,16 +2446,18 @@
         <translation>规律性</translation>
     </message>
     <message>
-        <source>%1 semaines</source>
-        <translation>%1 周</translation>
-    </message>
-    <message>
         <source>autres jours</source>
         <translation>其他日子</translation>
     </message>
     <message>
         <source>/ sem.</source>
         <translation>/ 周</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n semaines</source>
+        <translation>
+            <numerusform>%n 周</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2433,10 +2494,6 @@
 <context>
     <name>pelko::report::ReportPending</name>
     <message>
-        <source>Il me faut au moins %1 sujets faits pour te dire quelque chose de juste.</source>
-        <translation>至少需要 %1 个完成的话题，我才能告诉你准确的东西。</translation>
-    </message>
-    <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>你的第一次回顾马上就来。</translation>
     </message>
@@ -2444,9 +2501,17 @@
         <source>Voir un bilan d’exemple</source>
         <translation>查看示例回顾</translation>
     </message>
-    <message>
-        <source>%1 sujets faits sur %2</source>
-        <translation>%2 个中完成了 %1 个</translation>
+    <message numerus="yes">
+        <source>Il me faut au moins %n sujets faits pour te dire quelque chose de juste.</source>
+        <translation>
+            <numerusform>至少需要 %n 个完成的话题，我才能告诉你准确的东西。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits sur %1</source>
+        <translation>
+            <numerusform>%1 个中完成了 %n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2621,10 +2686,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>想深挖的链接、文件或想法：用 &lt;b&gt;%1&lt;/b&gt; 或 Pelko 图标添加到这里。我会在这次搜索时研究。</translation>
     </message>
     <message>
-        <source>%1 dépendances</source>
-        <translation>%1 个依赖</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>你的应用</translation>
     </message>
@@ -2639,6 +2700,12 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>clique pour écarter</source>
         <translation>点击以排除</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dépendances</source>
+        <translation>
+            <numerusform>%n 个依赖</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2896,10 +2963,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Fiche de lecture · %1</source>
         <translation>阅读笔记 · %1</translation>
-    </message>
-    <message>
-        <source>1 source relue</source>
-        <translation>已核对 1 个来源</translation>
     </message>
     <message numerus="yes">
         <source>%n sources relues</source>
@@ -3727,21 +3790,17 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>Projets, sujets, rayon de fouille</source>
         <translation>项目、话题、搜索半径</translation>
     </message>
-    <message>
-        <source>%1 projet</source>
-        <translation>%1 个项目</translation>
+    <message numerus="yes">
+        <source>%n projets</source>
+        <translation>
+            <numerusform>%n 个项目</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 projets</source>
-        <translation>%1 个项目</translation>
-    </message>
-    <message>
-        <source>%1 sujet suivi</source>
-        <translation>关注 %1 个话题</translation>
-    </message>
-    <message>
-        <source>%1 sujets suivis</source>
-        <translation>关注 %1 个话题</translation>
+    <message numerus="yes">
+        <source>%n sujets suivis</source>
+        <translation>
+            <numerusform>关注 %n 个话题</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3782,13 +3841,11 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>+ Ajouter un projet</source>
         <translation>+ 添加项目</translation>
     </message>
-    <message>
-        <source>et 1 autre ›</source>
-        <translation>还有 1 个 ›</translation>
-    </message>
-    <message>
-        <source>et %1 autres ›</source>
-        <translation>还有 %1 个 ›</translation>
+    <message numerus="yes">
+        <source>et %n autres ›</source>
+        <translation>
+            <numerusform>还有 %n 个 ›</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3824,13 +3881,11 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>aucune exception</source>
         <translation>没有例外</translation>
     </message>
-    <message>
-        <source>1 exception</source>
-        <translation>1 个例外</translation>
-    </message>
-    <message>
-        <source>%1 exceptions</source>
-        <translation>%1 个例外</translation>
+    <message numerus="yes">
+        <source>%n exceptions</source>
+        <translation>
+            <numerusform>%n 个例外</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4087,36 +4142,8 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>查看 ›</translation>
     </message>
     <message>
-        <source>Voir les %1 ›</source>
-        <translation>查看全部 %1 个 ›</translation>
-    </message>
-    <message>
         <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
         <translation>目前还不明确：你的选择还没形成规律。</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2. Ils ressembleront à ça :</source>
-        <translation>我在从你的分拣中学习：%2 个决定中的 %1 个。它们会是这样的：</translation>
-    </message>
-    <message>
-        <source>J’apprends de tes tris : %1 décisions sur %2.</source>
-        <translation>我在从你的分拣中学习：%2 个决定中的 %1 个。</translation>
-    </message>
-    <message>
-        <source>%1 appris tout seul de tes choix</source>
-        <translation>从你的选择中自己学会了 %1 个</translation>
-    </message>
-    <message>
-        <source>%1 actifs</source>
-        <translation>%1 个已启用</translation>
-    </message>
-    <message>
-        <source>Rien d’appris pour l’instant : il me faut %1 décisions de tri, tu en es à %2. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
-        <translation>还没学到什么：我需要 %1 个分拣决定，你现在有 %2 个。之后我会发现你保留、放下或推迟什么，并调整我的评分。每个反射都会附带数据，你可以关掉出错的。例如：</translation>
-    </message>
-    <message>
-        <source>Je repars de zéro : les %1 réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
-        <translation>我从零开始：学到的 %1 个反射会消失，我会从你接下来的分拣重新学习。无法撤销。</translation>
     </message>
     <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
@@ -4165,6 +4192,48 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>par exemple</source>
         <translation>例如</translation>
+    </message>
+    <message numerus="yes">
+        <source>Voir les %n ›</source>
+        <translation>
+            <numerusform>查看全部 %n 个 ›</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
+        <translation>
+            <numerusform>我在从你的分拣中学习：%1 个决定中的 %n 个。它们会是这样的：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris : %n décisions sur %1.</source>
+        <translation>
+            <numerusform>我在从你的分拣中学习：%1 个决定中的 %n 个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appris tout seul de tes choix</source>
+        <translation>
+            <numerusform>从你的选择中自己学会了 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n actifs</source>
+        <translation>
+            <numerusform>%n 个已启用</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <translation>
+            <numerusform>还没学到什么：我需要 %n 个分拣决定，你现在有 %1 个。之后我会发现你保留、放下或推迟什么，并调整我的评分。每个反射都会附带数据，你可以关掉出错的。例如：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <translation>
+            <numerusform>我从零开始：学到的 %n 个反射会消失，我会从你接下来的分拣重新学习。无法撤销。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@ std::optional<Notifier::Content> Notifier::resultContent(QList<Topic> topics, Pr
         content.title = tr("Urgent · %1").arg(urgent->project.value_or(tr("ta stack")));
         content.body = urgent->title;
         if (topics.size() > 1)
-            content.body += QLatin1Char('\n') + tr("et %1 autres sujets à trier").arg(topics.size() - 1);
+            content.body += QLatin1Char('\n') + tr("et %n autres sujets à trier", nullptr, int(topics.size() - 1));
         content.category = QStringLiteral("urgent");
         content.score = int(urgent->score);
         return content;
@@ -60,7 +60,7 @@ std::optional<Notifier::Content> Notifier::resultContent(QList<Topic> topics, Pr
     if (mode != Preferences::NotifyMode::everySearch)
         return std::nullopt;
     Content content;
-    content.title = tr("%1 sujets à trier").arg(topics.size());
+    content.title = tr("%n sujets à trier", nullptr, int(topics.size()));
     QStringList lines;
     for (qsizetype i = 0; i < std::min<qsizetype>(2, topics.size()); ++i)
         lines << topics[i].title;
@@ -182,7 +182,8 @@ void Notifier::checkReminder()
     // Fired: the next one is the earliest occurrence after this one, over every weekday.
     m_reminderDue = m_reminderSchedule.nextDate(std::max(now, *m_reminderDue));
     armTimer();
-    const QString body = tr("%1 sujets t’attendent encore. Un créneau avant le week-end ?").arg(m_reminderCount);
+    const QString body =
+        tr("%n sujets t’attendent encore. Un créneau avant le week-end ?", nullptr, int(m_reminderCount));
     auto task = [](Notifier *self, QString text) -> QCoro::Task<void> {
         QString title = tr("Ton programme de la semaine");
         QString section = programSection();

@@ -108,11 +108,12 @@ QList<Lesson> lessons(const QList<Topic> &topics)
         if (kept == n) {
             out << Lesson{QStringLiteral("+2"), true,
                           QCoreApplication::translate("Calibration", "%1 passe devant").arg(group.key),
-                          QCoreApplication::translate("Calibration", "tu as gardé ses %1 sujets").arg(n)};
+                          QCoreApplication::translate("Calibration", "tu as gardé ses %n sujets", nullptr, int(n))};
         } else if (kept == 0) {
-            out << Lesson{QStringLiteral("\u22122"), false,
-                          QCoreApplication::translate("Calibration", "%1 passe derrière").arg(group.key),
-                          QCoreApplication::translate("Calibration", "tu as écarté ou reporté ses %1 sujets").arg(n)};
+            out << Lesson{
+                QStringLiteral("\u22122"), false,
+                QCoreApplication::translate("Calibration", "%1 passe derrière").arg(group.key),
+                QCoreApplication::translate("Calibration", "tu as écarté ou reporté ses %n sujets", nullptr, int(n))};
         }
     }
 
@@ -144,10 +145,10 @@ QList<Lesson> lessons(const QList<Topic> &topics)
         }
     }
     if (longCount >= 2 && !longKept) {
-        out << Lesson{
-            QCoreApplication::translate("Calibration", "→ réserve"), std::nullopt,
-            QCoreApplication::translate("Calibration", "Les sujets longs attendent"),
-            QCoreApplication::translate("Calibration", "%1 sujets d’une heure ou plus mis de côté").arg(longCount)};
+        out << Lesson{QCoreApplication::translate("Calibration", "→ réserve"), std::nullopt,
+                      QCoreApplication::translate("Calibration", "Les sujets longs attendent"),
+                      QCoreApplication::translate("Calibration", "%n sujets d’une heure ou plus mis de côté", nullptr,
+                                                  int(longCount))};
     }
 
     if (out.size() > 3)

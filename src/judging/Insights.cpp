@@ -191,7 +191,7 @@ QList<Insights::Trend> risingTrends(const Selection &s, int adopted)
         const double before = double(keptCount(s.previousTriaged)) / double(s.previousTriaged.size());
         if (before < now) {
             const auto points = qint64(std::round((now - before) * 100.0));
-            out << trend(QStringLiteral("+%1 pts").arg(points), Strings::tr("Taux d’adoption"),
+            out << trend(Strings::tr("+%n pts", nullptr, int(points)), Strings::tr("Taux d’adoption"),
                          Strings::tr("tu gardes mieux ce que je remonte"));
         }
     }
@@ -207,7 +207,7 @@ QList<Insights::Trend> risingTrends(const Selection &s, int adopted)
         const qint64 now = sumMinutes(s.done) / s.done.size();
         const qint64 before = sumMinutes(s.previousDone) / s.previousDone.size();
         if (now < before)
-            out << trend(QStringLiteral("\u2212%1 min").arg(before - now), Strings::tr("Temps par sujet"),
+            out << trend(Strings::tr("\u2212%1 min").arg(before - now), Strings::tr("Temps par sujet"),
                          Strings::tr("tu vas plus droit au but"));
     }
     return out.mid(0, kMaximumTrends);
@@ -223,7 +223,7 @@ QList<Insights::Trend> watchTrends(const Selection &s, const QHash<QString, qint
     for (const QString &name : sortedNames(byDomain.keys())) {
         const QList<const Topic *> &group = byDomain[name];
         if (group.size() >= kMinimumGroup && keptCount(group) == 0) {
-            out << trend(QStringLiteral("0 sur %1").arg(group.size()), name,
+            out << trend(Strings::tr("0 sur %1").arg(group.size()), name,
                          Strings::tr("peut-être trop loin de tes domaines"));
             break;
         }

@@ -124,8 +124,8 @@ std::optional<Reflex> longLater(const QList<const Topic *> &decided)
         QStringLiteral("long-later"),
         QCoreApplication::translate("Reflex", "→ réserve"),
         QCoreApplication::translate("Reflex", "Les sujets longs attendent un créneau libre."),
-        QCoreApplication::translate("Reflex", "%1 sujets d’une heure ou plus remis à plus tard sur %2")
-            .arg(num(putOff), num(longOnes.size())),
+        QCoreApplication::translate("Reflex", "%n sujets d’une heure ou plus remis à plus tard sur %1", nullptr, putOff)
+            .arg(num(longOnes.size())),
         QStringLiteral("They put off long items: give a short first step and a realistic time."),
     };
 }
@@ -148,7 +148,7 @@ QList<Reflex> projectReflexes(const QList<const Topic *> &decided)
             QStringLiteral("project-") + project,
             minus + QStringLiteral("2"),
             QCoreApplication::translate("Reflex", "%1 t’intéresse peu en ce moment.").arg(project),
-            QCoreApplication::translate("Reflex", "%1 sujets écartés sur %2").arg(num(aside), num(group.size())),
+            QCoreApplication::translate("Reflex", "%n sujets écartés sur %1", nullptr, aside).arg(num(group.size())),
             QStringLiteral("They set aside most items about ") + project +
                 QStringLiteral(" lately: be more demanding for this project."),
         };
@@ -207,8 +207,8 @@ std::optional<Reflex> correctionReflex(Dimension dimension, const QString &key,
         (higher ? QStringLiteral("+") : minus) + stepText,
         higher ? QCoreApplication::translate("Reflex", "%1 valent plus pour toi que je ne le pensais.").arg(leadText)
                : QCoreApplication::translate("Reflex", "%1 valent moins pour toi que je ne le pensais.").arg(leadText),
-        higher ? QCoreApplication::translate("Reflex", "%1 corrections, +%2 en moyenne").arg(num(n), stepText)
-               : QCoreApplication::translate("Reflex", "%1 corrections, −%2 en moyenne").arg(num(n), stepText),
+        higher ? QCoreApplication::translate("Reflex", "%n corrections, +%1 en moyenne", nullptr, int(n)).arg(stepText)
+               : QCoreApplication::translate("Reflex", "%n corrections, −%1 en moyenne", nullptr, int(n)).arg(stepText),
         QStringLiteral("The person corrected the score of ") + num(n) + QStringLiteral(" items ") + leadText.toLower() +
             QStringLiteral(" by ") + (higher ? QStringLiteral("+") : QStringLiteral("-")) + stepText +
             QStringLiteral(" on average: score such items ") + stepText + QStringLiteral(" points ") +

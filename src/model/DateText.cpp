@@ -150,7 +150,7 @@ QString relativeLabel(const QDateTime &target, const QDateTime &now, const QTime
         return Strings::tr("demain");
     if (days == 2)
         return Strings::tr("après-demain");
-    return Strings::tr("dans %1 jours").arg(days);
+    return Strings::tr("dans %n jours", nullptr, int(days));
 }
 
 QString dayTimeLabel(const QDateTime &date, const QDateTime &now, const QTimeZone &zone)

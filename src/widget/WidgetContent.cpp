@@ -134,7 +134,7 @@ QList<TileText> weekTiles(const WidgetSnapshot &snapshot)
     const qint64 count = snapshot.weekDoneCount.value_or(0);
     const qint64 percent = std::min<qint64>(snapshot.weekDone * 100 / budgetOf(snapshot), 100);
     return {
-        {QString::number(count), count < 2 ? WidgetText::tr("sujet fait") : WidgetText::tr("sujets faits")},
+        {QString::number(count), WidgetText::tr("sujets faits", nullptr, int(count))},
         {WidgetText::tr("%1 %").arg(percent), WidgetText::tr("de ta semaine")},
     };
 }

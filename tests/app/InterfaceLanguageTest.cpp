@@ -277,7 +277,19 @@ TEST_F(InterfaceLanguageTest, FrenchCountsTakeTheSingularForOne)
           Count{"SectionHeader", "%n sujets", 1, "1 sujet"}, Count{"SectionHeader", "%n sujets", 12, "12 sujets"},
           Count{"SectionHeader", "%n sujets à trier", 1, "1 sujet à trier"},
           Count{"SectionHeader", "%n sujets à trier", 4, "4 sujets à trier"},
-          Count{"SectionHeader", "%n sujets au programme", 1, "1 sujet au programme"}})
+          Count{"SectionHeader", "%n sujets au programme", 1, "1 sujet au programme"},
+          // Counts that read wrong when a form was chosen by comparing the number.
+          Count{"pelko::ui::settings::WatchPane", "%n projets", 0, "0 projet"},
+          Count{"pelko::ui::settings::WatchPane", "%n sujets suivis", 1, "1 sujet suivi"},
+          Count{"pelko::ui::territory::ReflexesModel", "Voir les %n ›", 1, "Voir le réflexe ›"},
+          Count{"pelko::ui::territory::ReflexesModel", "Voir les %n ›", 4, "Voir les 4 ›"},
+          Count{"pelko::ui::territory::ReflexesModel", "%n actifs", 1, "1 actif"},
+          Count{"pelko::report::RegularityCard", "%n semaines", 1, "1 semaine"},
+          Count{"pelko::report::ReportPending", "%n sujets faits sur %1", 1, "1 sujet fait sur %1"},
+          Count{"PelkoWidget", "sujets faits", 0, "sujet fait"},
+          Count{"pelko::ui::territory::AccessCard", "et %n autres ›", 1, "et 1 autre ›"},
+          Count{"pelko::app::Notifier", "et %n autres sujets à trier", 1, "et 1 autre sujet à trier"},
+          Count{"Insights", "+%n pts", 1, "+1 pt"}})
         EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.n), QString::fromUtf8(c.shown))
             << c.source;
 }

@@ -20,8 +20,7 @@ PanelStatus PanelStatus::of(const SearchPhase &phase, const QString &progressLab
         status.text = tr("Je fouille · %1").arg(progressLabel);
     } else if (inboxCount > 0) {
         status.first = First::inbox;
-        // One topic reads in the singular.
-        status.text = inboxCount == 1 ? tr("1 sujet à trier") : tr("%1 sujets à trier").arg(inboxCount);
+        status.text = tr("%n sujets à trier", nullptr, int(inboxCount));
     } else {
         status.first = First::allSorted;
         status.text = tr("Tout est trié");

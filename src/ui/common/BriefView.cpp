@@ -107,8 +107,7 @@ BriefView::Measures BriefView::measures(bool wide)
 QString BriefView::headerLine(const Brief &brief)
 {
     return tr("Fiche de lecture · %1").arg(durationText(int(brief.minutes))) + QStringLiteral(" · ") +
-        (brief.sources.size() == 1 ? tr("1 source relue")
-                                   : tr("%n sources relues", nullptr, int(brief.sources.size())));
+        tr("%n sources relues", nullptr, int(brief.sources.size()));
 }
 
 BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &brief, bool wide, QWidget *parent)

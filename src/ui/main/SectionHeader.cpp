@@ -141,10 +141,10 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
         if (insights.doneEver < 5)
             break;
         header.title = app::Sections::title(AppSection::report) + kDot3 + insights.label;
-        header.subtitle = Strings::tr("%1 sur %2 · %3 adoptés sur %4")
-                              .arg(durationText(insights.doneMinutes), durationText(insights.budgetMinutes))
-                              .arg(insights.adopted)
-                              .arg(insights.triaged.size());
+        header.subtitle =
+            Strings::tr("%1 sur %2").arg(durationText(insights.doneMinutes), durationText(insights.budgetMinutes)) +
+            QStringLiteral(" · ") +
+            Strings::tr("%n adoptés sur %1", nullptr, int(insights.adopted)).arg(insights.triaged.size());
         header.back = QStringLiteral("‹ ") + insights.previousLabel;
         if (offset >= 1)
             header.forward = Strings::tr("suivant ›");

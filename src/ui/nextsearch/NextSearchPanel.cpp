@@ -363,9 +363,9 @@ void NextSearchPanel::refreshScope()
     const auto green = design::GalleryColors::of(Gallery::stack);
     for (const QString &name : prefs.projectNames()) {
         const auto count = m_dependencies.constFind(name);
-        m_scope->addWidget(new ScopeChip(env, green, QStringLiteral("folder.fill"), name,
-                                         count == m_dependencies.cend() ? QString() : tr("%1 dépendances").arg(*count),
-                                         host));
+        m_scope->addWidget(new ScopeChip(
+            env, green, QStringLiteral("folder.fill"), name,
+            count == m_dependencies.cend() ? QString() : tr("%n dépendances", nullptr, int(*count)), host));
     }
     const auto violet = design::GalleryColors::of(Gallery::suggestion);
     for (const QString &interest : prefs.interests())

@@ -546,7 +546,7 @@ void GroundStep::rebuildProjects()
     if (none)
         m_dropZone->setMinimumHeight(0);
     m_projectsCount->setText(QString::number(m_model.followedCount()));
-    m_projectsCaption->setText(none ? QString() : tr("%1 dépendances suivies").arg(m_model.dependencySum()));
+    m_projectsCaption->setText(none ? QString() : tr("%n dépendances suivies", nullptr, int(m_model.dependencySum())));
 }
 
 void GroundStep::rebuildApps()

@@ -53,7 +53,7 @@ AccuracyCard::AccuracyCard(const design::Environment &env, QWidget *parent) : Re
 
 QString AccuracyCard::gapText() const
 {
-    return tr("d’écart avec tes notes, sur %1 sujets").arg(insights().scoreGap->count);
+    return tr("d’écart avec tes notes, sur %n sujets", nullptr, int(insights().scoreGap->count));
 }
 
 QString AccuracyCard::pillText(bool over) const

@@ -100,7 +100,7 @@ void RegularityCard::paintContent(QPainter &painter, const QRectF &content)
     const qreal x = content.left();
     drawLine(painter, {x, y}, tr("Régularité"), Type::headingBold.font(), color(Theme::ink()), legendWidth);
     y += lineHeight(Type::headingBold.font()) + kLegendSpacing;
-    drawLine(painter, {x, y}, tr("%1 semaines").arg(in.streakWeeks), Type::heroTitle.font(), color(Theme::ink()),
+    drawLine(painter, {x, y}, tr("%n semaines", nullptr, in.streakWeeks), Type::heroTitle.font(), color(Theme::ink()),
              legendWidth);
     y += lineHeight(Type::heroTitle.font()) + kLegendSpacing;
     y += drawWrapped(painter, {x, y}, explanation(), Type::caption.font(), color(Theme::inkSecondary()), legendWidth);
@@ -184,7 +184,7 @@ QString RegularityCard::describe() const
 {
     const Insights &in = insights();
     const DayRanking ranking = rankDays(in.weekdayAverage);
-    QStringList parts{tr("Régularité"), tr("%1 semaines").arg(in.streakWeeks) + QLatin1Char(' ') + explanation()};
+    QStringList parts{tr("Régularité"), tr("%n semaines", nullptr, in.streakWeeks) + QLatin1Char(' ') + explanation()};
     for (int day : ranking.top)
         parts << dayName(day, true) + QLatin1Char(' ') + durationText(in.weekdayAverage.value(day));
     parts << tr("autres jours") + QLatin1Char(' ') + durationText(ranking.othersMean);

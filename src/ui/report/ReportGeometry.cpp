@@ -1,5 +1,6 @@
 #include "ui/report/ReportGeometry.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -24,7 +25,10 @@ QString oneDecimal(double value)
 
 QString pointsText(double points)
 {
-    return oneDecimal(points) + (points >= 2.0 ? QStringLiteral(" pts") : QStringLiteral(" pt"));
+    // The form follows the whole part of the figure shown, as French does for decimals: "1,5 pt",
+    // "2,0 pts" (1.96 shows as 2,0).
+    const int whole = int(std::floor(std::round(points * 10.0) / 10.0));
+    return QCoreApplication::translate("ReportGeometry", "%1 pts", nullptr, whole).arg(oneDecimal(points));
 }
 
 GapChange gapChange(double points, double previousPoints)

@@ -43,8 +43,8 @@ public:
     }
     static QString message()
     {
-        return ReportPending::tr("Il me faut au moins %1 sujets faits pour te dire quelque chose de juste.")
-            .arg(threshold);
+        return ReportPending::tr("Il me faut au moins %n sujets faits pour te dire quelque chose de juste.", nullptr,
+                                 threshold);
     }
     QSize sizeHint() const override
     {
@@ -123,7 +123,7 @@ void ReportPending::setDone(int done)
 
 QString ReportPending::progressText() const
 {
-    return tr("%1 sujets faits sur %2").arg(m_done).arg(QString::number(threshold));
+    return tr("%n sujets faits sur %1", nullptr, m_done).arg(threshold);
 }
 
 } // namespace pelko::report

@@ -46,10 +46,10 @@ ReportHeader ReportHeader::of(const Insights &insights, qint64 offset)
         return out;
     }
     out.title = Strings::tr("Bilan") + QStringLiteral(" · ") + insights.label;
-    out.subtitle = Strings::tr("%1 sur %2 · %3 adoptés sur %4")
-                       .arg(durationText(insights.doneMinutes), durationText(insights.budgetMinutes))
-                       .arg(insights.adopted)
-                       .arg(insights.triaged.size());
+    out.subtitle =
+        Strings::tr("%1 sur %2").arg(durationText(insights.doneMinutes), durationText(insights.budgetMinutes)) +
+        QStringLiteral(" · ") +
+        Strings::tr("%n adoptés sur %1", nullptr, int(insights.adopted)).arg(insights.triaged.size());
     out.previous = QStringLiteral("\u2039 ") + insights.previousLabel;
     out.hasNext = offset >= 1;
     out.progress =

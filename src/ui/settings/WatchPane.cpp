@@ -98,11 +98,7 @@ QString WatchPane::territorySummary() const
 {
     const int projects = int(m_context.preferences.projectNames().size());
     const int interests = int(m_context.preferences.interests().size());
-    // French takes the singular for 0 and 1.
-    const QString projectText = projects <= 1 ? tr("%1 projet").arg(projects) : tr("%1 projets").arg(projects);
-    const QString interestText =
-        interests <= 1 ? tr("%1 sujet suivi").arg(interests) : tr("%1 sujets suivis").arg(interests);
-    return projectText + QStringLiteral(" · ") + interestText;
+    return tr("%n projets", nullptr, projects) + QStringLiteral(" · ") + tr("%n sujets suivis", nullptr, interests);
 }
 
 void WatchPane::showBudget()

@@ -175,7 +175,7 @@ void AccessCard::rebuild()
     m_empty->setVisible(all.isEmpty());
     m_add->setText(closed ? tr("+ Fermer un dossier ou un site") : tr("+ Ajouter un projet"));
     const qsizetype hidden = all.size() - m_visible;
-    m_overflow->setText(hidden == 1 ? tr("et 1 autre ›") : tr("et %1 autres ›").arg(std::max<qsizetype>(hidden, 0)));
+    m_overflow->setText(tr("et %n autres ›", nullptr, int(std::max<qsizetype>(hidden, 0))));
     m_overflow->setVisible(hidden > 0);
     m_add->updateGeometry();
     m_overflow->updateGeometry();

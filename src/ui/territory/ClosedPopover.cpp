@@ -81,9 +81,7 @@ void ClosedPopover::rebuild()
 {
     const QStringList entries = m_preferences.exclusions();
     const qsizetype count = entries.size();
-    m_count->setText(count == 0       ? tr("aucune exception")
-                         : count == 1 ? tr("1 exception")
-                                      : tr("%1 exceptions").arg(count));
+    m_count->setText(count == 0 ? tr("aucune exception") : tr("%n exceptions", nullptr, int(count)));
     for (AccessRow *row : std::as_const(m_rowWidgets)) {
         row->hide();
         row->deleteLater();

@@ -228,7 +228,8 @@ public:
         if (preview && manifest) {
             const QString file = lastComponent(manifest->name);
             m_fileName = file;
-            const QString count = tr("%1 dépendances · envoyé à chaque fouille").arg(manifest->dependencyCount());
+            const QString count =
+                tr("%n dépendances · envoyé à chaque fouille", nullptr, int(manifest->dependencyCount()));
             m_countLine->setText(count);
             m_toggle->setLabel(editor.showingFile() ? tr("Masquer") : tr("Voir"));
             if (m_file->toPlainText() != manifest->content)

@@ -122,7 +122,7 @@ QString ReflexesModel::seeAllText(int count)
 {
     if (count == 0)
         return tr("Voir ›");
-    return tr("Voir les %1 ›").arg(count);
+    return tr("Voir les %n ›", nullptr, count);
 }
 
 QString ReflexesModel::progressText(int decisions, bool examples)
@@ -130,31 +130,31 @@ QString ReflexesModel::progressText(int decisions, bool examples)
     if (decisions >= kThreshold)
         return tr("Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.");
     if (examples)
-        return tr("J’apprends de tes tris : %1 décisions sur %2. Ils ressembleront à ça :")
-            .arg(decisions)
+        return tr("J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :", nullptr, decisions)
             .arg(kThreshold);
-    return tr("J’apprends de tes tris : %1 décisions sur %2.").arg(decisions).arg(kThreshold);
+    return tr("J’apprends de tes tris : %n décisions sur %1.", nullptr, decisions).arg(kThreshold);
 }
 
 QString ReflexesModel::sheetCountText(int learned, int active)
 {
-    return tr("%1 appris tout seul de tes choix").arg(learned) + QStringLiteral(" · ") + tr("%1 actifs").arg(active);
+    return tr("%n appris tout seul de tes choix", nullptr, learned) + QStringLiteral(" · ") +
+        tr("%n actifs", nullptr, active);
 }
 
 QString ReflexesModel::sheetEmptyText(int decisions)
 {
-    return tr("Rien d’appris pour l’instant : il me faut %1 décisions de tri, tu en es à %2. Je repère ensuite ce que "
+    return tr("Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que "
               "tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu "
-              "pourras couper ceux qui se trompent. Par exemple :")
-        .arg(kThreshold)
+              "pourras couper ceux qui se trompent. Par exemple :",
+              nullptr, kThreshold)
         .arg(std::min(decisions, kThreshold));
 }
 
 QString ReflexesModel::forgetMessage(int learned)
 {
-    return tr("Je repars de zéro : les %1 réflexes appris disparaissent et je réapprends à partir de tes prochains "
-              "tris. On ne peut pas revenir en arrière.")
-        .arg(learned);
+    return tr("Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains "
+              "tris. On ne peut pas revenir en arrière.",
+              nullptr, learned);
 }
 
 QString ReflexesModel::sectionTitle(Reflex::Group group, std::optional<int> count)

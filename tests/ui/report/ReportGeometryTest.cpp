@@ -1,5 +1,7 @@
 #include "ui/report/ReportGeometry.h"
 
+#include "support/StringTables.h"
+
 #include <gtest/gtest.h>
 
 using namespace pelko::report;
@@ -22,14 +24,16 @@ TEST(ReportTexts, Percentages)
     }
 }
 
+// French takes the singular below 2, judged on the figure shown: 1.96 shows as "2,0", a plural.
 TEST(ReportTexts, ScorePointsInTheFrenchLocale)
 {
+    const pelko::test::ScopedInterfaceLanguage french(QStringLiteral("fr"));
     const struct {
         double points;
         const char *text;
     } rows[] = {
-        {1.4, "1,4 pt"},   {2.0, "2,0 pts"},  {1.96, "2,0 pt"},    {0.0, "0,0 pt"},
-        {2.25, "2,3 pts"}, {1.999, "2,0 pt"}, {12.34, "12,3 pts"},
+        {1.4, "1,4 pt"},  {2.0, "2,0 pts"},  {1.96, "2,0 pts"},  {0.0, "0,0 pt"},
+        {1.94, "1,9 pt"}, {2.25, "2,3 pts"}, {1.999, "2,0 pts"}, {12.34, "12,3 pts"},
     };
     for (const auto &row : rows)
         EXPECT_EQ(pointsText(row.points), QString::fromUtf8(row.text)) << row.points;

@@ -5,6 +5,7 @@
 #include "design/TextAction.h"
 #include "design/Type.h"
 #include "support/Screens.h"
+#include "support/StringTables.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "ui/territory/AccessRows.h"
@@ -68,6 +69,8 @@ TEST(AccessCard, ClosedEntriesFoldAfterThree)
     // Removing a row removes every equal entry; the link follows.
     ctx.preferences.editExclusions([](QStringList &l) { l.append(QStringLiteral("example.com")); });
     EXPECT_EQ(card->overflowText(), QStringLiteral("et 3 autres ›"));
+    // One more reads in the singular, as the application's French table of plural forms says.
+    const test::ScopedInterfaceLanguage french(QStringLiteral("fr"));
     QTest::mouseClick(qobject_cast<AccessRow *>(card->rowWidgets()[2])->removeButton(), Qt::LeftButton);
     EXPECT_EQ(ctx.preferences.exclusions(), (QStringList{home.filePath("a"), "~/b", "d.org", "e.net"}));
     EXPECT_EQ(card->overflowText(), QStringLiteral("et 1 autre ›"));
