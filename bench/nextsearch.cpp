@@ -42,7 +42,7 @@ QList<Topic> generatedStore(int pending)
         t.status = TopicStatus::pending;
         t.foundAt = now.addSecs(-qint64(i) * 60);
         if (i % 5 == 4) {
-            t.title = QStringLiteral("Idée %1 : regarder comment le cache de compilation se partage").arg(i);
+            t.title = QStringLiteral("Idée %1 : regarder comment le cache de compilation se partage").arg(i);
         } else {
             t.title = QStringLiteral("Article partagé %1 sur la migration du serveur").arg(i);
             t.capturedURL = QUrl(QStringLiteral("https://%1/articles/%2").arg(QLatin1String(hosts[i % 8])).arg(i));

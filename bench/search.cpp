@@ -49,7 +49,7 @@ QString sentence(int seed, int words)
 Topic topicNumber(int i)
 {
     Topic t;
-    t.title = QStringLiteral("Ktor %1.%2 : %3").arg(2 + i % 3).arg(i % 40).arg(sentence(i, 6));
+    t.title = QStringLiteral("Ktor %1.%2 : %3").arg(2 + i % 3).arg(i % 40).arg(sentence(i, 6));
     t.summary = sentence(i + 1, 45);
     t.why = sentence(i + 2, 30);
     t.firstStep = sentence(i + 3, 12);

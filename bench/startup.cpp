@@ -61,7 +61,7 @@ QList<Topic> generatedStore(int total)
     for (int i = 0; i < total; ++i) {
         Topic t;
         // Titles of 40 to 110 characters.
-        t.title = QStringLiteral("Sujet %1 : %2").arg(i).arg(lorem(4 + (i * 7) % 11, i)).left(110);
+        t.title = QStringLiteral("Sujet %1 : %2").arg(i).arg(lorem(4 + (i * 7) % 11, i)).left(110);
         t.score = i % 11;
         t.gallery = Gallery(i % 4);
         if (i % 3 == 0)

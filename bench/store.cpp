@@ -37,7 +37,7 @@ Topic realisticTopic(int i)
 {
     const QDateTime base = QDateTime::fromSecsSinceEpoch(1767225600 + qint64(i) * 3600, Qt::UTC);
     Topic t;
-    t.title = QStringLiteral("Ktor %1.%2 : nouveautés et correctifs du client").arg(2 + i % 3).arg(i % 40);
+    t.title = QStringLiteral("Ktor %1.%2 : nouveautés et correctifs du client").arg(2 + i % 3).arg(i % 40);
     t.score = i % 11;
     t.gallery = Gallery(i % 4 == 0 ? Gallery::stack : Gallery::suggestion);
     t.project = QStringLiteral("Kovalo");

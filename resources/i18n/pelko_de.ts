@@ -30,7 +30,7 @@
 <context>
     <name>AgentSetup</name>
     <message>
-        <source>npm est introuvable sur ton ordi : rien n’a été téléchargé. Installe %1 toi-même dans un terminal : sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
+        <source>npm est introuvable sur ton ordi&#xa0;: rien n’a été téléchargé. Installe %1 toi-même dans un terminal&#xa0;: sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
         <translation>npm ist auf deinem Rechner nicht zu finden: Es wurde nichts heruntergeladen. Installiere %1 selbst in einem Terminal: sudo apt install npm und dann npm install --global --prefix ~/.local %2</translation>
     </message>
 </context>
@@ -77,11 +77,11 @@
         <translation>Bestätige die Anmeldung auf der Seite, die sich gerade geöffnet hat.</translation>
     </message>
     <message>
-        <source>L’installation n’a pas abouti : vérifie ta connexion à Internet.</source>
+        <source>L’installation n’a pas abouti&#xa0;: vérifie ta connexion à Internet.</source>
         <translation>Die Installation hat nicht geklappt: Prüfe deine Internetverbindung.</translation>
     </message>
     <message>
-        <source>Connexion pas aboutie : la page a été fermée, ou le délai est passé.</source>
+        <source>Connexion pas aboutie&#xa0;: la page a été fermée, ou le délai est passé.</source>
         <translation>Anmeldung fehlgeschlagen: Die Seite wurde geschlossen oder die Zeit ist abgelaufen.</translation>
     </message>
 </context>
@@ -115,20 +115,20 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Impossible de retirer %1 : %2</source>
-        <translation>%1 lässt sich nicht entfernen: %2</translation>
-    </message>
-    <message>
         <source>Impossible de créer le dossier %1.</source>
         <translation>Der Ordner %1 lässt sich nicht anlegen.</translation>
     </message>
     <message>
-        <source>Impossible d’écrire %1 : %2</source>
-        <translation>%1 lässt sich nicht schreiben: %2</translation>
-    </message>
-    <message>
         <source>Ta veille technologique, chaque semaine</source>
         <translation>Deine Tech-Beobachtung, jede Woche</translation>
+    </message>
+    <message>
+        <source>Impossible de retirer %1&#xa0;: %2</source>
+        <translation>%1 lässt sich nicht entfernen: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1&#xa0;: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
     </message>
 </context>
 <context>
@@ -162,20 +162,8 @@
         <translation>du legst Themen über eine Stunde beiseite</translation>
     </message>
     <message>
-        <source>moins de « %1 »</source>
-        <translation>weniger „%1“</translation>
-    </message>
-    <message>
         <source>les sujets longs attendent un créneau</source>
         <translation>lange Themen warten auf eine Lücke</translation>
-    </message>
-    <message>
-        <source>« %1 » peut attendre</source>
-        <translation>„%1“ kann warten</translation>
-    </message>
-    <message>
-        <source>« %1 » t’intéresse</source>
-        <translation>„%1“ interessiert dich</translation>
     </message>
     <message>
         <source>%1 passe devant</source>
@@ -184,10 +172,6 @@
     <message>
         <source>%1 passe derrière</source>
         <translation>%1 rückt nach hinten</translation>
-    </message>
-    <message>
-        <source>Moins de « %1 »</source>
-        <translation>Weniger „%1“</translation>
     </message>
     <message>
         <source>tu les as tous écartés</source>
@@ -222,16 +206,25 @@
             <numerusform>%n Themen von einer Stunde oder mehr beiseitegelegt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>moins de «&#xa0;%1&#xa0;»</source>
+        <translation>weniger „%1“</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» peut attendre</source>
+        <translation>„%1“ kann warten</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» t’intéresse</source>
+        <translation>„%1“ interessiert dich</translation>
+    </message>
+    <message>
+        <source>Moins de «&#xa0;%1&#xa0;»</source>
+        <translation>Weniger „%1“</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
-    <message numerus="yes">
-        <source>%n sujets triés :</source>
-        <translation>
-            <numerusform>%n Thema sortiert:</numerusform>
-            <numerusform>%n Themen sortiert:</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n gardés,</source>
         <translation>
@@ -257,35 +250,42 @@
         <source>Voici ce que j’en retiens pour la prochaine fouille.</source>
         <translation>Das nehme ich für die nächste Suche mit.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets triés&#xa0;:</source>
+        <translation>
+            <numerusform>%n Thema sortiert:</numerusform>
+            <numerusform>%n Themen sortiert:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClaudeLauncher</name>
-    <message>
-        <source>Sources : </source>
-        <translation>Quellen: </translation>
-    </message>
-    <message>
-        <source>Sujet de veille repéré par pelko : %1.</source>
-        <translation>Von pelko entdecktes Thema: %1.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ça me concerne : %1</source>
-        <translation>Warum es mich betrifft: %1</translation>
-    </message>
-    <message>
-        <source>Premier pas proposé : %1</source>
-        <translation>Vorgeschlagener erster Schritt: %1</translation>
-    </message>
     <message>
         <source>Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans le code, puis propose un plan court avant de modifier quoi que ce soit.</source>
         <translation>Hilf mir, diesen ersten Schritt in diesem Projekt zu machen. Prüfe zuerst, was mich im Code wirklich betrifft, und schlag dann einen kurzen Plan vor, bevor du irgendetwas änderst.</translation>
     </message>
     <message>
-        <source>Mon projet : %1</source>
+        <source>Sources&#xa0;: </source>
+        <translation>Quellen: </translation>
+    </message>
+    <message>
+        <source>Sujet de veille repéré par pelko&#xa0;: %1.</source>
+        <translation>Von pelko entdecktes Thema: %1.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ça me concerne&#xa0;: %1</source>
+        <translation>Warum es mich betrifft: %1</translation>
+    </message>
+    <message>
+        <source>Premier pas proposé&#xa0;: %1</source>
+        <translation>Vorgeschlagener erster Schritt: %1</translation>
+    </message>
+    <message>
+        <source>Mon projet&#xa0;: %1</source>
         <translation>Mein Projekt: %1</translation>
     </message>
     <message>
-        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
+        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas&#xa0;: dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
         <translation>Hilf mir, dieses Thema zu vertiefen und diesen ersten Schritt zu machen: Sag mir, was für mich wirklich zählt, und schlag dann einen kurzen, konkreten Plan vor.</translation>
     </message>
 </context>
@@ -294,10 +294,6 @@
     <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>Ich kann deine Themen nicht speichern.</translation>
-    </message>
-    <message>
-        <source>%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.</source>
-        <translation>%1. Die zuletzt gespeicherte Datei bleibt unversehrt: %2. Ich versuche es bei jeder Änderung erneut.</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
@@ -310,10 +306,6 @@
     <message>
         <source>Ton fichier de sujets était illisible.</source>
         <translation>Deine Themendatei war unlesbar.</translation>
-    </message>
-    <message>
-        <source>Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.</source>
-        <translation>Ich habe sie unangetastet beiseitegelegt: %1. Ich habe mit einer leeren Liste neu angefangen.</translation>
     </message>
     <message>
         <source>Fermer</source>
@@ -364,10 +356,6 @@
         <translation>Die Suche vom %1 hat nicht stattgefunden.</translation>
     </message>
     <message>
-        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.</source>
-        <translation>Dein Rechner war aus oder im Ruhezustand. Ich kann sie jetzt starten: ein paar Minuten.</translation>
-    </message>
-    <message>
         <source>Fouiller maintenant</source>
         <translation>Jetzt suchen</translation>
     </message>
@@ -376,8 +364,20 @@
         <translation>Ein anderes Programm hat deine Themendatei geändert.</translation>
     </message>
     <message>
-        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <source>%1. Le dernier fichier enregistré reste intact&#xa0;: %2. Je réessaie à chaque changement.</source>
+        <translation>%1. Die zuletzt gespeicherte Datei bleibt unversehrt: %2. Ich versuche es bei jeder Änderung erneut.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Rien n’est perdu.</source>
         <translation>Ich hatte Änderungen zu schreiben: Ich habe seine Fassung unangetastet beiseitegelegt: %1. Nichts ist verloren.</translation>
+    </message>
+    <message>
+        <source>Je l’ai mis de côté sans y toucher&#xa0;: %1. Je suis reparti d’une liste vide.</source>
+        <translation>Ich habe sie unangetastet beiseitegelegt: %1. Ich habe mit einer leeren Liste neu angefangen.</translation>
+    </message>
+    <message>
+        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant&#xa0;: quelques minutes.</source>
+        <translation>Dein Rechner war aus oder im Ruhezustand. Ich kann sie jetzt starten: ein paar Minuten.</translation>
     </message>
 </context>
 <context>
@@ -506,7 +506,7 @@
         <translation>Ich suche, um deine Woche zu füllen…</translation>
     </message>
     <message>
-        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes : tu les gardes, ils viennent ici.</source>
+        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes&#xa0;: tu les gardes, ils viennent ici.</source>
         <translation>Dir bleiben %1. Neue Themen kommen in ein paar Minuten in Zu sortieren an: Behältst du sie, landen sie hier.</translation>
     </message>
 </context>
@@ -545,20 +545,20 @@
         <translation>%1 hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
-        <source>Fichier temporaire impossible à écrire : %1</source>
-        <translation>Temporäre Datei nicht schreibbar: %1</translation>
-    </message>
-    <message>
-        <source>Impossible de lancer l’IA : %1</source>
-        <translation>Die KI lässt sich nicht starten: %1</translation>
-    </message>
-    <message>
         <source>Réponse du moteur illisible</source>
         <translation>Antwort der Engine unlesbar</translation>
     </message>
     <message>
-        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <source>réponse du moteur trop longue (plus de %1 Mo)&#xa0;: je l’ai arrêté</source>
         <translation>Antwort der Engine zu lang (über %1 MB): ich hab sie gestoppt</translation>
+    </message>
+    <message>
+        <source>Fichier temporaire impossible à écrire&#xa0;: %1</source>
+        <translation>Temporäre Datei nicht schreibbar: %1</translation>
+    </message>
+    <message>
+        <source>Impossible de lancer l’IA&#xa0;: %1</source>
+        <translation>Die KI lässt sich nicht starten: %1</translation>
     </message>
 </context>
 <context>
@@ -855,11 +855,11 @@
         <translation> · ich durchsuche Dein Revier und studiere dann, was du mir anvertraut hast.</translation>
     </message>
     <message>
-        <source>Étudier maintenant : la pré-étude prend environ 2 min par sujet.</source>
+        <source>Étudier maintenant&#xa0;: la pré-étude prend environ 2 min par sujet.</source>
         <translation>Jetzt studieren: Die Vorstudie dauert etwa 2 Min. pro Thema.</translation>
     </message>
     <message>
-        <source>« Fouiller maintenant » lance la fouille sans attendre.</source>
+        <source>«&#xa0;Fouiller maintenant&#xa0;» lance la fouille sans attendre.</source>
         <translation>„Jetzt suchen“ startet die Suche sofort.</translation>
     </message>
 </context>
@@ -1025,10 +1025,6 @@
         <translation>Ich lese den Titel, die Beschreibung, die Kapitel und die verlinkten Seiten, nicht das Video selbst.</translation>
     </message>
     <message>
-        <source>ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.</source>
-        <translation>lässt sich ohne Konto nicht lesen: Ich suche das Thema anderswo, ausgehend von deinem Warum.</translation>
-    </message>
-    <message>
         <source>Instagram</source>
         <translation>Instagram</translation>
     </message>
@@ -1043,6 +1039,10 @@
     <message>
         <source>ajouté </source>
         <translation>hinzugefügt </translation>
+    </message>
+    <message>
+        <source>ne se lit pas sans compte&#xa0;: je cherche le sujet ailleurs à partir de ton pourquoi.</source>
+        <translation>lässt sich ohne Konto nicht lesen: Ich suche das Thema anderswo, ausgehend von deinem Warum.</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@
         <translation>Den Link öffnen und entscheiden, ob er eine weitere Suche wert ist.</translation>
     </message>
     <message>
-        <source>Je n’ai rien pu lire sur ce sujet : à creuser.</source>
+        <source>Je n’ai rien pu lire sur ce sujet&#xa0;: à creuser.</source>
         <translation>Ich konnte zu diesem Thema nichts lesen: genauer ansehen.</translation>
     </message>
 </context>
@@ -1137,7 +1137,7 @@
         <translation>Zurück zum Sortieren</translation>
     </message>
     <message>
-        <source>Ça valait le coup ?</source>
+        <source>Ça valait le coup&#xa0;?</source>
         <translation>Hat es sich gelohnt?</translation>
     </message>
 </context>
@@ -1179,10 +1179,6 @@
         <translation>Entfernen</translation>
     </message>
     <message>
-        <source>Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase.</source>
-        <translation>Hier gibt es keine Abhängigkeitsdatei: Es wird nichts gelesen, gesucht wird anhand des Satzes.</translation>
-    </message>
-    <message>
         <source>Aucun dossier</source>
         <translation>Kein Ordner</translation>
     </message>
@@ -1214,16 +1210,20 @@
         <source>Voir</source>
         <translation>Anzeigen</translation>
     </message>
-    <message>
-        <source>Seul fichier lu : </source>
-        <translation>Einzige gelesene Datei: </translation>
-    </message>
     <message numerus="yes">
         <source>%n dépendances · envoyé à chaque fouille</source>
         <translation>
             <numerusform>%n Abhängigkeit · bei jeder Suche gesendet</numerusform>
             <numerusform>%n Abhängigkeiten · bei jeder Suche gesendet</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Pas de fichier de dépendances ici&#xa0;: rien n’est lu, il fouille d’après la phrase.</source>
+        <translation>Hier gibt es keine Abhängigkeitsdatei: Es wird nichts gelesen, gesucht wird anhand des Satzes.</translation>
+    </message>
+    <message>
+        <source>Seul fichier lu&#xa0;: </source>
+        <translation>Einzige gelesene Datei: </translation>
     </message>
 </context>
 <context>
@@ -1283,14 +1283,6 @@
         <translation>du behältst %1 % davon, gegenüber %2 % beim Rest</translation>
     </message>
     <message>
-        <source>Les sujets « %1 » sont souvent écartés.</source>
-        <translation>Themen „%1“ werden oft beiseitegelegt.</translation>
-    </message>
-    <message>
-        <source>%1 « Pas pour moi » sur %2</source>
-        <translation>%1 × „Nicht für mich“ von %2</translation>
-    </message>
-    <message>
         <source>→ réserve</source>
         <translation>→ Reserve</translation>
     </message>
@@ -1309,10 +1301,6 @@
     <message>
         <source>Les sujets de %1</source>
         <translation>Die Themen von %1</translation>
-    </message>
-    <message>
-        <source>Les sujets de type « %1 »</source>
-        <translation>Die Themen vom Typ „%1“</translation>
     </message>
     <message>
         <source>%1 valent plus pour toi que je ne le pensais.</source>
@@ -1362,6 +1350,18 @@
             <numerusform>%n Korrekturen, im Schnitt −%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Les sujets «&#xa0;%1&#xa0;» sont souvent écartés.</source>
+        <translation>Themen „%1“ werden oft beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>%1 «&#xa0;Pas pour moi&#xa0;» sur %2</source>
+        <translation>%1 × „Nicht für mich“ von %2</translation>
+    </message>
+    <message>
+        <source>Les sujets de type «&#xa0;%1&#xa0;»</source>
+        <translation>Die Themen vom Typ „%1“</translation>
+    </message>
 </context>
 <context>
     <name>ReportGeometry</name>
@@ -1405,10 +1405,6 @@
 <context>
     <name>ScoreBadge</name>
     <message>
-        <source>Pas de note : rien n’a pu être lu</source>
-        <translation>Keine Note: Es ließ sich nichts lesen</translation>
-    </message>
-    <message>
         <source>Note 10 sur 10, pépite</source>
         <translation>Note 10 von 10, Perle</translation>
     </message>
@@ -1419,6 +1415,10 @@
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>Pas de note&#xa0;: rien n’a pu être lu</source>
+        <translation>Keine Note: Es ließ sich nichts lesen</translation>
     </message>
 </context>
 <context>
@@ -1443,10 +1443,6 @@
         <translation>Unerwarteter Fehler.</translation>
     </message>
     <message>
-        <source>Fouille arrêtée : </source>
-        <translation>Suche gestoppt: </translation>
-    </message>
-    <message>
         <source>%1 n’est plus connecté. Ouvre pelko pour te reconnecter.</source>
         <translation>%1 ist nicht mehr angemeldet. Öffne pelko, um dich neu anzumelden.</translation>
     </message>
@@ -1455,35 +1451,39 @@
         <translation>Deine Themen</translation>
     </message>
     <message>
-        <source>Tes sujets : </source>
-        <translation>Deine Themen: </translation>
-    </message>
-    <message>
         <source>Tes sites</source>
         <translation>Deine Seiten</translation>
-    </message>
-    <message>
-        <source>Tes sites : </source>
-        <translation>Deine Seiten: </translation>
     </message>
     <message>
         <source>Lecture et tri</source>
         <translation>Lesen und Sortieren</translation>
     </message>
     <message>
-        <source>Recherche des pages illisibles : </source>
-        <translation>Suche nach unlesbaren Seiten: </translation>
-    </message>
-    <message>
-        <source>Lecture et tri : </source>
-        <translation>Lesen und Sortieren: </translation>
-    </message>
-    <message>
         <source>Tes captures</source>
         <translation>Deine Fundstücke</translation>
     </message>
     <message>
-        <source>Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
+        <source>Fouille arrêtée&#xa0;: </source>
+        <translation>Suche gestoppt: </translation>
+    </message>
+    <message>
+        <source>Tes sujets&#xa0;: </source>
+        <translation>Deine Themen: </translation>
+    </message>
+    <message>
+        <source>Tes sites&#xa0;: </source>
+        <translation>Deine Seiten: </translation>
+    </message>
+    <message>
+        <source>Recherche des pages illisibles&#xa0;: </source>
+        <translation>Suche nach unlesbaren Seiten: </translation>
+    </message>
+    <message>
+        <source>Lecture et tri&#xa0;: </source>
+        <translation>Lesen und Sortieren: </translation>
+    </message>
+    <message>
+        <source>Rien à fouiller&#xa0;: ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
         <translation>Nichts zu suchen: Füge in Dein Revier einen Projektordner oder ein Thema hinzu.</translation>
     </message>
 </context>
@@ -1600,10 +1600,6 @@
         <translation>Ich suche für dich…</translation>
     </message>
     <message>
-        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs : je te préviens.</source>
-        <translation>Die neuen Themen kommen in ein paar Minuten. Mach ruhig woanders weiter: Ich sag dir Bescheid.</translation>
-    </message>
-    <message>
         <source>Pile vide.</source>
         <translation>Stapel leer.</translation>
     </message>
@@ -1648,10 +1644,6 @@
         <translation>Nichts in Reserve.</translation>
     </message>
     <message>
-        <source>Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les ressors quand ils bougent.</source>
-        <translation>Themen, die du mit „Später“ beiseitegelegt hast, warten hier auf dich. Ich hole sie wieder hervor, wenn sich etwas tut.</translation>
-    </message>
-    <message>
         <source>Ta bibliothèque est vide.</source>
         <translation>Deine Bibliothek ist leer.</translation>
     </message>
@@ -1666,6 +1658,14 @@
     <message>
         <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
         <translation>Deine alten Themen liegen unberührt in der beiseitegelegten Datei. Nächste Suche %1.</translation>
+    </message>
+    <message>
+        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs&#xa0;: je te préviens.</source>
+        <translation>Die neuen Themen kommen in ein paar Minuten. Mach ruhig woanders weiter: Ich sag dir Bescheid.</translation>
+    </message>
+    <message>
+        <source>Les sujets mis de côté avec «&#xa0;Plus tard&#xa0;» t’attendent ici. Je te les ressors quand ils bougent.</source>
+        <translation>Themen, die du mit „Später“ beiseitegelegt hast, warten hier auf dich. Ich hole sie wieder hervor, wenn sich etwas tut.</translation>
     </message>
 </context>
 <context>
@@ -1735,12 +1735,12 @@
         <translation>das gewählte Terminal ist nicht zu finden.</translation>
     </message>
     <message>
-        <source>Le Terminal n’a pas pu être ouvert : %1</source>
-        <translation>Das Terminal ließ sich nicht öffnen: %1</translation>
-    </message>
-    <message>
         <source>le dossier du projet est introuvable.</source>
         <translation>der Projektordner ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>Le Terminal n’a pas pu être ouvert&#xa0;: %1</source>
+        <translation>Das Terminal ließ sich nicht öffnen: %1</translation>
     </message>
 </context>
 <context>
@@ -2074,7 +2074,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end&#xa0;?</source>
         <translation>
             <numerusform>%n Thema wartet noch auf dich. Eine Lücke vor dem Wochenende?</numerusform>
             <numerusform>%n Themen warten noch auf dich. Eine Lücke vor dem Wochenende?</numerusform>
@@ -2121,16 +2121,16 @@
         <translation>Ich habe auf deinem Rechner keine KI gefunden. Wähl die, die zu einem Konto passt, das du schon hast.</translation>
     </message>
     <message>
-        <source>Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
-        <translation>Mit welcher deiner KIs? Ich suche mit deinem Konto, als würdest du selbst mit ihr sprechen.</translation>
-    </message>
-    <message>
         <source>Continuer avec %1</source>
         <translation>Weiter mit %1</translation>
     </message>
     <message>
         <source>Continuer</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Avec laquelle de tes IA&#xa0;? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
+        <translation>Mit welcher deiner KIs? Ich suche mit deinem Konto, als würdest du selbst mit ihr sprechen.</translation>
     </message>
 </context>
 <context>
@@ -2148,10 +2148,6 @@
         <translation>Diese Themen waren…</translation>
     </message>
     <message>
-        <source>Tout se retouche dans Ton territoire : rayon et réflexes.</source>
-        <translation>Alles lässt sich in Dein Revier nachjustieren: Radius und Reflexe.</translation>
-    </message>
-    <message>
         <source>C’est réglé</source>
         <translation>Erledigt</translation>
     </message>
@@ -2160,7 +2156,11 @@
         <translation>WAS ICH GELERNT HABE</translation>
     </message>
     <message>
-        <source>Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
+        <source>Tout se retouche dans Ton territoire&#xa0;: rayon et réflexes.</source>
+        <translation>Alles lässt sich in Dein Revier nachjustieren: Radius und Reflexe.</translation>
+    </message>
+    <message>
+        <source>Rien de net encore&#xa0;: tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
         <translation>Noch nichts Klares: Deine Entscheidungen ergeben keine Regel. Ich lerne bei jeder Sortierung, und du siehst meine Reflexe in Dein Revier.</translation>
     </message>
 </context>
@@ -2223,14 +2223,6 @@
         <translation>Das habe ich gefunden</translation>
     </message>
     <message>
-        <source>Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
-        <translation>Leg ihre Ordner ab: Ich lese ihre Abhängigkeiten, um deinem Stack zu folgen, sonst nichts.</translation>
-    </message>
-    <message>
-        <source>Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque.</source>
-        <translation>Auf deinem Rechner gelesen. Hier werde ich suchen: Entfern, was nicht zählt, füg hinzu, was fehlt.</translation>
-    </message>
-    <message>
         <source>Ajoute au moins un sujet ou un projet</source>
         <translation>Füge mindestens ein Thema oder ein Projekt hinzu</translation>
     </message>
@@ -2269,19 +2261,20 @@
             <numerusform>%n Abhängigkeiten verfolgt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Dépose leurs dossiers&#xa0;: je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
+        <translation>Leg ihre Ordner ab: Ich lese ihre Abhängigkeiten, um deinem Stack zu folgen, sonst nichts.</translation>
+    </message>
+    <message>
+        <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
+        <translation>Auf deinem Rechner gelesen. Hier werde ich suchen: Entfern, was nicht zählt, füg hinzu, was fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>Diesmal nichts Handfestes. Ich suche am Montag wieder.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.</source>
-        <translation>
-            <numerusform>%n Thema wartet in Zu sortieren auf dich. Du sortierst es per Tastatur: G, L, X.</numerusform>
-            <numerusform>%n Themen warten in Zu sortieren auf dich. Du sortierst sie per Tastatur: G, L, X.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Ouvrir pelko</source>
@@ -2297,10 +2290,6 @@
     <message>
         <source>La fouille s’est arrêtée en route.</source>
         <translation>Die Suche ist unterwegs stehen geblieben.</translation>
-    </message>
-    <message>
-        <source>Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.</source>
-        <translation>Deine KI ist nicht bereit: Prüfe, ob sie installiert und angemeldet ist.</translation>
     </message>
     <message>
         <source>La première fouille n’a pas abouti.</source>
@@ -2321,6 +2310,17 @@
     <message>
         <source>Ouvrir pelko quand même</source>
         <translation>pelko trotzdem öffnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier&#xa0;: G, L, X.</source>
+        <translation>
+            <numerusform>%n Thema wartet in Zu sortieren auf dich. Du sortierst es per Tastatur: G, L, X.</numerusform>
+            <numerusform>%n Themen warten in Zu sortieren auf dich. Du sortierst sie per Tastatur: G, L, X.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ton IA n’est pas prête&#xa0;: vérifie qu’elle est installée et connectée.</source>
+        <translation>Deine KI ist nicht bereit: Prüfe, ob sie installiert und angemeldet ist.</translation>
     </message>
 </context>
 <context>
@@ -2395,10 +2395,6 @@
         <translation>trifft genau</translation>
     </message>
     <message>
-        <source>Par rapport à %1 : %2</source>
-        <translation>Im Vergleich zu %1: %2</translation>
-    </message>
-    <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>Durchschnittliche Abweichung zwischen meiner Note und deiner, über deine Korrekturen und deine Naja / Nützlich / Perle</translation>
     </message>
@@ -2409,6 +2405,10 @@
             <numerusform>Abweichung von deinen Noten, über %n Themen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Par rapport à %1&#xa0;: %2</source>
+        <translation>Im Vergleich zu %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::report::DomainsCard</name>
@@ -2417,27 +2417,27 @@
         <translation>Ersetzen ›</translation>
     </message>
     <message>
-        <source>Tes domaines : prévu et réel</source>
-        <translation>Deine Gebiete: geplant und tatsächlich</translation>
-    </message>
-    <message>
         <source> réglé à %1, aucun sujet traité sur la période.</source>
         <translation> auf %1 gestellt, kein Thema im Zeitraum bearbeitet.</translation>
-    </message>
-    <message>
-        <source>1 case = 1 h · trait : prévu</source>
-        <translation>1 Kästchen = 1 Std. · Strich: geplant</translation>
-    </message>
-    <message>
-        <source>1 case = %1 h · trait : prévu</source>
-        <translation>1 Kästchen = %1 Std. · Strich: geplant</translation>
     </message>
     <message>
         <source>Rien de gardé sur la période.</source>
         <translation>Nichts behalten im Zeitraum.</translation>
     </message>
     <message>
-        <source>%1 : %2 sur %3</source>
+        <source>Tes domaines&#xa0;: prévu et réel</source>
+        <translation>Deine Gebiete: geplant und tatsächlich</translation>
+    </message>
+    <message>
+        <source>1 case = 1 h · trait&#xa0;: prévu</source>
+        <translation>1 Kästchen = 1 Std. · Strich: geplant</translation>
+    </message>
+    <message>
+        <source>1 case = %1 h · trait&#xa0;: prévu</source>
+        <translation>1 Kästchen = %1 Std. · Strich: geplant</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2 sur %3</source>
         <translation>%1: %2 von %3</translation>
     </message>
 </context>
@@ -2493,18 +2493,6 @@
 <context>
     <name>pelko::report::ReportCard</name>
     <message>
-        <source>Part de tes décisions qui suivent ma note : gardé à 6 et plus, écarté en dessous.</source>
-        <translation>Anteil deiner Entscheidungen, die meiner Note folgen: ab 6 behalten, darunter beiseitegelegt.</translation>
-    </message>
-    <message>
-        <source>Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.</source>
-        <translation>Markiere in der Bibliothek die Themen, die es wirklich wert waren, als „Perle“: Sie erscheinen dann hier.</translation>
-    </message>
-    <message>
-        <source>d’affilée. Un pétale par jour : sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
-        <translation>am Stück. Ein Blütenblatt pro Tag: seine Länge = deine durchschnittliche Zeit an diesem Tag, über 4 Wochen.</translation>
-    </message>
-    <message>
         <source>ÇA MONTE</source>
         <translation>IM AUFWIND</translation>
     </message>
@@ -2519,6 +2507,18 @@
     <message>
         <source>Rien à signaler.</source>
         <translation>Nichts zu melden.</translation>
+    </message>
+    <message>
+        <source>Part de tes décisions qui suivent ma note&#xa0;: gardé à 6 et plus, écarté en dessous.</source>
+        <translation>Anteil deiner Entscheidungen, die meiner Note folgen: ab 6 behalten, darunter beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Marque «&#xa0;Pépite&#xa0;» les sujets qui valaient vraiment le coup, dans la Bibliothèque&#xa0;: ils apparaîtront ici.</source>
+        <translation>Markiere in der Bibliothek die Themen, die es wirklich wert waren, als „Perle“: Sie erscheinen dann hier.</translation>
+    </message>
+    <message>
+        <source>d’affilée. Un pétale par jour&#xa0;: sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
+        <translation>am Stück. Ein Blütenblatt pro Tag: seine Länge = deine durchschnittliche Zeit an diesem Tag, über 4 Wochen.</translation>
     </message>
 </context>
 <context>
@@ -2563,7 +2563,7 @@
 <context>
     <name>pelko::share::ProjectChips</name>
     <message>
-        <source>Pour quel projet ?</source>
+        <source>Pour quel projet&#xa0;?</source>
         <translation>Für welches Projekt?</translation>
     </message>
 </context>
@@ -2574,13 +2574,13 @@
         <translation>Nach --title fehlt der Titel.</translation>
     </message>
     <message>
-        <source>Option inconnue : %1</source>
+        <source>Option inconnue&#xa0;: %1</source>
         <translation>Unbekannte Option: %1</translation>
     </message>
     <message>
-        <source>Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
+        <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
 Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
-Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pelko-share
+Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
@@ -2594,11 +2594,11 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
 </translation>
     </message>
     <message>
-        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <source>%1 est un dossier&#xa0;: je ne partage que des liens, des fichiers et du texte.</source>
         <translation>%1 ist ein Ordner: Ich teile nur Links, Dateien und Text.</translation>
     </message>
     <message>
-        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <source>%1 n’est pas un fichier ordinaire&#xa0;: je ne le lis pas et ne le partage pas.</source>
         <translation>%1 ist keine normale Datei: Ich lese sie nicht und teile sie nicht.</translation>
     </message>
 </context>
@@ -2609,11 +2609,11 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Ich konnte es nicht an pelko weitergeben. Öffne pelko einmal und versuch es dann noch mal.</translation>
     </message>
     <message>
-        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <source>Ton disque est plein&#xa0;: je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
         <translation>Deine Festplatte ist voll: Ich konnte es nicht für pelko aufheben. Mach etwas Platz frei und versuch es dann noch mal.</translation>
     </message>
     <message>
-        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <source>C’est trop long pour pelko (plus de 8 Mo)&#xa0;: raccourcis ton pourquoi, puis réessaie.</source>
         <translation>Das ist zu lang für pelko (über 8 MB): Kürze dein Warum und versuch es dann noch mal.</translation>
     </message>
 </context>
@@ -2632,10 +2632,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Ich habe auch den Text der Seite, so wie du ihn siehst.</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>Warum? (optional): was du daraus mitnehmen willst</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
     </message>
@@ -2647,11 +2643,15 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>Leg hier einen Link, eine Datei oder einen Text ab.</translation>
     </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>Warum? (optional): was du daraus mitnehmen willst</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::StandardInput</name>
     <message>
-        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo&#xa0;: je ne le partage pas.</source>
         <translation>Der über die Standardeingabe empfangene Text ist größer als %1 MB: Ich teile ihn nicht.</translation>
     </message>
 </context>
@@ -2714,10 +2714,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Was du mir anvertraut hast · %1</translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>Ein Link, eine Datei oder eine Idee zum Vertiefen: Füg sie hier hinzu, mit &lt;b&gt;%1&lt;/b&gt; oder über das Pelko-Symbol. Ich studiere sie bei dieser Suche.</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>Deine Apps</translation>
     </message>
@@ -2740,6 +2736,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
             <numerusform>%n Abhängigkeiten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
+        <translation>Ein Link, eine Datei oder eine Idee zum Vertiefen: Füg sie hier hinzu, mit &lt;b&gt;%1&lt;/b&gt; oder über das Pelko-Symbol. Ich studiere sie bei dieser Suche.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::PendingRow</name>
@@ -2752,10 +2752,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Entfernen</translation>
     </message>
     <message>
-        <source>Pourquoi ? ce que tu veux en tirer</source>
-        <translation>Warum? was du daraus mitnehmen willst</translation>
-    </message>
-    <message>
         <source>L’étudier maintenant, sans attendre la fouille</source>
         <translation>Jetzt studieren, ohne auf die Suche zu warten</translation>
     </message>
@@ -2766,6 +2762,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>+ Ajouter un pourquoi</source>
         <translation>+ Ein Warum hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? ce que tu veux en tirer</source>
+        <translation>Warum? was du daraus mitnehmen willst</translation>
     </message>
 </context>
 <context>
@@ -2814,14 +2814,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Einfügen, ziehen oder eine Idee tippen…</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>Warum? (optional): was du daraus mitnehmen willst</translation>
-    </message>
-    <message>
-        <source>Pourquoi ?</source>
-        <translation>Warum?</translation>
-    </message>
-    <message>
         <source>Projet</source>
         <translation>Projekt</translation>
     </message>
@@ -2842,12 +2834,20 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Jetzt studieren</translation>
     </message>
     <message>
-        <source>Ajouté : %1</source>
-        <translation>Hinzugefügt: %1</translation>
-    </message>
-    <message>
         <source>Aucun projet</source>
         <translation>Kein Projekt</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>Warum? (optional): was du daraus mitnehmen willst</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;?</source>
+        <translation>Warum?</translation>
+    </message>
+    <message>
+        <source>Ajouté&#xa0;: %1</source>
+        <translation>Hinzugefügt: %1</translation>
     </message>
 </context>
 <context>
@@ -2857,16 +2857,16 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Ein Tool, das du nutzt</translation>
     </message>
     <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>Auch wenn es nicht installiert ist: eine Seite, eine Web-App…</translation>
-    </message>
-    <message>
         <source>Canva, Notion, Miro…</source>
         <translation>Canva, Notion, Miro…</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé&#xa0;: un site, une app web…</source>
+        <translation>Auch wenn es nicht installiert ist: eine Seite, eine Web-App…</translation>
     </message>
 </context>
 <context>
@@ -3013,18 +3013,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>DEINE NOTE</translation>
     </message>
     <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>Wie viel ist es dir wert?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko hat %1 gegeben. Deine Note ändert an diesem Thema nichts: Sie bringt ihm bei, die nächsten besser zu bewerten.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>Warum? (optional)</translation>
-    </message>
-    <message>
         <source>Ou dis-le avec tes mots…</source>
         <translation>Oder sag es mit deinen Worten…</translation>
     </message>
@@ -3040,16 +3028,24 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>Enregistrer</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Combien ça vaut pour toi&#xa0;?</source>
+        <translation>Wie viel ist es dir wert?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci&#xa0;: elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko hat %1 gegeben. Deine Note ändert an diesem Thema nichts: Sie bringt ihm bei, die nächsten besser zu bewerten.</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)</source>
+        <translation>Warum? (optional)</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::common::CriteriaRow</name>
     <message>
         <source>Pourquoi cette note</source>
         <translation>Warum diese Note</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>Gib deine eigene Note: pelko berücksichtigt sie bei den nächsten Suchen</translation>
     </message>
     <message>
         <source>Impact</source>
@@ -3068,11 +3064,15 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Zuverlässigkeit</translation>
     </message>
     <message>
-        <source>Ta note : %1</source>
+        <source>Donne ta propre note&#xa0;: le pelko en tient compte aux prochaines fouilles</source>
+        <translation>Gib deine eigene Note: pelko berücksichtigt sie bei den nächsten Suchen</translation>
+    </message>
+    <message>
+        <source>Ta note&#xa0;: %1</source>
         <translation>Deine Note: %1</translation>
     </message>
     <message>
-        <source>Pas d’accord ?</source>
+        <source>Pas d’accord&#xa0;?</source>
         <translation>Nicht einverstanden?</translation>
     </message>
 </context>
@@ -3106,10 +3106,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>In Codex starten</translation>
     </message>
     <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>Kopiert das Thema und öffnet ein Gespräch: Füg es ein, ohne dich geht nichts raus.</translation>
-    </message>
-    <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>Öffnet das Terminal im Projektordner.</translation>
     </message>
@@ -3132,6 +3128,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation&#xa0;: colle-le, rien ne part sans toi.</source>
+        <translation>Kopiert das Thema und öffnet ein Gespräch: Füg es ein, ohne dich geht nichts raus.</translation>
     </message>
 </context>
 <context>
@@ -3179,22 +3179,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>· ich suche darin</translation>
     </message>
     <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>Diese Seite veröffentlicht ihre Neuigkeiten: Ich lese sie bei jeder Suche alle, ohne über deine KI zu gehen.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>Diese Seite veröffentlicht ihre Neuigkeiten nicht: Deine KI sucht zuerst darin.</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>In deinem Netz: ich lese sie, auch wenn sie nicht im Internet ist.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>Steht sie bei dir oder im Büro? Sag’s mir per Rechtsklick: „In meinem Netz“.</translation>
-    </message>
-    <message>
         <source>· injoignable, je réessaie à la prochaine fouille</source>
         <translation>· nicht erreichbar, ich versuche es bei der nächsten Suche wieder</translation>
     </message>
@@ -3203,8 +3187,24 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>· ich schaue bei der nächsten Suche nach</translation>
     </message>
     <message>
-        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés&#xa0;: je réessaie à la prochaine fouille.</source>
         <translation>Ich konnte diese Seite nicht erreichen, um ihre Neuigkeiten zu finden: Ich versuche es bei der nächsten Suche wieder.</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés&#xa0;: je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>Diese Seite veröffentlicht ihre Neuigkeiten: Ich lese sie bei jeder Suche alle, ohne über deine KI zu gehen.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés&#xa0;: ton IA cherche dedans en premier.</source>
+        <translation>Diese Seite veröffentlicht ihre Neuigkeiten nicht: Deine KI sucht zuerst darin.</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau&#xa0;: je le lis même s’il n’est pas sur internet.</source>
+        <translation>In deinem Netz: ich lese sie, auch wenn sie nicht im Internet ist.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau&#xa0;? Dis-le-moi d’un clic droit&#xa0;: «&#xa0;Sur mon réseau&#xa0;».</source>
+        <translation>Steht sie bei dir oder im Büro? Sag’s mir per Rechtsklick: „In meinem Netz“.</translation>
     </message>
 </context>
 <context>
@@ -3263,14 +3263,14 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Erste Sortierung</translation>
     </message>
     <message>
-        <source>Noté : </source>
+        <source>Noté&#xa0;: </source>
         <translation>Notiert: </translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::common::TrustLine</name>
     <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <source>J’envoie à %1 seulement ça&#xa0;: le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
         <translation>Ich schicke %1 nur das: die Abhängigkeitsdatei jedes Projekts, die Namen deiner Apps, deine Themen, deine Seiten und deine Notizen. Sonst nichts von deinem Rechner.</translation>
     </message>
 </context>
@@ -3308,10 +3308,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
-        <translation>Was funktioniert, was hakt, was fehlt: Alles hilft. Die Nachricht öffnet sich fertig, du schickst sie selbst ab.</translation>
-    </message>
-    <message>
         <source>Sujet du retour</source>
         <translation>Betreff des Feedbacks</translation>
     </message>
@@ -3326,10 +3322,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Ajouter des images…</source>
         <translation>Bilder hinzufügen…</translation>
-    </message>
-    <message>
-        <source>Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
-        <translation>Oder zieh Bilder hierher. „pelko aufnehmen“ hängt das pelko-Fenster so an, wie es beim Öffnen dieses Formulars war.</translation>
     </message>
     <message>
         <source>Joindre la version de pelko, du système et l’IA utilisée</source>
@@ -3366,6 +3358,14 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Préparer l’e-mail (%1)</source>
         <translation>E-Mail vorbereiten (%1)</translation>
+    </message>
+    <message>
+        <source>Ce qui marche, ce qui coince, ce qui manque&#xa0;: tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
+        <translation>Was funktioniert, was hakt, was fehlt: Alles hilft. Die Nachricht öffnet sich fertig, du schickst sie selbst ab.</translation>
+    </message>
+    <message>
+        <source>Ou glisse des images ici. «&#xa0;Capturer pelko&#xa0;» joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
+        <translation>Oder zieh Bilder hierher. „pelko aufnehmen“ hängt das pelko-Fenster so an, wie es beim Öffnen dieses Formulars war.</translation>
     </message>
 </context>
 <context>
@@ -3431,11 +3431,11 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Suche löschen</translation>
     </message>
     <message>
-        <source>Aucun sujet pour « %1 ».</source>
+        <source>Aucun sujet pour «&#xa0;%1&#xa0;».</source>
         <translation>Kein Thema für „%1“.</translation>
     </message>
     <message>
-        <source>Ajouter « %1 » à fouiller</source>
+        <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>„%1“ zur Suche hinzufügen</translation>
     </message>
 </context>
@@ -3479,16 +3479,16 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Deine Woche</translation>
     </message>
     <message>
-        <source>Ta semaine : %1, %2</source>
-        <translation>Deine Woche: %1, %2</translation>
-    </message>
-    <message>
         <source>Fouille en cours</source>
         <translation>Suche läuft</translation>
     </message>
     <message>
         <source>Prochaine fouille</source>
         <translation>Nächste Suche</translation>
+    </message>
+    <message>
+        <source>Ta semaine&#xa0;: %1, %2</source>
+        <translation>Deine Woche: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -3600,10 +3600,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Öffnet das Erfassen aus jeder App. Ändere es, wenn es mit einer anderen App kollidiert.</translation>
     </message>
     <message>
-        <source>Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
-        <translation>Unter Wayland nicht verfügbar: Dort kann keine App auf ein Tastenkürzel für den ganzen Desktop hören. Öffne das Erfassen über das pelko-Symbol.</translation>
-    </message>
-    <message>
         <source>Raccourci de capture</source>
         <translation>Tastenkürzel zum Erfassen</translation>
     </message>
@@ -3614,6 +3610,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>Der offene Tab in deinem Browser wird oben beim Erfassen vorgeschlagen, wenn dein Rechner ihn lesen kann. pelko liest nur seinen Titel und seine Adresse, in dem Moment, in dem du das Erfassen öffnest.</translation>
+    </message>
+    <message>
+        <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
+        <translation>Unter Wayland nicht verfügbar: Dort kann keine App auf ein Tastenkürzel für den ganzen Desktop hören. Öffne das Erfassen über das pelko-Symbol.</translation>
     </message>
 </context>
 <context>
@@ -3655,7 +3655,7 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Deine Mail-App öffnet sich mit der fertigen Nachricht.</translation>
     </message>
     <message>
-        <source>« Lancer dans %1 » ouvre ce terminal dans le dossier du projet.</source>
+        <source>«&#xa0;Lancer dans %1&#xa0;» ouvre ce terminal dans le dossier du projet.</source>
         <translation>„In %1 starten“ öffnet dieses Terminal im Projektordner.</translation>
     </message>
 </context>
@@ -3702,10 +3702,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Am Ende einer Suche</translation>
     </message>
     <message>
-        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. « Seulement si urgent » ne te dérange que dans ce cas.</source>
-        <translation>Eine einzige Benachrichtigung pro Suche. Taucht ein dringendes Thema auf (eine Lücke oder ein Breaking Change, der ein Projekt betrifft), beginnt sie damit. „Nur wenn dringend“ stört dich nur in diesem Fall.</translation>
-    </message>
-    <message>
         <source>Rappel du programme</source>
         <translation>Erinnerung ans Programm</translation>
     </message>
@@ -3726,10 +3722,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Wann</translation>
     </message>
     <message>
-        <source>Ton ordi attend ta réponse : sans elle, aucune notification ne s’affiche.</source>
-        <translation>Dein Rechner wartet auf deine Antwort: Ohne sie erscheint keine Benachrichtigung.</translation>
-    </message>
-    <message>
         <source>Ton ordi laisse pelko te prévenir.</source>
         <translation>Dein Rechner lässt pelko dich benachrichtigen.</translation>
     </message>
@@ -3738,7 +3730,15 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <source>Refusées sur ton ordi : aucun service de notifications ne répond sur ton bureau.</source>
+        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. «&#xa0;Seulement si urgent&#xa0;» ne te dérange que dans ce cas.</source>
+        <translation>Eine einzige Benachrichtigung pro Suche. Taucht ein dringendes Thema auf (eine Lücke oder ein Breaking Change, der ein Projekt betrifft), beginnt sie damit. „Nur wenn dringend“ stört dich nur in diesem Fall.</translation>
+    </message>
+    <message>
+        <source>Ton ordi attend ta réponse&#xa0;: sans elle, aucune notification ne s’affiche.</source>
+        <translation>Dein Rechner wartet auf deine Antwort: Ohne sie erscheint keine Benachrichtigung.</translation>
+    </message>
+    <message>
+        <source>Refusées sur ton ordi&#xa0;: aucun service de notifications ne répond sur ton bureau.</source>
         <translation>Auf deinem Rechner abgelehnt: Auf deinem Desktop antwortet kein Benachrichtigungsdienst.</translation>
     </message>
 </context>
@@ -3760,19 +3760,19 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
     <message>
-        <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
-        <translation>%1 ist schon von einer anderen App belegt: Dein Tastenkürzel bleibt %2.</translation>
-    </message>
-    <message>
-        <source>%1 n’existe pas sur ton clavier : ton raccourci reste %2.</source>
-        <translation>%1 gibt es auf deiner Tastatur nicht: Dein Tastenkürzel bleibt %2.</translation>
-    </message>
-    <message>
         <source>Tape ton raccourci…</source>
         <translation>Drück dein Tastenkürzel…</translation>
     </message>
     <message>
-        <source>Raccourci de capture : %1</source>
+        <source>%1 est déjà pris par une autre app&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 ist schon von einer anderen App belegt: Dein Tastenkürzel bleibt %2.</translation>
+    </message>
+    <message>
+        <source>%1 n’existe pas sur ton clavier&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 gibt es auf deiner Tastatur nicht: Dein Tastenkürzel bleibt %2.</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture&#xa0;: %1</source>
         <translation>Tastenkürzel zum Erfassen: %1</translation>
     </message>
 </context>
@@ -3795,10 +3795,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>10 Std.</translation>
     </message>
     <message>
-        <source>Fixe la taille du programme : ce qui dépasse passe à la semaine suivante.</source>
-        <translation>Legt die Größe des Programms fest: Was darüber hinausgeht, rutscht in die nächste Woche.</translation>
-    </message>
-    <message>
         <source>Passages du pelko</source>
         <translation>pelkos Durchläufe</translation>
     </message>
@@ -3809,10 +3805,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Heure</source>
         <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Ton ordi doit être allumé ; sinon je te propose la fouille au réveil.</source>
-        <translation>Dein Rechner muss an sein; sonst schlage ich dir die Suche beim Aufwachen vor.</translation>
     </message>
     <message>
         <source>Ce qu’il cherche</source>
@@ -3840,6 +3832,14 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
             <numerusform>%n verfolgte Themen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fixe la taille du programme&#xa0;: ce qui dépasse passe à la semaine suivante.</source>
+        <translation>Legt die Größe des Programms fest: Was darüber hinausgeht, rutscht in die nächste Woche.</translation>
+    </message>
+    <message>
+        <source>Ton ordi doit être allumé&#xa0;; sinon je te propose la fouille au réveil.</source>
+        <translation>Dein Rechner muss an sein; sonst schlage ich dir die Suche beim Aufwachen vor.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::AccessCard</name>
@@ -3856,20 +3856,8 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Nur…</translation>
     </message>
     <message>
-        <source>Il lit tout ce que tu lui ouvres, sauf :</source>
-        <translation>Er liest alles, was du ihm öffnest, außer:</translation>
-    </message>
-    <message>
-        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers ; un projet sans dossier est fouillé d’après sa description.</source>
-        <translation>Deine Projekte. Er liest nur die Abhängigkeitsdateien ihrer Ordner; ein Projekt ohne Ordner wird anhand seiner Beschreibung gesucht.</translation>
-    </message>
-    <message>
         <source>Rien de fermé pour l’instant.</source>
         <translation>Noch nichts gesperrt.</translation>
-    </message>
-    <message>
-        <source>Aucun dossier : la fouille reste générale.</source>
-        <translation>Kein Ordner: Die Suche bleibt allgemein.</translation>
     </message>
     <message>
         <source>+ Fermer un dossier ou un site</source>
@@ -3885,6 +3873,18 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
             <numerusform>und %n weiteres ›</numerusform>
             <numerusform>und %n weitere ›</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Il lit tout ce que tu lui ouvres, sauf&#xa0;:</source>
+        <translation>Er liest alles, was du ihm öffnest, außer:</translation>
+    </message>
+    <message>
+        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers&#xa0;; un projet sans dossier est fouillé d’après sa description.</source>
+        <translation>Deine Projekte. Er liest nur die Abhängigkeitsdateien ihrer Ordner; ein Projekt ohne Ordner wird anhand seiner Beschreibung gesucht.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier&#xa0;: la fouille reste générale.</source>
+        <translation>Kein Ordner: Die Suche bleibt allgemein.</translation>
     </message>
 </context>
 <context>
@@ -3950,15 +3950,15 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Deine Gebiete</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
-        <translation>Warum höchstens 6? Darüber hinaus wiegt jedes Gebiet zu wenig und die Suche verwässert. Die anderen bleiben hier, einen Klick entfernt.</translation>
-    </message>
-    <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>Zieh eine Ecke, um ihr Gewicht einzustellen · klick ein Gebiet an, um es zu ersetzen</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ?</source>
+        <source>Pourquoi 6 au maximum&#xa0;? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
+        <translation>Warum höchstens 6? Darüber hinaus wiegt jedes Gebiet zu wenig und die Suche verwässert. Die anderen bleiben hier, einen Klick entfernt.</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum&#xa0;?</source>
         <translation>Warum höchstens 6?</translation>
     </message>
 </context>
@@ -4025,12 +4025,12 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>%1 von %2 · das Gewicht jedes Gebiets in der Suche</translation>
     </message>
     <message>
-        <source>Remplacer « %1 » par</source>
-        <translation>„%1“ ersetzen durch</translation>
-    </message>
-    <message>
         <source>Ajouter un domaine</source>
         <translation>Ein Gebiet hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remplacer «&#xa0;%1&#xa0;» par</source>
+        <translation>„%1“ ersetzen durch</translation>
     </message>
 </context>
 <context>
@@ -4055,20 +4055,12 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>
     <message>
-        <source>Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer.</source>
-        <translation>Code, ein Kanal, eine Tabelle, ein Launch: pelko sucht dafür und bewertet, was es voranbringt.</translation>
-    </message>
-    <message>
         <source>Nom</source>
         <translation>Name</translation>
     </message>
     <message>
         <source>Kovalo, ma chaîne YouTube, mon PEA…</source>
         <translation>Kovalo, mein YouTube-Kanal, mein Depot…</translation>
-    </message>
-    <message>
-        <source>Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier.</source>
-        <translation>Diesen Namen trägt schon eines deiner Projekte: Öffne es in der Liste, um es zu ändern.</translation>
     </message>
     <message>
         <source>Ce que c’est, en une phrase</source>
@@ -4122,6 +4114,14 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>Choisir</source>
         <translation>Auswählen</translation>
     </message>
+    <message>
+        <source>Du code, une chaîne, un tableur, un lancement&#xa0;: le pelko fouille pour lui et juge ce qui le fait avancer.</source>
+        <translation>Code, ein Kanal, eine Tabelle, ein Launch: pelko sucht dafür und bewertet, was es voranbringt.</translation>
+    </message>
+    <message>
+        <source>Ce nom est déjà celui d’un de tes projets&#xa0;: ouvre-le dans la liste pour le modifier.</source>
+        <translation>Diesen Namen trägt schon eines deiner Projekte: Öffne es in der Liste, um es zu ändern.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectList</name>
@@ -4137,10 +4137,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Wie weit er sucht</translation>
     </message>
     <message>
-        <source>Sur 10 sujets d’une fouille :</source>
-        <translation>Von 10 Themen einer Suche:</translation>
-    </message>
-    <message>
         <source>sur ta stack</source>
         <translation>zu deinem Stack</translation>
     </message>
@@ -4151,6 +4147,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>des découvertes</source>
         <translation>Entdeckungen</translation>
+    </message>
+    <message>
+        <source>Sur 10 sujets d’une fouille&#xa0;:</source>
+        <translation>Von 10 Themen einer Suche:</translation>
     </message>
 </context>
 <context>
@@ -4182,10 +4182,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Ansehen ›</translation>
     </message>
     <message>
-        <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
-        <translation>Noch nichts Klares: Deine Entscheidungen ergeben noch keine Regel.</translation>
-    </message>
-    <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
         <translation>Updates deines Stacks kommen vor Neuheiten.</translation>
     </message>
@@ -4204,10 +4200,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Les outils de pur confort sont écartés.</source>
         <translation>Reine Komfort-Tools werden beiseitegelegt.</translation>
-    </message>
-    <message>
-        <source>si tu les marques souvent « Pas pour moi »</source>
-        <translation>wenn du sie oft als „Nicht für mich“ markierst</translation>
     </message>
     <message>
         <source>Les tutoriels pour débutants.</source>
@@ -4241,20 +4233,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         </translation>
     </message>
     <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
-        <translation>
-            <numerusform>Ich lerne aus deinem Sortieren: %n von %1 Entscheidungen. Sie werden so aussehen:</numerusform>
-            <numerusform>Ich lerne aus deinem Sortieren: %n von %1 Entscheidungen. Sie werden so aussehen:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1.</source>
-        <translation>
-            <numerusform>Ich lerne aus deinem Sortieren: %n von %1 Entscheidungen.</numerusform>
-            <numerusform>Ich lerne aus deinem Sortieren: %n von %1 Entscheidungen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n appris tout seul de tes choix</source>
         <translation>
             <numerusform>%n von selbst aus deinen Entscheidungen gelernt</numerusform>
@@ -4268,19 +4246,41 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
             <numerusform>%n aktiv</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rien de net pour l’instant&#xa0;: tes choix ne dessinent pas encore de règle.</source>
+        <translation>Noch nichts Klares: Deine Entscheidungen ergeben noch keine Regel.</translation>
+    </message>
     <message numerus="yes">
-        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1. Ils ressembleront à ça&#xa0;:</source>
+        <translation>
+            <numerusform>Ich lerne aus deinem Sortieren: %n von %1 Entscheidungen. Sie werden so aussehen:</numerusform>
+            <numerusform>Ich lerne aus deinem Sortieren: %n von %1 Entscheidungen. Sie werden so aussehen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1.</source>
+        <translation>
+            <numerusform>Ich lerne aus deinem Sortieren: %n von %1 Entscheidungen.</numerusform>
+            <numerusform>Ich lerne aus deinem Sortieren: %n von %1 Entscheidungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant&#xa0;: il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple&#xa0;:</source>
         <translation>
             <numerusform>Noch nichts gelernt: Ich brauche %n Sortierentscheidungen, du bist bei %1. Dann erkenne ich, was du behältst, beiseitelegst oder verschiebst, und passe meine Noten an. Jeder Reflex kommt mit seinen Zahlen, und du kannst die falschen abschalten. Zum Beispiel:</numerusform>
             <numerusform>Noch nichts gelernt: Ich brauche %n Sortierentscheidungen, du bist bei %1. Dann erkenne ich, was du behältst, beiseitelegst oder verschiebst, und passe meine Noten an. Jeder Reflex kommt mit seinen Zahlen, und du kannst die falschen abschalten. Zum Beispiel:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <source>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
         <translation>
             <numerusform>Ich fange bei null an: Der gelernte Reflex verschwindet und ich lerne aus deinen nächsten Sortierungen neu. Das lässt sich nicht rückgängig machen.</numerusform>
             <numerusform>Ich fange bei null an: Die %n gelernten Reflexe verschwinden und ich lerne aus deinen nächsten Sortierungen neu. Das lässt sich nicht rückgängig machen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>si tu les marques souvent «&#xa0;Pas pour moi&#xa0;»</source>
+        <translation>wenn du sie oft als „Nicht für mich“ markierst</translation>
     </message>
 </context>
 <context>
@@ -4318,16 +4318,16 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Fertig</translation>
     </message>
     <message>
-        <source>Tout oublier ?</source>
-        <translation>Alles vergessen?</translation>
-    </message>
-    <message>
         <source>Tout oublier</source>
         <translation>Alles vergessen</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Tout oublier&#xa0;?</source>
+        <translation>Alles vergessen?</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@
 <context>
     <name>AgentSetup</name>
     <message>
-        <source>npm est introuvable sur ton ordi : rien n’a été téléchargé. Installe %1 toi-même dans un terminal : sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
+        <source>npm est introuvable sur ton ordi&#xa0;: rien n’a été téléchargé. Installe %1 toi-même dans un terminal&#xa0;: sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
         <translation>npm cannot be found on your computer: nothing was downloaded. Install %1 yourself in a terminal: sudo apt install npm then npm install --global --prefix ~/.local %2</translation>
     </message>
 </context>
@@ -77,11 +77,11 @@
         <translation>Confirm the sign-in on the page that just opened.</translation>
     </message>
     <message>
-        <source>L’installation n’a pas abouti : vérifie ta connexion à Internet.</source>
+        <source>L’installation n’a pas abouti&#xa0;: vérifie ta connexion à Internet.</source>
         <translation>The installation didn’t work: check your Internet connection.</translation>
     </message>
     <message>
-        <source>Connexion pas aboutie : la page a été fermée, ou le délai est passé.</source>
+        <source>Connexion pas aboutie&#xa0;: la page a été fermée, ou le délai est passé.</source>
         <translation>Sign-in didn’t go through: the page was closed, or it took too long.</translation>
     </message>
 </context>
@@ -115,20 +115,20 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Impossible de retirer %1 : %2</source>
-        <translation>Can’t remove %1: %2</translation>
-    </message>
-    <message>
         <source>Impossible de créer le dossier %1.</source>
         <translation>Can’t create the folder %1.</translation>
     </message>
     <message>
-        <source>Impossible d’écrire %1 : %2</source>
-        <translation>Can’t write %1: %2</translation>
-    </message>
-    <message>
         <source>Ta veille technologique, chaque semaine</source>
         <translation>Your tech watch, every week</translation>
+    </message>
+    <message>
+        <source>Impossible de retirer %1&#xa0;: %2</source>
+        <translation>Can’t remove %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1&#xa0;: %2</source>
+        <translation>Can’t write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -162,20 +162,8 @@
         <translation>you set aside topics over an hour long</translation>
     </message>
     <message>
-        <source>moins de « %1 »</source>
-        <translation>less “%1”</translation>
-    </message>
-    <message>
         <source>les sujets longs attendent un créneau</source>
         <translation>long topics wait for a free slot</translation>
-    </message>
-    <message>
-        <source>« %1 » peut attendre</source>
-        <translation>“%1” can wait</translation>
-    </message>
-    <message>
-        <source>« %1 » t’intéresse</source>
-        <translation>“%1” interests you</translation>
     </message>
     <message>
         <source>%1 passe devant</source>
@@ -184,10 +172,6 @@
     <message>
         <source>%1 passe derrière</source>
         <translation>%1 comes later</translation>
-    </message>
-    <message>
-        <source>Moins de « %1 »</source>
-        <translation>Less “%1”</translation>
     </message>
     <message>
         <source>tu les as tous écartés</source>
@@ -222,16 +206,25 @@
             <numerusform>%n topics of an hour or more put aside</numerusform>
         </translation>
     </message>
+    <message>
+        <source>moins de «&#xa0;%1&#xa0;»</source>
+        <translation>less “%1”</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» peut attendre</source>
+        <translation>“%1” can wait</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» t’intéresse</source>
+        <translation>“%1” interests you</translation>
+    </message>
+    <message>
+        <source>Moins de «&#xa0;%1&#xa0;»</source>
+        <translation>Less “%1”</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
-    <message numerus="yes">
-        <source>%n sujets triés :</source>
-        <translation>
-            <numerusform>%n topic sorted:</numerusform>
-            <numerusform>%n topics sorted:</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n gardés,</source>
         <translation>
@@ -257,35 +250,42 @@
         <source>Voici ce que j’en retiens pour la prochaine fouille.</source>
         <translation>Here’s what I take from it for the next search.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets triés&#xa0;:</source>
+        <translation>
+            <numerusform>%n topic sorted:</numerusform>
+            <numerusform>%n topics sorted:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClaudeLauncher</name>
-    <message>
-        <source>Sujet de veille repéré par pelko : %1.</source>
-        <translation>Topic spotted by pelko: %1.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ça me concerne : %1</source>
-        <translation>Why it matters to me: %1</translation>
-    </message>
-    <message>
-        <source>Premier pas proposé : %1</source>
-        <translation>Suggested first step: %1</translation>
-    </message>
-    <message>
-        <source>Mon projet : %1</source>
-        <translation>My project: %1</translation>
-    </message>
-    <message>
-        <source>Sources : </source>
-        <translation>Sources: </translation>
-    </message>
     <message>
         <source>Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans le code, puis propose un plan court avant de modifier quoi que ce soit.</source>
         <translation>Help me take this first step in this project. Start by checking what really concerns me in the code, then suggest a short plan before changing anything.</translation>
     </message>
     <message>
-        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
+        <source>Sources&#xa0;: </source>
+        <translation>Sources: </translation>
+    </message>
+    <message>
+        <source>Sujet de veille repéré par pelko&#xa0;: %1.</source>
+        <translation>Topic spotted by pelko: %1.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ça me concerne&#xa0;: %1</source>
+        <translation>Why it matters to me: %1</translation>
+    </message>
+    <message>
+        <source>Premier pas proposé&#xa0;: %1</source>
+        <translation>Suggested first step: %1</translation>
+    </message>
+    <message>
+        <source>Mon projet&#xa0;: %1</source>
+        <translation>My project: %1</translation>
+    </message>
+    <message>
+        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas&#xa0;: dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
         <translation>Help me dig into this topic and take this first step: tell me what really matters for me, then suggest a short, concrete plan.</translation>
     </message>
 </context>
@@ -294,10 +294,6 @@
     <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>I can’t save your topics.</translation>
-    </message>
-    <message>
-        <source>%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.</source>
-        <translation>%1. The last saved file is intact: %2. I try again at every change.</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
@@ -310,10 +306,6 @@
     <message>
         <source>Ton fichier de sujets était illisible.</source>
         <translation>Your topics file was unreadable.</translation>
-    </message>
-    <message>
-        <source>Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.</source>
-        <translation>I set it aside untouched: %1. I started again from an empty list.</translation>
     </message>
     <message>
         <source>Fermer</source>
@@ -364,10 +356,6 @@
         <translation>The %1 search didn’t happen.</translation>
     </message>
     <message>
-        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.</source>
-        <translation>Your computer was off or asleep. I can run it now: a few minutes.</translation>
-    </message>
-    <message>
         <source>Fouiller maintenant</source>
         <translation>Search now</translation>
     </message>
@@ -376,8 +364,20 @@
         <translation>Your topics file was changed by another program.</translation>
     </message>
     <message>
-        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <source>%1. Le dernier fichier enregistré reste intact&#xa0;: %2. Je réessaie à chaque changement.</source>
+        <translation>%1. The last saved file is intact: %2. I try again at every change.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Rien n’est perdu.</source>
         <translation>I had changes to write to it: I kept its version aside, untouched: %1. Nothing is lost.</translation>
+    </message>
+    <message>
+        <source>Je l’ai mis de côté sans y toucher&#xa0;: %1. Je suis reparti d’une liste vide.</source>
+        <translation>I set it aside untouched: %1. I started again from an empty list.</translation>
+    </message>
+    <message>
+        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant&#xa0;: quelques minutes.</source>
+        <translation>Your computer was off or asleep. I can run it now: a few minutes.</translation>
     </message>
 </context>
 <context>
@@ -506,7 +506,7 @@
         <translation>I’m searching to fill your week…</translation>
     </message>
     <message>
-        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes : tu les gardes, ils viennent ici.</source>
+        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes&#xa0;: tu les gardes, ils viennent ici.</source>
         <translation>You have %1 left. New topics land in To sort in a few minutes: keep them and they come here.</translation>
     </message>
 </context>
@@ -537,14 +537,6 @@
         <translation>%1 didn’t answer in time.</translation>
     </message>
     <message>
-        <source>Fichier temporaire impossible à écrire : %1</source>
-        <translation>Couldn’t write a temporary file: %1</translation>
-    </message>
-    <message>
-        <source>Impossible de lancer l’IA : %1</source>
-        <translation>Couldn’t start the AI: %1</translation>
-    </message>
-    <message>
         <source>Réponse du moteur illisible</source>
         <translation>Unreadable engine answer</translation>
     </message>
@@ -557,8 +549,16 @@
         <translation>agent error</translation>
     </message>
     <message>
-        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <source>réponse du moteur trop longue (plus de %1 Mo)&#xa0;: je l’ai arrêté</source>
         <translation>engine answer too long (over %1 MB): I stopped it</translation>
+    </message>
+    <message>
+        <source>Fichier temporaire impossible à écrire&#xa0;: %1</source>
+        <translation>Couldn’t write a temporary file: %1</translation>
+    </message>
+    <message>
+        <source>Impossible de lancer l’IA&#xa0;: %1</source>
+        <translation>Couldn’t start the AI: %1</translation>
     </message>
 </context>
 <context>
@@ -855,11 +855,11 @@
         <translation> · I search Your territory, then study what you handed me.</translation>
     </message>
     <message>
-        <source>Étudier maintenant : la pré-étude prend environ 2 min par sujet.</source>
+        <source>Étudier maintenant&#xa0;: la pré-étude prend environ 2 min par sujet.</source>
         <translation>Study now: the pre-study takes about 2 min per topic.</translation>
     </message>
     <message>
-        <source>« Fouiller maintenant » lance la fouille sans attendre.</source>
+        <source>«&#xa0;Fouiller maintenant&#xa0;» lance la fouille sans attendre.</source>
         <translation>“Search now” starts the search right away.</translation>
     </message>
 </context>
@@ -1025,10 +1025,6 @@
         <translation>I read the title, the description, the chapters and the linked pages, not the video itself.</translation>
     </message>
     <message>
-        <source>ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.</source>
-        <translation>can’t be read without an account: I look for the topic elsewhere, from your why.</translation>
-    </message>
-    <message>
         <source>Instagram</source>
         <translation>Instagram</translation>
     </message>
@@ -1043,6 +1039,10 @@
     <message>
         <source>ajouté </source>
         <translation>added </translation>
+    </message>
+    <message>
+        <source>ne se lit pas sans compte&#xa0;: je cherche le sujet ailleurs à partir de ton pourquoi.</source>
+        <translation>can’t be read without an account: I look for the topic elsewhere, from your why.</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@
         <translation>Open the link and decide whether it is worth another search.</translation>
     </message>
     <message>
-        <source>Je n’ai rien pu lire sur ce sujet : à creuser.</source>
+        <source>Je n’ai rien pu lire sur ce sujet&#xa0;: à creuser.</source>
         <translation>I couldn&apos;t read anything on this topic: worth digging into.</translation>
     </message>
 </context>
@@ -1137,7 +1137,7 @@
         <translation>Back to sorting</translation>
     </message>
     <message>
-        <source>Ça valait le coup ?</source>
+        <source>Ça valait le coup&#xa0;?</source>
         <translation>Was it worth it?</translation>
     </message>
 </context>
@@ -1179,10 +1179,6 @@
         <translation>Remove</translation>
     </message>
     <message>
-        <source>Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase.</source>
-        <translation>No dependency file here: nothing is read, it searches from the sentence.</translation>
-    </message>
-    <message>
         <source>Aucun dossier</source>
         <translation>No folder</translation>
     </message>
@@ -1214,16 +1210,20 @@
         <source>Voir</source>
         <translation>Show</translation>
     </message>
-    <message>
-        <source>Seul fichier lu : </source>
-        <translation>Only file read: </translation>
-    </message>
     <message numerus="yes">
         <source>%n dépendances · envoyé à chaque fouille</source>
         <translation>
             <numerusform>%n dependency · sent with every search</numerusform>
             <numerusform>%n dependencies · sent with every search</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Pas de fichier de dépendances ici&#xa0;: rien n’est lu, il fouille d’après la phrase.</source>
+        <translation>No dependency file here: nothing is read, it searches from the sentence.</translation>
+    </message>
+    <message>
+        <source>Seul fichier lu&#xa0;: </source>
+        <translation>Only file read: </translation>
     </message>
 </context>
 <context>
@@ -1283,14 +1283,6 @@
         <translation>you keep %1%, against %2% for the rest</translation>
     </message>
     <message>
-        <source>Les sujets « %1 » sont souvent écartés.</source>
-        <translation>“%1” topics are often set aside.</translation>
-    </message>
-    <message>
-        <source>%1 « Pas pour moi » sur %2</source>
-        <translation>%1 “Not for me” out of %2</translation>
-    </message>
-    <message>
         <source>→ réserve</source>
         <translation>→ reserve</translation>
     </message>
@@ -1309,10 +1301,6 @@
     <message>
         <source>Les sujets de %1</source>
         <translation>Topics from %1</translation>
-    </message>
-    <message>
-        <source>Les sujets de type « %1 »</source>
-        <translation>Topics of kind “%1”</translation>
     </message>
     <message>
         <source>%1 valent plus pour toi que je ne le pensais.</source>
@@ -1362,6 +1350,18 @@
             <numerusform>%n corrections, −%1 on average</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Les sujets «&#xa0;%1&#xa0;» sont souvent écartés.</source>
+        <translation>“%1” topics are often set aside.</translation>
+    </message>
+    <message>
+        <source>%1 «&#xa0;Pas pour moi&#xa0;» sur %2</source>
+        <translation>%1 “Not for me” out of %2</translation>
+    </message>
+    <message>
+        <source>Les sujets de type «&#xa0;%1&#xa0;»</source>
+        <translation>Topics of kind “%1”</translation>
+    </message>
 </context>
 <context>
     <name>ReportGeometry</name>
@@ -1405,10 +1405,6 @@
 <context>
     <name>ScoreBadge</name>
     <message>
-        <source>Pas de note : rien n’a pu être lu</source>
-        <translation>No score: nothing could be read</translation>
-    </message>
-    <message>
         <source>Note 10 sur 10, pépite</source>
         <translation>Score 10 out of 10, a gem</translation>
     </message>
@@ -1419,6 +1415,10 @@
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>Pas de note&#xa0;: rien n’a pu être lu</source>
+        <translation>No score: nothing could be read</translation>
     </message>
 </context>
 <context>
@@ -1443,10 +1443,6 @@
         <translation>Unexpected error.</translation>
     </message>
     <message>
-        <source>Fouille arrêtée : </source>
-        <translation>Search stopped: </translation>
-    </message>
-    <message>
         <source>%1 n’est plus connecté. Ouvre pelko pour te reconnecter.</source>
         <translation>%1 is no longer signed in. Open pelko to sign in again.</translation>
     </message>
@@ -1455,35 +1451,39 @@
         <translation>Your topics</translation>
     </message>
     <message>
-        <source>Tes sujets : </source>
-        <translation>Your topics: </translation>
-    </message>
-    <message>
         <source>Tes sites</source>
         <translation>Your sites</translation>
-    </message>
-    <message>
-        <source>Tes sites : </source>
-        <translation>Your sites: </translation>
     </message>
     <message>
         <source>Lecture et tri</source>
         <translation>Reading and sorting</translation>
     </message>
     <message>
-        <source>Recherche des pages illisibles : </source>
-        <translation>Looking for unreadable pages: </translation>
-    </message>
-    <message>
-        <source>Lecture et tri : </source>
-        <translation>Reading and sorting: </translation>
-    </message>
-    <message>
         <source>Tes captures</source>
         <translation>Your captures</translation>
     </message>
     <message>
-        <source>Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
+        <source>Fouille arrêtée&#xa0;: </source>
+        <translation>Search stopped: </translation>
+    </message>
+    <message>
+        <source>Tes sujets&#xa0;: </source>
+        <translation>Your topics: </translation>
+    </message>
+    <message>
+        <source>Tes sites&#xa0;: </source>
+        <translation>Your sites: </translation>
+    </message>
+    <message>
+        <source>Recherche des pages illisibles&#xa0;: </source>
+        <translation>Looking for unreadable pages: </translation>
+    </message>
+    <message>
+        <source>Lecture et tri&#xa0;: </source>
+        <translation>Reading and sorting: </translation>
+    </message>
+    <message>
+        <source>Rien à fouiller&#xa0;: ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
         <translation>Nothing to search: add a project folder or a topic in Your territory.</translation>
     </message>
 </context>
@@ -1600,10 +1600,6 @@
         <translation>Searching for you…</translation>
     </message>
     <message>
-        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs : je te préviens.</source>
-        <translation>New topics arrive in a few minutes. Carry on elsewhere: I’ll let you know.</translation>
-    </message>
-    <message>
         <source>Pile vide.</source>
         <translation>Empty pile.</translation>
     </message>
@@ -1648,10 +1644,6 @@
         <translation>Nothing in reserve.</translation>
     </message>
     <message>
-        <source>Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les ressors quand ils bougent.</source>
-        <translation>Topics set aside with “Later” wait for you here. I bring them back when they move.</translation>
-    </message>
-    <message>
         <source>Ta bibliothèque est vide.</source>
         <translation>Your library is empty.</translation>
     </message>
@@ -1666,6 +1658,14 @@
     <message>
         <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
         <translation>Your old topics are in the file set aside, untouched. Next search %1.</translation>
+    </message>
+    <message>
+        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs&#xa0;: je te préviens.</source>
+        <translation>New topics arrive in a few minutes. Carry on elsewhere: I’ll let you know.</translation>
+    </message>
+    <message>
+        <source>Les sujets mis de côté avec «&#xa0;Plus tard&#xa0;» t’attendent ici. Je te les ressors quand ils bougent.</source>
+        <translation>Topics set aside with “Later” wait for you here. I bring them back when they move.</translation>
     </message>
 </context>
 <context>
@@ -1735,12 +1735,12 @@
         <translation>the chosen terminal cannot be found.</translation>
     </message>
     <message>
-        <source>Le Terminal n’a pas pu être ouvert : %1</source>
-        <translation>The terminal could not be opened: %1</translation>
-    </message>
-    <message>
         <source>le dossier du projet est introuvable.</source>
         <translation>the project folder cannot be found.</translation>
+    </message>
+    <message>
+        <source>Le Terminal n’a pas pu être ouvert&#xa0;: %1</source>
+        <translation>The terminal could not be opened: %1</translation>
     </message>
 </context>
 <context>
@@ -2074,7 +2074,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end&#xa0;?</source>
         <translation>
             <numerusform>%n topic is still waiting for you. A slot before the weekend?</numerusform>
             <numerusform>%n topics are still waiting for you. A slot before the weekend?</numerusform>
@@ -2121,16 +2121,16 @@
         <translation>I didn’t find any AI on your computer. Pick the one that goes with an account you already have.</translation>
     </message>
     <message>
-        <source>Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
-        <translation>Which of your AIs? I search with your account, as if you were talking to it yourself.</translation>
-    </message>
-    <message>
         <source>Continuer avec %1</source>
         <translation>Continue with %1</translation>
     </message>
     <message>
         <source>Continuer</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Avec laquelle de tes IA&#xa0;? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
+        <translation>Which of your AIs? I search with your account, as if you were talking to it yourself.</translation>
     </message>
 </context>
 <context>
@@ -2148,10 +2148,6 @@
         <translation>These topics were…</translation>
     </message>
     <message>
-        <source>Tout se retouche dans Ton territoire : rayon et réflexes.</source>
-        <translation>Everything can be adjusted in Your territory: radius and reflexes.</translation>
-    </message>
-    <message>
         <source>C’est réglé</source>
         <translation>All set</translation>
     </message>
@@ -2160,7 +2156,11 @@
         <translation>WHAT I LEARNED</translation>
     </message>
     <message>
-        <source>Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
+        <source>Tout se retouche dans Ton territoire&#xa0;: rayon et réflexes.</source>
+        <translation>Everything can be adjusted in Your territory: radius and reflexes.</translation>
+    </message>
+    <message>
+        <source>Rien de net encore&#xa0;: tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
         <translation>Nothing clear yet: your choices don’t draw a rule. I learn with every sort, and you’ll see my reflexes in Your territory.</translation>
     </message>
 </context>
@@ -2223,14 +2223,6 @@
         <translation>Here’s what I found</translation>
     </message>
     <message>
-        <source>Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
-        <translation>Drop their folders: I read their dependencies to follow your stack, nothing else.</translation>
-    </message>
-    <message>
-        <source>Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque.</source>
-        <translation>Read on your computer. Here’s where I’ll look: remove what doesn’t matter, add what’s missing.</translation>
-    </message>
-    <message>
         <source>Ajoute au moins un sujet ou un projet</source>
         <translation>Add at least one topic or project</translation>
     </message>
@@ -2269,19 +2261,20 @@
             <numerusform>%n dependencies followed</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Dépose leurs dossiers&#xa0;: je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
+        <translation>Drop their folders: I read their dependencies to follow your stack, nothing else.</translation>
+    </message>
+    <message>
+        <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
+        <translation>Read on your computer. Here’s where I’ll look: remove what doesn’t matter, add what’s missing.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>Nothing solid this time. I’ll search again on Monday.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.</source>
-        <translation>
-            <numerusform>%n topic is waiting for you in To sort. Sort it from the keyboard: G, L, X.</numerusform>
-            <numerusform>%n topics are waiting for you in To sort. Sort them from the keyboard: G, L, X.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Ouvrir pelko</source>
@@ -2297,10 +2290,6 @@
     <message>
         <source>La fouille s’est arrêtée en route.</source>
         <translation>The search stopped along the way.</translation>
-    </message>
-    <message>
-        <source>Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.</source>
-        <translation>Your AI isn’t ready: check that it’s installed and signed in.</translation>
     </message>
     <message>
         <source>La première fouille n’a pas abouti.</source>
@@ -2321,6 +2310,17 @@
     <message>
         <source>Ouvrir pelko quand même</source>
         <translation>Open pelko anyway</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier&#xa0;: G, L, X.</source>
+        <translation>
+            <numerusform>%n topic is waiting for you in To sort. Sort it from the keyboard: G, L, X.</numerusform>
+            <numerusform>%n topics are waiting for you in To sort. Sort them from the keyboard: G, L, X.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ton IA n’est pas prête&#xa0;: vérifie qu’elle est installée et connectée.</source>
+        <translation>Your AI isn’t ready: check that it’s installed and signed in.</translation>
     </message>
 </context>
 <context>
@@ -2395,10 +2395,6 @@
         <translation>spot on</translation>
     </message>
     <message>
-        <source>Par rapport à %1 : %2</source>
-        <translation>Compared with %1: %2</translation>
-    </message>
-    <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>Average gap between my score and yours, over your corrections and your Meh / Useful / Gem</translation>
     </message>
@@ -2409,6 +2405,10 @@
             <numerusform>off from your scores, over %n topics</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Par rapport à %1&#xa0;: %2</source>
+        <translation>Compared with %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::report::DomainsCard</name>
@@ -2417,27 +2417,27 @@
         <translation>Replace it ›</translation>
     </message>
     <message>
-        <source>Tes domaines : prévu et réel</source>
-        <translation>Your fields: planned and actual</translation>
-    </message>
-    <message>
         <source> réglé à %1, aucun sujet traité sur la période.</source>
         <translation> set to %1, no topic handled over the period.</translation>
-    </message>
-    <message>
-        <source>1 case = 1 h · trait : prévu</source>
-        <translation>1 box = 1 h · line: planned</translation>
-    </message>
-    <message>
-        <source>1 case = %1 h · trait : prévu</source>
-        <translation>1 box = %1 h · line: planned</translation>
     </message>
     <message>
         <source>Rien de gardé sur la période.</source>
         <translation>Nothing kept over the period.</translation>
     </message>
     <message>
-        <source>%1 : %2 sur %3</source>
+        <source>Tes domaines&#xa0;: prévu et réel</source>
+        <translation>Your fields: planned and actual</translation>
+    </message>
+    <message>
+        <source>1 case = 1 h · trait&#xa0;: prévu</source>
+        <translation>1 box = 1 h · line: planned</translation>
+    </message>
+    <message>
+        <source>1 case = %1 h · trait&#xa0;: prévu</source>
+        <translation>1 box = %1 h · line: planned</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2 sur %3</source>
         <translation>%1: %2 of %3</translation>
     </message>
 </context>
@@ -2493,18 +2493,6 @@
 <context>
     <name>pelko::report::ReportCard</name>
     <message>
-        <source>Part de tes décisions qui suivent ma note : gardé à 6 et plus, écarté en dessous.</source>
-        <translation>Share of your decisions that follow my score: kept at 6 and above, set aside below.</translation>
-    </message>
-    <message>
-        <source>Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.</source>
-        <translation>Mark the topics that were really worth it as “Gem” in the Library: they’ll show up here.</translation>
-    </message>
-    <message>
-        <source>d’affilée. Un pétale par jour : sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
-        <translation>in a row. One petal per day: its length = your average time that day, over 4 weeks.</translation>
-    </message>
-    <message>
         <source>ÇA MONTE</source>
         <translation>ON THE RISE</translation>
     </message>
@@ -2519,6 +2507,18 @@
     <message>
         <source>Rien à signaler.</source>
         <translation>Nothing to report.</translation>
+    </message>
+    <message>
+        <source>Part de tes décisions qui suivent ma note&#xa0;: gardé à 6 et plus, écarté en dessous.</source>
+        <translation>Share of your decisions that follow my score: kept at 6 and above, set aside below.</translation>
+    </message>
+    <message>
+        <source>Marque «&#xa0;Pépite&#xa0;» les sujets qui valaient vraiment le coup, dans la Bibliothèque&#xa0;: ils apparaîtront ici.</source>
+        <translation>Mark the topics that were really worth it as “Gem” in the Library: they’ll show up here.</translation>
+    </message>
+    <message>
+        <source>d’affilée. Un pétale par jour&#xa0;: sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
+        <translation>in a row. One petal per day: its length = your average time that day, over 4 weeks.</translation>
     </message>
 </context>
 <context>
@@ -2563,7 +2563,7 @@
 <context>
     <name>pelko::share::ProjectChips</name>
     <message>
-        <source>Pour quel projet ?</source>
+        <source>Pour quel projet&#xa0;?</source>
         <translation>For which project?</translation>
     </message>
 </context>
@@ -2574,13 +2574,13 @@
         <translation>The title is missing after --title.</translation>
     </message>
     <message>
-        <source>Option inconnue : %1</source>
+        <source>Option inconnue&#xa0;: %1</source>
         <translation>Unknown option: %1</translation>
     </message>
     <message>
-        <source>Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
+        <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
 Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
-Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pelko-share
+Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
@@ -2594,11 +2594,11 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
 </translation>
     </message>
     <message>
-        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <source>%1 est un dossier&#xa0;: je ne partage que des liens, des fichiers et du texte.</source>
         <translation>%1 is a folder: I only share links, files and text.</translation>
     </message>
     <message>
-        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <source>%1 n’est pas un fichier ordinaire&#xa0;: je ne le lis pas et ne le partage pas.</source>
         <translation>%1 is not a regular file: I won’t read it or share it.</translation>
     </message>
 </context>
@@ -2609,11 +2609,11 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>I couldn’t pass it on to pelko. Open pelko once, then try again.</translation>
     </message>
     <message>
-        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <source>Ton disque est plein&#xa0;: je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
         <translation>Your disk is full: I couldn’t keep it for pelko. Free up some space, then try again.</translation>
     </message>
     <message>
-        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <source>C’est trop long pour pelko (plus de 8 Mo)&#xa0;: raccourcis ton pourquoi, puis réessaie.</source>
         <translation>That’s too long for pelko (over 8 MB): shorten your why, then try again.</translation>
     </message>
 </context>
@@ -2632,10 +2632,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>I also have the page’s text, as you see it.</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>Why? (optional): what you want out of it</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
@@ -2647,11 +2643,15 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>Drop a link, a file or a text here.</translation>
     </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>Why? (optional): what you want out of it</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::StandardInput</name>
     <message>
-        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo&#xa0;: je ne le partage pas.</source>
         <translation>The text received on standard input is over %1 MB: I won’t share it.</translation>
     </message>
 </context>
@@ -2714,10 +2714,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>What you handed me · %1</translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>A link, a file or an idea to dig into: add it here, with &lt;b&gt;%1&lt;/b&gt; or from the Pelko icon. I’ll study it at this search.</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>Your apps</translation>
     </message>
@@ -2740,6 +2736,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
             <numerusform>%n dependencies</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
+        <translation>A link, a file or an idea to dig into: add it here, with &lt;b&gt;%1&lt;/b&gt; or from the Pelko icon. I’ll study it at this search.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::PendingRow</name>
@@ -2752,10 +2752,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Remove</translation>
     </message>
     <message>
-        <source>Pourquoi ? ce que tu veux en tirer</source>
-        <translation>Why? what you want out of it</translation>
-    </message>
-    <message>
         <source>L’étudier maintenant, sans attendre la fouille</source>
         <translation>Study it now, without waiting for the search</translation>
     </message>
@@ -2766,6 +2762,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>+ Ajouter un pourquoi</source>
         <translation>+ Add a why</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? ce que tu veux en tirer</source>
+        <translation>Why? what you want out of it</translation>
     </message>
 </context>
 <context>
@@ -2814,14 +2814,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Paste, drag or type an idea…</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>Why? (optional): what you want out of it</translation>
-    </message>
-    <message>
-        <source>Pourquoi ?</source>
-        <translation>Why?</translation>
-    </message>
-    <message>
         <source>Projet</source>
         <translation>Project</translation>
     </message>
@@ -2842,12 +2834,20 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Study now</translation>
     </message>
     <message>
-        <source>Ajouté : %1</source>
-        <translation>Added: %1</translation>
-    </message>
-    <message>
         <source>Aucun projet</source>
         <translation>No project</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>Why? (optional): what you want out of it</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;?</source>
+        <translation>Why?</translation>
+    </message>
+    <message>
+        <source>Ajouté&#xa0;: %1</source>
+        <translation>Added: %1</translation>
     </message>
 </context>
 <context>
@@ -2857,16 +2857,16 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>A tool you use</translation>
     </message>
     <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>Even if it isn’t installed: a site, a web app…</translation>
-    </message>
-    <message>
         <source>Canva, Notion, Miro…</source>
         <translation>Canva, Notion, Miro…</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>Add</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé&#xa0;: un site, une app web…</source>
+        <translation>Even if it isn’t installed: a site, a web app…</translation>
     </message>
 </context>
 <context>
@@ -3013,18 +3013,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>YOUR SCORE</translation>
     </message>
     <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>How much is it worth to you?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko gave it %1. Your score changes nothing for this topic: it teaches it to score the next ones better.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>Why? (optional)</translation>
-    </message>
-    <message>
         <source>Ou dis-le avec tes mots…</source>
         <translation>Or say it in your own words…</translation>
     </message>
@@ -3040,16 +3028,24 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>Enregistrer</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Combien ça vaut pour toi&#xa0;?</source>
+        <translation>How much is it worth to you?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci&#xa0;: elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko gave it %1. Your score changes nothing for this topic: it teaches it to score the next ones better.</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)</source>
+        <translation>Why? (optional)</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::common::CriteriaRow</name>
     <message>
         <source>Pourquoi cette note</source>
         <translation>Why this score</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>Give your own score: pelko takes it into account in the next searches</translation>
     </message>
     <message>
         <source>Impact</source>
@@ -3068,11 +3064,15 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Reliability</translation>
     </message>
     <message>
-        <source>Ta note : %1</source>
+        <source>Donne ta propre note&#xa0;: le pelko en tient compte aux prochaines fouilles</source>
+        <translation>Give your own score: pelko takes it into account in the next searches</translation>
+    </message>
+    <message>
+        <source>Ta note&#xa0;: %1</source>
         <translation>Your score: %1</translation>
     </message>
     <message>
-        <source>Pas d’accord ?</source>
+        <source>Pas d’accord&#xa0;?</source>
         <translation>Disagree?</translation>
     </message>
 </context>
@@ -3106,10 +3106,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Start in Codex</translation>
     </message>
     <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>Copies the topic and opens a conversation: paste it, nothing leaves without you.</translation>
-    </message>
-    <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>Opens the terminal in the project’s folder.</translation>
     </message>
@@ -3132,6 +3128,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation&#xa0;: colle-le, rien ne part sans toi.</source>
+        <translation>Copies the topic and opens a conversation: paste it, nothing leaves without you.</translation>
     </message>
 </context>
 <context>
@@ -3179,22 +3179,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>· I search in it</translation>
     </message>
     <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>This site publishes what’s new: I read all of it at each search, without going through your AI.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>This site doesn’t publish what’s new: your AI searches it first.</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>On your network: I read it even though it isn’t on the internet.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>Is it at home or at work? Tell me with a right-click: “On my network”.</translation>
-    </message>
-    <message>
         <source>· injoignable, je réessaie à la prochaine fouille</source>
         <translation>· unreachable, I’ll try again at the next search</translation>
     </message>
@@ -3203,8 +3187,24 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>· I’ll look at the next search</translation>
     </message>
     <message>
-        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés&#xa0;: je réessaie à la prochaine fouille.</source>
         <translation>I couldn’t reach this site to find what’s new: I’ll try again at the next search.</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés&#xa0;: je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>This site publishes what’s new: I read all of it at each search, without going through your AI.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés&#xa0;: ton IA cherche dedans en premier.</source>
+        <translation>This site doesn’t publish what’s new: your AI searches it first.</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau&#xa0;: je le lis même s’il n’est pas sur internet.</source>
+        <translation>On your network: I read it even though it isn’t on the internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau&#xa0;? Dis-le-moi d’un clic droit&#xa0;: «&#xa0;Sur mon réseau&#xa0;».</source>
+        <translation>Is it at home or at work? Tell me with a right-click: “On my network”.</translation>
     </message>
 </context>
 <context>
@@ -3263,14 +3263,14 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>First sort</translation>
     </message>
     <message>
-        <source>Noté : </source>
+        <source>Noté&#xa0;: </source>
         <translation>Noted: </translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::common::TrustLine</name>
     <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <source>J’envoie à %1 seulement ça&#xa0;: le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
         <translation>I send %1 only this: each project’s dependency file, the names of your apps, your topics, your sites and your notes. Nothing else from your computer.</translation>
     </message>
 </context>
@@ -3308,10 +3308,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Close</translation>
     </message>
     <message>
-        <source>Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
-        <translation>What works, what’s stuck, what’s missing: it all helps. The message opens ready, you send it yourself.</translation>
-    </message>
-    <message>
         <source>Sujet du retour</source>
         <translation>Feedback subject</translation>
     </message>
@@ -3326,10 +3322,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Ajouter des images…</source>
         <translation>Add images…</translation>
-    </message>
-    <message>
-        <source>Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
-        <translation>Or drag images here. “Capture pelko” attaches pelko’s window as it was when this form opened.</translation>
     </message>
     <message>
         <source>Joindre la version de pelko, du système et l’IA utilisée</source>
@@ -3366,6 +3358,14 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Préparer l’e-mail (%1)</source>
         <translation>Prepare the e-mail (%1)</translation>
+    </message>
+    <message>
+        <source>Ce qui marche, ce qui coince, ce qui manque&#xa0;: tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
+        <translation>What works, what’s stuck, what’s missing: it all helps. The message opens ready, you send it yourself.</translation>
+    </message>
+    <message>
+        <source>Ou glisse des images ici. «&#xa0;Capturer pelko&#xa0;» joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
+        <translation>Or drag images here. “Capture pelko” attaches pelko’s window as it was when this form opened.</translation>
     </message>
 </context>
 <context>
@@ -3431,11 +3431,11 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Clear the search</translation>
     </message>
     <message>
-        <source>Aucun sujet pour « %1 ».</source>
+        <source>Aucun sujet pour «&#xa0;%1&#xa0;».</source>
         <translation>No topic for “%1”.</translation>
     </message>
     <message>
-        <source>Ajouter « %1 » à fouiller</source>
+        <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>Add “%1” to search</translation>
     </message>
 </context>
@@ -3479,16 +3479,16 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Your week</translation>
     </message>
     <message>
-        <source>Ta semaine : %1, %2</source>
-        <translation>Your week: %1, %2</translation>
-    </message>
-    <message>
         <source>Fouille en cours</source>
         <translation>Searching</translation>
     </message>
     <message>
         <source>Prochaine fouille</source>
         <translation>Next search</translation>
+    </message>
+    <message>
+        <source>Ta semaine&#xa0;: %1, %2</source>
+        <translation>Your week: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -3600,10 +3600,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Opens the capture from any app. Change it if it clashes with another app.</translation>
     </message>
     <message>
-        <source>Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
-        <translation>Not available under Wayland: no app can listen to a desktop-wide shortcut there. Open the capture from the pelko icon.</translation>
-    </message>
-    <message>
         <source>Raccourci de capture</source>
         <translation>Capture shortcut</translation>
     </message>
@@ -3614,6 +3610,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>The tab open in your browser is offered at the top of the capture when your computer can read it. pelko only reads its title and address, when you open the capture.</translation>
+    </message>
+    <message>
+        <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
+        <translation>Not available under Wayland: no app can listen to a desktop-wide shortcut there. Open the capture from the pelko icon.</translation>
     </message>
 </context>
 <context>
@@ -3655,7 +3655,7 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Your mail app opens with the message ready.</translation>
     </message>
     <message>
-        <source>« Lancer dans %1 » ouvre ce terminal dans le dossier du projet.</source>
+        <source>«&#xa0;Lancer dans %1&#xa0;» ouvre ce terminal dans le dossier du projet.</source>
         <translation>“Start in %1” opens this terminal in the project’s folder.</translation>
     </message>
 </context>
@@ -3702,10 +3702,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>At the end of a search</translation>
     </message>
     <message>
-        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. « Seulement si urgent » ne te dérange que dans ce cas.</source>
-        <translation>One notification per search. If an urgent topic comes up (a flaw or a breaking change that touches a project), it starts with it. “Only if urgent” only bothers you in that case.</translation>
-    </message>
-    <message>
         <source>Rappel du programme</source>
         <translation>Program reminder</translation>
     </message>
@@ -3726,10 +3722,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>When</translation>
     </message>
     <message>
-        <source>Ton ordi attend ta réponse : sans elle, aucune notification ne s’affiche.</source>
-        <translation>Your computer is waiting for your answer: without it, no notification shows.</translation>
-    </message>
-    <message>
         <source>Ton ordi laisse pelko te prévenir.</source>
         <translation>Your computer lets pelko let you know.</translation>
     </message>
@@ -3738,7 +3730,15 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Try again</translation>
     </message>
     <message>
-        <source>Refusées sur ton ordi : aucun service de notifications ne répond sur ton bureau.</source>
+        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. «&#xa0;Seulement si urgent&#xa0;» ne te dérange que dans ce cas.</source>
+        <translation>One notification per search. If an urgent topic comes up (a flaw or a breaking change that touches a project), it starts with it. “Only if urgent” only bothers you in that case.</translation>
+    </message>
+    <message>
+        <source>Ton ordi attend ta réponse&#xa0;: sans elle, aucune notification ne s’affiche.</source>
+        <translation>Your computer is waiting for your answer: without it, no notification shows.</translation>
+    </message>
+    <message>
+        <source>Refusées sur ton ordi&#xa0;: aucun service de notifications ne répond sur ton bureau.</source>
         <translation>Refused on your computer: no notification service answers on your desktop.</translation>
     </message>
 </context>
@@ -3760,19 +3760,19 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
     <message>
-        <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
-        <translation>%1 is already taken by another app: your shortcut stays %2.</translation>
-    </message>
-    <message>
-        <source>%1 n’existe pas sur ton clavier : ton raccourci reste %2.</source>
-        <translation>%1 doesn’t exist on your keyboard: your shortcut stays %2.</translation>
-    </message>
-    <message>
         <source>Tape ton raccourci…</source>
         <translation>Type your shortcut…</translation>
     </message>
     <message>
-        <source>Raccourci de capture : %1</source>
+        <source>%1 est déjà pris par une autre app&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 is already taken by another app: your shortcut stays %2.</translation>
+    </message>
+    <message>
+        <source>%1 n’existe pas sur ton clavier&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 doesn’t exist on your keyboard: your shortcut stays %2.</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture&#xa0;: %1</source>
         <translation>Capture shortcut: %1</translation>
     </message>
 </context>
@@ -3795,10 +3795,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>10 h</translation>
     </message>
     <message>
-        <source>Fixe la taille du programme : ce qui dépasse passe à la semaine suivante.</source>
-        <translation>Sets the size of the program: what goes over moves to the next week.</translation>
-    </message>
-    <message>
         <source>Passages du pelko</source>
         <translation>pelko’s runs</translation>
     </message>
@@ -3809,10 +3805,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Heure</source>
         <translation>Time</translation>
-    </message>
-    <message>
-        <source>Ton ordi doit être allumé ; sinon je te propose la fouille au réveil.</source>
-        <translation>Your computer must be on; otherwise I offer you the search when it wakes up.</translation>
     </message>
     <message>
         <source>Ce qu’il cherche</source>
@@ -3840,6 +3832,14 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
             <numerusform>%n topics followed</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fixe la taille du programme&#xa0;: ce qui dépasse passe à la semaine suivante.</source>
+        <translation>Sets the size of the program: what goes over moves to the next week.</translation>
+    </message>
+    <message>
+        <source>Ton ordi doit être allumé&#xa0;; sinon je te propose la fouille au réveil.</source>
+        <translation>Your computer must be on; otherwise I offer you the search when it wakes up.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::AccessCard</name>
@@ -3856,20 +3856,8 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Only…</translation>
     </message>
     <message>
-        <source>Il lit tout ce que tu lui ouvres, sauf :</source>
-        <translation>It reads everything you open to it, except:</translation>
-    </message>
-    <message>
-        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers ; un projet sans dossier est fouillé d’après sa description.</source>
-        <translation>Your projects. It only reads the dependency files of their folders; a project without a folder is searched from its description.</translation>
-    </message>
-    <message>
         <source>Rien de fermé pour l’instant.</source>
         <translation>Nothing closed for now.</translation>
-    </message>
-    <message>
-        <source>Aucun dossier : la fouille reste générale.</source>
-        <translation>No folder: the search stays general.</translation>
     </message>
     <message>
         <source>+ Fermer un dossier ou un site</source>
@@ -3885,6 +3873,18 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
             <numerusform>and %n more ›</numerusform>
             <numerusform>and %n more ›</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Il lit tout ce que tu lui ouvres, sauf&#xa0;:</source>
+        <translation>It reads everything you open to it, except:</translation>
+    </message>
+    <message>
+        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers&#xa0;; un projet sans dossier est fouillé d’après sa description.</source>
+        <translation>Your projects. It only reads the dependency files of their folders; a project without a folder is searched from its description.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier&#xa0;: la fouille reste générale.</source>
+        <translation>No folder: the search stays general.</translation>
     </message>
 </context>
 <context>
@@ -3950,15 +3950,15 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Your fields</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
-        <translation>Why 6 at most? Beyond that, each field weighs too little and the search gets diluted. The others stay here, a click away.</translation>
-    </message>
-    <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>Drag a corner to set its weight · click a field to replace it</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ?</source>
+        <source>Pourquoi 6 au maximum&#xa0;? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
+        <translation>Why 6 at most? Beyond that, each field weighs too little and the search gets diluted. The others stay here, a click away.</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum&#xa0;?</source>
         <translation>Why 6 at most?</translation>
     </message>
 </context>
@@ -4025,12 +4025,12 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>%1 of %2 · the weight of each in the search</translation>
     </message>
     <message>
-        <source>Remplacer « %1 » par</source>
-        <translation>Replace “%1” with</translation>
-    </message>
-    <message>
         <source>Ajouter un domaine</source>
         <translation>Add a field</translation>
+    </message>
+    <message>
+        <source>Remplacer «&#xa0;%1&#xa0;» par</source>
+        <translation>Replace “%1” with</translation>
     </message>
 </context>
 <context>
@@ -4055,20 +4055,12 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>
     <message>
-        <source>Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer.</source>
-        <translation>Code, a channel, a spreadsheet, a launch: pelko searches for it and judges what moves it forward.</translation>
-    </message>
-    <message>
         <source>Nom</source>
         <translation>Name</translation>
     </message>
     <message>
         <source>Kovalo, ma chaîne YouTube, mon PEA…</source>
         <translation>Kovalo, my YouTube channel, my savings plan…</translation>
-    </message>
-    <message>
-        <source>Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier.</source>
-        <translation>This name is already one of your projects: open it in the list to change it.</translation>
     </message>
     <message>
         <source>Ce que c’est, en une phrase</source>
@@ -4122,6 +4114,14 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>Choisir</source>
         <translation>Choose</translation>
     </message>
+    <message>
+        <source>Du code, une chaîne, un tableur, un lancement&#xa0;: le pelko fouille pour lui et juge ce qui le fait avancer.</source>
+        <translation>Code, a channel, a spreadsheet, a launch: pelko searches for it and judges what moves it forward.</translation>
+    </message>
+    <message>
+        <source>Ce nom est déjà celui d’un de tes projets&#xa0;: ouvre-le dans la liste pour le modifier.</source>
+        <translation>This name is already one of your projects: open it in the list to change it.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectList</name>
@@ -4137,10 +4137,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>How far it searches</translation>
     </message>
     <message>
-        <source>Sur 10 sujets d’une fouille :</source>
-        <translation>Out of 10 topics of a search:</translation>
-    </message>
-    <message>
         <source>sur ta stack</source>
         <translation>on your stack</translation>
     </message>
@@ -4151,6 +4147,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>des découvertes</source>
         <translation>finds</translation>
+    </message>
+    <message>
+        <source>Sur 10 sujets d’une fouille&#xa0;:</source>
+        <translation>Out of 10 topics of a search:</translation>
     </message>
 </context>
 <context>
@@ -4182,10 +4182,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>See ›</translation>
     </message>
     <message>
-        <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
-        <translation>Nothing clear for now: your choices don’t draw a rule yet.</translation>
-    </message>
-    <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
         <translation>Updates to your stack come before what’s new.</translation>
     </message>
@@ -4204,10 +4200,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Les outils de pur confort sont écartés.</source>
         <translation>Pure comfort tools are set aside.</translation>
-    </message>
-    <message>
-        <source>si tu les marques souvent « Pas pour moi »</source>
-        <translation>if you often mark them “Not for me”</translation>
     </message>
     <message>
         <source>Les tutoriels pour débutants.</source>
@@ -4241,20 +4233,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         </translation>
     </message>
     <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
-        <translation>
-            <numerusform>I learn from your sorting: %n decision out of %1. They’ll look like this:</numerusform>
-            <numerusform>I learn from your sorting: %n decisions out of %1. They’ll look like this:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1.</source>
-        <translation>
-            <numerusform>I learn from your sorting: %n decision out of %1.</numerusform>
-            <numerusform>I learn from your sorting: %n decisions out of %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n appris tout seul de tes choix</source>
         <translation>
             <numerusform>%n learned on its own from your choices</numerusform>
@@ -4268,19 +4246,41 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
             <numerusform>%n active</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rien de net pour l’instant&#xa0;: tes choix ne dessinent pas encore de règle.</source>
+        <translation>Nothing clear for now: your choices don’t draw a rule yet.</translation>
+    </message>
     <message numerus="yes">
-        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1. Ils ressembleront à ça&#xa0;:</source>
+        <translation>
+            <numerusform>I learn from your sorting: %n decision out of %1. They’ll look like this:</numerusform>
+            <numerusform>I learn from your sorting: %n decisions out of %1. They’ll look like this:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1.</source>
+        <translation>
+            <numerusform>I learn from your sorting: %n decision out of %1.</numerusform>
+            <numerusform>I learn from your sorting: %n decisions out of %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant&#xa0;: il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple&#xa0;:</source>
         <translation>
             <numerusform>Nothing learned yet: I need %n sorting decisions, you’re at %1. Then I spot what you keep, set aside or postpone, and adjust my scores. Each reflex will come with its figures, and you can switch off the wrong ones. For example:</numerusform>
             <numerusform>Nothing learned yet: I need %n sorting decisions, you’re at %1. Then I spot what you keep, set aside or postpone, and adjust my scores. Each reflex will come with its figures, and you can switch off the wrong ones. For example:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <source>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
         <translation>
             <numerusform>I start again from zero: the learned reflex disappears and I learn again from your next sorts. There’s no going back.</numerusform>
             <numerusform>I start again from zero: the %n learned reflexes disappear and I learn again from your next sorts. There’s no going back.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>si tu les marques souvent «&#xa0;Pas pour moi&#xa0;»</source>
+        <translation>if you often mark them “Not for me”</translation>
     </message>
 </context>
 <context>
@@ -4318,16 +4318,16 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Done</translation>
     </message>
     <message>
-        <source>Tout oublier ?</source>
-        <translation>Forget everything?</translation>
-    </message>
-    <message>
         <source>Tout oublier</source>
         <translation>Forget everything</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tout oublier&#xa0;?</source>
+        <translation>Forget everything?</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@
 <context>
     <name>AgentSetup</name>
     <message>
-        <source>npm est introuvable sur ton ordi : rien n’a été téléchargé. Installe %1 toi-même dans un terminal : sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
+        <source>npm est introuvable sur ton ordi&#xa0;: rien n’a été téléchargé. Installe %1 toi-même dans un terminal&#xa0;: sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
         <translation>No encuentro npm en tu ordenador: no se ha descargado nada. Instala %1 tú mismo en una terminal: sudo apt install npm y luego npm install --global --prefix ~/.local %2</translation>
     </message>
 </context>
@@ -77,11 +77,11 @@
         <translation>Confirma el inicio de sesión en la página que se acaba de abrir.</translation>
     </message>
     <message>
-        <source>L’installation n’a pas abouti : vérifie ta connexion à Internet.</source>
+        <source>L’installation n’a pas abouti&#xa0;: vérifie ta connexion à Internet.</source>
         <translation>La instalación no ha funcionado: revisa tu conexión a Internet.</translation>
     </message>
     <message>
-        <source>Connexion pas aboutie : la page a été fermée, ou le délai est passé.</source>
+        <source>Connexion pas aboutie&#xa0;: la page a été fermée, ou le délai est passé.</source>
         <translation>No se pudo iniciar sesión: la página se cerró o se acabó el tiempo.</translation>
     </message>
 </context>
@@ -115,20 +115,20 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Impossible de retirer %1 : %2</source>
-        <translation>No se puede quitar %1: %2</translation>
-    </message>
-    <message>
         <source>Impossible de créer le dossier %1.</source>
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
-        <source>Impossible d’écrire %1 : %2</source>
-        <translation>No se puede escribir %1: %2</translation>
-    </message>
-    <message>
         <source>Ta veille technologique, chaque semaine</source>
         <translation>Tu vigilancia tecnológica, cada semana</translation>
+    </message>
+    <message>
+        <source>Impossible de retirer %1&#xa0;: %2</source>
+        <translation>No se puede quitar %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1&#xa0;: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -162,20 +162,8 @@
         <translation>descartas los temas de más de una hora</translation>
     </message>
     <message>
-        <source>moins de « %1 »</source>
-        <translation>menos «%1»</translation>
-    </message>
-    <message>
         <source>les sujets longs attendent un créneau</source>
         <translation>los temas largos esperan un hueco</translation>
-    </message>
-    <message>
-        <source>« %1 » peut attendre</source>
-        <translation>«%1» puede esperar</translation>
-    </message>
-    <message>
-        <source>« %1 » t’intéresse</source>
-        <translation>«%1» te interesa</translation>
     </message>
     <message>
         <source>%1 passe devant</source>
@@ -184,10 +172,6 @@
     <message>
         <source>%1 passe derrière</source>
         <translation>%1 pasa detrás</translation>
-    </message>
-    <message>
-        <source>Moins de « %1 »</source>
-        <translation>Menos «%1»</translation>
     </message>
     <message>
         <source>tu les as tous écartés</source>
@@ -222,16 +206,25 @@
             <numerusform>%n temas de una hora o más apartados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>moins de «&#xa0;%1&#xa0;»</source>
+        <translation>menos «%1»</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» peut attendre</source>
+        <translation>«%1» puede esperar</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» t’intéresse</source>
+        <translation>«%1» te interesa</translation>
+    </message>
+    <message>
+        <source>Moins de «&#xa0;%1&#xa0;»</source>
+        <translation>Menos «%1»</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
-    <message numerus="yes">
-        <source>%n sujets triés :</source>
-        <translation>
-            <numerusform>%n tema clasificado:</numerusform>
-            <numerusform>%n temas clasificados:</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n gardés,</source>
         <translation>
@@ -257,35 +250,42 @@
         <source>Voici ce que j’en retiens pour la prochaine fouille.</source>
         <translation>Esto es lo que me quedo para la próxima búsqueda.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets triés&#xa0;:</source>
+        <translation>
+            <numerusform>%n tema clasificado:</numerusform>
+            <numerusform>%n temas clasificados:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClaudeLauncher</name>
-    <message>
-        <source>Sources : </source>
-        <translation>Fuentes: </translation>
-    </message>
-    <message>
-        <source>Sujet de veille repéré par pelko : %1.</source>
-        <translation>Tema de vigilancia detectado por pelko: %1.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ça me concerne : %1</source>
-        <translation>Por qué me afecta: %1</translation>
-    </message>
-    <message>
-        <source>Premier pas proposé : %1</source>
-        <translation>Primer paso propuesto: %1</translation>
-    </message>
     <message>
         <source>Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans le code, puis propose un plan court avant de modifier quoi que ce soit.</source>
         <translation>Ayúdame a dar este primer paso en este proyecto. Empieza por comprobar lo que de verdad me afecta en el código y luego propón un plan corto antes de cambiar nada.</translation>
     </message>
     <message>
-        <source>Mon projet : %1</source>
+        <source>Sources&#xa0;: </source>
+        <translation>Fuentes: </translation>
+    </message>
+    <message>
+        <source>Sujet de veille repéré par pelko&#xa0;: %1.</source>
+        <translation>Tema de vigilancia detectado por pelko: %1.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ça me concerne&#xa0;: %1</source>
+        <translation>Por qué me afecta: %1</translation>
+    </message>
+    <message>
+        <source>Premier pas proposé&#xa0;: %1</source>
+        <translation>Primer paso propuesto: %1</translation>
+    </message>
+    <message>
+        <source>Mon projet&#xa0;: %1</source>
         <translation>Mi proyecto: %1</translation>
     </message>
     <message>
-        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
+        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas&#xa0;: dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
         <translation>Ayúdame a profundizar en este tema y a dar este primer paso: dime lo que de verdad me importa y luego propón un plan corto y concreto.</translation>
     </message>
 </context>
@@ -294,10 +294,6 @@
     <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>No consigo guardar tus temas.</translation>
-    </message>
-    <message>
-        <source>%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.</source>
-        <translation>%1. El último archivo guardado sigue intacto: %2. Lo vuelvo a intentar con cada cambio.</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
@@ -310,10 +306,6 @@
     <message>
         <source>Ton fichier de sujets était illisible.</source>
         <translation>Tu archivo de temas no se podía leer.</translation>
-    </message>
-    <message>
-        <source>Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.</source>
-        <translation>Lo he apartado sin tocarlo: %1. He empezado de nuevo con una lista vacía.</translation>
     </message>
     <message>
         <source>Fermer</source>
@@ -364,10 +356,6 @@
         <translation>La búsqueda del %1 no se hizo.</translation>
     </message>
     <message>
-        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.</source>
-        <translation>Tu ordenador estaba apagado o en reposo. Puedo lanzarla ahora: unos minutos.</translation>
-    </message>
-    <message>
         <source>Fouiller maintenant</source>
         <translation>Buscar ahora</translation>
     </message>
@@ -376,8 +364,20 @@
         <translation>Otro programa ha cambiado tu archivo de temas.</translation>
     </message>
     <message>
-        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <source>%1. Le dernier fichier enregistré reste intact&#xa0;: %2. Je réessaie à chaque changement.</source>
+        <translation>%1. El último archivo guardado sigue intacto: %2. Lo vuelvo a intentar con cada cambio.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Rien n’est perdu.</source>
         <translation>Tenía cambios que escribir: he apartado su versión sin tocarla: %1. No se ha perdido nada.</translation>
+    </message>
+    <message>
+        <source>Je l’ai mis de côté sans y toucher&#xa0;: %1. Je suis reparti d’une liste vide.</source>
+        <translation>Lo he apartado sin tocarlo: %1. He empezado de nuevo con una lista vacía.</translation>
+    </message>
+    <message>
+        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant&#xa0;: quelques minutes.</source>
+        <translation>Tu ordenador estaba apagado o en reposo. Puedo lanzarla ahora: unos minutos.</translation>
     </message>
 </context>
 <context>
@@ -506,7 +506,7 @@
         <translation>Busco para completar tu semana…</translation>
     </message>
     <message>
-        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes : tu les gardes, ils viennent ici.</source>
+        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes&#xa0;: tu les gardes, ils viennent ici.</source>
         <translation>Te quedan %1. Los temas nuevos llegan a Por clasificar en unos minutos: si los guardas, vienen aquí.</translation>
     </message>
 </context>
@@ -545,20 +545,20 @@
         <translation>%1 no respondió a tiempo.</translation>
     </message>
     <message>
-        <source>Fichier temporaire impossible à écrire : %1</source>
-        <translation>No se puede escribir el archivo temporal: %1</translation>
-    </message>
-    <message>
-        <source>Impossible de lancer l’IA : %1</source>
-        <translation>No se puede lanzar la IA: %1</translation>
-    </message>
-    <message>
         <source>Réponse du moteur illisible</source>
         <translation>Respuesta del motor ilegible</translation>
     </message>
     <message>
-        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <source>réponse du moteur trop longue (plus de %1 Mo)&#xa0;: je l’ai arrêté</source>
         <translation>respuesta del motor demasiado larga (más de %1 MB): la he parado</translation>
+    </message>
+    <message>
+        <source>Fichier temporaire impossible à écrire&#xa0;: %1</source>
+        <translation>No se puede escribir el archivo temporal: %1</translation>
+    </message>
+    <message>
+        <source>Impossible de lancer l’IA&#xa0;: %1</source>
+        <translation>No se puede lanzar la IA: %1</translation>
     </message>
 </context>
 <context>
@@ -855,11 +855,11 @@
         <translation> · busco en Tu territorio y luego estudio lo que me confiaste.</translation>
     </message>
     <message>
-        <source>Étudier maintenant : la pré-étude prend environ 2 min par sujet.</source>
+        <source>Étudier maintenant&#xa0;: la pré-étude prend environ 2 min par sujet.</source>
         <translation>Estudiar ahora: el preestudio tarda unos 2 min por tema.</translation>
     </message>
     <message>
-        <source>« Fouiller maintenant » lance la fouille sans attendre.</source>
+        <source>«&#xa0;Fouiller maintenant&#xa0;» lance la fouille sans attendre.</source>
         <translation>«Buscar ahora» lanza la búsqueda sin esperar.</translation>
     </message>
 </context>
@@ -1025,10 +1025,6 @@
         <translation>Leo el título, la descripción, los capítulos y los enlaces citados, no el vídeo en sí.</translation>
     </message>
     <message>
-        <source>ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.</source>
-        <translation>no se puede leer sin cuenta: busco el tema en otra parte a partir de tu porqué.</translation>
-    </message>
-    <message>
         <source>Instagram</source>
         <translation>Instagram</translation>
     </message>
@@ -1043,6 +1039,10 @@
     <message>
         <source>ajouté </source>
         <translation>añadido </translation>
+    </message>
+    <message>
+        <source>ne se lit pas sans compte&#xa0;: je cherche le sujet ailleurs à partir de ton pourquoi.</source>
+        <translation>no se puede leer sin cuenta: busco el tema en otra parte a partir de tu porqué.</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@
         <translation>Abrir el enlace y decidir si merece otra búsqueda.</translation>
     </message>
     <message>
-        <source>Je n’ai rien pu lire sur ce sujet : à creuser.</source>
+        <source>Je n’ai rien pu lire sur ce sujet&#xa0;: à creuser.</source>
         <translation>No pude leer nada sobre este tema: hay que investigarlo.</translation>
     </message>
 </context>
@@ -1137,7 +1137,7 @@
         <translation>Volver a clasificar</translation>
     </message>
     <message>
-        <source>Ça valait le coup ?</source>
+        <source>Ça valait le coup&#xa0;?</source>
         <translation>¿Mereció la pena?</translation>
     </message>
 </context>
@@ -1179,10 +1179,6 @@
         <translation>Quitar</translation>
     </message>
     <message>
-        <source>Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase.</source>
-        <translation>Aquí no hay archivo de dependencias: no se lee nada, busca a partir de la frase.</translation>
-    </message>
-    <message>
         <source>Aucun dossier</source>
         <translation>Ninguna carpeta</translation>
     </message>
@@ -1214,16 +1210,20 @@
         <source>Voir</source>
         <translation>Ver</translation>
     </message>
-    <message>
-        <source>Seul fichier lu : </source>
-        <translation>Único archivo leído: </translation>
-    </message>
     <message numerus="yes">
         <source>%n dépendances · envoyé à chaque fouille</source>
         <translation>
             <numerusform>%n dependencia · enviado en cada búsqueda</numerusform>
             <numerusform>%n dependencias · enviado en cada búsqueda</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Pas de fichier de dépendances ici&#xa0;: rien n’est lu, il fouille d’après la phrase.</source>
+        <translation>Aquí no hay archivo de dependencias: no se lee nada, busca a partir de la frase.</translation>
+    </message>
+    <message>
+        <source>Seul fichier lu&#xa0;: </source>
+        <translation>Único archivo leído: </translation>
     </message>
 </context>
 <context>
@@ -1283,14 +1283,6 @@
         <translation>guardas el %1 %, frente al %2 % del resto</translation>
     </message>
     <message>
-        <source>Les sujets « %1 » sont souvent écartés.</source>
-        <translation>Los temas «%1» se descartan a menudo.</translation>
-    </message>
-    <message>
-        <source>%1 « Pas pour moi » sur %2</source>
-        <translation>%1 «No es para mí» de %2</translation>
-    </message>
-    <message>
         <source>→ réserve</source>
         <translation>→ reserva</translation>
     </message>
@@ -1309,10 +1301,6 @@
     <message>
         <source>Les sujets de %1</source>
         <translation>Los temas de %1</translation>
-    </message>
-    <message>
-        <source>Les sujets de type « %1 »</source>
-        <translation>Los temas de tipo «%1»</translation>
     </message>
     <message>
         <source>%1 valent plus pour toi que je ne le pensais.</source>
@@ -1362,6 +1350,18 @@
             <numerusform>%n correcciones, −%1 de media</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Les sujets «&#xa0;%1&#xa0;» sont souvent écartés.</source>
+        <translation>Los temas «%1» se descartan a menudo.</translation>
+    </message>
+    <message>
+        <source>%1 «&#xa0;Pas pour moi&#xa0;» sur %2</source>
+        <translation>%1 «No es para mí» de %2</translation>
+    </message>
+    <message>
+        <source>Les sujets de type «&#xa0;%1&#xa0;»</source>
+        <translation>Los temas de tipo «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ReportGeometry</name>
@@ -1405,10 +1405,6 @@
 <context>
     <name>ScoreBadge</name>
     <message>
-        <source>Pas de note : rien n’a pu être lu</source>
-        <translation>Sin nota: no se pudo leer nada</translation>
-    </message>
-    <message>
         <source>Note 10 sur 10, pépite</source>
         <translation>Nota 10 de 10, joya</translation>
     </message>
@@ -1419,6 +1415,10 @@
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>Pas de note&#xa0;: rien n’a pu être lu</source>
+        <translation>Sin nota: no se pudo leer nada</translation>
     </message>
 </context>
 <context>
@@ -1443,10 +1443,6 @@
         <translation>Error inesperado.</translation>
     </message>
     <message>
-        <source>Fouille arrêtée : </source>
-        <translation>Búsqueda detenida: </translation>
-    </message>
-    <message>
         <source>%1 n’est plus connecté. Ouvre pelko pour te reconnecter.</source>
         <translation>%1 ya no tiene la sesión iniciada. Abre pelko para volver a conectarte.</translation>
     </message>
@@ -1455,35 +1451,39 @@
         <translation>Tus temas</translation>
     </message>
     <message>
-        <source>Tes sujets : </source>
-        <translation>Tus temas: </translation>
-    </message>
-    <message>
         <source>Tes sites</source>
         <translation>Tus sitios</translation>
-    </message>
-    <message>
-        <source>Tes sites : </source>
-        <translation>Tus sitios: </translation>
     </message>
     <message>
         <source>Lecture et tri</source>
         <translation>Lectura y clasificación</translation>
     </message>
     <message>
-        <source>Recherche des pages illisibles : </source>
-        <translation>Buscando páginas ilegibles: </translation>
-    </message>
-    <message>
-        <source>Lecture et tri : </source>
-        <translation>Lectura y clasificación: </translation>
-    </message>
-    <message>
         <source>Tes captures</source>
         <translation>Tus capturas</translation>
     </message>
     <message>
-        <source>Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
+        <source>Fouille arrêtée&#xa0;: </source>
+        <translation>Búsqueda detenida: </translation>
+    </message>
+    <message>
+        <source>Tes sujets&#xa0;: </source>
+        <translation>Tus temas: </translation>
+    </message>
+    <message>
+        <source>Tes sites&#xa0;: </source>
+        <translation>Tus sitios: </translation>
+    </message>
+    <message>
+        <source>Recherche des pages illisibles&#xa0;: </source>
+        <translation>Buscando páginas ilegibles: </translation>
+    </message>
+    <message>
+        <source>Lecture et tri&#xa0;: </source>
+        <translation>Lectura y clasificación: </translation>
+    </message>
+    <message>
+        <source>Rien à fouiller&#xa0;: ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
         <translation>Nada que buscar: añade una carpeta de proyecto o un tema en Tu territorio.</translation>
     </message>
 </context>
@@ -1600,10 +1600,6 @@
         <translation>Busco por ti…</translation>
     </message>
     <message>
-        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs : je te préviens.</source>
-        <translation>Los temas nuevos llegan en unos minutos. Puedes seguir con otra cosa: te aviso.</translation>
-    </message>
-    <message>
         <source>Pile vide.</source>
         <translation>Pila vacía.</translation>
     </message>
@@ -1648,10 +1644,6 @@
         <translation>Nada en reserva.</translation>
     </message>
     <message>
-        <source>Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les ressors quand ils bougent.</source>
-        <translation>Los temas apartados con «Más tarde» te esperan aquí. Te los vuelvo a sacar cuando se mueven.</translation>
-    </message>
-    <message>
         <source>Ta bibliothèque est vide.</source>
         <translation>Tu biblioteca está vacía.</translation>
     </message>
@@ -1666,6 +1658,14 @@
     <message>
         <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
         <translation>Tus temas anteriores están en el archivo apartado, intactos. Próxima búsqueda %1.</translation>
+    </message>
+    <message>
+        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs&#xa0;: je te préviens.</source>
+        <translation>Los temas nuevos llegan en unos minutos. Puedes seguir con otra cosa: te aviso.</translation>
+    </message>
+    <message>
+        <source>Les sujets mis de côté avec «&#xa0;Plus tard&#xa0;» t’attendent ici. Je te les ressors quand ils bougent.</source>
+        <translation>Los temas apartados con «Más tarde» te esperan aquí. Te los vuelvo a sacar cuando se mueven.</translation>
     </message>
 </context>
 <context>
@@ -1735,12 +1735,12 @@
         <translation>no se encuentra la terminal elegida.</translation>
     </message>
     <message>
-        <source>Le Terminal n’a pas pu être ouvert : %1</source>
-        <translation>No se pudo abrir la Terminal: %1</translation>
-    </message>
-    <message>
         <source>le dossier du projet est introuvable.</source>
         <translation>no se encuentra la carpeta del proyecto.</translation>
+    </message>
+    <message>
+        <source>Le Terminal n’a pas pu être ouvert&#xa0;: %1</source>
+        <translation>No se pudo abrir la Terminal: %1</translation>
     </message>
 </context>
 <context>
@@ -2074,7 +2074,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end&#xa0;?</source>
         <translation>
             <numerusform>%n tema te sigue esperando. ¿Un hueco antes del fin de semana?</numerusform>
             <numerusform>%n temas te siguen esperando. ¿Un hueco antes del fin de semana?</numerusform>
@@ -2121,16 +2121,16 @@
         <translation>No he encontrado ninguna IA en tu ordenador. Elige la que va con una cuenta que ya tengas.</translation>
     </message>
     <message>
-        <source>Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
-        <translation>¿Con cuál de tus IA? Busco con tu cuenta, como si hablaras tú con ella.</translation>
-    </message>
-    <message>
         <source>Continuer avec %1</source>
         <translation>Continuar con %1</translation>
     </message>
     <message>
         <source>Continuer</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Avec laquelle de tes IA&#xa0;? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
+        <translation>¿Con cuál de tus IA? Busco con tu cuenta, como si hablaras tú con ella.</translation>
     </message>
 </context>
 <context>
@@ -2148,10 +2148,6 @@
         <translation>Estos temas estaban…</translation>
     </message>
     <message>
-        <source>Tout se retouche dans Ton territoire : rayon et réflexes.</source>
-        <translation>Todo se ajusta en Tu territorio: radio y reflejos.</translation>
-    </message>
-    <message>
         <source>C’est réglé</source>
         <translation>Listo</translation>
     </message>
@@ -2160,7 +2156,11 @@
         <translation>LO QUE HE APRENDIDO</translation>
     </message>
     <message>
-        <source>Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
+        <source>Tout se retouche dans Ton territoire&#xa0;: rayon et réflexes.</source>
+        <translation>Todo se ajusta en Tu territorio: radio y reflejos.</translation>
+    </message>
+    <message>
+        <source>Rien de net encore&#xa0;: tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
         <translation>Nada claro todavía: tus elecciones no dibujan una regla. Aprendo con cada clasificación, y verás mis reflejos en Tu territorio.</translation>
     </message>
 </context>
@@ -2223,14 +2223,6 @@
         <translation>Esto es lo que he encontrado</translation>
     </message>
     <message>
-        <source>Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
-        <translation>Suelta sus carpetas: leo sus dependencias para seguir tu stack, nada más.</translation>
-    </message>
-    <message>
-        <source>Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque.</source>
-        <translation>Leído en tu ordenador. Aquí es donde buscaré: quita lo que no cuenta, añade lo que falta.</translation>
-    </message>
-    <message>
         <source>Ajoute au moins un sujet ou un projet</source>
         <translation>Añade al menos un tema o un proyecto</translation>
     </message>
@@ -2269,19 +2261,20 @@
             <numerusform>%n dependencias seguidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Dépose leurs dossiers&#xa0;: je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
+        <translation>Suelta sus carpetas: leo sus dependencias para seguir tu stack, nada más.</translation>
+    </message>
+    <message>
+        <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
+        <translation>Leído en tu ordenador. Aquí es donde buscaré: quita lo que no cuenta, añade lo que falta.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>Nada sólido esta vez. Vuelvo a buscar el lunes.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.</source>
-        <translation>
-            <numerusform>%n tema te espera en Por clasificar. Lo clasificas con el teclado: G, L, X.</numerusform>
-            <numerusform>%n temas te esperan en Por clasificar. Los clasificas con el teclado: G, L, X.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Ouvrir pelko</source>
@@ -2297,10 +2290,6 @@
     <message>
         <source>La fouille s’est arrêtée en route.</source>
         <translation>La búsqueda se detuvo por el camino.</translation>
-    </message>
-    <message>
-        <source>Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.</source>
-        <translation>Tu IA no está lista: comprueba que está instalada y conectada.</translation>
     </message>
     <message>
         <source>La première fouille n’a pas abouti.</source>
@@ -2321,6 +2310,17 @@
     <message>
         <source>Ouvrir pelko quand même</source>
         <translation>Abrir pelko de todos modos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier&#xa0;: G, L, X.</source>
+        <translation>
+            <numerusform>%n tema te espera en Por clasificar. Lo clasificas con el teclado: G, L, X.</numerusform>
+            <numerusform>%n temas te esperan en Por clasificar. Los clasificas con el teclado: G, L, X.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ton IA n’est pas prête&#xa0;: vérifie qu’elle est installée et connectée.</source>
+        <translation>Tu IA no está lista: comprueba que está instalada y conectada.</translation>
     </message>
 </context>
 <context>
@@ -2395,10 +2395,6 @@
         <translation>acierta</translation>
     </message>
     <message>
-        <source>Par rapport à %1 : %2</source>
-        <translation>Respecto a %1: %2</translation>
-    </message>
-    <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>Diferencia media entre mi nota y la tuya, en tus correcciones y tus Meh / Útil / Joya</translation>
     </message>
@@ -2409,6 +2405,10 @@
             <numerusform>de diferencia con tus notas, en %n temas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Par rapport à %1&#xa0;: %2</source>
+        <translation>Respecto a %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::report::DomainsCard</name>
@@ -2417,27 +2417,27 @@
         <translation>Cambiarlo ›</translation>
     </message>
     <message>
-        <source>Tes domaines : prévu et réel</source>
-        <translation>Tus campos: previsto y real</translation>
-    </message>
-    <message>
         <source> réglé à %1, aucun sujet traité sur la période.</source>
         <translation> ajustado a %1, ningún tema tratado en el periodo.</translation>
-    </message>
-    <message>
-        <source>1 case = 1 h · trait : prévu</source>
-        <translation>1 casilla = 1 h · trazo: previsto</translation>
-    </message>
-    <message>
-        <source>1 case = %1 h · trait : prévu</source>
-        <translation>1 casilla = %1 h · trazo: previsto</translation>
     </message>
     <message>
         <source>Rien de gardé sur la période.</source>
         <translation>Nada guardado en el periodo.</translation>
     </message>
     <message>
-        <source>%1 : %2 sur %3</source>
+        <source>Tes domaines&#xa0;: prévu et réel</source>
+        <translation>Tus campos: previsto y real</translation>
+    </message>
+    <message>
+        <source>1 case = 1 h · trait&#xa0;: prévu</source>
+        <translation>1 casilla = 1 h · trazo: previsto</translation>
+    </message>
+    <message>
+        <source>1 case = %1 h · trait&#xa0;: prévu</source>
+        <translation>1 casilla = %1 h · trazo: previsto</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2 sur %3</source>
         <translation>%1: %2 de %3</translation>
     </message>
 </context>
@@ -2493,18 +2493,6 @@
 <context>
     <name>pelko::report::ReportCard</name>
     <message>
-        <source>Part de tes décisions qui suivent ma note : gardé à 6 et plus, écarté en dessous.</source>
-        <translation>Parte de tus decisiones que siguen mi nota: guardado con 6 o más, descartado por debajo.</translation>
-    </message>
-    <message>
-        <source>Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.</source>
-        <translation>Marca como «Joya» en la Biblioteca los temas que de verdad merecieron la pena: aparecerán aquí.</translation>
-    </message>
-    <message>
-        <source>d’affilée. Un pétale par jour : sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
-        <translation>seguidas. Un pétalo por día: su longitud = tu tiempo medio ese día, en 4 semanas.</translation>
-    </message>
-    <message>
         <source>ÇA MONTE</source>
         <translation>EN ALZA</translation>
     </message>
@@ -2519,6 +2507,18 @@
     <message>
         <source>Rien à signaler.</source>
         <translation>Nada que señalar.</translation>
+    </message>
+    <message>
+        <source>Part de tes décisions qui suivent ma note&#xa0;: gardé à 6 et plus, écarté en dessous.</source>
+        <translation>Parte de tus decisiones que siguen mi nota: guardado con 6 o más, descartado por debajo.</translation>
+    </message>
+    <message>
+        <source>Marque «&#xa0;Pépite&#xa0;» les sujets qui valaient vraiment le coup, dans la Bibliothèque&#xa0;: ils apparaîtront ici.</source>
+        <translation>Marca como «Joya» en la Biblioteca los temas que de verdad merecieron la pena: aparecerán aquí.</translation>
+    </message>
+    <message>
+        <source>d’affilée. Un pétale par jour&#xa0;: sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
+        <translation>seguidas. Un pétalo por día: su longitud = tu tiempo medio ese día, en 4 semanas.</translation>
     </message>
 </context>
 <context>
@@ -2563,7 +2563,7 @@
 <context>
     <name>pelko::share::ProjectChips</name>
     <message>
-        <source>Pour quel projet ?</source>
+        <source>Pour quel projet&#xa0;?</source>
         <translation>¿Para qué proyecto?</translation>
     </message>
 </context>
@@ -2574,13 +2574,13 @@
         <translation>Falta el título después de --title.</translation>
     </message>
     <message>
-        <source>Option inconnue : %1</source>
+        <source>Option inconnue&#xa0;: %1</source>
         <translation>Opción desconocida: %1</translation>
     </message>
     <message>
-        <source>Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
+        <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
 Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
-Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pelko-share
+Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
@@ -2594,11 +2594,11 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
 </translation>
     </message>
     <message>
-        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <source>%1 est un dossier&#xa0;: je ne partage que des liens, des fichiers et du texte.</source>
         <translation>%1 es una carpeta: solo comparto enlaces, archivos y texto.</translation>
     </message>
     <message>
-        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <source>%1 n’est pas un fichier ordinaire&#xa0;: je ne le lis pas et ne le partage pas.</source>
         <translation>%1 no es un archivo normal: no lo leo ni lo comparto.</translation>
     </message>
 </context>
@@ -2609,11 +2609,11 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>No he podido pasárselo a pelko. Abre pelko una vez y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <source>Ton disque est plein&#xa0;: je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
         <translation>Tu disco está lleno: no he podido guardarlo para pelko. Libera un poco de espacio y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <source>C’est trop long pour pelko (plus de 8 Mo)&#xa0;: raccourcis ton pourquoi, puis réessaie.</source>
         <translation>Es demasiado largo para pelko (más de 8 MB): acorta tu porqué y vuelve a intentarlo.</translation>
     </message>
 </context>
@@ -2632,10 +2632,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>También tengo el texto de la página, tal como lo ves.</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>¿Por qué? (opcional): lo que quieres sacar de ello</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>
@@ -2647,11 +2643,15 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>Suelta aquí un enlace, un archivo o un texto.</translation>
     </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>¿Por qué? (opcional): lo que quieres sacar de ello</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::StandardInput</name>
     <message>
-        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo&#xa0;: je ne le partage pas.</source>
         <translation>El texto recibido por la entrada estándar supera los %1 MB: no lo comparto.</translation>
     </message>
 </context>
@@ -2714,10 +2714,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Lo que me confiaste · %1</translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>Un enlace, un archivo o una idea que investigar: añádelo aquí, con &lt;b&gt;%1&lt;/b&gt; o desde el icono de Pelko. Lo estudiaré en esta búsqueda.</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>Tus apps</translation>
     </message>
@@ -2740,6 +2736,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
             <numerusform>%n dependencias</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
+        <translation>Un enlace, un archivo o una idea que investigar: añádelo aquí, con &lt;b&gt;%1&lt;/b&gt; o desde el icono de Pelko. Lo estudiaré en esta búsqueda.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::PendingRow</name>
@@ -2752,10 +2752,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Quitar</translation>
     </message>
     <message>
-        <source>Pourquoi ? ce que tu veux en tirer</source>
-        <translation>¿Por qué? lo que quieres sacar de ello</translation>
-    </message>
-    <message>
         <source>L’étudier maintenant, sans attendre la fouille</source>
         <translation>Estudiarlo ahora, sin esperar a la búsqueda</translation>
     </message>
@@ -2766,6 +2762,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>+ Ajouter un pourquoi</source>
         <translation>+ Añadir un porqué</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? ce que tu veux en tirer</source>
+        <translation>¿Por qué? lo que quieres sacar de ello</translation>
     </message>
 </context>
 <context>
@@ -2814,14 +2814,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Pega, arrastra o escribe una idea…</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>¿Por qué? (opcional): lo que quieres sacar de ello</translation>
-    </message>
-    <message>
-        <source>Pourquoi ?</source>
-        <translation>¿Por qué?</translation>
-    </message>
-    <message>
         <source>Projet</source>
         <translation>Proyecto</translation>
     </message>
@@ -2842,12 +2834,20 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Estudiar ahora</translation>
     </message>
     <message>
-        <source>Ajouté : %1</source>
-        <translation>Añadido: %1</translation>
-    </message>
-    <message>
         <source>Aucun projet</source>
         <translation>Ningún proyecto</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>¿Por qué? (opcional): lo que quieres sacar de ello</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;?</source>
+        <translation>¿Por qué?</translation>
+    </message>
+    <message>
+        <source>Ajouté&#xa0;: %1</source>
+        <translation>Añadido: %1</translation>
     </message>
 </context>
 <context>
@@ -2857,16 +2857,16 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Una herramienta que usas</translation>
     </message>
     <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>Aunque no esté instalada: un sitio, una app web…</translation>
-    </message>
-    <message>
         <source>Canva, Notion, Miro…</source>
         <translation>Canva, Notion, Miro…</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé&#xa0;: un site, une app web…</source>
+        <translation>Aunque no esté instalada: un sitio, una app web…</translation>
     </message>
 </context>
 <context>
@@ -3013,18 +3013,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>TU NOTA</translation>
     </message>
     <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>¿Cuánto vale para ti?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko le puso %1. Tu nota no cambia nada de este tema: le enseña a puntuar mejor los próximos.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>¿Por qué? (opcional)</translation>
-    </message>
-    <message>
         <source>Ou dis-le avec tes mots…</source>
         <translation>O dilo con tus palabras…</translation>
     </message>
@@ -3040,16 +3028,24 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>Enregistrer</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Combien ça vaut pour toi&#xa0;?</source>
+        <translation>¿Cuánto vale para ti?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci&#xa0;: elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko le puso %1. Tu nota no cambia nada de este tema: le enseña a puntuar mejor los próximos.</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)</source>
+        <translation>¿Por qué? (opcional)</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::common::CriteriaRow</name>
     <message>
         <source>Pourquoi cette note</source>
         <translation>Por qué esta nota</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>Pon tu propia nota: pelko la tiene en cuenta en las próximas búsquedas</translation>
     </message>
     <message>
         <source>Impact</source>
@@ -3068,11 +3064,15 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Fiabilidad</translation>
     </message>
     <message>
-        <source>Ta note : %1</source>
+        <source>Donne ta propre note&#xa0;: le pelko en tient compte aux prochaines fouilles</source>
+        <translation>Pon tu propia nota: pelko la tiene en cuenta en las próximas búsquedas</translation>
+    </message>
+    <message>
+        <source>Ta note&#xa0;: %1</source>
         <translation>Tu nota: %1</translation>
     </message>
     <message>
-        <source>Pas d’accord ?</source>
+        <source>Pas d’accord&#xa0;?</source>
         <translation>¿No estás de acuerdo?</translation>
     </message>
 </context>
@@ -3106,10 +3106,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Lanzar en Codex</translation>
     </message>
     <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>Copia el tema y abre una conversación: pégalo, nada sale sin ti.</translation>
-    </message>
-    <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>Abre la terminal en la carpeta del proyecto.</translation>
     </message>
@@ -3132,6 +3128,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation&#xa0;: colle-le, rien ne part sans toi.</source>
+        <translation>Copia el tema y abre una conversación: pégalo, nada sale sin ti.</translation>
     </message>
 </context>
 <context>
@@ -3179,22 +3179,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>· busco dentro</translation>
     </message>
     <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>Este sitio publica sus novedades: las leo todas en cada búsqueda, sin pasar por tu IA.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>Este sitio no publica sus novedades: tu IA busca dentro primero.</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>En tu red: lo leo aunque no esté en internet.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>¿Está en tu casa o en la oficina? Dímelo con clic derecho: «En mi red».</translation>
-    </message>
-    <message>
         <source>· injoignable, je réessaie à la prochaine fouille</source>
         <translation>· inaccesible, lo reintento en la próxima búsqueda</translation>
     </message>
@@ -3203,8 +3187,24 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>· lo miro en la próxima búsqueda</translation>
     </message>
     <message>
-        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés&#xa0;: je réessaie à la prochaine fouille.</source>
         <translation>No pude llegar a este sitio para encontrar sus novedades: lo reintento en la próxima búsqueda.</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés&#xa0;: je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>Este sitio publica sus novedades: las leo todas en cada búsqueda, sin pasar por tu IA.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés&#xa0;: ton IA cherche dedans en premier.</source>
+        <translation>Este sitio no publica sus novedades: tu IA busca dentro primero.</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau&#xa0;: je le lis même s’il n’est pas sur internet.</source>
+        <translation>En tu red: lo leo aunque no esté en internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau&#xa0;? Dis-le-moi d’un clic droit&#xa0;: «&#xa0;Sur mon réseau&#xa0;».</source>
+        <translation>¿Está en tu casa o en la oficina? Dímelo con clic derecho: «En mi red».</translation>
     </message>
 </context>
 <context>
@@ -3263,14 +3263,14 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Primera clasificación</translation>
     </message>
     <message>
-        <source>Noté : </source>
+        <source>Noté&#xa0;: </source>
         <translation>Anotado: </translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::common::TrustLine</name>
     <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <source>J’envoie à %1 seulement ça&#xa0;: le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
         <translation>Solo envío esto a %1: el archivo de dependencias de cada proyecto, el nombre de tus apps, tus temas, tus sitios y tus notas. Nada más de tu ordenador.</translation>
     </message>
 </context>
@@ -3308,10 +3308,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
-        <translation>Lo que funciona, lo que falla, lo que falta: todo ayuda. El mensaje se abre listo, lo envías tú.</translation>
-    </message>
-    <message>
         <source>Sujet du retour</source>
         <translation>Asunto del comentario</translation>
     </message>
@@ -3326,10 +3322,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Ajouter des images…</source>
         <translation>Añadir imágenes…</translation>
-    </message>
-    <message>
-        <source>Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
-        <translation>O arrastra imágenes aquí. «Capturar pelko» adjunta la ventana de pelko tal como estaba al abrir este formulario.</translation>
     </message>
     <message>
         <source>Joindre la version de pelko, du système et l’IA utilisée</source>
@@ -3366,6 +3358,14 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Préparer l’e-mail (%1)</source>
         <translation>Preparar el correo (%1)</translation>
+    </message>
+    <message>
+        <source>Ce qui marche, ce qui coince, ce qui manque&#xa0;: tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
+        <translation>Lo que funciona, lo que falla, lo que falta: todo ayuda. El mensaje se abre listo, lo envías tú.</translation>
+    </message>
+    <message>
+        <source>Ou glisse des images ici. «&#xa0;Capturer pelko&#xa0;» joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
+        <translation>O arrastra imágenes aquí. «Capturar pelko» adjunta la ventana de pelko tal como estaba al abrir este formulario.</translation>
     </message>
 </context>
 <context>
@@ -3431,11 +3431,11 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Borrar la búsqueda</translation>
     </message>
     <message>
-        <source>Aucun sujet pour « %1 ».</source>
+        <source>Aucun sujet pour «&#xa0;%1&#xa0;».</source>
         <translation>Ningún tema para «%1».</translation>
     </message>
     <message>
-        <source>Ajouter « %1 » à fouiller</source>
+        <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>Añadir «%1» a la búsqueda</translation>
     </message>
 </context>
@@ -3479,16 +3479,16 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Tu semana</translation>
     </message>
     <message>
-        <source>Ta semaine : %1, %2</source>
-        <translation>Tu semana: %1, %2</translation>
-    </message>
-    <message>
         <source>Fouille en cours</source>
         <translation>Búsqueda en curso</translation>
     </message>
     <message>
         <source>Prochaine fouille</source>
         <translation>Próxima búsqueda</translation>
+    </message>
+    <message>
+        <source>Ta semaine&#xa0;: %1, %2</source>
+        <translation>Tu semana: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -3600,10 +3600,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Abre la captura desde cualquier app. Cámbialo si choca con otra app.</translation>
     </message>
     <message>
-        <source>Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
-        <translation>No disponible en Wayland: allí ninguna app puede escuchar un atajo en todo el escritorio. Abre la captura desde el icono de pelko.</translation>
-    </message>
-    <message>
         <source>Raccourci de capture</source>
         <translation>Atajo de captura</translation>
     </message>
@@ -3614,6 +3610,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>La pestaña abierta en tu navegador se propone al principio de la captura cuando tu ordenador sabe leerla. pelko solo lee su título y su dirección, en el momento en que abres la captura.</translation>
+    </message>
+    <message>
+        <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
+        <translation>No disponible en Wayland: allí ninguna app puede escuchar un atajo en todo el escritorio. Abre la captura desde el icono de pelko.</translation>
     </message>
 </context>
 <context>
@@ -3655,7 +3655,7 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Tu app de correo se abre con el mensaje listo.</translation>
     </message>
     <message>
-        <source>« Lancer dans %1 » ouvre ce terminal dans le dossier du projet.</source>
+        <source>«&#xa0;Lancer dans %1&#xa0;» ouvre ce terminal dans le dossier du projet.</source>
         <translation>«Lanzar en %1» abre esta terminal en la carpeta del proyecto.</translation>
     </message>
 </context>
@@ -3702,10 +3702,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Al final de una búsqueda</translation>
     </message>
     <message>
-        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. « Seulement si urgent » ne te dérange que dans ce cas.</source>
-        <translation>Una sola notificación por búsqueda. Si sale un tema urgente (un fallo o un cambio incompatible que afecta a un proyecto), empieza por él. «Solo si es urgente» solo te molesta en ese caso.</translation>
-    </message>
-    <message>
         <source>Rappel du programme</source>
         <translation>Recordatorio del programa</translation>
     </message>
@@ -3726,10 +3722,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Cuándo</translation>
     </message>
     <message>
-        <source>Ton ordi attend ta réponse : sans elle, aucune notification ne s’affiche.</source>
-        <translation>Tu ordenador espera tu respuesta: sin ella, no se muestra ninguna notificación.</translation>
-    </message>
-    <message>
         <source>Ton ordi laisse pelko te prévenir.</source>
         <translation>Tu ordenador deja que pelko te avise.</translation>
     </message>
@@ -3738,7 +3730,15 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Reintentar</translation>
     </message>
     <message>
-        <source>Refusées sur ton ordi : aucun service de notifications ne répond sur ton bureau.</source>
+        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. «&#xa0;Seulement si urgent&#xa0;» ne te dérange que dans ce cas.</source>
+        <translation>Una sola notificación por búsqueda. Si sale un tema urgente (un fallo o un cambio incompatible que afecta a un proyecto), empieza por él. «Solo si es urgente» solo te molesta en ese caso.</translation>
+    </message>
+    <message>
+        <source>Ton ordi attend ta réponse&#xa0;: sans elle, aucune notification ne s’affiche.</source>
+        <translation>Tu ordenador espera tu respuesta: sin ella, no se muestra ninguna notificación.</translation>
+    </message>
+    <message>
+        <source>Refusées sur ton ordi&#xa0;: aucun service de notifications ne répond sur ton bureau.</source>
         <translation>Rechazadas en tu ordenador: ningún servicio de notificaciones responde en tu escritorio.</translation>
     </message>
 </context>
@@ -3760,19 +3760,19 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
     <message>
-        <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
-        <translation>%1 ya lo usa otra app: tu atajo sigue siendo %2.</translation>
-    </message>
-    <message>
-        <source>%1 n’existe pas sur ton clavier : ton raccourci reste %2.</source>
-        <translation>%1 no existe en tu teclado: tu atajo sigue siendo %2.</translation>
-    </message>
-    <message>
         <source>Tape ton raccourci…</source>
         <translation>Pulsa tu atajo…</translation>
     </message>
     <message>
-        <source>Raccourci de capture : %1</source>
+        <source>%1 est déjà pris par une autre app&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 ya lo usa otra app: tu atajo sigue siendo %2.</translation>
+    </message>
+    <message>
+        <source>%1 n’existe pas sur ton clavier&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 no existe en tu teclado: tu atajo sigue siendo %2.</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture&#xa0;: %1</source>
         <translation>Atajo de captura: %1</translation>
     </message>
 </context>
@@ -3795,10 +3795,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>10 h</translation>
     </message>
     <message>
-        <source>Fixe la taille du programme : ce qui dépasse passe à la semaine suivante.</source>
-        <translation>Fija el tamaño del programa: lo que se pasa, va a la semana siguiente.</translation>
-    </message>
-    <message>
         <source>Passages du pelko</source>
         <translation>Pasadas de pelko</translation>
     </message>
@@ -3809,10 +3805,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Heure</source>
         <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Ton ordi doit être allumé ; sinon je te propose la fouille au réveil.</source>
-        <translation>Tu ordenador tiene que estar encendido; si no, te propongo la búsqueda al despertar.</translation>
     </message>
     <message>
         <source>Ce qu’il cherche</source>
@@ -3840,6 +3832,14 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
             <numerusform>%n temas seguidos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fixe la taille du programme&#xa0;: ce qui dépasse passe à la semaine suivante.</source>
+        <translation>Fija el tamaño del programa: lo que se pasa, va a la semana siguiente.</translation>
+    </message>
+    <message>
+        <source>Ton ordi doit être allumé&#xa0;; sinon je te propose la fouille au réveil.</source>
+        <translation>Tu ordenador tiene que estar encendido; si no, te propongo la búsqueda al despertar.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::AccessCard</name>
@@ -3856,20 +3856,8 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Solo…</translation>
     </message>
     <message>
-        <source>Il lit tout ce que tu lui ouvres, sauf :</source>
-        <translation>Lee todo lo que le abres, excepto:</translation>
-    </message>
-    <message>
-        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers ; un projet sans dossier est fouillé d’après sa description.</source>
-        <translation>Tus proyectos. Solo lee los archivos de dependencias de sus carpetas; un proyecto sin carpeta se busca a partir de su descripción.</translation>
-    </message>
-    <message>
         <source>Rien de fermé pour l’instant.</source>
         <translation>Nada cerrado por ahora.</translation>
-    </message>
-    <message>
-        <source>Aucun dossier : la fouille reste générale.</source>
-        <translation>Ninguna carpeta: la búsqueda sigue siendo general.</translation>
     </message>
     <message>
         <source>+ Fermer un dossier ou un site</source>
@@ -3885,6 +3873,18 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
             <numerusform>y %n más ›</numerusform>
             <numerusform>y %n más ›</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Il lit tout ce que tu lui ouvres, sauf&#xa0;:</source>
+        <translation>Lee todo lo que le abres, excepto:</translation>
+    </message>
+    <message>
+        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers&#xa0;; un projet sans dossier est fouillé d’après sa description.</source>
+        <translation>Tus proyectos. Solo lee los archivos de dependencias de sus carpetas; un proyecto sin carpeta se busca a partir de su descripción.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier&#xa0;: la fouille reste générale.</source>
+        <translation>Ninguna carpeta: la búsqueda sigue siendo general.</translation>
     </message>
 </context>
 <context>
@@ -3950,15 +3950,15 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Tus campos</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
-        <translation>¿Por qué 6 como máximo? Más allá, cada campo pesa demasiado poco y la búsqueda se diluye. Los demás se quedan aquí, a un clic.</translation>
-    </message>
-    <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>Arrastra un vértice para ajustar su peso · haz clic en un campo para cambiarlo</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ?</source>
+        <source>Pourquoi 6 au maximum&#xa0;? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
+        <translation>¿Por qué 6 como máximo? Más allá, cada campo pesa demasiado poco y la búsqueda se diluye. Los demás se quedan aquí, a un clic.</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum&#xa0;?</source>
         <translation>¿Por qué 6 como máximo?</translation>
     </message>
 </context>
@@ -4025,12 +4025,12 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>%1 de %2 · el peso de cada uno en la búsqueda</translation>
     </message>
     <message>
-        <source>Remplacer « %1 » par</source>
-        <translation>Cambiar «%1» por</translation>
-    </message>
-    <message>
         <source>Ajouter un domaine</source>
         <translation>Añadir un campo</translation>
+    </message>
+    <message>
+        <source>Remplacer «&#xa0;%1&#xa0;» par</source>
+        <translation>Cambiar «%1» por</translation>
     </message>
 </context>
 <context>
@@ -4055,20 +4055,12 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>
     <message>
-        <source>Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer.</source>
-        <translation>Código, un canal, una hoja de cálculo, un lanzamiento: pelko busca para él y juzga lo que lo hace avanzar.</translation>
-    </message>
-    <message>
         <source>Nom</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <source>Kovalo, ma chaîne YouTube, mon PEA…</source>
         <translation>Kovalo, mi canal de YouTube, mi cartera…</translation>
-    </message>
-    <message>
-        <source>Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier.</source>
-        <translation>Este nombre ya es el de uno de tus proyectos: ábrelo en la lista para modificarlo.</translation>
     </message>
     <message>
         <source>Ce que c’est, en une phrase</source>
@@ -4122,6 +4114,14 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>Choisir</source>
         <translation>Elegir</translation>
     </message>
+    <message>
+        <source>Du code, une chaîne, un tableur, un lancement&#xa0;: le pelko fouille pour lui et juge ce qui le fait avancer.</source>
+        <translation>Código, un canal, una hoja de cálculo, un lanzamiento: pelko busca para él y juzga lo que lo hace avanzar.</translation>
+    </message>
+    <message>
+        <source>Ce nom est déjà celui d’un de tes projets&#xa0;: ouvre-le dans la liste pour le modifier.</source>
+        <translation>Este nombre ya es el de uno de tus proyectos: ábrelo en la lista para modificarlo.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectList</name>
@@ -4137,10 +4137,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Hasta dónde busca</translation>
     </message>
     <message>
-        <source>Sur 10 sujets d’une fouille :</source>
-        <translation>De 10 temas de una búsqueda:</translation>
-    </message>
-    <message>
         <source>sur ta stack</source>
         <translation>sobre tu stack</translation>
     </message>
@@ -4151,6 +4147,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>des découvertes</source>
         <translation>descubrimientos</translation>
+    </message>
+    <message>
+        <source>Sur 10 sujets d’une fouille&#xa0;:</source>
+        <translation>De 10 temas de una búsqueda:</translation>
     </message>
 </context>
 <context>
@@ -4182,10 +4182,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Ver ›</translation>
     </message>
     <message>
-        <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
-        <translation>Nada claro por ahora: tus elecciones aún no dibujan una regla.</translation>
-    </message>
-    <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
         <translation>Las actualizaciones de tu stack van antes que las novedades.</translation>
     </message>
@@ -4204,10 +4200,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Les outils de pur confort sont écartés.</source>
         <translation>Las herramientas de puro confort se descartan.</translation>
-    </message>
-    <message>
-        <source>si tu les marques souvent « Pas pour moi »</source>
-        <translation>si las marcas a menudo como «No es para mí»</translation>
     </message>
     <message>
         <source>Les tutoriels pour débutants.</source>
@@ -4241,20 +4233,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         </translation>
     </message>
     <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
-        <translation>
-            <numerusform>Aprendo de tus clasificaciones: %n decisión de %1. Se verán así:</numerusform>
-            <numerusform>Aprendo de tus clasificaciones: %n decisiones de %1. Se verán así:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1.</source>
-        <translation>
-            <numerusform>Aprendo de tus clasificaciones: %n decisión de %1.</numerusform>
-            <numerusform>Aprendo de tus clasificaciones: %n decisiones de %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n appris tout seul de tes choix</source>
         <translation>
             <numerusform>%n aprendido solo de tus elecciones</numerusform>
@@ -4268,19 +4246,41 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
             <numerusform>%n activos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rien de net pour l’instant&#xa0;: tes choix ne dessinent pas encore de règle.</source>
+        <translation>Nada claro por ahora: tus elecciones aún no dibujan una regla.</translation>
+    </message>
     <message numerus="yes">
-        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1. Ils ressembleront à ça&#xa0;:</source>
+        <translation>
+            <numerusform>Aprendo de tus clasificaciones: %n decisión de %1. Se verán así:</numerusform>
+            <numerusform>Aprendo de tus clasificaciones: %n decisiones de %1. Se verán así:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1.</source>
+        <translation>
+            <numerusform>Aprendo de tus clasificaciones: %n decisión de %1.</numerusform>
+            <numerusform>Aprendo de tus clasificaciones: %n decisiones de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant&#xa0;: il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple&#xa0;:</source>
         <translation>
             <numerusform>Nada aprendido por ahora: necesito %n decisiones de clasificación, llevas %1. Luego detecto lo que guardas, descartas o pospones, y ajusto mis notas. Cada reflejo llegará con sus cifras, y podrás desactivar los que se equivoquen. Por ejemplo:</numerusform>
             <numerusform>Nada aprendido por ahora: necesito %n decisiones de clasificación, llevas %1. Luego detecto lo que guardas, descartas o pospones, y ajusto mis notas. Cada reflejo llegará con sus cifras, y podrás desactivar los que se equivoquen. Por ejemplo:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <source>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
         <translation>
             <numerusform>Vuelvo a empezar de cero: el reflejo aprendido desaparece y vuelvo a aprender de tus próximas clasificaciones. No se puede deshacer.</numerusform>
             <numerusform>Vuelvo a empezar de cero: los %n reflejos aprendidos desaparecen y vuelvo a aprender de tus próximas clasificaciones. No se puede deshacer.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>si tu les marques souvent «&#xa0;Pas pour moi&#xa0;»</source>
+        <translation>si las marcas a menudo como «No es para mí»</translation>
     </message>
 </context>
 <context>
@@ -4318,16 +4318,16 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Terminado</translation>
     </message>
     <message>
-        <source>Tout oublier ?</source>
-        <translation>¿Olvidarlo todo?</translation>
-    </message>
-    <message>
         <source>Tout oublier</source>
         <translation>Olvidarlo todo</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tout oublier&#xa0;?</source>
+        <translation>¿Olvidarlo todo?</translation>
     </message>
 </context>
 <context>

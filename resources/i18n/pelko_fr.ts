@@ -28,13 +28,6 @@
 <context>
     <name>CalibrationSheet</name>
     <message numerus="yes">
-        <source>%n sujets triés :</source>
-        <translation>
-            <numerusform>%n sujet trié :</numerusform>
-            <numerusform>%n sujets triés :</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n gardés,</source>
         <translation>
             <numerusform>%n gardé,</numerusform>
@@ -53,6 +46,13 @@
         <translation>
             <numerusform>%n écarté.</numerusform>
             <numerusform>%n écartés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets triés&#xa0;:</source>
+        <translation>
+            <numerusform>%n sujet trié&#xa0;:</numerusform>
+            <numerusform>%n sujets triés&#xa0;:</numerusform>
         </translation>
     </message>
 </context>
@@ -205,10 +205,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end&#xa0;?</source>
         <translation>
-            <numerusform>%n sujet t’attend encore. Un créneau avant le week-end ?</numerusform>
-            <numerusform>%n sujets t’attendent encore. Un créneau avant le week-end ?</numerusform>
+            <numerusform>%n sujet t’attend encore. Un créneau avant le week-end&#xa0;?</numerusform>
+            <numerusform>%n sujets t’attendent encore. Un créneau avant le week-end&#xa0;?</numerusform>
         </translation>
     </message>
 </context>
@@ -225,17 +225,17 @@
 <context>
     <name>pelko::onboarding::ReadyStep</name>
     <message numerus="yes">
-        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.</source>
-        <translation>
-            <numerusform>%n sujet t’attend dans À trier. Tu le tries au clavier : G, L, X.</numerusform>
-            <numerusform>%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Voir les %n sujets</source>
         <translation>
             <numerusform>Voir le sujet</numerusform>
             <numerusform>Voir les %n sujets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier&#xa0;: G, L, X.</source>
+        <translation>
+            <numerusform>%n sujet t’attend dans À trier. Tu le tries au clavier&#xa0;: G, L, X.</numerusform>
+            <numerusform>%n sujets t’attendent dans À trier. Tu les tries au clavier&#xa0;: G, L, X.</numerusform>
         </translation>
     </message>
 </context>
@@ -363,20 +363,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
-        <translation>
-            <numerusform>J’apprends de tes tris : %n décision sur %1. Ils ressembleront à ça :</numerusform>
-            <numerusform>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1.</source>
-        <translation>
-            <numerusform>J’apprends de tes tris : %n décision sur %1.</numerusform>
-            <numerusform>J’apprends de tes tris : %n décisions sur %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n appris tout seul de tes choix</source>
         <translation>
             <numerusform>%n appris tout seul de tes choix</numerusform>
@@ -391,17 +377,31 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1. Ils ressembleront à ça&#xa0;:</source>
         <translation>
-            <numerusform>Rien d’appris pour l’instant : il me faut %n décision de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</numerusform>
-            <numerusform>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</numerusform>
+            <numerusform>J’apprends de tes tris&#xa0;: %n décision sur %1. Ils ressembleront à ça&#xa0;:</numerusform>
+            <numerusform>J’apprends de tes tris&#xa0;: %n décisions sur %1. Ils ressembleront à ça&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1.</source>
         <translation>
-            <numerusform>Je repars de zéro : le réflexe appris disparaît et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</numerusform>
-            <numerusform>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</numerusform>
+            <numerusform>J’apprends de tes tris&#xa0;: %n décision sur %1.</numerusform>
+            <numerusform>J’apprends de tes tris&#xa0;: %n décisions sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant&#xa0;: il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple&#xa0;:</source>
+        <translation>
+            <numerusform>Rien d’appris pour l’instant&#xa0;: il me faut %n décision de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple&#xa0;:</numerusform>
+            <numerusform>Rien d’appris pour l’instant&#xa0;: il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <translation>
+            <numerusform>Je repars de zéro&#xa0;: le réflexe appris disparaît et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</numerusform>
+            <numerusform>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</numerusform>
         </translation>
     </message>
 </context>

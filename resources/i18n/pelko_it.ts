@@ -30,7 +30,7 @@
 <context>
     <name>AgentSetup</name>
     <message>
-        <source>npm est introuvable sur ton ordi : rien n’a été téléchargé. Installe %1 toi-même dans un terminal : sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
+        <source>npm est introuvable sur ton ordi&#xa0;: rien n’a été téléchargé. Installe %1 toi-même dans un terminal&#xa0;: sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
         <translation>Non trovo npm sul tuo computer: non è stato scaricato nulla. Installa %1 da te in un terminale: sudo apt install npm e poi npm install --global --prefix ~/.local %2</translation>
     </message>
 </context>
@@ -77,11 +77,11 @@
         <translation>Conferma l’accesso nella pagina che si è appena aperta.</translation>
     </message>
     <message>
-        <source>L’installation n’a pas abouti : vérifie ta connexion à Internet.</source>
+        <source>L’installation n’a pas abouti&#xa0;: vérifie ta connexion à Internet.</source>
         <translation>L’installazione non è riuscita: controlla la connessione a Internet.</translation>
     </message>
     <message>
-        <source>Connexion pas aboutie : la page a été fermée, ou le délai est passé.</source>
+        <source>Connexion pas aboutie&#xa0;: la page a été fermée, ou le délai est passé.</source>
         <translation>Accesso non riuscito: la pagina è stata chiusa o il tempo è scaduto.</translation>
     </message>
 </context>
@@ -115,20 +115,20 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Impossible de retirer %1 : %2</source>
-        <translation>Impossibile rimuovere %1: %2</translation>
-    </message>
-    <message>
         <source>Impossible de créer le dossier %1.</source>
         <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
-        <source>Impossible d’écrire %1 : %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
-    </message>
-    <message>
         <source>Ta veille technologique, chaque semaine</source>
         <translation>Il tuo monitoraggio tech, ogni settimana</translation>
+    </message>
+    <message>
+        <source>Impossible de retirer %1&#xa0;: %2</source>
+        <translation>Impossibile rimuovere %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1&#xa0;: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>
@@ -162,20 +162,8 @@
         <translation>scarti gli argomenti di più di un’ora</translation>
     </message>
     <message>
-        <source>moins de « %1 »</source>
-        <translation>meno «%1»</translation>
-    </message>
-    <message>
         <source>les sujets longs attendent un créneau</source>
         <translation>gli argomenti lunghi aspettano uno spazio</translation>
-    </message>
-    <message>
-        <source>« %1 » peut attendre</source>
-        <translation>«%1» può aspettare</translation>
-    </message>
-    <message>
-        <source>« %1 » t’intéresse</source>
-        <translation>«%1» ti interessa</translation>
     </message>
     <message>
         <source>%1 passe devant</source>
@@ -184,10 +172,6 @@
     <message>
         <source>%1 passe derrière</source>
         <translation>%1 passa indietro</translation>
-    </message>
-    <message>
-        <source>Moins de « %1 »</source>
-        <translation>Meno «%1»</translation>
     </message>
     <message>
         <source>tu les as tous écartés</source>
@@ -222,16 +206,25 @@
             <numerusform>%n argomenti di un’ora o più messi da parte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>moins de «&#xa0;%1&#xa0;»</source>
+        <translation>meno «%1»</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» peut attendre</source>
+        <translation>«%1» può aspettare</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» t’intéresse</source>
+        <translation>«%1» ti interessa</translation>
+    </message>
+    <message>
+        <source>Moins de «&#xa0;%1&#xa0;»</source>
+        <translation>Meno «%1»</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
-    <message numerus="yes">
-        <source>%n sujets triés :</source>
-        <translation>
-            <numerusform>%n argomento smistato:</numerusform>
-            <numerusform>%n argomenti smistati:</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n gardés,</source>
         <translation>
@@ -257,35 +250,42 @@
         <source>Voici ce que j’en retiens pour la prochaine fouille.</source>
         <translation>Ecco cosa ne ricavo per la prossima ricerca.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets triés&#xa0;:</source>
+        <translation>
+            <numerusform>%n argomento smistato:</numerusform>
+            <numerusform>%n argomenti smistati:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClaudeLauncher</name>
-    <message>
-        <source>Sources : </source>
-        <translation>Fonti: </translation>
-    </message>
-    <message>
-        <source>Sujet de veille repéré par pelko : %1.</source>
-        <translation>Argomento individuato da pelko: %1.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ça me concerne : %1</source>
-        <translation>Perché mi riguarda: %1</translation>
-    </message>
-    <message>
-        <source>Premier pas proposé : %1</source>
-        <translation>Primo passo proposto: %1</translation>
-    </message>
     <message>
         <source>Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans le code, puis propose un plan court avant de modifier quoi que ce soit.</source>
         <translation>Aiutami a fare questo primo passo in questo progetto. Inizia verificando cosa mi riguarda davvero nel codice, poi proponi un piano breve prima di modificare qualsiasi cosa.</translation>
     </message>
     <message>
-        <source>Mon projet : %1</source>
+        <source>Sources&#xa0;: </source>
+        <translation>Fonti: </translation>
+    </message>
+    <message>
+        <source>Sujet de veille repéré par pelko&#xa0;: %1.</source>
+        <translation>Argomento individuato da pelko: %1.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ça me concerne&#xa0;: %1</source>
+        <translation>Perché mi riguarda: %1</translation>
+    </message>
+    <message>
+        <source>Premier pas proposé&#xa0;: %1</source>
+        <translation>Primo passo proposto: %1</translation>
+    </message>
+    <message>
+        <source>Mon projet&#xa0;: %1</source>
         <translation>Il mio progetto: %1</translation>
     </message>
     <message>
-        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
+        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas&#xa0;: dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
         <translation>Aiutami ad approfondire questo argomento e a fare questo primo passo: dimmi cosa conta davvero per me, poi proponi un piano breve e concreto.</translation>
     </message>
 </context>
@@ -294,10 +294,6 @@
     <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>Non riesco a salvare i tuoi argomenti.</translation>
-    </message>
-    <message>
-        <source>%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.</source>
-        <translation>%1. L’ultimo file salvato è intatto: %2. Riprovo a ogni modifica.</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
@@ -310,10 +306,6 @@
     <message>
         <source>Ton fichier de sujets était illisible.</source>
         <translation>Il tuo file degli argomenti era illeggibile.</translation>
-    </message>
-    <message>
-        <source>Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.</source>
-        <translation>L’ho messo da parte senza toccarlo: %1. Sono ripartito da una lista vuota.</translation>
     </message>
     <message>
         <source>Fermer</source>
@@ -364,10 +356,6 @@
         <translation>La ricerca di %1 non c’è stata.</translation>
     </message>
     <message>
-        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.</source>
-        <translation>Il tuo computer era spento o in standby. Posso avviarla ora: qualche minuto.</translation>
-    </message>
-    <message>
         <source>Fouiller maintenant</source>
         <translation>Cerca ora</translation>
     </message>
@@ -376,8 +364,20 @@
         <translation>Un altro programma ha cambiato il tuo file degli argomenti.</translation>
     </message>
     <message>
-        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <source>%1. Le dernier fichier enregistré reste intact&#xa0;: %2. Je réessaie à chaque changement.</source>
+        <translation>%1. L’ultimo file salvato è intatto: %2. Riprovo a ogni modifica.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Rien n’est perdu.</source>
         <translation>Avevo delle modifiche da scriverci: ho messo da parte la sua versione senza toccarla: %1. Non si è perso niente.</translation>
+    </message>
+    <message>
+        <source>Je l’ai mis de côté sans y toucher&#xa0;: %1. Je suis reparti d’une liste vide.</source>
+        <translation>L’ho messo da parte senza toccarlo: %1. Sono ripartito da una lista vuota.</translation>
+    </message>
+    <message>
+        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant&#xa0;: quelques minutes.</source>
+        <translation>Il tuo computer era spento o in standby. Posso avviarla ora: qualche minuto.</translation>
     </message>
 </context>
 <context>
@@ -506,7 +506,7 @@
         <translation>Cerco per completare la tua settimana…</translation>
     </message>
     <message>
-        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes : tu les gardes, ils viennent ici.</source>
+        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes&#xa0;: tu les gardes, ils viennent ici.</source>
         <translation>Ti restano %1. I nuovi argomenti arrivano in Da smistare tra qualche minuto: se li tieni, vengono qui.</translation>
     </message>
 </context>
@@ -545,20 +545,20 @@
         <translation>%1 non ha risposto in tempo.</translation>
     </message>
     <message>
-        <source>Fichier temporaire impossible à écrire : %1</source>
-        <translation>Impossibile scrivere il file temporaneo: %1</translation>
-    </message>
-    <message>
-        <source>Impossible de lancer l’IA : %1</source>
-        <translation>Impossibile avviare l’IA: %1</translation>
-    </message>
-    <message>
         <source>Réponse du moteur illisible</source>
         <translation>Risposta del motore illeggibile</translation>
     </message>
     <message>
-        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <source>réponse du moteur trop longue (plus de %1 Mo)&#xa0;: je l’ai arrêté</source>
         <translation>risposta del motore troppo lunga (oltre %1 MB): l’ho fermata</translation>
+    </message>
+    <message>
+        <source>Fichier temporaire impossible à écrire&#xa0;: %1</source>
+        <translation>Impossibile scrivere il file temporaneo: %1</translation>
+    </message>
+    <message>
+        <source>Impossible de lancer l’IA&#xa0;: %1</source>
+        <translation>Impossibile avviare l’IA: %1</translation>
     </message>
 </context>
 <context>
@@ -855,11 +855,11 @@
         <translation> · cerco nel Tuo territorio, poi studio ciò che mi hai affidato.</translation>
     </message>
     <message>
-        <source>Étudier maintenant : la pré-étude prend environ 2 min par sujet.</source>
+        <source>Étudier maintenant&#xa0;: la pré-étude prend environ 2 min par sujet.</source>
         <translation>Studia ora: il pre-studio richiede circa 2 min per argomento.</translation>
     </message>
     <message>
-        <source>« Fouiller maintenant » lance la fouille sans attendre.</source>
+        <source>«&#xa0;Fouiller maintenant&#xa0;» lance la fouille sans attendre.</source>
         <translation>«Cerca ora» avvia la ricerca senza aspettare.</translation>
     </message>
 </context>
@@ -1025,10 +1025,6 @@
         <translation>Leggo il titolo, la descrizione, i capitoli e i link citati, non il video in sé.</translation>
     </message>
     <message>
-        <source>ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.</source>
-        <translation>non si legge senza account: cerco l’argomento altrove partendo dal tuo perché.</translation>
-    </message>
-    <message>
         <source>Instagram</source>
         <translation>Instagram</translation>
     </message>
@@ -1043,6 +1039,10 @@
     <message>
         <source>ajouté </source>
         <translation>aggiunto </translation>
+    </message>
+    <message>
+        <source>ne se lit pas sans compte&#xa0;: je cherche le sujet ailleurs à partir de ton pourquoi.</source>
+        <translation>non si legge senza account: cerco l’argomento altrove partendo dal tuo perché.</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@
         <translation>Aprire il link e decidere se vale un’altra ricerca.</translation>
     </message>
     <message>
-        <source>Je n’ai rien pu lire sur ce sujet : à creuser.</source>
+        <source>Je n’ai rien pu lire sur ce sujet&#xa0;: à creuser.</source>
         <translation>Non sono riuscito a leggere nulla su questo argomento: da approfondire.</translation>
     </message>
 </context>
@@ -1137,7 +1137,7 @@
         <translation>Rimetti da smistare</translation>
     </message>
     <message>
-        <source>Ça valait le coup ?</source>
+        <source>Ça valait le coup&#xa0;?</source>
         <translation>Ne valeva la pena?</translation>
     </message>
 </context>
@@ -1179,10 +1179,6 @@
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <source>Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase.</source>
-        <translation>Nessun file di dipendenze qui: non si legge nulla, cerca in base alla frase.</translation>
-    </message>
-    <message>
         <source>Aucun dossier</source>
         <translation>Nessuna cartella</translation>
     </message>
@@ -1214,16 +1210,20 @@
         <source>Voir</source>
         <translation>Mostra</translation>
     </message>
-    <message>
-        <source>Seul fichier lu : </source>
-        <translation>Unico file letto: </translation>
-    </message>
     <message numerus="yes">
         <source>%n dépendances · envoyé à chaque fouille</source>
         <translation>
             <numerusform>%n dipendenza · inviata a ogni ricerca</numerusform>
             <numerusform>%n dipendenze · inviate a ogni ricerca</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Pas de fichier de dépendances ici&#xa0;: rien n’est lu, il fouille d’après la phrase.</source>
+        <translation>Nessun file di dipendenze qui: non si legge nulla, cerca in base alla frase.</translation>
+    </message>
+    <message>
+        <source>Seul fichier lu&#xa0;: </source>
+        <translation>Unico file letto: </translation>
     </message>
 </context>
 <context>
@@ -1283,14 +1283,6 @@
         <translation>ne tieni il %1 %, contro il %2 % per il resto</translation>
     </message>
     <message>
-        <source>Les sujets « %1 » sont souvent écartés.</source>
-        <translation>Gli argomenti «%1» vengono spesso scartati.</translation>
-    </message>
-    <message>
-        <source>%1 « Pas pour moi » sur %2</source>
-        <translation>%1 «Non fa per me» su %2</translation>
-    </message>
-    <message>
         <source>→ réserve</source>
         <translation>→ riserva</translation>
     </message>
@@ -1309,10 +1301,6 @@
     <message>
         <source>Les sujets de %1</source>
         <translation>Gli argomenti di %1</translation>
-    </message>
-    <message>
-        <source>Les sujets de type « %1 »</source>
-        <translation>Gli argomenti di tipo «%1»</translation>
     </message>
     <message>
         <source>%1 valent plus pour toi que je ne le pensais.</source>
@@ -1362,6 +1350,18 @@
             <numerusform>%n correzioni, −%1 in media</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Les sujets «&#xa0;%1&#xa0;» sont souvent écartés.</source>
+        <translation>Gli argomenti «%1» vengono spesso scartati.</translation>
+    </message>
+    <message>
+        <source>%1 «&#xa0;Pas pour moi&#xa0;» sur %2</source>
+        <translation>%1 «Non fa per me» su %2</translation>
+    </message>
+    <message>
+        <source>Les sujets de type «&#xa0;%1&#xa0;»</source>
+        <translation>Gli argomenti di tipo «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ReportGeometry</name>
@@ -1405,10 +1405,6 @@
 <context>
     <name>ScoreBadge</name>
     <message>
-        <source>Pas de note : rien n’a pu être lu</source>
-        <translation>Nessun voto: non si è potuto leggere nulla</translation>
-    </message>
-    <message>
         <source>Note 10 sur 10, pépite</source>
         <translation>Voto 10 su 10, chicca</translation>
     </message>
@@ -1419,6 +1415,10 @@
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>Pas de note&#xa0;: rien n’a pu être lu</source>
+        <translation>Nessun voto: non si è potuto leggere nulla</translation>
     </message>
 </context>
 <context>
@@ -1443,10 +1443,6 @@
         <translation>Errore imprevisto.</translation>
     </message>
     <message>
-        <source>Fouille arrêtée : </source>
-        <translation>Ricerca interrotta: </translation>
-    </message>
-    <message>
         <source>%1 n’est plus connecté. Ouvre pelko pour te reconnecter.</source>
         <translation>%1 non è più connesso. Apri pelko per riconnetterti.</translation>
     </message>
@@ -1455,35 +1451,39 @@
         <translation>I tuoi argomenti</translation>
     </message>
     <message>
-        <source>Tes sujets : </source>
-        <translation>I tuoi argomenti: </translation>
-    </message>
-    <message>
         <source>Tes sites</source>
         <translation>I tuoi siti</translation>
-    </message>
-    <message>
-        <source>Tes sites : </source>
-        <translation>I tuoi siti: </translation>
     </message>
     <message>
         <source>Lecture et tri</source>
         <translation>Lettura e smistamento</translation>
     </message>
     <message>
-        <source>Recherche des pages illisibles : </source>
-        <translation>Ricerca delle pagine illeggibili: </translation>
-    </message>
-    <message>
-        <source>Lecture et tri : </source>
-        <translation>Lettura e smistamento: </translation>
-    </message>
-    <message>
         <source>Tes captures</source>
         <translation>Le tue catture</translation>
     </message>
     <message>
-        <source>Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
+        <source>Fouille arrêtée&#xa0;: </source>
+        <translation>Ricerca interrotta: </translation>
+    </message>
+    <message>
+        <source>Tes sujets&#xa0;: </source>
+        <translation>I tuoi argomenti: </translation>
+    </message>
+    <message>
+        <source>Tes sites&#xa0;: </source>
+        <translation>I tuoi siti: </translation>
+    </message>
+    <message>
+        <source>Recherche des pages illisibles&#xa0;: </source>
+        <translation>Ricerca delle pagine illeggibili: </translation>
+    </message>
+    <message>
+        <source>Lecture et tri&#xa0;: </source>
+        <translation>Lettura e smistamento: </translation>
+    </message>
+    <message>
+        <source>Rien à fouiller&#xa0;: ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
         <translation>Niente da cercare: aggiungi una cartella di progetto o un argomento nel Tuo territorio.</translation>
     </message>
 </context>
@@ -1600,10 +1600,6 @@
         <translation>Cerco per te…</translation>
     </message>
     <message>
-        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs : je te préviens.</source>
-        <translation>I nuovi argomenti arrivano tra qualche minuto. Puoi continuare altrove: ti avviso io.</translation>
-    </message>
-    <message>
         <source>Pile vide.</source>
         <translation>Pila vuota.</translation>
     </message>
@@ -1648,10 +1644,6 @@
         <translation>Niente in riserva.</translation>
     </message>
     <message>
-        <source>Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les ressors quand ils bougent.</source>
-        <translation>Gli argomenti messi da parte con «Più tardi» ti aspettano qui. Te li ripropongo quando si muovono.</translation>
-    </message>
-    <message>
         <source>Ta bibliothèque est vide.</source>
         <translation>La tua biblioteca è vuota.</translation>
     </message>
@@ -1666,6 +1658,14 @@
     <message>
         <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
         <translation>I tuoi vecchi argomenti sono nel file messo da parte, intatti. Prossima ricerca %1.</translation>
+    </message>
+    <message>
+        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs&#xa0;: je te préviens.</source>
+        <translation>I nuovi argomenti arrivano tra qualche minuto. Puoi continuare altrove: ti avviso io.</translation>
+    </message>
+    <message>
+        <source>Les sujets mis de côté avec «&#xa0;Plus tard&#xa0;» t’attendent ici. Je te les ressors quand ils bougent.</source>
+        <translation>Gli argomenti messi da parte con «Più tardi» ti aspettano qui. Te li ripropongo quando si muovono.</translation>
     </message>
 </context>
 <context>
@@ -1735,12 +1735,12 @@
         <translation>il terminale scelto non si trova.</translation>
     </message>
     <message>
-        <source>Le Terminal n’a pas pu être ouvert : %1</source>
-        <translation>Impossibile aprire il Terminale: %1</translation>
-    </message>
-    <message>
         <source>le dossier du projet est introuvable.</source>
         <translation>la cartella del progetto non si trova.</translation>
+    </message>
+    <message>
+        <source>Le Terminal n’a pas pu être ouvert&#xa0;: %1</source>
+        <translation>Impossibile aprire il Terminale: %1</translation>
     </message>
 </context>
 <context>
@@ -2074,7 +2074,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end&#xa0;?</source>
         <translation>
             <numerusform>%n argomento ti aspetta ancora. Uno spazio prima del weekend?</numerusform>
             <numerusform>%n argomenti ti aspettano ancora. Uno spazio prima del weekend?</numerusform>
@@ -2121,16 +2121,16 @@
         <translation>Non ho trovato nessuna IA sul tuo computer. Scegli quella che va con un account che hai già.</translation>
     </message>
     <message>
-        <source>Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
-        <translation>Con quale delle tue IA? Cerco con il tuo account, come se le parlassi tu.</translation>
-    </message>
-    <message>
         <source>Continuer avec %1</source>
         <translation>Continua con %1</translation>
     </message>
     <message>
         <source>Continuer</source>
         <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Avec laquelle de tes IA&#xa0;? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
+        <translation>Con quale delle tue IA? Cerco con il tuo account, come se le parlassi tu.</translation>
     </message>
 </context>
 <context>
@@ -2148,10 +2148,6 @@
         <translation>Questi argomenti erano…</translation>
     </message>
     <message>
-        <source>Tout se retouche dans Ton territoire : rayon et réflexes.</source>
-        <translation>Tutto si ritocca nel Tuo territorio: raggio e riflessi.</translation>
-    </message>
-    <message>
         <source>C’est réglé</source>
         <translation>Fatto</translation>
     </message>
@@ -2160,7 +2156,11 @@
         <translation>COSA HO IMPARATO</translation>
     </message>
     <message>
-        <source>Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
+        <source>Tout se retouche dans Ton territoire&#xa0;: rayon et réflexes.</source>
+        <translation>Tutto si ritocca nel Tuo territorio: raggio e riflessi.</translation>
+    </message>
+    <message>
+        <source>Rien de net encore&#xa0;: tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
         <translation>Ancora niente di chiaro: le tue scelte non disegnano una regola. Imparo a ogni smistamento, e vedrai i miei riflessi nel Tuo territorio.</translation>
     </message>
 </context>
@@ -2223,14 +2223,6 @@
         <translation>Ecco cosa ho trovato</translation>
     </message>
     <message>
-        <source>Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
-        <translation>Trascina le loro cartelle: leggo le loro dipendenze per seguire il tuo stack, nient’altro.</translation>
-    </message>
-    <message>
-        <source>Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque.</source>
-        <translation>Letto sul tuo computer. Ecco dove cercherò: togli ciò che non conta, aggiungi ciò che manca.</translation>
-    </message>
-    <message>
         <source>Ajoute au moins un sujet ou un projet</source>
         <translation>Aggiungi almeno un argomento o un progetto</translation>
     </message>
@@ -2269,19 +2261,20 @@
             <numerusform>%n dipendenze seguite</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Dépose leurs dossiers&#xa0;: je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
+        <translation>Trascina le loro cartelle: leggo le loro dipendenze per seguire il tuo stack, nient’altro.</translation>
+    </message>
+    <message>
+        <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
+        <translation>Letto sul tuo computer. Ecco dove cercherò: togli ciò che non conta, aggiungi ciò che manca.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>Niente di solido stavolta. Cerco di nuovo lunedì.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.</source>
-        <translation>
-            <numerusform>%n argomento ti aspetta in Da smistare. Lo smisti da tastiera: G, L, X.</numerusform>
-            <numerusform>%n argomenti ti aspettano in Da smistare. Li smisti da tastiera: G, L, X.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Ouvrir pelko</source>
@@ -2297,10 +2290,6 @@
     <message>
         <source>La fouille s’est arrêtée en route.</source>
         <translation>La ricerca si è fermata a metà strada.</translation>
-    </message>
-    <message>
-        <source>Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.</source>
-        <translation>La tua IA non è pronta: controlla che sia installata e connessa.</translation>
     </message>
     <message>
         <source>La première fouille n’a pas abouti.</source>
@@ -2321,6 +2310,17 @@
     <message>
         <source>Ouvrir pelko quand même</source>
         <translation>Apri pelko lo stesso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier&#xa0;: G, L, X.</source>
+        <translation>
+            <numerusform>%n argomento ti aspetta in Da smistare. Lo smisti da tastiera: G, L, X.</numerusform>
+            <numerusform>%n argomenti ti aspettano in Da smistare. Li smisti da tastiera: G, L, X.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ton IA n’est pas prête&#xa0;: vérifie qu’elle est installée et connectée.</source>
+        <translation>La tua IA non è pronta: controlla che sia installata e connessa.</translation>
     </message>
 </context>
 <context>
@@ -2395,10 +2395,6 @@
         <translation>ci prende</translation>
     </message>
     <message>
-        <source>Par rapport à %1 : %2</source>
-        <translation>Rispetto a %1: %2</translation>
-    </message>
-    <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>Scarto medio tra il mio voto e il tuo, sulle tue correzioni e sui tuoi Mah / Utile / Chicca</translation>
     </message>
@@ -2409,6 +2405,10 @@
             <numerusform>di scarto dai tuoi voti, su %n argomenti</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Par rapport à %1&#xa0;: %2</source>
+        <translation>Rispetto a %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::report::DomainsCard</name>
@@ -2417,27 +2417,27 @@
         <translation>Sostituiscilo ›</translation>
     </message>
     <message>
-        <source>Tes domaines : prévu et réel</source>
-        <translation>I tuoi ambiti: previsto e reale</translation>
-    </message>
-    <message>
         <source> réglé à %1, aucun sujet traité sur la période.</source>
         <translation> impostato a %1, nessun argomento trattato nel periodo.</translation>
-    </message>
-    <message>
-        <source>1 case = 1 h · trait : prévu</source>
-        <translation>1 casella = 1 h · tratto: previsto</translation>
-    </message>
-    <message>
-        <source>1 case = %1 h · trait : prévu</source>
-        <translation>1 casella = %1 h · tratto: previsto</translation>
     </message>
     <message>
         <source>Rien de gardé sur la période.</source>
         <translation>Niente tenuto nel periodo.</translation>
     </message>
     <message>
-        <source>%1 : %2 sur %3</source>
+        <source>Tes domaines&#xa0;: prévu et réel</source>
+        <translation>I tuoi ambiti: previsto e reale</translation>
+    </message>
+    <message>
+        <source>1 case = 1 h · trait&#xa0;: prévu</source>
+        <translation>1 casella = 1 h · tratto: previsto</translation>
+    </message>
+    <message>
+        <source>1 case = %1 h · trait&#xa0;: prévu</source>
+        <translation>1 casella = %1 h · tratto: previsto</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2 sur %3</source>
         <translation>%1: %2 su %3</translation>
     </message>
 </context>
@@ -2493,18 +2493,6 @@
 <context>
     <name>pelko::report::ReportCard</name>
     <message>
-        <source>Part de tes décisions qui suivent ma note : gardé à 6 et plus, écarté en dessous.</source>
-        <translation>Quota delle tue decisioni che seguono il mio voto: tenuto da 6 in su, scartato sotto.</translation>
-    </message>
-    <message>
-        <source>Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.</source>
-        <translation>Segna come «Chicca» nella Biblioteca gli argomenti che ne valevano davvero la pena: appariranno qui.</translation>
-    </message>
-    <message>
-        <source>d’affilée. Un pétale par jour : sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
-        <translation>di fila. Un petalo al giorno: la sua lunghezza = il tuo tempo medio quel giorno, su 4 settimane.</translation>
-    </message>
-    <message>
         <source>ÇA MONTE</source>
         <translation>IN CRESCITA</translation>
     </message>
@@ -2519,6 +2507,18 @@
     <message>
         <source>Rien à signaler.</source>
         <translation>Niente da segnalare.</translation>
+    </message>
+    <message>
+        <source>Part de tes décisions qui suivent ma note&#xa0;: gardé à 6 et plus, écarté en dessous.</source>
+        <translation>Quota delle tue decisioni che seguono il mio voto: tenuto da 6 in su, scartato sotto.</translation>
+    </message>
+    <message>
+        <source>Marque «&#xa0;Pépite&#xa0;» les sujets qui valaient vraiment le coup, dans la Bibliothèque&#xa0;: ils apparaîtront ici.</source>
+        <translation>Segna come «Chicca» nella Biblioteca gli argomenti che ne valevano davvero la pena: appariranno qui.</translation>
+    </message>
+    <message>
+        <source>d’affilée. Un pétale par jour&#xa0;: sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
+        <translation>di fila. Un petalo al giorno: la sua lunghezza = il tuo tempo medio quel giorno, su 4 settimane.</translation>
     </message>
 </context>
 <context>
@@ -2563,7 +2563,7 @@
 <context>
     <name>pelko::share::ProjectChips</name>
     <message>
-        <source>Pour quel projet ?</source>
+        <source>Pour quel projet&#xa0;?</source>
         <translation>Per quale progetto?</translation>
     </message>
 </context>
@@ -2574,13 +2574,13 @@
         <translation>Manca il titolo dopo --title.</translation>
     </message>
     <message>
-        <source>Option inconnue : %1</source>
+        <source>Option inconnue&#xa0;: %1</source>
         <translation>Opzione sconosciuta: %1</translation>
     </message>
     <message>
-        <source>Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
+        <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
 Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
-Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pelko-share
+Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
@@ -2594,11 +2594,11 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
 </translation>
     </message>
     <message>
-        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <source>%1 est un dossier&#xa0;: je ne partage que des liens, des fichiers et du texte.</source>
         <translation>%1 è una cartella: condivido solo link, file e testo.</translation>
     </message>
     <message>
-        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <source>%1 n’est pas un fichier ordinaire&#xa0;: je ne le lis pas et ne le partage pas.</source>
         <translation>%1 non è un file normale: non lo leggo e non lo condivido.</translation>
     </message>
 </context>
@@ -2609,11 +2609,11 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Non sono riuscito a passarlo a pelko. Apri pelko una volta, poi riprova.</translation>
     </message>
     <message>
-        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <source>Ton disque est plein&#xa0;: je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
         <translation>Il tuo disco è pieno: non sono riuscito a tenerlo per pelko. Libera un po’ di spazio, poi riprova.</translation>
     </message>
     <message>
-        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <source>C’est trop long pour pelko (plus de 8 Mo)&#xa0;: raccourcis ton pourquoi, puis réessaie.</source>
         <translation>È troppo lungo per pelko (più di 8 MB): accorcia il tuo perché, poi riprova.</translation>
     </message>
 </context>
@@ -2632,10 +2632,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Ho anche il testo della pagina, così come lo vedi.</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>Perché? (facoltativo): cosa vuoi ricavarne</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Annulla</translation>
     </message>
@@ -2647,11 +2643,15 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>Trascina qui un link, un file o un testo.</translation>
     </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>Perché? (facoltativo): cosa vuoi ricavarne</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::StandardInput</name>
     <message>
-        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo&#xa0;: je ne le partage pas.</source>
         <translation>Il testo ricevuto dallo standard input supera i %1 MB: non lo condivido.</translation>
     </message>
 </context>
@@ -2714,10 +2714,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Ciò che mi hai affidato · %1</translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>Un link, un file o un’idea da approfondire: aggiungilo qui, con &lt;b&gt;%1&lt;/b&gt; o dall’icona di Pelko. Lo studierò a questa ricerca.</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>Le tue app</translation>
     </message>
@@ -2740,6 +2736,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
             <numerusform>%n dipendenze</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
+        <translation>Un link, un file o un’idea da approfondire: aggiungilo qui, con &lt;b&gt;%1&lt;/b&gt; o dall’icona di Pelko. Lo studierò a questa ricerca.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::PendingRow</name>
@@ -2752,10 +2752,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <source>Pourquoi ? ce que tu veux en tirer</source>
-        <translation>Perché? cosa vuoi ricavarne</translation>
-    </message>
-    <message>
         <source>L’étudier maintenant, sans attendre la fouille</source>
         <translation>Studialo ora, senza aspettare la ricerca</translation>
     </message>
@@ -2766,6 +2762,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>+ Ajouter un pourquoi</source>
         <translation>+ Aggiungi un perché</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? ce que tu veux en tirer</source>
+        <translation>Perché? cosa vuoi ricavarne</translation>
     </message>
 </context>
 <context>
@@ -2814,14 +2814,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Incolla, trascina o scrivi un’idea…</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>Perché? (facoltativo): cosa vuoi ricavarne</translation>
-    </message>
-    <message>
-        <source>Pourquoi ?</source>
-        <translation>Perché?</translation>
-    </message>
-    <message>
         <source>Projet</source>
         <translation>Progetto</translation>
     </message>
@@ -2842,12 +2834,20 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Studia ora</translation>
     </message>
     <message>
-        <source>Ajouté : %1</source>
-        <translation>Aggiunto: %1</translation>
-    </message>
-    <message>
         <source>Aucun projet</source>
         <translation>Nessun progetto</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>Perché? (facoltativo): cosa vuoi ricavarne</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;?</source>
+        <translation>Perché?</translation>
+    </message>
+    <message>
+        <source>Ajouté&#xa0;: %1</source>
+        <translation>Aggiunto: %1</translation>
     </message>
 </context>
 <context>
@@ -2857,16 +2857,16 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Uno strumento che usi</translation>
     </message>
     <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>Anche se non è installato: un sito, un’app web…</translation>
-    </message>
-    <message>
         <source>Canva, Notion, Miro…</source>
         <translation>Canva, Notion, Miro…</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé&#xa0;: un site, une app web…</source>
+        <translation>Anche se non è installato: un sito, un’app web…</translation>
     </message>
 </context>
 <context>
@@ -3013,18 +3013,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>IL TUO VOTO</translation>
     </message>
     <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>Quanto vale per te?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko gli ha dato %1. Il tuo voto non cambia nulla per questo argomento: gli insegna a valutare meglio i prossimi.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>Perché? (facoltativo)</translation>
-    </message>
-    <message>
         <source>Ou dis-le avec tes mots…</source>
         <translation>Oppure dillo con parole tue…</translation>
     </message>
@@ -3040,16 +3028,24 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>Enregistrer</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>Combien ça vaut pour toi&#xa0;?</source>
+        <translation>Quanto vale per te?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci&#xa0;: elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko gli ha dato %1. Il tuo voto non cambia nulla per questo argomento: gli insegna a valutare meglio i prossimi.</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)</source>
+        <translation>Perché? (facoltativo)</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::common::CriteriaRow</name>
     <message>
         <source>Pourquoi cette note</source>
         <translation>Perché questo voto</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>Dai il tuo voto: pelko ne tiene conto nelle prossime ricerche</translation>
     </message>
     <message>
         <source>Impact</source>
@@ -3068,11 +3064,15 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Affidabilità</translation>
     </message>
     <message>
-        <source>Ta note : %1</source>
+        <source>Donne ta propre note&#xa0;: le pelko en tient compte aux prochaines fouilles</source>
+        <translation>Dai il tuo voto: pelko ne tiene conto nelle prossime ricerche</translation>
+    </message>
+    <message>
+        <source>Ta note&#xa0;: %1</source>
         <translation>Il tuo voto: %1</translation>
     </message>
     <message>
-        <source>Pas d’accord ?</source>
+        <source>Pas d’accord&#xa0;?</source>
         <translation>Non sei d’accordo?</translation>
     </message>
 </context>
@@ -3106,10 +3106,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Avvia in Codex</translation>
     </message>
     <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>Copia l’argomento e apre una conversazione: incollalo, senza di te non parte nulla.</translation>
-    </message>
-    <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>Apre il terminale nella cartella del progetto.</translation>
     </message>
@@ -3132,6 +3128,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation&#xa0;: colle-le, rien ne part sans toi.</source>
+        <translation>Copia l’argomento e apre una conversazione: incollalo, senza di te non parte nulla.</translation>
     </message>
 </context>
 <context>
@@ -3179,22 +3179,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>· ci cerco dentro</translation>
     </message>
     <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>Questo sito pubblica le sue novità: le leggo tutte a ogni ricerca, senza passare dalla tua IA.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>Questo sito non pubblica le sue novità: la tua IA ci cerca dentro per prima.</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>Sulla tua rete: lo leggo anche se non è su internet.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>È a casa tua o in ufficio? Dimmelo col clic destro: «Sulla mia rete».</translation>
-    </message>
-    <message>
         <source>· injoignable, je réessaie à la prochaine fouille</source>
         <translation>· irraggiungibile, riprovo alla prossima ricerca</translation>
     </message>
@@ -3203,8 +3187,24 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>· guardo alla prossima ricerca</translation>
     </message>
     <message>
-        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés&#xa0;: je réessaie à la prochaine fouille.</source>
         <translation>Non sono riuscito a raggiungere questo sito per trovare le sue novità: riprovo alla prossima ricerca.</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés&#xa0;: je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>Questo sito pubblica le sue novità: le leggo tutte a ogni ricerca, senza passare dalla tua IA.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés&#xa0;: ton IA cherche dedans en premier.</source>
+        <translation>Questo sito non pubblica le sue novità: la tua IA ci cerca dentro per prima.</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau&#xa0;: je le lis même s’il n’est pas sur internet.</source>
+        <translation>Sulla tua rete: lo leggo anche se non è su internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau&#xa0;? Dis-le-moi d’un clic droit&#xa0;: «&#xa0;Sur mon réseau&#xa0;».</source>
+        <translation>È a casa tua o in ufficio? Dimmelo col clic destro: «Sulla mia rete».</translation>
     </message>
 </context>
 <context>
@@ -3263,14 +3263,14 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Primo smistamento</translation>
     </message>
     <message>
-        <source>Noté : </source>
+        <source>Noté&#xa0;: </source>
         <translation>Annotato: </translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::common::TrustLine</name>
     <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <source>J’envoie à %1 seulement ça&#xa0;: le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
         <translation>Invio a %1 solo questo: il file di dipendenze di ogni progetto, il nome delle tue app, i tuoi argomenti, i tuoi siti e le tue note. Nient’altro del tuo computer.</translation>
     </message>
 </context>
@@ -3308,10 +3308,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
-        <translation>Cosa funziona, cosa si inceppa, cosa manca: tutto aiuta. Il messaggio si apre pronto, lo invii tu.</translation>
-    </message>
-    <message>
         <source>Sujet du retour</source>
         <translation>Oggetto del feedback</translation>
     </message>
@@ -3326,10 +3322,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Ajouter des images…</source>
         <translation>Aggiungi immagini…</translation>
-    </message>
-    <message>
-        <source>Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
-        <translation>Oppure trascina qui delle immagini. «Cattura pelko» allega la finestra di pelko com’era all’apertura di questo modulo.</translation>
     </message>
     <message>
         <source>Joindre la version de pelko, du système et l’IA utilisée</source>
@@ -3366,6 +3358,14 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Préparer l’e-mail (%1)</source>
         <translation>Prepara l’e-mail (%1)</translation>
+    </message>
+    <message>
+        <source>Ce qui marche, ce qui coince, ce qui manque&#xa0;: tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
+        <translation>Cosa funziona, cosa si inceppa, cosa manca: tutto aiuta. Il messaggio si apre pronto, lo invii tu.</translation>
+    </message>
+    <message>
+        <source>Ou glisse des images ici. «&#xa0;Capturer pelko&#xa0;» joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
+        <translation>Oppure trascina qui delle immagini. «Cattura pelko» allega la finestra di pelko com’era all’apertura di questo modulo.</translation>
     </message>
 </context>
 <context>
@@ -3431,11 +3431,11 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Cancella la ricerca</translation>
     </message>
     <message>
-        <source>Aucun sujet pour « %1 ».</source>
+        <source>Aucun sujet pour «&#xa0;%1&#xa0;».</source>
         <translation>Nessun argomento per «%1».</translation>
     </message>
     <message>
-        <source>Ajouter « %1 » à fouiller</source>
+        <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>Aggiungi «%1» da cercare</translation>
     </message>
 </context>
@@ -3479,16 +3479,16 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>La tua settimana</translation>
     </message>
     <message>
-        <source>Ta semaine : %1, %2</source>
-        <translation>La tua settimana: %1, %2</translation>
-    </message>
-    <message>
         <source>Fouille en cours</source>
         <translation>Ricerca in corso</translation>
     </message>
     <message>
         <source>Prochaine fouille</source>
         <translation>Prossima ricerca</translation>
+    </message>
+    <message>
+        <source>Ta semaine&#xa0;: %1, %2</source>
+        <translation>La tua settimana: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -3600,10 +3600,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Apre la cattura da qualsiasi app. Cambiala se va in conflitto con un’altra app.</translation>
     </message>
     <message>
-        <source>Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
-        <translation>Non disponibile con Wayland: lì nessuna app può ascoltare una scorciatoia su tutto il desktop. Apri la cattura dall’icona di pelko.</translation>
-    </message>
-    <message>
         <source>Raccourci de capture</source>
         <translation>Scorciatoia di cattura</translation>
     </message>
@@ -3614,6 +3610,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>La scheda aperta nel browser viene proposta in cima alla cattura quando il tuo computer sa leggerla. pelko legge solo il titolo e l’indirizzo, nel momento in cui apri la cattura.</translation>
+    </message>
+    <message>
+        <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
+        <translation>Non disponibile con Wayland: lì nessuna app può ascoltare una scorciatoia su tutto il desktop. Apri la cattura dall’icona di pelko.</translation>
     </message>
 </context>
 <context>
@@ -3655,7 +3655,7 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>La tua app di posta si apre con il messaggio pronto.</translation>
     </message>
     <message>
-        <source>« Lancer dans %1 » ouvre ce terminal dans le dossier du projet.</source>
+        <source>«&#xa0;Lancer dans %1&#xa0;» ouvre ce terminal dans le dossier du projet.</source>
         <translation>«Avvia in %1» apre questo terminale nella cartella del progetto.</translation>
     </message>
 </context>
@@ -3702,10 +3702,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Alla fine di una ricerca</translation>
     </message>
     <message>
-        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. « Seulement si urgent » ne te dérange que dans ce cas.</source>
-        <translation>Una sola notifica per ricerca. Se esce un argomento urgente (una falla o una modifica incompatibile che tocca un progetto), inizia da quello. «Solo se urgente» ti disturba solo in quel caso.</translation>
-    </message>
-    <message>
         <source>Rappel du programme</source>
         <translation>Promemoria del programma</translation>
     </message>
@@ -3726,10 +3722,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Quando</translation>
     </message>
     <message>
-        <source>Ton ordi attend ta réponse : sans elle, aucune notification ne s’affiche.</source>
-        <translation>Il tuo computer aspetta la tua risposta: senza, non appare nessuna notifica.</translation>
-    </message>
-    <message>
         <source>Ton ordi laisse pelko te prévenir.</source>
         <translation>Il tuo computer permette a pelko di avvisarti.</translation>
     </message>
@@ -3738,7 +3730,15 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Riprova</translation>
     </message>
     <message>
-        <source>Refusées sur ton ordi : aucun service de notifications ne répond sur ton bureau.</source>
+        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. «&#xa0;Seulement si urgent&#xa0;» ne te dérange que dans ce cas.</source>
+        <translation>Una sola notifica per ricerca. Se esce un argomento urgente (una falla o una modifica incompatibile che tocca un progetto), inizia da quello. «Solo se urgente» ti disturba solo in quel caso.</translation>
+    </message>
+    <message>
+        <source>Ton ordi attend ta réponse&#xa0;: sans elle, aucune notification ne s’affiche.</source>
+        <translation>Il tuo computer aspetta la tua risposta: senza, non appare nessuna notifica.</translation>
+    </message>
+    <message>
+        <source>Refusées sur ton ordi&#xa0;: aucun service de notifications ne répond sur ton bureau.</source>
         <translation>Rifiutate sul tuo computer: nessun servizio di notifiche risponde sul tuo desktop.</translation>
     </message>
 </context>
@@ -3760,19 +3760,19 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
     <message>
-        <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
-        <translation>%1 è già usata da un’altra app: la tua scorciatoia resta %2.</translation>
-    </message>
-    <message>
-        <source>%1 n’existe pas sur ton clavier : ton raccourci reste %2.</source>
-        <translation>%1 non esiste sulla tua tastiera: la tua scorciatoia resta %2.</translation>
-    </message>
-    <message>
         <source>Tape ton raccourci…</source>
         <translation>Premi la tua scorciatoia…</translation>
     </message>
     <message>
-        <source>Raccourci de capture : %1</source>
+        <source>%1 est déjà pris par une autre app&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 è già usata da un’altra app: la tua scorciatoia resta %2.</translation>
+    </message>
+    <message>
+        <source>%1 n’existe pas sur ton clavier&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 non esiste sulla tua tastiera: la tua scorciatoia resta %2.</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture&#xa0;: %1</source>
         <translation>Scorciatoia di cattura: %1</translation>
     </message>
 </context>
@@ -3795,10 +3795,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>10 h</translation>
     </message>
     <message>
-        <source>Fixe la taille du programme : ce qui dépasse passe à la semaine suivante.</source>
-        <translation>Fissa la dimensione del programma: ciò che eccede passa alla settimana successiva.</translation>
-    </message>
-    <message>
         <source>Passages du pelko</source>
         <translation>Passaggi di pelko</translation>
     </message>
@@ -3809,10 +3805,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Heure</source>
         <translation>Ora</translation>
-    </message>
-    <message>
-        <source>Ton ordi doit être allumé ; sinon je te propose la fouille au réveil.</source>
-        <translation>Il computer deve essere acceso; altrimenti ti propongo la ricerca al risveglio.</translation>
     </message>
     <message>
         <source>Ce qu’il cherche</source>
@@ -3840,6 +3832,14 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
             <numerusform>%n argomenti seguiti</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fixe la taille du programme&#xa0;: ce qui dépasse passe à la semaine suivante.</source>
+        <translation>Fissa la dimensione del programma: ciò che eccede passa alla settimana successiva.</translation>
+    </message>
+    <message>
+        <source>Ton ordi doit être allumé&#xa0;; sinon je te propose la fouille au réveil.</source>
+        <translation>Il computer deve essere acceso; altrimenti ti propongo la ricerca al risveglio.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::AccessCard</name>
@@ -3856,20 +3856,8 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Solo…</translation>
     </message>
     <message>
-        <source>Il lit tout ce que tu lui ouvres, sauf :</source>
-        <translation>Legge tutto ciò che gli apri, tranne:</translation>
-    </message>
-    <message>
-        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers ; un projet sans dossier est fouillé d’après sa description.</source>
-        <translation>I tuoi progetti. Legge solo i file di dipendenze delle loro cartelle; un progetto senza cartella viene cercato in base alla descrizione.</translation>
-    </message>
-    <message>
         <source>Rien de fermé pour l’instant.</source>
         <translation>Niente di chiuso per ora.</translation>
-    </message>
-    <message>
-        <source>Aucun dossier : la fouille reste générale.</source>
-        <translation>Nessuna cartella: la ricerca resta generale.</translation>
     </message>
     <message>
         <source>+ Fermer un dossier ou un site</source>
@@ -3885,6 +3873,18 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
             <numerusform>e %n altro ›</numerusform>
             <numerusform>e altri %n ›</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Il lit tout ce que tu lui ouvres, sauf&#xa0;:</source>
+        <translation>Legge tutto ciò che gli apri, tranne:</translation>
+    </message>
+    <message>
+        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers&#xa0;; un projet sans dossier est fouillé d’après sa description.</source>
+        <translation>I tuoi progetti. Legge solo i file di dipendenze delle loro cartelle; un progetto senza cartella viene cercato in base alla descrizione.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier&#xa0;: la fouille reste générale.</source>
+        <translation>Nessuna cartella: la ricerca resta generale.</translation>
     </message>
 </context>
 <context>
@@ -3950,15 +3950,15 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>I tuoi ambiti</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
-        <translation>Perché al massimo 6? Oltre, ogni ambito pesa troppo poco e la ricerca si diluisce. Gli altri restano qui, a un clic.</translation>
-    </message>
-    <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>Trascina un vertice per regolarne il peso · clicca un ambito per sostituirlo</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ?</source>
+        <source>Pourquoi 6 au maximum&#xa0;? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
+        <translation>Perché al massimo 6? Oltre, ogni ambito pesa troppo poco e la ricerca si diluisce. Gli altri restano qui, a un clic.</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum&#xa0;?</source>
         <translation>Perché al massimo 6?</translation>
     </message>
 </context>
@@ -4025,12 +4025,12 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>%1 su %2 · il peso di ciascuno nella ricerca</translation>
     </message>
     <message>
-        <source>Remplacer « %1 » par</source>
-        <translation>Sostituisci «%1» con</translation>
-    </message>
-    <message>
         <source>Ajouter un domaine</source>
         <translation>Aggiungi un ambito</translation>
+    </message>
+    <message>
+        <source>Remplacer «&#xa0;%1&#xa0;» par</source>
+        <translation>Sostituisci «%1» con</translation>
     </message>
 </context>
 <context>
@@ -4055,20 +4055,12 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>
     <message>
-        <source>Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer.</source>
-        <translation>Codice, un canale, un foglio di calcolo, un lancio: pelko cerca per lui e giudica ciò che lo fa avanzare.</translation>
-    </message>
-    <message>
         <source>Nom</source>
         <translation>Nome</translation>
     </message>
     <message>
         <source>Kovalo, ma chaîne YouTube, mon PEA…</source>
         <translation>Kovalo, il mio canale YouTube, il mio portafoglio…</translation>
-    </message>
-    <message>
-        <source>Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier.</source>
-        <translation>Questo nome è già quello di un tuo progetto: aprilo nella lista per modificarlo.</translation>
     </message>
     <message>
         <source>Ce que c’est, en une phrase</source>
@@ -4122,6 +4114,14 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>Choisir</source>
         <translation>Scegli</translation>
     </message>
+    <message>
+        <source>Du code, une chaîne, un tableur, un lancement&#xa0;: le pelko fouille pour lui et juge ce qui le fait avancer.</source>
+        <translation>Codice, un canale, un foglio di calcolo, un lancio: pelko cerca per lui e giudica ciò che lo fa avanzare.</translation>
+    </message>
+    <message>
+        <source>Ce nom est déjà celui d’un de tes projets&#xa0;: ouvre-le dans la liste pour le modifier.</source>
+        <translation>Questo nome è già quello di un tuo progetto: aprilo nella lista per modificarlo.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectList</name>
@@ -4137,10 +4137,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Fin dove cerca</translation>
     </message>
     <message>
-        <source>Sur 10 sujets d’une fouille :</source>
-        <translation>Su 10 argomenti di una ricerca:</translation>
-    </message>
-    <message>
         <source>sur ta stack</source>
         <translation>sul tuo stack</translation>
     </message>
@@ -4151,6 +4147,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>des découvertes</source>
         <translation>scoperte</translation>
+    </message>
+    <message>
+        <source>Sur 10 sujets d’une fouille&#xa0;:</source>
+        <translation>Su 10 argomenti di una ricerca:</translation>
     </message>
 </context>
 <context>
@@ -4182,10 +4182,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Vedi ›</translation>
     </message>
     <message>
-        <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
-        <translation>Ancora niente di chiaro: le tue scelte non disegnano ancora una regola.</translation>
-    </message>
-    <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
         <translation>Gli aggiornamenti del tuo stack passano prima delle novità.</translation>
     </message>
@@ -4204,10 +4200,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Les outils de pur confort sont écartés.</source>
         <translation>Gli strumenti di puro comfort vengono scartati.</translation>
-    </message>
-    <message>
-        <source>si tu les marques souvent « Pas pour moi »</source>
-        <translation>se li segni spesso «Non fa per me»</translation>
     </message>
     <message>
         <source>Les tutoriels pour débutants.</source>
@@ -4241,20 +4233,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         </translation>
     </message>
     <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
-        <translation>
-            <numerusform>Imparo dai tuoi smistamenti: %n decisione su %1. Saranno così:</numerusform>
-            <numerusform>Imparo dai tuoi smistamenti: %n decisioni su %1. Saranno così:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1.</source>
-        <translation>
-            <numerusform>Imparo dai tuoi smistamenti: %n decisione su %1.</numerusform>
-            <numerusform>Imparo dai tuoi smistamenti: %n decisioni su %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n appris tout seul de tes choix</source>
         <translation>
             <numerusform>%n imparato da solo dalle tue scelte</numerusform>
@@ -4268,19 +4246,41 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
             <numerusform>%n attivi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rien de net pour l’instant&#xa0;: tes choix ne dessinent pas encore de règle.</source>
+        <translation>Ancora niente di chiaro: le tue scelte non disegnano ancora una regola.</translation>
+    </message>
     <message numerus="yes">
-        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1. Ils ressembleront à ça&#xa0;:</source>
+        <translation>
+            <numerusform>Imparo dai tuoi smistamenti: %n decisione su %1. Saranno così:</numerusform>
+            <numerusform>Imparo dai tuoi smistamenti: %n decisioni su %1. Saranno così:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1.</source>
+        <translation>
+            <numerusform>Imparo dai tuoi smistamenti: %n decisione su %1.</numerusform>
+            <numerusform>Imparo dai tuoi smistamenti: %n decisioni su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant&#xa0;: il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple&#xa0;:</source>
         <translation>
             <numerusform>Ancora niente di imparato: mi servono %n decisioni di smistamento, sei a %1. Poi individuo cosa tieni, scarti o rimandi, e regolo i miei voti. Ogni riflesso arriverà con le sue cifre, e potrai disattivare quelli sbagliati. Per esempio:</numerusform>
             <numerusform>Ancora niente di imparato: mi servono %n decisioni di smistamento, sei a %1. Poi individuo cosa tieni, scarti o rimandi, e regolo i miei voti. Ogni riflesso arriverà con le sue cifre, e potrai disattivare quelli sbagliati. Per esempio:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <source>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
         <translation>
             <numerusform>Riparto da zero: il riflesso imparato sparisce e reimparo dai tuoi prossimi smistamenti. Non si può tornare indietro.</numerusform>
             <numerusform>Riparto da zero: i %n riflessi imparati spariscono e reimparo dai tuoi prossimi smistamenti. Non si può tornare indietro.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>si tu les marques souvent «&#xa0;Pas pour moi&#xa0;»</source>
+        <translation>se li segni spesso «Non fa per me»</translation>
     </message>
 </context>
 <context>
@@ -4318,16 +4318,16 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Fatto</translation>
     </message>
     <message>
-        <source>Tout oublier ?</source>
-        <translation>Dimenticare tutto?</translation>
-    </message>
-    <message>
         <source>Tout oublier</source>
         <translation>Dimentica tutto</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Tout oublier&#xa0;?</source>
+        <translation>Dimenticare tutto?</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@
 <context>
     <name>AgentSetup</name>
     <message>
-        <source>npm est introuvable sur ton ordi : rien n’a été téléchargé. Installe %1 toi-même dans un terminal : sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
+        <source>npm est introuvable sur ton ordi&#xa0;: rien n’a été téléchargé. Installe %1 toi-même dans un terminal&#xa0;: sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
         <translation>npm がこのパソコンに見つからないよ。何もダウンロードしていない。ターミナルで %1 を自分でインストールしてね: sudo apt install npm のあと npm install --global --prefix ~/.local %2</translation>
     </message>
 </context>
@@ -77,11 +77,11 @@
         <translation>今開いたページでログインを確認してね。</translation>
     </message>
     <message>
-        <source>L’installation n’a pas abouti : vérifie ta connexion à Internet.</source>
+        <source>L’installation n’a pas abouti&#xa0;: vérifie ta connexion à Internet.</source>
         <translation>インストールできなかった。インターネット接続を確認してね。</translation>
     </message>
     <message>
-        <source>Connexion pas aboutie : la page a été fermée, ou le délai est passé.</source>
+        <source>Connexion pas aboutie&#xa0;: la page a été fermée, ou le délai est passé.</source>
         <translation>ログインできなかった。ページが閉じられたか、時間切れだよ。</translation>
     </message>
 </context>
@@ -115,20 +115,20 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Impossible de retirer %1 : %2</source>
-        <translation>%1 を削除できない: %2</translation>
-    </message>
-    <message>
         <source>Impossible de créer le dossier %1.</source>
         <translation>フォルダー %1 を作れない。</translation>
     </message>
     <message>
-        <source>Impossible d’écrire %1 : %2</source>
-        <translation>%1 に書き込めない: %2</translation>
-    </message>
-    <message>
         <source>Ta veille technologique, chaque semaine</source>
         <translation>毎週届く、きみの技術ウォッチ</translation>
+    </message>
+    <message>
+        <source>Impossible de retirer %1&#xa0;: %2</source>
+        <translation>%1 を削除できない: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1&#xa0;: %2</source>
+        <translation>%1 に書き込めない: %2</translation>
     </message>
 </context>
 <context>
@@ -162,20 +162,8 @@
         <translation>1 時間を超えるトピックは外している</translation>
     </message>
     <message>
-        <source>moins de « %1 »</source>
-        <translation>「%1」を減らす</translation>
-    </message>
-    <message>
         <source>les sujets longs attendent un créneau</source>
         <translation>長いトピックは空き時間待ち</translation>
-    </message>
-    <message>
-        <source>« %1 » peut attendre</source>
-        <translation>「%1」は後回しでいい</translation>
-    </message>
-    <message>
-        <source>« %1 » t’intéresse</source>
-        <translation>「%1」に興味がある</translation>
     </message>
     <message>
         <source>%1 passe devant</source>
@@ -184,10 +172,6 @@
     <message>
         <source>%1 passe derrière</source>
         <translation>%1 を後ろに</translation>
-    </message>
-    <message>
-        <source>Moins de « %1 »</source>
-        <translation>「%1」を減らす</translation>
     </message>
     <message>
         <source>tu les as tous écartés</source>
@@ -219,15 +203,25 @@
             <numerusform>1 時間以上のトピック %n 件を後回しにした</numerusform>
         </translation>
     </message>
+    <message>
+        <source>moins de «&#xa0;%1&#xa0;»</source>
+        <translation>「%1」を減らす</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» peut attendre</source>
+        <translation>「%1」は後回しでいい</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» t’intéresse</source>
+        <translation>「%1」に興味がある</translation>
+    </message>
+    <message>
+        <source>Moins de «&#xa0;%1&#xa0;»</source>
+        <translation>「%1」を減らす</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
-    <message numerus="yes">
-        <source>%n sujets triés :</source>
-        <translation>
-            <numerusform>%n 件を仕分け:</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n gardés,</source>
         <translation>
@@ -250,35 +244,41 @@
         <source>Voici ce que j’en retiens pour la prochaine fouille.</source>
         <translation>次の探索に向けて、こう覚えておくね。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets triés&#xa0;:</source>
+        <translation>
+            <numerusform>%n 件を仕分け:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClaudeLauncher</name>
-    <message>
-        <source>Sources : </source>
-        <translation>ソース: </translation>
-    </message>
-    <message>
-        <source>Sujet de veille repéré par pelko : %1.</source>
-        <translation>pelko が見つけたトピック: %1。</translation>
-    </message>
-    <message>
-        <source>Pourquoi ça me concerne : %1</source>
-        <translation>自分に関係する理由: %1</translation>
-    </message>
-    <message>
-        <source>Premier pas proposé : %1</source>
-        <translation>提案された最初の一歩: %1</translation>
-    </message>
     <message>
         <source>Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans le code, puis propose un plan court avant de modifier quoi que ce soit.</source>
         <translation>このプロジェクトでこの最初の一歩を踏み出すのを手伝って。まずコードの中で本当に自分に関係するところを確認して、何かを変える前に短い計画を提案して。</translation>
     </message>
     <message>
-        <source>Mon projet : %1</source>
+        <source>Sources&#xa0;: </source>
+        <translation>ソース: </translation>
+    </message>
+    <message>
+        <source>Sujet de veille repéré par pelko&#xa0;: %1.</source>
+        <translation>pelko が見つけたトピック: %1。</translation>
+    </message>
+    <message>
+        <source>Pourquoi ça me concerne&#xa0;: %1</source>
+        <translation>自分に関係する理由: %1</translation>
+    </message>
+    <message>
+        <source>Premier pas proposé&#xa0;: %1</source>
+        <translation>提案された最初の一歩: %1</translation>
+    </message>
+    <message>
+        <source>Mon projet&#xa0;: %1</source>
         <translation>自分のプロジェクト: %1</translation>
     </message>
     <message>
-        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
+        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas&#xa0;: dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
         <translation>このトピックを深掘りして、この最初の一歩を踏み出すのを手伝って。自分にとって本当に大事なことを教えて、それから短くて具体的な計画を提案して。</translation>
     </message>
 </context>
@@ -287,10 +287,6 @@
     <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>トピックを保存できない。</translation>
-    </message>
-    <message>
-        <source>%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.</source>
-        <translation>%1。最後に保存したファイルは無事だよ: %2。変更のたびにもう一度試すね。</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
@@ -303,10 +299,6 @@
     <message>
         <source>Ton fichier de sujets était illisible.</source>
         <translation>トピックのファイルが読めなかった。</translation>
-    </message>
-    <message>
-        <source>Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.</source>
-        <translation>手を付けずに別にしておいたよ: %1。空のリストからやり直したね。</translation>
     </message>
     <message>
         <source>Fermer</source>
@@ -357,10 +349,6 @@
         <translation>%1 の探索は行われなかった。</translation>
     </message>
     <message>
-        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.</source>
-        <translation>パソコンが電源オフかスリープだったよ。今すぐ始められる: 数分だよ。</translation>
-    </message>
-    <message>
         <source>Fouiller maintenant</source>
         <translation>今すぐ探す</translation>
     </message>
@@ -369,8 +357,20 @@
         <translation>トピックのファイルが別のプログラムに書き換えられたよ。</translation>
     </message>
     <message>
-        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <source>%1. Le dernier fichier enregistré reste intact&#xa0;: %2. Je réessaie à chaque changement.</source>
+        <translation>%1。最後に保存したファイルは無事だよ: %2。変更のたびにもう一度試すね。</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Rien n’est perdu.</source>
         <translation>書き込む変更があったから、そのバージョンは手を付けずに別にしておいたよ: %1。何もなくなってないよ。</translation>
+    </message>
+    <message>
+        <source>Je l’ai mis de côté sans y toucher&#xa0;: %1. Je suis reparti d’une liste vide.</source>
+        <translation>手を付けずに別にしておいたよ: %1。空のリストからやり直したね。</translation>
+    </message>
+    <message>
+        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant&#xa0;: quelques minutes.</source>
+        <translation>パソコンが電源オフかスリープだったよ。今すぐ始められる: 数分だよ。</translation>
     </message>
 </context>
 <context>
@@ -498,7 +498,7 @@
         <translation>きみの週を埋めるために探しているよ…</translation>
     </message>
     <message>
-        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes : tu les gardes, ils viennent ici.</source>
+        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes&#xa0;: tu les gardes, ils viennent ici.</source>
         <translation>残り %1。新しいトピックは数分で未仕分けに届くよ。残したらここに来る。</translation>
     </message>
 </context>
@@ -537,20 +537,20 @@
         <translation>%1 が時間内に応答しなかった。</translation>
     </message>
     <message>
-        <source>Fichier temporaire impossible à écrire : %1</source>
-        <translation>一時ファイルに書き込めない: %1</translation>
-    </message>
-    <message>
-        <source>Impossible de lancer l’IA : %1</source>
-        <translation>AI を起動できない: %1</translation>
-    </message>
-    <message>
         <source>Réponse du moteur illisible</source>
         <translation>エンジンの応答が読めない</translation>
     </message>
     <message>
-        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <source>réponse du moteur trop longue (plus de %1 Mo)&#xa0;: je l’ai arrêté</source>
         <translation>エンジンの応答が長すぎる（%1 MB 超）：止めたよ</translation>
+    </message>
+    <message>
+        <source>Fichier temporaire impossible à écrire&#xa0;: %1</source>
+        <translation>一時ファイルに書き込めない: %1</translation>
+    </message>
+    <message>
+        <source>Impossible de lancer l’IA&#xa0;: %1</source>
+        <translation>AI を起動できない: %1</translation>
     </message>
 </context>
 <context>
@@ -846,11 +846,11 @@
         <translation> · きみのテリトリーを探してから、預かったものを調べるね。</translation>
     </message>
     <message>
-        <source>Étudier maintenant : la pré-étude prend environ 2 min par sujet.</source>
+        <source>Étudier maintenant&#xa0;: la pré-étude prend environ 2 min par sujet.</source>
         <translation>今すぐ調べる: 下調べは 1 件あたり約 2 分。</translation>
     </message>
     <message>
-        <source>« Fouiller maintenant » lance la fouille sans attendre.</source>
+        <source>«&#xa0;Fouiller maintenant&#xa0;» lance la fouille sans attendre.</source>
         <translation>「今すぐ探す」で待たずに探索を始めるよ。</translation>
     </message>
 </context>
@@ -1014,10 +1014,6 @@
         <translation>タイトル、説明、チャプター、引用リンクを読むよ。動画そのものは見ない。</translation>
     </message>
     <message>
-        <source>ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.</source>
-        <translation>はアカウントなしでは読めない。きみの理由をもとに別の場所で探すね。</translation>
-    </message>
-    <message>
         <source>Instagram</source>
         <translation>Instagram</translation>
     </message>
@@ -1032,6 +1028,10 @@
     <message>
         <source>ajouté </source>
         <translation>追加 </translation>
+    </message>
+    <message>
+        <source>ne se lit pas sans compte&#xa0;: je cherche le sujet ailleurs à partir de ton pourquoi.</source>
+        <translation>はアカウントなしでは読めない。きみの理由をもとに別の場所で探すね。</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1060,7 @@
         <translation>リンクを開いて、もう一度探す価値があるか決める。</translation>
     </message>
     <message>
-        <source>Je n’ai rien pu lire sur ce sujet : à creuser.</source>
+        <source>Je n’ai rien pu lire sur ce sujet&#xa0;: à creuser.</source>
         <translation>このトピックについて何も読めなかった。掘り下げが必要。</translation>
     </message>
 </context>
@@ -1126,7 +1126,7 @@
         <translation>仕分けに戻す</translation>
     </message>
     <message>
-        <source>Ça valait le coup ?</source>
+        <source>Ça valait le coup&#xa0;?</source>
         <translation>価値はあった？</translation>
     </message>
 </context>
@@ -1168,10 +1168,6 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase.</source>
-        <translation>ここには依存関係ファイルがないよ。何も読まず、説明文から探す。</translation>
-    </message>
-    <message>
         <source>Aucun dossier</source>
         <translation>フォルダーなし</translation>
     </message>
@@ -1203,15 +1199,19 @@
         <source>Voir</source>
         <translation>表示</translation>
     </message>
-    <message>
-        <source>Seul fichier lu : </source>
-        <translation>読むファイルはこれだけ: </translation>
-    </message>
     <message numerus="yes">
         <source>%n dépendances · envoyé à chaque fouille</source>
         <translation>
             <numerusform>依存関係 %n 件 · 探索のたびに送信</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Pas de fichier de dépendances ici&#xa0;: rien n’est lu, il fouille d’après la phrase.</source>
+        <translation>ここには依存関係ファイルがないよ。何も読まず、説明文から探す。</translation>
+    </message>
+    <message>
+        <source>Seul fichier lu&#xa0;: </source>
+        <translation>読むファイルはこれだけ: </translation>
     </message>
 </context>
 <context>
@@ -1271,14 +1271,6 @@
         <translation>%1 % を残している（その他は %2 %）</translation>
     </message>
     <message>
-        <source>Les sujets « %1 » sont souvent écartés.</source>
-        <translation>「%1」のトピックはよく外される。</translation>
-    </message>
-    <message>
-        <source>%1 « Pas pour moi » sur %2</source>
-        <translation>%2 件中 %1 件が「自分向きじゃない」</translation>
-    </message>
-    <message>
         <source>→ réserve</source>
         <translation>→ リザーブ</translation>
     </message>
@@ -1297,10 +1289,6 @@
     <message>
         <source>Les sujets de %1</source>
         <translation>%1 のトピック</translation>
-    </message>
-    <message>
-        <source>Les sujets de type « %1 »</source>
-        <translation>「%1」タイプのトピック</translation>
     </message>
     <message>
         <source>%1 valent plus pour toi que je ne le pensais.</source>
@@ -1346,6 +1334,18 @@
             <numerusform>修正 %n 件、平均 −%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Les sujets «&#xa0;%1&#xa0;» sont souvent écartés.</source>
+        <translation>「%1」のトピックはよく外される。</translation>
+    </message>
+    <message>
+        <source>%1 «&#xa0;Pas pour moi&#xa0;» sur %2</source>
+        <translation>%2 件中 %1 件が「自分向きじゃない」</translation>
+    </message>
+    <message>
+        <source>Les sujets de type «&#xa0;%1&#xa0;»</source>
+        <translation>「%1」タイプのトピック</translation>
+    </message>
 </context>
 <context>
     <name>ReportGeometry</name>
@@ -1387,10 +1387,6 @@
 <context>
     <name>ScoreBadge</name>
     <message>
-        <source>Pas de note : rien n’a pu être lu</source>
-        <translation>評価なし: 何も読めなかった</translation>
-    </message>
-    <message>
         <source>Note 10 sur 10, pépite</source>
         <translation>評価 10/10、逸品</translation>
     </message>
@@ -1401,6 +1397,10 @@
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>Pas de note&#xa0;: rien n’a pu être lu</source>
+        <translation>評価なし: 何も読めなかった</translation>
     </message>
 </context>
 <context>
@@ -1425,10 +1425,6 @@
         <translation>予期しないエラー。</translation>
     </message>
     <message>
-        <source>Fouille arrêtée : </source>
-        <translation>探索が止まった: </translation>
-    </message>
-    <message>
         <source>%1 n’est plus connecté. Ouvre pelko pour te reconnecter.</source>
         <translation>%1 のログインが切れている。pelko を開いてログインし直してね。</translation>
     </message>
@@ -1437,35 +1433,39 @@
         <translation>きみのトピック</translation>
     </message>
     <message>
-        <source>Tes sujets : </source>
-        <translation>きみのトピック: </translation>
-    </message>
-    <message>
         <source>Tes sites</source>
         <translation>きみのサイト</translation>
-    </message>
-    <message>
-        <source>Tes sites : </source>
-        <translation>きみのサイト: </translation>
     </message>
     <message>
         <source>Lecture et tri</source>
         <translation>読み込みと仕分け</translation>
     </message>
     <message>
-        <source>Recherche des pages illisibles : </source>
-        <translation>読めないページを探しています: </translation>
-    </message>
-    <message>
-        <source>Lecture et tri : </source>
-        <translation>読み込みと仕分け: </translation>
-    </message>
-    <message>
         <source>Tes captures</source>
         <translation>きみのキャプチャ</translation>
     </message>
     <message>
-        <source>Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
+        <source>Fouille arrêtée&#xa0;: </source>
+        <translation>探索が止まった: </translation>
+    </message>
+    <message>
+        <source>Tes sujets&#xa0;: </source>
+        <translation>きみのトピック: </translation>
+    </message>
+    <message>
+        <source>Tes sites&#xa0;: </source>
+        <translation>きみのサイト: </translation>
+    </message>
+    <message>
+        <source>Recherche des pages illisibles&#xa0;: </source>
+        <translation>読めないページを探しています: </translation>
+    </message>
+    <message>
+        <source>Lecture et tri&#xa0;: </source>
+        <translation>読み込みと仕分け: </translation>
+    </message>
+    <message>
+        <source>Rien à fouiller&#xa0;: ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
         <translation>探すものがないよ。きみのテリトリーにプロジェクトのフォルダーかトピックを追加してね。</translation>
     </message>
 </context>
@@ -1578,10 +1578,6 @@
         <translation>きみのために探しているよ…</translation>
     </message>
     <message>
-        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs : je te préviens.</source>
-        <translation>新しいトピックは数分で届くよ。ほかのことをしていて大丈夫、知らせるね。</translation>
-    </message>
-    <message>
         <source>Pile vide.</source>
         <translation>山は空っぽ。</translation>
     </message>
@@ -1626,10 +1622,6 @@
         <translation>リザーブは空っぽ。</translation>
     </message>
     <message>
-        <source>Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les ressors quand ils bougent.</source>
-        <translation>「あとで」で後回しにしたトピックがここで待っているよ。動きがあったらまた出すね。</translation>
-    </message>
-    <message>
         <source>Ta bibliothèque est vide.</source>
         <translation>ライブラリは空っぽ。</translation>
     </message>
@@ -1644,6 +1636,14 @@
     <message>
         <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
         <translation>前のトピックは取り分けたファイルにそのまま残ってるよ。次の探索 %1。</translation>
+    </message>
+    <message>
+        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs&#xa0;: je te préviens.</source>
+        <translation>新しいトピックは数分で届くよ。ほかのことをしていて大丈夫、知らせるね。</translation>
+    </message>
+    <message>
+        <source>Les sujets mis de côté avec «&#xa0;Plus tard&#xa0;» t’attendent ici. Je te les ressors quand ils bougent.</source>
+        <translation>「あとで」で後回しにしたトピックがここで待っているよ。動きがあったらまた出すね。</translation>
     </message>
 </context>
 <context>
@@ -1713,12 +1713,12 @@
         <translation>選んだターミナルが見つからない。</translation>
     </message>
     <message>
-        <source>Le Terminal n’a pas pu être ouvert : %1</source>
-        <translation>ターミナルを開けなかった: %1</translation>
-    </message>
-    <message>
         <source>le dossier du projet est introuvable.</source>
         <translation>プロジェクトのフォルダーが見つからない。</translation>
+    </message>
+    <message>
+        <source>Le Terminal n’a pas pu être ouvert&#xa0;: %1</source>
+        <translation>ターミナルを開けなかった: %1</translation>
     </message>
 </context>
 <context>
@@ -2050,7 +2050,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end&#xa0;?</source>
         <translation>
             <numerusform>%n 件のトピックがまだ待っているよ。週末の前にひと枠どう？</numerusform>
         </translation>
@@ -2096,16 +2096,16 @@
         <translation>このパソコンに AI が見つからなかった。もう持っているアカウントに合うものを選んでね。</translation>
     </message>
     <message>
-        <source>Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
-        <translation>どの AI を使う？ きみが直接話すみたいに、きみのアカウントで探すよ。</translation>
-    </message>
-    <message>
         <source>Continuer avec %1</source>
         <translation>%1 で続ける</translation>
     </message>
     <message>
         <source>Continuer</source>
         <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Avec laquelle de tes IA&#xa0;? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
+        <translation>どの AI を使う？ きみが直接話すみたいに、きみのアカウントで探すよ。</translation>
     </message>
 </context>
 <context>
@@ -2123,10 +2123,6 @@
         <translation>これらのトピックは…</translation>
     </message>
     <message>
-        <source>Tout se retouche dans Ton territoire : rayon et réflexes.</source>
-        <translation>範囲もリフレックスも、全部きみのテリトリーで調整できるよ。</translation>
-    </message>
-    <message>
         <source>C’est réglé</source>
         <translation>OK</translation>
     </message>
@@ -2135,7 +2131,11 @@
         <translation>学んだこと</translation>
     </message>
     <message>
-        <source>Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
+        <source>Tout se retouche dans Ton territoire&#xa0;: rayon et réflexes.</source>
+        <translation>範囲もリフレックスも、全部きみのテリトリーで調整できるよ。</translation>
+    </message>
+    <message>
+        <source>Rien de net encore&#xa0;: tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
         <translation>まだはっきりしない。きみの選択からルールは見えてこない。仕分けのたびに学ぶから、リフレックスはきみのテリトリーで見られるよ。</translation>
     </message>
 </context>
@@ -2198,14 +2198,6 @@
         <translation>見つけたのはこれ</translation>
     </message>
     <message>
-        <source>Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
-        <translation>フォルダーをドロップしてね。スタックを追うために依存関係を読むだけ、ほかは何も読まないよ。</translation>
-    </message>
-    <message>
-        <source>Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque.</source>
-        <translation>このパソコンで読んだよ。ここを探すつもり: 関係ないものは外して、足りないものは足してね。</translation>
-    </message>
-    <message>
         <source>Ajoute au moins un sujet ou un projet</source>
         <translation>トピックかプロジェクトを 1 つ以上追加してね</translation>
     </message>
@@ -2243,18 +2235,20 @@
             <numerusform>依存関係 %n 件を追跡</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Dépose leurs dossiers&#xa0;: je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
+        <translation>フォルダーをドロップしてね。スタックを追うために依存関係を読むだけ、ほかは何も読まないよ。</translation>
+    </message>
+    <message>
+        <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
+        <translation>このパソコンで読んだよ。ここを探すつもり: 関係ないものは外して、足りないものは足してね。</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>今回はしっかりしたものがなかった。月曜にまた探すね。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.</source>
-        <translation>
-            <numerusform>未仕分けに %n 件のトピックが待っているよ。キーボードで仕分けてね: G、L、X。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Ouvrir pelko</source>
@@ -2269,10 +2263,6 @@
     <message>
         <source>La fouille s’est arrêtée en route.</source>
         <translation>探索が途中で止まった。</translation>
-    </message>
-    <message>
-        <source>Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.</source>
-        <translation>AI の準備ができていない。インストールとログインを確認してね。</translation>
     </message>
     <message>
         <source>La première fouille n’a pas abouti.</source>
@@ -2293,6 +2283,16 @@
     <message>
         <source>Ouvrir pelko quand même</source>
         <translation>とりあえず pelko を開く</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier&#xa0;: G, L, X.</source>
+        <translation>
+            <numerusform>未仕分けに %n 件のトピックが待っているよ。キーボードで仕分けてね: G、L、X。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ton IA n’est pas prête&#xa0;: vérifie qu’elle est installée et connectée.</source>
+        <translation>AI の準備ができていない。インストールとログインを確認してね。</translation>
     </message>
 </context>
 <context>
@@ -2367,10 +2367,6 @@
         <translation>ぴったり</translation>
     </message>
     <message>
-        <source>Par rapport à %1 : %2</source>
-        <translation>%1 と比べて: %2</translation>
-    </message>
-    <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>私の評価ときみの評価の平均のずれ（きみの修正といまいち / 役立つ / 逸品から）</translation>
     </message>
@@ -2380,6 +2376,10 @@
             <numerusform>きみの評価とのずれ（%n 件）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Par rapport à %1&#xa0;: %2</source>
+        <translation>%1 と比べて: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::report::DomainsCard</name>
@@ -2388,27 +2388,27 @@
         <translation>置き換える ›</translation>
     </message>
     <message>
-        <source>Tes domaines : prévu et réel</source>
-        <translation>きみの分野: 予定と実際</translation>
-    </message>
-    <message>
         <source> réglé à %1, aucun sujet traité sur la période.</source>
         <translation> は %1 に設定、期間中に扱ったトピックなし。</translation>
-    </message>
-    <message>
-        <source>1 case = 1 h · trait : prévu</source>
-        <translation>1 マス = 1 時間 · 線: 予定</translation>
-    </message>
-    <message>
-        <source>1 case = %1 h · trait : prévu</source>
-        <translation>1 マス = %1 時間 · 線: 予定</translation>
     </message>
     <message>
         <source>Rien de gardé sur la période.</source>
         <translation>期間中に残したものはなし。</translation>
     </message>
     <message>
-        <source>%1 : %2 sur %3</source>
+        <source>Tes domaines&#xa0;: prévu et réel</source>
+        <translation>きみの分野: 予定と実際</translation>
+    </message>
+    <message>
+        <source>1 case = 1 h · trait&#xa0;: prévu</source>
+        <translation>1 マス = 1 時間 · 線: 予定</translation>
+    </message>
+    <message>
+        <source>1 case = %1 h · trait&#xa0;: prévu</source>
+        <translation>1 マス = %1 時間 · 線: 予定</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2 sur %3</source>
         <translation>%1: %3 中 %2</translation>
     </message>
 </context>
@@ -2463,18 +2463,6 @@
 <context>
     <name>pelko::report::ReportCard</name>
     <message>
-        <source>Part de tes décisions qui suivent ma note : gardé à 6 et plus, écarté en dessous.</source>
-        <translation>私の評価に沿ったきみの判断の割合: 6 以上は残し、それ未満は外す。</translation>
-    </message>
-    <message>
-        <source>Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.</source>
-        <translation>本当に価値があったトピックはライブラリで「逸品」にしてね。ここに出てくるよ。</translation>
-    </message>
-    <message>
-        <source>d’affilée. Un pétale par jour : sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
-        <translation>連続。1 日 1 枚の花びら: 長さ = 4 週間でのその曜日の平均時間。</translation>
-    </message>
-    <message>
         <source>ÇA MONTE</source>
         <translation>上昇中</translation>
     </message>
@@ -2489,6 +2477,18 @@
     <message>
         <source>Rien à signaler.</source>
         <translation>特になし。</translation>
+    </message>
+    <message>
+        <source>Part de tes décisions qui suivent ma note&#xa0;: gardé à 6 et plus, écarté en dessous.</source>
+        <translation>私の評価に沿ったきみの判断の割合: 6 以上は残し、それ未満は外す。</translation>
+    </message>
+    <message>
+        <source>Marque «&#xa0;Pépite&#xa0;» les sujets qui valaient vraiment le coup, dans la Bibliothèque&#xa0;: ils apparaîtront ici.</source>
+        <translation>本当に価値があったトピックはライブラリで「逸品」にしてね。ここに出てくるよ。</translation>
+    </message>
+    <message>
+        <source>d’affilée. Un pétale par jour&#xa0;: sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
+        <translation>連続。1 日 1 枚の花びら: 長さ = 4 週間でのその曜日の平均時間。</translation>
     </message>
 </context>
 <context>
@@ -2531,7 +2531,7 @@
 <context>
     <name>pelko::share::ProjectChips</name>
     <message>
-        <source>Pour quel projet ?</source>
+        <source>Pour quel projet&#xa0;?</source>
         <translation>どのプロジェクト？</translation>
     </message>
 </context>
@@ -2542,13 +2542,13 @@
         <translation>--title のあとにタイトルがない。</translation>
     </message>
     <message>
-        <source>Option inconnue : %1</source>
+        <source>Option inconnue&#xa0;: %1</source>
         <translation>不明なオプション: %1</translation>
     </message>
     <message>
-        <source>Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
+        <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
 Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
-Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pelko-share
+Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
@@ -2562,11 +2562,11 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
 </translation>
     </message>
     <message>
-        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <source>%1 est un dossier&#xa0;: je ne partage que des liens, des fichiers et du texte.</source>
         <translation>%1 はフォルダだよ。共有できるのはリンク、ファイル、テキストだけなんだ。</translation>
     </message>
     <message>
-        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <source>%1 n’est pas un fichier ordinaire&#xa0;: je ne le lis pas et ne le partage pas.</source>
         <translation>%1 は普通のファイルじゃないから、読まないし共有もしないよ。</translation>
     </message>
 </context>
@@ -2577,11 +2577,11 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>pelko に渡せなかった。一度 pelko を開いてから、もう一度試してね。</translation>
     </message>
     <message>
-        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <source>Ton disque est plein&#xa0;: je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
         <translation>ディスクがいっぱいで、pelko のために取っておけなかった。少し空きを作ってから、もう一度試してね。</translation>
     </message>
     <message>
-        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <source>C’est trop long pour pelko (plus de 8 Mo)&#xa0;: raccourcis ton pourquoi, puis réessaie.</source>
         <translation>pelko には長すぎるよ（8 MB 超え）。理由を短くしてから、もう一度試してね。</translation>
     </message>
 </context>
@@ -2600,10 +2600,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>ページのテキストも、きみが見ているとおりに持っているよ。</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>なぜ？（任意）: そこから何を得たいか</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>キャンセル</translation>
     </message>
@@ -2615,11 +2611,15 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>リンク、ファイル、テキストをここにドロップ。</translation>
     </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>なぜ？（任意）: そこから何を得たいか</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::StandardInput</name>
     <message>
-        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo&#xa0;: je ne le partage pas.</source>
         <translation>標準入力で受け取ったテキストが %1 MB を超えているから、共有しないよ。</translation>
     </message>
 </context>
@@ -2682,10 +2682,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>預かったもの · %1</translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>掘り下げたいリンク、ファイル、アイデア: &lt;b&gt;%1&lt;/b&gt; か Pelko のアイコンからここに追加してね。この探索で調べるよ。</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>きみのアプリ</translation>
     </message>
@@ -2707,6 +2703,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
             <numerusform>依存関係 %n 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
+        <translation>掘り下げたいリンク、ファイル、アイデア: &lt;b&gt;%1&lt;/b&gt; か Pelko のアイコンからここに追加してね。この探索で調べるよ。</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::PendingRow</name>
@@ -2719,10 +2719,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>削除</translation>
     </message>
     <message>
-        <source>Pourquoi ? ce que tu veux en tirer</source>
-        <translation>なぜ？ そこから何を得たいか</translation>
-    </message>
-    <message>
         <source>L’étudier maintenant, sans attendre la fouille</source>
         <translation>探索を待たずに今すぐ調べる</translation>
     </message>
@@ -2733,6 +2729,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>+ Ajouter un pourquoi</source>
         <translation>+ 理由を追加</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? ce que tu veux en tirer</source>
+        <translation>なぜ？ そこから何を得たいか</translation>
     </message>
 </context>
 <context>
@@ -2781,14 +2781,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>貼り付け、ドラッグ、またはアイデアを入力…</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>なぜ？（任意）: そこから何を得たいか</translation>
-    </message>
-    <message>
-        <source>Pourquoi ?</source>
-        <translation>なぜ？</translation>
-    </message>
-    <message>
         <source>Projet</source>
         <translation>プロジェクト</translation>
     </message>
@@ -2809,12 +2801,20 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>今すぐ調べる</translation>
     </message>
     <message>
-        <source>Ajouté : %1</source>
-        <translation>追加した: %1</translation>
-    </message>
-    <message>
         <source>Aucun projet</source>
         <translation>プロジェクトなし</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>なぜ？（任意）: そこから何を得たいか</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;?</source>
+        <translation>なぜ？</translation>
+    </message>
+    <message>
+        <source>Ajouté&#xa0;: %1</source>
+        <translation>追加した: %1</translation>
     </message>
 </context>
 <context>
@@ -2824,16 +2824,16 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>使っているツール</translation>
     </message>
     <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>インストールしていなくても OK: サイトや Web アプリ…</translation>
-    </message>
-    <message>
         <source>Canva, Notion, Miro…</source>
         <translation>Canva、Notion、Miro…</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>追加</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé&#xa0;: un site, une app web…</source>
+        <translation>インストールしていなくても OK: サイトや Web アプリ…</translation>
     </message>
 </context>
 <context>
@@ -2978,18 +2978,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>きみの評価</translation>
     </message>
     <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>きみにとってどのくらいの価値？</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko の評価は %1。きみの評価はこのトピックを変えないけど、次からの評価を良くするのに役立つよ。</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>なぜ？（任意）</translation>
-    </message>
-    <message>
         <source>Ou dis-le avec tes mots…</source>
         <translation>または自分の言葉で…</translation>
     </message>
@@ -3005,16 +2993,24 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>Enregistrer</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Combien ça vaut pour toi&#xa0;?</source>
+        <translation>きみにとってどのくらいの価値？</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci&#xa0;: elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko の評価は %1。きみの評価はこのトピックを変えないけど、次からの評価を良くするのに役立つよ。</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)</source>
+        <translation>なぜ？（任意）</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::common::CriteriaRow</name>
     <message>
         <source>Pourquoi cette note</source>
         <translation>この評価の理由</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>自分の評価をつけてね。pelko は次の探索から考慮するよ</translation>
     </message>
     <message>
         <source>Impact</source>
@@ -3033,11 +3029,15 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>信頼性</translation>
     </message>
     <message>
-        <source>Ta note : %1</source>
+        <source>Donne ta propre note&#xa0;: le pelko en tient compte aux prochaines fouilles</source>
+        <translation>自分の評価をつけてね。pelko は次の探索から考慮するよ</translation>
+    </message>
+    <message>
+        <source>Ta note&#xa0;: %1</source>
         <translation>きみの評価: %1</translation>
     </message>
     <message>
-        <source>Pas d’accord ?</source>
+        <source>Pas d’accord&#xa0;?</source>
         <translation>納得いかない？</translation>
     </message>
 </context>
@@ -3071,10 +3071,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>Codex で始める</translation>
     </message>
     <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>トピックをコピーして会話を開くよ。貼り付けてね、きみなしには何も送られない。</translation>
-    </message>
-    <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>プロジェクトのフォルダーでターミナルを開くよ。</translation>
     </message>
@@ -3097,6 +3093,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation&#xa0;: colle-le, rien ne part sans toi.</source>
+        <translation>トピックをコピーして会話を開くよ。貼り付けてね、きみなしには何も送られない。</translation>
     </message>
 </context>
 <context>
@@ -3144,22 +3144,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>· サイト内を探すよ</translation>
     </message>
     <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>このサイトは新着を公開しているよ。探索のたびに、AI を通さず全部読むね。</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>このサイトは新着を公開していない。AI がまずサイト内を探すよ。</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>きみのネットワーク上：インターネットになくても読むよ。</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>自宅か職場にある？右クリックで教えて：「自分のネットワーク上」。</translation>
-    </message>
-    <message>
         <source>· injoignable, je réessaie à la prochaine fouille</source>
         <translation>· つながらなかった。次の探索でまた試すよ</translation>
     </message>
@@ -3168,8 +3152,24 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>· 次の探索で見るよ</translation>
     </message>
     <message>
-        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés&#xa0;: je réessaie à la prochaine fouille.</source>
         <translation>新着を探しにこのサイトへつなごうとしたけど、だめだった。次の探索でまた試すよ。</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés&#xa0;: je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>このサイトは新着を公開しているよ。探索のたびに、AI を通さず全部読むね。</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés&#xa0;: ton IA cherche dedans en premier.</source>
+        <translation>このサイトは新着を公開していない。AI がまずサイト内を探すよ。</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau&#xa0;: je le lis même s’il n’est pas sur internet.</source>
+        <translation>きみのネットワーク上：インターネットになくても読むよ。</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau&#xa0;? Dis-le-moi d’un clic droit&#xa0;: «&#xa0;Sur mon réseau&#xa0;».</source>
+        <translation>自宅か職場にある？右クリックで教えて：「自分のネットワーク上」。</translation>
     </message>
 </context>
 <context>
@@ -3228,14 +3228,14 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>最初の仕分け</translation>
     </message>
     <message>
-        <source>Noté : </source>
+        <source>Noté&#xa0;: </source>
         <translation>メモしたよ: </translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::common::TrustLine</name>
     <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <source>J’envoie à %1 seulement ça&#xa0;: le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
         <translation>%1 に送るのはこれだけ: 各プロジェクトの依存関係ファイル、アプリの名前、トピック、サイト、メモ。パソコンのほかのものは送らないよ。</translation>
     </message>
 </context>
@@ -3273,10 +3273,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
-        <translation>うまくいくこと、引っかかること、足りないこと: どれも助かるよ。メッセージは準備された状態で開くから、送るのはきみ。</translation>
-    </message>
-    <message>
         <source>Sujet du retour</source>
         <translation>フィードバックの件名</translation>
     </message>
@@ -3291,10 +3287,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Ajouter des images…</source>
         <translation>画像を追加…</translation>
-    </message>
-    <message>
-        <source>Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
-        <translation>またはここに画像をドラッグ。「pelko をキャプチャ」は、このフォームを開いたときの pelko のウィンドウを添付するよ。</translation>
     </message>
     <message>
         <source>Joindre la version de pelko, du système et l’IA utilisée</source>
@@ -3331,6 +3323,14 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Préparer l’e-mail (%1)</source>
         <translation>メールを準備（%1）</translation>
+    </message>
+    <message>
+        <source>Ce qui marche, ce qui coince, ce qui manque&#xa0;: tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
+        <translation>うまくいくこと、引っかかること、足りないこと: どれも助かるよ。メッセージは準備された状態で開くから、送るのはきみ。</translation>
+    </message>
+    <message>
+        <source>Ou glisse des images ici. «&#xa0;Capturer pelko&#xa0;» joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
+        <translation>またはここに画像をドラッグ。「pelko をキャプチャ」は、このフォームを開いたときの pelko のウィンドウを添付するよ。</translation>
     </message>
 </context>
 <context>
@@ -3396,11 +3396,11 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>検索をクリア</translation>
     </message>
     <message>
-        <source>Aucun sujet pour « %1 ».</source>
+        <source>Aucun sujet pour «&#xa0;%1&#xa0;».</source>
         <translation>「%1」のトピックはない。</translation>
     </message>
     <message>
-        <source>Ajouter « %1 » à fouiller</source>
+        <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>「%1」を探索に追加</translation>
     </message>
 </context>
@@ -3444,16 +3444,16 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>きみの週</translation>
     </message>
     <message>
-        <source>Ta semaine : %1, %2</source>
-        <translation>きみの週: %1、%2</translation>
-    </message>
-    <message>
         <source>Fouille en cours</source>
         <translation>探索中</translation>
     </message>
     <message>
         <source>Prochaine fouille</source>
         <translation>次の探索</translation>
+    </message>
+    <message>
+        <source>Ta semaine&#xa0;: %1, %2</source>
+        <translation>きみの週: %1、%2</translation>
     </message>
 </context>
 <context>
@@ -3564,10 +3564,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>どのアプリからでもキャプチャを開くよ。ほかのアプリとぶつかるなら変えてね。</translation>
     </message>
     <message>
-        <source>Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
-        <translation>Wayland では使えない: デスクトップ全体でショートカットを聞けるアプリがないんだ。pelko のアイコンからキャプチャを開いてね。</translation>
-    </message>
-    <message>
         <source>Raccourci de capture</source>
         <translation>キャプチャのショートカット</translation>
     </message>
@@ -3578,6 +3574,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>パソコンが読めるときは、ブラウザーで開いているタブをキャプチャの最初に提案するよ。pelko が読むのはタイトルとアドレスだけ、キャプチャを開いた瞬間だけ。</translation>
+    </message>
+    <message>
+        <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
+        <translation>Wayland では使えない: デスクトップ全体でショートカットを聞けるアプリがないんだ。pelko のアイコンからキャプチャを開いてね。</translation>
     </message>
 </context>
 <context>
@@ -3619,7 +3619,7 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>メールアプリがメッセージを準備した状態で開くよ。</translation>
     </message>
     <message>
-        <source>« Lancer dans %1 » ouvre ce terminal dans le dossier du projet.</source>
+        <source>«&#xa0;Lancer dans %1&#xa0;» ouvre ce terminal dans le dossier du projet.</source>
         <translation>「%1 で始める」でこのターミナルをプロジェクトのフォルダーで開くよ。</translation>
     </message>
 </context>
@@ -3666,10 +3666,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>探索の終わりに</translation>
     </message>
     <message>
-        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. « Seulement si urgent » ne te dérange que dans ce cas.</source>
-        <translation>通知は探索ごとに 1 回だけ。緊急のトピック（プロジェクトに関わる脆弱性や互換性のない変更）が出たら、それから始めるよ。「緊急のときだけ」はその場合だけ知らせるよ。</translation>
-    </message>
-    <message>
         <source>Rappel du programme</source>
         <translation>プログラムのリマインダー</translation>
     </message>
@@ -3690,10 +3686,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>タイミング</translation>
     </message>
     <message>
-        <source>Ton ordi attend ta réponse : sans elle, aucune notification ne s’affiche.</source>
-        <translation>パソコンがきみの返事を待っているよ。返事がないと通知は出ない。</translation>
-    </message>
-    <message>
         <source>Ton ordi laisse pelko te prévenir.</source>
         <translation>パソコンが pelko の通知を許可しているよ。</translation>
     </message>
@@ -3702,7 +3694,15 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>もう一度試す</translation>
     </message>
     <message>
-        <source>Refusées sur ton ordi : aucun service de notifications ne répond sur ton bureau.</source>
+        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. «&#xa0;Seulement si urgent&#xa0;» ne te dérange que dans ce cas.</source>
+        <translation>通知は探索ごとに 1 回だけ。緊急のトピック（プロジェクトに関わる脆弱性や互換性のない変更）が出たら、それから始めるよ。「緊急のときだけ」はその場合だけ知らせるよ。</translation>
+    </message>
+    <message>
+        <source>Ton ordi attend ta réponse&#xa0;: sans elle, aucune notification ne s’affiche.</source>
+        <translation>パソコンがきみの返事を待っているよ。返事がないと通知は出ない。</translation>
+    </message>
+    <message>
+        <source>Refusées sur ton ordi&#xa0;: aucun service de notifications ne répond sur ton bureau.</source>
         <translation>パソコンで拒否されている: デスクトップで応答する通知サービスがないよ。</translation>
     </message>
 </context>
@@ -3724,19 +3724,19 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
     <message>
-        <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
-        <translation>%1 はほかのアプリが使っている。ショートカットは %2 のまま。</translation>
-    </message>
-    <message>
-        <source>%1 n’existe pas sur ton clavier : ton raccourci reste %2.</source>
-        <translation>%1 はきみのキーボードにない。ショートカットは %2 のまま。</translation>
-    </message>
-    <message>
         <source>Tape ton raccourci…</source>
         <translation>ショートカットを押してね…</translation>
     </message>
     <message>
-        <source>Raccourci de capture : %1</source>
+        <source>%1 est déjà pris par une autre app&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 はほかのアプリが使っている。ショートカットは %2 のまま。</translation>
+    </message>
+    <message>
+        <source>%1 n’existe pas sur ton clavier&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 はきみのキーボードにない。ショートカットは %2 のまま。</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture&#xa0;: %1</source>
         <translation>キャプチャのショートカット: %1</translation>
     </message>
 </context>
@@ -3759,10 +3759,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>10 時間</translation>
     </message>
     <message>
-        <source>Fixe la taille du programme : ce qui dépasse passe à la semaine suivante.</source>
-        <translation>プログラムの大きさを決めるよ。はみ出した分は翌週へ。</translation>
-    </message>
-    <message>
         <source>Passages du pelko</source>
         <translation>pelko の巡回</translation>
     </message>
@@ -3773,10 +3769,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Heure</source>
         <translation>時刻</translation>
-    </message>
-    <message>
-        <source>Ton ordi doit être allumé ; sinon je te propose la fouille au réveil.</source>
-        <translation>パソコンの電源が入っている必要があるよ。入っていなければ、起動したときに探索を提案するね。</translation>
     </message>
     <message>
         <source>Ce qu’il cherche</source>
@@ -3802,6 +3794,14 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
             <numerusform>追っているトピック %n 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fixe la taille du programme&#xa0;: ce qui dépasse passe à la semaine suivante.</source>
+        <translation>プログラムの大きさを決めるよ。はみ出した分は翌週へ。</translation>
+    </message>
+    <message>
+        <source>Ton ordi doit être allumé&#xa0;; sinon je te propose la fouille au réveil.</source>
+        <translation>パソコンの電源が入っている必要があるよ。入っていなければ、起動したときに探索を提案するね。</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::AccessCard</name>
@@ -3818,20 +3818,8 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>これだけ…</translation>
     </message>
     <message>
-        <source>Il lit tout ce que tu lui ouvres, sauf :</source>
-        <translation>きみが開いたものは全部読むよ。ただし:</translation>
-    </message>
-    <message>
-        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers ; un projet sans dossier est fouillé d’après sa description.</source>
-        <translation>きみのプロジェクト。フォルダーの依存関係ファイルだけを読むよ。フォルダーのないプロジェクトは説明文から探すよ。</translation>
-    </message>
-    <message>
         <source>Rien de fermé pour l’instant.</source>
         <translation>今は何も閉じていない。</translation>
-    </message>
-    <message>
-        <source>Aucun dossier : la fouille reste générale.</source>
-        <translation>フォルダーなし: 探索は一般的なまま。</translation>
     </message>
     <message>
         <source>+ Fermer un dossier ou un site</source>
@@ -3846,6 +3834,18 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>
             <numerusform>ほか %n 件 ›</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Il lit tout ce que tu lui ouvres, sauf&#xa0;:</source>
+        <translation>きみが開いたものは全部読むよ。ただし:</translation>
+    </message>
+    <message>
+        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers&#xa0;; un projet sans dossier est fouillé d’après sa description.</source>
+        <translation>きみのプロジェクト。フォルダーの依存関係ファイルだけを読むよ。フォルダーのないプロジェクトは説明文から探すよ。</translation>
+    </message>
+    <message>
+        <source>Aucun dossier&#xa0;: la fouille reste générale.</source>
+        <translation>フォルダーなし: 探索は一般的なまま。</translation>
     </message>
 </context>
 <context>
@@ -3910,15 +3910,15 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>きみの分野</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
-        <translation>なぜ最大 6 つ？ それ以上だと 1 つあたりの重みが小さすぎて、探索が薄まるんだ。ほかはここに残るから、ワンクリックで戻せるよ。</translation>
-    </message>
-    <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>頂点をドラッグして重みを調整 · 分野をクリックして置き換え</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ?</source>
+        <source>Pourquoi 6 au maximum&#xa0;? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
+        <translation>なぜ最大 6 つ？ それ以上だと 1 つあたりの重みが小さすぎて、探索が薄まるんだ。ほかはここに残るから、ワンクリックで戻せるよ。</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum&#xa0;?</source>
         <translation>なぜ最大 6 つ？</translation>
     </message>
 </context>
@@ -3985,12 +3985,12 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>%2 中 %1 · それぞれの探索での重み</translation>
     </message>
     <message>
-        <source>Remplacer « %1 » par</source>
-        <translation>「%1」を置き換える</translation>
-    </message>
-    <message>
         <source>Ajouter un domaine</source>
         <translation>分野を追加</translation>
+    </message>
+    <message>
+        <source>Remplacer «&#xa0;%1&#xa0;» par</source>
+        <translation>「%1」を置き換える</translation>
     </message>
 </context>
 <context>
@@ -4015,20 +4015,12 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>
     <message>
-        <source>Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer.</source>
-        <translation>コード、チャンネル、スプレッドシート、ローンチ: pelko がそのために探して、前に進めるものを判定するよ。</translation>
-    </message>
-    <message>
         <source>Nom</source>
         <translation>名前</translation>
     </message>
     <message>
         <source>Kovalo, ma chaîne YouTube, mon PEA…</source>
         <translation>Kovalo、私の YouTube チャンネル、私の投資口座…</translation>
-    </message>
-    <message>
-        <source>Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier.</source>
-        <translation>この名前はもうプロジェクトにあるよ。変更するならリストから開いてね。</translation>
     </message>
     <message>
         <source>Ce que c’est, en une phrase</source>
@@ -4082,6 +4074,14 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>Choisir</source>
         <translation>選ぶ</translation>
     </message>
+    <message>
+        <source>Du code, une chaîne, un tableur, un lancement&#xa0;: le pelko fouille pour lui et juge ce qui le fait avancer.</source>
+        <translation>コード、チャンネル、スプレッドシート、ローンチ: pelko がそのために探して、前に進めるものを判定するよ。</translation>
+    </message>
+    <message>
+        <source>Ce nom est déjà celui d’un de tes projets&#xa0;: ouvre-le dans la liste pour le modifier.</source>
+        <translation>この名前はもうプロジェクトにあるよ。変更するならリストから開いてね。</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectList</name>
@@ -4097,10 +4097,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>どこまで探すか</translation>
     </message>
     <message>
-        <source>Sur 10 sujets d’une fouille :</source>
-        <translation>1 回の探索の 10 件のうち:</translation>
-    </message>
-    <message>
         <source>sur ta stack</source>
         <translation>スタックについて</translation>
     </message>
@@ -4111,6 +4107,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>des découvertes</source>
         <translation>新しい発見</translation>
+    </message>
+    <message>
+        <source>Sur 10 sujets d’une fouille&#xa0;:</source>
+        <translation>1 回の探索の 10 件のうち:</translation>
     </message>
 </context>
 <context>
@@ -4142,10 +4142,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>見る ›</translation>
     </message>
     <message>
-        <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
-        <translation>まだはっきりしない。きみの選択からはまだルールが見えてこない。</translation>
-    </message>
-    <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
         <translation>スタックのアップデートを新着より優先。</translation>
     </message>
@@ -4164,10 +4160,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Les outils de pur confort sont écartés.</source>
         <translation>快適さだけのツールは外す。</translation>
-    </message>
-    <message>
-        <source>si tu les marques souvent « Pas pour moi »</source>
-        <translation>よく「自分向きじゃない」にするなら</translation>
     </message>
     <message>
         <source>Les tutoriels pour débutants.</source>
@@ -4200,18 +4192,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         </translation>
     </message>
     <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
-        <translation>
-            <numerusform>仕分けから学んでいるよ: %1 件中 %n 件。こんな感じになるよ:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1.</source>
-        <translation>
-            <numerusform>仕分けから学んでいるよ: %1 件中 %n 件。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n appris tout seul de tes choix</source>
         <translation>
             <numerusform>きみの選択から自分で学んだもの %n 件</numerusform>
@@ -4223,17 +4203,37 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
             <numerusform>%n 件有効</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rien de net pour l’instant&#xa0;: tes choix ne dessinent pas encore de règle.</source>
+        <translation>まだはっきりしない。きみの選択からはまだルールが見えてこない。</translation>
+    </message>
     <message numerus="yes">
-        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1. Ils ressembleront à ça&#xa0;:</source>
+        <translation>
+            <numerusform>仕分けから学んでいるよ: %1 件中 %n 件。こんな感じになるよ:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1.</source>
+        <translation>
+            <numerusform>仕分けから学んでいるよ: %1 件中 %n 件。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant&#xa0;: il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple&#xa0;:</source>
         <translation>
             <numerusform>まだ何も学んでいない: 仕分けの判断が %n 件必要で、今は %1 件。そのあと、きみが残す・外す・延期するものを見つけて評価を調整するよ。リフレックスはそれぞれ数字つきで届くから、間違っているものはオフにできる。たとえば:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <source>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
         <translation>
             <numerusform>ゼロからやり直すよ: 学んだリフレックス %n 件が消えて、次の仕分けから学び直す。元には戻せないよ。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>si tu les marques souvent «&#xa0;Pas pour moi&#xa0;»</source>
+        <translation>よく「自分向きじゃない」にするなら</translation>
     </message>
 </context>
 <context>
@@ -4271,16 +4271,16 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>完了</translation>
     </message>
     <message>
-        <source>Tout oublier ?</source>
-        <translation>全部忘れる？</translation>
-    </message>
-    <message>
         <source>Tout oublier</source>
         <translation>全部忘れる</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Tout oublier&#xa0;?</source>
+        <translation>全部忘れる？</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@
 <context>
     <name>AgentSetup</name>
     <message>
-        <source>npm est introuvable sur ton ordi : rien n’a été téléchargé. Installe %1 toi-même dans un terminal : sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
+        <source>npm est introuvable sur ton ordi&#xa0;: rien n’a été téléchargé. Installe %1 toi-même dans un terminal&#xa0;: sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
         <translation>컴퓨터에서 npm을 찾을 수 없어요. 아무것도 내려받지 않았어요. 터미널에서 %1을(를) 직접 설치해 주세요: sudo apt install npm 다음에 npm install --global --prefix ~/.local %2</translation>
     </message>
 </context>
@@ -77,11 +77,11 @@
         <translation>방금 열린 페이지에서 로그인을 확인해 주세요.</translation>
     </message>
     <message>
-        <source>L’installation n’a pas abouti : vérifie ta connexion à Internet.</source>
+        <source>L’installation n’a pas abouti&#xa0;: vérifie ta connexion à Internet.</source>
         <translation>설치하지 못했어요. 인터넷 연결을 확인해 주세요.</translation>
     </message>
     <message>
-        <source>Connexion pas aboutie : la page a été fermée, ou le délai est passé.</source>
+        <source>Connexion pas aboutie&#xa0;: la page a été fermée, ou le délai est passé.</source>
         <translation>로그인하지 못했어요. 페이지가 닫혔거나 시간이 지났어요.</translation>
     </message>
 </context>
@@ -115,20 +115,20 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Impossible de retirer %1 : %2</source>
-        <translation>%1을(를) 삭제할 수 없어요: %2</translation>
-    </message>
-    <message>
         <source>Impossible de créer le dossier %1.</source>
         <translation>%1 폴더를 만들 수 없어요.</translation>
     </message>
     <message>
-        <source>Impossible d’écrire %1 : %2</source>
-        <translation>%1에 쓸 수 없어요: %2</translation>
-    </message>
-    <message>
         <source>Ta veille technologique, chaque semaine</source>
         <translation>매주 받아보는 나만의 기술 관찰</translation>
+    </message>
+    <message>
+        <source>Impossible de retirer %1&#xa0;: %2</source>
+        <translation>%1을(를) 삭제할 수 없어요: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1&#xa0;: %2</source>
+        <translation>%1에 쓸 수 없어요: %2</translation>
     </message>
 </context>
 <context>
@@ -162,20 +162,8 @@
         <translation>1시간이 넘는 주제는 제쳐 두고 있어요</translation>
     </message>
     <message>
-        <source>moins de « %1 »</source>
-        <translation>‘%1’ 줄이기</translation>
-    </message>
-    <message>
         <source>les sujets longs attendent un créneau</source>
         <translation>긴 주제는 빈 시간을 기다려요</translation>
-    </message>
-    <message>
-        <source>« %1 » peut attendre</source>
-        <translation>‘%1’은(는) 기다려도 돼요</translation>
-    </message>
-    <message>
-        <source>« %1 » t’intéresse</source>
-        <translation>‘%1’에 관심이 있어요</translation>
     </message>
     <message>
         <source>%1 passe devant</source>
@@ -184,10 +172,6 @@
     <message>
         <source>%1 passe derrière</source>
         <translation>%1 뒤로</translation>
-    </message>
-    <message>
-        <source>Moins de « %1 »</source>
-        <translation>‘%1’ 줄이기</translation>
     </message>
     <message>
         <source>tu les as tous écartés</source>
@@ -219,15 +203,25 @@
             <numerusform>1시간 이상인 주제 %n개를 제쳐 뒀어요</numerusform>
         </translation>
     </message>
+    <message>
+        <source>moins de «&#xa0;%1&#xa0;»</source>
+        <translation>‘%1’ 줄이기</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» peut attendre</source>
+        <translation>‘%1’은(는) 기다려도 돼요</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» t’intéresse</source>
+        <translation>‘%1’에 관심이 있어요</translation>
+    </message>
+    <message>
+        <source>Moins de «&#xa0;%1&#xa0;»</source>
+        <translation>‘%1’ 줄이기</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
-    <message numerus="yes">
-        <source>%n sujets triés :</source>
-        <translation>
-            <numerusform>주제 %n개 분류:</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n gardés,</source>
         <translation>
@@ -250,35 +244,41 @@
         <source>Voici ce que j’en retiens pour la prochaine fouille.</source>
         <translation>다음 탐색을 위해 이렇게 기억해 둘게요.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets triés&#xa0;:</source>
+        <translation>
+            <numerusform>주제 %n개 분류:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClaudeLauncher</name>
-    <message>
-        <source>Sources : </source>
-        <translation>출처: </translation>
-    </message>
-    <message>
-        <source>Sujet de veille repéré par pelko : %1.</source>
-        <translation>pelko가 찾은 주제: %1.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ça me concerne : %1</source>
-        <translation>나와 관련 있는 이유: %1</translation>
-    </message>
-    <message>
-        <source>Premier pas proposé : %1</source>
-        <translation>제안된 첫걸음: %1</translation>
-    </message>
     <message>
         <source>Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans le code, puis propose un plan court avant de modifier quoi que ce soit.</source>
         <translation>이 프로젝트에서 이 첫걸음을 내딛도록 도와줘. 먼저 코드에서 정말 나와 관련된 부분을 확인하고, 무엇이든 바꾸기 전에 짧은 계획을 제안해 줘.</translation>
     </message>
     <message>
-        <source>Mon projet : %1</source>
+        <source>Sources&#xa0;: </source>
+        <translation>출처: </translation>
+    </message>
+    <message>
+        <source>Sujet de veille repéré par pelko&#xa0;: %1.</source>
+        <translation>pelko가 찾은 주제: %1.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ça me concerne&#xa0;: %1</source>
+        <translation>나와 관련 있는 이유: %1</translation>
+    </message>
+    <message>
+        <source>Premier pas proposé&#xa0;: %1</source>
+        <translation>제안된 첫걸음: %1</translation>
+    </message>
+    <message>
+        <source>Mon projet&#xa0;: %1</source>
         <translation>내 프로젝트: %1</translation>
     </message>
     <message>
-        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
+        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas&#xa0;: dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
         <translation>이 주제를 깊이 알아보고 이 첫걸음을 내딛도록 도와줘. 나에게 정말 중요한 게 뭔지 말해 주고, 짧고 구체적인 계획을 제안해 줘.</translation>
     </message>
 </context>
@@ -287,10 +287,6 @@
     <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>주제를 저장할 수 없어요.</translation>
-    </message>
-    <message>
-        <source>%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.</source>
-        <translation>%1. 마지막으로 저장된 파일은 그대로예요: %2. 변경될 때마다 다시 시도할게요.</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
@@ -303,10 +299,6 @@
     <message>
         <source>Ton fichier de sujets était illisible.</source>
         <translation>주제 파일을 읽을 수 없었어요.</translation>
-    </message>
-    <message>
-        <source>Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.</source>
-        <translation>손대지 않고 따로 두었어요: %1. 빈 목록에서 다시 시작했어요.</translation>
     </message>
     <message>
         <source>Fermer</source>
@@ -357,10 +349,6 @@
         <translation>%1 탐색이 진행되지 않았어요.</translation>
     </message>
     <message>
-        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.</source>
-        <translation>컴퓨터가 꺼져 있거나 잠자기 상태였어요. 지금 시작할 수 있어요: 몇 분이면 돼요.</translation>
-    </message>
-    <message>
         <source>Fouiller maintenant</source>
         <translation>지금 탐색</translation>
     </message>
@@ -369,8 +357,20 @@
         <translation>다른 프로그램이 주제 파일을 바꿨어요.</translation>
     </message>
     <message>
-        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <source>%1. Le dernier fichier enregistré reste intact&#xa0;: %2. Je réessaie à chaque changement.</source>
+        <translation>%1. 마지막으로 저장된 파일은 그대로예요: %2. 변경될 때마다 다시 시도할게요.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Rien n’est perdu.</source>
         <translation>써야 할 변경 사항이 있어서, 그 버전은 손대지 않고 따로 두었어요: %1. 잃어버린 건 없어요.</translation>
+    </message>
+    <message>
+        <source>Je l’ai mis de côté sans y toucher&#xa0;: %1. Je suis reparti d’une liste vide.</source>
+        <translation>손대지 않고 따로 두었어요: %1. 빈 목록에서 다시 시작했어요.</translation>
+    </message>
+    <message>
+        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant&#xa0;: quelques minutes.</source>
+        <translation>컴퓨터가 꺼져 있거나 잠자기 상태였어요. 지금 시작할 수 있어요: 몇 분이면 돼요.</translation>
     </message>
 </context>
 <context>
@@ -498,7 +498,7 @@
         <translation>한 주를 채우려고 찾고 있어요…</translation>
     </message>
     <message>
-        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes : tu les gardes, ils viennent ici.</source>
+        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes&#xa0;: tu les gardes, ils viennent ici.</source>
         <translation>%1 남았어요. 새 주제는 몇 분 안에 분류할 것에 도착해요. 남기면 여기로 와요.</translation>
     </message>
 </context>
@@ -537,20 +537,20 @@
         <translation>%1이(가) 제때 응답하지 않았어요.</translation>
     </message>
     <message>
-        <source>Fichier temporaire impossible à écrire : %1</source>
-        <translation>임시 파일에 쓸 수 없어요: %1</translation>
-    </message>
-    <message>
-        <source>Impossible de lancer l’IA : %1</source>
-        <translation>AI를 실행할 수 없어요: %1</translation>
-    </message>
-    <message>
         <source>Réponse du moteur illisible</source>
         <translation>엔진 응답을 읽을 수 없음</translation>
     </message>
     <message>
-        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <source>réponse du moteur trop longue (plus de %1 Mo)&#xa0;: je l’ai arrêté</source>
         <translation>엔진 응답이 너무 길어요(%1MB 초과): 멈췄어요</translation>
+    </message>
+    <message>
+        <source>Fichier temporaire impossible à écrire&#xa0;: %1</source>
+        <translation>임시 파일에 쓸 수 없어요: %1</translation>
+    </message>
+    <message>
+        <source>Impossible de lancer l’IA&#xa0;: %1</source>
+        <translation>AI를 실행할 수 없어요: %1</translation>
     </message>
 </context>
 <context>
@@ -846,11 +846,11 @@
         <translation> · 나의 영역을 탐색한 다음, 맡긴 것을 살펴볼게요.</translation>
     </message>
     <message>
-        <source>Étudier maintenant : la pré-étude prend environ 2 min par sujet.</source>
+        <source>Étudier maintenant&#xa0;: la pré-étude prend environ 2 min par sujet.</source>
         <translation>지금 살펴보기: 사전 조사는 주제당 약 2분 걸려요.</translation>
     </message>
     <message>
-        <source>« Fouiller maintenant » lance la fouille sans attendre.</source>
+        <source>«&#xa0;Fouiller maintenant&#xa0;» lance la fouille sans attendre.</source>
         <translation>‘지금 탐색’을 누르면 기다리지 않고 탐색을 시작해요.</translation>
     </message>
 </context>
@@ -1014,10 +1014,6 @@
         <translation>제목, 설명, 챕터, 인용된 링크를 읽어요. 동영상 자체는 보지 않아요.</translation>
     </message>
     <message>
-        <source>ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.</source>
-        <translation>계정 없이는 읽을 수 없어요. 이유를 바탕으로 다른 곳에서 주제를 찾아볼게요.</translation>
-    </message>
-    <message>
         <source>Instagram</source>
         <translation>Instagram</translation>
     </message>
@@ -1032,6 +1028,10 @@
     <message>
         <source>ajouté </source>
         <translation>추가됨 </translation>
+    </message>
+    <message>
+        <source>ne se lit pas sans compte&#xa0;: je cherche le sujet ailleurs à partir de ton pourquoi.</source>
+        <translation>계정 없이는 읽을 수 없어요. 이유를 바탕으로 다른 곳에서 주제를 찾아볼게요.</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1060,7 @@
         <translation>링크를 열고 한 번 더 탐색할 가치가 있는지 정하기.</translation>
     </message>
     <message>
-        <source>Je n’ai rien pu lire sur ce sujet : à creuser.</source>
+        <source>Je n’ai rien pu lire sur ce sujet&#xa0;: à creuser.</source>
         <translation>이 주제에 대해 아무것도 읽지 못했어요: 더 파 봐야 해요.</translation>
     </message>
 </context>
@@ -1126,7 +1126,7 @@
         <translation>다시 분류하기</translation>
     </message>
     <message>
-        <source>Ça valait le coup ?</source>
+        <source>Ça valait le coup&#xa0;?</source>
         <translation>가치 있었나요?</translation>
     </message>
 </context>
@@ -1168,10 +1168,6 @@
         <translation>삭제</translation>
     </message>
     <message>
-        <source>Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase.</source>
-        <translation>여기엔 의존성 파일이 없어요. 아무것도 읽지 않고 설명 문장으로 탐색해요.</translation>
-    </message>
-    <message>
         <source>Aucun dossier</source>
         <translation>폴더 없음</translation>
     </message>
@@ -1203,15 +1199,19 @@
         <source>Voir</source>
         <translation>보기</translation>
     </message>
-    <message>
-        <source>Seul fichier lu : </source>
-        <translation>읽는 파일은 이것뿐: </translation>
-    </message>
     <message numerus="yes">
         <source>%n dépendances · envoyé à chaque fouille</source>
         <translation>
             <numerusform>의존성 %n개 · 탐색할 때마다 전송</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Pas de fichier de dépendances ici&#xa0;: rien n’est lu, il fouille d’après la phrase.</source>
+        <translation>여기엔 의존성 파일이 없어요. 아무것도 읽지 않고 설명 문장으로 탐색해요.</translation>
+    </message>
+    <message>
+        <source>Seul fichier lu&#xa0;: </source>
+        <translation>읽는 파일은 이것뿐: </translation>
     </message>
 </context>
 <context>
@@ -1271,14 +1271,6 @@
         <translation>그중 %1 %를 남겨요(나머지는 %2 %)</translation>
     </message>
     <message>
-        <source>Les sujets « %1 » sont souvent écartés.</source>
-        <translation>‘%1’ 주제는 자주 제쳐 둬요.</translation>
-    </message>
-    <message>
-        <source>%1 « Pas pour moi » sur %2</source>
-        <translation>%2개 중 ‘나랑 안 맞음’ %1개</translation>
-    </message>
-    <message>
         <source>→ réserve</source>
         <translation>→ 보관함</translation>
     </message>
@@ -1297,10 +1289,6 @@
     <message>
         <source>Les sujets de %1</source>
         <translation>%1의 주제</translation>
-    </message>
-    <message>
-        <source>Les sujets de type « %1 »</source>
-        <translation>‘%1’ 유형의 주제</translation>
     </message>
     <message>
         <source>%1 valent plus pour toi que je ne le pensais.</source>
@@ -1346,6 +1334,18 @@
             <numerusform>수정 %n개, 평균 −%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Les sujets «&#xa0;%1&#xa0;» sont souvent écartés.</source>
+        <translation>‘%1’ 주제는 자주 제쳐 둬요.</translation>
+    </message>
+    <message>
+        <source>%1 «&#xa0;Pas pour moi&#xa0;» sur %2</source>
+        <translation>%2개 중 ‘나랑 안 맞음’ %1개</translation>
+    </message>
+    <message>
+        <source>Les sujets de type «&#xa0;%1&#xa0;»</source>
+        <translation>‘%1’ 유형의 주제</translation>
+    </message>
 </context>
 <context>
     <name>ReportGeometry</name>
@@ -1387,10 +1387,6 @@
 <context>
     <name>ScoreBadge</name>
     <message>
-        <source>Pas de note : rien n’a pu être lu</source>
-        <translation>점수 없음: 아무것도 읽지 못함</translation>
-    </message>
-    <message>
         <source>Note 10 sur 10, pépite</source>
         <translation>10점 만점에 10점, 보석</translation>
     </message>
@@ -1401,6 +1397,10 @@
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>Pas de note&#xa0;: rien n’a pu être lu</source>
+        <translation>점수 없음: 아무것도 읽지 못함</translation>
     </message>
 </context>
 <context>
@@ -1425,10 +1425,6 @@
         <translation>예상치 못한 오류.</translation>
     </message>
     <message>
-        <source>Fouille arrêtée : </source>
-        <translation>탐색 중단: </translation>
-    </message>
-    <message>
         <source>%1 n’est plus connecté. Ouvre pelko pour te reconnecter.</source>
         <translation>%1의 로그인이 풀렸어요. pelko를 열어 다시 로그인해 주세요.</translation>
     </message>
@@ -1437,35 +1433,39 @@
         <translation>나의 주제</translation>
     </message>
     <message>
-        <source>Tes sujets : </source>
-        <translation>나의 주제: </translation>
-    </message>
-    <message>
         <source>Tes sites</source>
         <translation>나의 사이트</translation>
-    </message>
-    <message>
-        <source>Tes sites : </source>
-        <translation>나의 사이트: </translation>
     </message>
     <message>
         <source>Lecture et tri</source>
         <translation>읽기와 분류</translation>
     </message>
     <message>
-        <source>Recherche des pages illisibles : </source>
-        <translation>읽을 수 없는 페이지 찾는 중: </translation>
-    </message>
-    <message>
-        <source>Lecture et tri : </source>
-        <translation>읽기와 분류: </translation>
-    </message>
-    <message>
         <source>Tes captures</source>
         <translation>나의 수집</translation>
     </message>
     <message>
-        <source>Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
+        <source>Fouille arrêtée&#xa0;: </source>
+        <translation>탐색 중단: </translation>
+    </message>
+    <message>
+        <source>Tes sujets&#xa0;: </source>
+        <translation>나의 주제: </translation>
+    </message>
+    <message>
+        <source>Tes sites&#xa0;: </source>
+        <translation>나의 사이트: </translation>
+    </message>
+    <message>
+        <source>Recherche des pages illisibles&#xa0;: </source>
+        <translation>읽을 수 없는 페이지 찾는 중: </translation>
+    </message>
+    <message>
+        <source>Lecture et tri&#xa0;: </source>
+        <translation>읽기와 분류: </translation>
+    </message>
+    <message>
+        <source>Rien à fouiller&#xa0;: ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
         <translation>탐색할 게 없어요. 나의 영역에 프로젝트 폴더나 주제를 추가해 주세요.</translation>
     </message>
 </context>
@@ -1578,10 +1578,6 @@
         <translation>찾고 있어요…</translation>
     </message>
     <message>
-        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs : je te préviens.</source>
-        <translation>새 주제가 몇 분 안에 도착해요. 다른 일을 하고 있어도 돼요. 알려 줄게요.</translation>
-    </message>
-    <message>
         <source>Pile vide.</source>
         <translation>더미가 비었어요.</translation>
     </message>
@@ -1626,10 +1622,6 @@
         <translation>보관함이 비어 있어요.</translation>
     </message>
     <message>
-        <source>Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les ressors quand ils bougent.</source>
-        <translation>‘나중에’로 제쳐 둔 주제가 여기서 기다려요. 움직임이 있으면 다시 꺼내 줄게요.</translation>
-    </message>
-    <message>
         <source>Ta bibliothèque est vide.</source>
         <translation>서재가 비어 있어요.</translation>
     </message>
@@ -1644,6 +1636,14 @@
     <message>
         <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
         <translation>예전 주제들은 따로 둔 파일에 그대로 있어요. 다음 탐색 %1.</translation>
+    </message>
+    <message>
+        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs&#xa0;: je te préviens.</source>
+        <translation>새 주제가 몇 분 안에 도착해요. 다른 일을 하고 있어도 돼요. 알려 줄게요.</translation>
+    </message>
+    <message>
+        <source>Les sujets mis de côté avec «&#xa0;Plus tard&#xa0;» t’attendent ici. Je te les ressors quand ils bougent.</source>
+        <translation>‘나중에’로 제쳐 둔 주제가 여기서 기다려요. 움직임이 있으면 다시 꺼내 줄게요.</translation>
     </message>
 </context>
 <context>
@@ -1713,12 +1713,12 @@
         <translation>선택한 터미널을 찾을 수 없어요.</translation>
     </message>
     <message>
-        <source>Le Terminal n’a pas pu être ouvert : %1</source>
-        <translation>터미널을 열 수 없었어요: %1</translation>
-    </message>
-    <message>
         <source>le dossier du projet est introuvable.</source>
         <translation>프로젝트 폴더를 찾을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Le Terminal n’a pas pu être ouvert&#xa0;: %1</source>
+        <translation>터미널을 열 수 없었어요: %1</translation>
     </message>
 </context>
 <context>
@@ -2050,7 +2050,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end&#xa0;?</source>
         <translation>
             <numerusform>주제 %n개가 아직 기다려요. 주말 전에 시간 좀 낼까요?</numerusform>
         </translation>
@@ -2096,16 +2096,16 @@
         <translation>컴퓨터에서 AI를 찾지 못했어요. 이미 있는 계정에 맞는 걸 골라 주세요.</translation>
     </message>
     <message>
-        <source>Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
-        <translation>어떤 AI로 할까요? 직접 대화하듯이 내 계정으로 찾아요.</translation>
-    </message>
-    <message>
         <source>Continuer avec %1</source>
         <translation>%1(으)로 계속</translation>
     </message>
     <message>
         <source>Continuer</source>
         <translation>계속</translation>
+    </message>
+    <message>
+        <source>Avec laquelle de tes IA&#xa0;? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
+        <translation>어떤 AI로 할까요? 직접 대화하듯이 내 계정으로 찾아요.</translation>
     </message>
 </context>
 <context>
@@ -2123,10 +2123,6 @@
         <translation>이 주제들은…</translation>
     </message>
     <message>
-        <source>Tout se retouche dans Ton territoire : rayon et réflexes.</source>
-        <translation>반경과 반사 신경은 모두 나의 영역에서 조정할 수 있어요.</translation>
-    </message>
-    <message>
         <source>C’est réglé</source>
         <translation>완료</translation>
     </message>
@@ -2135,7 +2131,11 @@
         <translation>배운 것</translation>
     </message>
     <message>
-        <source>Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
+        <source>Tout se retouche dans Ton territoire&#xa0;: rayon et réflexes.</source>
+        <translation>반경과 반사 신경은 모두 나의 영역에서 조정할 수 있어요.</translation>
+    </message>
+    <message>
+        <source>Rien de net encore&#xa0;: tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
         <translation>아직 뚜렷한 건 없어요. 선택에서 규칙이 보이지 않아요. 분류할 때마다 배우고 있으니, 반사 신경은 나의 영역에서 볼 수 있어요.</translation>
     </message>
 </context>
@@ -2198,14 +2198,6 @@
         <translation>이런 걸 찾았어요</translation>
     </message>
     <message>
-        <source>Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
-        <translation>폴더를 놓아 주세요. 스택을 따라가려고 의존성만 읽어요. 다른 건 읽지 않아요.</translation>
-    </message>
-    <message>
-        <source>Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque.</source>
-        <translation>컴퓨터에서 읽었어요. 여기를 찾아볼게요: 중요하지 않은 건 빼고, 빠진 건 더해 주세요.</translation>
-    </message>
-    <message>
         <source>Ajoute au moins un sujet ou un projet</source>
         <translation>주제나 프로젝트를 하나 이상 추가해 주세요</translation>
     </message>
@@ -2243,18 +2235,20 @@
             <numerusform>의존성 %n개 추적 중</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Dépose leurs dossiers&#xa0;: je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
+        <translation>폴더를 놓아 주세요. 스택을 따라가려고 의존성만 읽어요. 다른 건 읽지 않아요.</translation>
+    </message>
+    <message>
+        <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
+        <translation>컴퓨터에서 읽었어요. 여기를 찾아볼게요: 중요하지 않은 건 빼고, 빠진 건 더해 주세요.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>이번엔 쓸 만한 게 없었어요. 월요일에 다시 찾을게요.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.</source>
-        <translation>
-            <numerusform>분류할 것에 주제 %n개가 기다려요. 키보드로 분류하세요: G, L, X.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Ouvrir pelko</source>
@@ -2269,10 +2263,6 @@
     <message>
         <source>La fouille s’est arrêtée en route.</source>
         <translation>탐색이 도중에 멈췄어요.</translation>
-    </message>
-    <message>
-        <source>Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.</source>
-        <translation>AI가 준비되지 않았어요. 설치되어 있고 로그인되어 있는지 확인해 주세요.</translation>
     </message>
     <message>
         <source>La première fouille n’a pas abouti.</source>
@@ -2293,6 +2283,16 @@
     <message>
         <source>Ouvrir pelko quand même</source>
         <translation>그래도 pelko 열기</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier&#xa0;: G, L, X.</source>
+        <translation>
+            <numerusform>분류할 것에 주제 %n개가 기다려요. 키보드로 분류하세요: G, L, X.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ton IA n’est pas prête&#xa0;: vérifie qu’elle est installée et connectée.</source>
+        <translation>AI가 준비되지 않았어요. 설치되어 있고 로그인되어 있는지 확인해 주세요.</translation>
     </message>
 </context>
 <context>
@@ -2367,10 +2367,6 @@
         <translation>정확해요</translation>
     </message>
     <message>
-        <source>Par rapport à %1 : %2</source>
-        <translation>%1 대비: %2</translation>
-    </message>
-    <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>내 점수와 당신 점수의 평균 차이(수정과 별로 / 유용 / 보석 기준)</translation>
     </message>
@@ -2380,6 +2376,10 @@
             <numerusform>내 점수와의 차이, 주제 %n개 기준</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Par rapport à %1&#xa0;: %2</source>
+        <translation>%1 대비: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::report::DomainsCard</name>
@@ -2388,27 +2388,27 @@
         <translation>바꾸기 ›</translation>
     </message>
     <message>
-        <source>Tes domaines : prévu et réel</source>
-        <translation>나의 분야: 계획과 실제</translation>
-    </message>
-    <message>
         <source> réglé à %1, aucun sujet traité sur la période.</source>
         <translation> %1(으)로 설정, 기간 중 다룬 주제 없음.</translation>
-    </message>
-    <message>
-        <source>1 case = 1 h · trait : prévu</source>
-        <translation>1칸 = 1시간 · 선: 계획</translation>
-    </message>
-    <message>
-        <source>1 case = %1 h · trait : prévu</source>
-        <translation>1칸 = %1시간 · 선: 계획</translation>
     </message>
     <message>
         <source>Rien de gardé sur la période.</source>
         <translation>기간 중 남긴 것 없음.</translation>
     </message>
     <message>
-        <source>%1 : %2 sur %3</source>
+        <source>Tes domaines&#xa0;: prévu et réel</source>
+        <translation>나의 분야: 계획과 실제</translation>
+    </message>
+    <message>
+        <source>1 case = 1 h · trait&#xa0;: prévu</source>
+        <translation>1칸 = 1시간 · 선: 계획</translation>
+    </message>
+    <message>
+        <source>1 case = %1 h · trait&#xa0;: prévu</source>
+        <translation>1칸 = %1시간 · 선: 계획</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2 sur %3</source>
         <translation>%1: %3 중 %2</translation>
     </message>
 </context>
@@ -2463,18 +2463,6 @@
 <context>
     <name>pelko::report::ReportCard</name>
     <message>
-        <source>Part de tes décisions qui suivent ma note : gardé à 6 et plus, écarté en dessous.</source>
-        <translation>내 점수를 따른 결정의 비율: 6점 이상은 남기고, 그 아래는 제쳐 둠.</translation>
-    </message>
-    <message>
-        <source>Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.</source>
-        <translation>정말 가치 있었던 주제는 서재에서 ‘보석’으로 표시하세요. 여기에 나타나요.</translation>
-    </message>
-    <message>
-        <source>d’affilée. Un pétale par jour : sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
-        <translation>연속. 하루에 꽃잎 하나: 길이 = 4주 동안 그 요일의 평균 시간.</translation>
-    </message>
-    <message>
         <source>ÇA MONTE</source>
         <translation>상승 중</translation>
     </message>
@@ -2489,6 +2477,18 @@
     <message>
         <source>Rien à signaler.</source>
         <translation>알릴 게 없어요.</translation>
+    </message>
+    <message>
+        <source>Part de tes décisions qui suivent ma note&#xa0;: gardé à 6 et plus, écarté en dessous.</source>
+        <translation>내 점수를 따른 결정의 비율: 6점 이상은 남기고, 그 아래는 제쳐 둠.</translation>
+    </message>
+    <message>
+        <source>Marque «&#xa0;Pépite&#xa0;» les sujets qui valaient vraiment le coup, dans la Bibliothèque&#xa0;: ils apparaîtront ici.</source>
+        <translation>정말 가치 있었던 주제는 서재에서 ‘보석’으로 표시하세요. 여기에 나타나요.</translation>
+    </message>
+    <message>
+        <source>d’affilée. Un pétale par jour&#xa0;: sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
+        <translation>연속. 하루에 꽃잎 하나: 길이 = 4주 동안 그 요일의 평균 시간.</translation>
     </message>
 </context>
 <context>
@@ -2531,7 +2531,7 @@
 <context>
     <name>pelko::share::ProjectChips</name>
     <message>
-        <source>Pour quel projet ?</source>
+        <source>Pour quel projet&#xa0;?</source>
         <translation>어느 프로젝트인가요?</translation>
     </message>
 </context>
@@ -2542,13 +2542,13 @@
         <translation>--title 뒤에 제목이 없어요.</translation>
     </message>
     <message>
-        <source>Option inconnue : %1</source>
+        <source>Option inconnue&#xa0;: %1</source>
         <translation>알 수 없는 옵션: %1</translation>
     </message>
     <message>
-        <source>Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
+        <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
 Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
-Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pelko-share
+Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
@@ -2562,11 +2562,11 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
 </translation>
     </message>
     <message>
-        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <source>%1 est un dossier&#xa0;: je ne partage que des liens, des fichiers et du texte.</source>
         <translation>%1은(는) 폴더예요. 링크, 파일, 텍스트만 공유할 수 있어요.</translation>
     </message>
     <message>
-        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <source>%1 n’est pas un fichier ordinaire&#xa0;: je ne le lis pas et ne le partage pas.</source>
         <translation>%1은(는) 일반 파일이 아니에요. 읽지도 공유하지도 않을게요.</translation>
     </message>
 </context>
@@ -2577,11 +2577,11 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>pelko에 전달하지 못했어요. pelko를 한 번 연 다음 다시 시도해 주세요.</translation>
     </message>
     <message>
-        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <source>Ton disque est plein&#xa0;: je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
         <translation>디스크가 가득 찼어요. pelko를 위해 보관하지 못했어요. 공간을 조금 비운 다음 다시 시도해 주세요.</translation>
     </message>
     <message>
-        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <source>C’est trop long pour pelko (plus de 8 Mo)&#xa0;: raccourcis ton pourquoi, puis réessaie.</source>
         <translation>pelko에는 너무 길어요(8MB 초과). 이유를 줄인 다음 다시 시도해 주세요.</translation>
     </message>
 </context>
@@ -2600,10 +2600,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>보이는 그대로 페이지 텍스트도 있어요.</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>왜요? (선택): 여기서 얻고 싶은 것</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>취소</translation>
     </message>
@@ -2615,11 +2611,15 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>여기에 링크, 파일 또는 텍스트를 놓아 주세요.</translation>
     </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>왜요? (선택): 여기서 얻고 싶은 것</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::StandardInput</name>
     <message>
-        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo&#xa0;: je ne le partage pas.</source>
         <translation>표준 입력으로 받은 텍스트가 %1MB를 넘어요. 공유하지 않을게요.</translation>
     </message>
 </context>
@@ -2682,10 +2682,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>맡긴 것 · %1</translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>파 보고 싶은 링크, 파일, 아이디어: &lt;b&gt;%1&lt;/b&gt; 또는 Pelko 아이콘으로 여기에 추가하세요. 이번 탐색 때 살펴볼게요.</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>나의 앱</translation>
     </message>
@@ -2707,6 +2703,10 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
             <numerusform>의존성 %n개</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
+        <translation>파 보고 싶은 링크, 파일, 아이디어: &lt;b&gt;%1&lt;/b&gt; 또는 Pelko 아이콘으로 여기에 추가하세요. 이번 탐색 때 살펴볼게요.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::PendingRow</name>
@@ -2719,10 +2719,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>삭제</translation>
     </message>
     <message>
-        <source>Pourquoi ? ce que tu veux en tirer</source>
-        <translation>왜요? 여기서 얻고 싶은 것</translation>
-    </message>
-    <message>
         <source>L’étudier maintenant, sans attendre la fouille</source>
         <translation>탐색을 기다리지 않고 지금 살펴보기</translation>
     </message>
@@ -2733,6 +2729,10 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>+ Ajouter un pourquoi</source>
         <translation>+ 이유 추가</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? ce que tu veux en tirer</source>
+        <translation>왜요? 여기서 얻고 싶은 것</translation>
     </message>
 </context>
 <context>
@@ -2781,14 +2781,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>붙여 넣거나, 끌어다 놓거나, 아이디어를 입력…</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>왜요? (선택): 여기서 얻고 싶은 것</translation>
-    </message>
-    <message>
-        <source>Pourquoi ?</source>
-        <translation>왜요?</translation>
-    </message>
-    <message>
         <source>Projet</source>
         <translation>프로젝트</translation>
     </message>
@@ -2809,12 +2801,20 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>지금 살펴보기</translation>
     </message>
     <message>
-        <source>Ajouté : %1</source>
-        <translation>추가됨: %1</translation>
-    </message>
-    <message>
         <source>Aucun projet</source>
         <translation>프로젝트 없음</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>왜요? (선택): 여기서 얻고 싶은 것</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;?</source>
+        <translation>왜요?</translation>
+    </message>
+    <message>
+        <source>Ajouté&#xa0;: %1</source>
+        <translation>추가됨: %1</translation>
     </message>
 </context>
 <context>
@@ -2824,16 +2824,16 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>사용하는 도구</translation>
     </message>
     <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>설치하지 않았어도 돼요: 사이트, 웹 앱…</translation>
-    </message>
-    <message>
         <source>Canva, Notion, Miro…</source>
         <translation>Canva, Notion, Miro…</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>추가</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé&#xa0;: un site, une app web…</source>
+        <translation>설치하지 않았어도 돼요: 사이트, 웹 앱…</translation>
     </message>
 </context>
 <context>
@@ -2978,18 +2978,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>나의 점수</translation>
     </message>
     <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>나에게 얼마나 가치가 있나요?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko는 %1점을 줬어요. 내 점수는 이 주제를 바꾸지 않아요. 다음 주제를 더 잘 평가하도록 가르쳐 줘요.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>왜요? (선택)</translation>
-    </message>
-    <message>
         <source>Ou dis-le avec tes mots…</source>
         <translation>또는 내 말로…</translation>
     </message>
@@ -3005,16 +2993,24 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>Enregistrer</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>Combien ça vaut pour toi&#xa0;?</source>
+        <translation>나에게 얼마나 가치가 있나요?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci&#xa0;: elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko는 %1점을 줬어요. 내 점수는 이 주제를 바꾸지 않아요. 다음 주제를 더 잘 평가하도록 가르쳐 줘요.</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)</source>
+        <translation>왜요? (선택)</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::common::CriteriaRow</name>
     <message>
         <source>Pourquoi cette note</source>
         <translation>이 점수를 준 이유</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>직접 점수를 주세요. pelko가 다음 탐색부터 반영해요</translation>
     </message>
     <message>
         <source>Impact</source>
@@ -3033,11 +3029,15 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>신뢰도</translation>
     </message>
     <message>
-        <source>Ta note : %1</source>
+        <source>Donne ta propre note&#xa0;: le pelko en tient compte aux prochaines fouilles</source>
+        <translation>직접 점수를 주세요. pelko가 다음 탐색부터 반영해요</translation>
+    </message>
+    <message>
+        <source>Ta note&#xa0;: %1</source>
         <translation>나의 점수: %1</translation>
     </message>
     <message>
-        <source>Pas d’accord ?</source>
+        <source>Pas d’accord&#xa0;?</source>
         <translation>동의하지 않나요?</translation>
     </message>
 </context>
@@ -3071,10 +3071,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>Codex에서 시작</translation>
     </message>
     <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>주제를 복사하고 대화를 열어요. 붙여 넣으세요. 직접 하지 않으면 아무것도 나가지 않아요.</translation>
-    </message>
-    <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>프로젝트 폴더에서 터미널을 열어요.</translation>
     </message>
@@ -3097,6 +3093,10 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation&#xa0;: colle-le, rien ne part sans toi.</source>
+        <translation>주제를 복사하고 대화를 열어요. 붙여 넣으세요. 직접 하지 않으면 아무것도 나가지 않아요.</translation>
     </message>
 </context>
 <context>
@@ -3144,22 +3144,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>· 안에서 찾아요</translation>
     </message>
     <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>이 사이트는 새 소식을 발행해요. 탐색할 때마다 AI를 거치지 않고 모두 읽어요.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>이 사이트는 새 소식을 발행하지 않아요. AI가 먼저 안에서 찾아요.</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>네 네트워크에 있어요: 인터넷에 없어도 읽을게요.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>집이나 사무실에 있나요? 오른쪽 클릭으로 알려줘요: “내 네트워크에 있음”.</translation>
-    </message>
-    <message>
         <source>· injoignable, je réessaie à la prochaine fouille</source>
         <translation>· 연결이 안 돼요. 다음 탐색 때 다시 해 볼게요</translation>
     </message>
@@ -3168,8 +3152,24 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>· 다음 탐색 때 볼게요</translation>
     </message>
     <message>
-        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés&#xa0;: je réessaie à la prochaine fouille.</source>
         <translation>새 소식을 찾으려고 이 사이트에 연결해 봤지만 안 됐어요. 다음 탐색 때 다시 해 볼게요.</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés&#xa0;: je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>이 사이트는 새 소식을 발행해요. 탐색할 때마다 AI를 거치지 않고 모두 읽어요.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés&#xa0;: ton IA cherche dedans en premier.</source>
+        <translation>이 사이트는 새 소식을 발행하지 않아요. AI가 먼저 안에서 찾아요.</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau&#xa0;: je le lis même s’il n’est pas sur internet.</source>
+        <translation>네 네트워크에 있어요: 인터넷에 없어도 읽을게요.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau&#xa0;? Dis-le-moi d’un clic droit&#xa0;: «&#xa0;Sur mon réseau&#xa0;».</source>
+        <translation>집이나 사무실에 있나요? 오른쪽 클릭으로 알려줘요: “내 네트워크에 있음”.</translation>
     </message>
 </context>
 <context>
@@ -3228,14 +3228,14 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>첫 분류</translation>
     </message>
     <message>
-        <source>Noté : </source>
+        <source>Noté&#xa0;: </source>
         <translation>기록했어요: </translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::common::TrustLine</name>
     <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <source>J’envoie à %1 seulement ça&#xa0;: le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
         <translation>%1에는 이것만 보내요: 각 프로젝트의 의존성 파일, 앱 이름, 주제, 사이트, 메모. 컴퓨터의 다른 건 보내지 않아요.</translation>
     </message>
 </context>
@@ -3273,10 +3273,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>닫기</translation>
     </message>
     <message>
-        <source>Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
-        <translation>잘되는 것, 막히는 것, 부족한 것: 다 도움이 돼요. 메시지가 준비된 채로 열리니 직접 보내면 돼요.</translation>
-    </message>
-    <message>
         <source>Sujet du retour</source>
         <translation>피드백 제목</translation>
     </message>
@@ -3291,10 +3287,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Ajouter des images…</source>
         <translation>이미지 추가…</translation>
-    </message>
-    <message>
-        <source>Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
-        <translation>또는 여기에 이미지를 끌어다 놓으세요. ‘pelko 캡처’는 이 양식을 열었을 때의 pelko 창을 첨부해요.</translation>
     </message>
     <message>
         <source>Joindre la version de pelko, du système et l’IA utilisée</source>
@@ -3331,6 +3323,14 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Préparer l’e-mail (%1)</source>
         <translation>이메일 준비 (%1)</translation>
+    </message>
+    <message>
+        <source>Ce qui marche, ce qui coince, ce qui manque&#xa0;: tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
+        <translation>잘되는 것, 막히는 것, 부족한 것: 다 도움이 돼요. 메시지가 준비된 채로 열리니 직접 보내면 돼요.</translation>
+    </message>
+    <message>
+        <source>Ou glisse des images ici. «&#xa0;Capturer pelko&#xa0;» joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
+        <translation>또는 여기에 이미지를 끌어다 놓으세요. ‘pelko 캡처’는 이 양식을 열었을 때의 pelko 창을 첨부해요.</translation>
     </message>
 </context>
 <context>
@@ -3396,11 +3396,11 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>검색 지우기</translation>
     </message>
     <message>
-        <source>Aucun sujet pour « %1 ».</source>
+        <source>Aucun sujet pour «&#xa0;%1&#xa0;».</source>
         <translation>‘%1’에 대한 주제가 없어요.</translation>
     </message>
     <message>
-        <source>Ajouter « %1 » à fouiller</source>
+        <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>‘%1’ 탐색에 추가</translation>
     </message>
 </context>
@@ -3444,16 +3444,16 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>나의 한 주</translation>
     </message>
     <message>
-        <source>Ta semaine : %1, %2</source>
-        <translation>나의 한 주: %1, %2</translation>
-    </message>
-    <message>
         <source>Fouille en cours</source>
         <translation>탐색 중</translation>
     </message>
     <message>
         <source>Prochaine fouille</source>
         <translation>다음 탐색</translation>
+    </message>
+    <message>
+        <source>Ta semaine&#xa0;: %1, %2</source>
+        <translation>나의 한 주: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -3564,10 +3564,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>어떤 앱에서든 수집을 열어요. 다른 앱과 겹치면 바꿔 주세요.</translation>
     </message>
     <message>
-        <source>Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
-        <translation>Wayland에서는 쓸 수 없어요: 데스크톱 전체에서 단축키를 들을 수 있는 앱이 없어요. pelko 아이콘에서 수집을 열어 주세요.</translation>
-    </message>
-    <message>
         <source>Raccourci de capture</source>
         <translation>수집 단축키</translation>
     </message>
@@ -3578,6 +3574,10 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>컴퓨터가 읽을 수 있으면 브라우저에 열린 탭을 수집 맨 위에 제안해요. pelko는 수집을 여는 순간 제목과 주소만 읽어요.</translation>
+    </message>
+    <message>
+        <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
+        <translation>Wayland에서는 쓸 수 없어요: 데스크톱 전체에서 단축키를 들을 수 있는 앱이 없어요. pelko 아이콘에서 수집을 열어 주세요.</translation>
     </message>
 </context>
 <context>
@@ -3619,7 +3619,7 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>메일 앱이 메시지가 준비된 채로 열려요.</translation>
     </message>
     <message>
-        <source>« Lancer dans %1 » ouvre ce terminal dans le dossier du projet.</source>
+        <source>«&#xa0;Lancer dans %1&#xa0;» ouvre ce terminal dans le dossier du projet.</source>
         <translation>‘%1에서 시작’은 프로젝트 폴더에서 이 터미널을 열어요.</translation>
     </message>
 </context>
@@ -3666,10 +3666,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>탐색이 끝나면</translation>
     </message>
     <message>
-        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. « Seulement si urgent » ne te dérange que dans ce cas.</source>
-        <translation>탐색마다 알림은 한 번뿐이에요. 긴급한 주제(프로젝트에 영향을 주는 취약점이나 호환성 깨짐)가 나오면 그것부터 알려요. ‘급할 때만’은 그럴 때만 방해해요.</translation>
-    </message>
-    <message>
         <source>Rappel du programme</source>
         <translation>프로그램 알림</translation>
     </message>
@@ -3690,10 +3686,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>언제</translation>
     </message>
     <message>
-        <source>Ton ordi attend ta réponse : sans elle, aucune notification ne s’affiche.</source>
-        <translation>컴퓨터가 답을 기다리고 있어요. 답이 없으면 알림이 나타나지 않아요.</translation>
-    </message>
-    <message>
         <source>Ton ordi laisse pelko te prévenir.</source>
         <translation>컴퓨터가 pelko의 알림을 허용했어요.</translation>
     </message>
@@ -3702,7 +3694,15 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>다시 시도</translation>
     </message>
     <message>
-        <source>Refusées sur ton ordi : aucun service de notifications ne répond sur ton bureau.</source>
+        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. «&#xa0;Seulement si urgent&#xa0;» ne te dérange que dans ce cas.</source>
+        <translation>탐색마다 알림은 한 번뿐이에요. 긴급한 주제(프로젝트에 영향을 주는 취약점이나 호환성 깨짐)가 나오면 그것부터 알려요. ‘급할 때만’은 그럴 때만 방해해요.</translation>
+    </message>
+    <message>
+        <source>Ton ordi attend ta réponse&#xa0;: sans elle, aucune notification ne s’affiche.</source>
+        <translation>컴퓨터가 답을 기다리고 있어요. 답이 없으면 알림이 나타나지 않아요.</translation>
+    </message>
+    <message>
+        <source>Refusées sur ton ordi&#xa0;: aucun service de notifications ne répond sur ton bureau.</source>
         <translation>컴퓨터에서 거부됨: 데스크톱에 응답하는 알림 서비스가 없어요.</translation>
     </message>
 </context>
@@ -3724,19 +3724,19 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
     <message>
-        <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
-        <translation>%1은(는) 이미 다른 앱이 쓰고 있어요. 단축키는 %2(으)로 유지돼요.</translation>
-    </message>
-    <message>
-        <source>%1 n’existe pas sur ton clavier : ton raccourci reste %2.</source>
-        <translation>%1은(는) 키보드에 없어요. 단축키는 %2(으)로 유지돼요.</translation>
-    </message>
-    <message>
         <source>Tape ton raccourci…</source>
         <translation>단축키를 눌러 주세요…</translation>
     </message>
     <message>
-        <source>Raccourci de capture : %1</source>
+        <source>%1 est déjà pris par une autre app&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1은(는) 이미 다른 앱이 쓰고 있어요. 단축키는 %2(으)로 유지돼요.</translation>
+    </message>
+    <message>
+        <source>%1 n’existe pas sur ton clavier&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1은(는) 키보드에 없어요. 단축키는 %2(으)로 유지돼요.</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture&#xa0;: %1</source>
         <translation>수집 단축키: %1</translation>
     </message>
 </context>
@@ -3759,10 +3759,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>10시간</translation>
     </message>
     <message>
-        <source>Fixe la taille du programme : ce qui dépasse passe à la semaine suivante.</source>
-        <translation>프로그램 크기를 정해요. 넘치는 건 다음 주로 넘어가요.</translation>
-    </message>
-    <message>
         <source>Passages du pelko</source>
         <translation>pelko의 방문</translation>
     </message>
@@ -3773,10 +3769,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Heure</source>
         <translation>시간</translation>
-    </message>
-    <message>
-        <source>Ton ordi doit être allumé ; sinon je te propose la fouille au réveil.</source>
-        <translation>컴퓨터가 켜져 있어야 해요. 꺼져 있으면 깨어날 때 탐색을 제안할게요.</translation>
     </message>
     <message>
         <source>Ce qu’il cherche</source>
@@ -3802,6 +3794,14 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
             <numerusform>따라가는 주제 %n개</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fixe la taille du programme&#xa0;: ce qui dépasse passe à la semaine suivante.</source>
+        <translation>프로그램 크기를 정해요. 넘치는 건 다음 주로 넘어가요.</translation>
+    </message>
+    <message>
+        <source>Ton ordi doit être allumé&#xa0;; sinon je te propose la fouille au réveil.</source>
+        <translation>컴퓨터가 켜져 있어야 해요. 꺼져 있으면 깨어날 때 탐색을 제안할게요.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::AccessCard</name>
@@ -3818,20 +3818,8 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>이것만…</translation>
     </message>
     <message>
-        <source>Il lit tout ce que tu lui ouvres, sauf :</source>
-        <translation>열어 준 건 모두 읽어요. 단:</translation>
-    </message>
-    <message>
-        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers ; un projet sans dossier est fouillé d’après sa description.</source>
-        <translation>나의 프로젝트. 폴더의 의존성 파일만 읽어요. 폴더가 없는 프로젝트는 설명으로 탐색해요.</translation>
-    </message>
-    <message>
         <source>Rien de fermé pour l’instant.</source>
         <translation>아직 닫은 게 없어요.</translation>
-    </message>
-    <message>
-        <source>Aucun dossier : la fouille reste générale.</source>
-        <translation>폴더 없음: 탐색이 일반적으로 유지돼요.</translation>
     </message>
     <message>
         <source>+ Fermer un dossier ou un site</source>
@@ -3846,6 +3834,18 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>
             <numerusform>외 %n개 ›</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Il lit tout ce que tu lui ouvres, sauf&#xa0;:</source>
+        <translation>열어 준 건 모두 읽어요. 단:</translation>
+    </message>
+    <message>
+        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers&#xa0;; un projet sans dossier est fouillé d’après sa description.</source>
+        <translation>나의 프로젝트. 폴더의 의존성 파일만 읽어요. 폴더가 없는 프로젝트는 설명으로 탐색해요.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier&#xa0;: la fouille reste générale.</source>
+        <translation>폴더 없음: 탐색이 일반적으로 유지돼요.</translation>
     </message>
 </context>
 <context>
@@ -3910,15 +3910,15 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>나의 분야</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
-        <translation>왜 최대 6개일까요? 그보다 많으면 분야 하나의 비중이 너무 작아져 탐색이 흐려져요. 나머지는 여기 남아 있어서 클릭 한 번이면 돼요.</translation>
-    </message>
-    <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>꼭짓점을 끌어 비중 조절 · 분야를 클릭해 바꾸기</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ?</source>
+        <source>Pourquoi 6 au maximum&#xa0;? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
+        <translation>왜 최대 6개일까요? 그보다 많으면 분야 하나의 비중이 너무 작아져 탐색이 흐려져요. 나머지는 여기 남아 있어서 클릭 한 번이면 돼요.</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum&#xa0;?</source>
         <translation>왜 최대 6개일까요?</translation>
     </message>
 </context>
@@ -3985,12 +3985,12 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>%2 중 %1 · 탐색에서 각각의 비중</translation>
     </message>
     <message>
-        <source>Remplacer « %1 » par</source>
-        <translation>‘%1’ 바꾸기:</translation>
-    </message>
-    <message>
         <source>Ajouter un domaine</source>
         <translation>분야 추가</translation>
+    </message>
+    <message>
+        <source>Remplacer «&#xa0;%1&#xa0;» par</source>
+        <translation>‘%1’ 바꾸기:</translation>
     </message>
 </context>
 <context>
@@ -4015,20 +4015,12 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>
     <message>
-        <source>Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer.</source>
-        <translation>코드, 채널, 스프레드시트, 출시: pelko가 이를 위해 찾고, 앞으로 나아가게 하는 걸 판정해요.</translation>
-    </message>
-    <message>
         <source>Nom</source>
         <translation>이름</translation>
     </message>
     <message>
         <source>Kovalo, ma chaîne YouTube, mon PEA…</source>
         <translation>Kovalo, 내 YouTube 채널, 내 투자 계좌…</translation>
-    </message>
-    <message>
-        <source>Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier.</source>
-        <translation>이 이름은 이미 프로젝트에 있어요. 바꾸려면 목록에서 여세요.</translation>
     </message>
     <message>
         <source>Ce que c’est, en une phrase</source>
@@ -4082,6 +4074,14 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>Choisir</source>
         <translation>선택</translation>
     </message>
+    <message>
+        <source>Du code, une chaîne, un tableur, un lancement&#xa0;: le pelko fouille pour lui et juge ce qui le fait avancer.</source>
+        <translation>코드, 채널, 스프레드시트, 출시: pelko가 이를 위해 찾고, 앞으로 나아가게 하는 걸 판정해요.</translation>
+    </message>
+    <message>
+        <source>Ce nom est déjà celui d’un de tes projets&#xa0;: ouvre-le dans la liste pour le modifier.</source>
+        <translation>이 이름은 이미 프로젝트에 있어요. 바꾸려면 목록에서 여세요.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectList</name>
@@ -4097,10 +4097,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>얼마나 멀리 찾을지</translation>
     </message>
     <message>
-        <source>Sur 10 sujets d’une fouille :</source>
-        <translation>한 번의 탐색에서 주제 10개 중:</translation>
-    </message>
-    <message>
         <source>sur ta stack</source>
         <translation>나의 스택</translation>
     </message>
@@ -4111,6 +4107,10 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>des découvertes</source>
         <translation>새로운 발견</translation>
+    </message>
+    <message>
+        <source>Sur 10 sujets d’une fouille&#xa0;:</source>
+        <translation>한 번의 탐색에서 주제 10개 중:</translation>
     </message>
 </context>
 <context>
@@ -4142,10 +4142,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>보기 ›</translation>
     </message>
     <message>
-        <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
-        <translation>아직 뚜렷한 건 없어요. 선택에서 아직 규칙이 보이지 않아요.</translation>
-    </message>
-    <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
         <translation>스택 업데이트가 새 소식보다 먼저예요.</translation>
     </message>
@@ -4164,10 +4160,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Les outils de pur confort sont écartés.</source>
         <translation>편의만을 위한 도구는 제쳐 둬요.</translation>
-    </message>
-    <message>
-        <source>si tu les marques souvent « Pas pour moi »</source>
-        <translation>자주 ‘나랑 안 맞음’으로 표시한다면</translation>
     </message>
     <message>
         <source>Les tutoriels pour débutants.</source>
@@ -4200,18 +4192,6 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         </translation>
     </message>
     <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
-        <translation>
-            <numerusform>분류에서 배우고 있어요: %1개 중 %n개 결정. 이런 모습이 될 거예요:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1.</source>
-        <translation>
-            <numerusform>분류에서 배우고 있어요: %1개 중 %n개 결정.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n appris tout seul de tes choix</source>
         <translation>
             <numerusform>선택에서 스스로 배운 것 %n개</numerusform>
@@ -4223,17 +4203,37 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
             <numerusform>%n개 켜짐</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rien de net pour l’instant&#xa0;: tes choix ne dessinent pas encore de règle.</source>
+        <translation>아직 뚜렷한 건 없어요. 선택에서 아직 규칙이 보이지 않아요.</translation>
+    </message>
     <message numerus="yes">
-        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1. Ils ressembleront à ça&#xa0;:</source>
+        <translation>
+            <numerusform>분류에서 배우고 있어요: %1개 중 %n개 결정. 이런 모습이 될 거예요:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1.</source>
+        <translation>
+            <numerusform>분류에서 배우고 있어요: %1개 중 %n개 결정.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant&#xa0;: il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple&#xa0;:</source>
         <translation>
             <numerusform>아직 배운 게 없어요. 분류 결정이 %n개 필요한데 지금 %1개예요. 그다음 남기고, 제쳐 두고, 미루는 걸 파악해서 점수를 조정할게요. 반사 신경마다 수치가 함께 오고, 틀린 건 끌 수 있어요. 예를 들면:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <source>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
         <translation>
             <numerusform>처음부터 다시 시작해요. 배운 반사 신경 %n개가 사라지고, 다음 분류부터 다시 배워요. 되돌릴 수 없어요.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>si tu les marques souvent «&#xa0;Pas pour moi&#xa0;»</source>
+        <translation>자주 ‘나랑 안 맞음’으로 표시한다면</translation>
     </message>
 </context>
 <context>
@@ -4271,16 +4271,16 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>완료</translation>
     </message>
     <message>
-        <source>Tout oublier ?</source>
-        <translation>모두 잊을까요?</translation>
-    </message>
-    <message>
         <source>Tout oublier</source>
         <translation>모두 잊기</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Tout oublier&#xa0;?</source>
+        <translation>모두 잊을까요?</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@
 <context>
     <name>AgentSetup</name>
     <message>
-        <source>npm est introuvable sur ton ordi : rien n’a été téléchargé. Installe %1 toi-même dans un terminal : sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
+        <source>npm est introuvable sur ton ordi&#xa0;: rien n’a été téléchargé. Installe %1 toi-même dans un terminal&#xa0;: sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
         <translation>npm staat niet op je computer: er is niets gedownload. Installeer %1 zelf in een terminal: sudo apt install npm en daarna npm install --global --prefix ~/.local %2</translation>
     </message>
 </context>
@@ -77,11 +77,11 @@
         <translation>Bevestig het inloggen op de pagina die net openging.</translation>
     </message>
     <message>
-        <source>L’installation n’a pas abouti : vérifie ta connexion à Internet.</source>
+        <source>L’installation n’a pas abouti&#xa0;: vérifie ta connexion à Internet.</source>
         <translation>De installatie is niet gelukt: controleer je internetverbinding.</translation>
     </message>
     <message>
-        <source>Connexion pas aboutie : la page a été fermée, ou le délai est passé.</source>
+        <source>Connexion pas aboutie&#xa0;: la page a été fermée, ou le délai est passé.</source>
         <translation>Inloggen is niet gelukt: de pagina is gesloten of de tijd is verstreken.</translation>
     </message>
 </context>
@@ -115,20 +115,20 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Impossible de retirer %1 : %2</source>
-        <translation>Kan %1 niet verwijderen: %2</translation>
-    </message>
-    <message>
         <source>Impossible de créer le dossier %1.</source>
         <translation>Kan de map %1 niet aanmaken.</translation>
     </message>
     <message>
-        <source>Impossible d’écrire %1 : %2</source>
-        <translation>Kan %1 niet schrijven: %2</translation>
-    </message>
-    <message>
         <source>Ta veille technologique, chaque semaine</source>
         <translation>Jouw techradar, elke week</translation>
+    </message>
+    <message>
+        <source>Impossible de retirer %1&#xa0;: %2</source>
+        <translation>Kan %1 niet verwijderen: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1&#xa0;: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>
@@ -162,20 +162,8 @@
         <translation>je legt onderwerpen van meer dan een uur opzij</translation>
     </message>
     <message>
-        <source>moins de « %1 »</source>
-        <translation>minder ‘%1’</translation>
-    </message>
-    <message>
         <source>les sujets longs attendent un créneau</source>
         <translation>lange onderwerpen wachten op een gaatje</translation>
-    </message>
-    <message>
-        <source>« %1 » peut attendre</source>
-        <translation>‘%1’ kan wachten</translation>
-    </message>
-    <message>
-        <source>« %1 » t’intéresse</source>
-        <translation>‘%1’ interesseert je</translation>
     </message>
     <message>
         <source>%1 passe devant</source>
@@ -184,10 +172,6 @@
     <message>
         <source>%1 passe derrière</source>
         <translation>%1 gaat naar achteren</translation>
-    </message>
-    <message>
-        <source>Moins de « %1 »</source>
-        <translation>Minder ‘%1’</translation>
     </message>
     <message>
         <source>tu les as tous écartés</source>
@@ -222,16 +206,25 @@
             <numerusform>%n onderwerpen van een uur of meer opzijgelegd</numerusform>
         </translation>
     </message>
+    <message>
+        <source>moins de «&#xa0;%1&#xa0;»</source>
+        <translation>minder ‘%1’</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» peut attendre</source>
+        <translation>‘%1’ kan wachten</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» t’intéresse</source>
+        <translation>‘%1’ interesseert je</translation>
+    </message>
+    <message>
+        <source>Moins de «&#xa0;%1&#xa0;»</source>
+        <translation>Minder ‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
-    <message numerus="yes">
-        <source>%n sujets triés :</source>
-        <translation>
-            <numerusform>%n onderwerp gesorteerd:</numerusform>
-            <numerusform>%n onderwerpen gesorteerd:</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n gardés,</source>
         <translation>
@@ -257,35 +250,42 @@
         <source>Voici ce que j’en retiens pour la prochaine fouille.</source>
         <translation>Dit neem ik mee naar de volgende zoektocht.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets triés&#xa0;:</source>
+        <translation>
+            <numerusform>%n onderwerp gesorteerd:</numerusform>
+            <numerusform>%n onderwerpen gesorteerd:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClaudeLauncher</name>
-    <message>
-        <source>Sources : </source>
-        <translation>Bronnen: </translation>
-    </message>
-    <message>
-        <source>Sujet de veille repéré par pelko : %1.</source>
-        <translation>Onderwerp gevonden door pelko: %1.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ça me concerne : %1</source>
-        <translation>Waarom het mij raakt: %1</translation>
-    </message>
-    <message>
-        <source>Premier pas proposé : %1</source>
-        <translation>Voorgestelde eerste stap: %1</translation>
-    </message>
     <message>
         <source>Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans le code, puis propose un plan court avant de modifier quoi que ce soit.</source>
         <translation>Help me deze eerste stap in dit project te zetten. Kijk eerst wat mij in de code echt raakt en stel dan een kort plan voor voordat je iets verandert.</translation>
     </message>
     <message>
-        <source>Mon projet : %1</source>
+        <source>Sources&#xa0;: </source>
+        <translation>Bronnen: </translation>
+    </message>
+    <message>
+        <source>Sujet de veille repéré par pelko&#xa0;: %1.</source>
+        <translation>Onderwerp gevonden door pelko: %1.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ça me concerne&#xa0;: %1</source>
+        <translation>Waarom het mij raakt: %1</translation>
+    </message>
+    <message>
+        <source>Premier pas proposé&#xa0;: %1</source>
+        <translation>Voorgestelde eerste stap: %1</translation>
+    </message>
+    <message>
+        <source>Mon projet&#xa0;: %1</source>
         <translation>Mijn project: %1</translation>
     </message>
     <message>
-        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
+        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas&#xa0;: dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
         <translation>Help me me in dit onderwerp te verdiepen en deze eerste stap te zetten: vertel me wat voor mij echt telt en stel dan een kort, concreet plan voor.</translation>
     </message>
 </context>
@@ -294,10 +294,6 @@
     <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>Ik kan je onderwerpen niet opslaan.</translation>
-    </message>
-    <message>
-        <source>%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.</source>
-        <translation>%1. Het laatst opgeslagen bestand is nog heel: %2. Ik probeer het bij elke wijziging opnieuw.</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
@@ -310,10 +306,6 @@
     <message>
         <source>Ton fichier de sujets était illisible.</source>
         <translation>Je onderwerpenbestand was onleesbaar.</translation>
-    </message>
-    <message>
-        <source>Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.</source>
-        <translation>Ik heb het onaangeroerd opzijgezet: %1. Ik ben opnieuw begonnen met een lege lijst.</translation>
     </message>
     <message>
         <source>Fermer</source>
@@ -364,10 +356,6 @@
         <translation>De zoektocht van %1 is niet doorgegaan.</translation>
     </message>
     <message>
-        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.</source>
-        <translation>Je computer stond uit of sliep. Ik kan hem nu starten: een paar minuten.</translation>
-    </message>
-    <message>
         <source>Fouiller maintenant</source>
         <translation>Nu zoeken</translation>
     </message>
@@ -376,8 +364,20 @@
         <translation>Een ander programma heeft je onderwerpenbestand gewijzigd.</translation>
     </message>
     <message>
-        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <source>%1. Le dernier fichier enregistré reste intact&#xa0;: %2. Je réessaie à chaque changement.</source>
+        <translation>%1. Het laatst opgeslagen bestand is nog heel: %2. Ik probeer het bij elke wijziging opnieuw.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Rien n’est perdu.</source>
         <translation>Ik had wijzigingen om weg te schrijven: ik heb zijn versie onaangeroerd opzijgezet: %1. Er is niets verloren.</translation>
+    </message>
+    <message>
+        <source>Je l’ai mis de côté sans y toucher&#xa0;: %1. Je suis reparti d’une liste vide.</source>
+        <translation>Ik heb het onaangeroerd opzijgezet: %1. Ik ben opnieuw begonnen met een lege lijst.</translation>
+    </message>
+    <message>
+        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant&#xa0;: quelques minutes.</source>
+        <translation>Je computer stond uit of sliep. Ik kan hem nu starten: een paar minuten.</translation>
     </message>
 </context>
 <context>
@@ -506,7 +506,7 @@
         <translation>Ik zoek om je week aan te vullen…</translation>
     </message>
     <message>
-        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes : tu les gardes, ils viennent ici.</source>
+        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes&#xa0;: tu les gardes, ils viennent ici.</source>
         <translation>Je hebt nog %1. Nieuwe onderwerpen komen over een paar minuten in Te sorteren: bewaar je ze, dan komen ze hier.</translation>
     </message>
 </context>
@@ -545,20 +545,20 @@
         <translation>%1 antwoordde niet op tijd.</translation>
     </message>
     <message>
-        <source>Fichier temporaire impossible à écrire : %1</source>
-        <translation>Tijdelijk bestand niet schrijfbaar: %1</translation>
-    </message>
-    <message>
-        <source>Impossible de lancer l’IA : %1</source>
-        <translation>Kan de AI niet starten: %1</translation>
-    </message>
-    <message>
         <source>Réponse du moteur illisible</source>
         <translation>Antwoord van de engine onleesbaar</translation>
     </message>
     <message>
-        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <source>réponse du moteur trop longue (plus de %1 Mo)&#xa0;: je l’ai arrêté</source>
         <translation>antwoord van de engine te lang (meer dan %1 MB): ik heb het gestopt</translation>
+    </message>
+    <message>
+        <source>Fichier temporaire impossible à écrire&#xa0;: %1</source>
+        <translation>Tijdelijk bestand niet schrijfbaar: %1</translation>
+    </message>
+    <message>
+        <source>Impossible de lancer l’IA&#xa0;: %1</source>
+        <translation>Kan de AI niet starten: %1</translation>
     </message>
 </context>
 <context>
@@ -855,11 +855,11 @@
         <translation> · ik doorzoek Jouw terrein en bestudeer daarna wat je me hebt toevertrouwd.</translation>
     </message>
     <message>
-        <source>Étudier maintenant : la pré-étude prend environ 2 min par sujet.</source>
+        <source>Étudier maintenant&#xa0;: la pré-étude prend environ 2 min par sujet.</source>
         <translation>Nu bestuderen: het vooronderzoek duurt ongeveer 2 min per onderwerp.</translation>
     </message>
     <message>
-        <source>« Fouiller maintenant » lance la fouille sans attendre.</source>
+        <source>«&#xa0;Fouiller maintenant&#xa0;» lance la fouille sans attendre.</source>
         <translation>‘Nu zoeken’ start de zoektocht meteen.</translation>
     </message>
 </context>
@@ -1025,10 +1025,6 @@
         <translation>Ik lees de titel, de beschrijving, de hoofdstukken en de genoemde links, niet de video zelf.</translation>
     </message>
     <message>
-        <source>ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.</source>
-        <translation>is niet te lezen zonder account: ik zoek het onderwerp elders op basis van je waarom.</translation>
-    </message>
-    <message>
         <source>Instagram</source>
         <translation>Instagram</translation>
     </message>
@@ -1043,6 +1039,10 @@
     <message>
         <source>ajouté </source>
         <translation>toegevoegd </translation>
+    </message>
+    <message>
+        <source>ne se lit pas sans compte&#xa0;: je cherche le sujet ailleurs à partir de ton pourquoi.</source>
+        <translation>is niet te lezen zonder account: ik zoek het onderwerp elders op basis van je waarom.</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@
         <translation>De link openen en beslissen of hij nog een zoektocht waard is.</translation>
     </message>
     <message>
-        <source>Je n’ai rien pu lire sur ce sujet : à creuser.</source>
+        <source>Je n’ai rien pu lire sur ce sujet&#xa0;: à creuser.</source>
         <translation>Ik kon niets over dit onderwerp lezen: verder uitzoeken.</translation>
     </message>
 </context>
@@ -1137,7 +1137,7 @@
         <translation>Terug naar sorteren</translation>
     </message>
     <message>
-        <source>Ça valait le coup ?</source>
+        <source>Ça valait le coup&#xa0;?</source>
         <translation>Was het de moeite waard?</translation>
     </message>
 </context>
@@ -1179,10 +1179,6 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase.</source>
-        <translation>Hier is geen afhankelijkhedenbestand: er wordt niets gelezen, hij zoekt op basis van de zin.</translation>
-    </message>
-    <message>
         <source>Aucun dossier</source>
         <translation>Geen map</translation>
     </message>
@@ -1214,16 +1210,20 @@
         <source>Voir</source>
         <translation>Tonen</translation>
     </message>
-    <message>
-        <source>Seul fichier lu : </source>
-        <translation>Enige gelezen bestand: </translation>
-    </message>
     <message numerus="yes">
         <source>%n dépendances · envoyé à chaque fouille</source>
         <translation>
             <numerusform>%n afhankelijkheid · bij elke zoektocht verstuurd</numerusform>
             <numerusform>%n afhankelijkheden · bij elke zoektocht verstuurd</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Pas de fichier de dépendances ici&#xa0;: rien n’est lu, il fouille d’après la phrase.</source>
+        <translation>Hier is geen afhankelijkhedenbestand: er wordt niets gelezen, hij zoekt op basis van de zin.</translation>
+    </message>
+    <message>
+        <source>Seul fichier lu&#xa0;: </source>
+        <translation>Enige gelezen bestand: </translation>
     </message>
 </context>
 <context>
@@ -1283,14 +1283,6 @@
         <translation>je bewaart er %1 % van, tegen %2 % van de rest</translation>
     </message>
     <message>
-        <source>Les sujets « %1 » sont souvent écartés.</source>
-        <translation>Onderwerpen ‘%1’ worden vaak opzijgelegd.</translation>
-    </message>
-    <message>
-        <source>%1 « Pas pour moi » sur %2</source>
-        <translation>%1 × ‘Niets voor mij’ van %2</translation>
-    </message>
-    <message>
         <source>→ réserve</source>
         <translation>→ reserve</translation>
     </message>
@@ -1309,10 +1301,6 @@
     <message>
         <source>Les sujets de %1</source>
         <translation>De onderwerpen van %1</translation>
-    </message>
-    <message>
-        <source>Les sujets de type « %1 »</source>
-        <translation>De onderwerpen van het type ‘%1’</translation>
     </message>
     <message>
         <source>%1 valent plus pour toi que je ne le pensais.</source>
@@ -1362,6 +1350,18 @@
             <numerusform>%n correcties, gemiddeld −%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Les sujets «&#xa0;%1&#xa0;» sont souvent écartés.</source>
+        <translation>Onderwerpen ‘%1’ worden vaak opzijgelegd.</translation>
+    </message>
+    <message>
+        <source>%1 «&#xa0;Pas pour moi&#xa0;» sur %2</source>
+        <translation>%1 × ‘Niets voor mij’ van %2</translation>
+    </message>
+    <message>
+        <source>Les sujets de type «&#xa0;%1&#xa0;»</source>
+        <translation>De onderwerpen van het type ‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>ReportGeometry</name>
@@ -1405,10 +1405,6 @@
 <context>
     <name>ScoreBadge</name>
     <message>
-        <source>Pas de note : rien n’a pu être lu</source>
-        <translation>Geen cijfer: er kon niets gelezen worden</translation>
-    </message>
-    <message>
         <source>Note 10 sur 10, pépite</source>
         <translation>Cijfer 10 van 10, pareltje</translation>
     </message>
@@ -1419,6 +1415,10 @@
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>Pas de note&#xa0;: rien n’a pu être lu</source>
+        <translation>Geen cijfer: er kon niets gelezen worden</translation>
     </message>
 </context>
 <context>
@@ -1443,10 +1443,6 @@
         <translation>Onverwachte fout.</translation>
     </message>
     <message>
-        <source>Fouille arrêtée : </source>
-        <translation>Zoektocht gestopt: </translation>
-    </message>
-    <message>
         <source>%1 n’est plus connecté. Ouvre pelko pour te reconnecter.</source>
         <translation>%1 is niet meer ingelogd. Open pelko om opnieuw in te loggen.</translation>
     </message>
@@ -1455,35 +1451,39 @@
         <translation>Jouw onderwerpen</translation>
     </message>
     <message>
-        <source>Tes sujets : </source>
-        <translation>Jouw onderwerpen: </translation>
-    </message>
-    <message>
         <source>Tes sites</source>
         <translation>Jouw sites</translation>
-    </message>
-    <message>
-        <source>Tes sites : </source>
-        <translation>Jouw sites: </translation>
     </message>
     <message>
         <source>Lecture et tri</source>
         <translation>Lezen en sorteren</translation>
     </message>
     <message>
-        <source>Recherche des pages illisibles : </source>
-        <translation>Zoeken naar onleesbare pagina’s: </translation>
-    </message>
-    <message>
-        <source>Lecture et tri : </source>
-        <translation>Lezen en sorteren: </translation>
-    </message>
-    <message>
         <source>Tes captures</source>
         <translation>Jouw vangsten</translation>
     </message>
     <message>
-        <source>Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
+        <source>Fouille arrêtée&#xa0;: </source>
+        <translation>Zoektocht gestopt: </translation>
+    </message>
+    <message>
+        <source>Tes sujets&#xa0;: </source>
+        <translation>Jouw onderwerpen: </translation>
+    </message>
+    <message>
+        <source>Tes sites&#xa0;: </source>
+        <translation>Jouw sites: </translation>
+    </message>
+    <message>
+        <source>Recherche des pages illisibles&#xa0;: </source>
+        <translation>Zoeken naar onleesbare pagina’s: </translation>
+    </message>
+    <message>
+        <source>Lecture et tri&#xa0;: </source>
+        <translation>Lezen en sorteren: </translation>
+    </message>
+    <message>
+        <source>Rien à fouiller&#xa0;: ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
         <translation>Niets te zoeken: voeg een projectmap of een onderwerp toe in Jouw terrein.</translation>
     </message>
 </context>
@@ -1600,10 +1600,6 @@
         <translation>Ik zoek voor je…</translation>
     </message>
     <message>
-        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs : je te préviens.</source>
-        <translation>De nieuwe onderwerpen komen over een paar minuten. Je kunt ergens anders verdergaan: ik laat het je weten.</translation>
-    </message>
-    <message>
         <source>Pile vide.</source>
         <translation>Stapel leeg.</translation>
     </message>
@@ -1648,10 +1644,6 @@
         <translation>Niets in reserve.</translation>
     </message>
     <message>
-        <source>Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les ressors quand ils bougent.</source>
-        <translation>Onderwerpen die je met ‘Later’ opzij hebt gelegd, wachten hier op je. Ik haal ze terug als er iets verandert.</translation>
-    </message>
-    <message>
         <source>Ta bibliothèque est vide.</source>
         <translation>Je bibliotheek is leeg.</translation>
     </message>
@@ -1666,6 +1658,14 @@
     <message>
         <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
         <translation>Je oude onderwerpen staan onaangeroerd in het apart gezette bestand. Volgende zoektocht %1.</translation>
+    </message>
+    <message>
+        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs&#xa0;: je te préviens.</source>
+        <translation>De nieuwe onderwerpen komen over een paar minuten. Je kunt ergens anders verdergaan: ik laat het je weten.</translation>
+    </message>
+    <message>
+        <source>Les sujets mis de côté avec «&#xa0;Plus tard&#xa0;» t’attendent ici. Je te les ressors quand ils bougent.</source>
+        <translation>Onderwerpen die je met ‘Later’ opzij hebt gelegd, wachten hier op je. Ik haal ze terug als er iets verandert.</translation>
     </message>
 </context>
 <context>
@@ -1735,12 +1735,12 @@
         <translation>de gekozen terminal is niet te vinden.</translation>
     </message>
     <message>
-        <source>Le Terminal n’a pas pu être ouvert : %1</source>
-        <translation>De Terminal kon niet worden geopend: %1</translation>
-    </message>
-    <message>
         <source>le dossier du projet est introuvable.</source>
         <translation>de projectmap is niet te vinden.</translation>
+    </message>
+    <message>
+        <source>Le Terminal n’a pas pu être ouvert&#xa0;: %1</source>
+        <translation>De Terminal kon niet worden geopend: %1</translation>
     </message>
 </context>
 <context>
@@ -2074,7 +2074,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end&#xa0;?</source>
         <translation>
             <numerusform>%n onderwerp wacht nog op je. Een gaatje voor het weekend?</numerusform>
             <numerusform>%n onderwerpen wachten nog op je. Een gaatje voor het weekend?</numerusform>
@@ -2121,16 +2121,16 @@
         <translation>Ik heb geen AI op je computer gevonden. Kies de AI die past bij een account dat je al hebt.</translation>
     </message>
     <message>
-        <source>Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
-        <translation>Met welke van je AI’s? Ik zoek met jouw account, alsof je er zelf mee praat.</translation>
-    </message>
-    <message>
         <source>Continuer avec %1</source>
         <translation>Doorgaan met %1</translation>
     </message>
     <message>
         <source>Continuer</source>
         <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Avec laquelle de tes IA&#xa0;? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
+        <translation>Met welke van je AI’s? Ik zoek met jouw account, alsof je er zelf mee praat.</translation>
     </message>
 </context>
 <context>
@@ -2148,10 +2148,6 @@
         <translation>Deze onderwerpen waren…</translation>
     </message>
     <message>
-        <source>Tout se retouche dans Ton territoire : rayon et réflexes.</source>
-        <translation>Alles is bij te stellen in Jouw terrein: straal en reflexen.</translation>
-    </message>
-    <message>
         <source>C’est réglé</source>
         <translation>Geregeld</translation>
     </message>
@@ -2160,7 +2156,11 @@
         <translation>WAT IK HEB GELEERD</translation>
     </message>
     <message>
-        <source>Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
+        <source>Tout se retouche dans Ton territoire&#xa0;: rayon et réflexes.</source>
+        <translation>Alles is bij te stellen in Jouw terrein: straal en reflexen.</translation>
+    </message>
+    <message>
+        <source>Rien de net encore&#xa0;: tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
         <translation>Nog niets duidelijks: je keuzes vormen geen regel. Ik leer bij elke sortering, en je ziet mijn reflexen in Jouw terrein.</translation>
     </message>
 </context>
@@ -2223,14 +2223,6 @@
         <translation>Dit heb ik gevonden</translation>
     </message>
     <message>
-        <source>Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
-        <translation>Sleep hun mappen hierheen: ik lees hun afhankelijkheden om je stack te volgen, verder niets.</translation>
-    </message>
-    <message>
-        <source>Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque.</source>
-        <translation>Gelezen op je computer. Hier ga ik zoeken: haal weg wat niet telt, voeg toe wat ontbreekt.</translation>
-    </message>
-    <message>
         <source>Ajoute au moins un sujet ou un projet</source>
         <translation>Voeg minstens één onderwerp of project toe</translation>
     </message>
@@ -2269,19 +2261,20 @@
             <numerusform>%n afhankelijkheden gevolgd</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Dépose leurs dossiers&#xa0;: je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
+        <translation>Sleep hun mappen hierheen: ik lees hun afhankelijkheden om je stack te volgen, verder niets.</translation>
+    </message>
+    <message>
+        <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
+        <translation>Gelezen op je computer. Hier ga ik zoeken: haal weg wat niet telt, voeg toe wat ontbreekt.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>Niets stevigs deze keer. Ik zoek maandag opnieuw.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.</source>
-        <translation>
-            <numerusform>%n onderwerp wacht op je in Te sorteren. Je sorteert het met het toetsenbord: G, L, X.</numerusform>
-            <numerusform>%n onderwerpen wachten op je in Te sorteren. Je sorteert ze met het toetsenbord: G, L, X.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Ouvrir pelko</source>
@@ -2297,10 +2290,6 @@
     <message>
         <source>La fouille s’est arrêtée en route.</source>
         <translation>De zoektocht is onderweg gestopt.</translation>
-    </message>
-    <message>
-        <source>Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.</source>
-        <translation>Je AI is niet klaar: controleer of hij geïnstalleerd en ingelogd is.</translation>
     </message>
     <message>
         <source>La première fouille n’a pas abouti.</source>
@@ -2321,6 +2310,17 @@
     <message>
         <source>Ouvrir pelko quand même</source>
         <translation>pelko toch openen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier&#xa0;: G, L, X.</source>
+        <translation>
+            <numerusform>%n onderwerp wacht op je in Te sorteren. Je sorteert het met het toetsenbord: G, L, X.</numerusform>
+            <numerusform>%n onderwerpen wachten op je in Te sorteren. Je sorteert ze met het toetsenbord: G, L, X.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ton IA n’est pas prête&#xa0;: vérifie qu’elle est installée et connectée.</source>
+        <translation>Je AI is niet klaar: controleer of hij geïnstalleerd en ingelogd is.</translation>
     </message>
 </context>
 <context>
@@ -2395,10 +2395,6 @@
         <translation>zit goed</translation>
     </message>
     <message>
-        <source>Par rapport à %1 : %2</source>
-        <translation>Vergeleken met %1: %2</translation>
-    </message>
-    <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>Gemiddeld verschil tussen mijn cijfer en het jouwe, over je correcties en je Matig / Nuttig / Pareltje</translation>
     </message>
@@ -2409,6 +2405,10 @@
             <numerusform>verschil met jouw cijfers, over %n onderwerpen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Par rapport à %1&#xa0;: %2</source>
+        <translation>Vergeleken met %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::report::DomainsCard</name>
@@ -2417,27 +2417,27 @@
         <translation>Vervangen ›</translation>
     </message>
     <message>
-        <source>Tes domaines : prévu et réel</source>
-        <translation>Jouw vakgebieden: gepland en werkelijk</translation>
-    </message>
-    <message>
         <source> réglé à %1, aucun sujet traité sur la période.</source>
         <translation> ingesteld op %1, geen onderwerp behandeld in de periode.</translation>
-    </message>
-    <message>
-        <source>1 case = 1 h · trait : prévu</source>
-        <translation>1 vakje = 1 u · streep: gepland</translation>
-    </message>
-    <message>
-        <source>1 case = %1 h · trait : prévu</source>
-        <translation>1 vakje = %1 u · streep: gepland</translation>
     </message>
     <message>
         <source>Rien de gardé sur la période.</source>
         <translation>Niets bewaard in de periode.</translation>
     </message>
     <message>
-        <source>%1 : %2 sur %3</source>
+        <source>Tes domaines&#xa0;: prévu et réel</source>
+        <translation>Jouw vakgebieden: gepland en werkelijk</translation>
+    </message>
+    <message>
+        <source>1 case = 1 h · trait&#xa0;: prévu</source>
+        <translation>1 vakje = 1 u · streep: gepland</translation>
+    </message>
+    <message>
+        <source>1 case = %1 h · trait&#xa0;: prévu</source>
+        <translation>1 vakje = %1 u · streep: gepland</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2 sur %3</source>
         <translation>%1: %2 van %3</translation>
     </message>
 </context>
@@ -2493,18 +2493,6 @@
 <context>
     <name>pelko::report::ReportCard</name>
     <message>
-        <source>Part de tes décisions qui suivent ma note : gardé à 6 et plus, écarté en dessous.</source>
-        <translation>Aandeel van je beslissingen dat mijn cijfer volgt: bewaard vanaf 6, opzijgelegd daaronder.</translation>
-    </message>
-    <message>
-        <source>Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.</source>
-        <translation>Markeer in de Bibliotheek de onderwerpen die het echt waard waren als ‘Pareltje’: ze verschijnen dan hier.</translation>
-    </message>
-    <message>
-        <source>d’affilée. Un pétale par jour : sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
-        <translation>op rij. Eén blaadje per dag: de lengte = je gemiddelde tijd op die dag, over 4 weken.</translation>
-    </message>
-    <message>
         <source>ÇA MONTE</source>
         <translation>IN OPKOMST</translation>
     </message>
@@ -2519,6 +2507,18 @@
     <message>
         <source>Rien à signaler.</source>
         <translation>Niets te melden.</translation>
+    </message>
+    <message>
+        <source>Part de tes décisions qui suivent ma note&#xa0;: gardé à 6 et plus, écarté en dessous.</source>
+        <translation>Aandeel van je beslissingen dat mijn cijfer volgt: bewaard vanaf 6, opzijgelegd daaronder.</translation>
+    </message>
+    <message>
+        <source>Marque «&#xa0;Pépite&#xa0;» les sujets qui valaient vraiment le coup, dans la Bibliothèque&#xa0;: ils apparaîtront ici.</source>
+        <translation>Markeer in de Bibliotheek de onderwerpen die het echt waard waren als ‘Pareltje’: ze verschijnen dan hier.</translation>
+    </message>
+    <message>
+        <source>d’affilée. Un pétale par jour&#xa0;: sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
+        <translation>op rij. Eén blaadje per dag: de lengte = je gemiddelde tijd op die dag, over 4 weken.</translation>
     </message>
 </context>
 <context>
@@ -2563,7 +2563,7 @@
 <context>
     <name>pelko::share::ProjectChips</name>
     <message>
-        <source>Pour quel projet ?</source>
+        <source>Pour quel projet&#xa0;?</source>
         <translation>Voor welk project?</translation>
     </message>
 </context>
@@ -2574,13 +2574,13 @@
         <translation>De titel ontbreekt na --title.</translation>
     </message>
     <message>
-        <source>Option inconnue : %1</source>
+        <source>Option inconnue&#xa0;: %1</source>
         <translation>Onbekende optie: %1</translation>
     </message>
     <message>
-        <source>Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
+        <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
 Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
-Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pelko-share
+Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
@@ -2594,11 +2594,11 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
 </translation>
     </message>
     <message>
-        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <source>%1 est un dossier&#xa0;: je ne partage que des liens, des fichiers et du texte.</source>
         <translation>%1 is een map: ik deel alleen links, bestanden en tekst.</translation>
     </message>
     <message>
-        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <source>%1 n’est pas un fichier ordinaire&#xa0;: je ne le lis pas et ne le partage pas.</source>
         <translation>%1 is geen gewoon bestand: ik lees het niet en deel het niet.</translation>
     </message>
 </context>
@@ -2609,11 +2609,11 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Ik kon het niet aan pelko doorgeven. Open pelko één keer en probeer het dan opnieuw.</translation>
     </message>
     <message>
-        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <source>Ton disque est plein&#xa0;: je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
         <translation>Je schijf is vol: ik kon het niet voor pelko bewaren. Maak wat ruimte vrij en probeer het dan opnieuw.</translation>
     </message>
     <message>
-        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <source>C’est trop long pour pelko (plus de 8 Mo)&#xa0;: raccourcis ton pourquoi, puis réessaie.</source>
         <translation>Dat is te lang voor pelko (meer dan 8 MB): maak je waarom korter en probeer het dan opnieuw.</translation>
     </message>
 </context>
@@ -2632,10 +2632,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Ik heb ook de tekst van de pagina, zoals jij hem ziet.</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>Waarom? (optioneel): wat je eruit wilt halen</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Annuleren</translation>
     </message>
@@ -2647,11 +2643,15 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>Sleep hier een link, een bestand of een tekst naartoe.</translation>
     </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>Waarom? (optioneel): wat je eruit wilt halen</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::StandardInput</name>
     <message>
-        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo&#xa0;: je ne le partage pas.</source>
         <translation>De tekst op standaardinvoer is groter dan %1 MB: ik deel hem niet.</translation>
     </message>
 </context>
@@ -2714,10 +2714,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Wat je me hebt toevertrouwd · %1</translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>Een link, een bestand of een idee om uit te zoeken: voeg het hier toe, met &lt;b&gt;%1&lt;/b&gt; of via het Pelko-pictogram. Ik bestudeer het bij deze zoektocht.</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>Jouw apps</translation>
     </message>
@@ -2740,6 +2736,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
             <numerusform>%n afhankelijkheden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
+        <translation>Een link, een bestand of een idee om uit te zoeken: voeg het hier toe, met &lt;b&gt;%1&lt;/b&gt; of via het Pelko-pictogram. Ik bestudeer het bij deze zoektocht.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::PendingRow</name>
@@ -2752,10 +2752,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>Pourquoi ? ce que tu veux en tirer</source>
-        <translation>Waarom? wat je eruit wilt halen</translation>
-    </message>
-    <message>
         <source>L’étudier maintenant, sans attendre la fouille</source>
         <translation>Nu bestuderen, zonder op de zoektocht te wachten</translation>
     </message>
@@ -2766,6 +2762,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>+ Ajouter un pourquoi</source>
         <translation>+ Een waarom toevoegen</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? ce que tu veux en tirer</source>
+        <translation>Waarom? wat je eruit wilt halen</translation>
     </message>
 </context>
 <context>
@@ -2814,14 +2814,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Plak, sleep of typ een idee…</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>Waarom? (optioneel): wat je eruit wilt halen</translation>
-    </message>
-    <message>
-        <source>Pourquoi ?</source>
-        <translation>Waarom?</translation>
-    </message>
-    <message>
         <source>Projet</source>
         <translation>Project</translation>
     </message>
@@ -2842,12 +2834,20 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Nu bestuderen</translation>
     </message>
     <message>
-        <source>Ajouté : %1</source>
-        <translation>Toegevoegd: %1</translation>
-    </message>
-    <message>
         <source>Aucun projet</source>
         <translation>Geen project</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>Waarom? (optioneel): wat je eruit wilt halen</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;?</source>
+        <translation>Waarom?</translation>
+    </message>
+    <message>
+        <source>Ajouté&#xa0;: %1</source>
+        <translation>Toegevoegd: %1</translation>
     </message>
 </context>
 <context>
@@ -2857,16 +2857,16 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Een tool die je gebruikt</translation>
     </message>
     <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>Ook als hij niet geïnstalleerd is: een site, een webapp…</translation>
-    </message>
-    <message>
         <source>Canva, Notion, Miro…</source>
         <translation>Canva, Notion, Miro…</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé&#xa0;: un site, une app web…</source>
+        <translation>Ook als hij niet geïnstalleerd is: een site, een webapp…</translation>
     </message>
 </context>
 <context>
@@ -3013,18 +3013,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>JOUW CIJFER</translation>
     </message>
     <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>Hoeveel is het jou waard?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko gaf %1. Jouw cijfer verandert niets aan dit onderwerp: het leert hem de volgende beter te beoordelen.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>Waarom? (optioneel)</translation>
-    </message>
-    <message>
         <source>Ou dis-le avec tes mots…</source>
         <translation>Of zeg het in je eigen woorden…</translation>
     </message>
@@ -3040,16 +3028,24 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>Enregistrer</source>
         <translation>Opslaan</translation>
     </message>
+    <message>
+        <source>Combien ça vaut pour toi&#xa0;?</source>
+        <translation>Hoeveel is het jou waard?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci&#xa0;: elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko gaf %1. Jouw cijfer verandert niets aan dit onderwerp: het leert hem de volgende beter te beoordelen.</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)</source>
+        <translation>Waarom? (optioneel)</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::common::CriteriaRow</name>
     <message>
         <source>Pourquoi cette note</source>
         <translation>Waarom dit cijfer</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>Geef je eigen cijfer: pelko houdt er bij de volgende zoektochten rekening mee</translation>
     </message>
     <message>
         <source>Impact</source>
@@ -3068,11 +3064,15 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Betrouwbaarheid</translation>
     </message>
     <message>
-        <source>Ta note : %1</source>
+        <source>Donne ta propre note&#xa0;: le pelko en tient compte aux prochaines fouilles</source>
+        <translation>Geef je eigen cijfer: pelko houdt er bij de volgende zoektochten rekening mee</translation>
+    </message>
+    <message>
+        <source>Ta note&#xa0;: %1</source>
         <translation>Jouw cijfer: %1</translation>
     </message>
     <message>
-        <source>Pas d’accord ?</source>
+        <source>Pas d’accord&#xa0;?</source>
         <translation>Niet mee eens?</translation>
     </message>
 </context>
@@ -3106,10 +3106,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Starten in Codex</translation>
     </message>
     <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>Kopieert het onderwerp en opent een gesprek: plak het, er gaat niets weg zonder jou.</translation>
-    </message>
-    <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>Opent de terminal in de projectmap.</translation>
     </message>
@@ -3132,6 +3128,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation&#xa0;: colle-le, rien ne part sans toi.</source>
+        <translation>Kopieert het onderwerp en opent een gesprek: plak het, er gaat niets weg zonder jou.</translation>
     </message>
 </context>
 <context>
@@ -3179,22 +3179,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>· ik zoek erin</translation>
     </message>
     <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>Deze site publiceert zijn nieuws: ik lees het allemaal bij elke zoektocht, zonder via je AI te gaan.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>Deze site publiceert zijn nieuws niet: je AI zoekt er eerst in.</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>Op je netwerk: ik lees het, ook al staat het niet op internet.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>Staat het thuis of op kantoor? Zeg het me met een rechterklik: ‘Op mijn netwerk’.</translation>
-    </message>
-    <message>
         <source>· injoignable, je réessaie à la prochaine fouille</source>
         <translation>· onbereikbaar, ik probeer het bij de volgende zoektocht opnieuw</translation>
     </message>
@@ -3203,8 +3187,24 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>· ik kijk bij de volgende zoektocht</translation>
     </message>
     <message>
-        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés&#xa0;: je réessaie à la prochaine fouille.</source>
         <translation>Ik kon deze site niet bereiken om zijn nieuws te vinden: ik probeer het bij de volgende zoektocht opnieuw.</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés&#xa0;: je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>Deze site publiceert zijn nieuws: ik lees het allemaal bij elke zoektocht, zonder via je AI te gaan.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés&#xa0;: ton IA cherche dedans en premier.</source>
+        <translation>Deze site publiceert zijn nieuws niet: je AI zoekt er eerst in.</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau&#xa0;: je le lis même s’il n’est pas sur internet.</source>
+        <translation>Op je netwerk: ik lees het, ook al staat het niet op internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau&#xa0;? Dis-le-moi d’un clic droit&#xa0;: «&#xa0;Sur mon réseau&#xa0;».</source>
+        <translation>Staat het thuis of op kantoor? Zeg het me met een rechterklik: ‘Op mijn netwerk’.</translation>
     </message>
 </context>
 <context>
@@ -3263,14 +3263,14 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Eerste sortering</translation>
     </message>
     <message>
-        <source>Noté : </source>
+        <source>Noté&#xa0;: </source>
         <translation>Genoteerd: </translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::common::TrustLine</name>
     <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <source>J’envoie à %1 seulement ça&#xa0;: le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
         <translation>Ik stuur %1 alleen dit: het afhankelijkhedenbestand van elk project, de namen van je apps, je onderwerpen, je sites en je notities. Verder niets van je computer.</translation>
     </message>
 </context>
@@ -3308,10 +3308,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
-        <translation>Wat werkt, wat hapert, wat ontbreekt: alles helpt. Het bericht opent kant-en-klaar, je verstuurt het zelf.</translation>
-    </message>
-    <message>
         <source>Sujet du retour</source>
         <translation>Onderwerp van de feedback</translation>
     </message>
@@ -3326,10 +3322,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Ajouter des images…</source>
         <translation>Afbeeldingen toevoegen…</translation>
-    </message>
-    <message>
-        <source>Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
-        <translation>Of sleep hier afbeeldingen naartoe. ‘pelko vastleggen’ voegt het pelko-venster toe zoals het was toen dit formulier openging.</translation>
     </message>
     <message>
         <source>Joindre la version de pelko, du système et l’IA utilisée</source>
@@ -3366,6 +3358,14 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Préparer l’e-mail (%1)</source>
         <translation>De e-mail voorbereiden (%1)</translation>
+    </message>
+    <message>
+        <source>Ce qui marche, ce qui coince, ce qui manque&#xa0;: tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
+        <translation>Wat werkt, wat hapert, wat ontbreekt: alles helpt. Het bericht opent kant-en-klaar, je verstuurt het zelf.</translation>
+    </message>
+    <message>
+        <source>Ou glisse des images ici. «&#xa0;Capturer pelko&#xa0;» joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
+        <translation>Of sleep hier afbeeldingen naartoe. ‘pelko vastleggen’ voegt het pelko-venster toe zoals het was toen dit formulier openging.</translation>
     </message>
 </context>
 <context>
@@ -3431,11 +3431,11 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Zoekopdracht wissen</translation>
     </message>
     <message>
-        <source>Aucun sujet pour « %1 ».</source>
+        <source>Aucun sujet pour «&#xa0;%1&#xa0;».</source>
         <translation>Geen onderwerp voor ‘%1’.</translation>
     </message>
     <message>
-        <source>Ajouter « %1 » à fouiller</source>
+        <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>‘%1’ toevoegen om te zoeken</translation>
     </message>
 </context>
@@ -3479,16 +3479,16 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Jouw week</translation>
     </message>
     <message>
-        <source>Ta semaine : %1, %2</source>
-        <translation>Jouw week: %1, %2</translation>
-    </message>
-    <message>
         <source>Fouille en cours</source>
         <translation>Zoektocht bezig</translation>
     </message>
     <message>
         <source>Prochaine fouille</source>
         <translation>Volgende zoektocht</translation>
+    </message>
+    <message>
+        <source>Ta semaine&#xa0;: %1, %2</source>
+        <translation>Jouw week: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -3600,10 +3600,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Opent het vastleggen vanuit elke app. Wijzig het als het botst met een andere app.</translation>
     </message>
     <message>
-        <source>Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
-        <translation>Niet beschikbaar onder Wayland: daar kan geen app naar een sneltoets voor het hele bureaublad luisteren. Open het vastleggen via het pelko-pictogram.</translation>
-    </message>
-    <message>
         <source>Raccourci de capture</source>
         <translation>Sneltoets voor vastleggen</translation>
     </message>
@@ -3614,6 +3610,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>Het tabblad dat open staat in je browser wordt bovenaan het vastleggen voorgesteld als je computer het kan lezen. pelko leest alleen de titel en het adres, op het moment dat je het vastleggen opent.</translation>
+    </message>
+    <message>
+        <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
+        <translation>Niet beschikbaar onder Wayland: daar kan geen app naar een sneltoets voor het hele bureaublad luisteren. Open het vastleggen via het pelko-pictogram.</translation>
     </message>
 </context>
 <context>
@@ -3655,7 +3655,7 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Je mailprogramma opent met het bericht klaar.</translation>
     </message>
     <message>
-        <source>« Lancer dans %1 » ouvre ce terminal dans le dossier du projet.</source>
+        <source>«&#xa0;Lancer dans %1&#xa0;» ouvre ce terminal dans le dossier du projet.</source>
         <translation>‘Starten in %1’ opent deze terminal in de projectmap.</translation>
     </message>
 </context>
@@ -3702,10 +3702,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Aan het einde van een zoektocht</translation>
     </message>
     <message>
-        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. « Seulement si urgent » ne te dérange que dans ce cas.</source>
-        <translation>Eén melding per zoektocht. Als er een dringend onderwerp opduikt (een lek of een brekende wijziging die een project raakt), begint ze daarmee. ‘Alleen als het dringend is’ stoort je alleen in dat geval.</translation>
-    </message>
-    <message>
         <source>Rappel du programme</source>
         <translation>Herinnering aan het programma</translation>
     </message>
@@ -3726,10 +3722,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Wanneer</translation>
     </message>
     <message>
-        <source>Ton ordi attend ta réponse : sans elle, aucune notification ne s’affiche.</source>
-        <translation>Je computer wacht op je antwoord: zonder antwoord verschijnt er geen melding.</translation>
-    </message>
-    <message>
         <source>Ton ordi laisse pelko te prévenir.</source>
         <translation>Je computer laat pelko je waarschuwen.</translation>
     </message>
@@ -3738,7 +3730,15 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Opnieuw proberen</translation>
     </message>
     <message>
-        <source>Refusées sur ton ordi : aucun service de notifications ne répond sur ton bureau.</source>
+        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. «&#xa0;Seulement si urgent&#xa0;» ne te dérange que dans ce cas.</source>
+        <translation>Eén melding per zoektocht. Als er een dringend onderwerp opduikt (een lek of een brekende wijziging die een project raakt), begint ze daarmee. ‘Alleen als het dringend is’ stoort je alleen in dat geval.</translation>
+    </message>
+    <message>
+        <source>Ton ordi attend ta réponse&#xa0;: sans elle, aucune notification ne s’affiche.</source>
+        <translation>Je computer wacht op je antwoord: zonder antwoord verschijnt er geen melding.</translation>
+    </message>
+    <message>
+        <source>Refusées sur ton ordi&#xa0;: aucun service de notifications ne répond sur ton bureau.</source>
         <translation>Geweigerd op je computer: er antwoordt geen meldingendienst op je bureaublad.</translation>
     </message>
 </context>
@@ -3760,19 +3760,19 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
     <message>
-        <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
-        <translation>%1 is al in gebruik door een andere app: je sneltoets blijft %2.</translation>
-    </message>
-    <message>
-        <source>%1 n’existe pas sur ton clavier : ton raccourci reste %2.</source>
-        <translation>%1 bestaat niet op je toetsenbord: je sneltoets blijft %2.</translation>
-    </message>
-    <message>
         <source>Tape ton raccourci…</source>
         <translation>Druk je sneltoets in…</translation>
     </message>
     <message>
-        <source>Raccourci de capture : %1</source>
+        <source>%1 est déjà pris par une autre app&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 is al in gebruik door een andere app: je sneltoets blijft %2.</translation>
+    </message>
+    <message>
+        <source>%1 n’existe pas sur ton clavier&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 bestaat niet op je toetsenbord: je sneltoets blijft %2.</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture&#xa0;: %1</source>
         <translation>Sneltoets voor vastleggen: %1</translation>
     </message>
 </context>
@@ -3795,10 +3795,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>10 u</translation>
     </message>
     <message>
-        <source>Fixe la taille du programme : ce qui dépasse passe à la semaine suivante.</source>
-        <translation>Bepaalt de grootte van het programma: wat erboven gaat, schuift naar de volgende week.</translation>
-    </message>
-    <message>
         <source>Passages du pelko</source>
         <translation>Rondes van pelko</translation>
     </message>
@@ -3809,10 +3805,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Heure</source>
         <translation>Tijd</translation>
-    </message>
-    <message>
-        <source>Ton ordi doit être allumé ; sinon je te propose la fouille au réveil.</source>
-        <translation>Je computer moet aan staan; anders stel ik de zoektocht voor als hij wakker wordt.</translation>
     </message>
     <message>
         <source>Ce qu’il cherche</source>
@@ -3840,6 +3832,14 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
             <numerusform>%n gevolgde onderwerpen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fixe la taille du programme&#xa0;: ce qui dépasse passe à la semaine suivante.</source>
+        <translation>Bepaalt de grootte van het programma: wat erboven gaat, schuift naar de volgende week.</translation>
+    </message>
+    <message>
+        <source>Ton ordi doit être allumé&#xa0;; sinon je te propose la fouille au réveil.</source>
+        <translation>Je computer moet aan staan; anders stel ik de zoektocht voor als hij wakker wordt.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::AccessCard</name>
@@ -3856,20 +3856,8 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Alleen…</translation>
     </message>
     <message>
-        <source>Il lit tout ce que tu lui ouvres, sauf :</source>
-        <translation>Hij leest alles wat je voor hem openzet, behalve:</translation>
-    </message>
-    <message>
-        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers ; un projet sans dossier est fouillé d’après sa description.</source>
-        <translation>Je projecten. Hij leest alleen de afhankelijkhedenbestanden van hun mappen; een project zonder map wordt doorzocht op basis van de beschrijving.</translation>
-    </message>
-    <message>
         <source>Rien de fermé pour l’instant.</source>
         <translation>Nog niets afgesloten.</translation>
-    </message>
-    <message>
-        <source>Aucun dossier : la fouille reste générale.</source>
-        <translation>Geen map: de zoektocht blijft algemeen.</translation>
     </message>
     <message>
         <source>+ Fermer un dossier ou un site</source>
@@ -3885,6 +3873,18 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
             <numerusform>en nog %n ›</numerusform>
             <numerusform>en nog %n ›</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Il lit tout ce que tu lui ouvres, sauf&#xa0;:</source>
+        <translation>Hij leest alles wat je voor hem openzet, behalve:</translation>
+    </message>
+    <message>
+        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers&#xa0;; un projet sans dossier est fouillé d’après sa description.</source>
+        <translation>Je projecten. Hij leest alleen de afhankelijkhedenbestanden van hun mappen; een project zonder map wordt doorzocht op basis van de beschrijving.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier&#xa0;: la fouille reste générale.</source>
+        <translation>Geen map: de zoektocht blijft algemeen.</translation>
     </message>
 </context>
 <context>
@@ -3950,15 +3950,15 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Jouw vakgebieden</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
-        <translation>Waarom maximaal 6? Daarboven weegt elk vakgebied te weinig en verwatert de zoektocht. De andere blijven hier, één klik verderop.</translation>
-    </message>
-    <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>Sleep een hoek om het gewicht in te stellen · klik op een vakgebied om het te vervangen</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ?</source>
+        <source>Pourquoi 6 au maximum&#xa0;? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
+        <translation>Waarom maximaal 6? Daarboven weegt elk vakgebied te weinig en verwatert de zoektocht. De andere blijven hier, één klik verderop.</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum&#xa0;?</source>
         <translation>Waarom maximaal 6?</translation>
     </message>
 </context>
@@ -4025,12 +4025,12 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>%1 van %2 · het gewicht van elk in de zoektocht</translation>
     </message>
     <message>
-        <source>Remplacer « %1 » par</source>
-        <translation>‘%1’ vervangen door</translation>
-    </message>
-    <message>
         <source>Ajouter un domaine</source>
         <translation>Een vakgebied toevoegen</translation>
+    </message>
+    <message>
+        <source>Remplacer «&#xa0;%1&#xa0;» par</source>
+        <translation>‘%1’ vervangen door</translation>
     </message>
 </context>
 <context>
@@ -4055,20 +4055,12 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>
     <message>
-        <source>Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer.</source>
-        <translation>Code, een kanaal, een spreadsheet, een lancering: pelko zoekt ervoor en beoordeelt wat het vooruithelpt.</translation>
-    </message>
-    <message>
         <source>Nom</source>
         <translation>Naam</translation>
     </message>
     <message>
         <source>Kovalo, ma chaîne YouTube, mon PEA…</source>
         <translation>Kovalo, mijn YouTube-kanaal, mijn beleggingen…</translation>
-    </message>
-    <message>
-        <source>Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier.</source>
-        <translation>Deze naam heeft al een van je projecten: open het in de lijst om het te wijzigen.</translation>
     </message>
     <message>
         <source>Ce que c’est, en une phrase</source>
@@ -4122,6 +4114,14 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>Choisir</source>
         <translation>Kiezen</translation>
     </message>
+    <message>
+        <source>Du code, une chaîne, un tableur, un lancement&#xa0;: le pelko fouille pour lui et juge ce qui le fait avancer.</source>
+        <translation>Code, een kanaal, een spreadsheet, een lancering: pelko zoekt ervoor en beoordeelt wat het vooruithelpt.</translation>
+    </message>
+    <message>
+        <source>Ce nom est déjà celui d’un de tes projets&#xa0;: ouvre-le dans la liste pour le modifier.</source>
+        <translation>Deze naam heeft al een van je projecten: open het in de lijst om het te wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectList</name>
@@ -4137,10 +4137,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Hoe ver hij zoekt</translation>
     </message>
     <message>
-        <source>Sur 10 sujets d’une fouille :</source>
-        <translation>Van 10 onderwerpen van een zoektocht:</translation>
-    </message>
-    <message>
         <source>sur ta stack</source>
         <translation>over je stack</translation>
     </message>
@@ -4151,6 +4147,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>des découvertes</source>
         <translation>ontdekkingen</translation>
+    </message>
+    <message>
+        <source>Sur 10 sujets d’une fouille&#xa0;:</source>
+        <translation>Van 10 onderwerpen van een zoektocht:</translation>
     </message>
 </context>
 <context>
@@ -4182,10 +4182,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Bekijken ›</translation>
     </message>
     <message>
-        <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
-        <translation>Nog niets duidelijks: je keuzes vormen nog geen regel.</translation>
-    </message>
-    <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
         <translation>Updates van je stack gaan voor nieuwigheden.</translation>
     </message>
@@ -4204,10 +4200,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Les outils de pur confort sont écartés.</source>
         <translation>Pure gemakstools worden opzijgelegd.</translation>
-    </message>
-    <message>
-        <source>si tu les marques souvent « Pas pour moi »</source>
-        <translation>als je ze vaak als ‘Niets voor mij’ markeert</translation>
     </message>
     <message>
         <source>Les tutoriels pour débutants.</source>
@@ -4241,20 +4233,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         </translation>
     </message>
     <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
-        <translation>
-            <numerusform>Ik leer van je sorteringen: %n van %1 beslissingen. Ze zien er zo uit:</numerusform>
-            <numerusform>Ik leer van je sorteringen: %n van %1 beslissingen. Ze zien er zo uit:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1.</source>
-        <translation>
-            <numerusform>Ik leer van je sorteringen: %n van %1 beslissingen.</numerusform>
-            <numerusform>Ik leer van je sorteringen: %n van %1 beslissingen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n appris tout seul de tes choix</source>
         <translation>
             <numerusform>%n vanzelf geleerd uit je keuzes</numerusform>
@@ -4268,19 +4246,41 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
             <numerusform>%n actief</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rien de net pour l’instant&#xa0;: tes choix ne dessinent pas encore de règle.</source>
+        <translation>Nog niets duidelijks: je keuzes vormen nog geen regel.</translation>
+    </message>
     <message numerus="yes">
-        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1. Ils ressembleront à ça&#xa0;:</source>
+        <translation>
+            <numerusform>Ik leer van je sorteringen: %n van %1 beslissingen. Ze zien er zo uit:</numerusform>
+            <numerusform>Ik leer van je sorteringen: %n van %1 beslissingen. Ze zien er zo uit:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1.</source>
+        <translation>
+            <numerusform>Ik leer van je sorteringen: %n van %1 beslissingen.</numerusform>
+            <numerusform>Ik leer van je sorteringen: %n van %1 beslissingen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant&#xa0;: il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple&#xa0;:</source>
         <translation>
             <numerusform>Nog niets geleerd: ik heb %n sorteerbeslissingen nodig, je zit op %1. Daarna zie ik wat je bewaart, opzijlegt of uitstelt, en pas ik mijn cijfers aan. Elke reflex komt met zijn cijfers, en je kunt de foute uitzetten. Bijvoorbeeld:</numerusform>
             <numerusform>Nog niets geleerd: ik heb %n sorteerbeslissingen nodig, je zit op %1. Daarna zie ik wat je bewaart, opzijlegt of uitstelt, en pas ik mijn cijfers aan. Elke reflex komt met zijn cijfers, en je kunt de foute uitzetten. Bijvoorbeeld:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <source>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
         <translation>
             <numerusform>Ik begin opnieuw bij nul: de geleerde reflex verdwijnt en ik leer opnieuw van je volgende sorteringen. Dit kan niet ongedaan worden gemaakt.</numerusform>
             <numerusform>Ik begin opnieuw bij nul: de %n geleerde reflexen verdwijnen en ik leer opnieuw van je volgende sorteringen. Dit kan niet ongedaan worden gemaakt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>si tu les marques souvent «&#xa0;Pas pour moi&#xa0;»</source>
+        <translation>als je ze vaak als ‘Niets voor mij’ markeert</translation>
     </message>
 </context>
 <context>
@@ -4318,16 +4318,16 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Klaar</translation>
     </message>
     <message>
-        <source>Tout oublier ?</source>
-        <translation>Alles vergeten?</translation>
-    </message>
-    <message>
         <source>Tout oublier</source>
         <translation>Alles vergeten</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Tout oublier&#xa0;?</source>
+        <translation>Alles vergeten?</translation>
     </message>
 </context>
 <context>

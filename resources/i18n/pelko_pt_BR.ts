@@ -30,7 +30,7 @@
 <context>
     <name>AgentSetup</name>
     <message>
-        <source>npm est introuvable sur ton ordi : rien n’a été téléchargé. Installe %1 toi-même dans un terminal : sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
+        <source>npm est introuvable sur ton ordi&#xa0;: rien n’a été téléchargé. Installe %1 toi-même dans un terminal&#xa0;: sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
         <translation>Não encontrei o npm no seu computador: nada foi baixado. Instale %1 você mesmo em um terminal: sudo apt install npm e depois npm install --global --prefix ~/.local %2</translation>
     </message>
 </context>
@@ -77,11 +77,11 @@
         <translation>Confirme o login na página que acabou de abrir.</translation>
     </message>
     <message>
-        <source>L’installation n’a pas abouti : vérifie ta connexion à Internet.</source>
+        <source>L’installation n’a pas abouti&#xa0;: vérifie ta connexion à Internet.</source>
         <translation>A instalação não deu certo: verifique sua conexão com a Internet.</translation>
     </message>
     <message>
-        <source>Connexion pas aboutie : la page a été fermée, ou le délai est passé.</source>
+        <source>Connexion pas aboutie&#xa0;: la page a été fermée, ou le délai est passé.</source>
         <translation>O login não deu certo: a página foi fechada ou o tempo acabou.</translation>
     </message>
 </context>
@@ -115,20 +115,20 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Impossible de retirer %1 : %2</source>
-        <translation>Não foi possível remover %1: %2</translation>
-    </message>
-    <message>
         <source>Impossible de créer le dossier %1.</source>
         <translation>Não foi possível criar a pasta %1.</translation>
     </message>
     <message>
-        <source>Impossible d’écrire %1 : %2</source>
-        <translation>Não foi possível gravar %1: %2</translation>
-    </message>
-    <message>
         <source>Ta veille technologique, chaque semaine</source>
         <translation>Seu radar de tecnologia, toda semana</translation>
+    </message>
+    <message>
+        <source>Impossible de retirer %1&#xa0;: %2</source>
+        <translation>Não foi possível remover %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1&#xa0;: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
     </message>
 </context>
 <context>
@@ -162,20 +162,8 @@
         <translation>você descarta os assuntos de mais de uma hora</translation>
     </message>
     <message>
-        <source>moins de « %1 »</source>
-        <translation>menos “%1”</translation>
-    </message>
-    <message>
         <source>les sujets longs attendent un créneau</source>
         <translation>os assuntos longos esperam uma brecha</translation>
-    </message>
-    <message>
-        <source>« %1 » peut attendre</source>
-        <translation>“%1” pode esperar</translation>
-    </message>
-    <message>
-        <source>« %1 » t’intéresse</source>
-        <translation>“%1” te interessa</translation>
     </message>
     <message>
         <source>%1 passe devant</source>
@@ -184,10 +172,6 @@
     <message>
         <source>%1 passe derrière</source>
         <translation>%1 vai para trás</translation>
-    </message>
-    <message>
-        <source>Moins de « %1 »</source>
-        <translation>Menos “%1”</translation>
     </message>
     <message>
         <source>tu les as tous écartés</source>
@@ -222,16 +206,25 @@
             <numerusform>%n assuntos de uma hora ou mais deixados de lado</numerusform>
         </translation>
     </message>
+    <message>
+        <source>moins de «&#xa0;%1&#xa0;»</source>
+        <translation>menos “%1”</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» peut attendre</source>
+        <translation>“%1” pode esperar</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» t’intéresse</source>
+        <translation>“%1” te interessa</translation>
+    </message>
+    <message>
+        <source>Moins de «&#xa0;%1&#xa0;»</source>
+        <translation>Menos “%1”</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
-    <message numerus="yes">
-        <source>%n sujets triés :</source>
-        <translation>
-            <numerusform>%n assunto triado:</numerusform>
-            <numerusform>%n assuntos triados:</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n gardés,</source>
         <translation>
@@ -257,35 +250,42 @@
         <source>Voici ce que j’en retiens pour la prochaine fouille.</source>
         <translation>É isto que eu levo para a próxima pesquisa.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets triés&#xa0;:</source>
+        <translation>
+            <numerusform>%n assunto triado:</numerusform>
+            <numerusform>%n assuntos triados:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClaudeLauncher</name>
-    <message>
-        <source>Sources : </source>
-        <translation>Fontes: </translation>
-    </message>
-    <message>
-        <source>Sujet de veille repéré par pelko : %1.</source>
-        <translation>Assunto encontrado pelo pelko: %1.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ça me concerne : %1</source>
-        <translation>Por que isso me afeta: %1</translation>
-    </message>
-    <message>
-        <source>Premier pas proposé : %1</source>
-        <translation>Primeiro passo sugerido: %1</translation>
-    </message>
     <message>
         <source>Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans le code, puis propose un plan court avant de modifier quoi que ce soit.</source>
         <translation>Me ajude a dar este primeiro passo neste projeto. Comece verificando o que realmente me afeta no código e depois proponha um plano curto antes de mudar qualquer coisa.</translation>
     </message>
     <message>
-        <source>Mon projet : %1</source>
+        <source>Sources&#xa0;: </source>
+        <translation>Fontes: </translation>
+    </message>
+    <message>
+        <source>Sujet de veille repéré par pelko&#xa0;: %1.</source>
+        <translation>Assunto encontrado pelo pelko: %1.</translation>
+    </message>
+    <message>
+        <source>Pourquoi ça me concerne&#xa0;: %1</source>
+        <translation>Por que isso me afeta: %1</translation>
+    </message>
+    <message>
+        <source>Premier pas proposé&#xa0;: %1</source>
+        <translation>Primeiro passo sugerido: %1</translation>
+    </message>
+    <message>
+        <source>Mon projet&#xa0;: %1</source>
         <translation>Meu projeto: %1</translation>
     </message>
     <message>
-        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
+        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas&#xa0;: dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
         <translation>Me ajude a me aprofundar neste assunto e a dar este primeiro passo: diga o que realmente importa para mim e depois proponha um plano curto e concreto.</translation>
     </message>
 </context>
@@ -294,10 +294,6 @@
     <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>Não consigo salvar seus assuntos.</translation>
-    </message>
-    <message>
-        <source>%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.</source>
-        <translation>%1. O último arquivo salvo continua intacto: %2. Tento de novo a cada mudança.</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
@@ -310,10 +306,6 @@
     <message>
         <source>Ton fichier de sujets était illisible.</source>
         <translation>Seu arquivo de assuntos estava ilegível.</translation>
-    </message>
-    <message>
-        <source>Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.</source>
-        <translation>Deixei ele de lado sem mexer: %1. Recomecei com uma lista vazia.</translation>
     </message>
     <message>
         <source>Fermer</source>
@@ -364,10 +356,6 @@
         <translation>A pesquisa de %1 não aconteceu.</translation>
     </message>
     <message>
-        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.</source>
-        <translation>Seu computador estava desligado ou em repouso. Posso fazer agora: alguns minutos.</translation>
-    </message>
-    <message>
         <source>Fouiller maintenant</source>
         <translation>Pesquisar agora</translation>
     </message>
@@ -376,8 +364,20 @@
         <translation>Outro programa mudou seu arquivo de assuntos.</translation>
     </message>
     <message>
-        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <source>%1. Le dernier fichier enregistré reste intact&#xa0;: %2. Je réessaie à chaque changement.</source>
+        <translation>%1. O último arquivo salvo continua intacto: %2. Tento de novo a cada mudança.</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Rien n’est perdu.</source>
         <translation>Eu tinha mudanças para gravar: deixei a versão dele de lado, sem mexer: %1. Nada se perdeu.</translation>
+    </message>
+    <message>
+        <source>Je l’ai mis de côté sans y toucher&#xa0;: %1. Je suis reparti d’une liste vide.</source>
+        <translation>Deixei ele de lado sem mexer: %1. Recomecei com uma lista vazia.</translation>
+    </message>
+    <message>
+        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant&#xa0;: quelques minutes.</source>
+        <translation>Seu computador estava desligado ou em repouso. Posso fazer agora: alguns minutos.</translation>
     </message>
 </context>
 <context>
@@ -506,7 +506,7 @@
         <translation>Estou pesquisando para completar sua semana…</translation>
     </message>
     <message>
-        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes : tu les gardes, ils viennent ici.</source>
+        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes&#xa0;: tu les gardes, ils viennent ici.</source>
         <translation>Faltam %1. Os novos assuntos chegam em A triar em alguns minutos: se você guardar, eles vêm para cá.</translation>
     </message>
 </context>
@@ -545,20 +545,20 @@
         <translation>%1 não respondeu a tempo.</translation>
     </message>
     <message>
-        <source>Fichier temporaire impossible à écrire : %1</source>
-        <translation>Não foi possível gravar o arquivo temporário: %1</translation>
-    </message>
-    <message>
-        <source>Impossible de lancer l’IA : %1</source>
-        <translation>Não foi possível iniciar a IA: %1</translation>
-    </message>
-    <message>
         <source>Réponse du moteur illisible</source>
         <translation>Resposta do motor ilegível</translation>
     </message>
     <message>
-        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <source>réponse du moteur trop longue (plus de %1 Mo)&#xa0;: je l’ai arrêté</source>
         <translation>resposta do motor longa demais (mais de %1 MB): eu parei</translation>
+    </message>
+    <message>
+        <source>Fichier temporaire impossible à écrire&#xa0;: %1</source>
+        <translation>Não foi possível gravar o arquivo temporário: %1</translation>
+    </message>
+    <message>
+        <source>Impossible de lancer l’IA&#xa0;: %1</source>
+        <translation>Não foi possível iniciar a IA: %1</translation>
     </message>
 </context>
 <context>
@@ -855,11 +855,11 @@
         <translation> · pesquiso no Seu território e depois estudo o que você me confiou.</translation>
     </message>
     <message>
-        <source>Étudier maintenant : la pré-étude prend environ 2 min par sujet.</source>
+        <source>Étudier maintenant&#xa0;: la pré-étude prend environ 2 min par sujet.</source>
         <translation>Estudar agora: o pré-estudo leva uns 2 min por assunto.</translation>
     </message>
     <message>
-        <source>« Fouiller maintenant » lance la fouille sans attendre.</source>
+        <source>«&#xa0;Fouiller maintenant&#xa0;» lance la fouille sans attendre.</source>
         <translation>“Pesquisar agora” inicia a pesquisa sem esperar.</translation>
     </message>
 </context>
@@ -1025,10 +1025,6 @@
         <translation>Leio o título, a descrição, os capítulos e os links citados, não o vídeo em si.</translation>
     </message>
     <message>
-        <source>ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.</source>
-        <translation>não dá para ler sem conta: procuro o assunto em outro lugar a partir do seu porquê.</translation>
-    </message>
-    <message>
         <source>Instagram</source>
         <translation>Instagram</translation>
     </message>
@@ -1043,6 +1039,10 @@
     <message>
         <source>ajouté </source>
         <translation>adicionado </translation>
+    </message>
+    <message>
+        <source>ne se lit pas sans compte&#xa0;: je cherche le sujet ailleurs à partir de ton pourquoi.</source>
+        <translation>não dá para ler sem conta: procuro o assunto em outro lugar a partir do seu porquê.</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@
         <translation>Abrir o link e decidir se vale mais uma pesquisa.</translation>
     </message>
     <message>
-        <source>Je n’ai rien pu lire sur ce sujet : à creuser.</source>
+        <source>Je n’ai rien pu lire sur ce sujet&#xa0;: à creuser.</source>
         <translation>Não consegui ler nada sobre este assunto: vale investigar.</translation>
     </message>
 </context>
@@ -1137,7 +1137,7 @@
         <translation>Voltar para a triagem</translation>
     </message>
     <message>
-        <source>Ça valait le coup ?</source>
+        <source>Ça valait le coup&#xa0;?</source>
         <translation>Valeu a pena?</translation>
     </message>
 </context>
@@ -1179,10 +1179,6 @@
         <translation>Remover</translation>
     </message>
     <message>
-        <source>Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase.</source>
-        <translation>Nenhum arquivo de dependências aqui: nada é lido, a pesquisa parte da frase.</translation>
-    </message>
-    <message>
         <source>Aucun dossier</source>
         <translation>Nenhuma pasta</translation>
     </message>
@@ -1214,16 +1210,20 @@
         <source>Voir</source>
         <translation>Ver</translation>
     </message>
-    <message>
-        <source>Seul fichier lu : </source>
-        <translation>Único arquivo lido: </translation>
-    </message>
     <message numerus="yes">
         <source>%n dépendances · envoyé à chaque fouille</source>
         <translation>
             <numerusform>%n dependência · enviada a cada pesquisa</numerusform>
             <numerusform>%n dependências · enviadas a cada pesquisa</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Pas de fichier de dépendances ici&#xa0;: rien n’est lu, il fouille d’après la phrase.</source>
+        <translation>Nenhum arquivo de dependências aqui: nada é lido, a pesquisa parte da frase.</translation>
+    </message>
+    <message>
+        <source>Seul fichier lu&#xa0;: </source>
+        <translation>Único arquivo lido: </translation>
     </message>
 </context>
 <context>
@@ -1283,14 +1283,6 @@
         <translation>você guarda %1 % delas, contra %2 % do resto</translation>
     </message>
     <message>
-        <source>Les sujets « %1 » sont souvent écartés.</source>
-        <translation>Os assuntos “%1” costumam ser descartados.</translation>
-    </message>
-    <message>
-        <source>%1 « Pas pour moi » sur %2</source>
-        <translation>%1 “Não é pra mim” de %2</translation>
-    </message>
-    <message>
         <source>→ réserve</source>
         <translation>→ reserva</translation>
     </message>
@@ -1309,10 +1301,6 @@
     <message>
         <source>Les sujets de %1</source>
         <translation>Os assuntos de %1</translation>
-    </message>
-    <message>
-        <source>Les sujets de type « %1 »</source>
-        <translation>Os assuntos do tipo “%1”</translation>
     </message>
     <message>
         <source>%1 valent plus pour toi que je ne le pensais.</source>
@@ -1362,6 +1350,18 @@
             <numerusform>%n correções, −%1 em média</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Les sujets «&#xa0;%1&#xa0;» sont souvent écartés.</source>
+        <translation>Os assuntos “%1” costumam ser descartados.</translation>
+    </message>
+    <message>
+        <source>%1 «&#xa0;Pas pour moi&#xa0;» sur %2</source>
+        <translation>%1 “Não é pra mim” de %2</translation>
+    </message>
+    <message>
+        <source>Les sujets de type «&#xa0;%1&#xa0;»</source>
+        <translation>Os assuntos do tipo “%1”</translation>
+    </message>
 </context>
 <context>
     <name>ReportGeometry</name>
@@ -1405,10 +1405,6 @@
 <context>
     <name>ScoreBadge</name>
     <message>
-        <source>Pas de note : rien n’a pu être lu</source>
-        <translation>Sem nota: nada pôde ser lido</translation>
-    </message>
-    <message>
         <source>Note 10 sur 10, pépite</source>
         <translation>Nota 10 de 10, pérola</translation>
     </message>
@@ -1419,6 +1415,10 @@
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>Pas de note&#xa0;: rien n’a pu être lu</source>
+        <translation>Sem nota: nada pôde ser lido</translation>
     </message>
 </context>
 <context>
@@ -1443,10 +1443,6 @@
         <translation>Erro inesperado.</translation>
     </message>
     <message>
-        <source>Fouille arrêtée : </source>
-        <translation>Pesquisa interrompida: </translation>
-    </message>
-    <message>
         <source>%1 n’est plus connecté. Ouvre pelko pour te reconnecter.</source>
         <translation>%1 não está mais conectado. Abra o pelko para se conectar de novo.</translation>
     </message>
@@ -1455,35 +1451,39 @@
         <translation>Seus assuntos</translation>
     </message>
     <message>
-        <source>Tes sujets : </source>
-        <translation>Seus assuntos: </translation>
-    </message>
-    <message>
         <source>Tes sites</source>
         <translation>Seus sites</translation>
-    </message>
-    <message>
-        <source>Tes sites : </source>
-        <translation>Seus sites: </translation>
     </message>
     <message>
         <source>Lecture et tri</source>
         <translation>Leitura e triagem</translation>
     </message>
     <message>
-        <source>Recherche des pages illisibles : </source>
-        <translation>Buscando páginas ilegíveis: </translation>
-    </message>
-    <message>
-        <source>Lecture et tri : </source>
-        <translation>Leitura e triagem: </translation>
-    </message>
-    <message>
         <source>Tes captures</source>
         <translation>Suas capturas</translation>
     </message>
     <message>
-        <source>Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
+        <source>Fouille arrêtée&#xa0;: </source>
+        <translation>Pesquisa interrompida: </translation>
+    </message>
+    <message>
+        <source>Tes sujets&#xa0;: </source>
+        <translation>Seus assuntos: </translation>
+    </message>
+    <message>
+        <source>Tes sites&#xa0;: </source>
+        <translation>Seus sites: </translation>
+    </message>
+    <message>
+        <source>Recherche des pages illisibles&#xa0;: </source>
+        <translation>Buscando páginas ilegíveis: </translation>
+    </message>
+    <message>
+        <source>Lecture et tri&#xa0;: </source>
+        <translation>Leitura e triagem: </translation>
+    </message>
+    <message>
+        <source>Rien à fouiller&#xa0;: ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
         <translation>Nada para pesquisar: adicione uma pasta de projeto ou um assunto no Seu território.</translation>
     </message>
 </context>
@@ -1600,10 +1600,6 @@
         <translation>Estou pesquisando para você…</translation>
     </message>
     <message>
-        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs : je te préviens.</source>
-        <translation>Os novos assuntos chegam em alguns minutos. Pode continuar em outra coisa: eu te aviso.</translation>
-    </message>
-    <message>
         <source>Pile vide.</source>
         <translation>Pilha vazia.</translation>
     </message>
@@ -1648,10 +1644,6 @@
         <translation>Nada na reserva.</translation>
     </message>
     <message>
-        <source>Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les ressors quand ils bougent.</source>
-        <translation>Os assuntos deixados de lado com “Mais tarde” esperam por você aqui. Eu trago de volta quando eles se mexem.</translation>
-    </message>
-    <message>
         <source>Ta bibliothèque est vide.</source>
         <translation>Sua biblioteca está vazia.</translation>
     </message>
@@ -1666,6 +1658,14 @@
     <message>
         <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
         <translation>Seus assuntos antigos estão no arquivo separado, intactos. Próxima pesquisa %1.</translation>
+    </message>
+    <message>
+        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs&#xa0;: je te préviens.</source>
+        <translation>Os novos assuntos chegam em alguns minutos. Pode continuar em outra coisa: eu te aviso.</translation>
+    </message>
+    <message>
+        <source>Les sujets mis de côté avec «&#xa0;Plus tard&#xa0;» t’attendent ici. Je te les ressors quand ils bougent.</source>
+        <translation>Os assuntos deixados de lado com “Mais tarde” esperam por você aqui. Eu trago de volta quando eles se mexem.</translation>
     </message>
 </context>
 <context>
@@ -1735,12 +1735,12 @@
         <translation>o terminal escolhido não foi encontrado.</translation>
     </message>
     <message>
-        <source>Le Terminal n’a pas pu être ouvert : %1</source>
-        <translation>Não foi possível abrir o Terminal: %1</translation>
-    </message>
-    <message>
         <source>le dossier du projet est introuvable.</source>
         <translation>a pasta do projeto não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Le Terminal n’a pas pu être ouvert&#xa0;: %1</source>
+        <translation>Não foi possível abrir o Terminal: %1</translation>
     </message>
 </context>
 <context>
@@ -2074,7 +2074,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end&#xa0;?</source>
         <translation>
             <numerusform>%n assunto ainda está esperando. Uma brecha antes do fim de semana?</numerusform>
             <numerusform>%n assuntos ainda estão esperando. Uma brecha antes do fim de semana?</numerusform>
@@ -2121,16 +2121,16 @@
         <translation>Não encontrei nenhuma IA no seu computador. Escolha a que combina com uma conta que você já tem.</translation>
     </message>
     <message>
-        <source>Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
-        <translation>Com qual das suas IAs? Eu pesquiso com a sua conta, como se você mesmo falasse com ela.</translation>
-    </message>
-    <message>
         <source>Continuer avec %1</source>
         <translation>Continuar com %1</translation>
     </message>
     <message>
         <source>Continuer</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Avec laquelle de tes IA&#xa0;? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
+        <translation>Com qual das suas IAs? Eu pesquiso com a sua conta, como se você mesmo falasse com ela.</translation>
     </message>
 </context>
 <context>
@@ -2148,10 +2148,6 @@
         <translation>Estes assuntos estavam…</translation>
     </message>
     <message>
-        <source>Tout se retouche dans Ton territoire : rayon et réflexes.</source>
-        <translation>Tudo se ajusta no Seu território: raio e reflexos.</translation>
-    </message>
-    <message>
         <source>C’est réglé</source>
         <translation>Tudo certo</translation>
     </message>
@@ -2160,7 +2156,11 @@
         <translation>O QUE EU APRENDI</translation>
     </message>
     <message>
-        <source>Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
+        <source>Tout se retouche dans Ton territoire&#xa0;: rayon et réflexes.</source>
+        <translation>Tudo se ajusta no Seu território: raio e reflexos.</translation>
+    </message>
+    <message>
+        <source>Rien de net encore&#xa0;: tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
         <translation>Nada claro ainda: suas escolhas não formam uma regra. Aprendo a cada triagem, e você verá meus reflexos no Seu território.</translation>
     </message>
 </context>
@@ -2223,14 +2223,6 @@
         <translation>Olha o que eu encontrei</translation>
     </message>
     <message>
-        <source>Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
-        <translation>Solte as pastas deles: leio as dependências para acompanhar sua stack, nada mais.</translation>
-    </message>
-    <message>
-        <source>Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque.</source>
-        <translation>Lido no seu computador. É aqui que vou procurar: tire o que não conta, acrescente o que falta.</translation>
-    </message>
-    <message>
         <source>Ajoute au moins un sujet ou un projet</source>
         <translation>Adicione pelo menos um assunto ou um projeto</translation>
     </message>
@@ -2269,19 +2261,20 @@
             <numerusform>%n dependências acompanhadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Dépose leurs dossiers&#xa0;: je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
+        <translation>Solte as pastas deles: leio as dependências para acompanhar sua stack, nada mais.</translation>
+    </message>
+    <message>
+        <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
+        <translation>Lido no seu computador. É aqui que vou procurar: tire o que não conta, acrescente o que falta.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>Nada sólido desta vez. Pesquiso de novo na segunda.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.</source>
-        <translation>
-            <numerusform>%n assunto está esperando em A triar. Você tria pelo teclado: G, L, X.</numerusform>
-            <numerusform>%n assuntos estão esperando em A triar. Você tria pelo teclado: G, L, X.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Ouvrir pelko</source>
@@ -2297,10 +2290,6 @@
     <message>
         <source>La fouille s’est arrêtée en route.</source>
         <translation>A pesquisa parou no meio do caminho.</translation>
-    </message>
-    <message>
-        <source>Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.</source>
-        <translation>Sua IA não está pronta: verifique se ela está instalada e conectada.</translation>
     </message>
     <message>
         <source>La première fouille n’a pas abouti.</source>
@@ -2321,6 +2310,17 @@
     <message>
         <source>Ouvrir pelko quand même</source>
         <translation>Abrir o pelko mesmo assim</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier&#xa0;: G, L, X.</source>
+        <translation>
+            <numerusform>%n assunto está esperando em A triar. Você tria pelo teclado: G, L, X.</numerusform>
+            <numerusform>%n assuntos estão esperando em A triar. Você tria pelo teclado: G, L, X.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ton IA n’est pas prête&#xa0;: vérifie qu’elle est installée et connectée.</source>
+        <translation>Sua IA não está pronta: verifique se ela está instalada e conectada.</translation>
     </message>
 </context>
 <context>
@@ -2395,10 +2395,6 @@
         <translation>acerta</translation>
     </message>
     <message>
-        <source>Par rapport à %1 : %2</source>
-        <translation>Em relação a %1: %2</translation>
-    </message>
-    <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>Diferença média entre a minha nota e a sua, nas suas correções e nos seus Meh / Útil / Pérola</translation>
     </message>
@@ -2409,6 +2405,10 @@
             <numerusform>de diferença das suas notas, em %n assuntos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Par rapport à %1&#xa0;: %2</source>
+        <translation>Em relação a %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::report::DomainsCard</name>
@@ -2417,27 +2417,27 @@
         <translation>Substituir ›</translation>
     </message>
     <message>
-        <source>Tes domaines : prévu et réel</source>
-        <translation>Suas áreas: previsto e real</translation>
-    </message>
-    <message>
         <source> réglé à %1, aucun sujet traité sur la période.</source>
         <translation> ajustado em %1, nenhum assunto tratado no período.</translation>
-    </message>
-    <message>
-        <source>1 case = 1 h · trait : prévu</source>
-        <translation>1 quadrado = 1 h · traço: previsto</translation>
-    </message>
-    <message>
-        <source>1 case = %1 h · trait : prévu</source>
-        <translation>1 quadrado = %1 h · traço: previsto</translation>
     </message>
     <message>
         <source>Rien de gardé sur la période.</source>
         <translation>Nada guardado no período.</translation>
     </message>
     <message>
-        <source>%1 : %2 sur %3</source>
+        <source>Tes domaines&#xa0;: prévu et réel</source>
+        <translation>Suas áreas: previsto e real</translation>
+    </message>
+    <message>
+        <source>1 case = 1 h · trait&#xa0;: prévu</source>
+        <translation>1 quadrado = 1 h · traço: previsto</translation>
+    </message>
+    <message>
+        <source>1 case = %1 h · trait&#xa0;: prévu</source>
+        <translation>1 quadrado = %1 h · traço: previsto</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2 sur %3</source>
         <translation>%1: %2 de %3</translation>
     </message>
 </context>
@@ -2493,18 +2493,6 @@
 <context>
     <name>pelko::report::ReportCard</name>
     <message>
-        <source>Part de tes décisions qui suivent ma note : gardé à 6 et plus, écarté en dessous.</source>
-        <translation>Parte das suas decisões que seguem a minha nota: guardado a partir de 6, descartado abaixo.</translation>
-    </message>
-    <message>
-        <source>Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.</source>
-        <translation>Marque como “Pérola” na Biblioteca os assuntos que realmente valeram a pena: eles vão aparecer aqui.</translation>
-    </message>
-    <message>
-        <source>d’affilée. Un pétale par jour : sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
-        <translation>seguidas. Uma pétala por dia: o comprimento = seu tempo médio naquele dia, em 4 semanas.</translation>
-    </message>
-    <message>
         <source>ÇA MONTE</source>
         <translation>EM ALTA</translation>
     </message>
@@ -2519,6 +2507,18 @@
     <message>
         <source>Rien à signaler.</source>
         <translation>Nada a relatar.</translation>
+    </message>
+    <message>
+        <source>Part de tes décisions qui suivent ma note&#xa0;: gardé à 6 et plus, écarté en dessous.</source>
+        <translation>Parte das suas decisões que seguem a minha nota: guardado a partir de 6, descartado abaixo.</translation>
+    </message>
+    <message>
+        <source>Marque «&#xa0;Pépite&#xa0;» les sujets qui valaient vraiment le coup, dans la Bibliothèque&#xa0;: ils apparaîtront ici.</source>
+        <translation>Marque como “Pérola” na Biblioteca os assuntos que realmente valeram a pena: eles vão aparecer aqui.</translation>
+    </message>
+    <message>
+        <source>d’affilée. Un pétale par jour&#xa0;: sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
+        <translation>seguidas. Uma pétala por dia: o comprimento = seu tempo médio naquele dia, em 4 semanas.</translation>
     </message>
 </context>
 <context>
@@ -2563,7 +2563,7 @@
 <context>
     <name>pelko::share::ProjectChips</name>
     <message>
-        <source>Pour quel projet ?</source>
+        <source>Pour quel projet&#xa0;?</source>
         <translation>Para qual projeto?</translation>
     </message>
 </context>
@@ -2574,13 +2574,13 @@
         <translation>Falta o título depois de --title.</translation>
     </message>
     <message>
-        <source>Option inconnue : %1</source>
+        <source>Option inconnue&#xa0;: %1</source>
         <translation>Opção desconhecida: %1</translation>
     </message>
     <message>
-        <source>Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
+        <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
 Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
-Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pelko-share
+Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
@@ -2594,11 +2594,11 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
 </translation>
     </message>
     <message>
-        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <source>%1 est un dossier&#xa0;: je ne partage que des liens, des fichiers et du texte.</source>
         <translation>%1 é uma pasta: eu só compartilho links, arquivos e texto.</translation>
     </message>
     <message>
-        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <source>%1 n’est pas un fichier ordinaire&#xa0;: je ne le lis pas et ne le partage pas.</source>
         <translation>%1 não é um arquivo comum: não vou ler nem compartilhar.</translation>
     </message>
 </context>
@@ -2609,11 +2609,11 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Não consegui passar para o pelko. Abra o pelko uma vez e tente de novo.</translation>
     </message>
     <message>
-        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <source>Ton disque est plein&#xa0;: je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
         <translation>Seu disco está cheio: não consegui guardar para o pelko. Libere um pouco de espaço e tente de novo.</translation>
     </message>
     <message>
-        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <source>C’est trop long pour pelko (plus de 8 Mo)&#xa0;: raccourcis ton pourquoi, puis réessaie.</source>
         <translation>Está longo demais para o pelko (mais de 8 MB): encurte seu porquê e tente de novo.</translation>
     </message>
 </context>
@@ -2632,10 +2632,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Também tenho o texto da página, do jeito que você vê.</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>Por quê? (opcional): o que você quer tirar disso</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
     </message>
@@ -2647,11 +2643,15 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>Solte aqui um link, um arquivo ou um texto.</translation>
     </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>Por quê? (opcional): o que você quer tirar disso</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::StandardInput</name>
     <message>
-        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo&#xa0;: je ne le partage pas.</source>
         <translation>O texto recebido pela entrada padrão passa de %1 MB: não vou compartilhar.</translation>
     </message>
 </context>
@@ -2714,10 +2714,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>O que você me confiou · %1</translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>Um link, um arquivo ou uma ideia para investigar: adicione aqui, com &lt;b&gt;%1&lt;/b&gt; ou pelo ícone do Pelko. Vou estudar nesta pesquisa.</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>Seus apps</translation>
     </message>
@@ -2740,6 +2736,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
             <numerusform>%n dependências</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
+        <translation>Um link, um arquivo ou uma ideia para investigar: adicione aqui, com &lt;b&gt;%1&lt;/b&gt; ou pelo ícone do Pelko. Vou estudar nesta pesquisa.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::PendingRow</name>
@@ -2752,10 +2752,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Remover</translation>
     </message>
     <message>
-        <source>Pourquoi ? ce que tu veux en tirer</source>
-        <translation>Por quê? o que você quer tirar disso</translation>
-    </message>
-    <message>
         <source>L’étudier maintenant, sans attendre la fouille</source>
         <translation>Estudar agora, sem esperar a pesquisa</translation>
     </message>
@@ -2766,6 +2762,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>+ Ajouter un pourquoi</source>
         <translation>+ Adicionar um porquê</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? ce que tu veux en tirer</source>
+        <translation>Por quê? o que você quer tirar disso</translation>
     </message>
 </context>
 <context>
@@ -2814,14 +2814,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Cole, arraste ou digite uma ideia…</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>Por quê? (opcional): o que você quer tirar disso</translation>
-    </message>
-    <message>
-        <source>Pourquoi ?</source>
-        <translation>Por quê?</translation>
-    </message>
-    <message>
         <source>Projet</source>
         <translation>Projeto</translation>
     </message>
@@ -2842,12 +2834,20 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Estudar agora</translation>
     </message>
     <message>
-        <source>Ajouté : %1</source>
-        <translation>Adicionado: %1</translation>
-    </message>
-    <message>
         <source>Aucun projet</source>
         <translation>Nenhum projeto</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>Por quê? (opcional): o que você quer tirar disso</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;?</source>
+        <translation>Por quê?</translation>
+    </message>
+    <message>
+        <source>Ajouté&#xa0;: %1</source>
+        <translation>Adicionado: %1</translation>
     </message>
 </context>
 <context>
@@ -2857,16 +2857,16 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Uma ferramenta que você usa</translation>
     </message>
     <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>Mesmo que não esteja instalada: um site, um app web…</translation>
-    </message>
-    <message>
         <source>Canva, Notion, Miro…</source>
         <translation>Canva, Notion, Miro…</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé&#xa0;: un site, une app web…</source>
+        <translation>Mesmo que não esteja instalada: um site, um app web…</translation>
     </message>
 </context>
 <context>
@@ -3013,18 +3013,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>SUA NOTA</translation>
     </message>
     <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>Quanto isso vale para você?</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>O pelko deu %1. Sua nota não muda nada neste assunto: ela ensina ele a avaliar melhor os próximos.</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>Por quê? (opcional)</translation>
-    </message>
-    <message>
         <source>Ou dis-le avec tes mots…</source>
         <translation>Ou diga com suas palavras…</translation>
     </message>
@@ -3040,16 +3028,24 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <source>Enregistrer</source>
         <translation>Salvar</translation>
     </message>
+    <message>
+        <source>Combien ça vaut pour toi&#xa0;?</source>
+        <translation>Quanto isso vale para você?</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci&#xa0;: elle lui apprend à mieux noter les prochains.</source>
+        <translation>O pelko deu %1. Sua nota não muda nada neste assunto: ela ensina ele a avaliar melhor os próximos.</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)</source>
+        <translation>Por quê? (opcional)</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::common::CriteriaRow</name>
     <message>
         <source>Pourquoi cette note</source>
         <translation>Por que esta nota</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>Dê sua própria nota: o pelko leva em conta nas próximas pesquisas</translation>
     </message>
     <message>
         <source>Impact</source>
@@ -3068,11 +3064,15 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Confiabilidade</translation>
     </message>
     <message>
-        <source>Ta note : %1</source>
+        <source>Donne ta propre note&#xa0;: le pelko en tient compte aux prochaines fouilles</source>
+        <translation>Dê sua própria nota: o pelko leva em conta nas próximas pesquisas</translation>
+    </message>
+    <message>
+        <source>Ta note&#xa0;: %1</source>
         <translation>Sua nota: %1</translation>
     </message>
     <message>
-        <source>Pas d’accord ?</source>
+        <source>Pas d’accord&#xa0;?</source>
         <translation>Não concorda?</translation>
     </message>
 </context>
@@ -3106,10 +3106,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Abrir no Codex</translation>
     </message>
     <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>Copia o assunto e abre uma conversa: cole, nada sai sem você.</translation>
-    </message>
-    <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>Abre o terminal na pasta do projeto.</translation>
     </message>
@@ -3132,6 +3128,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation&#xa0;: colle-le, rien ne part sans toi.</source>
+        <translation>Copia o assunto e abre uma conversa: cole, nada sai sem você.</translation>
     </message>
 </context>
 <context>
@@ -3179,22 +3179,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>· pesquiso nele</translation>
     </message>
     <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>Este site publica suas novidades: leio todas a cada pesquisa, sem passar pela sua IA.</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>Este site não publica suas novidades: sua IA pesquisa nele primeiro.</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>Na sua rede: eu leio mesmo que não esteja na internet.</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>Fica na sua casa ou no trabalho? Me conta com o botão direito: “Na minha rede”.</translation>
-    </message>
-    <message>
         <source>· injoignable, je réessaie à la prochaine fouille</source>
         <translation>· inacessível, tento de novo na próxima pesquisa</translation>
     </message>
@@ -3203,8 +3187,24 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>· olho na próxima pesquisa</translation>
     </message>
     <message>
-        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés&#xa0;: je réessaie à la prochaine fouille.</source>
         <translation>Não consegui acessar este site para achar as novidades: tento de novo na próxima pesquisa.</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés&#xa0;: je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>Este site publica suas novidades: leio todas a cada pesquisa, sem passar pela sua IA.</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés&#xa0;: ton IA cherche dedans en premier.</source>
+        <translation>Este site não publica suas novidades: sua IA pesquisa nele primeiro.</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau&#xa0;: je le lis même s’il n’est pas sur internet.</source>
+        <translation>Na sua rede: eu leio mesmo que não esteja na internet.</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau&#xa0;? Dis-le-moi d’un clic droit&#xa0;: «&#xa0;Sur mon réseau&#xa0;».</source>
+        <translation>Fica na sua casa ou no trabalho? Me conta com o botão direito: “Na minha rede”.</translation>
     </message>
 </context>
 <context>
@@ -3263,14 +3263,14 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Primeira triagem</translation>
     </message>
     <message>
-        <source>Noté : </source>
+        <source>Noté&#xa0;: </source>
         <translation>Anotado: </translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::common::TrustLine</name>
     <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <source>J’envoie à %1 seulement ça&#xa0;: le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
         <translation>Envio para %1 só isto: o arquivo de dependências de cada projeto, o nome dos seus apps, seus assuntos, seus sites e suas notas. Nada mais do seu computador.</translation>
     </message>
 </context>
@@ -3308,10 +3308,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
-        <translation>O que funciona, o que trava, o que falta: tudo ajuda. A mensagem abre pronta, você mesmo envia.</translation>
-    </message>
-    <message>
         <source>Sujet du retour</source>
         <translation>Assunto do feedback</translation>
     </message>
@@ -3326,10 +3322,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Ajouter des images…</source>
         <translation>Adicionar imagens…</translation>
-    </message>
-    <message>
-        <source>Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
-        <translation>Ou arraste imagens para cá. “Capturar o pelko” anexa a janela do pelko como estava quando este formulário abriu.</translation>
     </message>
     <message>
         <source>Joindre la version de pelko, du système et l’IA utilisée</source>
@@ -3366,6 +3358,14 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Préparer l’e-mail (%1)</source>
         <translation>Preparar o e-mail (%1)</translation>
+    </message>
+    <message>
+        <source>Ce qui marche, ce qui coince, ce qui manque&#xa0;: tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
+        <translation>O que funciona, o que trava, o que falta: tudo ajuda. A mensagem abre pronta, você mesmo envia.</translation>
+    </message>
+    <message>
+        <source>Ou glisse des images ici. «&#xa0;Capturer pelko&#xa0;» joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
+        <translation>Ou arraste imagens para cá. “Capturar o pelko” anexa a janela do pelko como estava quando este formulário abriu.</translation>
     </message>
 </context>
 <context>
@@ -3431,11 +3431,11 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Limpar a pesquisa</translation>
     </message>
     <message>
-        <source>Aucun sujet pour « %1 ».</source>
+        <source>Aucun sujet pour «&#xa0;%1&#xa0;».</source>
         <translation>Nenhum assunto para “%1”.</translation>
     </message>
     <message>
-        <source>Ajouter « %1 » à fouiller</source>
+        <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>Adicionar “%1” para pesquisar</translation>
     </message>
 </context>
@@ -3479,16 +3479,16 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Sua semana</translation>
     </message>
     <message>
-        <source>Ta semaine : %1, %2</source>
-        <translation>Sua semana: %1, %2</translation>
-    </message>
-    <message>
         <source>Fouille en cours</source>
         <translation>Pesquisa em andamento</translation>
     </message>
     <message>
         <source>Prochaine fouille</source>
         <translation>Próxima pesquisa</translation>
+    </message>
+    <message>
+        <source>Ta semaine&#xa0;: %1, %2</source>
+        <translation>Sua semana: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -3600,10 +3600,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Abre a captura de qualquer app. Troque se ele entrar em conflito com outro app.</translation>
     </message>
     <message>
-        <source>Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
-        <translation>Indisponível no Wayland: lá nenhum app consegue escutar um atalho na área de trabalho inteira. Abra a captura pelo ícone do pelko.</translation>
-    </message>
-    <message>
         <source>Raccourci de capture</source>
         <translation>Atalho de captura</translation>
     </message>
@@ -3614,6 +3610,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>A aba aberta no seu navegador é sugerida no topo da captura quando seu computador consegue lê-la. O pelko só lê o título e o endereço, no momento em que você abre a captura.</translation>
+    </message>
+    <message>
+        <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
+        <translation>Indisponível no Wayland: lá nenhum app consegue escutar um atalho na área de trabalho inteira. Abra a captura pelo ícone do pelko.</translation>
     </message>
 </context>
 <context>
@@ -3655,7 +3655,7 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Seu app de e-mail abre com a mensagem pronta.</translation>
     </message>
     <message>
-        <source>« Lancer dans %1 » ouvre ce terminal dans le dossier du projet.</source>
+        <source>«&#xa0;Lancer dans %1&#xa0;» ouvre ce terminal dans le dossier du projet.</source>
         <translation>“Abrir no %1” abre este terminal na pasta do projeto.</translation>
     </message>
 </context>
@@ -3702,10 +3702,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>No fim de uma pesquisa</translation>
     </message>
     <message>
-        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. « Seulement si urgent » ne te dérange que dans ce cas.</source>
-        <translation>Uma única notificação por pesquisa. Se surgir um assunto urgente (uma falha ou uma mudança incompatível que afeta um projeto), ela começa por ele. “Só se for urgente” só te incomoda nesse caso.</translation>
-    </message>
-    <message>
         <source>Rappel du programme</source>
         <translation>Lembrete do programa</translation>
     </message>
@@ -3726,10 +3722,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Quando</translation>
     </message>
     <message>
-        <source>Ton ordi attend ta réponse : sans elle, aucune notification ne s’affiche.</source>
-        <translation>Seu computador está esperando sua resposta: sem ela, nenhuma notificação aparece.</translation>
-    </message>
-    <message>
         <source>Ton ordi laisse pelko te prévenir.</source>
         <translation>Seu computador deixa o pelko te avisar.</translation>
     </message>
@@ -3738,7 +3730,15 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Tentar de novo</translation>
     </message>
     <message>
-        <source>Refusées sur ton ordi : aucun service de notifications ne répond sur ton bureau.</source>
+        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. «&#xa0;Seulement si urgent&#xa0;» ne te dérange que dans ce cas.</source>
+        <translation>Uma única notificação por pesquisa. Se surgir um assunto urgente (uma falha ou uma mudança incompatível que afeta um projeto), ela começa por ele. “Só se for urgente” só te incomoda nesse caso.</translation>
+    </message>
+    <message>
+        <source>Ton ordi attend ta réponse&#xa0;: sans elle, aucune notification ne s’affiche.</source>
+        <translation>Seu computador está esperando sua resposta: sem ela, nenhuma notificação aparece.</translation>
+    </message>
+    <message>
+        <source>Refusées sur ton ordi&#xa0;: aucun service de notifications ne répond sur ton bureau.</source>
         <translation>Recusadas no seu computador: nenhum serviço de notificações responde na sua área de trabalho.</translation>
     </message>
 </context>
@@ -3760,19 +3760,19 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
     <message>
-        <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
-        <translation>%1 já está em uso por outro app: seu atalho continua %2.</translation>
-    </message>
-    <message>
-        <source>%1 n’existe pas sur ton clavier : ton raccourci reste %2.</source>
-        <translation>%1 não existe no seu teclado: seu atalho continua %2.</translation>
-    </message>
-    <message>
         <source>Tape ton raccourci…</source>
         <translation>Digite seu atalho…</translation>
     </message>
     <message>
-        <source>Raccourci de capture : %1</source>
+        <source>%1 est déjà pris par une autre app&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 já está em uso por outro app: seu atalho continua %2.</translation>
+    </message>
+    <message>
+        <source>%1 n’existe pas sur ton clavier&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 não existe no seu teclado: seu atalho continua %2.</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture&#xa0;: %1</source>
         <translation>Atalho de captura: %1</translation>
     </message>
 </context>
@@ -3795,10 +3795,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>10 h</translation>
     </message>
     <message>
-        <source>Fixe la taille du programme : ce qui dépasse passe à la semaine suivante.</source>
-        <translation>Define o tamanho do programa: o que passar vai para a semana seguinte.</translation>
-    </message>
-    <message>
         <source>Passages du pelko</source>
         <translation>Passagens do pelko</translation>
     </message>
@@ -3809,10 +3805,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Heure</source>
         <translation>Horário</translation>
-    </message>
-    <message>
-        <source>Ton ordi doit être allumé ; sinon je te propose la fouille au réveil.</source>
-        <translation>Seu computador precisa estar ligado; senão, eu te proponho a pesquisa quando ele acordar.</translation>
     </message>
     <message>
         <source>Ce qu’il cherche</source>
@@ -3840,6 +3832,14 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
             <numerusform>%n assuntos acompanhados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fixe la taille du programme&#xa0;: ce qui dépasse passe à la semaine suivante.</source>
+        <translation>Define o tamanho do programa: o que passar vai para a semana seguinte.</translation>
+    </message>
+    <message>
+        <source>Ton ordi doit être allumé&#xa0;; sinon je te propose la fouille au réveil.</source>
+        <translation>Seu computador precisa estar ligado; senão, eu te proponho a pesquisa quando ele acordar.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::AccessCard</name>
@@ -3856,20 +3856,8 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Só…</translation>
     </message>
     <message>
-        <source>Il lit tout ce que tu lui ouvres, sauf :</source>
-        <translation>Ele lê tudo o que você abre para ele, exceto:</translation>
-    </message>
-    <message>
-        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers ; un projet sans dossier est fouillé d’après sa description.</source>
-        <translation>Seus projetos. Ele só lê os arquivos de dependências das pastas deles; um projeto sem pasta é pesquisado a partir da descrição.</translation>
-    </message>
-    <message>
         <source>Rien de fermé pour l’instant.</source>
         <translation>Nada fechado por enquanto.</translation>
-    </message>
-    <message>
-        <source>Aucun dossier : la fouille reste générale.</source>
-        <translation>Nenhuma pasta: a pesquisa continua geral.</translation>
     </message>
     <message>
         <source>+ Fermer un dossier ou un site</source>
@@ -3885,6 +3873,18 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
             <numerusform>e mais %n ›</numerusform>
             <numerusform>e mais %n ›</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Il lit tout ce que tu lui ouvres, sauf&#xa0;:</source>
+        <translation>Ele lê tudo o que você abre para ele, exceto:</translation>
+    </message>
+    <message>
+        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers&#xa0;; un projet sans dossier est fouillé d’après sa description.</source>
+        <translation>Seus projetos. Ele só lê os arquivos de dependências das pastas deles; um projeto sem pasta é pesquisado a partir da descrição.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier&#xa0;: la fouille reste générale.</source>
+        <translation>Nenhuma pasta: a pesquisa continua geral.</translation>
     </message>
 </context>
 <context>
@@ -3950,15 +3950,15 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Suas áreas</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
-        <translation>Por que 6 no máximo? Além disso, cada área pesa muito pouco e a pesquisa se dilui. As outras ficam aqui, a um clique.</translation>
-    </message>
-    <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>Arraste um vértice para ajustar o peso · clique numa área para substituí-la</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ?</source>
+        <source>Pourquoi 6 au maximum&#xa0;? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
+        <translation>Por que 6 no máximo? Além disso, cada área pesa muito pouco e a pesquisa se dilui. As outras ficam aqui, a um clique.</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum&#xa0;?</source>
         <translation>Por que 6 no máximo?</translation>
     </message>
 </context>
@@ -4025,12 +4025,12 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>%1 de %2 · o peso de cada uma na pesquisa</translation>
     </message>
     <message>
-        <source>Remplacer « %1 » par</source>
-        <translation>Substituir “%1” por</translation>
-    </message>
-    <message>
         <source>Ajouter un domaine</source>
         <translation>Adicionar uma área</translation>
+    </message>
+    <message>
+        <source>Remplacer «&#xa0;%1&#xa0;» par</source>
+        <translation>Substituir “%1” por</translation>
     </message>
 </context>
 <context>
@@ -4055,20 +4055,12 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>
     <message>
-        <source>Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer.</source>
-        <translation>Código, um canal, uma planilha, um lançamento: o pelko pesquisa para ele e avalia o que o faz avançar.</translation>
-    </message>
-    <message>
         <source>Nom</source>
         <translation>Nome</translation>
     </message>
     <message>
         <source>Kovalo, ma chaîne YouTube, mon PEA…</source>
         <translation>Kovalo, meu canal no YouTube, minha carteira…</translation>
-    </message>
-    <message>
-        <source>Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier.</source>
-        <translation>Este nome já é de um dos seus projetos: abra-o na lista para alterá-lo.</translation>
     </message>
     <message>
         <source>Ce que c’est, en une phrase</source>
@@ -4122,6 +4114,14 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <source>Choisir</source>
         <translation>Escolher</translation>
     </message>
+    <message>
+        <source>Du code, une chaîne, un tableur, un lancement&#xa0;: le pelko fouille pour lui et juge ce qui le fait avancer.</source>
+        <translation>Código, um canal, uma planilha, um lançamento: o pelko pesquisa para ele e avalia o que o faz avançar.</translation>
+    </message>
+    <message>
+        <source>Ce nom est déjà celui d’un de tes projets&#xa0;: ouvre-le dans la liste pour le modifier.</source>
+        <translation>Este nome já é de um dos seus projetos: abra-o na lista para alterá-lo.</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectList</name>
@@ -4137,10 +4137,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Até onde ele pesquisa</translation>
     </message>
     <message>
-        <source>Sur 10 sujets d’une fouille :</source>
-        <translation>De 10 assuntos de uma pesquisa:</translation>
-    </message>
-    <message>
         <source>sur ta stack</source>
         <translation>sobre sua stack</translation>
     </message>
@@ -4151,6 +4147,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>des découvertes</source>
         <translation>descobertas</translation>
+    </message>
+    <message>
+        <source>Sur 10 sujets d’une fouille&#xa0;:</source>
+        <translation>De 10 assuntos de uma pesquisa:</translation>
     </message>
 </context>
 <context>
@@ -4182,10 +4182,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Ver ›</translation>
     </message>
     <message>
-        <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
-        <translation>Nada claro por enquanto: suas escolhas ainda não formam uma regra.</translation>
-    </message>
-    <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
         <translation>As atualizações da sua stack vêm antes das novidades.</translation>
     </message>
@@ -4204,10 +4200,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Les outils de pur confort sont écartés.</source>
         <translation>As ferramentas de puro conforto são descartadas.</translation>
-    </message>
-    <message>
-        <source>si tu les marques souvent « Pas pour moi »</source>
-        <translation>se você costuma marcá-las como “Não é pra mim”</translation>
     </message>
     <message>
         <source>Les tutoriels pour débutants.</source>
@@ -4241,20 +4233,6 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         </translation>
     </message>
     <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
-        <translation>
-            <numerusform>Aprendo com suas triagens: %n decisão de %1. Eles vão ficar assim:</numerusform>
-            <numerusform>Aprendo com suas triagens: %n decisões de %1. Eles vão ficar assim:</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1.</source>
-        <translation>
-            <numerusform>Aprendo com suas triagens: %n decisão de %1.</numerusform>
-            <numerusform>Aprendo com suas triagens: %n decisões de %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n appris tout seul de tes choix</source>
         <translation>
             <numerusform>%n aprendido sozinho com suas escolhas</numerusform>
@@ -4268,19 +4246,41 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
             <numerusform>%n ativos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rien de net pour l’instant&#xa0;: tes choix ne dessinent pas encore de règle.</source>
+        <translation>Nada claro por enquanto: suas escolhas ainda não formam uma regra.</translation>
+    </message>
     <message numerus="yes">
-        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1. Ils ressembleront à ça&#xa0;:</source>
+        <translation>
+            <numerusform>Aprendo com suas triagens: %n decisão de %1. Eles vão ficar assim:</numerusform>
+            <numerusform>Aprendo com suas triagens: %n decisões de %1. Eles vão ficar assim:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1.</source>
+        <translation>
+            <numerusform>Aprendo com suas triagens: %n decisão de %1.</numerusform>
+            <numerusform>Aprendo com suas triagens: %n decisões de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant&#xa0;: il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple&#xa0;:</source>
         <translation>
             <numerusform>Nada aprendido por enquanto: preciso de %n decisões de triagem, você está em %1. Depois eu percebo o que você guarda, descarta ou adia, e ajusto minhas notas. Cada reflexo vai chegar com seus números, e você poderá desligar os que erram. Por exemplo:</numerusform>
             <numerusform>Nada aprendido por enquanto: preciso de %n decisões de triagem, você está em %1. Depois eu percebo o que você guarda, descarta ou adia, e ajusto minhas notas. Cada reflexo vai chegar com seus números, e você poderá desligar os que erram. Por exemplo:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <source>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
         <translation>
             <numerusform>Recomeço do zero: o reflexo aprendido some e eu reaprendo a partir das suas próximas triagens. Não dá para voltar atrás.</numerusform>
             <numerusform>Recomeço do zero: os %n reflexos aprendidos somem e eu reaprendo a partir das suas próximas triagens. Não dá para voltar atrás.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>si tu les marques souvent «&#xa0;Pas pour moi&#xa0;»</source>
+        <translation>se você costuma marcá-las como “Não é pra mim”</translation>
     </message>
 </context>
 <context>
@@ -4318,16 +4318,16 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Concluído</translation>
     </message>
     <message>
-        <source>Tout oublier ?</source>
-        <translation>Esquecer tudo?</translation>
-    </message>
-    <message>
         <source>Tout oublier</source>
         <translation>Esquecer tudo</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tout oublier&#xa0;?</source>
+        <translation>Esquecer tudo?</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@
 <context>
     <name>AgentSetup</name>
     <message>
-        <source>npm est introuvable sur ton ordi : rien n’a été téléchargé. Installe %1 toi-même dans un terminal : sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
+        <source>npm est introuvable sur ton ordi&#xa0;: rien n’a été téléchargé. Installe %1 toi-même dans un terminal&#xa0;: sudo apt install npm puis npm install --global --prefix ~/.local %2</source>
         <translation>你的电脑上找不到 npm：什么都没有下载。请在终端里自己安装 %1：sudo apt install npm，然后 npm install --global --prefix ~/.local %2</translation>
     </message>
 </context>
@@ -77,11 +77,11 @@
         <translation>请在刚打开的页面里确认登录。</translation>
     </message>
     <message>
-        <source>L’installation n’a pas abouti : vérifie ta connexion à Internet.</source>
+        <source>L’installation n’a pas abouti&#xa0;: vérifie ta connexion à Internet.</source>
         <translation>安装没有成功：请检查你的网络连接。</translation>
     </message>
     <message>
-        <source>Connexion pas aboutie : la page a été fermée, ou le délai est passé.</source>
+        <source>Connexion pas aboutie&#xa0;: la page a été fermée, ou le délai est passé.</source>
         <translation>登录没有成功：页面被关闭了，或者超时了。</translation>
     </message>
 </context>
@@ -115,20 +115,20 @@
 <context>
     <name>Autostart</name>
     <message>
-        <source>Impossible de retirer %1 : %2</source>
-        <translation>无法移除 %1：%2</translation>
-    </message>
-    <message>
         <source>Impossible de créer le dossier %1.</source>
         <translation>无法创建文件夹 %1。</translation>
     </message>
     <message>
-        <source>Impossible d’écrire %1 : %2</source>
-        <translation>无法写入 %1：%2</translation>
-    </message>
-    <message>
         <source>Ta veille technologique, chaque semaine</source>
         <translation>你的技术观察，每周一次</translation>
+    </message>
+    <message>
+        <source>Impossible de retirer %1&#xa0;: %2</source>
+        <translation>无法移除 %1：%2</translation>
+    </message>
+    <message>
+        <source>Impossible d’écrire %1&#xa0;: %2</source>
+        <translation>无法写入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -162,20 +162,8 @@
         <translation>你会放下超过一小时的话题</translation>
     </message>
     <message>
-        <source>moins de « %1 »</source>
-        <translation>少一些“%1”</translation>
-    </message>
-    <message>
         <source>les sujets longs attendent un créneau</source>
         <translation>长话题等空档</translation>
-    </message>
-    <message>
-        <source>« %1 » peut attendre</source>
-        <translation>“%1”可以等等</translation>
-    </message>
-    <message>
-        <source>« %1 » t’intéresse</source>
-        <translation>你对“%1”感兴趣</translation>
     </message>
     <message>
         <source>%1 passe devant</source>
@@ -184,10 +172,6 @@
     <message>
         <source>%1 passe derrière</source>
         <translation>%1 往后排</translation>
-    </message>
-    <message>
-        <source>Moins de « %1 »</source>
-        <translation>少一些“%1”</translation>
     </message>
     <message>
         <source>tu les as tous écartés</source>
@@ -219,15 +203,25 @@
             <numerusform>放下了 %n 个一小时或更长的话题</numerusform>
         </translation>
     </message>
+    <message>
+        <source>moins de «&#xa0;%1&#xa0;»</source>
+        <translation>少一些“%1”</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» peut attendre</source>
+        <translation>“%1”可以等等</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» t’intéresse</source>
+        <translation>你对“%1”感兴趣</translation>
+    </message>
+    <message>
+        <source>Moins de «&#xa0;%1&#xa0;»</source>
+        <translation>少一些“%1”</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationSheet</name>
-    <message numerus="yes">
-        <source>%n sujets triés :</source>
-        <translation>
-            <numerusform>已分拣 %n 个话题：</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n gardés,</source>
         <translation>
@@ -250,35 +244,41 @@
         <source>Voici ce que j’en retiens pour la prochaine fouille.</source>
         <translation>这就是我为下次搜索记下的。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets triés&#xa0;:</source>
+        <translation>
+            <numerusform>已分拣 %n 个话题：</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClaudeLauncher</name>
-    <message>
-        <source>Sources : </source>
-        <translation>来源：</translation>
-    </message>
-    <message>
-        <source>Sujet de veille repéré par pelko : %1.</source>
-        <translation>pelko 发现的话题：%1。</translation>
-    </message>
-    <message>
-        <source>Pourquoi ça me concerne : %1</source>
-        <translation>为什么和我有关：%1</translation>
-    </message>
-    <message>
-        <source>Premier pas proposé : %1</source>
-        <translation>建议的第一步：%1</translation>
-    </message>
     <message>
         <source>Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans le code, puis propose un plan court avant de modifier quoi que ce soit.</source>
         <translation>帮我在这个项目里迈出第一步。先检查代码里真正和我有关的部分，然后在改动任何东西之前提出一个简短的计划。</translation>
     </message>
     <message>
-        <source>Mon projet : %1</source>
+        <source>Sources&#xa0;: </source>
+        <translation>来源：</translation>
+    </message>
+    <message>
+        <source>Sujet de veille repéré par pelko&#xa0;: %1.</source>
+        <translation>pelko 发现的话题：%1。</translation>
+    </message>
+    <message>
+        <source>Pourquoi ça me concerne&#xa0;: %1</source>
+        <translation>为什么和我有关：%1</translation>
+    </message>
+    <message>
+        <source>Premier pas proposé&#xa0;: %1</source>
+        <translation>建议的第一步：%1</translation>
+    </message>
+    <message>
+        <source>Mon projet&#xa0;: %1</source>
         <translation>我的项目：%1</translation>
     </message>
     <message>
-        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
+        <source>Aide-moi à approfondir ce sujet et à faire ce premier pas&#xa0;: dis-moi ce qui compte vraiment pour moi, puis propose un plan court et concret.</source>
         <translation>帮我深入了解这个话题并迈出第一步：告诉我什么对我真正重要，然后提出一个简短、具体的计划。</translation>
     </message>
 </context>
@@ -287,10 +287,6 @@
     <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>我没法保存你的话题。</translation>
-    </message>
-    <message>
-        <source>%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.</source>
-        <translation>%1。最后保存的文件完好无损：%2。每次有改动我都会再试一次。</translation>
     </message>
     <message>
         <source>Ouvrir le dossier</source>
@@ -303,10 +299,6 @@
     <message>
         <source>Ton fichier de sujets était illisible.</source>
         <translation>你的话题文件无法读取。</translation>
-    </message>
-    <message>
-        <source>Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.</source>
-        <translation>我原封不动地把它放到了一边：%1。我从一个空列表重新开始了。</translation>
     </message>
     <message>
         <source>Fermer</source>
@@ -357,10 +349,6 @@
         <translation>%1 的搜索没有进行。</translation>
     </message>
     <message>
-        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.</source>
-        <translation>你的电脑当时关机或休眠了。我现在就可以开始：几分钟。</translation>
-    </message>
-    <message>
         <source>Fouiller maintenant</source>
         <translation>立即搜索</translation>
     </message>
@@ -369,8 +357,20 @@
         <translation>你的话题文件被另一个程序改过了。</translation>
     </message>
     <message>
-        <source>J’avais des changements à y écrire : j’ai gardé sa version à part, sans y toucher : %1. Rien n’est perdu.</source>
+        <source>%1. Le dernier fichier enregistré reste intact&#xa0;: %2. Je réessaie à chaque changement.</source>
+        <translation>%1。最后保存的文件完好无损：%2。每次有改动我都会再试一次。</translation>
+    </message>
+    <message>
+        <source>J’avais des changements à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Rien n’est perdu.</source>
         <translation>我有改动要写进去：我把它的版本原封不动地放到了一边：%1。什么都没丢。</translation>
+    </message>
+    <message>
+        <source>Je l’ai mis de côté sans y toucher&#xa0;: %1. Je suis reparti d’une liste vide.</source>
+        <translation>我原封不动地把它放到了一边：%1。我从一个空列表重新开始了。</translation>
+    </message>
+    <message>
+        <source>Ton ordi était éteint ou en veille. Je peux la lancer maintenant&#xa0;: quelques minutes.</source>
+        <translation>你的电脑当时关机或休眠了。我现在就可以开始：几分钟。</translation>
     </message>
 </context>
 <context>
@@ -498,7 +498,7 @@
         <translation>我在搜索，帮你填满这一周…</translation>
     </message>
     <message>
-        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes : tu les gardes, ils viennent ici.</source>
+        <source>Il te reste %1. Les nouveaux sujets arrivent dans À trier dans quelques minutes&#xa0;: tu les gardes, ils viennent ici.</source>
         <translation>还剩 %1。新话题几分钟后会到待分拣：你保留的就会来这里。</translation>
     </message>
 </context>
@@ -537,20 +537,20 @@
         <translation>%1 没有及时回复。</translation>
     </message>
     <message>
-        <source>Fichier temporaire impossible à écrire : %1</source>
-        <translation>无法写入临时文件：%1</translation>
-    </message>
-    <message>
-        <source>Impossible de lancer l’IA : %1</source>
-        <translation>无法启动 AI：%1</translation>
-    </message>
-    <message>
         <source>Réponse du moteur illisible</source>
         <translation>引擎回复无法读取</translation>
     </message>
     <message>
-        <source>réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté</source>
+        <source>réponse du moteur trop longue (plus de %1 Mo)&#xa0;: je l’ai arrêté</source>
         <translation>引擎回复太长（超过 %1 MB）：我把它停了</translation>
+    </message>
+    <message>
+        <source>Fichier temporaire impossible à écrire&#xa0;: %1</source>
+        <translation>无法写入临时文件：%1</translation>
+    </message>
+    <message>
+        <source>Impossible de lancer l’IA&#xa0;: %1</source>
+        <translation>无法启动 AI：%1</translation>
     </message>
 </context>
 <context>
@@ -846,11 +846,11 @@
         <translation> · 我先搜索你的领地，再研究你交给我的东西。</translation>
     </message>
     <message>
-        <source>Étudier maintenant : la pré-étude prend environ 2 min par sujet.</source>
+        <source>Étudier maintenant&#xa0;: la pré-étude prend environ 2 min par sujet.</source>
         <translation>立即研究：预研每个话题大约需要 2 分钟。</translation>
     </message>
     <message>
-        <source>« Fouiller maintenant » lance la fouille sans attendre.</source>
+        <source>«&#xa0;Fouiller maintenant&#xa0;» lance la fouille sans attendre.</source>
         <translation>“立即搜索”会马上开始搜索。</translation>
     </message>
 </context>
@@ -1014,10 +1014,6 @@
         <translation>我读标题、描述、章节和引用的链接，不看视频本身。</translation>
     </message>
     <message>
-        <source>ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.</source>
-        <translation>没有账号无法阅读：我会根据你的原因在别处找这个话题。</translation>
-    </message>
-    <message>
         <source>Instagram</source>
         <translation>Instagram</translation>
     </message>
@@ -1032,6 +1028,10 @@
     <message>
         <source>ajouté </source>
         <translation>添加于 </translation>
+    </message>
+    <message>
+        <source>ne se lit pas sans compte&#xa0;: je cherche le sujet ailleurs à partir de ton pourquoi.</source>
+        <translation>没有账号无法阅读：我会根据你的原因在别处找这个话题。</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1060,7 @@
         <translation>打开链接，决定它是否值得再搜一次。</translation>
     </message>
     <message>
-        <source>Je n’ai rien pu lire sur ce sujet : à creuser.</source>
+        <source>Je n’ai rien pu lire sur ce sujet&#xa0;: à creuser.</source>
         <translation>关于这个话题我什么都没读到：值得深挖。</translation>
     </message>
 </context>
@@ -1126,7 +1126,7 @@
         <translation>放回待分拣</translation>
     </message>
     <message>
-        <source>Ça valait le coup ?</source>
+        <source>Ça valait le coup&#xa0;?</source>
         <translation>值得吗？</translation>
     </message>
 </context>
@@ -1168,10 +1168,6 @@
         <translation>移除</translation>
     </message>
     <message>
-        <source>Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase.</source>
-        <translation>这里没有依赖文件：什么都不读，根据这句话来搜索。</translation>
-    </message>
-    <message>
         <source>Aucun dossier</source>
         <translation>没有文件夹</translation>
     </message>
@@ -1203,15 +1199,19 @@
         <source>Voir</source>
         <translation>查看</translation>
     </message>
-    <message>
-        <source>Seul fichier lu : </source>
-        <translation>唯一读取的文件：</translation>
-    </message>
     <message numerus="yes">
         <source>%n dépendances · envoyé à chaque fouille</source>
         <translation>
             <numerusform>%n 个依赖 · 每次搜索都会发送</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Pas de fichier de dépendances ici&#xa0;: rien n’est lu, il fouille d’après la phrase.</source>
+        <translation>这里没有依赖文件：什么都不读，根据这句话来搜索。</translation>
+    </message>
+    <message>
+        <source>Seul fichier lu&#xa0;: </source>
+        <translation>唯一读取的文件：</translation>
     </message>
 </context>
 <context>
@@ -1271,14 +1271,6 @@
         <translation>你保留了其中 %1 %，其余的是 %2 %</translation>
     </message>
     <message>
-        <source>Les sujets « %1 » sont souvent écartés.</source>
-        <translation>“%1”类话题经常被放下。</translation>
-    </message>
-    <message>
-        <source>%1 « Pas pour moi » sur %2</source>
-        <translation>%2 个中有 %1 个“不适合我”</translation>
-    </message>
-    <message>
         <source>→ réserve</source>
         <translation>→ 备选</translation>
     </message>
@@ -1297,10 +1289,6 @@
     <message>
         <source>Les sujets de %1</source>
         <translation>%1 的话题</translation>
-    </message>
-    <message>
-        <source>Les sujets de type « %1 »</source>
-        <translation>“%1”类型的话题</translation>
     </message>
     <message>
         <source>%1 valent plus pour toi que je ne le pensais.</source>
@@ -1346,6 +1334,18 @@
             <numerusform>%n 次修正，平均 −%1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Les sujets «&#xa0;%1&#xa0;» sont souvent écartés.</source>
+        <translation>“%1”类话题经常被放下。</translation>
+    </message>
+    <message>
+        <source>%1 «&#xa0;Pas pour moi&#xa0;» sur %2</source>
+        <translation>%2 个中有 %1 个“不适合我”</translation>
+    </message>
+    <message>
+        <source>Les sujets de type «&#xa0;%1&#xa0;»</source>
+        <translation>“%1”类型的话题</translation>
+    </message>
 </context>
 <context>
     <name>ReportGeometry</name>
@@ -1387,10 +1387,6 @@
 <context>
     <name>ScoreBadge</name>
     <message>
-        <source>Pas de note : rien n’a pu être lu</source>
-        <translation>没有评分：什么都没读到</translation>
-    </message>
-    <message>
         <source>Note 10 sur 10, pépite</source>
         <translation>评分 10/10，珍品</translation>
     </message>
@@ -1401,6 +1397,10 @@
     <message>
         <source>?</source>
         <translation>?</translation>
+    </message>
+    <message>
+        <source>Pas de note&#xa0;: rien n’a pu être lu</source>
+        <translation>没有评分：什么都没读到</translation>
     </message>
 </context>
 <context>
@@ -1425,10 +1425,6 @@
         <translation>意外错误。</translation>
     </message>
     <message>
-        <source>Fouille arrêtée : </source>
-        <translation>搜索已停止：</translation>
-    </message>
-    <message>
         <source>%1 n’est plus connecté. Ouvre pelko pour te reconnecter.</source>
         <translation>%1 已退出登录。打开 pelko 重新登录。</translation>
     </message>
@@ -1437,35 +1433,39 @@
         <translation>你的话题</translation>
     </message>
     <message>
-        <source>Tes sujets : </source>
-        <translation>你的话题：</translation>
-    </message>
-    <message>
         <source>Tes sites</source>
         <translation>你的网站</translation>
-    </message>
-    <message>
-        <source>Tes sites : </source>
-        <translation>你的网站：</translation>
     </message>
     <message>
         <source>Lecture et tri</source>
         <translation>阅读与分拣</translation>
     </message>
     <message>
-        <source>Recherche des pages illisibles : </source>
-        <translation>查找无法读取的页面：</translation>
-    </message>
-    <message>
-        <source>Lecture et tri : </source>
-        <translation>阅读与分拣：</translation>
-    </message>
-    <message>
         <source>Tes captures</source>
         <translation>你的收集</translation>
     </message>
     <message>
-        <source>Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
+        <source>Fouille arrêtée&#xa0;: </source>
+        <translation>搜索已停止：</translation>
+    </message>
+    <message>
+        <source>Tes sujets&#xa0;: </source>
+        <translation>你的话题：</translation>
+    </message>
+    <message>
+        <source>Tes sites&#xa0;: </source>
+        <translation>你的网站：</translation>
+    </message>
+    <message>
+        <source>Recherche des pages illisibles&#xa0;: </source>
+        <translation>查找无法读取的页面：</translation>
+    </message>
+    <message>
+        <source>Lecture et tri&#xa0;: </source>
+        <translation>阅读与分拣：</translation>
+    </message>
+    <message>
+        <source>Rien à fouiller&#xa0;: ajoute un dossier de projet ou un sujet dans Ton territoire.</source>
         <translation>没有可搜索的：在你的领地里添加一个项目文件夹或一个话题。</translation>
     </message>
 </context>
@@ -1578,10 +1578,6 @@
         <translation>我在为你搜索…</translation>
     </message>
     <message>
-        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs : je te préviens.</source>
-        <translation>新话题几分钟后就到。你可以先去忙别的：我会告诉你。</translation>
-    </message>
-    <message>
         <source>Pile vide.</source>
         <translation>堆已清空。</translation>
     </message>
@@ -1626,10 +1622,6 @@
         <translation>备选里什么都没有。</translation>
     </message>
     <message>
-        <source>Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les ressors quand ils bougent.</source>
-        <translation>用“稍后”放到一边的话题在这里等你。它们有动静时我会再拿出来。</translation>
-    </message>
-    <message>
         <source>Ta bibliothèque est vide.</source>
         <translation>你的书架是空的。</translation>
     </message>
@@ -1644,6 +1636,14 @@
     <message>
         <source>Tes anciens sujets sont dans le fichier mis de côté, intacts. Prochaine fouille %1.</source>
         <translation>你以前的主题原封不动地留在单独保存的文件里。下次搜索 %1。</translation>
+    </message>
+    <message>
+        <source>Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer ailleurs&#xa0;: je te préviens.</source>
+        <translation>新话题几分钟后就到。你可以先去忙别的：我会告诉你。</translation>
+    </message>
+    <message>
+        <source>Les sujets mis de côté avec «&#xa0;Plus tard&#xa0;» t’attendent ici. Je te les ressors quand ils bougent.</source>
+        <translation>用“稍后”放到一边的话题在这里等你。它们有动静时我会再拿出来。</translation>
     </message>
 </context>
 <context>
@@ -1713,12 +1713,12 @@
         <translation>找不到所选的终端。</translation>
     </message>
     <message>
-        <source>Le Terminal n’a pas pu être ouvert : %1</source>
-        <translation>无法打开终端：%1</translation>
-    </message>
-    <message>
         <source>le dossier du projet est introuvable.</source>
         <translation>找不到项目文件夹。</translation>
+    </message>
+    <message>
+        <source>Le Terminal n’a pas pu être ouvert&#xa0;: %1</source>
+        <translation>无法打开终端：%1</translation>
     </message>
 </context>
 <context>
@@ -2050,7 +2050,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sujets t’attendent encore. Un créneau avant le week-end ?</source>
+        <source>%n sujets t’attendent encore. Un créneau avant le week-end&#xa0;?</source>
         <translation>
             <numerusform>还有 %n 个话题在等你。周末前抽个空？</numerusform>
         </translation>
@@ -2096,16 +2096,16 @@
         <translation>我在你的电脑上没找到任何 AI。选一个和你已有账号匹配的吧。</translation>
     </message>
     <message>
-        <source>Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
-        <translation>用你的哪个 AI？我用你的账号搜索，就像你自己和它对话一样。</translation>
-    </message>
-    <message>
         <source>Continuer avec %1</source>
         <translation>用 %1 继续</translation>
     </message>
     <message>
         <source>Continuer</source>
         <translation>继续</translation>
+    </message>
+    <message>
+        <source>Avec laquelle de tes IA&#xa0;? Je fouille avec ton compte, comme si tu lui parlais toi-même.</source>
+        <translation>用你的哪个 AI？我用你的账号搜索，就像你自己和它对话一样。</translation>
     </message>
 </context>
 <context>
@@ -2123,10 +2123,6 @@
         <translation>这些话题是…</translation>
     </message>
     <message>
-        <source>Tout se retouche dans Ton territoire : rayon et réflexes.</source>
-        <translation>一切都可以在你的领地里调整：半径和反射。</translation>
-    </message>
-    <message>
         <source>C’est réglé</source>
         <translation>好了</translation>
     </message>
@@ -2135,7 +2131,11 @@
         <translation>我学到了什么</translation>
     </message>
     <message>
-        <source>Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
+        <source>Tout se retouche dans Ton territoire&#xa0;: rayon et réflexes.</source>
+        <translation>一切都可以在你的领地里调整：半径和反射。</translation>
+    </message>
+    <message>
+        <source>Rien de net encore&#xa0;: tes choix ne dessinent pas de règle. J’apprends à chaque tri, et tu verras mes réflexes dans Ton territoire.</source>
         <translation>还没有明确的结论：你的选择还没形成规律。我每次分拣都在学习，你会在你的领地里看到我的反射。</translation>
     </message>
 </context>
@@ -2198,14 +2198,6 @@
         <translation>这是我找到的</translation>
     </message>
     <message>
-        <source>Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
-        <translation>把它们的文件夹拖进来：我只读依赖来跟踪你的技术栈，别的都不读。</translation>
-    </message>
-    <message>
-        <source>Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque.</source>
-        <translation>已在你的电脑上读取。这是我要搜索的地方：去掉不重要的，加上缺少的。</translation>
-    </message>
-    <message>
         <source>Ajoute au moins un sujet ou un projet</source>
         <translation>至少添加一个话题或一个项目</translation>
     </message>
@@ -2243,18 +2235,20 @@
             <numerusform>跟踪 %n 个依赖</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Dépose leurs dossiers&#xa0;: je lis leurs dépendances pour suivre ta stack, rien d’autre.</source>
+        <translation>把它们的文件夹拖进来：我只读依赖来跟踪你的技术栈，别的都不读。</translation>
+    </message>
+    <message>
+        <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
+        <translation>已在你的电脑上读取。这是我要搜索的地方：去掉不重要的，加上缺少的。</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>这次没有靠谱的东西。我周一再搜。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.</source>
-        <translation>
-            <numerusform>有 %n 个话题在待分拣里等你。用键盘分拣：G、L、X。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Ouvrir pelko</source>
@@ -2269,10 +2263,6 @@
     <message>
         <source>La fouille s’est arrêtée en route.</source>
         <translation>搜索在中途停下了。</translation>
-    </message>
-    <message>
-        <source>Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.</source>
-        <translation>你的 AI 还没准备好：检查它是否已安装并登录。</translation>
     </message>
     <message>
         <source>La première fouille n’a pas abouti.</source>
@@ -2293,6 +2283,16 @@
     <message>
         <source>Ouvrir pelko quand même</source>
         <translation>仍然打开 pelko</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets t’attendent dans À trier. Tu les tries au clavier&#xa0;: G, L, X.</source>
+        <translation>
+            <numerusform>有 %n 个话题在待分拣里等你。用键盘分拣：G、L、X。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ton IA n’est pas prête&#xa0;: vérifie qu’elle est installée et connectée.</source>
+        <translation>你的 AI 还没准备好：检查它是否已安装并登录。</translation>
     </message>
 </context>
 <context>
@@ -2367,10 +2367,6 @@
         <translation>很准</translation>
     </message>
     <message>
-        <source>Par rapport à %1 : %2</source>
-        <translation>与 %1 相比：%2</translation>
-    </message>
-    <message>
         <source>Écart moyen entre ma note et la tienne, sur tes corrections et tes Bof / Utile / Pépite</source>
         <translation>我的评分和你的评分之间的平均偏差，基于你的修正和你的一般 / 有用 / 珍品</translation>
     </message>
@@ -2380,6 +2376,10 @@
             <numerusform>与你的评分的偏差，基于 %n 个话题</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Par rapport à %1&#xa0;: %2</source>
+        <translation>与 %1 相比：%2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::report::DomainsCard</name>
@@ -2388,27 +2388,27 @@
         <translation>替换 ›</translation>
     </message>
     <message>
-        <source>Tes domaines : prévu et réel</source>
-        <translation>你的领域：计划与实际</translation>
-    </message>
-    <message>
         <source> réglé à %1, aucun sujet traité sur la période.</source>
         <translation> 设为 %1，这段时间没有处理任何话题。</translation>
-    </message>
-    <message>
-        <source>1 case = 1 h · trait : prévu</source>
-        <translation>1 格 = 1 小时 · 线：计划</translation>
-    </message>
-    <message>
-        <source>1 case = %1 h · trait : prévu</source>
-        <translation>1 格 = %1 小时 · 线：计划</translation>
     </message>
     <message>
         <source>Rien de gardé sur la période.</source>
         <translation>这段时间没有保留任何东西。</translation>
     </message>
     <message>
-        <source>%1 : %2 sur %3</source>
+        <source>Tes domaines&#xa0;: prévu et réel</source>
+        <translation>你的领域：计划与实际</translation>
+    </message>
+    <message>
+        <source>1 case = 1 h · trait&#xa0;: prévu</source>
+        <translation>1 格 = 1 小时 · 线：计划</translation>
+    </message>
+    <message>
+        <source>1 case = %1 h · trait&#xa0;: prévu</source>
+        <translation>1 格 = %1 小时 · 线：计划</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2 sur %3</source>
         <translation>%1：%3 中的 %2</translation>
     </message>
 </context>
@@ -2463,18 +2463,6 @@
 <context>
     <name>pelko::report::ReportCard</name>
     <message>
-        <source>Part de tes décisions qui suivent ma note : gardé à 6 et plus, écarté en dessous.</source>
-        <translation>你的决定中跟随我评分的比例：6 分及以上保留，以下放下。</translation>
-    </message>
-    <message>
-        <source>Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.</source>
-        <translation>在书架里把真正值得的话题标为“珍品”：它们会出现在这里。</translation>
-    </message>
-    <message>
-        <source>d’affilée. Un pétale par jour : sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
-        <translation>连续。每天一片花瓣：长度 = 你那天的平均时间，按 4 周计算。</translation>
-    </message>
-    <message>
         <source>ÇA MONTE</source>
         <translation>上升中</translation>
     </message>
@@ -2489,6 +2477,18 @@
     <message>
         <source>Rien à signaler.</source>
         <translation>没什么可说的。</translation>
+    </message>
+    <message>
+        <source>Part de tes décisions qui suivent ma note&#xa0;: gardé à 6 et plus, écarté en dessous.</source>
+        <translation>你的决定中跟随我评分的比例：6 分及以上保留，以下放下。</translation>
+    </message>
+    <message>
+        <source>Marque «&#xa0;Pépite&#xa0;» les sujets qui valaient vraiment le coup, dans la Bibliothèque&#xa0;: ils apparaîtront ici.</source>
+        <translation>在书架里把真正值得的话题标为“珍品”：它们会出现在这里。</translation>
+    </message>
+    <message>
+        <source>d’affilée. Un pétale par jour&#xa0;: sa longueur = ton temps moyen ce jour-là, sur 4 semaines.</source>
+        <translation>连续。每天一片花瓣：长度 = 你那天的平均时间，按 4 周计算。</translation>
     </message>
 </context>
 <context>
@@ -2531,7 +2531,7 @@
 <context>
     <name>pelko::share::ProjectChips</name>
     <message>
-        <source>Pour quel projet ?</source>
+        <source>Pour quel projet&#xa0;?</source>
         <translation>哪个项目？</translation>
     </message>
 </context>
@@ -2542,13 +2542,13 @@
         <translation>--title 后面缺少标题。</translation>
     </message>
     <message>
-        <source>Option inconnue : %1</source>
+        <source>Option inconnue&#xa0;: %1</source>
         <translation>未知选项：%1</translation>
     </message>
     <message>
-        <source>Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
+        <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
 Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
-Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pelko-share
+Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
@@ -2562,11 +2562,11 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
 </translation>
     </message>
     <message>
-        <source>%1 est un dossier : je ne partage que des liens, des fichiers et du texte.</source>
+        <source>%1 est un dossier&#xa0;: je ne partage que des liens, des fichiers et du texte.</source>
         <translation>%1 是一个文件夹：我只分享链接、文件和文字。</translation>
     </message>
     <message>
-        <source>%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.</source>
+        <source>%1 n’est pas un fichier ordinaire&#xa0;: je ne le lis pas et ne le partage pas.</source>
         <translation>%1 不是普通文件：我不会读取，也不会分享它。</translation>
     </message>
 </context>
@@ -2577,11 +2577,11 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>我没能把它交给 pelko。先打开一次 pelko，然后重试。</translation>
     </message>
     <message>
-        <source>Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
+        <source>Ton disque est plein&#xa0;: je n’ai pas pu le garder pour pelko. Libère un peu de place, puis réessaie.</source>
         <translation>你的磁盘满了：我没能为 pelko 存下它。腾出一点空间，然后重试。</translation>
     </message>
     <message>
-        <source>C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.</source>
+        <source>C’est trop long pour pelko (plus de 8 Mo)&#xa0;: raccourcis ton pourquoi, puis réessaie.</source>
         <translation>这对 pelko 来说太长了（超过 8 MB）：把你的理由写短一点，然后重试。</translation>
     </message>
 </context>
@@ -2600,10 +2600,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>我也有这个页面的文字，和你看到的一样。</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>为什么？（可选）：你想从中得到什么</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <translation>取消</translation>
     </message>
@@ -2615,11 +2611,15 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>Dépose ici un lien, un fichier ou un texte.</source>
         <translation>把链接、文件或文本拖到这里。</translation>
     </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>为什么？（可选）：你想从中得到什么</translation>
+    </message>
 </context>
 <context>
     <name>pelko::share::StandardInput</name>
     <message>
-        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.</source>
+        <source>Le texte reçu sur l’entrée standard dépasse %1 Mo&#xa0;: je ne le partage pas.</source>
         <translation>从标准输入收到的文字超过了 %1 MB：我不会分享它。</translation>
     </message>
 </context>
@@ -2682,10 +2682,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>你交给我的 · %1</translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>想深挖的链接、文件或想法：用 &lt;b&gt;%1&lt;/b&gt; 或 Pelko 图标添加到这里。我会在这次搜索时研究。</translation>
-    </message>
-    <message>
         <source>Tes apps</source>
         <translation>你的应用</translation>
     </message>
@@ -2707,6 +2703,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
             <numerusform>%n 个依赖</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
+        <translation>想深挖的链接、文件或想法：用 &lt;b&gt;%1&lt;/b&gt; 或 Pelko 图标添加到这里。我会在这次搜索时研究。</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::PendingRow</name>
@@ -2719,10 +2719,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>移除</translation>
     </message>
     <message>
-        <source>Pourquoi ? ce que tu veux en tirer</source>
-        <translation>为什么？你想从中得到什么</translation>
-    </message>
-    <message>
         <source>L’étudier maintenant, sans attendre la fouille</source>
         <translation>现在就研究，不等搜索</translation>
     </message>
@@ -2733,6 +2729,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>+ Ajouter un pourquoi</source>
         <translation>+ 添加原因</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? ce que tu veux en tirer</source>
+        <translation>为什么？你想从中得到什么</translation>
     </message>
 </context>
 <context>
@@ -2781,14 +2781,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>粘贴、拖入或输入一个想法…</translation>
     </message>
     <message>
-        <source>Pourquoi ? (facultatif) : ce que tu veux en tirer</source>
-        <translation>为什么？（可选）：你想从中得到什么</translation>
-    </message>
-    <message>
-        <source>Pourquoi ?</source>
-        <translation>为什么？</translation>
-    </message>
-    <message>
         <source>Projet</source>
         <translation>项目</translation>
     </message>
@@ -2809,12 +2801,20 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>立即研究</translation>
     </message>
     <message>
-        <source>Ajouté : %1</source>
-        <translation>已添加：%1</translation>
-    </message>
-    <message>
         <source>Aucun projet</source>
         <translation>无项目</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)&#xa0;: ce que tu veux en tirer</source>
+        <translation>为什么？（可选）：你想从中得到什么</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;?</source>
+        <translation>为什么？</translation>
+    </message>
+    <message>
+        <source>Ajouté&#xa0;: %1</source>
+        <translation>已添加：%1</translation>
     </message>
 </context>
 <context>
@@ -2824,16 +2824,16 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>你用的一个工具</translation>
     </message>
     <message>
-        <source>Même s’il n’est pas installé : un site, une app web…</source>
-        <translation>即使没有安装：一个网站、一个网页应用…</translation>
-    </message>
-    <message>
         <source>Canva, Notion, Miro…</source>
         <translation>Canva、Notion、Miro…</translation>
     </message>
     <message>
         <source>Ajouter</source>
         <translation>添加</translation>
+    </message>
+    <message>
+        <source>Même s’il n’est pas installé&#xa0;: un site, une app web…</source>
+        <translation>即使没有安装：一个网站、一个网页应用…</translation>
     </message>
 </context>
 <context>
@@ -2978,18 +2978,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>你的评分</translation>
     </message>
     <message>
-        <source>Combien ça vaut pour toi ?</source>
-        <translation>它对你值多少？</translation>
-    </message>
-    <message>
-        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.</source>
-        <translation>pelko 给了 %1。你的评分不会改变这个话题：它会教它更好地给下一个评分。</translation>
-    </message>
-    <message>
-        <source>Pourquoi ? (facultatif)</source>
-        <translation>为什么？（可选）</translation>
-    </message>
-    <message>
         <source>Ou dis-le avec tes mots…</source>
         <translation>或者用你自己的话说…</translation>
     </message>
@@ -3005,16 +2993,24 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>Enregistrer</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Combien ça vaut pour toi&#xa0;?</source>
+        <translation>它对你值多少？</translation>
+    </message>
+    <message>
+        <source>Le pelko a mis %1. Ta note ne change rien à ce sujet-ci&#xa0;: elle lui apprend à mieux noter les prochains.</source>
+        <translation>pelko 给了 %1。你的评分不会改变这个话题：它会教它更好地给下一个评分。</translation>
+    </message>
+    <message>
+        <source>Pourquoi&#xa0;? (facultatif)</source>
+        <translation>为什么？（可选）</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::common::CriteriaRow</name>
     <message>
         <source>Pourquoi cette note</source>
         <translation>为什么是这个评分</translation>
-    </message>
-    <message>
-        <source>Donne ta propre note : le pelko en tient compte aux prochaines fouilles</source>
-        <translation>给出你自己的评分：pelko 会在下次搜索时考虑</translation>
     </message>
     <message>
         <source>Impact</source>
@@ -3033,11 +3029,15 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>可靠性</translation>
     </message>
     <message>
-        <source>Ta note : %1</source>
+        <source>Donne ta propre note&#xa0;: le pelko en tient compte aux prochaines fouilles</source>
+        <translation>给出你自己的评分：pelko 会在下次搜索时考虑</translation>
+    </message>
+    <message>
+        <source>Ta note&#xa0;: %1</source>
         <translation>你的评分：%1</translation>
     </message>
     <message>
-        <source>Pas d’accord ?</source>
+        <source>Pas d’accord&#xa0;?</source>
         <translation>不同意？</translation>
     </message>
 </context>
@@ -3071,10 +3071,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>在 Codex 中开始</translation>
     </message>
     <message>
-        <source>Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.</source>
-        <translation>复制话题并打开一个对话：粘贴它，没有你什么都不会发出去。</translation>
-    </message>
-    <message>
         <source>Ouvre le terminal dans le dossier du projet.</source>
         <translation>在项目文件夹里打开终端。</translation>
     </message>
@@ -3097,6 +3093,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>OK</source>
         <translation>好</translation>
+    </message>
+    <message>
+        <source>Copie le sujet et ouvre une conversation&#xa0;: colle-le, rien ne part sans toi.</source>
+        <translation>复制话题并打开一个对话：粘贴它，没有你什么都不会发出去。</translation>
     </message>
 </context>
 <context>
@@ -3144,22 +3144,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>· 我在里面搜索</translation>
     </message>
     <message>
-        <source>Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.</source>
-        <translation>这个网站会发布更新：每次搜索我都会全部读取，不经过你的 AI。</translation>
-    </message>
-    <message>
-        <source>Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.</source>
-        <translation>这个网站不发布更新：你的 AI 会先在里面搜索。</translation>
-    </message>
-    <message>
-        <source>Sur ton réseau : je le lis même s’il n’est pas sur internet.</source>
-        <translation>在你的网络里：就算不在互联网上我也会读。</translation>
-    </message>
-    <message>
-        <source>Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».</source>
-        <translation>它在你家或办公室？右键告诉我：「在我的网络里」。</translation>
-    </message>
-    <message>
         <source>· injoignable, je réessaie à la prochaine fouille</source>
         <translation>· 连不上，下次搜索时再试</translation>
     </message>
@@ -3168,8 +3152,24 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>· 下次搜索时再看</translation>
     </message>
     <message>
-        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.</source>
+        <source>Je n’ai pas pu joindre ce site pour trouver ses nouveautés&#xa0;: je réessaie à la prochaine fouille.</source>
         <translation>我没能连上这个网站来找更新：下次搜索时再试。</translation>
+    </message>
+    <message>
+        <source>Ce site publie ses nouveautés&#xa0;: je les lis toutes à chaque fouille, sans passer par ton IA.</source>
+        <translation>这个网站会发布更新：每次搜索我都会全部读取，不经过你的 AI。</translation>
+    </message>
+    <message>
+        <source>Ce site ne publie pas ses nouveautés&#xa0;: ton IA cherche dedans en premier.</source>
+        <translation>这个网站不发布更新：你的 AI 会先在里面搜索。</translation>
+    </message>
+    <message>
+        <source>Sur ton réseau&#xa0;: je le lis même s’il n’est pas sur internet.</source>
+        <translation>在你的网络里：就算不在互联网上我也会读。</translation>
+    </message>
+    <message>
+        <source>Il est chez toi ou au bureau&#xa0;? Dis-le-moi d’un clic droit&#xa0;: «&#xa0;Sur mon réseau&#xa0;».</source>
+        <translation>它在你家或办公室？右键告诉我：「在我的网络里」。</translation>
     </message>
 </context>
 <context>
@@ -3228,14 +3228,14 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>第一次分拣</translation>
     </message>
     <message>
-        <source>Noté : </source>
+        <source>Noté&#xa0;: </source>
         <translation>记下了：</translation>
     </message>
 </context>
 <context>
     <name>pelko::ui::common::TrustLine</name>
     <message>
-        <source>J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
+        <source>J’envoie à %1 seulement ça&#xa0;: le fichier de dépendances de chaque projet, le nom de tes apps, tes sujets, tes sites et tes notes. Rien d’autre de ton ordi.</source>
         <translation>我只发给 %1 这些：每个项目的依赖文件、你的应用名称、你的话题、你的网站和你的备注。你电脑上的其他东西都不发。</translation>
     </message>
 </context>
@@ -3273,10 +3273,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
-        <translation>好用的、卡住的、缺少的：都有帮助。消息会准备好打开，由你自己发送。</translation>
-    </message>
-    <message>
         <source>Sujet du retour</source>
         <translation>反馈主题</translation>
     </message>
@@ -3291,10 +3287,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Ajouter des images…</source>
         <translation>添加图片…</translation>
-    </message>
-    <message>
-        <source>Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
-        <translation>或者把图片拖到这里。“截取 pelko”会附上打开这个表单时 pelko 窗口的样子。</translation>
     </message>
     <message>
         <source>Joindre la version de pelko, du système et l’IA utilisée</source>
@@ -3331,6 +3323,14 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Préparer l’e-mail (%1)</source>
         <translation>准备邮件（%1）</translation>
+    </message>
+    <message>
+        <source>Ce qui marche, ce qui coince, ce qui manque&#xa0;: tout aide. Le message s’ouvre prêt, tu l’envoies toi-même.</source>
+        <translation>好用的、卡住的、缺少的：都有帮助。消息会准备好打开，由你自己发送。</translation>
+    </message>
+    <message>
+        <source>Ou glisse des images ici. «&#xa0;Capturer pelko&#xa0;» joint la fenêtre de pelko telle qu’elle était à l’ouverture de ce formulaire.</source>
+        <translation>或者把图片拖到这里。“截取 pelko”会附上打开这个表单时 pelko 窗口的样子。</translation>
     </message>
 </context>
 <context>
@@ -3396,11 +3396,11 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>清除搜索</translation>
     </message>
     <message>
-        <source>Aucun sujet pour « %1 ».</source>
+        <source>Aucun sujet pour «&#xa0;%1&#xa0;».</source>
         <translation>没有关于“%1”的话题。</translation>
     </message>
     <message>
-        <source>Ajouter « %1 » à fouiller</source>
+        <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>把“%1”加入搜索</translation>
     </message>
 </context>
@@ -3444,16 +3444,16 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>你的一周</translation>
     </message>
     <message>
-        <source>Ta semaine : %1, %2</source>
-        <translation>你的一周：%1，%2</translation>
-    </message>
-    <message>
         <source>Fouille en cours</source>
         <translation>正在搜索</translation>
     </message>
     <message>
         <source>Prochaine fouille</source>
         <translation>下次搜索</translation>
+    </message>
+    <message>
+        <source>Ta semaine&#xa0;: %1, %2</source>
+        <translation>你的一周：%1，%2</translation>
     </message>
 </context>
 <context>
@@ -3564,10 +3564,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>在任何应用里打开收集。如果和其他应用冲突就改一下。</translation>
     </message>
     <message>
-        <source>Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
-        <translation>在 Wayland 下不可用：那里没有应用能监听整个桌面的快捷键。请从 pelko 图标打开收集。</translation>
-    </message>
-    <message>
         <source>Raccourci de capture</source>
         <translation>收集快捷键</translation>
     </message>
@@ -3578,6 +3574,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
         <translation>当你的电脑能读取时，浏览器里打开的标签页会出现在收集的最上方。pelko 只在你打开收集的那一刻读取它的标题和地址。</translation>
+    </message>
+    <message>
+        <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
+        <translation>在 Wayland 下不可用：那里没有应用能监听整个桌面的快捷键。请从 pelko 图标打开收集。</translation>
     </message>
 </context>
 <context>
@@ -3619,7 +3619,7 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>你的邮件应用会打开，消息已准备好。</translation>
     </message>
     <message>
-        <source>« Lancer dans %1 » ouvre ce terminal dans le dossier du projet.</source>
+        <source>«&#xa0;Lancer dans %1&#xa0;» ouvre ce terminal dans le dossier du projet.</source>
         <translation>“在 %1 中开始”会在项目文件夹里打开这个终端。</translation>
     </message>
 </context>
@@ -3666,10 +3666,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>搜索结束时</translation>
     </message>
     <message>
-        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. « Seulement si urgent » ne te dérange que dans ce cas.</source>
-        <translation>每次搜索只有一条通知。如果出现紧急话题（影响某个项目的漏洞或破坏性变更），通知会先说它。“仅在紧急时”只会在这种情况下打扰你。</translation>
-    </message>
-    <message>
         <source>Rappel du programme</source>
         <translation>计划提醒</translation>
     </message>
@@ -3690,10 +3686,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>何时</translation>
     </message>
     <message>
-        <source>Ton ordi attend ta réponse : sans elle, aucune notification ne s’affiche.</source>
-        <translation>你的电脑在等你回答：没有回答，就不会显示任何通知。</translation>
-    </message>
-    <message>
         <source>Ton ordi laisse pelko te prévenir.</source>
         <translation>你的电脑允许 pelko 通知你。</translation>
     </message>
@@ -3702,7 +3694,15 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>重试</translation>
     </message>
     <message>
-        <source>Refusées sur ton ordi : aucun service de notifications ne répond sur ton bureau.</source>
+        <source>Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle commence par lui. «&#xa0;Seulement si urgent&#xa0;» ne te dérange que dans ce cas.</source>
+        <translation>每次搜索只有一条通知。如果出现紧急话题（影响某个项目的漏洞或破坏性变更），通知会先说它。“仅在紧急时”只会在这种情况下打扰你。</translation>
+    </message>
+    <message>
+        <source>Ton ordi attend ta réponse&#xa0;: sans elle, aucune notification ne s’affiche.</source>
+        <translation>你的电脑在等你回答：没有回答，就不会显示任何通知。</translation>
+    </message>
+    <message>
+        <source>Refusées sur ton ordi&#xa0;: aucun service de notifications ne répond sur ton bureau.</source>
         <translation>你的电脑拒绝了：你的桌面上没有通知服务响应。</translation>
     </message>
 </context>
@@ -3724,19 +3724,19 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
 <context>
     <name>pelko::ui::settings::ShortcutRecorder</name>
     <message>
-        <source>%1 est déjà pris par une autre app : ton raccourci reste %2.</source>
-        <translation>%1 已被其他应用占用：你的快捷键仍是 %2。</translation>
-    </message>
-    <message>
-        <source>%1 n’existe pas sur ton clavier : ton raccourci reste %2.</source>
-        <translation>你的键盘上没有 %1：你的快捷键仍是 %2。</translation>
-    </message>
-    <message>
         <source>Tape ton raccourci…</source>
         <translation>按下你的快捷键…</translation>
     </message>
     <message>
-        <source>Raccourci de capture : %1</source>
+        <source>%1 est déjà pris par une autre app&#xa0;: ton raccourci reste %2.</source>
+        <translation>%1 已被其他应用占用：你的快捷键仍是 %2。</translation>
+    </message>
+    <message>
+        <source>%1 n’existe pas sur ton clavier&#xa0;: ton raccourci reste %2.</source>
+        <translation>你的键盘上没有 %1：你的快捷键仍是 %2。</translation>
+    </message>
+    <message>
+        <source>Raccourci de capture&#xa0;: %1</source>
         <translation>收集快捷键：%1</translation>
     </message>
 </context>
@@ -3759,10 +3759,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>10 小时</translation>
     </message>
     <message>
-        <source>Fixe la taille du programme : ce qui dépasse passe à la semaine suivante.</source>
-        <translation>决定计划的大小：超出的部分移到下一周。</translation>
-    </message>
-    <message>
         <source>Passages du pelko</source>
         <translation>pelko 的巡查</translation>
     </message>
@@ -3773,10 +3769,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Heure</source>
         <translation>时间</translation>
-    </message>
-    <message>
-        <source>Ton ordi doit être allumé ; sinon je te propose la fouille au réveil.</source>
-        <translation>你的电脑需要开着；否则我会在它唤醒时提议搜索。</translation>
     </message>
     <message>
         <source>Ce qu’il cherche</source>
@@ -3802,6 +3794,14 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
             <numerusform>关注 %n 个话题</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Fixe la taille du programme&#xa0;: ce qui dépasse passe à la semaine suivante.</source>
+        <translation>决定计划的大小：超出的部分移到下一周。</translation>
+    </message>
+    <message>
+        <source>Ton ordi doit être allumé&#xa0;; sinon je te propose la fouille au réveil.</source>
+        <translation>你的电脑需要开着；否则我会在它唤醒时提议搜索。</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::AccessCard</name>
@@ -3818,20 +3818,8 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>只有…</translation>
     </message>
     <message>
-        <source>Il lit tout ce que tu lui ouvres, sauf :</source>
-        <translation>你向它开放的它都会读，除了：</translation>
-    </message>
-    <message>
-        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers ; un projet sans dossier est fouillé d’après sa description.</source>
-        <translation>你的项目。它只读取项目文件夹里的依赖文件；没有文件夹的项目根据描述来搜索。</translation>
-    </message>
-    <message>
         <source>Rien de fermé pour l’instant.</source>
         <translation>目前没有关闭任何东西。</translation>
-    </message>
-    <message>
-        <source>Aucun dossier : la fouille reste générale.</source>
-        <translation>没有文件夹：搜索保持通用。</translation>
     </message>
     <message>
         <source>+ Fermer un dossier ou un site</source>
@@ -3846,6 +3834,18 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>
             <numerusform>还有 %n 个 ›</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Il lit tout ce que tu lui ouvres, sauf&#xa0;:</source>
+        <translation>你向它开放的它都会读，除了：</translation>
+    </message>
+    <message>
+        <source>Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers&#xa0;; un projet sans dossier est fouillé d’après sa description.</source>
+        <translation>你的项目。它只读取项目文件夹里的依赖文件；没有文件夹的项目根据描述来搜索。</translation>
+    </message>
+    <message>
+        <source>Aucun dossier&#xa0;: la fouille reste générale.</source>
+        <translation>没有文件夹：搜索保持通用。</translation>
     </message>
 </context>
 <context>
@@ -3910,15 +3910,15 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>你的领域</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
-        <translation>为什么最多 6 个？再多每个领域的权重就太小，搜索会被稀释。其他的留在这里，一键可选。</translation>
-    </message>
-    <message>
         <source>Glisse un sommet pour régler son poids · clique un domaine pour le remplacer</source>
         <translation>拖动顶点调整权重 · 点击领域来替换它</translation>
     </message>
     <message>
-        <source>Pourquoi 6 au maximum ?</source>
+        <source>Pourquoi 6 au maximum&#xa0;? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les autres restent ici, à un clic.</source>
+        <translation>为什么最多 6 个？再多每个领域的权重就太小，搜索会被稀释。其他的留在这里，一键可选。</translation>
+    </message>
+    <message>
+        <source>Pourquoi 6 au maximum&#xa0;?</source>
         <translation>为什么最多 6 个？</translation>
     </message>
 </context>
@@ -3985,12 +3985,12 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>%2 中的 %1 · 每个领域在搜索中的权重</translation>
     </message>
     <message>
-        <source>Remplacer « %1 » par</source>
-        <translation>把“%1”替换为</translation>
-    </message>
-    <message>
         <source>Ajouter un domaine</source>
         <translation>添加领域</translation>
+    </message>
+    <message>
+        <source>Remplacer «&#xa0;%1&#xa0;» par</source>
+        <translation>把“%1”替换为</translation>
     </message>
 </context>
 <context>
@@ -4015,20 +4015,12 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
 <context>
     <name>pelko::ui::territory::ProjectEditor</name>
     <message>
-        <source>Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer.</source>
-        <translation>代码、频道、表格、一次发布：pelko 为它搜索，并判断什么能推动它前进。</translation>
-    </message>
-    <message>
         <source>Nom</source>
         <translation>名称</translation>
     </message>
     <message>
         <source>Kovalo, ma chaîne YouTube, mon PEA…</source>
         <translation>Kovalo、我的 YouTube 频道、我的投资账户…</translation>
-    </message>
-    <message>
-        <source>Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier.</source>
-        <translation>这个名称已经属于你的一个项目：在列表里打开它来修改。</translation>
     </message>
     <message>
         <source>Ce que c’est, en une phrase</source>
@@ -4082,6 +4074,14 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <source>Choisir</source>
         <translation>选择</translation>
     </message>
+    <message>
+        <source>Du code, une chaîne, un tableur, un lancement&#xa0;: le pelko fouille pour lui et juge ce qui le fait avancer.</source>
+        <translation>代码、频道、表格、一次发布：pelko 为它搜索，并判断什么能推动它前进。</translation>
+    </message>
+    <message>
+        <source>Ce nom est déjà celui d’un de tes projets&#xa0;: ouvre-le dans la liste pour le modifier.</source>
+        <translation>这个名称已经属于你的一个项目：在列表里打开它来修改。</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::territory::ProjectList</name>
@@ -4097,10 +4097,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>它搜索多远</translation>
     </message>
     <message>
-        <source>Sur 10 sujets d’une fouille :</source>
-        <translation>一次搜索的 10 个话题中：</translation>
-    </message>
-    <message>
         <source>sur ta stack</source>
         <translation>关于你的技术栈</translation>
     </message>
@@ -4111,6 +4107,10 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>des découvertes</source>
         <translation>新发现</translation>
+    </message>
+    <message>
+        <source>Sur 10 sujets d’une fouille&#xa0;:</source>
+        <translation>一次搜索的 10 个话题中：</translation>
     </message>
 </context>
 <context>
@@ -4142,10 +4142,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>查看 ›</translation>
     </message>
     <message>
-        <source>Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.</source>
-        <translation>目前还不明确：你的选择还没形成规律。</translation>
-    </message>
-    <message>
         <source>Les mises à jour de ta stack passent avant les nouveautés.</source>
         <translation>技术栈的更新优先于新东西。</translation>
     </message>
@@ -4164,10 +4160,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
     <message>
         <source>Les outils de pur confort sont écartés.</source>
         <translation>纯粹图方便的工具会被放下。</translation>
-    </message>
-    <message>
-        <source>si tu les marques souvent « Pas pour moi »</source>
-        <translation>如果你经常把它们标为“不适合我”</translation>
     </message>
     <message>
         <source>Les tutoriels pour débutants.</source>
@@ -4200,18 +4192,6 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         </translation>
     </message>
     <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :</source>
-        <translation>
-            <numerusform>我在从你的分拣中学习：%1 个决定中的 %n 个。它们会是这样的：</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>J’apprends de tes tris : %n décisions sur %1.</source>
-        <translation>
-            <numerusform>我在从你的分拣中学习：%1 个决定中的 %n 个。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n appris tout seul de tes choix</source>
         <translation>
             <numerusform>从你的选择中自己学会了 %n 个</numerusform>
@@ -4223,17 +4203,37 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
             <numerusform>%n 个已启用</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rien de net pour l’instant&#xa0;: tes choix ne dessinent pas encore de règle.</source>
+        <translation>目前还不明确：你的选择还没形成规律。</translation>
+    </message>
     <message numerus="yes">
-        <source>Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple :</source>
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1. Ils ressembleront à ça&#xa0;:</source>
+        <translation>
+            <numerusform>我在从你的分拣中学习：%1 个决定中的 %n 个。它们会是这样的：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>J’apprends de tes tris&#xa0;: %n décisions sur %1.</source>
+        <translation>
+            <numerusform>我在从你的分拣中学习：%1 个决定中的 %n 个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rien d’appris pour l’instant&#xa0;: il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu pourras couper ceux qui se trompent. Par exemple&#xa0;:</source>
         <translation>
             <numerusform>还没学到什么：我需要 %n 个分拣决定，你现在有 %1 个。之后我会发现你保留、放下或推迟什么，并调整我的评分。每个反射都会附带数据，你可以关掉出错的。例如：</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
+        <source>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
         <translation>
             <numerusform>我从零开始：学到的 %n 个反射会消失，我会从你接下来的分拣重新学习。无法撤销。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>si tu les marques souvent «&#xa0;Pas pour moi&#xa0;»</source>
+        <translation>如果你经常把它们标为“不适合我”</translation>
     </message>
 </context>
 <context>
@@ -4271,16 +4271,16 @@ Un texte peut aussi arriver sur l’entrée standard : echo &quot;…&quot; | pe
         <translation>完成</translation>
     </message>
     <message>
-        <source>Tout oublier ?</source>
-        <translation>全部忘掉？</translation>
-    </message>
-    <message>
         <source>Tout oublier</source>
         <translation>全部忘掉</translation>
     </message>
     <message>
         <source>Annuler</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Tout oublier&#xa0;?</source>
+        <translation>全部忘掉？</translation>
     </message>
 </context>
 <context>

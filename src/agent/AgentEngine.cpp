@@ -84,7 +84,7 @@ QString unreadableAnswer()
 EngineAgent::CallError tooLong()
 {
     return EngineAgent::CallError::agent(
-        QCoreApplication::translate("EngineAgent", "réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté")
+        QCoreApplication::translate("EngineAgent", "réponse du moteur trop longue (plus de %1 Mo) : je l’ai arrêté")
             .arg(kToolOutputCap / (qint64(1024) * 1024)));
 }
 

@@ -200,8 +200,8 @@ QStringList AgentSetup::npmArguments(EngineAgent agent, const QString &home)
 QString AgentSetup::npmMissingMessage(EngineAgent agent)
 {
     return QCoreApplication::translate("AgentSetup",
-                                       "npm est introuvable sur ton ordi : rien n’a été téléchargé. Installe %1 "
-                                       "toi-même dans un terminal : sudo apt install npm puis npm install --global "
+                                       "npm est introuvable sur ton ordi : rien n’a été téléchargé. Installe %1 "
+                                       "toi-même dans un terminal : sudo apt install npm puis npm install --global "
                                        "--prefix ~/.local %2")
         .arg(agent.name(), package(agent));
 }

@@ -17,15 +17,15 @@ QString sourcesLine(const Topic &topic)
     QStringList links;
     for (const TopicSource &source : topic.sources)
         links << source.url.toString(QUrl::FullyEncoded);
-    return Strings::tr("Sources : ") + links.join(u' ');
+    return Strings::tr("Sources : ") + links.join(u' ');
 }
 
 // The first three lines, shared by both requests.
 QStringList opening(const Topic &topic)
 {
-    return {Strings::tr("Sujet de veille repéré par pelko : %1.").arg(topic.title),
-            Strings::tr("Pourquoi ça me concerne : %1").arg(topic.why),
-            Strings::tr("Premier pas proposé : %1").arg(topic.firstStep)};
+    return {Strings::tr("Sujet de veille repéré par pelko : %1.").arg(topic.title),
+            Strings::tr("Pourquoi ça me concerne : %1").arg(topic.why),
+            Strings::tr("Premier pas proposé : %1").arg(topic.firstStep)};
 }
 
 } // namespace
@@ -50,11 +50,11 @@ QString ClaudeLauncher::chatPrompt(const Topic &topic, const std::optional<QStri
 {
     QStringList lines = opening(topic);
     if (project)
-        lines << Strings::tr("Mon projet : %1").arg(*project);
+        lines << Strings::tr("Mon projet : %1").arg(*project);
     if (!topic.sources.isEmpty())
         lines << sourcesLine(topic);
     lines << Strings::tr(
-        "Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour "
+        "Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour "
         "moi, puis propose un plan court et concret.");
     return lines.join(u'\n');
 }

@@ -122,9 +122,9 @@ QString AgentSystemError::description() const
 {
     switch (m_kind) {
     case Kind::FileSystem:
-        return QCoreApplication::translate("EngineAgent", "Fichier temporaire impossible à écrire : %1").arg(m_detail);
+        return QCoreApplication::translate("EngineAgent", "Fichier temporaire impossible à écrire : %1").arg(m_detail);
     case Kind::ProcessStart:
-        return QCoreApplication::translate("EngineAgent", "Impossible de lancer l’IA : %1").arg(m_detail);
+        return QCoreApplication::translate("EngineAgent", "Impossible de lancer l’IA : %1").arg(m_detail);
     case Kind::Json: return QCoreApplication::translate("EngineAgent", "Réponse du moteur illisible");
     }
     return m_detail;

@@ -36,7 +36,7 @@ TerminalLauncher::LaunchError::LaunchError(QString message) : m_message(std::mov
 
 QString TerminalLauncher::LaunchError::description() const
 {
-    return QCoreApplication::translate("TerminalLauncher", "Le Terminal n’a pas pu être ouvert : %1").arg(m_message);
+    return QCoreApplication::translate("TerminalLauncher", "Le Terminal n’a pas pu être ouvert : %1").arg(m_message);
 }
 
 TerminalLauncher::FileError::FileError(QString description) : m_description(std::move(description))

@@ -183,7 +183,7 @@ void Notifier::checkReminder()
     m_reminderDue = m_reminderSchedule.nextDate(std::max(now, *m_reminderDue));
     armTimer();
     const QString body =
-        tr("%n sujets t’attendent encore. Un créneau avant le week-end ?", nullptr, int(m_reminderCount));
+        tr("%n sujets t’attendent encore. Un créneau avant le week-end ?", nullptr, int(m_reminderCount));
     auto task = [](Notifier *self, QString text) -> QCoro::Task<void> {
         QString title = tr("Ton programme de la semaine");
         QString section = programSection();

@@ -33,7 +33,7 @@ EmptyStateContent EmptyStateContent::completingWeek(qint64 doneMinutes, qint64 b
     content.title = QCoreApplication::translate("EmptyState", "Je fouille pour compléter ta semaine…");
     content.message = QCoreApplication::translate("EmptyState",
                                                   "Il te reste %1. Les nouveaux sujets arrivent dans À trier dans "
-                                                  "quelques minutes : tu les gardes, ils viennent ici.")
+                                                  "quelques minutes : tu les gardes, ils viennent ici.")
                           .arg(durationText(budgetMinutes - doneMinutes));
     content.mascot = Mascot::Mood::Loader;
     content.progress = weekProgress(doneMinutes, budgetMinutes);

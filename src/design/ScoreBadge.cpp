@@ -114,7 +114,7 @@ void ScoreBadge::playSheen()
 QString ScoreBadge::accessibleLabel(const Look &look)
 {
     if (look.unread)
-        return QCoreApplication::translate("ScoreBadge", "Pas de note : rien n’a pu être lu");
+        return QCoreApplication::translate("ScoreBadge", "Pas de note : rien n’a pu être lu");
     if (heatOf(look).gold)
         return QCoreApplication::translate("ScoreBadge", "Note 10 sur 10, pépite");
     return QCoreApplication::translate("ScoreBadge", "Note %1 sur 10").arg(look.score);

@@ -76,13 +76,13 @@ std::optional<QString> hint(const Topic &topic, TopicStatus decision)
     case TopicStatus::dismissed:
         if (isLong(topic))
             return QCoreApplication::translate("Calibration", "tu écartes les sujets de plus d’une heure");
-        return QCoreApplication::translate("Calibration", "moins de « %1 »").arg(subject);
+        return QCoreApplication::translate("Calibration", "moins de « %1 »").arg(subject);
     case TopicStatus::reserve:
         if (isLong(topic))
             return QCoreApplication::translate("Calibration", "les sujets longs attendent un créneau");
-        return QCoreApplication::translate("Calibration", "« %1 » peut attendre").arg(subject);
+        return QCoreApplication::translate("Calibration", "« %1 » peut attendre").arg(subject);
     case TopicStatus::program:
-    case TopicStatus::done: return QCoreApplication::translate("Calibration", "« %1 » t’intéresse").arg(subject);
+    case TopicStatus::done: return QCoreApplication::translate("Calibration", "« %1 » t’intéresse").arg(subject);
     case TopicStatus::inbox:
     case TopicStatus::pending: return std::nullopt;
     }
@@ -130,7 +130,7 @@ QList<Lesson> lessons(const QList<Topic> &topics)
                                           [](const Topic *topic) { return topic->status == TopicStatus::dismissed; });
         if (allAside) {
             out << Lesson{QStringLiteral("\u22121"), false,
-                          QCoreApplication::translate("Calibration", "Moins de « %1 »").arg(group.key.toLower()),
+                          QCoreApplication::translate("Calibration", "Moins de « %1 »").arg(group.key.toLower()),
                           QCoreApplication::translate("Calibration", "tu les as tous écartés")};
         }
     }

@@ -99,8 +99,8 @@ QList<Reflex> kindReflexes(const QList<const Topic *> &decided)
         out << Reflex{
             QStringLiteral("kind-") + kind,
             minus + QStringLiteral("2"),
-            QCoreApplication::translate("Reflex", "Les sujets « %1 » sont souvent écartés.").arg(kind),
-            QCoreApplication::translate("Reflex", "%1 « Pas pour moi » sur %2").arg(num(aside), num(group.size())),
+            QCoreApplication::translate("Reflex", "Les sujets « %1 » sont souvent écartés.").arg(kind),
+            QCoreApplication::translate("Reflex", "%1 « Pas pour moi » sur %2").arg(num(aside), num(group.size())),
             QStringLiteral("They often set aside items of kind « ") + kind +
                 QStringLiteral(" »: score those high only when they are really solid."),
         };
@@ -174,7 +174,7 @@ QString lead(Dimension dimension, const QString &key)
     switch (dimension) {
     case Dimension::project: return QCoreApplication::translate("Reflex", "Les sujets sur %1").arg(key);
     case Dimension::site: return QCoreApplication::translate("Reflex", "Les sujets de %1").arg(key);
-    case Dimension::kind: return QCoreApplication::translate("Reflex", "Les sujets de type « %1 »").arg(key);
+    case Dimension::kind: return QCoreApplication::translate("Reflex", "Les sujets de type « %1 »").arg(key);
     }
     return {};
 }

@@ -65,7 +65,7 @@ QString describe(const std::exception_ptr &error)
 // The last line of a run stopped by time-outs.
 QString stopLine(const CallWatch &calls)
 {
-    return Strings::tr("Fouille arrêtée : ") + describe(calls.lastTimeOut());
+    return Strings::tr("Fouille arrêtée : ") + describe(calls.lastTimeOut());
 }
 
 // Thrown through the run body when the agent answered that it is no longer signed in (or is
@@ -434,7 +434,7 @@ QCoro::Task<void> SearchEngine::searchProject(Run &run, const PlannedProject &pr
         answer = co_await m_steps.candidates(*scope, run.since, known, plan.radius, kProjectCount, run.context);
     } catch (...) {
         noteFailedCall(run, std::current_exception());
-        run.errors.append(name + QStringLiteral(" : ") + describe(std::current_exception()));
+        run.errors.append(name + QStringLiteral(" : ") + describe(std::current_exception()));
     }
     if (!answer)
         co_return;
@@ -464,7 +464,7 @@ QCoro::Task<void> SearchEngine::searchSubjects(Run &run)
         first = co_await m_steps.candidates(interests, run.since, known, plan.radius, count, run.context);
     } catch (...) {
         noteFailedCall(run, std::current_exception());
-        run.errors.append(Strings::tr("Tes sujets : ") + describe(std::current_exception()));
+        run.errors.append(Strings::tr("Tes sujets : ") + describe(std::current_exception()));
     }
     if (first) {
         QList<Pipeline::Candidate> candidates = first->candidates;
@@ -530,7 +530,7 @@ QCoro::Task<void> SearchEngine::searchSites(Run &run)
             answer = co_await m_steps.sites(fresh, profile, known, kSitesCount, run.context);
         } catch (...) {
             noteFailedCall(run, std::current_exception());
-            run.errors.append(Strings::tr("Tes sites : ") + describe(std::current_exception()));
+            run.errors.append(Strings::tr("Tes sites : ") + describe(std::current_exception()));
         }
         if (answer) {
             run.cost += answer->cost;
@@ -605,7 +605,7 @@ QCoro::Task<std::optional<QString>> SearchEngine::readDigAndJudge(Run &run)
             dug = co_await m_steps.dig(unreadable, run.gate, run.context);
         } catch (...) {
             noteFailedCall(run, std::current_exception());
-            run.errors.append(Strings::tr("Recherche des pages illisibles : ") + describe(std::current_exception()));
+            run.errors.append(Strings::tr("Recherche des pages illisibles : ") + describe(std::current_exception()));
         }
         if (dug) {
             run.cost += dug->cost;
@@ -723,7 +723,7 @@ QCoro::Task<void> SearchEngine::finish(Run &run)
 
 QCoro::Task<void> SearchEngine::finishAfterFailedJudge(Run &run, QString error)
 {
-    run.errors.append(Strings::tr("Lecture et tri : ") + error);
+    run.errors.append(Strings::tr("Lecture et tri : ") + error);
     if (run.calls.outOfTime())
         run.errors.append(stopLine(run.calls));
     co_await finishWithoutTopics(run);
@@ -780,13 +780,13 @@ QCoro::Task<void> SearchEngine::studyPending(QList<Topic> pending)
     if (!judgeError && run.judgingSkipped)
         judgeError = describe(run.calls.lastTimeOut());
     if (judgeError) {
-        setPhase(SearchPhase::failed(label + QStringLiteral(" : ") + *judgeError));
+        setPhase(SearchPhase::failed(label + QStringLiteral(" : ") + *judgeError));
         co_return;
     }
     const QList<Topic> studied = storeTopics(run);
     QStringList failures;
     for (const QString &error : std::as_const(run.errors))
-        failures.append(label + QStringLiteral(" : ") + error);
+        failures.append(label + QStringLiteral(" : ") + error);
     setPhase(failures.isEmpty() ? SearchPhase::idle() : SearchPhase::failed(failures.join(QLatin1Char('\n'))));
     co_await m_notifier.notifyResults(studied, m_preferences);
 }

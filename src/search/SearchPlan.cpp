@@ -62,7 +62,7 @@ QString weightedTopic(const QString &topic, const QMap<QString, int> &weights)
 QString nothingToSearchMessage()
 {
     return QCoreApplication::translate(
-        "SearchEngine", "Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.");
+        "SearchEngine", "Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire.");
 }
 
 SearchPlan planSearch(const Preferences &preferences, const QList<PrioritySite> &sites, const QList<Topic> &pending,

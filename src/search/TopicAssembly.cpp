@@ -46,7 +46,7 @@ Topic makeTopic(const BenchItem &item, const std::optional<Judgment> &judgment, 
         topic.why = item.note.value_or(QString());
         topic.firstStep =
             QCoreApplication::translate("Pipeline", "Ouvrir le lien et décider s’il vaut une recherche de plus.");
-        topic.tldr = QCoreApplication::translate("Pipeline", "Je n’ai rien pu lire sur ce sujet : à creuser.");
+        topic.tldr = QCoreApplication::translate("Pipeline", "Je n’ai rien pu lire sur ce sujet : à creuser.");
         topic.readLevel = ReadLevel::none;
     }
     return topic;

@@ -105,7 +105,7 @@ ProjectChips::ProjectChips(const design::Environment &env, const QStringList &pr
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(headingGap);
     auto *heading =
-        new design::ElidedLabel(tr("Pour quel projet ?"), Type::label.font(), Theme::inkSecondary(), 1, this);
+        new design::ElidedLabel(tr("Pour quel projet ?"), Type::label.font(), Theme::inkSecondary(), 1, this);
     column->addWidget(heading);
     auto *row = new QWidget(this);
     auto *flow = new design::FlowLayout(row);
@@ -118,7 +118,7 @@ ProjectChips::ProjectChips(const design::Environment &env, const QStringList &pr
         connect(chip, &QAbstractButton::clicked, this, [this, name] { emit picked(afterTap(m_selection, name)); });
     }
     column->addWidget(row);
-    setAccessibleName(tr("Pour quel projet ?"));
+    setAccessibleName(tr("Pour quel projet ?"));
 }
 
 QStringList ProjectChips::shown(const QStringList &projects)

@@ -155,11 +155,11 @@ bool ShareModel::submit()
         QString message;
         switch (failure->kind) {
         case ShareInbox::WriteFailure::Kind::noSpace:
-            message = tr("Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis "
+            message = tr("Ton disque est plein : je n’ai pas pu le garder pour pelko. Libère un peu de place, puis "
                          "réessaie.");
             break;
         case ShareInbox::WriteFailure::Kind::tooLarge:
-            message = tr("C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.");
+            message = tr("C’est trop long pour pelko (plus de 8 Mo) : raccourcis ton pourquoi, puis réessaie.");
             break;
         case ShareInbox::WriteFailure::Kind::noInbox:
         case ShareInbox::WriteFailure::Kind::other:

@@ -103,7 +103,7 @@ ShareCommandLine ShareCommandLine::parse(const QStringList &arguments)
         } else if (options && argument.startsWith(QLatin1String("--title="))) {
             line.title = argument.mid(8);
         } else if (options && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            line.error = Strings::tr("Option inconnue : %1").arg(argument);
+            line.error = Strings::tr("Option inconnue : %1").arg(argument);
             return line;
         } else {
             line.inputs.append(argument);
@@ -114,9 +114,9 @@ ShareCommandLine ShareCommandLine::parse(const QStringList &arguments)
 
 QString ShareCommandLine::usage()
 {
-    return Strings::tr("Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…\n"
+    return Strings::tr("Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…\n"
                        "Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.\n"
-                       "Un texte peut aussi arriver sur l’entrée standard : echo \"…\" | pelko-share\n"
+                       "Un texte peut aussi arriver sur l’entrée standard : echo \"…\" | pelko-share\n"
                        "\n"
                        "  --title TITRE   le titre de ce que tu partages\n"
                        "  -h, --help      affiche cette aide\n");
@@ -220,8 +220,8 @@ std::optional<QString> refusal(const ShareCommandLine &line, const QString &work
         if (S_ISDIR(info.st_mode) && !writtenAsPath)
             continue;
         if (S_ISDIR(info.st_mode))
-            return Strings::tr("%1 est un dossier : je ne partage que des liens, des fichiers et du texte.").arg(input);
-        return Strings::tr("%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.").arg(input);
+            return Strings::tr("%1 est un dossier : je ne partage que des liens, des fichiers et du texte.").arg(input);
+        return Strings::tr("%1 n’est pas un fichier ordinaire : je ne le lis pas et ne le partage pas.").arg(input);
     }
     return std::nullopt;
 }

@@ -136,7 +136,7 @@ ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidge
 
     // The reason.
     m_why = new WhyField(env, this);
-    m_why->setPlaceholderText(tr("Pourquoi ? (facultatif) : ce que tu veux en tirer"));
+    m_why->setPlaceholderText(tr("Pourquoi ? (facultatif) : ce que tu veux en tirer"));
     m_why->editor()->setAcceptDrops(false); // whatever is dropped is shared, not typed
     m_why->setText(model.why());
     connect(m_why, &WhyField::textEdited, &m_model, &ShareModel::setWhy);

@@ -85,7 +85,7 @@ QCoro::Task<Reading> readAll(int fd, qint64 limit)
 
 QString tooLongMessage()
 {
-    return Strings::tr("Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.")
+    return Strings::tr("Le texte reçu sur l’entrée standard dépasse %1 Mo : je ne le partage pas.")
         .arg(maxBytes / (qint64(1024) * 1024));
 }
 

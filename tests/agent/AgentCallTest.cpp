@@ -588,7 +588,7 @@ TEST(AgentCall, AToolThatWritesWithoutEndIsStoppedAtTheCap)
         const Outcome outcome = call(engineFor(fake), r);
         EXPECT_LT(clock.elapsed(), 30'000);
         EXPECT_EQ(outcome.callError, Kind::Agent);
-        EXPECT_EQ(outcome.description, "réponse du moteur trop longue (plus de 8 Mo) : je l’ai arrêté");
+        EXPECT_EQ(outcome.description, "réponse du moteur trop longue (plus de 8 Mo) : je l’ai arrêté");
         const qint64 child = fake.read("child").trimmed().toLongLong();
         ASSERT_GT(child, 0);
         EXPECT_TRUE(processGone(child));
@@ -616,7 +616,7 @@ TEST(AgentCall, LongErrorsAndAnswersAreBounded)
         fake.answerFile("[" + QByteArray("1,").repeated(kToolOutputCap / 2) + "1]");
         const Outcome outcome = call(engineFor(fake), request(EngineAgent::Codex));
         EXPECT_EQ(outcome.callError, Kind::Agent);
-        EXPECT_EQ(outcome.description, "réponse du moteur trop longue (plus de 8 Mo) : je l’ai arrêté");
+        EXPECT_EQ(outcome.description, "réponse du moteur trop longue (plus de 8 Mo) : je l’ai arrêté");
     }
     {
         FakeAgent fake("codex");

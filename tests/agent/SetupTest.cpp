@@ -45,7 +45,7 @@ const char *fakeTool = R"SH(#!/bin/sh
 echo "$*" >> "$FAKE_DIR/login-args"
 echo "$PATH" > "$FAKE_DIR/login-path"
 mode=$(cat "$FAKE_DIR/login-mode" 2>/dev/null)
-printf 'Ouvre ce lien : https://auth.example.com/oauth?code=42\007 puis https://second.example.com/x\n'
+printf 'Ouvre ce lien : https://auth.example.com/oauth?code=42\007 puis https://second.example.com/x\n'
 case "$mode" in
   fail) exit 3;;
   nofile) exit 0;;

@@ -18,7 +18,7 @@ namespace {
 Topic sampleTopic(bool withSources = true)
 {
     Topic topic;
-    topic.title = "Vite 6 sort l’API « Environment »";
+    topic.title = "Vite 6 sort l’API « Environment »";
     topic.why = "Kovalo compile avec Vite 5; $(rm -rf ~) et 'guillemets' restent du texte";
     topic.firstStep = "Lire le guide de migration";
     if (withSources) {
@@ -158,7 +158,7 @@ TEST(TerminalLauncher, FailuresAreReportedAndLeaveNoRequestBehind)
         refused.launch(Terminal::ghostty, "claude", "texte", std::nullopt);
         FAIL() << "no error";
     } catch (const TerminalLauncher::LaunchError &error) {
-        EXPECT_EQ(error.description(), "Le Terminal n’a pas pu être ouvert : le terminal choisi est introuvable.");
+        EXPECT_EQ(error.description(), "Le Terminal n’a pas pu être ouvert : le terminal choisi est introuvable.");
     }
     EXPECT_FALSE(request.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(request));
@@ -193,12 +193,12 @@ TEST(TerminalLauncher, PromptsLineByLine)
     const Topic topic = sampleTopic();
     EXPECT_EQ(
         ClaudeLauncher::terminalPrompt(topic),
-        "Sujet de veille repéré par pelko : Vite 6 sort l’API « Environment ».\n"
-        "Pourquoi ça me concerne : " +
+        "Sujet de veille repéré par pelko : Vite 6 sort l’API « Environment ».\n"
+        "Pourquoi ça me concerne : " +
             topic.why +
             "\n"
-            "Premier pas proposé : Lire le guide de migration\n"
-            "Sources : https://vite.dev/blog/announcing-vite6 https://vite.dev/guide/migration?x=1&y=2\n"
+            "Premier pas proposé : Lire le guide de migration\n"
+            "Sources : https://vite.dev/blog/announcing-vite6 https://vite.dev/guide/migration?x=1&y=2\n"
             "Aide-moi à faire ce premier pas dans ce projet. Commence par vérifier ce qui me concerne vraiment dans "
             "le code, puis propose un plan court avant de modifier quoi que ce soit.");
     const QStringList bare = ClaudeLauncher::terminalPrompt(sampleTopic(false)).split('\n');
@@ -206,13 +206,13 @@ TEST(TerminalLauncher, PromptsLineByLine)
     const QStringList chat =
         ClaudeLauncher::chatPrompt(sampleTopic(false), QString("Kovalo, une app %1 Vue")).split('\n');
     ASSERT_EQ(chat.size(), 5);
-    EXPECT_EQ(chat[3], "Mon projet : Kovalo, une app %1 Vue");
+    EXPECT_EQ(chat[3], "Mon projet : Kovalo, une app %1 Vue");
     EXPECT_EQ(chat[4],
-              "Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour "
+              "Aide-moi à approfondir ce sujet et à faire ce premier pas : dis-moi ce qui compte vraiment pour "
               "moi, puis propose un plan court et concret.");
     const QStringList withSources = ClaudeLauncher::chatPrompt(topic, std::nullopt).split('\n');
     ASSERT_EQ(withSources.size(), 5);
-    EXPECT_TRUE(withSources[3].startsWith("Sources : https://vite.dev/"));
+    EXPECT_TRUE(withSources[3].startsWith("Sources : https://vite.dev/"));
 }
 
 TEST(TerminalLauncher, AgentToolAndWebChatFollowTheCurrentAgent)

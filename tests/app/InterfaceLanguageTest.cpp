@@ -270,9 +270,9 @@ TEST_F(InterfaceLanguageTest, FrenchCountsTakeTheSingularForOne)
         const char *shown;
     };
     for (const Count &c :
-         {Count{"CalibrationSheet", "%n sujets triés :", 1, "1 sujet trié :"},
-          Count{"CalibrationSheet", "%n sujets triés :", 0, "0 sujet trié :"},
-          Count{"CalibrationSheet", "%n sujets triés :", 3, "3 sujets triés :"},
+         {Count{"CalibrationSheet", "%n sujets triés :", 1, "1 sujet trié :"},
+          Count{"CalibrationSheet", "%n sujets triés :", 0, "0 sujet trié :"},
+          Count{"CalibrationSheet", "%n sujets triés :", 3, "3 sujets triés :"},
           // The section headers.
           Count{"SectionHeader", "%n sujets", 1, "1 sujet"}, Count{"SectionHeader", "%n sujets", 12, "12 sujets"},
           Count{"SectionHeader", "%n sujets à trier", 1, "1 sujet à trier"},

@@ -188,7 +188,7 @@ TEST_F(NotifierOnBus, TheReminderFiresOnceThenIsArmedForTheNextWeekday)
     ASSERT_TRUE(posted.wait(5000));
     ASSERT_EQ(server->received().size(), 1);
     EXPECT_EQ(server->received().first().summary, "Ton programme de la semaine");
-    EXPECT_EQ(server->received().first().body, "3 sujets t’attendent encore. Un créneau avant le week-end ?");
+    EXPECT_EQ(server->received().first().body, "3 sujets t’attendent encore. Un créneau avant le week-end ?");
     // Re-armed at the earliest next occurrence over its weekdays: Monday, not next Friday.
     EXPECT_EQ(notifier->reminderDue(), std::optional<QDateTime>(utc("2026-12-14T16:00:00Z")));
     notifier->checkReminder();

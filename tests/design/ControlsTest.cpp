@@ -249,7 +249,7 @@ TEST(DesignRender, BannersAndControls)
         layout->setSpacing(12);
         layout->addWidget(new Banner(design, Banner::Kind::Error, QStringLiteral("La fouille a échoué"),
                                      QStringLiteral("Claude n’a pas répondu à temps. Vérifie ta connexion, puis "
-                                                    "relance la fouille depuis le panneau de la prochaine fouille : "
+                                                    "relance la fouille depuis le panneau de la prochaine fouille : "
                                                     "le message est long pour montrer la coupe après deux lignes."),
                                      Banner::Action{QStringLiteral("Détails"), {}},
                                      Banner::Action{QStringLiteral("Réessayer"), {}}, column));

@@ -56,7 +56,7 @@ TEST(PanelTextArea, EmptyItIsAsHighAsItsPlaceholder)
     field.setFixedWidth(220);
     field.show();
     const int oneLine = field.height();
-    field.setPlaceholderText(QStringLiteral("Pourquoi ? (facultatif) : ce que tu veux en tirer"));
+    field.setPlaceholderText(QStringLiteral("Pourquoi ? (facultatif) : ce que tu veux en tirer"));
     // The placeholder is measured as the field is laid out again.
     QApplication::postEvent(&field, new QResizeEvent(field.size(), field.size()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 2; }, 5000)) << field.shownLines();

@@ -105,15 +105,15 @@ TEST(DesignRender, TopicRows)
         auto *list = column(stage, 6);
         auto *layout = static_cast<QVBoxLayout *>(list->layout());
         layout->addWidget(new PileRow(design,
-                                      topic(QStringLiteral("Au repos : Qt 6.8 change la gestion des polices"), 6,
+                                      topic(QStringLiteral("Au repos : Qt 6.8 change la gestion des polices"), 6,
                                             QStringLiteral("Le moteur de rendu passe à HarfBuzz partout."), 0, 45),
                                       false, false, list));
         auto *hovered =
-            new PileRow(design, topic(QStringLiteral("Survolé : une faille dans libxml2"), 9, std::nullopt, 2, 30),
+            new PileRow(design, topic(QStringLiteral("Survolé : une faille dans libxml2"), 9, std::nullopt, 2, 30),
                         false, false, list);
         layout->addWidget(hovered);
         layout->addWidget(new PileRow(design,
-                                      topic(QStringLiteral("Sélectionné avec le clavier : un titre assez long pour "
+                                      topic(QStringLiteral("Sélectionné avec le clavier : un titre assez long pour "
                                                            "passer sur deux lignes et se faire couper à la fin de "
                                                            "la deuxième ligne sans déborder"),
                                             8,
@@ -123,7 +123,7 @@ TEST(DesignRender, TopicRows)
                                       true, true, list));
         layout->addWidget(new PileRow(
             design,
-            topic(QStringLiteral("Sélectionné sans le clavier : pépite"), 10, QStringLiteral("Une pépite."), 0, 120),
+            topic(QStringLiteral("Sélectionné sans le clavier : pépite"), 10, QStringLiteral("Une pépite."), 0, 120),
             true, false, list));
         Topic unread = topic(QStringLiteral("Rien n’a pu être lu"), 8, std::nullopt, 1, 60);
         unread.readLevel = ReadLevel::none;
@@ -168,7 +168,7 @@ TEST(DesignRender, FieldsSourcesAndInsets)
         layout->addWidget(new Inset(
             QStringLiteral("Pourquoi pour toi"),
             new InlineMarkdownLabel(design,
-                                    QStringLiteral("Ton projet **pelko** utilise `QFontDatabase` : la *nouvelle* API "
+                                    QStringLiteral("Ton projet **pelko** utilise `QFontDatabase` : la *nouvelle* API "
                                                    "change ~~tout~~ le chargement des polices. Voir [l’annonce]"
                                                    "(https://www.qt.io/blog) ou [ce fichier](file:///etc/passwd).\n"
                                                    "# reste littéral")),

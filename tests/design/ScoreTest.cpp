@@ -32,7 +32,7 @@ TEST(ScoreHeat, BandsAndBadgeLabels)
         {9, false, "#d9542f", true, false, "9", "Note 9 sur 10"},
         {10, false, "#e0a526", true, true, "10", "Note 10 sur 10, pépite"},
         {11, false, "#e0a526", true, true, "11", "Note 10 sur 10, pépite"},
-        {9, true, "#8a939f", false, false, "?", "Pas de note : rien n’a pu être lu"},
+        {9, true, "#8a939f", false, false, "?", "Pas de note : rien n’a pu être lu"},
         {-3, false, "#3f7fd6", false, false, "-3", "Note -3 sur 10"},
     };
     for (const auto &c : cases) {

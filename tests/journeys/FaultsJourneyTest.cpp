@@ -47,7 +47,7 @@ TEST(FaultsJourney, ATopicFileThatDoesNotReadIsKeptAsideUntouchedAndTheBannerSay
         << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.type(QStringLiteral("Relire la doc de Qt 6.8")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
     ASSERT_TRUE(journey.waitForStore([](const QList<Topic> &topics) {
         return topics.size() == 1 && topics[0].status == TopicStatus::pending;

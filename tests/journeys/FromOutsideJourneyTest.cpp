@@ -74,7 +74,7 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
         << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.type(captured));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs)) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs)) << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.type(QStringLiteral("pour la migration")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
     ASSERT_TRUE(journey.waitForStore([&](const QList<Topic> &topics) {
@@ -86,13 +86,13 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));
 
     // 3. The capture key from anywhere: an idea in the capture window.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !hasShown(screen, QStringLiteral("Pourquoi ?")); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hasShown(screen, QStringLiteral("Pourquoi ?")); }, kWaitMs));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+alt+space")));
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"), {}, kWaitMs))
         << screen.describe().toStdString() << pelko->log().toStdString();
     ASSERT_TRUE(journey.desktop.type(QStringLiteral("Essayer Zig pour les scripts")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
     ASSERT_TRUE(journey.waitForStore([&](const QList<Topic> &topics) {
         return titled(topics, QStringLiteral("Essayer Zig pour les scripts")).has_value();

@@ -52,24 +52,24 @@ QList<Topic> aFewWeeks()
 {
     using S = TopicStatus;
     return {made(QStringLiteral("Vite 6 change la résolution des modules"), 9, S::inbox, 1, 20),
-            made(QStringLiteral("Rust 1.90 : les closures asynchrones stabilisées"), 8, S::inbox, 1, 25),
+            made(QStringLiteral("Rust 1.90 : les closures asynchrones stabilisées"), 8, S::inbox, 1, 25),
             made(QStringLiteral("Une faille dans un paquet de compression très utilisé"), 9, S::inbox, 2, 10),
             made(QStringLiteral("Profiler une application Qt avec perf et hotspot"), 7, S::inbox, 2, 30),
             made(QStringLiteral("Le vélo cargo électrique, retour après un an"), 5, S::inbox, 3, 8),
-            made(QStringLiteral("React 19 : ce qui casse dans les formulaires"), 6, S::inbox, 3, 15),
+            made(QStringLiteral("React 19 : ce qui casse dans les formulaires"), 6, S::inbox, 3, 15),
             made(QStringLiteral("Migrer un projet CMake vers les presets"), 8, S::program, 5, 40),
-            made(QStringLiteral("Tokio 2 : le nouveau planificateur"), 7, S::program, 6, 30),
+            made(QStringLiteral("Tokio 2 : le nouveau planificateur"), 7, S::program, 6, 30),
             made(QStringLiteral("Écrire des tests de bout en bout sous Xvfb"), 8, S::program, 6, 45),
             made(QStringLiteral("Les nouveautés de GCC 15 pour C++26"), 6, S::reserve, 9, 20),
             made(QStringLiteral("Un éditeur de texte écrit en Zig"), 5, S::reserve, 10, 10),
             made(QStringLiteral("Bien choisir sa base de données embarquée"), 6, S::reserve, 12, 25),
-            made(QStringLiteral("Qt 6.8 : les nouveautés de Qt Quick"), 7, S::done, 14, 20),
+            made(QStringLiteral("Qt 6.8 : les nouveautés de Qt Quick"), 7, S::done, 14, 20),
             made(QStringLiteral("Comprendre les coroutines de C++20"), 9, S::done, 15, 35),
-            made(QStringLiteral("Cargo : les espaces de travail en pratique"), 8, S::done, 17, 25),
+            made(QStringLiteral("Cargo : les espaces de travail en pratique"), 8, S::done, 17, 25),
             made(QStringLiteral("Mesurer la mémoire d’un processus Linux"), 7, S::done, 19, 15),
             made(QStringLiteral("La sécurité des chaînes d’approvisionnement npm"), 8, S::done, 21, 30),
             made(QStringLiteral("Un guide du format JSON Lines"), 4, S::done, 22, 10),
-            made(QStringLiteral("Vélotaf : aménager un garage"), 3, S::dismissed, 8, 5),
+            made(QStringLiteral("Vélotaf : aménager un garage"), 3, S::dismissed, 8, 5),
             made(QStringLiteral("Un comparatif de claviers mécaniques"), 2, S::dismissed, 9, 5)};
 }
 
@@ -189,7 +189,7 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     }
 
     // The next-search panel, from the sidebar's tile.
-    const auto next = startingWith(screen, QStringLiteral("Prochaine fouille :"));
+    const auto next = startingWith(screen, QStringLiteral("Prochaine fouille :"));
     ASSERT_TRUE(next) << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.click(next->centre()));
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Fouiller maintenant"), {}, kWaitMs)) << screen.describe().toStdString();
@@ -207,7 +207,7 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     ASSERT_TRUE(captureShown) << screen.describe().toStdString() << pelko->log().toStdString();
     ASSERT_TRUE(journey.desktop.type(QStringLiteral("Essayer Zig pour les scripts")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs)) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs)) << screen.describe().toStdString();
     save(journey, QStringLiteral("capture"), dark);
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));

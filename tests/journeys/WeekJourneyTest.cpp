@@ -76,12 +76,12 @@ TEST(WeekJourney, TriageDoneAndRatedThenQuitAndStartAgainFindsEverythingAsItWas)
         // A score correction on the next card: its own score picked from the keyboard (the editor
         // takes it: Tab to the scores, which it enters at the judge's 6, Left three times to 3),
         // saved with Ctrl+Return.
-        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Pas d’accord ?"), {}, kWaitMs))
+        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Pas d’accord ?"), {}, kWaitMs))
             << screen.describe().toStdString();
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("Tab Left Left Left")));
         journey.screenshot(QStringLiteral("week-correction"));
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+Return")));
-        ASSERT_TRUE(screen.waitFor(QStringLiteral("Ta note : 3"), {}, kWaitMs)) << screen.describe().toStdString();
+        ASSERT_TRUE(screen.waitFor(QStringLiteral("Ta note : 3"), {}, kWaitMs)) << screen.describe().toStdString();
 
         // Set aside by mistake, then undone: the topic comes back with its correction.
         ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), corrected, {}, kWaitMs));
@@ -140,7 +140,7 @@ TEST(WeekJourney, TriageDoneAndRatedThenQuitAndStartAgainFindsEverythingAsItWas)
     ASSERT_TRUE(again->waitForLog("ready")) << again->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(again->pid());
     ASSERT_TRUE(screen.waitFor(corrected, {}, kWaitMs)) << screen.describe().toStdString();
-    EXPECT_TRUE(screen.waitFor(QStringLiteral("Ta note : 3"), {}, kWaitMs)) << screen.describe().toStdString();
+    EXPECT_TRUE(screen.waitFor(QStringLiteral("Ta note : 3"), {}, kWaitMs)) << screen.describe().toStdString();
 
     // The library holds the done topic, its rating drawn as chosen.
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+4")));

@@ -30,25 +30,25 @@ TEST(CalibrationHint, SubjectAndDecisionGiveTheLine)
     };
     const Row rows[] = {
         {"kept project keeps its capitals", topic(QString("Kovalo"), QString("video")), TopicStatus::program,
-         QStringLiteral("« Kovalo » t’intéresse")},
+         QStringLiteral("« Kovalo » t’intéresse")},
         {"done is kept too", topic(QString("Kovalo"), std::nullopt), TopicStatus::done,
-         QStringLiteral("« Kovalo » t’intéresse")},
+         QStringLiteral("« Kovalo » t’intéresse")},
         {"kind label in lower case", topic(std::nullopt, QString("video")), TopicStatus::dismissed,
-         QStringLiteral("moins de « vidéo »")},
+         QStringLiteral("moins de « vidéo »")},
         {"French kind label", topic(std::nullopt, QString("casse")), TopicStatus::reserve,
-         QStringLiteral("« changement cassant » peut attendre")},
+         QStringLiteral("« changement cassant » peut attendre")},
         {"gallery title when the kind is unknown", topic(std::nullopt, QString("tutorial"), 20, Gallery::stack),
-         TopicStatus::program, QStringLiteral("« ta stack » t’intéresse")},
+         TopicStatus::program, QStringLiteral("« ta stack » t’intéresse")},
         {"gallery title without kind", topic(std::nullopt, std::nullopt, 20, Gallery::surface), TopicStatus::dismissed,
-         QStringLiteral("moins de « en surface »")},
+         QStringLiteral("moins de « en surface »")},
         {"60 minutes set aside", topic(QString("Kovalo"), std::nullopt, 60), TopicStatus::dismissed,
          QStringLiteral("tu écartes les sujets de plus d’une heure")},
         {"59 minutes set aside", topic(QString("Kovalo"), std::nullopt, 59), TopicStatus::dismissed,
-         QStringLiteral("moins de « Kovalo »")},
+         QStringLiteral("moins de « Kovalo »")},
         {"long to the reserve", topic(QString("Kovalo"), std::nullopt, 90), TopicStatus::reserve,
          QStringLiteral("les sujets longs attendent un créneau")},
         {"long kept", topic(QString("Kovalo"), std::nullopt, 90), TopicStatus::program,
-         QStringLiteral("« Kovalo » t’intéresse")},
+         QStringLiteral("« Kovalo » t’intéresse")},
         {"left in the inbox", topic(QString("Kovalo"), std::nullopt), TopicStatus::inbox, std::nullopt},
         {"made pending", topic(QString("Kovalo"), std::nullopt, 90), TopicStatus::pending, std::nullopt},
     };
@@ -103,10 +103,10 @@ TEST(CalibrationLessons, ProvenanceKindAndLongPasses)
                       t.gallery = Gallery::surface;
                       return t;
                   }()),
-         {L{"\u22121", false, "Moins de « article »", "tu les as tous écartés"}}},
+         {L{"\u22121", false, "Moins de « article »", "tu les as tous écartés"}}},
         {"security and faille share a label",
          {security, faille},
-         {L{"\u22121", false, "Moins de « sécurité »", "tu les as tous écartés"}}},
+         {L{"\u22121", false, "Moins de « sécurité »", "tu les as tous écartés"}}},
         {"three long put aside",
          {longReserve, longAside,
           [&] {
@@ -157,7 +157,7 @@ TEST(CalibrationLessons, FiveQualifyingLessonsAreCutToTheFirstThree)
                  << topic(QString("D"), QString("tool"), 20, Gallery::stack, TopicStatus::dismissed);
     const auto second = Calibration::lessons(kindsAndLong);
     ASSERT_EQ(second.size(), 2);
-    EXPECT_EQ(second[0].text, "Moins de « outil »");
+    EXPECT_EQ(second[0].text, "Moins de « outil »");
     EXPECT_EQ(second[1].effect, "\u2192 réserve");
     EXPECT_EQ(second[1].why, "2 sujets d’une heure ou plus mis de côté");
 }

@@ -183,8 +183,8 @@ TEST(ReflexLearned, KindReflexNeedsFiveTopicsAndSixtyPercentSetAside)
     const auto reflex = find(Reflex::derive(topics, std::nullopt, kNow), "kind-video");
     ASSERT_TRUE(reflex);
     EXPECT_EQ(reflex->effect, "\u22122");
-    EXPECT_EQ(reflex->title, "Les sujets « video » sont souvent écartés.");
-    EXPECT_EQ(reflex->evidence, "3 « Pas pour moi » sur 5");
+    EXPECT_EQ(reflex->title, "Les sujets « video » sont souvent écartés.");
+    EXPECT_EQ(reflex->evidence, "3 « Pas pour moi » sur 5");
     EXPECT_EQ(reflex->instruction,
               "They often set aside items of kind « video »: score those high only when they are really solid.");
 }
@@ -341,9 +341,9 @@ TEST(ReflexCorrection, TheKovaloExampleInEveryDimension)
          "4 corrections, \u22123 en moyenne",
          "The person corrected the score of 4 items les sujets de kovalo.app by -3 on average: score such items 3 "
          "points lower."},
-        {"corr-kind-video", "\u22123", "Les sujets de type « video » valent moins pour toi que je ne le pensais.",
+        {"corr-kind-video", "\u22123", "Les sujets de type « video » valent moins pour toi que je ne le pensais.",
          "4 corrections, \u22123 en moyenne",
-         "The person corrected the score of 4 items les sujets de type « video » by -3 on average: score such items "
+         "The person corrected the score of 4 items les sujets de type « video » by -3 on average: score such items "
          "3 points lower."},
     };
     EXPECT_EQ(Reflex::derive(topics, std::nullopt, kNow), expected);
@@ -353,10 +353,10 @@ TEST(ReflexCorrection, TheKovaloExampleInEveryDimension)
     const auto up = find(Reflex::derive(topics, std::nullopt, kNow), "corr-kind-video");
     ASSERT_TRUE(up);
     EXPECT_EQ(up->effect, "+3");
-    EXPECT_EQ(up->title, "Les sujets de type « video » valent plus pour toi que je ne le pensais.");
+    EXPECT_EQ(up->title, "Les sujets de type « video » valent plus pour toi que je ne le pensais.");
     EXPECT_EQ(up->evidence, "4 corrections, +3 en moyenne");
     EXPECT_EQ(up->instruction,
-              "The person corrected the score of 4 items les sujets de type « video » by +3 on "
+              "The person corrected the score of 4 items les sujets de type « video » by +3 on "
               "average: score such items 3 points higher.");
 }
 

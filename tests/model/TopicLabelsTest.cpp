@@ -236,7 +236,7 @@ TEST(TopicLabels, WorthAndReasonTags)
                      QStringLiteral("plus important que ça"), QStringLiteral("pas fiable")}));
     for (const QString &tag : tags)
         EXPECT_EQ(Correction::tagLabel(tag), tag);
-    EXPECT_EQ(Correction::tagLabel(QStringLiteral("Trop Général !")), QStringLiteral("Trop Général !"));
+    EXPECT_EQ(Correction::tagLabel(QStringLiteral("Trop Général !")), QStringLiteral("Trop Général !"));
 }
 
 TEST(Gallery, TextsTitlesAndOrder)

@@ -157,5 +157,5 @@ TEST(ScopesPlan, RadiusSentencesByZone)
               QStringLiteral("What they already use or name first; you may add one or two further topics (a new "
                              "approach, an emerging tool) when they could really serve them."));
     EXPECT_EQ(nothingToSearchMessage(),
-              QStringLiteral("Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire."));
+              QStringLiteral("Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire."));
 }

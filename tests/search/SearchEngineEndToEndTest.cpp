@@ -182,10 +182,10 @@ TEST(SearchEngineEndToEnd, EveryAgentCallFailing)
     ASSERT_EQ(e.engine->phase().kind, SearchPhase::Kind::failed);
     const QStringList lines = e.engine->phase().message.split('\n');
     ASSERT_EQ(lines.size(), 4) << e.engine->phase().message.toStdString();
-    EXPECT_TRUE(lines[0].startsWith("Atlas : "));
-    EXPECT_TRUE(lines[1].startsWith("Tes sujets : "));
-    EXPECT_TRUE(lines[2].startsWith("Tes sites : "));
-    EXPECT_TRUE(lines[3].startsWith("Lecture et tri : ")); // the judge of the capture failed too
+    EXPECT_TRUE(lines[0].startsWith("Atlas : "));
+    EXPECT_TRUE(lines[1].startsWith("Tes sujets : "));
+    EXPECT_TRUE(lines[2].startsWith("Tes sites : "));
+    EXPECT_TRUE(lines[3].startsWith("Lecture et tri : ")); // the judge of the capture failed too
     EXPECT_FALSE(e.defaults.contains("lastSearch"));
     ASSERT_EQ(e.store->topics().size(), 1);
     EXPECT_EQ(e.store->topics()[0].status, TopicStatus::pending);

@@ -209,7 +209,7 @@ TEST(SearchEngineRun, NothingToSearchWritesNothing)
         w.run();
         EXPECT_EQ(
             w.engine.phase(),
-            SearchPhase::failed("Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire."));
+            SearchPhase::failed("Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire."));
         EXPECT_EQ(w.settingsStore.totalWrites(), writesBefore);
         EXPECT_EQ(w.defaults.totalWrites(), 0);
         EXPECT_TRUE(w.store.topics().isEmpty());
@@ -297,8 +297,8 @@ TEST(SearchEngineRun, EveryAgentCallFailing)
     w.run();
     // The judge had nothing readable: the unreadable capture still becomes its fallback topic.
     EXPECT_EQ(w.engine.phase(),
-              SearchPhase::failed("Atlas : hors ligne\nTes sujets : hors ligne\n"
-                                  "Recherche des pages illisibles : hors ligne"));
+              SearchPhase::failed("Atlas : hors ligne\nTes sujets : hors ligne\n"
+                                  "Recherche des pages illisibles : hors ligne"));
     EXPECT_EQ(w.defaults.date("lastSearch"), test::utc("2026-10-20T08:00:00Z"));
     ASSERT_TRUE(w.engine.lastReport());
     EXPECT_EQ(w.engine.lastReport()->added, 1);
@@ -317,7 +317,7 @@ TEST(SearchEngineRun, AFailedJudgeStoresNothing)
     w.steps.onJudge = [](const QStringList &) { return std::optional<QStringList>(); };
     w.run();
     EXPECT_TRUE(w.store.topics().isEmpty());
-    EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Lecture et tri : le juge a échoué"));
+    EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Lecture et tri : le juge a échoué"));
     EXPECT_FALSE(w.defaults.contains("lastSearch"));
     ASSERT_TRUE(w.engine.lastReport());
     EXPECT_EQ(w.engine.lastReport()->added, 0);
@@ -394,7 +394,7 @@ TEST(SearchEngineStudy, CapturesAreReplacedByTheirStudiedVersions)
     failing.store.add({first});
     failing.steps.onJudge = [](const QStringList &) { return std::optional<QStringList>(); };
     QCoro::waitFor(failing.engine.studyPending({first}));
-    EXPECT_EQ(failing.engine.phase(), SearchPhase::failed("Tes captures : le juge a échoué"));
+    EXPECT_EQ(failing.engine.phase(), SearchPhase::failed("Tes captures : le juge a échoué"));
     EXPECT_EQ(failing.store.topics(), QList<Topic>({first}));
     EXPECT_TRUE(failing.notifier.results.isEmpty());
 }
@@ -446,7 +446,7 @@ TEST(SearchEngineStudy, AFailedReSearchIsReportedAndTheRestIsStudied)
     };
     w.steps.onDig = [](const QList<BenchItem> &) -> DigAnswer { throw std::runtime_error("hors ligne"); };
     QCoro::waitFor(w.engine.studyPending({readable, unreadable}));
-    EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Tes captures : Recherche des pages illisibles : hors ligne"));
+    EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Tes captures : Recherche des pages illisibles : hors ligne"));
     ASSERT_EQ(w.store.topics().size(), 2);
     EXPECT_EQ(w.store.topics()[0].status, TopicStatus::inbox);
     EXPECT_EQ(w.store.topics()[0].score, 8);
@@ -581,7 +581,7 @@ TEST(SearchEngineRun, TwoTimedOutCallsStopTheRun)
         {"two projects",
          [](World &w) { w.steps.onCandidates = [](int) -> CandidatesAnswer { throw kTimedOut; }; },
          {"candidates", "candidates"},
-         "Atlas : " + kTimedOutText + "\nBlog : " + kTimedOutText + "\nFouille arrêtée : " + kTimedOutText,
+         "Atlas : " + kTimedOutText + "\nBlog : " + kTimedOutText + "\nFouille arrêtée : " + kTimedOutText,
          0,
          false},
         {"a project and the re-search",
@@ -595,8 +595,8 @@ TEST(SearchEngineRun, TwoTimedOutCallsStopTheRun)
              w.steps.onDig = [](const QList<BenchItem> &) -> DigAnswer { throw kTimedOut; };
          },
          {"candidates", "candidates", "candidates", "sites", "dig"},
-         "Atlas : " + kTimedOutText + "\nRecherche des pages illisibles : " + kTimedOutText +
-             "\nFouille arrêtée : " + kTimedOutText,
+         "Atlas : " + kTimedOutText + "\nRecherche des pages illisibles : " + kTimedOutText +
+             "\nFouille arrêtée : " + kTimedOutText,
          0,
          false},
         {"judge batches",
@@ -611,7 +611,7 @@ TEST(SearchEngineRun, TwoTimedOutCallsStopTheRun)
          // Batches of 15, 15 and 10: the first is judged, the two others time out, and the
          // unjudged items are not sent again.
          {"candidates", "candidates", "candidates", "sites", "judge", "judge", "judge"},
-         "Fouille arrêtée : " + kTimedOutText,
+         "Fouille arrêtée : " + kTimedOutText,
          15,
          true},
     };
@@ -710,7 +710,7 @@ TEST(SearchEngineStudy, ASignInLostStopsTheJudgeCalls)
     };
     QCoro::waitFor(w.engine.studyPending(pending));
     EXPECT_EQ(w.steps.calls.count("judge"), 2);
-    EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Tes captures : Claude Code n’est plus connecté."));
+    EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Tes captures : Claude Code n’est plus connecté."));
     EXPECT_EQ(w.store.topics(), pending);
     EXPECT_TRUE(w.notifier.results.isEmpty());
 }

@@ -241,7 +241,7 @@ void screenshot(const QString &name, const QStringList &projects, const std::fun
 TEST(ShareSheet, Screenshots)
 {
     screenshot("sheet", {"Veille IA", "Rust", "Backend", "iOS", "Design", "Sixième"}, [](Sheet &s) {
-        s.load(link("Rust 1.90 : les nouveautés du compilateur et de Cargo, expliquées pas à pas",
+        s.load(link("Rust 1.90 : les nouveautés du compilateur et de Cargo, expliquées pas à pas",
                     "https://www.blog.rust-lang.org/2026/03/05/Rust-1.90.html", "Le texte de la page"));
         s.model->pickProject(QString("Rust"));
     });

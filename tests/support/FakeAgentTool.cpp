@@ -15,7 +15,7 @@ QByteArray fakeAgentToolScript()
 dir="${FAKE_DIR:-$(dirname "$0")}"
 tool=$(basename "$0")
 if [ "$1" = auth ]; then
-  printf 'Ouvre ce lien : https://claude.example.com/oauth?code=42\n'
+  printf 'Ouvre ce lien : https://claude.example.com/oauth?code=42\n'
   echo '{"oauthAccount":{"emailAddress":"me@example.org"}}' > "$HOME/.claude.json"
   exit 0
 fi

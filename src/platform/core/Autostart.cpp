@@ -63,17 +63,17 @@ std::optional<QString> Autostart::setEnabled(bool on) const
             return std::nullopt;
         QFile file(path);
         if (!file.remove())
-            return failed(Strings::tr("Impossible de retirer %1 : %2").arg(path, file.errorString()));
+            return failed(Strings::tr("Impossible de retirer %1 : %2").arg(path, file.errorString()));
         return std::nullopt;
     }
     if (!QDir().mkpath(m_folder))
         return failed(Strings::tr("Impossible de créer le dossier %1.").arg(m_folder));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return failed(Strings::tr("Impossible d’écrire %1 : %2").arg(path, file.errorString()));
+        return failed(Strings::tr("Impossible d’écrire %1 : %2").arg(path, file.errorString()));
     file.write(entry(m_program));
     if (!file.commit())
-        return failed(Strings::tr("Impossible d’écrire %1 : %2").arg(path, file.errorString()));
+        return failed(Strings::tr("Impossible d’écrire %1 : %2").arg(path, file.errorString()));
     return std::nullopt;
 }
 

@@ -382,8 +382,8 @@ void MenuBarPanel::buildCapture(QVBoxLayout *column)
     form->addWidget(m_draftLink);
     m_why = new design::PanelTextArea(env, m_formFace);
     m_why->setObjectName(QStringLiteral("captureWhy"));
-    m_why->setPlaceholderText(tr("Pourquoi ? (facultatif) : ce que tu veux en tirer"));
-    m_why->setAccessibleName(tr("Pourquoi ?"));
+    m_why->setPlaceholderText(tr("Pourquoi ? (facultatif) : ce que tu veux en tirer"));
+    m_why->setAccessibleName(tr("Pourquoi ?"));
     connect(m_why, &design::PanelTextArea::returnPressed, this, &MenuBarPanel::addDraft);
     // The why grows from one line to three: the window around the panel follows.
     connect(m_why, &design::PanelTextArea::linesChanged, this, &MenuBarPanel::fitHost);
@@ -548,7 +548,7 @@ void MenuBarPanel::addDraft()
     if (!topic)
         return;
     m_lastAdded = topic;
-    m_addedTitle->setText(tr("Ajouté : %1").arg(topic->title));
+    m_addedTitle->setText(tr("Ajouté : %1").arg(topic->title));
     m_draft.reset();
     showFace();
     m_entry->setFocus(Qt::OtherFocusReason);

@@ -90,8 +90,8 @@ AgentTileLook AgentTileLook::of(EngineAgent agent, const std::optional<AgentSetu
             look.detailed = true;
         } else {
             look.subtitle = phase->failure == AgentSetup::Failure::install
-                ? Strings::tr("L’installation n’a pas abouti : vérifie ta connexion à Internet.")
-                : Strings::tr("Connexion pas aboutie : la page a été fermée, ou le délai est passé.");
+                ? Strings::tr("L’installation n’a pas abouti : vérifie ta connexion à Internet.")
+                : Strings::tr("Connexion pas aboutie : la page a été fermée, ou le délai est passé.");
         }
         return look;
     case Kind::idle: break;

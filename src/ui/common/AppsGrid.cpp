@@ -166,7 +166,7 @@ AddToolPopover::AddToolPopover(const design::Environment &env, const QString &dr
     auto *title = new QLabel(tr("Un outil que tu utilises"));
     title->setFont(Type::bodyBold.font());
     column->addWidget(title);
-    auto *hint = new QLabel(tr("Même s’il n’est pas installé : un site, une app web…"));
+    auto *hint = new QLabel(tr("Même s’il n’est pas installé : un site, une app web…"));
     hint->setFont(Type::note.font());
     hint->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(hint);

@@ -60,7 +60,7 @@ struct Strings {
 
 QString CalibrationSummary::sentence() const
 {
-    return QStringList{Strings::tr("%n sujets triés :", nullptr, triaged), Strings::tr("%n gardés,", nullptr, kept),
+    return QStringList{Strings::tr("%n sujets triés :", nullptr, triaged), Strings::tr("%n gardés,", nullptr, kept),
                        Strings::tr("%n pour plus tard,", nullptr, later), Strings::tr("%n écartés.", nullptr, setAside),
                        Strings::tr("Voici ce que j’en retiens pour la prochaine fouille.")}
         .join(QLatin1Char(' '));

@@ -60,9 +60,9 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
     auto *kicker = trackedCaption(tr("TA NOTE"), design::Type::eyebrow.font(), 1, this);
     kicker->setObjectName(QStringLiteral("kicker"));
     heading->addWidget(kicker);
-    const QString title = tr("Combien ça vaut pour toi ?");
+    const QString title = tr("Combien ça vaut pour toi ?");
     const QString explanation =
-        tr("Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.")
+        tr("Le pelko a mis %1. Ta note ne change rien à ce sujet-ci : elle lui apprend à mieux noter les prochains.")
             .arg(topic.score);
     heading->addWidget(new ElidedLabel(title, design::Type::sheetTitle.font(), Theme::ink(), 0, this));
     heading->addWidget(new ElidedLabel(explanation, design::Type::body.font(), Theme::inkSecondary(), 0, this));
@@ -87,7 +87,7 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
 
     auto *reasons = new QVBoxLayout;
     reasons->setSpacing(design::Space::group);
-    auto *why = new QLabel(tr("Pourquoi ? (facultatif)"), this);
+    auto *why = new QLabel(tr("Pourquoi ? (facultatif)"), this);
     why->setFont(design::Type::subheadStrong.font());
     reasons->addWidget(why);
     auto *chips = new QWidget(this);

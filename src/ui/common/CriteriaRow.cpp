@@ -115,7 +115,7 @@ CriteriaRow::CriteriaRow(const app::AppContext &context, const Topic &topic, con
         };
     }
     m_button = new PillButton(env, ActionButton::Shape::capsule(), buttonText(topic), look, this);
-    m_button->setToolTip(tr("Donne ta propre note : le pelko en tient compte aux prochaines fouilles"));
+    m_button->setToolTip(tr("Donne ta propre note : le pelko en tient compte aux prochaines fouilles"));
     connect(m_button, &QAbstractButton::clicked, this, &CriteriaRow::openEditor);
     first->addWidget(m_button);
     column->addLayout(first);
@@ -145,8 +145,8 @@ CriteriaRow::~CriteriaRow()
 QString CriteriaRow::buttonText(const Topic &topic)
 {
     if (topic.correction)
-        return tr("Ta note : %1").arg(topic.correction->score);
-    return tr("Pas d’accord ?");
+        return tr("Ta note : %1").arg(topic.correction->score);
+    return tr("Pas d’accord ?");
 }
 
 CorrectionEditor *CriteriaRow::editor() const

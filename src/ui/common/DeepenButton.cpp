@@ -40,7 +40,7 @@ DeepenButton::Look DeepenButton::lookFor(bool copied, Mode mode, EngineAgent age
 
 QString DeepenButton::tooltipFor(Mode mode)
 {
-    return mode == Mode::chat ? tr("Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.")
+    return mode == Mode::chat ? tr("Copie le sujet et ouvre une conversation : colle-le, rien ne part sans toi.")
                               : tr("Ouvre le terminal dans le dossier du projet.");
 }
 

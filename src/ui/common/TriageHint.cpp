@@ -221,7 +221,7 @@ TriageHint::Geometry TriageHint::placement(std::optional<qreal> available) const
         x += 1 + kSpacing;
         g.noteX = x;
         const QFont noteFont = Type::detailStrong.font();
-        const qreal want = QFontMetrics(Type::detail.font()).horizontalAdvance(tr("Noté : ")) +
+        const qreal want = QFontMetrics(Type::detail.font()).horizontalAdvance(tr("Noté : ")) +
             QFontMetrics(noteFont).horizontalAdvance(*note()) + 1;
         const qreal undoWidth = m_undo->sizeHint().width();
         const qreal room = lineWidth - x - kSpacing - undoWidth - kInset;
@@ -334,7 +334,7 @@ void TriageHint::paintEvent(QPaintEvent *)
         ? g.noteX
         : g.countX + QFontMetrics(countFont()).horizontalAdvance(countText(progress)) + 2 * kSpacing + 1;
     const auto drawNote = [&](const QString &text, qreal opacity, qreal drop, qreal width) {
-        const QString prefix = tr("Noté : ");
+        const QString prefix = tr("Noté : ");
         const QFont plain = Type::detail.font();
         const QFont semibold = Type::detailStrong.font();
         const qreal prefixWidth = QFontMetrics(plain).horizontalAdvance(prefix);

@@ -32,7 +32,7 @@ TrustLine::TrustLine(const design::Environment &env, const AgentEngine &agent, Q
 
 QString TrustLine::sentence(const QString &agentName)
 {
-    return tr("J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes "
+    return tr("J’envoie à %1 seulement ça : le fichier de dépendances de chaque projet, le nom de tes apps, tes "
               "sujets, "
               "tes sites et tes notes. Rien d’autre de ton ordi.")
         .arg(agentName);

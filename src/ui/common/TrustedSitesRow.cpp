@@ -120,16 +120,16 @@ QString SiteChip::toolTipOf(const PrioritySite &site, LookupState lookup)
 {
     QStringList lines;
     if (!site.checked && lookup == LookupState::failed)
-        lines << tr("Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.");
+        lines << tr("Je n’ai pas pu joindre ce site pour trouver ses nouveautés : je réessaie à la prochaine fouille.");
     if (site.feed)
-        lines << tr("Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.");
+        lines << tr("Ce site publie ses nouveautés : je les lis toutes à chaque fouille, sans passer par ton IA.");
     else if (site.checked)
-        lines << tr("Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.");
+        lines << tr("Ce site ne publie pas ses nouveautés : ton IA cherche dedans en premier.");
     // Pelko reads only sites on the internet; one at home or at work needs the person's word.
     if (site.ownNetwork)
-        lines << tr("Sur ton réseau : je le lis même s’il n’est pas sur internet.");
+        lines << tr("Sur ton réseau : je le lis même s’il n’est pas sur internet.");
     else if (site.checked && !site.feed)
-        lines << tr("Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».");
+        lines << tr("Il est chez toi ou au bureau ? Dis-le-moi d’un clic droit : « Sur mon réseau ».");
     return lines.join(QLatin1Char('\n'));
 }
 

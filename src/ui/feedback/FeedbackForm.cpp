@@ -218,7 +218,7 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
     column->addLayout(header);
 
     column->addWidget(new design::ElidedLabel(
-        tr("Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même."),
+        tr("Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même."),
         Type::body.font(), Theme::inkSecondary(), 0, this));
 
     QStringList kindTitles;
@@ -271,7 +271,7 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
     connect(m_pick, &QAbstractButton::clicked, this, &FeedbackForm::pickImages);
     zone->addLayout(m_thumbnails);
     zone->addWidget(new design::ElidedLabel(
-        tr("Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à "
+        tr("Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à "
            "l’ouverture de ce formulaire."),
         Type::note.font(), Theme::inkTertiary(), 0, m_zone));
     column->addWidget(m_zone);

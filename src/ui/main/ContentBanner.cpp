@@ -29,7 +29,7 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
         banner.kind = Kind::error;
         banner.title = Strings::tr("Je n’arrive pas à enregistrer tes sujets.");
         banner.message =
-            Strings::tr("%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.")
+            Strings::tr("%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.")
                 .arg(in.saveError, nativePath(in.storeFile));
         banner.folder = QFileInfo(in.storeFile).absolutePath();
         banner.link = Control{Strings::tr("Ouvrir le dossier"), Does::openFolder};
@@ -40,12 +40,12 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
         banner.kind = Kind::error;
         if (in.setAsideChangedElsewhere) {
             banner.title = Strings::tr("Ton fichier de sujets a été changé par un autre programme.");
-            banner.message = Strings::tr("J’avais des changements à y écrire : j’ai gardé sa version à part, sans y "
-                                         "toucher : %1. Rien n’est perdu.")
+            banner.message = Strings::tr("J’avais des changements à y écrire : j’ai gardé sa version à part, sans y "
+                                         "toucher : %1. Rien n’est perdu.")
                                  .arg(nativePath(in.setAsidePath));
         } else {
             banner.title = Strings::tr("Ton fichier de sujets était illisible.");
-            banner.message = Strings::tr("Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.")
+            banner.message = Strings::tr("Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.")
                                  .arg(nativePath(in.setAsidePath));
         }
         banner.folder = QFileInfo(in.setAsidePath).absolutePath();
@@ -99,7 +99,7 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
         banner.kind = Kind::info;
         banner.title = Strings::tr("La fouille de %1 n’a pas eu lieu.").arg(Schedule::label(*next.due));
         banner.message =
-            Strings::tr("Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.");
+            Strings::tr("Ton ordi était éteint ou en veille. Je peux la lancer maintenant : quelques minutes.");
         banner.action = Control{Strings::tr("Fouiller maintenant"), Does::searchNow};
         return banner;
     }

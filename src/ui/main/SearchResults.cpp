@@ -285,8 +285,8 @@ void SearchResults::refresh()
     m_listCard->setVisible(results);
     m_empty->setVisible(!results);
     if (!results) {
-        m_emptyTitle->setText(tr("Aucun sujet pour « %1 ».").arg(query.text));
-        const QString add = tr("Ajouter « %1 » à fouiller").arg(query.text);
+        m_emptyTitle->setText(tr("Aucun sujet pour « %1 ».").arg(query.text));
+        const QString add = tr("Ajouter « %1 » à fouiller").arg(query.text);
         m_add->setText(add);
         m_add->setAccessibleName(add);
         m_add->updateGeometry();

@@ -51,7 +51,7 @@ HeaderContent HeaderContent::forSearch(const QString &text, qsizetype count)
 {
     HeaderContent header;
     header.kicker = Strings::tr("Recherche");
-    header.title = QStringLiteral("« %1 »").arg(text);
+    header.title = QStringLiteral("« %1 »").arg(text);
     header.subtitle = count == 0 ? Strings::tr("Aucun sujet") : Strings::tr("%n sujets", nullptr, int(count));
     return header;
 }

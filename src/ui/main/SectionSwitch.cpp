@@ -37,7 +37,7 @@ SwitchChoice SwitchChoice::choose(const SwitchInputs &in)
             choice.screen = SwitchScreen::inboxSearching;
             choice.empty = state(Strings::tr("Je fouille pour toi…"),
                                  Strings::tr("Les nouveaux sujets arrivent dans quelques minutes. Tu peux continuer "
-                                             "ailleurs : je te préviens."),
+                                             "ailleurs : je te préviens."),
                                  Mood::Loader);
         } else if (in.inbox == 0 && in.startedOver) {
             choice.screen = SwitchScreen::inboxSorted;
@@ -95,7 +95,7 @@ SwitchChoice SwitchChoice::choose(const SwitchInputs &in)
         if (in.reserve == 0) {
             choice.screen = SwitchScreen::reserveEmpty;
             choice.empty = state(Strings::tr("Rien en réserve."),
-                                 Strings::tr("Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les "
+                                 Strings::tr("Les sujets mis de côté avec « Plus tard » t’attendent ici. Je te les "
                                              "ressors quand ils bougent."),
                                  Mood::Repos);
         } else {

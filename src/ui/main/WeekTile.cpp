@@ -193,7 +193,7 @@ void WeekTile::refresh()
         m_status->setTextFont((filled ? Type::noteStrong : Type::note).font());
         m_status->setColor(filled ? palette.deep : Theme::inkTertiary());
     }
-    m_weekHalf->setAccessibleName(tr("Ta semaine : %1, %2").arg(m_week.figures(), m_week.statusText()));
+    m_weekHalf->setAccessibleName(tr("Ta semaine : %1, %2").arg(m_week.figures(), m_week.statusText()));
 
     if (phase.isRunning()) {
         m_mascot->setMood(design::Mascot::Mood::Loader);
@@ -216,7 +216,7 @@ void WeekTile::refresh()
         m_nextDetail->setColor(palette.deep);
         m_nextDetail->setVisible(true);
     }
-    m_nextHalf->setAccessibleName(m_nextTitle->text() + QStringLiteral(" : ") + m_nextLine->text());
+    m_nextHalf->setAccessibleName(m_nextTitle->text() + QStringLiteral(" : ") + m_nextLine->text());
     update();
 }
 

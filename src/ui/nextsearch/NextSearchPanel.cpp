@@ -479,7 +479,7 @@ void NextSearchPanel::refreshPending()
     m_pending->setItems(pending);
 
     const QString shortcut = design::shortcutText(m_context.preferences.captureShortcut()).toHtmlEscaped();
-    m_emptyText->setText(tr("Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec <b>%1</b> ou depuis "
+    m_emptyText->setText(tr("Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec <b>%1</b> ou depuis "
                             "l’icône de Pelko. Je l’étudierai à cette fouille.")
                              .arg(shortcut));
     m_pendingList->setVisible(!pending.isEmpty());

@@ -65,8 +65,8 @@ QString relativeLine(const QDateTime &next, const QDateTime &now, const QTimeZon
 
 QString footerHint(bool hasPending)
 {
-    return hasPending ? Strings::tr("Étudier maintenant : la pré-étude prend environ 2 min par sujet.")
-                      : Strings::tr("« Fouiller maintenant » lance la fouille sans attendre.");
+    return hasPending ? Strings::tr("Étudier maintenant : la pré-étude prend environ 2 min par sujet.")
+                      : Strings::tr("« Fouiller maintenant » lance la fouille sans attendre.");
 }
 
 QList<Topic> pendingTopics(const TopicStore &store)

@@ -103,7 +103,7 @@ PendingRow::PendingRow(const app::AppContext &context, const Topic &topic, QWidg
     m_why = new QLineEdit(this);
     m_why->setFrame(false);
     m_why->setFont(Type::caption.font());
-    m_why->setPlaceholderText(tr("Pourquoi ? ce que tu veux en tirer"));
+    m_why->setPlaceholderText(tr("Pourquoi ? ce que tu veux en tirer"));
     m_why->setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette clear = m_why->palette();
     clear.setColor(QPalette::Base, Qt::transparent);
@@ -220,7 +220,7 @@ void PendingRow::showWhy()
         italic.setItalic(true);
         m_whyButton->setFont(italic);
         m_whyButton->setColor(Theme::inkSecondary());
-        m_whyButton->setText(QStringLiteral("« %1 »").arg(*note));
+        m_whyButton->setText(QStringLiteral("« %1 »").arg(*note));
     } else {
         m_whyButton->setFont(Type::caption.font());
         m_whyButton->setColor(Theme::inkTertiary());

@@ -65,7 +65,7 @@ std::optional<Note> note(const Topic &topic)
             Strings::tr("Je lis le titre, la description, les chapitres et les liens cités, pas la vidéo elle-même."),
             false};
     const QString closed =
-        Strings::tr("ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.");
+        Strings::tr("ne se lit pas sans compte : je cherche le sujet ailleurs à partir de ton pourquoi.");
     if (from.endsWith(photoHost))
         return Note{Strings::tr("Instagram"), closed, true};
     if (from.endsWith(shortVideoHost))

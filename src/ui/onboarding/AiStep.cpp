@@ -90,7 +90,7 @@ QString AiStep::subtitle(const QHash<EngineAgent, EngineAgent::Status> &statuses
     for (const EngineAgent agent : EngineAgent::all())
         none = none && statuses.contains(agent) && statuses.value(agent) == EngineAgent::Status::NotInstalled;
     return none ? tr("Je n’ai trouvé aucune IA sur ton ordi. Choisis celle qui va avec un compte que tu as déjà.")
-                : tr("Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.");
+                : tr("Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.");
 }
 
 QString AiStep::buttonTitle(std::optional<EngineAgent> selection)

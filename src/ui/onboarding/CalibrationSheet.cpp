@@ -194,7 +194,7 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     column->addWidget(divider);
     auto *footer = new QHBoxLayout;
     footer->setContentsMargins(22, 12, 22, 14);
-    footer->addWidget(new ToneLabel(tr("Tout se retouche dans Ton territoire : rayon et réflexes."), Type::note.font(),
+    footer->addWidget(new ToneLabel(tr("Tout se retouche dans Ton territoire : rayon et réflexes."), Type::note.font(),
                                     Theme::inkTertiary()));
     footer->addStretch(1);
     m_confirm = new design::Button(env, design::ButtonStyle::primary(), tr("C’est réglé"));
@@ -238,7 +238,7 @@ void CalibrationSheet::refresh()
     layout->addWidget(new ToneLabel(tr("CE QUE J’AI APPRIS"), eyebrow, Theme::inkTertiary()));
     if (m_summary.lessons.isEmpty()) {
         layout->addWidget(
-            new ToneLabel(tr("Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque "
+            new ToneLabel(tr("Rien de net encore : tes choix ne dessinent pas de règle. J’apprends à chaque "
                              "tri, et tu verras mes réflexes dans Ton territoire."),
                           Type::detail.font(), Theme::inkSecondary(), Qt::AlignLeft, true));
     } else {

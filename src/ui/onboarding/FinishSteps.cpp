@@ -99,7 +99,7 @@ QString ReadyStep::countMessage(int count)
 {
     if (count == 0)
         return tr("Rien de solide cette fois. Je refouille lundi.");
-    return tr("%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.", nullptr, count);
+    return tr("%n sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X.", nullptr, count);
 }
 
 QString ReadyStep::countButton(int count)
@@ -114,7 +114,7 @@ QString ReadyStep::failure(const SearchPhase &phase)
         return phase.message.isEmpty() ? tr("La fouille s’est arrêtée en route.") : phase.message;
     case SearchPhase::Kind::agentNotReady:
         return phase.agent ? SearchEngine::agentNotReadyMessage(*phase.agent)
-                           : tr("Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.");
+                           : tr("Ton IA n’est pas prête : vérifie qu’elle est installée et connectée.");
     case SearchPhase::Kind::running:
     case SearchPhase::Kind::idle: break;
     }

@@ -436,8 +436,8 @@ void GroundStep::rebuild()
     m_mascot->setMood(none ? design::Mascot::Mood::Bredouille : design::Mascot::Mood::Content);
     m_title->setText(none ? tr("Montre-moi tes projets") : tr("Voilà ce que j’ai trouvé"));
     m_subtitle->setText(
-        none ? tr("Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.")
-             : tr("Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque."));
+        none ? tr("Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.")
+             : tr("Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque."));
     if (m_job->text() != m_model.job())
         m_job->setText(m_model.job());
     const auto palette = design::AccentPalette::of(m_env.accent.value());

@@ -107,7 +107,7 @@ QString Ratings::keyLabel(Worth worth)
 
 QString Ratings::question()
 {
-    return Strings::tr("Ça valait le coup ?");
+    return Strings::tr("Ça valait le coup ?");
 }
 
 std::optional<QUuid> Advance::afterLeaving(const QList<Topic> &shown, const QUuid &acted)

@@ -41,7 +41,7 @@ QFont pillFont(bool bold)
 
 QString explanation()
 {
-    return ReportCard::tr("Part de tes décisions qui suivent ma note : gardé à 6 et plus, écarté en dessous.");
+    return ReportCard::tr("Part de tes décisions qui suivent ma note : gardé à 6 et plus, écarté en dessous.");
 }
 
 } // namespace
@@ -221,7 +221,7 @@ bool AccuracyCard::event(QEvent *event)
             QToolTip::showText(
                 help->globalPos(),
                 platform::plainToolTip(
-                    tr("Par rapport à %1 : %2").arg(in.previousLabel, pointsText(in.previousScoreGap->points))),
+                    tr("Par rapport à %1 : %2").arg(in.previousLabel, pointsText(in.previousScoreGap->points))),
                 this);
             return true;
         }

@@ -44,7 +44,7 @@ DomainsCard::DomainsCard(const design::Environment &env, QWidget *parent)
     : ReportCard(env, parent),
       m_replace(new design::TextAction(env, tr("Le remplacer ›"), Type::detailStrong.font(), palette().deep, this))
 {
-    setAccessibleName(tr("Tes domaines : prévu et réel"));
+    setAccessibleName(tr("Tes domaines : prévu et réel"));
     m_replace->hide();
     connect(m_replace, &QAbstractButton::clicked, this, &DomainsCard::territoryRequested);
     connect(&accentState(), &AccentState::valueChanged, this, [this] { m_replace->setColor(palette().deep); });
@@ -104,13 +104,13 @@ QString DomainsCard::legendText() const
     const QRectF content = contentRect();
     const qreal cells = content.width() - kNameWidth - timeWidth() - 2 * kSpacing;
     const HourCells scale = HourCells::of(longest, std::max<qreal>(cells, 0));
-    return scale.hoursPerCell == 1 ? tr("1 case = 1 h · trait : prévu")
-                                   : tr("1 case = %1 h · trait : prévu").arg(scale.hoursPerCell);
+    return scale.hoursPerCell == 1 ? tr("1 case = 1 h · trait : prévu")
+                                   : tr("1 case = %1 h · trait : prévu").arg(scale.hoursPerCell);
 }
 
 bool DomainsCard::legendBelow() const
 {
-    return textWidth(tr("Tes domaines : prévu et réel"), Type::headingBold.font()) + 8 +
+    return textWidth(tr("Tes domaines : prévu et réel"), Type::headingBold.font()) + 8 +
         textWidth(legendText(), Theme::captionFont()) >
         contentRect().width();
 }
@@ -130,7 +130,7 @@ qreal DomainsCard::naturalHeight(qreal width) const
     const qreal inner = width - 2 * padding;
     qreal h = lineHeight(Type::headingBold.font());
     // The legend below the title at this width (the header's rule, for a width to come).
-    if (textWidth(tr("Tes domaines : prévu et réel"), Type::headingBold.font()) + 8 +
+    if (textWidth(tr("Tes domaines : prévu et réel"), Type::headingBold.font()) + 8 +
             textWidth(legendText(), Theme::captionFont()) >
         inner)
         h += 2 + lineHeight(Theme::captionFont());
@@ -199,7 +199,7 @@ void DomainsCard::paintContent(QPainter &painter, const QRectF &content)
     const QString shownLegend = legendText();
 
     // The title keeps its words; the legend goes below it when the two do not fit on one line.
-    const QString title = tr("Tes domaines : prévu et réel");
+    const QString title = tr("Tes domaines : prévu et réel");
     const qreal titleW = drawLine(painter, {content.left(), content.top()}, title, Type::headingBold.font(),
                                   color(Theme::ink()), content.width());
     if (legendBelow()) {
@@ -271,12 +271,12 @@ void DomainsCard::paintContent(QPainter &painter, const QRectF &content)
 
 QString DomainsCard::describe() const
 {
-    QStringList parts{tr("Tes domaines : prévu et réel")};
+    QStringList parts{tr("Tes domaines : prévu et réel")};
     const QList<Insights::DomainLine> lines = shown();
     if (lines.isEmpty())
         parts << tr("Rien de gardé sur la période.");
     for (const auto &line : lines)
-        parts << tr("%1 : %2 sur %3").arg(line.name, durationText(line.doneMinutes), durationText(line.plannedMinutes));
+        parts << tr("%1 : %2 sur %3").arg(line.name, durationText(line.doneMinutes), durationText(line.plannedMinutes));
     if (const auto name = idleInterest())
         parts << *name + idleText();
     return parts.join(QLatin1Char('\n'));

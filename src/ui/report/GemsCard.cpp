@@ -29,7 +29,7 @@ constexpr qreal kBadge = 34;
 QString hint()
 {
     return ReportCard::tr(
-        "Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.");
+        "Marque « Pépite » les sujets qui valaient vraiment le coup, dans la Bibliothèque : ils apparaîtront ici.");
 }
 
 } // namespace

@@ -36,7 +36,7 @@ QFont centreFont(qreal factor = 1)
 
 QString explanation()
 {
-    return ReportCard::tr("d’affilée. Un pétale par jour : sa longueur = ton temps moyen ce jour-là, sur 4 semaines.");
+    return ReportCard::tr("d’affilée. Un pétale par jour : sa longueur = ton temps moyen ce jour-là, sur 4 semaines.");
 }
 
 // A ring sector between two radii, angles in degrees growing clockwise on screen.

@@ -122,7 +122,7 @@ QString TrendsCard::describe() const
         if (trends.isEmpty())
             parts << emptyText(rising);
         for (const Insights::Trend &t : trends)
-            parts << t.value + QLatin1Char(' ') + t.title + QStringLiteral(" : ") + t.detail;
+            parts << t.value + QLatin1Char(' ') + t.title + QStringLiteral(" : ") + t.detail;
     }
     return parts.join(QLatin1Char('\n'));
 }

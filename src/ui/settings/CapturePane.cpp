@@ -60,7 +60,7 @@ CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWid
     const QString help = grabsAllowed
         ? tr("Ouvre la capture depuis n’importe quelle app. Change-le s’il entre en conflit "
              "avec une autre app.")
-        : tr("Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout "
+        : tr("Indisponible sous Wayland : aucune app ne peut y écouter un raccourci sur tout "
              "le bureau. Ouvre la capture depuis l’icône de pelko.");
     section->addRow(new SettingsRow(tr("Raccourci de capture"), help, control));
     m_refusal = new design::ElidedLabel(QString(), Type::note.font(), Theme::danger(), 0);

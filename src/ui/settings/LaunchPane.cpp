@@ -164,7 +164,7 @@ QString LaunchPane::versionText(const QString &version, const QString &build)
 
 QString LaunchPane::terminalHelp(EngineAgent agent)
 {
-    return tr("« Lancer dans %1 » ouvre ce terminal dans le dossier du projet.").arg(agent.name());
+    return tr("« Lancer dans %1 » ouvre ce terminal dans le dossier du projet.").arg(agent.name());
 }
 
 QString LaunchPane::loginError() const

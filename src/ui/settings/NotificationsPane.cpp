@@ -134,7 +134,7 @@ NotificationsPane::NotificationsPane(const app::AppContext &context, PermissionC
     m_options->addRow(new SettingsRow(
         tr("À la fin d’une fouille"),
         tr("Une seule notification par fouille. Si un sujet urgent sort (faille ou casse qui touche un projet), elle "
-           "commence par lui. « Seulement si urgent » ne te dérange que dans ce cas."),
+           "commence par lui. « Seulement si urgent » ne te dérange que dans ce cas."),
         m_mode));
 
     m_reminder = new design::Switch(context.design);
@@ -203,12 +203,12 @@ void NotificationsPane::showPermission()
     m_authorize->setVisible(!granted);
     if (!m_permission) {
         m_authorize->setText(tr("Autoriser"));
-        m_permissionRow->setHelp(tr("Ton ordi attend ta réponse : sans elle, aucune notification ne s’affiche."));
+        m_permissionRow->setHelp(tr("Ton ordi attend ta réponse : sans elle, aucune notification ne s’affiche."));
     } else if (granted) {
         m_permissionRow->setHelp(tr("Ton ordi laisse pelko te prévenir."));
     } else {
         m_authorize->setText(tr("Réessayer"));
-        m_permissionRow->setHelp(tr("Refusées sur ton ordi : aucun service de notifications ne répond sur ton "
+        m_permissionRow->setHelp(tr("Refusées sur ton ordi : aucun service de notifications ne répond sur ton "
                                     "bureau."));
     }
 }

@@ -144,11 +144,11 @@ void ShortcutRecorder::record(const Shortcut &shortcut)
     const platform::HotKey::Status status = m_probe(shortcut);
     switch (status) {
     case platform::HotKey::Status::refused:
-        emit refusal(tr("%1 est déjà pris par une autre app : ton raccourci reste %2.")
+        emit refusal(tr("%1 est déjà pris par une autre app : ton raccourci reste %2.")
                          .arg(design::shortcutText(shortcut), design::shortcutText(m_preferences.captureShortcut())));
         return;
     case platform::HotKey::Status::unknownKey:
-        emit refusal(tr("%1 n’existe pas sur ton clavier : ton raccourci reste %2.")
+        emit refusal(tr("%1 n’existe pas sur ton clavier : ton raccourci reste %2.")
                          .arg(design::shortcutText(shortcut), design::shortcutText(m_preferences.captureShortcut())));
         return;
     case platform::HotKey::Status::none:
@@ -167,7 +167,7 @@ void ShortcutRecorder::refreshText()
 {
     // Assistive tools hear what the control acts on and the combination it holds (or that it
     // listens for one).
-    const QString name = tr("Raccourci de capture : %1").arg(shownText());
+    const QString name = tr("Raccourci de capture : %1").arg(shownText());
     design::markKeyText(this, m_recording ? QString() : shownText());
     setAccessibleName(name);
 }

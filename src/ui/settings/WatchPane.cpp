@@ -59,7 +59,7 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
     sliderRow->addWidget(new design::ElidedLabel(tr("10 h"), Type::note.font(), Theme::inkSecondary(), 1));
     budgetColumn->addLayout(sliderRow);
     time->addRow(new SettingsRow(tr("Temps de veille par semaine"),
-                                 tr("Fixe la taille du programme : ce qui dépasse passe à la semaine suivante."),
+                                 tr("Fixe la taille du programme : ce qui dépasse passe à la semaine suivante."),
                                  budget));
     connect(&prefs, &Preferences::weeklyMinutesChanged, this, &WatchPane::showBudget);
     showBudget();
@@ -71,7 +71,7 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
     m_time = common::searchTimeField(prefs);
     m_time->setAccessibleName(tr("Heure"));
     runs->addRow(new SettingsRow(tr("Heure"),
-                                 tr("Ton ordi doit être allumé ; sinon je te propose la fouille au réveil."), m_time));
+                                 tr("Ton ordi doit être allumé ; sinon je te propose la fouille au réveil."), m_time));
 
     // Ce qu'il cherche.
     SettingsSection *territory = form->addSection(tr("Ce qu’il cherche"));

@@ -142,8 +142,8 @@ void AccessCard::rebuild()
     const Mode current = mode();
     const bool closed = current == Mode::allExcept;
     m_switch->setCurrent(segmentOf(current));
-    m_intro->setText(closed ? tr("Il lit tout ce que tu lui ouvres, sauf :")
-                            : tr("Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers ; un projet "
+    m_intro->setText(closed ? tr("Il lit tout ce que tu lui ouvres, sauf :")
+                            : tr("Tes projets. Il ne lit que les fichiers de dépendances de leurs dossiers ; un projet "
                                  "sans dossier est fouillé d’après sa description."));
 
     for (QWidget *row : std::as_const(m_rowWidgets)) {
@@ -171,7 +171,7 @@ void AccessCard::rebuild()
         m_rowWidgets << widget;
     }
 
-    m_empty->setText(closed ? tr("Rien de fermé pour l’instant.") : tr("Aucun dossier : la fouille reste générale."));
+    m_empty->setText(closed ? tr("Rien de fermé pour l’instant.") : tr("Aucun dossier : la fouille reste générale."));
     m_empty->setVisible(all.isEmpty());
     m_add->setText(closed ? tr("+ Fermer un dossier ou un site") : tr("+ Ajouter un projet"));
     const qsizetype hidden = all.size() - m_visible;

@@ -195,13 +195,13 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
     header->addWidget(m_count, 0, Qt::AlignBottom);
     // The question mark answers under the pointer (tool tip) and, for the keyboard and assistive
     // tools, as a button that opens the answer beside it.
-    const QString why = tr("Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les "
+    const QString why = tr("Pourquoi 6 au maximum ? Au-delà, chaque domaine pèse trop peu et la fouille se dilue. Les "
                            "autres restent ici, à un clic.");
     auto *help = new design::TextAction(env, QString(), design::Type::body.font(), Theme::inkTertiary());
     help->setObjectName(QStringLiteral("domainsWhy"));
     help->setTrailingSymbol(QStringLiteral("questionmark.circle"));
     help->setToolTip(platform::plainToolTip(why));
-    help->setAccessibleName(tr("Pourquoi 6 au maximum ?"));
+    help->setAccessibleName(tr("Pourquoi 6 au maximum ?"));
     help->setAccessibleDescription(why);
     connect(help, &QAbstractButton::clicked, this, [this, help, why] {
         auto *answer = new design::ElidedLabel(why, design::Type::detail.font(), Theme::ink(), 0);
@@ -209,7 +209,7 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
         answer->setContentsMargins(14, 12, 14, 12);
         auto *popover = new design::Popover(answer);
         popover->setMotion(&m_env.motion);
-        popover->setAccessibleName(tr("Pourquoi 6 au maximum ?"));
+        popover->setAccessibleName(tr("Pourquoi 6 au maximum ?"));
         popover->open(help, design::Popover::Side::below);
     });
     header->addWidget(help, 0, Qt::AlignBottom);

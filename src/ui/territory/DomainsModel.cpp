@@ -90,7 +90,7 @@ QString DomainsModel::countText() const
 QString DomainsModel::editorTitle() const
 {
     if (const auto domain = currentDomain())
-        return tr("Remplacer « %1 » par").arg(*domain);
+        return tr("Remplacer « %1 » par").arg(*domain);
     return tr("Ajouter un domaine");
 }
 

@@ -158,7 +158,7 @@ public:
         m_divider->installEventFilter(this);
         preview->addWidget(m_divider);
         m_note = new design::ElidedLabel(
-            tr("Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase."),
+            tr("Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase."),
             Type::caption.font(), Theme::inkSecondary(), 0, m_preview);
         preview->addWidget(m_note);
 
@@ -234,7 +234,7 @@ public:
             m_toggle->setLabel(editor.showingFile() ? tr("Masquer") : tr("Voir"));
             if (m_file->toPlainText() != manifest->content)
                 m_file->setPlainText(manifest->content);
-            m_previewText = tr("Seul fichier lu : ") + file + QLatin1Char('\n') + count;
+            m_previewText = tr("Seul fichier lu : ") + file + QLatin1Char('\n') + count;
             elideFile();
         } else if (preview) {
             m_previewText = m_note->text();
@@ -342,7 +342,7 @@ private:
     {
         if (m_fileName.isEmpty())
             return;
-        const QString lead = tr("Seul fichier lu : ");
+        const QString lead = tr("Seul fichier lu : ");
         QFont bold = m_fileLine->font();
         bold.setWeight(QFont::DemiBold);
         const int room = std::max(m_fileLine->width() - QFontMetrics(m_fileLine->font()).horizontalAdvance(lead), 30);
@@ -420,7 +420,7 @@ ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QStri
     header->addWidget(kickerLabel);
     header->addWidget(new design::ElidedLabel(title(), Type::sheetTitle.font(), Theme::ink(), 2, this));
     header->addWidget(new design::ElidedLabel(
-        tr("Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer."),
+        tr("Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer."),
         Type::body.font(), Theme::inkSecondary(), 0, this));
     column->addLayout(header);
     column->addSpacing(22);
@@ -436,7 +436,7 @@ ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QStri
         connect(m_nameField, &QLineEdit::textChanged, this, &ProjectEditor::refresh);
         nameBlock->addWidget(m_nameField);
         m_takenHint = new design::ElidedLabel(
-            tr("Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier."),
+            tr("Ce nom est déjà celui d’un de tes projets : ouvre-le dans la liste pour le modifier."),
             Type::caption.font(), Theme::danger(), 0, this);
         nameBlock->addWidget(m_takenHint);
     }

@@ -140,7 +140,7 @@ RadiusCard::RadiusCard(const app::AppContext &context, QWidget *parent)
     m_blurb = new design::ElidedLabel(QString(), Type::detail.font(), Theme::inkSecondary(), 0, this);
     column->addWidget(m_blurb);
     column->addSpacing(design::Space::lines);
-    column->addWidget(new design::ElidedLabel(tr("Sur 10 sujets d’une fouille :"), Type::noteStrong.font(),
+    column->addWidget(new design::ElidedLabel(tr("Sur 10 sujets d’une fouille :"), Type::noteStrong.font(),
                                               Theme::inkSecondary(), 0, this));
     auto *mix = new QVBoxLayout;
     mix->setSpacing(design::Space::tight);
@@ -624,7 +624,7 @@ void MixRow::setValue(int value, bool animate)
     const platform::MotionCurve curve = animate ? m_env.motion.control() : platform::MotionCurve{};
     // With less motion the digits only cross-fade.
     m_count->setValue(value, curve, !m_env.motion.reduceMotion());
-    setAccessibleName(QStringLiteral("%1 : %2").arg(m_label).arg(value));
+    setAccessibleName(QStringLiteral("%1 : %2").arg(m_label).arg(value));
     update();
 }
 

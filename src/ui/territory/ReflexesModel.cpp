@@ -128,11 +128,11 @@ QString ReflexesModel::seeAllText(int count)
 QString ReflexesModel::progressText(int decisions, bool examples)
 {
     if (decisions >= kThreshold)
-        return tr("Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.");
+        return tr("Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.");
     if (examples)
-        return tr("J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :", nullptr, decisions)
+        return tr("J’apprends de tes tris : %n décisions sur %1. Ils ressembleront à ça :", nullptr, decisions)
             .arg(kThreshold);
-    return tr("J’apprends de tes tris : %n décisions sur %1.", nullptr, decisions).arg(kThreshold);
+    return tr("J’apprends de tes tris : %n décisions sur %1.", nullptr, decisions).arg(kThreshold);
 }
 
 QString ReflexesModel::sheetCountText(int learned, int active)
@@ -143,16 +143,16 @@ QString ReflexesModel::sheetCountText(int learned, int active)
 
 QString ReflexesModel::sheetEmptyText(int decisions)
 {
-    return tr("Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que "
+    return tr("Rien d’appris pour l’instant : il me faut %n décisions de tri, tu en es à %1. Je repère ensuite ce que "
               "tu gardes, écartes ou reportes, et j’ajuste mes notes. Chaque réflexe arrivera avec ses chiffres, et tu "
-              "pourras couper ceux qui se trompent. Par exemple :",
+              "pourras couper ceux qui se trompent. Par exemple :",
               nullptr, kThreshold)
         .arg(std::min(decisions, kThreshold));
 }
 
 QString ReflexesModel::forgetMessage(int learned)
 {
-    return tr("Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains "
+    return tr("Je repars de zéro : les %n réflexes appris disparaissent et je réapprends à partir de tes prochains "
               "tris. On ne peut pas revenir en arrière.",
               nullptr, learned);
 }
@@ -173,7 +173,7 @@ QList<ReflexesModel::Example> ReflexesModel::sheetExamples()
         {Reflex::Group::up, QStringLiteral("↑ +1"), tr("Les blogs d’éditeurs plutôt que les agrégateurs."),
          tr("si tu ouvres surtout les sources officielles")},
         {Reflex::Group::down, QStringLiteral("↓ −2"), tr("Les outils de pur confort sont écartés."),
-         tr("si tu les marques souvent « Pas pour moi »")},
+         tr("si tu les marques souvent « Pas pour moi »")},
         {Reflex::Group::down, QStringLiteral("↓ −1"), tr("Les tutoriels pour débutants."),
          tr("si tu les écartes comme déjà connus")},
         {Reflex::Group::waits, tr("→ réserve"), tr("Les sujets longs attendent un créneau libre."),

@@ -318,8 +318,8 @@ void ReflexesSheet::askToForget()
     auto *box = new QMessageBox(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Warning);
-    box->setWindowTitle(tr("Tout oublier ?"));
-    box->setText(tr("Tout oublier ?"));
+    box->setWindowTitle(tr("Tout oublier ?"));
+    box->setText(tr("Tout oublier ?"));
     box->setInformativeText(ReflexesModel::forgetMessage(int(m_model.reflexes().size())));
     QPushButton *forget = box->addButton(tr("Tout oublier"), QMessageBox::DestructiveRole);
     QPushButton *cancel = box->addButton(tr("Annuler"), QMessageBox::RejectRole);

@@ -150,8 +150,8 @@ TEST(DeepenButton, chatCopiesTheRequestOpensTheChatAndSaysSoForAWhile)
     EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Touche ") + design::keyText(DeepenButton::keys));
     QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(copied.size(), 1);
-    EXPECT_TRUE(copied.first().contains(QStringLiteral("Mon projet : kovalo, un outil de facturation")));
-    EXPECT_TRUE(copied.first().startsWith(QStringLiteral("Sujet de veille repéré par pelko : Vite 6.")));
+    EXPECT_TRUE(copied.first().contains(QStringLiteral("Mon projet : kovalo, un outil de facturation")));
+    EXPECT_TRUE(copied.first().startsWith(QStringLiteral("Sujet de veille repéré par pelko : Vite 6.")));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first(), EngineAgent(EngineAgent::Claude).webChatUrl());
     EXPECT_TRUE(button->isCopied());
@@ -216,7 +216,7 @@ TEST(DeepenButton, launchesAFakeTerminalWithAnArgumentListAndAPrivateRequest)
     ctx.preferences.setProjects({{QStringLiteral("kovalo"), QUrl::fromLocalFile(project)}});
     const QString temp = home.filePath(QStringLiteral("tmp"));
     QDir().mkpath(temp);
-    const Topic topic = test::judgedTopic(QStringLiteral("Serde 2 : « derive » change"), 8, TopicStatus::program);
+    const Topic topic = test::judgedTopic(QStringLiteral("Serde 2 : « derive » change"), 8, TopicStatus::program);
 
     DeepenButton button(ctx, topic, true);
     button.setTerminalLauncher(platform::TerminalLauncher(temp));
@@ -275,7 +275,7 @@ TEST(DeepenButton, aTerminalThatCannotStartShowsTheAlertUntilOk)
     QSignalSpy finished(button, &DeepenButton::launchFinished);
     button->click();
     ASSERT_TRUE(finished.wait(10000));
-    const QString message = QStringLiteral("Le Terminal n’a pas pu être ouvert : le terminal choisi est introuvable.");
+    const QString message = QStringLiteral("Le Terminal n’a pas pu être ouvert : le terminal choisi est introuvable.");
     EXPECT_EQ(finished.first().first().toString(), message);
     ASSERT_NE(button->alert(), nullptr);
     EXPECT_EQ(button->alert()->windowTitle(), QStringLiteral("Lancement impossible"));

@@ -49,7 +49,7 @@ inline Brief fullBrief()
     brief.details = {
         Brief::Part{
             QStringLiteral("Ce qui arrive"),
-            QStringLiteral("Le standard SQL/JSON est enfin complet : `JSON_TABLE`, `JSON_EXISTS`, `JSON_QUERY`.")},
+            QStringLiteral("Le standard SQL/JSON est enfin complet : `JSON_TABLE`, `JSON_EXISTS`, `JSON_QUERY`.")},
         Brief::Part{QStringLiteral("Ce qui casse"),
                     QStringLiteral("Rien d’annoncé, mais les extensions doivent être recompilées.")}};
     brief.code = QStringLiteral(

@@ -215,10 +215,10 @@ TEST(TopicInspectorScreens, summaryBriefWritingAndFailed)
     test::TestContext ctx;
     test::offline(ctx);
     Topic inbox =
-        test::judgedTopic(QStringLiteral("Rust 2024 est stabilisé : les éditions changent"), 7, TopicStatus::reserve);
+        test::judgedTopic(QStringLiteral("Rust 2024 est stabilisé : les éditions changent"), 7, TopicStatus::reserve);
     Topic briefed = test::judgedTopic(QStringLiteral("PostgreSQL 17 apporte JSON_TABLE"), 8, TopicStatus::program);
     briefed.brief = test::fullBrief();
-    Topic kept = test::judgedTopic(QStringLiteral("Qt 6.8 : un nouveau moteur pour QML"), 8, TopicStatus::program);
+    Topic kept = test::judgedTopic(QStringLiteral("Qt 6.8 : un nouveau moteur pour QML"), 8, TopicStatus::program);
     ctx.addTopics({inbox, briefed, kept});
     const auto shot = [&](const char *name, const QUuid &id, std::optional<QString> kicker) {
         return test::saveScreens(ctx, "topic", name, QSize(460, 760), [&](QWidget *stage) {

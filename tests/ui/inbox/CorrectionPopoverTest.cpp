@@ -122,7 +122,7 @@ TEST_F(CorrectionPopoverTest, aScreenReaderFindsTheEditorAndItsControls)
     ASSERT_NE(application, nullptr);
     QAccessibleInterface *dialog = find(application, [](QAccessibleInterface *node) {
         return node->role() == QAccessible::Dialog &&
-            node->text(QAccessible::Name) == QStringLiteral("Combien ça vaut pour toi ?");
+            node->text(QAccessible::Name) == QStringLiteral("Combien ça vaut pour toi ?");
     });
     ASSERT_NE(dialog, nullptr) << "no dialog named after the question under the application";
     EXPECT_TRUE(dialog->text(QAccessible::Description).startsWith(QStringLiteral("Le pelko a mis 5.")));
@@ -149,7 +149,7 @@ TEST_F(CorrectionPopoverTest, aScreenReaderFindsTheEditorAndItsControls)
     EXPECT_TRUE((*tag)->state().checked);
     const auto field = std::find_if(inside.begin(), inside.end(), [](QAccessibleInterface *node) {
         return node->role() == QAccessible::EditableText &&
-            node->text(QAccessible::Name) == QStringLiteral("Pourquoi ? (facultatif)");
+            node->text(QAccessible::Name) == QStringLiteral("Pourquoi ? (facultatif)");
     });
     EXPECT_NE(field, inside.end());
     for (const QString &name : {QStringLiteral("Annuler"), QStringLiteral("Enregistrer")}) {

@@ -27,8 +27,8 @@ inline void offline(TestContext &context)
 inline Topic judged(const QString &title, qint64 score, const QString &host = QStringLiteral("lwn.net"))
 {
     Topic t = topic(title, score);
-    t.tldr = title + QStringLiteral(" : ce qui change pour toi, en une ligne.");
-    t.summary = QStringLiteral("Le projet publie une version **majeure** ; l’API `connect()` change de signature.");
+    t.tldr = title + QStringLiteral(" : ce qui change pour toi, en une ligne.");
+    t.summary = QStringLiteral("Le projet publie une version **majeure** ; l’API `connect()` change de signature.");
     t.why = QStringLiteral("Ton service de paiement s’appuie dessus depuis 2024.");
     t.firstStep = QStringLiteral("Lire la note de version et lancer les tests sur une branche.");
     t.criteria = Judgment::Criteria{4, 3, 5, 4, 30};
@@ -47,7 +47,7 @@ inline QList<Topic> fiveTopics()
 {
     Topic urgent = judged(QStringLiteral("Faille dans OpenSSL 3.4"), 9);
     urgent.kind = QStringLiteral("faille");
-    return {urgent, judged(QStringLiteral("Qt 6.8 : nouveau moteur QML"), 8),
+    return {urgent, judged(QStringLiteral("Qt 6.8 : nouveau moteur QML"), 8),
             judged(QStringLiteral("PostgreSQL 17 et le JSON"), 7), judged(QStringLiteral("Rust 2024 stabilisé"), 6),
             judged(QStringLiteral("Un nouveau format d’images"), 5)};
 }

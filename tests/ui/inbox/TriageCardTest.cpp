@@ -187,7 +187,7 @@ TEST_F(TriageCardTest, disagreeingPicksSevenAndCtrlReturnSavesOneUndoStep)
 
     ASSERT_NE(card->criteriaRow(), nullptr);
     PillButton *button = card->criteriaRow()->correctionButton();
-    EXPECT_EQ(button->label(), QStringLiteral("Pas d’accord ?"));
+    EXPECT_EQ(button->label(), QStringLiteral("Pas d’accord ?"));
     QTest::mouseClick(button, Qt::LeftButton);
     CorrectionEditor *editor = card->criteriaRow()->editor();
     ASSERT_NE(editor, nullptr);
@@ -317,7 +317,7 @@ TEST_F(TriageCardTest, escapeWritesNothingAndRemovingClears)
     ctx.addTopics({topic});
     QWidget window;
     TriageCard *card = shownCard(window, topic, false);
-    EXPECT_EQ(card->criteriaRow()->correctionButton()->label(), QStringLiteral("Ta note : 3"));
+    EXPECT_EQ(card->criteriaRow()->correctionButton()->label(), QStringLiteral("Ta note : 3"));
     card->criteriaRow()->openEditor();
     CorrectionEditor *editor = card->criteriaRow()->editor();
     ASSERT_NE(editor, nullptr);
@@ -349,10 +349,10 @@ TEST_F(TriageCardTest, gaugesClampTheirDotsAndSayTheStoredNumber)
 
 TEST_F(TriageCardTest, screenshots)
 {
-    Topic topic = test::judged(QStringLiteral("PostgreSQL 17 : le JSON devient un citoyen de première classe"), 8);
+    Topic topic = test::judged(QStringLiteral("PostgreSQL 17 : le JSON devient un citoyen de première classe"), 8);
     topic.changes = QStringList{QStringLiteral("`JSON_TABLE` remplace tes conversions maison."),
                                 QStringLiteral("Les index **GIN** sont plus petits.")};
-    topic.risks = QStringLiteral("Une migration d’une heure ; les extensions doivent suivre.");
+    topic.risks = QStringLiteral("Une migration d’une heure ; les extensions doivent suivre.");
     Topic briefed = topic;
     briefed.brief = test::sampleBrief();
     Topic corrected = topic;

@@ -358,7 +358,7 @@ TEST(SearchHeader, CountsWithTheSameReadingAsTheResults)
     EXPECT_EQ(HeaderContent::forSearch(QStringLiteral("rust"), 0).subtitle, QStringLiteral("Aucun sujet"));
     const HeaderContent h = HeaderContent::forSearch(QStringLiteral("rust"), 3);
     EXPECT_EQ(h.kicker, QStringLiteral("Recherche"));
-    EXPECT_EQ(h.title, QStringLiteral("« rust »"));
+    EXPECT_EQ(h.title, QStringLiteral("« rust »"));
     EXPECT_EQ(h.subtitle, QStringLiteral("3 sujets"));
 }
 
@@ -380,7 +380,7 @@ protected:
 
 TEST_F(ContentAreaTest, TypingAQueryShowsGroupedResultsAndReturnOpensTheFirst)
 {
-    Topic inbox = test::topic("Rust 1.90 : async", 7);
+    Topic inbox = test::topic("Rust 1.90 : async", 7);
     Topic done = test::topic("Le noyau en rust", 6, TopicStatus::done);
     Topic dismissed = test::topic("Rust ailleurs", 3, TopicStatus::dismissed);
     ctx.addTopics({test::topic("Python", 5), done, inbox, dismissed});
@@ -397,7 +397,7 @@ TEST_F(ContentAreaTest, TypingAQueryShowsGroupedResultsAndReturnOpensTheFirst)
     EXPECT_EQ(results.model().groups()[0].status, TopicStatus::inbox);
     EXPECT_EQ(results.model().groups()[1].status, TopicStatus::done);
     EXPECT_EQ(SearchResultsModel::headerText(TopicStatus::inbox, 1), QStringLiteral("À TRIER 1"));
-    EXPECT_EQ(a.header()->content().title, QStringLiteral("« RUST »"));
+    EXPECT_EQ(a.header()->content().title, QStringLiteral("« RUST »"));
     EXPECT_EQ(a.header()->content().subtitle, QStringLiteral("2 sujets"));
 
     ctx.ui.submitSearch();
@@ -415,8 +415,8 @@ TEST_F(ContentAreaTest, NothingFoundOffersToKeepTheWordsForTheNextSearch)
     QTRY_VERIFY_WITH_TIMEOUT(a.searchResults() != nullptr, 5000);
     SearchResults &results = *a.searchResults();
     EXPECT_FALSE(results.showsResults());
-    EXPECT_EQ(results.emptyTitle(), QStringLiteral("Aucun sujet pour « zig   comptime »."));
-    EXPECT_EQ(results.addButton()->text(), QStringLiteral("Ajouter « zig   comptime » à fouiller"));
+    EXPECT_EQ(results.emptyTitle(), QStringLiteral("Aucun sujet pour « zig   comptime »."));
+    EXPECT_EQ(results.addButton()->text(), QStringLiteral("Ajouter « zig   comptime » à fouiller"));
     EXPECT_EQ(a.header()->content().subtitle, QStringLiteral("Aucun sujet"));
 
     // Return with nothing found opens nothing.
@@ -608,9 +608,9 @@ TEST_F(ContentAreaTest, TheReportCardsStartBelowTheHeaderAndTheBanner)
 
 QList<Topic> searchFixture()
 {
-    Topic a = test::topic("Rust 1.90 : les closures async arrivent", 8);
+    Topic a = test::topic("Rust 1.90 : les closures async arrivent", 8);
     a.project = QStringLiteral("pelko");
-    Topic b = test::topic("Tokio 2.0 : ce qui change pour Rust", 7, TopicStatus::program);
+    Topic b = test::topic("Tokio 2.0 : ce qui change pour Rust", 7, TopicStatus::program);
     Topic c = test::topic("Le noyau Linux accepte plus de Rust", 6, TopicStatus::done);
     c.doneAt = test::utc("2026-10-27T10:00:00Z");
     Topic d = test::topic("rust-analyzer en pause", 0, TopicStatus::pending);

@@ -449,7 +449,7 @@ TEST_F(MainWindowTest, SidebarCountsFollowTheStore)
 QList<Topic> fixture()
 {
     QList<Topic> topics;
-    const char *inbox[] = {"Rust 1.90 : les closures async", "PostgreSQL 18 en bêta", "Tokio 2.0 annoncé"};
+    const char *inbox[] = {"Rust 1.90 : les closures async", "PostgreSQL 18 en bêta", "Tokio 2.0 annoncé"};
     for (const char *title : inbox)
         topics << test::topic(title, 7);
     Topic urgent = test::topic("Faille critique dans libxml2", 9);

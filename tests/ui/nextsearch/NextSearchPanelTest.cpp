@@ -246,7 +246,7 @@ TEST(NextSearchPanel, AddingAndEditingAPendingItem)
     EXPECT_EQ(writes.count(), 1);
     EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).front().note, QStringLiteral("pour le projet"));
     EXPECT_FALSE(row->isEditingWhy());
-    EXPECT_EQ(row->whyButton()->text(), QStringLiteral("« pour le projet »"));
+    EXPECT_EQ(row->whyButton()->text(), QStringLiteral("« pour le projet »"));
 
     // A study that finishes while the person types wins: the row's old copy is never written back.
     const Topic item = ctx.store.topicsIn(TopicStatus::pending).front();

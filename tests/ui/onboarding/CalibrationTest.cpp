@@ -43,7 +43,7 @@ TEST(CalibrationSheet, CountsAndLessons)
     EXPECT_EQ(s.later, 1);
     EXPECT_EQ(s.setAside, 1);
     EXPECT_EQ(s.sentence(),
-              QStringLiteral("5 sujets triés : 3 gardés, 1 pour plus tard, 1 écartés. "
+              QStringLiteral("5 sujets triés : 3 gardés, 1 pour plus tard, 1 écartés. "
                              "Voici ce que j’en retiens pour la prochaine fouille."));
 
     // Without a start, every decided topic counts, dated or not.

@@ -110,8 +110,8 @@ TEST(OnboardingScreens, Steps)
         return flow;
     }));
     ctx.engine.setPhase(
-        SearchPhase::failed(QStringLiteral("atlas : Claude Code a répondu une erreur : Service indisponible\n"
-                                           "Tes sujets : Claude Code a répondu une erreur : Service indisponible")));
+        SearchPhase::failed(QStringLiteral("atlas : Claude Code a répondu une erreur : Service indisponible\n"
+                                           "Tes sujets : Claude Code a répondu une erreur : Service indisponible")));
     expectWritten(test::saveScreens(ctx, kArea, "step-ready-failed", OnboardingFlow::kWindowSize, [&](QWidget *stage) {
         auto *flow = new OnboardingFlow(ctx, quietOptions(), stage);
         flow->go(Step::ready);

@@ -49,11 +49,11 @@ TEST(AgentTileLook, StatesFromPhaseAndStatus)
         {"phase wins over a ready status", claude, Phase::installing(), Status::Ready, true, Area::installingUnknown,
          "Environ une minute, rien à faire de ton côté.", false, true},
         {"install failed", codex, Phase::failed(AgentSetup::Failure::install), Status::NotInstalled, false, Area::retry,
-         "L’installation n’a pas abouti : vérifie ta connexion à Internet.", true, false},
+         "L’installation n’a pas abouti : vérifie ta connexion à Internet.", true, false},
         {"sign-in failed", claude, Phase::failed(AgentSetup::Failure::signIn), Status::NotSignedIn, false, Area::retry,
-         "Connexion pas aboutie : la page a été fermée, ou le délai est passé.", true, false},
+         "Connexion pas aboutie : la page a été fermée, ou le délai est passé.", true, false},
         {"failed but ready stays pickable", claude, Phase::failed(AgentSetup::Failure::signIn), Status::Ready, false,
-         Area::retry, "Connexion pas aboutie : la page a été fermée, ou le délai est passé.", true, true},
+         Area::retry, "Connexion pas aboutie : la page a été fermée, ou le délai est passé.", true, true},
         {"not signed in", claude, Phase::idle(), Status::NotSignedIn, false, Area::authorize,
          "Tu autorises pelko à utiliser ton abonnement Claude, Pro ou plus", false, false},
         {"signing in", codex, Phase::signingIn(), Status::NotSignedIn, false, Area::signingIn,
@@ -108,7 +108,7 @@ TEST(AiStep, SelectionSubtitleAndButton)
     EXPECT_EQ(AiStep::buttonTitle(std::nullopt), QStringLiteral("Continuer"));
 
     const QString usual =
-        QStringLiteral("Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.");
+        QStringLiteral("Avec laquelle de tes IA ? Je fouille avec ton compte, comme si tu lui parlais toi-même.");
     EXPECT_EQ(AiStep::subtitle({}), usual);
     EXPECT_EQ(AiStep::subtitle(half), usual);
     EXPECT_EQ(AiStep::subtitle(codexOnly), usual);
@@ -214,10 +214,10 @@ TEST(ReadyStep, CountTextsAndFailures)
     EXPECT_EQ(ReadyStep::countMessage(0), QStringLiteral("Rien de solide cette fois. Je refouille lundi."));
     EXPECT_EQ(ReadyStep::countButton(0), QStringLiteral("Ouvrir pelko"));
     EXPECT_EQ(ReadyStep::countMessage(12),
-              QStringLiteral("12 sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X."));
+              QStringLiteral("12 sujets t’attendent dans À trier. Tu les tries au clavier : G, L, X."));
     EXPECT_EQ(ReadyStep::countButton(12), QStringLiteral("Voir les 12 sujets"));
     EXPECT_TRUE(ReadyStep::failure(SearchPhase::idle()).isEmpty());
-    EXPECT_EQ(ReadyStep::failure(SearchPhase::failed(QStringLiteral("Atlas : panne"))),
-              QStringLiteral("Atlas : panne"));
+    EXPECT_EQ(ReadyStep::failure(SearchPhase::failed(QStringLiteral("Atlas : panne"))),
+              QStringLiteral("Atlas : panne"));
     EXPECT_EQ(ReadyStep::failure(SearchPhase::agentNotReady(codex)), SearchEngine::agentNotReadyMessage(codex));
 }

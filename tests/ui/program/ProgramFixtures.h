@@ -26,7 +26,7 @@ inline Topic kept(const QString &title, qint64 score, qint64 minutes, TopicStatu
 {
     Topic t = topic(title, score, status);
     t.minutes = minutes;
-    t.tldr = title + QStringLiteral(" : ce qui change pour toi, en une ligne.");
+    t.tldr = title + QStringLiteral(" : ce qui change pour toi, en une ligne.");
     t.summary = QStringLiteral("La version **majeure** change l’API `connect()`.");
     t.criteria = Judgment::Criteria{4, 3, 5, 4, 30};
     t.readLevel = ReadLevel::full;
@@ -42,7 +42,7 @@ inline QList<Topic> fourKept()
 {
     Topic urgent = kept(QStringLiteral("Faille dans OpenSSL 3.4"), 9, 60);
     urgent.kind = QStringLiteral("faille");
-    Topic qt = kept(QStringLiteral("Qt 6.8 : nouveau moteur QML"), 8, 90);
+    Topic qt = kept(QStringLiteral("Qt 6.8 : nouveau moteur QML"), 8, 90);
     qt.gallery = Gallery::suggestion;
     Topic pg = kept(QStringLiteral("PostgreSQL 17 et le JSON"), 7, 45);
     pg.gallery = Gallery::list;

@@ -42,7 +42,7 @@ protected:
             r.triagedAt = test::utc(days[i]);
             r.postponedCount = i;
             reserve << r;
-            Topic l = test::kept(QStringLiteral("Lu : ") + titles[i], 8 - i, 15, TopicStatus::done);
+            Topic l = test::kept(QStringLiteral("Lu : ") + titles[i], 8 - i, 15, TopicStatus::done);
             l.doneAt = test::utc(days[i]);
             library << l;
         }

@@ -247,7 +247,7 @@ TEST_F(Cards, IdleInterest)
     card.setInterests({QStringLiteral("Rust"), QStringLiteral("Go")}, {{QStringLiteral("Go"), 5}});
     EXPECT_EQ(card.idleText(), QStringLiteral(" réglé à 3, aucun sujet traité sur la période."));
     EXPECT_FALSE(card.summary().contains(QStringLiteral("d6"))); // six rows only
-    EXPECT_TRUE(card.summary().contains(QStringLiteral("d5 : 30 min sur 1 h")));
+    EXPECT_TRUE(card.summary().contains(QStringLiteral("d5 : 30 min sur 1 h")));
     card.resize(440, int(card.naturalHeight(440)));
     card.show();
     QSignalSpy territory(&card, &DomainsCard::territoryRequested);

@@ -540,7 +540,7 @@ TEST(LaunchPane, OnlyAReadyAgentIsPickedAndTheTerminalLineNamesIt)
     EXPECT_TRUE(codex->isChosen());
     EXPECT_FALSE(claude->isChosen());
     EXPECT_EQ(LaunchPane::terminalHelp(pane.agent()),
-              QStringLiteral("« Lancer dans Codex » ouvre ce terminal dans le dossier du projet."));
+              QStringLiteral("« Lancer dans Codex » ouvre ce terminal dans le dossier du projet."));
 }
 
 TEST(LaunchPane, VersionText)

@@ -48,7 +48,7 @@ TEST(AccessCard, ClosedEntriesFoldAfterThree)
     Window w(ctx);
     AccessCard *card = w.card;
 
-    EXPECT_EQ(card->introduction(), QStringLiteral("Il lit tout ce que tu lui ouvres, sauf :"));
+    EXPECT_EQ(card->introduction(), QStringLiteral("Il lit tout ce que tu lui ouvres, sauf :"));
     EXPECT_EQ(card->shownRows(), (QStringList{home.filePath("a"), "~/b", "example.com"}));
     EXPECT_EQ(card->overflowText(), QStringLiteral("et 2 autres ›"));
     EXPECT_EQ(card->addText(), QStringLiteral("+ Fermer un dossier ou un site"));
@@ -88,7 +88,7 @@ TEST(AccessCard, ModeSwitchAndProjects)
     AccessCard *card = w.card;
     // A new person sees the projects.
     EXPECT_EQ(card->mode(), Mode::only);
-    EXPECT_EQ(card->emptyLine(), QStringLiteral("Aucun dossier : la fouille reste générale."));
+    EXPECT_EQ(card->emptyLine(), QStringLiteral("Aucun dossier : la fouille reste générale."));
     EXPECT_EQ(card->addText(), QStringLiteral("+ Ajouter un projet"));
     EXPECT_TRUE(card->rowWidgets().isEmpty());
 

@@ -91,7 +91,7 @@ TEST(DomainsCard, ReplaceAndRemove)
 {
     Card c({"Rust", "Android", "Vidéo", "Data viz"}, {{"Rust", 5}, {"Android", 1}});
     c.clickLabel(0);
-    EXPECT_EQ(c.card->editor()->title(), "Remplacer « Rust » par");
+    EXPECT_EQ(c.card->editor()->title(), "Remplacer « Rust » par");
     ASSERT_NE(c.chip("Agents IA"), nullptr);
     QTest::mouseClick(c.chip("Agents IA"), Qt::LeftButton);
     EXPECT_EQ(c.interests(), (QStringList{"Agents IA", "Android", "Vidéo", "Data viz"}));
@@ -106,7 +106,7 @@ TEST(DomainsCard, ReplaceAndRemove)
     EXPECT_EQ(c.interests(), (QStringList{"Agents IA", "Vidéo", "Data viz"}));
     EXPECT_TRUE(c.ctx.preferences.interestWeights().isEmpty());
     EXPECT_EQ(c.card->model().selected(), 1);
-    EXPECT_EQ(c.card->editor()->title(), "Remplacer « Vidéo » par");
+    EXPECT_EQ(c.card->editor()->title(), "Remplacer « Vidéo » par");
 }
 
 // With five domains and slot 5 picked, a chip adds the sixth; the focus stays where it was.
@@ -120,7 +120,7 @@ TEST(DomainsCard, SixthDomainKeepsTheSelection)
     EXPECT_EQ(c.card->model().selected(), 5);
     EXPECT_FALSE(c.field()->hasFocus());
     EXPECT_EQ(c.card->countText(), "6 sur 6 · le poids de chacun dans la fouille");
-    EXPECT_EQ(c.card->editor()->title(), "Remplacer « Agents IA » par");
+    EXPECT_EQ(c.card->editor()->title(), "Remplacer « Agents IA » par");
 }
 
 // "Remplacer … par" ends on Escape, and when the card leaves the screen (another section): the
@@ -131,14 +131,14 @@ TEST(DomainsCard, ReplacingEndsOnEscapeAndWhenTheCardLeaves)
     EXPECT_EQ(c.card->model().selected(), 3);
     c.clickLabel(1);
     ASSERT_EQ(c.card->model().selected(), 1);
-    EXPECT_EQ(c.card->editor()->title(), "Remplacer « Web front » par");
+    EXPECT_EQ(c.card->editor()->title(), "Remplacer « Web front » par");
     c.field()->setFocus();
     QTest::keyClick(c.field(), Qt::Key_Escape);
     EXPECT_EQ(c.card->model().selected(), 3);
     EXPECT_EQ(c.card->editor()->title(), "Ajouter un domaine");
 
     c.clickLabel(0);
-    ASSERT_EQ(c.card->editor()->title(), "Remplacer « Rust » par");
+    ASSERT_EQ(c.card->editor()->title(), "Remplacer « Rust » par");
     c.card->hide();
     c.card->show();
     QCoreApplication::processEvents();

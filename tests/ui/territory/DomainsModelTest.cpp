@@ -50,13 +50,13 @@ TEST(DomainsModel, DerivedFromTheStoredList)
         {six,
          "6 sur 6 · le poids de chacun dans la fouille",
          5,
-         "Remplacer « F » par",
+         "Remplacer « F » par",
          {"Agents IA", "Android", "Swift et SwiftUI", "Design produit", "Design systems", "Web front"}},
         // Stored by another part: the count stops at six, every stored domain leaves the chips.
         {{"A", "B", "C", "D", "E", "F", "Agents IA", "Web front"},
          "6 sur 6 · le poids de chacun dans la fouille",
          5,
-         "Remplacer « F » par",
+         "Remplacer « F » par",
          {"Android", "Swift et SwiftUI", "Design produit", "Design systems", "Web perf", "Sécurité mobile"}},
     };
     for (const Case &c : cases) {

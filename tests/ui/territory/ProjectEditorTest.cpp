@@ -68,7 +68,7 @@ TEST(ProjectEditor, NewProjectFromAFolderReadsItsManifest)
     ASSERT_TRUE(editor.manifest().has_value());
     EXPECT_EQ(editor.manifest()->name, QStringLiteral("package.json"));
     EXPECT_EQ(editor.previewText(),
-              QStringLiteral("Seul fichier lu : package.json\n3 dépendances · envoyé à chaque fouille"));
+              QStringLiteral("Seul fichier lu : package.json\n3 dépendances · envoyé à chaque fouille"));
     EXPECT_FALSE(editor.showingFile());
     EXPECT_FALSE(editor.fileView()->isVisible());
     // The file fades in when unfolded, and out before it goes.
@@ -92,7 +92,7 @@ TEST(ProjectEditor, NewProjectFromAFolderReadsItsManifest)
     ASSERT_TRUE(waitRead(editor, reads, notes));
     EXPECT_FALSE(editor.manifest().has_value());
     EXPECT_EQ(editor.previewText(),
-              QStringLiteral("Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase."));
+              QStringLiteral("Pas de fichier de dépendances ici : rien n’est lu, il fouille d’après la phrase."));
 
     // A cancelled dialog changes nothing.
     editor.setFolderChooser(choosing(std::nullopt));

@@ -103,7 +103,7 @@ TEST(ReflexesCard, EmptyStateFitsTheHeight)
     EXPECT_EQ(seen, (QSet<int>{0, 1, 2}));
     card.resize(420, 400);
     QCoreApplication::processEvents();
-    EXPECT_EQ(card.progressText(), "J’apprends de tes tris : 0 décisions sur 10. Ils ressembleront à ça :");
+    EXPECT_EQ(card.progressText(), "J’apprends de tes tris : 0 décisions sur 10. Ils ressembleront à ça :");
     EXPECT_EQ(card.seeAll()->text(), "Voir ›");
     // A narrow card drops its subtitle whole.
     card.resize(600, 300);
@@ -195,7 +195,7 @@ TEST(ReflexesSheet, ForgetAll)
 
     QTest::mouseClick(s.sheet->forgetButton(), Qt::LeftButton);
     ASSERT_NE(s.sheet->confirmation(), nullptr);
-    EXPECT_TRUE(s.sheet->confirmation()->informativeText().startsWith("Je repars de zéro : les 5 réflexes appris"));
+    EXPECT_TRUE(s.sheet->confirmation()->informativeText().startsWith("Je repars de zéro : les 5 réflexes appris"));
     QAbstractButton *cancel = nullptr;
     QAbstractButton *forget = nullptr;
     for (QAbstractButton *b : s.sheet->confirmation()->buttons())

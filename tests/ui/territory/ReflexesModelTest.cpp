@@ -171,13 +171,13 @@ TEST(ReflexesModel, Texts)
     EXPECT_EQ(ReflexesModel::seeAllText(0), "Voir ›");
     EXPECT_EQ(ReflexesModel::seeAllText(5), "Voir les 5 ›");
     EXPECT_EQ(ReflexesModel::progressText(0, true),
-              "J’apprends de tes tris : 0 décisions sur 10. Ils ressembleront à ça :");
-    EXPECT_EQ(ReflexesModel::progressText(3, false), "J’apprends de tes tris : 3 décisions sur 10.");
+              "J’apprends de tes tris : 0 décisions sur 10. Ils ressembleront à ça :");
+    EXPECT_EQ(ReflexesModel::progressText(3, false), "J’apprends de tes tris : 3 décisions sur 10.");
     EXPECT_EQ(ReflexesModel::progressText(12, true),
-              "Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.");
+              "Rien de net pour l’instant : tes choix ne dessinent pas encore de règle.");
     EXPECT_TRUE(ReflexesModel::sheetEmptyText(12).startsWith(
-        "Rien d’appris pour l’instant : il me faut 10 décisions de tri, tu en es à 10. "));
-    EXPECT_TRUE(ReflexesModel::forgetMessage(0).startsWith("Je repars de zéro : les 0 réflexes appris disparaissent"));
+        "Rien d’appris pour l’instant : il me faut 10 décisions de tri, tu en es à 10. "));
+    EXPECT_TRUE(ReflexesModel::forgetMessage(0).startsWith("Je repars de zéro : les 0 réflexes appris disparaissent"));
     EXPECT_EQ(ReflexesModel::sectionTitle(Reflex::Group::up, 3), "CE QUI REMONTE · 3");
     EXPECT_EQ(ReflexesModel::sectionTitle(Reflex::Group::waits, std::nullopt), "CE QUI ATTEND");
 }
