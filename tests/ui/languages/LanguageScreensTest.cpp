@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTextLayout>
-#include <QTranslator>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
 
@@ -78,27 +77,6 @@ QStringList translations(const QString &code)
     return out;
 }
 
-class Language {
-public:
-    explicit Language(const QString &code) : m_previous(QLocale())
-    {
-        EXPECT_TRUE(m_translator.load(AppLanguage::tablePath(code))) << code.toStdString();
-        QCoreApplication::installTranslator(&m_translator);
-        QLocale::setDefault(QLocale(code));
-        AppLanguage::setCurrent(code);
-    }
-    ~Language()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        QLocale::setDefault(m_previous);
-        AppLanguage::setCurrent(QStringLiteral("fr"));
-    }
-
-private:
-    QLocale m_previous;
-    QTranslator m_translator;
-};
-
 void expectEveryTextDrawable(QWidget &root, const QString &code)
 {
     QList<QWidget *> widgets = root.findChildren<QWidget *>();
@@ -123,7 +101,7 @@ class LanguageScreens : public testing::TestWithParam<const char *> {};
 TEST_P(LanguageScreens, InboxAndSettingsAreDrawnInTheLanguage)
 {
     const QString code = QString::fromLatin1(GetParam());
-    Language language(code);
+    const test::ScopedInterfaceLanguage language(code);
     test::TestContext ctx;
     test::offline(ctx);
     ctx.store.add(test::fiveTopics());

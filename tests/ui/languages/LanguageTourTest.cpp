@@ -1,0 +1,350 @@
+// The interface walked through in each of the ten languages: every section of the main window with
+// a few weeks of topics, the next-search, settings and calibration panels, the shortcuts and
+// reflexes sheets. What a person reads there (labels, buttons, fields, lists, accessible names and
+// tooltips) must be in that language: no French source text that its table translates, no "%n",
+// "%1" or "&" left over; in French a no-break space before ":", ";", "?" and "!" (a plain one
+// lets a line start with the mark). The string tables give every count its plural forms.
+// Pictures of each step go to build/screenshots/languages-tour/.
+
+#include "app/AppSection.h"
+#include "app/UiState.h"
+#include "judging/AppLanguage.h"
+#include "support/Screens.h"
+#include "support/StringTables.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
+#include "ui/main/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkProxy>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace pelko {
+namespace {
+
+// One message of a string table: its French source and what the table gives for it.
+struct Message {
+    QString context;
+    QString source;
+    bool numerus = false;
+    QStringList translations; // one, or the plural forms
+};
+
+// The messages of a table that are no count (one translation each).
+QList<Message> readTable(const QString &code)
+{
+    QFile file(test::sourceStringTable(code));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QList<Message> out;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"message")
+            message = Message{context, {}, xml.attributes().value(QLatin1String("numerus")) == u"yes", {}};
+        else if (xml.name() == u"source")
+            message.source = xml.readElementText();
+        else if (xml.name() == u"translation" && !message.numerus)
+            out << Message{message.context, message.source, false, {xml.readElementText()}};
+    }
+    return out;
+}
+
+// The count messages of a table, with their plural forms.
+QList<Message> readNumerus(const QString &code)
+{
+    QFile file(test::sourceStringTable(code));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<Message> out;
+    QXmlStreamReader xml(&file);
+    QString context;
+    std::optional<Message> message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == u"message")
+            message = xml.attributes().value(QLatin1String("numerus")) == u"yes"
+                ? std::optional<Message>(Message{context, {}, true, {}})
+                : std::nullopt;
+        else if (message && xml.isStartElement() && xml.name() == u"source")
+            message->source = xml.readElementText();
+        else if (message && xml.isStartElement() && xml.name() == u"numerusform")
+            message->translations << xml.readElementText();
+        else if (message && xml.isEndElement() && xml.name() == u"message")
+            out << *std::exchange(message, std::nullopt);
+    }
+    return out;
+}
+
+// French sources that the table of `code` turns into another text.
+QSet<QString> translatedSources(const QString &code)
+{
+    QSet<QString> out;
+    for (const Message &m : readTable(code)) {
+        if (!m.translations.isEmpty() && !m.translations.first().isEmpty() && m.translations.first() != m.source)
+            out.insert(m.source);
+    }
+    return out;
+}
+
+// What a person reads in the visible widgets under `root`: texts of labels, buttons, fields and
+// lists, accessible names and descriptions, tooltips.
+QStringList visibleTexts(QWidget &root)
+{
+    QStringList out;
+    QList<QWidget *> widgets = root.findChildren<QWidget *>();
+    widgets.prepend(&root);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!widget->isVisibleTo(&root) && widget != &root)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const bool rich = label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            out << (rich ? QTextDocumentFragment::fromHtml(label->text()).toRawText() : label->text());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            // "&&" shows one "&"; a lone "&" marks a mnemonic and shows nothing.
+            QString text = button->text();
+            out << text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+                       .remove(QLatin1Char('&'))
+                       .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        } else if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+            out << field->placeholderText();
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                out << combo->itemText(i);
+        }
+        out << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
+    }
+    out.removeAll(QString());
+    out.removeDuplicates();
+    return out;
+}
+
+// What is wrong with the texts a person reads in language `code`.
+QStringList faults(const QStringList &texts, const QString &code, const QSet<QString> &french)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(n|L?[0-9])"));
+    static const QRegularExpression plainSpaceBeforeMark(QStringLiteral(" [:;?!]"));
+    QStringList out;
+    for (const QString &text : texts) {
+        if (text.contains(placeholder))
+            out << QStringLiteral("a placeholder is left: ") + text;
+        if (text.contains(QLatin1Char('&')))
+            out << QStringLiteral("an \"&\" shows: ") + text;
+        if (code == QLatin1String("fr")) {
+            if (text.contains(plainSpaceBeforeMark) || text.contains(QStringLiteral("« ")) ||
+                text.contains(QStringLiteral(" »")))
+                out << QStringLiteral("a plain space where French wants a no-break one: ") + text;
+        } else {
+            for (const QString &line : text.split(QLatin1Char('\n'))) {
+                if (french.contains(line.trimmed()))
+                    out << QStringLiteral("left in French: ") + line;
+            }
+        }
+    }
+    return out;
+}
+
+// A few weeks of use: topics to sort, a program, a reserve, things done and set aside.
+QList<Topic> aFewWeeks(const QDateTime &now)
+{
+    struct Made {
+        const char *title;
+        qint64 score;
+        TopicStatus status;
+        int daysAgo;
+        qint64 minutes;
+    };
+    using S = TopicStatus;
+    const Made made[] = {
+        {"Vite 6 change la résolution des modules", 9, S::inbox, 1, 20},
+        {"Les closures asynchrones de Rust 1.90", 8, S::inbox, 1, 25},
+        {"Une faille dans un paquet de compression", 9, S::inbox, 2, 10},
+        {"Migrer un projet CMake vers les presets", 8, S::program, 5, 40},
+        {"Le nouveau planificateur de Tokio 2", 7, S::program, 6, 30},
+        {"Les nouveautés de GCC 15 pour C++26", 6, S::reserve, 9, 20},
+        {"Un éditeur de texte écrit en Zig", 5, S::reserve, 10, 10},
+        {"Les nouveautés de Qt Quick dans Qt 6.8", 7, S::done, 4, 20},
+        {"Comprendre les coroutines de C++20", 9, S::done, 5, 35},
+        {"Les espaces de travail de Cargo en pratique", 8, S::done, 6, 25},
+        {"Mesurer la mémoire d’un processus Linux", 7, S::done, 8, 15},
+        {"La sécurité des chaînes d’approvisionnement npm", 8, S::done, 9, 30},
+        {"Un guide du format JSON Lines", 4, S::done, 12, 10},
+        {"Aménager un garage pour le vélo", 3, S::dismissed, 8, 5},
+        {"Un comparatif de claviers mécaniques", 2, S::dismissed, 9, 5},
+    };
+    QList<Topic> out;
+    for (const Made &m : made) {
+        Topic t = test::topic(QString::fromUtf8(m.title), m.score, m.status);
+        t.foundAt = now.addDays(-m.daysAgo);
+        t.minutes = m.minutes;
+        t.tldr = QStringLiteral("Ce qui change pour toi, en une ligne.");
+        t.criteria = Judgment::Criteria{4, 4, 3, 5, m.minutes};
+        t.readLevel = ReadLevel::full;
+        t.project = m.score % 2 ? std::optional<QString>(QStringLiteral("Atlas")) : std::nullopt;
+        t.interest = m.score % 2 ? std::nullopt : std::optional<QString>(QStringLiteral("Rust"));
+        if (m.status != S::inbox) {
+            t.triagedAt = t.foundAt.addDays(1);
+            if (m.status == S::program || m.status == S::done)
+                t.keptAt = t.triagedAt;
+        }
+        if (m.status == S::done) {
+            t.doneAt = t.triagedAt->addDays(2);
+            t.worth = Worth(m.daysAgo % 3);
+        }
+        out << t;
+    }
+    return out;
+}
+
+// The checks themselves see each fault, and pass texts that are right.
+TEST(LanguageTourChecks, SeeEachFault)
+{
+    const QSet<QString> french{QStringLiteral("Réglages")};
+    EXPECT_EQ(faults({QStringLiteral("Réglages")}, QStringLiteral("de"), french).size(), 1);
+    EXPECT_EQ(faults({QStringLiteral("Tes sujets\nRéglages")}, QStringLiteral("ja"), french).size(), 1);
+    EXPECT_EQ(faults({QStringLiteral("%n Themen")}, QStringLiteral("de"), {}).size(), 1);
+    EXPECT_EQ(faults({QStringLiteral("Noch %1")}, QStringLiteral("de"), {}).size(), 1);
+    EXPECT_EQ(faults({QStringLiteral("&Datei")}, QStringLiteral("de"), {}).size(), 1);
+    EXPECT_EQ(faults({QStringLiteral("Ta note : 3")}, QStringLiteral("fr"), {}).size(), 1);
+    EXPECT_EQ(faults({QStringLiteral("Pas d’accord ?")}, QStringLiteral("fr"), {}).size(), 1);
+    EXPECT_EQ(faults({QStringLiteral("moins de « vidéo »")}, QStringLiteral("fr"), {}).size(), 1);
+    const QString nb = QStringLiteral("\u00A0");
+    EXPECT_EQ(faults({QStringLiteral("Ta note") + nb + QStringLiteral(": 3"), QStringLiteral("Einstellungen"),
+                      QStringLiteral("50 %")},
+                     QStringLiteral("fr"), french),
+              QStringList());
+    EXPECT_EQ(faults({QStringLiteral("Einstellungen"), QStringLiteral("Your score: 3")}, QStringLiteral("de"), french),
+              QStringList());
+}
+
+// Every French text, in the code and in the French table of plural forms, puts a no-break space
+// before ":", ";", "?" and "!" and inside « »; no other language puts any space before ":".
+TEST(LanguageTourChecks, FrenchTypographyInEveryTable)
+{
+    static const QRegularExpression plain(QStringLiteral(" [:;?!]|« | »"));
+    for (const Message &m : readTable(QStringLiteral("en")) + readNumerus(QStringLiteral("en")))
+        EXPECT_FALSE(m.source.contains(plain)) << m.context.toStdString() << ": " << m.source.toStdString();
+    for (const Message &m : readNumerus(QStringLiteral("fr")))
+        for (const QString &form : m.translations)
+            EXPECT_FALSE(form.contains(plain)) << m.context.toStdString() << ": " << form.toStdString();
+    static const QRegularExpression spaceBeforeColon(QStringLiteral("[ \u00A0\u202F]:"));
+    for (const auto &option : AppLanguage::options()) {
+        if (option.code == QString::fromUtf16(AppLanguage::defaultCode))
+            continue;
+        for (const Message &m : readTable(option.code) + readNumerus(option.code))
+            for (const QString &text : m.translations)
+                EXPECT_FALSE(text.contains(spaceBeforeColon))
+                    << option.code.toStdString() << ": " << text.toStdString();
+    }
+}
+
+// A count in a text reads in the plural form of each language: every text where a number is
+// followed by a word in the French plural ("%1 sujets") is a numerus text, with as many forms as
+// its language has (two for French and the European languages, one for Japanese, Chinese and
+// Korean). A duration ("%1 lues": "2 h lues") is no count.
+TEST(LanguageTourChecks, EveryCountHasThePluralFormsOfEachLanguage)
+{
+    static const QRegularExpression count(QStringLiteral("%[0-9]\\s+[^\\s%·,.:;!?\u00A0]*[sx]\\b"));
+    static const QSet<QString> durations{QStringLiteral("%1 faites sur %2 cette semaine"), QStringLiteral("%1 lues"),
+                                         QStringLiteral("%1 prévues"), QStringLiteral("%1 libres")};
+    static const QRegularExpression notAPlural(QStringLiteral("%[0-9]\\s+(dans|sous|plus|pas|sans|moins|fois)\\b"));
+    for (const Message &m : readTable(QStringLiteral("en"))) {
+        if (durations.contains(m.source))
+            continue;
+        const QString rest = QString(m.source).remove(notAPlural);
+        EXPECT_FALSE(rest.contains(count))
+            << m.context.toStdString() << ": a count without plural forms: " << m.source.toStdString();
+    }
+    const QHash<QString, int> forms{{QStringLiteral("fr"), 2},
+                                    {QStringLiteral("ja"), 1},
+                                    {QStringLiteral("zh-Hans"), 1},
+                                    {QStringLiteral("ko"), 1}};
+    const QList<Message> sources = readNumerus(QStringLiteral("en"));
+    ASSERT_GE(sources.size(), 40);
+    for (const auto &option : AppLanguage::options()) {
+        const QList<Message> table = readNumerus(option.code);
+        EXPECT_EQ(table.size(), sources.size()) << option.code.toStdString();
+        for (const Message &m : table) {
+            EXPECT_EQ(m.translations.size(), forms.value(option.code, 2))
+                << option.code.toStdString() << ": " << m.source.toStdString();
+            for (const QString &form : m.translations)
+                EXPECT_FALSE(form.trimmed().isEmpty()) << option.code.toStdString() << ": " << m.source.toStdString();
+        }
+    }
+}
+
+class LanguageTour : public testing::TestWithParam<const char *> {};
+
+TEST_P(LanguageTour, EveryScreenReadsInTheLanguage)
+{
+    const QString code = QString::fromLatin1(GetParam());
+    const QSet<QString> french = code == QLatin1String("fr") ? QSet<QString>() : translatedSources(code);
+    ASSERT_TRUE(code == QLatin1String("fr") || french.size() > 500) << code.toStdString();
+    const test::ScopedInterfaceLanguage language(code);
+    test::TestContext ctx;
+    ctx.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
+    ctx.preferences.setOnboarded(true);
+    ctx.preferences.setCalibrated(true);
+    ctx.addTopics(aFewWeeks(ctx.clock.now()));
+
+    ui::main::MainWindow window(ctx);
+    window.resize(1280, 800);
+    window.show();
+    test::settle(window);
+    const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/languages-tour");
+    QDir().mkpath(folder);
+    int steps = 0;
+    auto look = [&](const QString &step) {
+        test::settle(window);
+        window.grab().save(QDir(folder).filePath(code + QLatin1Char('-') + step + QStringLiteral(".png")));
+        const QStringList texts = visibleTexts(window);
+        EXPECT_GT(texts.size(), 5) << step.toStdString();
+        for (const QString &fault : faults(texts, code, french))
+            ADD_FAILURE() << code.toStdString() << ", " << step.toStdString() << ": " << fault.toStdString();
+        ++steps;
+    };
+
+    for (const app::AppSection section : app::Sections::all()) {
+        window.setSection(section);
+        look(QStringLiteral("section-%1").arg(int(section)));
+    }
+    ctx.ui.openPanel(app::Panel::nextSearch);
+    look(QStringLiteral("next-search"));
+    for (const app::SettingsPane pane : app::SettingsPanes::all()) {
+        ctx.ui.setSettingsPane(pane);
+        ctx.ui.openPanel(app::Panel::settings);
+        look(QStringLiteral("settings-%1").arg(int(pane)));
+    }
+    ctx.ui.closePanels();
+    ctx.ui.openPanel(app::Panel::calibration);
+    look(QStringLiteral("calibration"));
+    ctx.ui.closePanels();
+    for (const app::Sheet sheet : {app::Sheet::shortcuts, app::Sheet::reflexes}) {
+        ctx.ui.openSheet(sheet);
+        look(QStringLiteral("sheet-%1").arg(int(sheet)));
+        ctx.ui.closeSheets();
+    }
+    EXPECT_EQ(steps, int(app::Sections::all().size() + app::SettingsPanes::all().size()) + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTour,
+                         testing::Values("fr", "en", "es", "de", "it", "pt-BR", "nl", "ja", "zh-Hans", "ko"));
+
+} // namespace
+} // namespace pelko
