@@ -1,5 +1,6 @@
 #include "widget/WidgetContent.h"
 #include "model/WidgetSnapshot.h"
+#include "support/StringTables.h"
 #include "support/TempHome.h"
 #include "widget/WidgetLinks.h"
 
@@ -169,8 +170,10 @@ TEST(WidgetContent, TextsByMode)
     EXPECT_TRUE(emptyState(asleep, Mode::asleep).callToAction.isEmpty());
 }
 
+// The count's caption takes the French singular for 0 and 1, as the widget's table of plural forms says.
 TEST(WidgetContent, WeekTiles)
 {
+    const test::ScopedInterfaceLanguage french(QStringLiteral("fr"));
     struct Case {
         std::optional<qint64> count;
         qint64 done, budget;
