@@ -63,25 +63,25 @@ Topic doneAt(Topic t, const char *iso)
 QList<Topic> fixtureTopics()
 {
     Topic unread =
-        withProject(topic(3, QStringLiteral("Kotlin 2.3 : la page n’a pas pu être lue"), 9, TopicStatus::inbox, 20),
+        withProject(topic(3, QStringLiteral("Kotlin 2.3 : la page n’a pas pu être lue"), 9, TopicStatus::inbox, 20),
                     QStringLiteral("Kovalo"));
     unread.readLevel = ReadLevel::none;
     Topic suggestion =
-        topic(4, QStringLiteral("Swift 6.2 : la concurrence stricte par défaut"), 7, TopicStatus::inbox, 30);
+        topic(4, QStringLiteral("Swift 6.2 : la concurrence stricte par défaut"), 7, TopicStatus::inbox, 30);
     suggestion.gallery = Gallery::suggestion;
     Topic noReadLevel =
         withProject(topic(5, QStringLiteral("Un article sans niveau de lecture"), 4, TopicStatus::inbox, 5),
                     QStringLiteral("brisk-anvil"));
     noReadLevel.readLevel.reset();
     return {
-        withProject(topic(1, QStringLiteral("AGP 9.5 : mapping.txt corrigé"), 8, TopicStatus::inbox, 30),
+        withProject(topic(1, QStringLiteral("AGP 9.5 : mapping.txt corrigé"), 8, TopicStatus::inbox, 30),
                     QStringLiteral("Kovalo")),
-        withProject(topic(2, QStringLiteral("Blender 4.5 : support des GPU"), 6, TopicStatus::inbox, 75),
+        withProject(topic(2, QStringLiteral("Blender 4.5 : support des GPU"), 6, TopicStatus::inbox, 75),
                     QStringLiteral("brisk-anvil")),
         unread,
         suggestion,
         noReadLevel,
-        withProject(topic(6, QStringLiteral("Gradle 9 : le cache de configuration"), 7, TopicStatus::program, 45),
+        withProject(topic(6, QStringLiteral("Gradle 9 : le cache de configuration"), 7, TopicStatus::program, 45),
                     QStringLiteral("Kovalo")),
         withProject(topic(7, QStringLiteral("Room 3.0 en bêta"), 5, TopicStatus::program, 90),
                     QStringLiteral("Kovalo")),

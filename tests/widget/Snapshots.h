@@ -24,13 +24,13 @@ inline WidgetSnapshot busy()
 {
     WidgetSnapshot s;
     s.toSort = {
-        item(1, QStringLiteral("AGP 9.5 : mapping.txt corrigé"), 9, Gallery::stack, QStringLiteral("Kovalo · 30 min")),
-        item(2, QStringLiteral("Blender 4.5 : support des GPU Apple"), 10, Gallery::stack,
+        item(1, QStringLiteral("AGP 9.5 : mapping.txt corrigé"), 9, Gallery::stack, QStringLiteral("Kovalo · 30 min")),
+        item(2, QStringLiteral("Blender 4.5 : support des GPU Apple"), 10, Gallery::stack,
              QStringLiteral("brisk-anvil · 30 min")),
         item(3, QStringLiteral("Swift 6.2 rend la concurrence stricte par défaut"), 7, Gallery::suggestion,
              QStringLiteral("Suggestion · 30 min"), true)};
     s.toSortCount = 5;
-    s.program = {item(11, QStringLiteral("Gradle 9 : le cache de configuration"), 7, Gallery::stack,
+    s.program = {item(11, QStringLiteral("Gradle 9 : le cache de configuration"), 7, Gallery::stack,
                       QStringLiteral("Kovalo · 45 min"))};
     s.programCount = 1;
     s.weekDone = 135;

@@ -102,9 +102,9 @@ TEST(WidgetView, SmallFamilyByMode)
     WidgetSnapshot searching = weekOpen();
     searching.searching = true;
     const Case cases[] = {
-        {"waiting", busy(), strings({"5", "à trier", "AGP 9.5 : mapping.txt corrigé", "Kovalo · 30 min"})},
+        {"waiting", busy(), strings({"5", "à trier", "AGP 9.5 : mapping.txt corrigé", "Kovalo · 30 min"})},
         {"planned", planned(),
-         strings({"2", "à lire", "À LIRE ENSUITE", "Gradle 9 : le cache de configuration", "Kovalo · 45 min"})},
+         strings({"2", "à lire", "À LIRE ENSUITE", "Gradle 9 : le cache de configuration", "Kovalo · 45 min"})},
         {"week open", weekOpen(), strings({"3 h", "à remplir", "Programme fini.", "Compléter ›"})},
         {"week full", weekFull(),
          strings({"Semaine remplie", "Je dors jusqu’à la prochaine fouille.", "Fouille demain 8:00"})},
@@ -130,12 +130,12 @@ TEST(WidgetView, MediumFamilyByMode)
     };
     const Case cases[] = {
         {"waiting", busy(),
-         strings({"Ta semaine", "2 h 15 / 5 h", "demain 8:00", "5 à trier", "AGP 9.5 : mapping.txt corrigé",
-                  "Kovalo · 30 min", "Blender 4.5 : support des GPU Apple", "brisk-anvil · 30 min",
+         strings({"Ta semaine", "2 h 15 / 5 h", "demain 8:00", "5 à trier", "AGP 9.5 : mapping.txt corrigé",
+                  "Kovalo · 30 min", "Blender 4.5 : support des GPU Apple", "brisk-anvil · 30 min",
                   "Swift 6.2 rend la concurrence stricte par défaut", "Suggestion · 30 min"}),
          3},
         {"planned", planned(),
-         strings({"Ta semaine", "2 h 15 / 5 h", "demain 8:00", "2 au programme", "Gradle 9 : le cache de configuration",
+         strings({"Ta semaine", "2 h 15 / 5 h", "demain 8:00", "2 au programme", "Gradle 9 : le cache de configuration",
                   "Kovalo · 45 min", "Room 3.0 en bêta", "Kovalo · 1 h 30"}),
          2},
         {"week open", weekOpen(),
