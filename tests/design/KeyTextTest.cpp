@@ -128,7 +128,7 @@ TEST(KeyTable, MatchesKeysAsTheyArePressedOrTyped)
     }
     EXPECT_EQ(table.keyText(Act::keep), QStringLiteral("G"));
     EXPECT_EQ(table.keyText(Act::find), QStringLiteral("Ctrl+K"));
-    EXPECT_EQ(table.keysText({Act::left, Act::ask}), QStringLiteral("← ?"));
+    EXPECT_EQ(table.keysText({Act::left, Act::ask}), QStringLiteral("← ?"));
     EXPECT_EQ(table.keyOf(Act::keep)->combination(), QKeyCombination(Qt::Key_G));
 }
 

@@ -75,7 +75,7 @@ TEST(FeedbackMail, InfoLineWithMissingVersionsAsQuestionMarks)
     } cases[] = {
         {"1.4.2", "318", "Claude Code", "pelko 1.4.2 (318) · Debian 12 · Claude Code · fr"},
         {"1.4.2", "", "Codex", "pelko 1.4.2 (?) · Debian 12 · Codex · fr"},
-        {"", "", "Codex", "pelko ? (?) · Debian 12 · Codex · fr"},
+        {"", "", "Codex", "pelko ? (?) · Debian 12 · Codex · fr"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(FeedbackMail::infoLine(QString::fromUtf8(c.version), QString::fromUtf8(c.build),
