@@ -91,7 +91,7 @@ TEST(CaptureDropJourney, ALinkDraggedFromAnotherProgramLandsInTheCaptureWindow)
     EXPECT_TRUE(source->log().contains("drag source: drag ended, dropped")) << source->log().toStdString();
 
     // The capture window took the link: its form asks why, with the keyboard there.
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs))
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs))
         << screen.describe().toStdString() << pelko->log().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen.inFront(); }, kWaitMs)) << active().toStdString();
     journey.screenshot(QStringLiteral("capture-after-drop"));
