@@ -220,8 +220,9 @@ TEST(KeyboardJourney, TheFirstRunAndEveryScreenWithoutAClick)
         },
         kWaitMs))
         << screen.describe().toStdString();
+    const qsizetype mark = pelko->log().size();
     ASSERT_TRUE(keys.key(QStringLiteral("ctrl+1")));
-    ASSERT_TRUE(pelko->waitForLog("main window shows À trier")) << pelko->log().toStdString();
+    ASSERT_TRUE(pelko->waitForLog("main window shows À trier", kWaitMs, mark)) << pelko->log().toStdString();
     ASSERT_TRUE(keys.key(QStringLiteral("question")));
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Raccourcis clavier"), {}, kWaitMs)) << screen.describe().toStdString();
     journey.screenshot(QStringLiteral("keyboard-shortcuts"));

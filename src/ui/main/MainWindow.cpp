@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Updater.h"
 #include "ui/main/ContentArea.h"
+#include "ui/main/KeyHold.h"
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/SearchField.h"
 #include "ui/main/Sidebar.h"
@@ -83,7 +84,7 @@ protected:
 } // namespace
 
 MainWindow::MainWindow(const app::AppContext &context, QWidget *parent)
-    : QMainWindow(parent), m_context(context), m_root(new QStackedWidget(this))
+    : QMainWindow(parent), m_context(context), m_root(new QStackedWidget(this)), m_keyHold(new KeyHold(this))
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("pelko"));
@@ -458,20 +459,27 @@ void MainWindow::restoreFocus(std::optional<FocusArea> area, QWidget *widget)
 void MainWindow::bringContentForward()
 {
     m_contentWanted = true;
+    // Keys typed before the new screen is in are meant for it, not for what has the keyboard now.
+    if (m_content && m_content->swapPending() && !m_panel && !m_sheet)
+        m_keyHold->start();
     // Once the new screen is in (ContentArea::swapped), and after the current event.
     QTimer::singleShot(0, this, &MainWindow::applyContentFocus);
 }
 
 void MainWindow::applyContentFocus()
 {
-    if (!m_contentWanted || !m_content || m_panel || m_sheet || m_content->swapPending() ||
-        m_root->currentWidget() != m_frame)
+    if (m_content && m_content->swapPending() && m_contentWanted && !m_panel && !m_sheet)
+        return; // again once swapped
+    if (!m_contentWanted || !m_content || m_panel || m_sheet || m_root->currentWidget() != m_frame) {
+        m_keyHold->release();
         return;
+    }
     m_contentWanted = false;
     const bool controls = m_section == AppSection::territory || m_section == AppSection::report;
     const bool content = (controls || sectionHasTopics()) && m_content->focusContent();
     if (!content)
         setFocusArea(FocusArea::sidebar);
+    m_keyHold->release();
 }
 
 void MainWindow::focusInto(QWidget *content, OverlayLayer *layer)

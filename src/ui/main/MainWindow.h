@@ -23,6 +23,7 @@ class Tween;
 namespace pelko::ui::main {
 
 class ContentArea;
+class KeyHold;
 class OverlayLayer;
 class SearchField;
 class Sidebar;
@@ -154,6 +155,7 @@ private:
     QPointer<QWidget> m_widgetBeforeSheet;
     bool m_shownOnce = false;
     bool m_contentWanted = false;
+    KeyHold *m_keyHold;
 };
 
 } // namespace pelko::ui::main

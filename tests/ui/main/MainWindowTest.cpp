@@ -93,19 +93,22 @@ TEST_F(MainWindowTest, ArrowsWalkTheRowsThenTheTilesWithoutWrapAndReturnOpensATi
     EXPECT_FALSE(sidebar.tile().has_value());
     EXPECT_TRUE(sidebar.row(AppSection::report)->hasKeyboard());
 
-    // Return on the week half shows the program; the request is consumed.
+    // Up from the week half returns to the rows, on the current section's row.
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    EXPECT_FALSE(sidebar.tile().has_value());
+    EXPECT_TRUE(sidebar.row(AppSection::report)->hasKeyboard());
+    // Return on a row is not the sidebar's.
+    press(Qt::Key_Return);
+    EXPECT_EQ(w.section(), AppSection::report);
+
+    // Return on the week half shows the program; the request is consumed, and the program's screen
+    // takes the keyboard.
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     EXPECT_EQ(w.section(), AppSection::program);
     EXPECT_FALSE(ctx.ui.requestedSection().has_value());
-
-    // Up from the week half returns to the rows, on the current section's row.
-    press(Qt::Key_Up);
-    EXPECT_FALSE(sidebar.tile().has_value());
-    EXPECT_TRUE(sidebar.row(AppSection::program)->hasKeyboard());
-    // Return on a row is not the sidebar's.
-    press(Qt::Key_Return);
-    EXPECT_EQ(w.section(), AppSection::program);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
 }
 
 TEST_F(MainWindowTest, AClickOnARowShowsItsSectionAndMovesTheKeyboardToTheContent)
@@ -226,6 +229,32 @@ TEST_F(MainWindowTest, ASectionOpenedByTheMenuRoadTakesTheKeysAtOnceEvenFromTheS
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
     press(Qt::Key_G, QStringLiteral("g"));
     QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::program).size() == 1, 5000);
+}
+
+TEST_F(MainWindowTest, KeysTypedWhileASectionComesInAreTheNewSectionsInTheirOrder)
+{
+    ctx.addTopics({test::topic("Premier", 7, TopicStatus::program), test::topic("Second", 6, TopicStatus::program)});
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::sidebar);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    // Ctrl+2's command, then ↓ and D at once, before the program's screen is in: the sidebar still
+    // has the keyboard (its ↓ would show the reserve).
+    ctx.commands.openSection(AppSection::program);
+    ASSERT_TRUE(w.contentArea()->swapPending());
+    press(Qt::Key_Down);
+    press(Qt::Key_D, QStringLiteral("d"));
+    EXPECT_EQ(w.section(), AppSection::program) << "the sidebar took the arrow";
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::done).size() == 1, 5000);
+    EXPECT_EQ(w.section(), AppSection::program);
+    EXPECT_EQ(w.focusArea(), FocusArea::content);
+    // ↓ went first: the second topic is the one done.
+    EXPECT_EQ(ctx.store.topicsIn(TopicStatus::done).first().title, QStringLiteral("Second"));
+
+    // A key typed while nothing changes goes where the keyboard is, at once.
+    w.setFocusArea(FocusArea::sidebar);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    press(Qt::Key_Down);
+    EXPECT_EQ(w.section(), AppSection::reserve);
 }
 
 TEST_F(MainWindowTest, TheInboxAfterTheFirstRunTakesTheDecisionKeysAtOnce)
