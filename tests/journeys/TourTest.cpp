@@ -494,7 +494,7 @@ TEST_F(Walk, EveryPanelsControlsAreNamedAndReachedByTab)
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
 
     // The next search's panel, from the sidebar's tile.
-    const auto next = startingWith(*m_screen, QStringLiteral("Prochaine fouille :"));
+    const auto next = startingWith(*m_screen, QStringLiteral("Prochaine fouille :"));
     ASSERT_TRUE(next) << m_screen->describe().toStdString();
     ASSERT_TRUE(m_journey.desktop.click(next->centre()));
     ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Fouiller maintenant"), {}, kWaitMs))
