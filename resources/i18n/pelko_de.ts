@@ -4416,4 +4416,11 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>du hast die %1</translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::updates::UpdatePrompts</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -4416,4 +4416,11 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>you have %1</translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::updates::UpdatePrompts</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

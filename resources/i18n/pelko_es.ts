@@ -4416,4 +4416,11 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>tienes la %1</translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::updates::UpdatePrompts</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

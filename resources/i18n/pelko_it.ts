@@ -4416,4 +4416,11 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>hai la %1</translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::updates::UpdatePrompts</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

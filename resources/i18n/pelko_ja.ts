@@ -4369,4 +4369,11 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <translation>今は %1</translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::updates::UpdatePrompts</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

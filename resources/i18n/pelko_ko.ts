@@ -4369,4 +4369,11 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>지금은 %1</translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::updates::UpdatePrompts</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
 </TS>

@@ -4416,4 +4416,11 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>je hebt %1</translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::updates::UpdatePrompts</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

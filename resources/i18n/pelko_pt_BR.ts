@@ -4416,4 +4416,11 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>você tem a %1</translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::updates::UpdatePrompts</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

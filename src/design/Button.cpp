@@ -140,6 +140,13 @@ ButtonStyle ButtonStyle::sheetConfirm()
             .focus = Qt::TabFocus};
 }
 
+ButtonStyle ButtonStyle::sheetDestroy()
+{
+    ButtonStyle style = sheetConfirm();
+    style.plate = Plate::danger;
+    return style;
+}
+
 Button::Button(const Environment &env, const ButtonStyle &style, const QString &text, QWidget *parent)
     : ActionButton(env, style.shape, parent), m_style(style)
 {
@@ -181,6 +188,7 @@ QColor Button::plateColor() const
     }
     case ButtonStyle::Plate::quiet: return Theme::fill().in(*this);
     case ButtonStyle::Plate::raised: return Theme::surfaceRaised().in(*this);
+    case ButtonStyle::Plate::danger: return Theme::danger().in(*this);
     }
     return Qt::transparent;
 }

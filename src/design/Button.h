@@ -18,6 +18,7 @@ struct ButtonStyle {
         accentTint, // the accent at 14 % over the background
         quiet,      // Theme::fill
         raised,     // Theme::surfaceRaised
+        danger,     // Theme::danger: an action that destroys what the person made
     };
     // The colour of the label (and of its symbol).
     enum class Ink { ink, secondary, onAccent, accentDeep };
@@ -66,6 +67,8 @@ struct ButtonStyle {
     // The two buttons closing a small sheet: cancel on the quiet fill, confirm on the accent.
     static ButtonStyle sheetCancel();
     static ButtonStyle sheetConfirm();
+    // The confirm button of a sheet when it destroys something: a white label on the danger colour.
+    static ButtonStyle sheetDestroy();
 };
 
 // A labelled button in a ButtonStyle, with the hover wash and the press shrink of ActionButton.

@@ -1,4 +1,5 @@
 #include "design/PanelTextArea.h"
+#include "design/SlimScrollBar.h"
 
 #include "design/PanelField.h"
 #include "design/Theme.h"
@@ -24,6 +25,7 @@ PanelTextArea::PanelTextArea(const Environment &env, QWidget *parent)
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new SlimScrollBar(this));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setViewportMargins(PanelField::horizontalPadding - 4, PanelField::verticalPadding - 4,
                        PanelField::horizontalPadding - 4, PanelField::verticalPadding - 4);

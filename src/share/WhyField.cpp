@@ -1,6 +1,7 @@
 #include "share/WhyField.h"
 
 #include "design/PanelField.h"
+#include "design/SlimScrollBar.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "design/Type.h"
@@ -58,6 +59,7 @@ WhyField::WhyField(const design::Environment &env, QWidget *parent)
     m_editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editor->setVerticalScrollBar(new design::SlimScrollBar(m_editor));
     m_editor->document()->setDocumentMargin(0);
     QPalette clear = m_editor->palette();
     clear.setColor(QPalette::Base, Qt::transparent);

@@ -31,7 +31,6 @@
 #include "ui/capture/OfferCard.h"
 
 #include <QClipboard>
-#include <QComboBox>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -390,11 +389,9 @@ void MenuBarPanel::buildCapture(QVBoxLayout *column)
     form->addWidget(m_why);
     auto *actions = new QHBoxLayout;
     actions->setSpacing(design::Space::item);
-    m_projects = new QComboBox(m_formFace);
+    m_projects = new design::MenuButton(env, design::MenuStyle::compact(), m_formFace);
     m_projects->setObjectName(QStringLiteral("captureProject"));
     m_projects->setAccessibleName(tr("Projet"));
-    m_projects->setFont(Type::caption.font());
-    m_projects->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     actions->addWidget(m_projects);
     actions->addStretch(1);
     auto *cancel = new design::TextAction(env, tr("Annuler"), Type::label.font(), Theme::inkSecondary(), m_formFace);
@@ -616,7 +613,7 @@ design::PanelTextArea &MenuBarPanel::whyField()
     return *m_why;
 }
 
-QComboBox &MenuBarPanel::projectPicker()
+design::MenuButton &MenuBarPanel::projectPicker()
 {
     return *m_projects;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/MenuButton.h"
+
 #include "model/Topic.h"
 #include "ui/capture/CaptureDraft.h"
 #include "ui/capture/PanelStatus.h"
@@ -9,10 +11,8 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QVBoxLayout;
 
 namespace pelko::app {
@@ -85,7 +85,7 @@ public:
     bool confirmationShown() const;
     QLineEdit &entryField();
     design::PanelTextArea &whyField();
-    QComboBox &projectPicker();
+    design::MenuButton &projectPicker();
 
     // Always its fixed width; as tall as its column at that width (a wrapped title takes its
     // lines there, not at whatever width the column's items would like).
@@ -124,7 +124,7 @@ private:
     design::ElidedLabel *m_draftTitle;
     QLabel *m_draftLink;
     design::PanelTextArea *m_why;
-    QComboBox *m_projects;
+    design::MenuButton *m_projects;
     QWidget *m_confirmation;
     design::ElidedLabel *m_addedTitle;
 

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
+#include "design/Button.h"
 #include "design/Icons.h"
 #include "design/Metrics.h"
 #include "design/PaintedParts.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -177,8 +177,7 @@ AddToolPopover::AddToolPopover(const design::Environment &env, const QString &dr
     column->addWidget(m_field);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    m_add = new QPushButton(tr("Ajouter"));
-    m_add->setDefault(true);
+    m_add = new design::Button(env, design::ButtonStyle::filled(), tr("Ajouter"));
     m_add->setEnabled(false);
     row->addWidget(m_add);
     column->addLayout(row);
@@ -189,7 +188,7 @@ AddToolPopover::AddToolPopover(const design::Environment &env, const QString &dr
             [this](const QString &text) { m_add->setEnabled(AppsChoice::canAdd(text)); });
     // Return adds whether or not the button can be pressed.
     connect(m_field, &QLineEdit::returnPressed, this, [this] { emit submitted(m_field->text()); });
-    connect(m_add, &QPushButton::clicked, this, [this] { emit submitted(m_field->text()); });
+    connect(m_add, &QAbstractButton::clicked, this, [this] { emit submitted(m_field->text()); });
 }
 
 // ---- AppsGrid ----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/Button.h"
 #include "design/Environment.h"
 #include "model/AccentTheme.h"
 #include "platform/AppIcons.h"
@@ -11,8 +12,6 @@
 #include <QWidget>
 
 #include <optional>
-
-class QPushButton;
 
 namespace pelko::app {
 struct AppContext;
@@ -32,14 +31,14 @@ public:
     // The field starts with `draft` (what was typed before the popover last closed).
     AddToolPopover(const design::Environment &env, const QString &draft, QWidget *parent = nullptr);
     design::PanelField *field() const { return m_field; }
-    QPushButton *addButton() const { return m_add; }
+    design::Button *addButton() const { return m_add; }
 
 signals:
     void submitted(const QString &draft);
 
 private:
     design::PanelField *m_field;
-    QPushButton *m_add;
+    design::Button *m_add;
 };
 
 // The applications found on the computer and the tools added by hand, as a grid of 44-pixel

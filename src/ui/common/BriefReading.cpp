@@ -3,6 +3,7 @@
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
+#include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -55,6 +56,7 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
     m_scroll->setWidgetResizable(true);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBar(new design::SlimScrollBar(m_scroll));
     m_scrolling = new Tween(
         0, [this] { m_scroll->verticalScrollBar()->setValue(m_scrolling->value().toInt()); }, this);
     m_scroll->viewport()->setAutoFillBackground(false);

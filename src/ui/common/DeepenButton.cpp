@@ -2,6 +2,7 @@
 
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
+#include "design/ConfirmSheet.h"
 #include "design/KeyText.h"
 #include "model/Preferences.h"
 #include "platform/PlainToolTip.h"
@@ -12,8 +13,6 @@
 #include <QDesktopServices>
 #include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -227,15 +226,8 @@ void DeepenButton::showError(const QString &message)
 {
     m_error = message;
     delete m_alert;
-    m_alert =
-        new QMessageBox(QMessageBox::NoIcon, tr("Lancement impossible"), message, QMessageBox::NoButton, window());
-    m_alert->setTextFormat(Qt::PlainText);
-    m_alert->setWindowModality(Qt::WindowModal);
-    QPushButton *ok = m_alert->addButton(tr("OK"), QMessageBox::AcceptRole);
-    m_alert->setDefaultButton(ok);
-    m_alert->setEscapeButton(ok);
-    m_alert->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_alert, &QMessageBox::finished, this, [this] { m_error.clear(); });
+    m_alert = new design::ConfirmSheet(m_context.design, this, tr("Lancement impossible"), message, tr("OK"));
+    connect(m_alert, &design::ConfirmSheet::finished, this, [this] { m_error.clear(); });
     m_alert->open();
 }
 

@@ -3,14 +3,13 @@
 #include "agent/ClaudeLauncher.h"
 #include "agent/EngineAgent.h"
 #include "agent/TerminalLauncher.h"
+#include "design/ConfirmSheet.h"
 #include "model/Topic.h"
 #include "ui/common/KeyedButton.h"
 
 #include <QPointer>
 
 #include <optional>
-
-#include <QMessageBox>
 
 namespace pelko {
 class Preferences;
@@ -67,7 +66,7 @@ public:
     bool isLaunching() const { return m_launching; }
     // The message of the last failed launch, while its alert is shown.
     QString error() const { return m_error; }
-    QMessageBox *alert() const { return m_alert; }
+    design::ConfirmSheet *alert() const { return m_alert; }
 
     // For tests: where chat requests and links go, how the terminal starts, and how long
     // "Copié" stays.
@@ -101,7 +100,7 @@ private:
     int m_copiedMs = copiedMs;
     bool m_launching = false;
     QString m_error;
-    QPointer<QMessageBox> m_alert;
+    QPointer<design::ConfirmSheet> m_alert;
     ClaudeLauncher::UrlOpener m_opener;
     ClaudeLauncher::ClipboardWriter m_clipboard;
     platform::TerminalLauncher m_terminal;

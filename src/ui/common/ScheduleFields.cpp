@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
-#include <QTimeEdit>
 
 namespace pelko::ui::common {
 
@@ -73,18 +72,17 @@ void WeekdayChips::show(const Schedule &schedule)
         chip->setSelected(schedule.weekdays.contains(chip->weekday()));
 }
 
-QTimeEdit *scheduleTimeField(Preferences &preferences, void (Preferences::*changed)(),
-                             const std::function<const Schedule &()> &read, const ScheduleEdit &edit, int defaultHour,
-                             QWidget *parent)
+design::TimeField *scheduleTimeField(const design::Environment &env, Preferences &preferences,
+                                     void (Preferences::*changed)(), const std::function<const Schedule &()> &read,
+                                     const ScheduleEdit &edit, int defaultHour, QWidget *parent)
 {
-    auto *field = new QTimeEdit(parent);
-    field->setDisplayFormat(QStringLiteral("HH:mm"));
+    auto *field = new design::TimeField(env, design::TimeFieldStyle::regular(), parent);
     const auto show = [field, read] {
         const Schedule &schedule = read();
         const QSignalBlocker block(field);
         field->setTime(QTime(schedule.hour, schedule.minute));
     };
-    QObject::connect(field, &QTimeEdit::timeChanged, field, [edit, defaultHour](QTime chosen) {
+    QObject::connect(field, &design::TimeField::timeChanged, field, [edit, defaultHour](QTime chosen) {
         edit([&](Schedule &schedule) { schedule.hour = chosen.isValid() ? chosen.hour() : defaultHour; });
         edit([&](Schedule &schedule) { schedule.minute = chosen.isValid() ? chosen.minute() : 0; });
     });
@@ -93,10 +91,10 @@ QTimeEdit *scheduleTimeField(Preferences &preferences, void (Preferences::*chang
     return field;
 }
 
-QTimeEdit *searchTimeField(Preferences &preferences, QWidget *parent)
+design::TimeField *searchTimeField(const design::Environment &env, Preferences &preferences, QWidget *parent)
 {
     return scheduleTimeField(
-        preferences, &Preferences::scheduleChanged,
+        env, preferences, &Preferences::scheduleChanged,
         [&preferences]() -> const Schedule & { return preferences.schedule(); },
         [&preferences](const std::function<void(Schedule &)> &change) { preferences.editSchedule(change); }, 8, parent);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "design/TimeField.h"
+
 #include "design/ActionButton.h"
 
 #include <QWidget>
 #include <functional>
-
-class QTimeEdit;
 
 namespace pelko {
 class Preferences;
@@ -57,10 +57,10 @@ private:
 // the schedule's readers). `edit` applies a change to the schedule; `read` gives it;
 // `changed` is the settings' signal for it; a missing component stores `defaultHour` / 0.
 using ScheduleEdit = std::function<void(const std::function<void(Schedule &)> &)>;
-QTimeEdit *scheduleTimeField(Preferences &preferences, void (Preferences::*changed)(),
-                             const std::function<const Schedule &()> &read, const ScheduleEdit &edit, int defaultHour,
-                             QWidget *parent = nullptr);
+design::TimeField *scheduleTimeField(const design::Environment &env, Preferences &preferences,
+                                     void (Preferences::*changed)(), const std::function<const Schedule &()> &read,
+                                     const ScheduleEdit &edit, int defaultHour, QWidget *parent = nullptr);
 // The same, for the search schedule.
-QTimeEdit *searchTimeField(Preferences &preferences, QWidget *parent = nullptr);
+design::TimeField *searchTimeField(const design::Environment &env, Preferences &preferences, QWidget *parent = nullptr);
 
 } // namespace pelko::ui::common

@@ -6,6 +6,7 @@
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/Button.h"
+#include "design/CheckBox.h"
 #include "design/ElidedLabel.h"
 #include "design/Entrance.h"
 #include "design/FlowLayout.h"
@@ -14,6 +15,7 @@
 #include "design/SegmentedControl.h"
 #include "design/Shapes.h"
 #include "design/SheetCard.h"
+#include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -21,8 +23,8 @@
 #include "model/AccentTheme.h"
 #include "platform/PlainToolTip.h"
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/Paths.h"
 
-#include <QCheckBox>
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QFileDialog>
@@ -35,7 +37,6 @@
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QSysInfo>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -241,6 +242,8 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
     m_editor->setFont(Type::lead.font());
     m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     m_editor->viewport()->setAutoFillBackground(false);
+    m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_editor->setVerticalScrollBar(new design::SlimScrollBar(m_editor));
     m_editor->setTabChangesFocus(true);
     m_editor->installEventFilter(this);
     m_editor->document()->setDocumentMargin(4);
@@ -278,13 +281,14 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
 
     auto *info = new QVBoxLayout;
     info->setSpacing(design::Space::lines);
-    m_join = new QCheckBox(tr("Joindre la version de pelko, du système et l’IA utilisée"), this);
+    m_join = new design::CheckBox(env, tr("Joindre la version de pelko, du système et l’IA utilisée"),
+                                  design::CheckBoxStyle::regular(), this);
     m_join->setObjectName(QStringLiteral("joinInfo"));
     m_join->setChecked(true);
     info->addWidget(m_join);
     auto *captionRow = new QHBoxLayout;
-    captionRow->addSpacing(m_join->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
-                           m_join->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
+    // The caption lines up with the check box's label.
+    captionRow->addSpacing(int(m_join->boxRect().right() + m_join->style().gap));
     captionRow->addWidget(
         new design::ElidedLabel(tr("Aucun sujet, aucun fichier."), Type::note.font(), Theme::inkSecondary(), 1, this),
         1);
@@ -454,7 +458,7 @@ void FeedbackForm::remove(const QString &image)
 
 void FeedbackForm::pickImages()
 {
-    auto *dialog = new QFileDialog(window(), tr("Joindre des images"));
+    auto *dialog = new QFileDialog(window(), tr("Joindre des images"), platform::Paths::home());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setNameFilter(tr("Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff *.heic *.avif)"));

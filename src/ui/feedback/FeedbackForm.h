@@ -10,7 +10,6 @@
 
 #include <optional>
 
-class QCheckBox;
 class QPlainTextEdit;
 
 namespace pelko::app {
@@ -19,6 +18,7 @@ struct AppContext;
 
 namespace pelko::design {
 class Button;
+class CheckBox;
 class ElidedLabel;
 class FlowLayout;
 class SegmentedControl;
@@ -114,7 +114,7 @@ private:
     design::FlowLayout *m_thumbnails;
     design::Button *m_snapshot;
     design::Button *m_pick;
-    QCheckBox *m_join;
+    design::CheckBox *m_join;
     QWidget *m_routeBox;
     design::SegmentedControl *m_routes;
     design::Button *m_send;

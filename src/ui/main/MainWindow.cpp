@@ -265,7 +265,7 @@ void MainWindow::buildNavigation()
                 updates->setShowingNotes(false);
         });
         followNotes();
-        new updates::UpdatePrompts(*updates, *this);
+        new updates::UpdatePrompts(m_context.design, *updates, *this);
     }
 
     m_sidebar->setSection(m_section);

@@ -16,6 +16,7 @@
 #include "design/PanelField.h"
 #include "design/Popover.h"
 #include "design/Shapes.h"
+#include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -454,6 +455,7 @@ void NextSearchPanel::showAppsEditor()
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setVerticalScrollBar(new design::SlimScrollBar(scroll));
     scroll->setFixedWidth(340);
     // The territory's own grid, bound to the settings: a click sets an application aside or
     // takes it back, the tools part adds and removes tools; the chip's count follows at once.

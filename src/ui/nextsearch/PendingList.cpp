@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "design/Metrics.h"
 #include "design/PictureFade.h"
+#include "design/SlimScrollBar.h"
 #include "design/Tween.h"
 #include "platform/Motion.h"
 #include "ui/nextsearch/PendingItems.h"
@@ -33,6 +34,7 @@ PendingList::PendingList(const app::AppContext &context, const PendingItems &ite
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new design::SlimScrollBar(this));
     // The rows sit on the card itself.
     QPalette clear = palette();
     clear.setColor(QPalette::Base, Qt::transparent);

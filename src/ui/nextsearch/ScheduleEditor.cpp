@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace pelko::ui {
@@ -33,7 +32,7 @@ ScheduleEditor::ScheduleEditor(const design::Environment &env, Preferences &pref
     hour->setFont(Type::detail.font());
     timeRow->addWidget(hour);
     timeRow->addStretch(1);
-    m_time = common::searchTimeField(preferences, this);
+    m_time = common::searchTimeField(env, preferences, this);
     m_time->setAccessibleName(tr("Heure de la fouille"));
     timeRow->addWidget(m_time);
     column->addLayout(timeRow);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "design/TimeField.h"
+
 #include "design/Environment.h"
 
 #include <QWidget>
-
-class QTimeEdit;
 
 namespace pelko {
 class Preferences;
@@ -25,11 +25,11 @@ public:
     ScheduleEditor(const design::Environment &env, Preferences &preferences, QWidget *parent = nullptr);
 
     common::WeekdayChips *days() const { return m_days; }
-    QTimeEdit *timeField() const { return m_time; }
+    design::TimeField *timeField() const { return m_time; }
 
 private:
     common::WeekdayChips *m_days;
-    QTimeEdit *m_time;
+    design::TimeField *m_time;
 };
 
 } // namespace pelko::ui

@@ -14,12 +14,14 @@
 #include "design/Presence.h"
 #include "design/RemoveButton.h"
 #include "design/Shapes.h"
+#include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/PlainToolTip.h"
+#include "platform/core/Paths.h"
 #include "ui/common/AppsGrid.h"
 #include "ui/common/TrustLine.h"
 #include "ui/common/TrustedSitesRow.h"
@@ -106,6 +108,7 @@ QScrollArea *scroller(QWidget *inside)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBar(new design::SlimScrollBar(area));
     area->viewport()->setAutoFillBackground(false);
     inside->setAutoFillBackground(false);
     area->setWidget(inside);
@@ -572,8 +575,9 @@ void GroundStep::rebuildApps()
 
 void GroundStep::chooseFolders()
 {
-    QFileDialog dialog(this,
-                       tr("Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances."));
+    // The picker opens in the home folder, where projects live, not in the folder pelko started from.
+    QFileDialog dialog(this, tr("Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances."),
+                       platform::Paths::home());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, tr("Ajouter"));

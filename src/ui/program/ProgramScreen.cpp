@@ -7,6 +7,7 @@
 #include "app/UiState.h"
 #include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
+#include "design/SlimScrollBar.h"
 #include "design/Theme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
@@ -56,6 +57,7 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBar(new design::SlimScrollBar(m_scroll));
     m_scroll->viewport()->setAutoFillBackground(false);
     m_timeline = new ProgramTimeline(context.design);
     m_scroll->setWidget(m_timeline);

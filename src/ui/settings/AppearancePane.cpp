@@ -16,7 +16,6 @@
 #include "platform/core/KeyValueStore.h"
 #include "ui/settings/SettingsForm.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -128,15 +127,14 @@ AppearancePane::AppearancePane(const app::AppContext &context, QWidget *parent)
 
     // Section 2: language, and the restart notice.
     m_languageSection = form->addSection();
-    m_languages = new QComboBox;
-    m_languages->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_languages = new design::MenuButton(context.design);
     m_languages->addItem(tr("Langue du système"), QString());
     for (const AppLanguage::Option &option : AppLanguage::options())
         m_languages->addItem(option.name, option.code);
     const int index = m_languages->findData(m_language.value_or(QString()));
     m_languages->setCurrentIndex(index < 0 ? 0 : index);
     m_languages->setAccessibleName(tr("Langue"));
-    connect(m_languages, &QComboBox::activated, this,
+    connect(m_languages, &design::MenuButton::activated, this,
             [this](int row) { pickLanguage(m_languages->itemData(row).toString()); });
     m_languageSection->addRow(new SettingsRow(tr("Langue"),
                                               tr("Celle de l’interface et des résumés que j’écris. Les sujets "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/MenuButton.h"
+
 #include "model/AccentTheme.h"
 
 #include <QAbstractButton>
@@ -7,8 +9,6 @@
 
 #include <functional>
 #include <optional>
-
-class QComboBox;
 
 namespace pelko::app {
 struct AppContext;
@@ -57,7 +57,7 @@ public:
     // the pane was made.
     bool noticeShown() const { return m_language != m_launchedWith; }
     QList<AccentSwatch *> swatches() const { return m_swatches; }
-    QComboBox *languagePicker() const { return m_languages; }
+    design::MenuButton *languagePicker() const { return m_languages; }
     design::SegmentedControl *appearancePicker() const { return m_appearance; }
 
     // How the restart is done (tests replace it): true once the new process started.
@@ -73,7 +73,7 @@ private:
     const app::AppContext &m_context;
     design::SegmentedControl *m_appearance;
     QList<AccentSwatch *> m_swatches;
-    QComboBox *m_languages;
+    design::MenuButton *m_languages;
     SettingsSection *m_languageSection;
     QWidget *m_notice;
     design::ElidedLabel *m_noticeText;

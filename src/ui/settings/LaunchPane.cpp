@@ -17,7 +17,6 @@
 #include "ui/common/AgentSetupTile.h"
 #include "ui/settings/SettingsForm.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFutureWatcher>
@@ -96,14 +95,13 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent) : QWidge
 
     // Terminal.
     SettingsSection *terminal = form->addSection();
-    m_terminal = new QComboBox;
-    m_terminal->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_terminal = new design::MenuButton(context.design);
     m_terminal->setAccessibleName(tr("Terminal"));
     const QList<Preferences::TerminalApp> apps = allValues<Preferences::TerminalApp>();
     for (Preferences::TerminalApp app : apps)
         m_terminal->addItem(Preferences::terminalLabel(app));
     m_terminal->setCurrentIndex(int(apps.indexOf(context.preferences.terminal())));
-    connect(m_terminal, &QComboBox::activated, this,
+    connect(m_terminal, &design::MenuButton::activated, this,
             [this, apps](int index) { m_context.preferences.setTerminal(apps.value(index)); });
     connect(&context.preferences, &Preferences::terminalChanged, this,
             [this, apps] { m_terminal->setCurrentIndex(int(apps.indexOf(m_context.preferences.terminal()))); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/MenuButton.h"
+
 #include "agent/EngineAgent.h"
 #include "platform/core/Autostart.h"
 
@@ -10,8 +12,6 @@
 
 #include <memory>
 #include <optional>
-
-class QComboBox;
 
 namespace pelko::app {
 struct AppContext;
@@ -51,7 +51,7 @@ public:
     design::Switch *openAtLoginSwitch() const { return m_login; }
     // The last failure of the open-at-login switch, empty when none.
     QString loginError() const;
-    QComboBox *terminalPicker() const { return m_terminal; }
+    design::MenuButton *terminalPicker() const { return m_terminal; }
 
     // Where the login entry is written (tests give a temporary folder).
     void setAutostart(const platform::Autostart &autostart);
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<AgentSetup> m_ownSetup;
     AgentSetup *m_setup = nullptr;
     QList<common::AgentSetupTile *> m_tiles;
-    QComboBox *m_terminal;
+    design::MenuButton *m_terminal;
     SettingsRow *m_terminalRow;
     design::Switch *m_login;
     design::ElidedLabel *m_loginError;

@@ -15,13 +15,11 @@
 #include "ui/common/ScheduleFields.h"
 #include "ui/settings/SettingsForm.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -120,14 +118,13 @@ NotificationsPane::NotificationsPane(const app::AppContext &context, PermissionC
 
     // Options.
     m_options = form->addSection();
-    m_mode = new QComboBox;
-    m_mode->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_mode = new design::MenuButton(context.design);
     m_mode->setAccessibleName(tr("À la fin d’une fouille"));
     const QList<Preferences::NotifyMode> modes = allValues<Preferences::NotifyMode>();
     for (Preferences::NotifyMode mode : modes)
         m_mode->addItem(Preferences::notifyModeLabel(mode));
     m_mode->setCurrentIndex(int(modes.indexOf(prefs.notifyMode())));
-    connect(m_mode, &QComboBox::activated, this,
+    connect(m_mode, &design::MenuButton::activated, this,
             [this, modes](int index) { m_context.preferences.setNotifyMode(modes.value(index)); });
     connect(&prefs, &Preferences::notifyModeChanged, this,
             [this, modes] { m_mode->setCurrentIndex(int(modes.indexOf(m_context.preferences.notifyMode()))); });
@@ -149,19 +146,19 @@ NotificationsPane::NotificationsPane(const app::AppContext &context, PermissionC
     auto *whenRow = new QHBoxLayout(when);
     whenRow->setContentsMargins(0, 0, 0, 0);
     whenRow->setSpacing(design::Space::item);
-    m_day = new QComboBox;
-    m_day->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_day = new design::MenuButton(context.design);
     m_day->setAccessibleName(tr("Jour du rappel"));
     for (const auto &[weekday, label] : reminderDays())
         m_day->addItem(label, weekday);
-    connect(m_day, &QComboBox::activated, this, [this](int index) {
+    connect(m_day, &design::MenuButton::activated, this, [this](int index) {
         const int day = m_day->itemData(index).toInt();
         m_context.preferences.editReminder(
             [day](Schedule &reminder) { reminder = common::ScheduleEdits::withDay(reminder, day); });
     });
     whenRow->addWidget(m_day);
     m_time = common::scheduleTimeField(
-        prefs, &Preferences::reminderChanged, [&prefs]() -> const Schedule & { return prefs.reminder(); },
+        context.design, prefs, &Preferences::reminderChanged,
+        [&prefs]() -> const Schedule & { return prefs.reminder(); },
         [&prefs](const std::function<void(Schedule &)> &change) { prefs.editReminder(change); }, 17);
     m_time->setAccessibleName(tr("Heure du rappel"));
     whenRow->addWidget(m_time);

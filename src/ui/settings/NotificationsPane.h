@@ -1,14 +1,14 @@
 #pragma once
 
+#include "design/MenuButton.h"
+#include "design/TimeField.h"
+
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <optional>
-
-class QComboBox;
-class QTimeEdit;
 
 namespace pelko::app {
 struct AppContext;
@@ -45,9 +45,9 @@ public:
     QString permissionHelp() const;
     design::Switch *reminderSwitch() const { return m_reminder; }
     QWidget *whenRow() const;
-    QComboBox *dayPicker() const { return m_day; }
-    QTimeEdit *timeField() const { return m_time; }
-    QComboBox *modePicker() const { return m_mode; }
+    design::MenuButton *dayPicker() const { return m_day; }
+    design::TimeField *timeField() const { return m_time; }
+    design::MenuButton *modePicker() const { return m_mode; }
 
     // Asks the desktop again, then shows the answer.
     void refresh();
@@ -62,12 +62,12 @@ private:
     SettingsRow *m_permissionRow;
     design::TextAction *m_authorize;
     QWidget *m_granted;
-    QComboBox *m_mode;
+    design::MenuButton *m_mode;
     design::Switch *m_reminder;
     SettingsSection *m_options;
     SettingsRow *m_when;
-    QComboBox *m_day;
-    QTimeEdit *m_time;
+    design::MenuButton *m_day;
+    design::TimeField *m_time;
 };
 
 } // namespace pelko::ui::settings

@@ -14,8 +14,6 @@
 #include "ui/settings/SettingsForm.h"
 
 #include <QHBoxLayout>
-#include <QSlider>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace pelko::ui::settings {
@@ -44,14 +42,13 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
     auto *sliderRow = new QHBoxLayout;
     sliderRow->setSpacing(design::Space::small);
     sliderRow->addWidget(new design::ElidedLabel(tr("1 h"), Type::note.font(), Theme::inkSecondary(), 1));
-    m_slider = new QSlider(Qt::Horizontal);
+    m_slider = new design::Slider(context.design, design::SliderStyle::stepped());
     m_slider->setFixedWidth(280);
     m_slider->setRange(60, 600);
     m_slider->setSingleStep(60);
     m_slider->setPageStep(60);
-    m_slider->setTickInterval(60);
     m_slider->setAccessibleName(tr("Temps de veille par semaine"));
-    connect(m_slider, &QSlider::valueChanged, this, [this](int minutes) {
+    connect(m_slider, &QAbstractSlider::valueChanged, this, [this](int minutes) {
         m_context.preferences.setWeeklyMinutes(common::ScheduleEdits::budgetMinutes(minutes / 60.0));
         showBudget();
     });
@@ -68,7 +65,7 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
     SettingsSection *runs = form->addSection(tr("Passages du pelko"));
     m_days = new common::WeekdayChips(context.design, prefs);
     runs->addRow(new SettingsRow(tr("Jours"), QString(), m_days));
-    m_time = common::searchTimeField(prefs);
+    m_time = common::searchTimeField(context.design, prefs);
     m_time->setAccessibleName(tr("Heure"));
     runs->addRow(new SettingsRow(tr("Heure"),
                                  tr("Ton ordi doit être allumé ; sinon je te propose la fouille au réveil."), m_time));

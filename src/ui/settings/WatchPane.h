@@ -1,11 +1,11 @@
 #pragma once
 
+#include "design/Slider.h"
+#include "design/TimeField.h"
+
 #include "ui/common/ScheduleFields.h"
 
 #include <QWidget>
-
-class QSlider;
-class QTimeEdit;
 
 namespace pelko::app {
 struct AppContext;
@@ -26,10 +26,10 @@ class WatchPane final : public QWidget {
 public:
     explicit WatchPane(const app::AppContext &context, QWidget *parent = nullptr);
 
-    QSlider *budgetSlider() const { return m_slider; }
+    design::Slider *budgetSlider() const { return m_slider; }
     QString budgetText() const;
     QList<common::DayChip *> dayChips() const;
-    QTimeEdit *timeField() const { return m_time; }
+    design::TimeField *timeField() const { return m_time; }
     QString territorySummary() const;
 
 private:
@@ -37,9 +37,9 @@ private:
 
     const app::AppContext &m_context;
     design::ElidedLabel *m_budget;
-    QSlider *m_slider;
+    design::Slider *m_slider;
     common::WeekdayChips *m_days;
-    QTimeEdit *m_time;
+    design::TimeField *m_time;
     SettingsRow *m_territory;
 };
 

@@ -2,6 +2,7 @@
 
 #include "design/Icons.h"
 #include "design/MoreBelowHint.h"
+#include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -233,6 +234,7 @@ std::pair<QScrollArea *, QVBoxLayout *> rowList(const design::Environment &env, 
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBar(new design::SlimScrollBar(scroll));
     scroll->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;

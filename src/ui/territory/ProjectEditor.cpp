@@ -11,6 +11,7 @@
 #include "design/MoreBelowHint.h"
 #include "design/PanelField.h"
 #include "design/Shapes.h"
+#include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -76,6 +77,7 @@ public:
         edit->setTabChangesFocus(true);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBar(new design::SlimScrollBar(edit));
         edit->viewport()->setAutoFillBackground(false);
         edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
         edit->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
+#include "design/ConfirmSheet.h"
 #include "design/ElidedLabel.h"
 #include "design/Icons.h"
 #include "design/Metrics.h"
@@ -23,9 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
@@ -315,23 +314,17 @@ void ReflexesSheet::askToForget()
 {
     if (m_confirm)
         return;
-    auto *box = new QMessageBox(this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIcon(QMessageBox::Warning);
-    box->setWindowTitle(tr("Tout oublier ?"));
-    box->setText(tr("Tout oublier ?"));
-    box->setInformativeText(ReflexesModel::forgetMessage(int(m_model.reflexes().size())));
-    QPushButton *forget = box->addButton(tr("Tout oublier"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box->addButton(tr("Annuler"), QMessageBox::RejectRole);
-    box->setDefaultButton(cancel);
-    box->setEscapeButton(cancel);
-    connect(forget, &QAbstractButton::clicked, this, [this] {
+    auto *sheet = new design::ConfirmSheet(m_env, this, tr("Tout oublier ?"),
+                                           ReflexesModel::forgetMessage(int(m_model.reflexes().size())),
+                                           tr("Tout oublier"), tr("Annuler"), design::ConfirmStyle::destructive());
+    // Answered, the question is over even before the sheet is deleted.
+    connect(sheet, &design::ConfirmSheet::finished, this, [this] { m_confirm = nullptr; });
+    connect(sheet, &design::ConfirmSheet::confirmed, this, [this] {
         m_model.forgetAll();
         emit closeRequested();
     });
-    m_confirm = box;
-    box->setWindowModality(Qt::WindowModal);
-    box->show();
+    m_confirm = sheet;
+    sheet->open();
 }
 
 void ReflexesSheet::keyPressEvent(QKeyEvent *event)

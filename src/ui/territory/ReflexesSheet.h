@@ -1,9 +1,9 @@
 #pragma once
 
+#include "design/ConfirmSheet.h"
 #include "design/Environment.h"
 #include "ui/territory/ReflexesModel.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -51,7 +51,7 @@ public:
     // Rows and section titles fading out (a filter, a query or a switch sent them away).
     int leavingCount() const;
     // The confirmation while it is shown.
-    QMessageBox *confirmation() const { return m_confirm; }
+    design::ConfirmSheet *confirmation() const { return m_confirm; }
     void askToForget();
 
     QSize sizeHint() const override { return {kWidth, kHeight}; }
@@ -79,7 +79,7 @@ private:
     bool m_showsEmpty = false;
     design::TextAction *m_forget;
     design::TextAction *m_done;
-    QPointer<QMessageBox> m_confirm;
+    QPointer<design::ConfirmSheet> m_confirm;
 };
 
 } // namespace pelko::ui::territory

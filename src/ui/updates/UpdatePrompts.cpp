@@ -1,14 +1,14 @@
 #include "ui/updates/UpdatePrompts.h"
 
+#include "design/ConfirmSheet.h"
 #include "platform/core/Updater.h"
 
-#include <QMessageBox>
 #include <QWidget>
 
 namespace pelko::ui::updates {
 
-UpdatePrompts::UpdatePrompts(platform::Updater &updater, QWidget &window)
-    : QObject(&window), m_updater(updater), m_window(window)
+UpdatePrompts::UpdatePrompts(const design::Environment &env, platform::Updater &updater, QWidget &window)
+    : QObject(&window), m_env(env), m_updater(updater), m_window(window)
 {
     connect(&updater, &platform::Updater::messageChanged, this, &UpdatePrompts::refresh);
     refresh();
@@ -18,26 +18,19 @@ void UpdatePrompts::refresh()
 {
     const std::optional<platform::UpdateMessage> message = m_updater.message();
     if (m_alert) {
-        // The shown alert belongs to the message it was opened for.
-        QMessageBox *old = m_alert;
+        // The shown notice belongs to the message it was opened for.
+        design::ConfirmSheet *old = m_alert;
         m_alert = nullptr;
         old->disconnect(this);
-        old->close();
+        old->hide();
         old->deleteLater();
     }
     if (!message)
         return;
-    auto *alert = new QMessageBox(&m_window);
+    auto *alert = new design::ConfirmSheet(m_env, &m_window, message->title, message->body, tr("OK"));
     alert->setObjectName(QStringLiteral("updateAlert"));
-    alert->setTextFormat(Qt::PlainText);
-    alert->setWindowTitle(message->title);
-    alert->setText(message->title);
-    alert->setInformativeText(message->body);
-    alert->setStandardButtons(QMessageBox::Ok);
-    alert->setEscapeButton(QMessageBox::Ok);
-    alert->setWindowModality(Qt::WindowModal);
-    // However it ends, the message is acknowledged (a second acknowledgement finds nothing).
-    connect(alert, &QDialog::finished, this, [this] { m_updater.acknowledgeMessage(); });
+    // However it is put away, the message is acknowledged (a second acknowledgement finds nothing).
+    connect(alert, &design::ConfirmSheet::finished, this, [this] { m_updater.acknowledgeMessage(); });
     m_alert = alert;
     alert->open();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QMessageBox>
+#include "design/ConfirmSheet.h"
+#include "design/Environment.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -12,24 +14,25 @@ class Updater;
 
 namespace pelko::ui::updates {
 
-// The update driver's messages over a window: while the driver holds a message, an alert on the
-// window shows its title and body (plain text) with one "OK" button; "OK", Escape or closing it
-// acknowledges the message, once. (The release-notes sheet is the window's own sheet.)
+// The update driver's messages over a window: while the driver holds a message, a notice sheet
+// on the window shows its title and body (plain text) with one "OK" button; "OK", Return or
+// Escape acknowledges the message, once. (The release-notes sheet is the window's own sheet.)
 class UpdatePrompts final : public QObject {
     Q_OBJECT
 
 public:
-    UpdatePrompts(platform::Updater &updater, QWidget &window);
+    UpdatePrompts(const design::Environment &env, platform::Updater &updater, QWidget &window);
 
-    // The alert on screen, if any.
-    QMessageBox *alert() const { return m_alert; }
+    // The notice on screen, if any.
+    design::ConfirmSheet *alert() const { return m_alert; }
 
 private:
     void refresh();
 
+    design::Environment m_env;
     platform::Updater &m_updater;
     QWidget &m_window;
-    QPointer<QMessageBox> m_alert;
+    QPointer<design::ConfirmSheet> m_alert;
 };
 
 } // namespace pelko::ui::updates

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -278,8 +277,8 @@ TEST(DeepenButton, aTerminalThatCannotStartShowsTheAlertUntilOk)
     const QString message = QStringLiteral("Le Terminal n’a pas pu être ouvert : le terminal choisi est introuvable.");
     EXPECT_EQ(finished.first().first().toString(), message);
     ASSERT_NE(button->alert(), nullptr);
-    EXPECT_EQ(button->alert()->windowTitle(), QStringLiteral("Lancement impossible"));
-    EXPECT_EQ(button->alert()->text(), message);
+    EXPECT_EQ(button->alert()->title(), QStringLiteral("Lancement impossible"));
+    EXPECT_EQ(button->alert()->message(), message);
     EXPECT_EQ(button->error(), message);
     ASSERT_EQ(button->alert()->buttons().size(), 1);
     QTest::mouseClick(button->alert()->buttons().first(), Qt::LeftButton);

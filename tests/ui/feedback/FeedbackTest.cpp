@@ -10,7 +10,6 @@
 #include "ui/feedback/FeedbackMail.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 

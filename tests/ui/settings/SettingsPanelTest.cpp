@@ -24,7 +24,6 @@
 #include "ui/settings/WatchPane.h"
 
 #include <QAccessible>
-#include <QComboBox>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
@@ -32,7 +31,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
-#include <QTimeEdit>
 #include <QTimeZone>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -169,7 +167,7 @@ TEST(AppearancePane, ALanguagePickStoresTheChoiceAndShowsTheRestartNoticeUntilPi
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->isVisible());
 
-    QComboBox *picker = pane->languagePicker();
+    design::MenuButton *picker = pane->languagePicker();
     EXPECT_EQ(picker->currentIndex(), 0); // the system's language
     const int english = picker->findData(QStringLiteral("en"));
     ASSERT_GT(english, 0);
@@ -309,10 +307,17 @@ TEST(NotificationsPane, TheReminderSwitchArmsTheReminderAgainAndShowsItsDayAndTi
     // Wednesday 28 October 2026: the reminder falls on Friday the 30th at 17:00.
     EXPECT_EQ(notifier.reminderDue(), std::optional(QDateTime(QDate(2026, 10, 30), QTime(17, 0), paris).toUTC()));
 
-    // Thursday at 07:30.
-    emit pane->dayPicker()->activated(pane->dayPicker()->findData(5));
+    // Thursday at 07:30, from the day's list and typed into the time field.
+    design::MenuButton *day = pane->dayPicker();
+    ASSERT_NE(day->openMenu(), nullptr);
+    const QList<QAbstractButton *> days = day->menuRows();
+    ASSERT_EQ(days.size(), day->count());
+    EXPECT_TRUE(days.at(day->currentIndex())->isChecked()) << "the list checks the current day";
+    QTest::mouseClick(days.at(day->findData(5)), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return day->menu() == nullptr; }));
     EXPECT_EQ(ctx.preferences.reminder().weekdays, (std::set<int>{5}));
-    pane->timeField()->setTime(QTime(7, 30));
+    pane->timeField()->setFocus();
+    QTest::keyClicks(pane->timeField(), QStringLiteral("0730"));
     EXPECT_EQ(ctx.preferences.reminder().hour, 7);
     EXPECT_EQ(ctx.preferences.reminder().minute, 30);
     EXPECT_EQ(notifier.reminderDue(), std::optional(QDateTime(QDate(2026, 10, 29), QTime(7, 30), paris).toUTC()));

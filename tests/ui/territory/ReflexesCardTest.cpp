@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -195,7 +194,7 @@ TEST(ReflexesSheet, ForgetAll)
 
     QTest::mouseClick(s.sheet->forgetButton(), Qt::LeftButton);
     ASSERT_NE(s.sheet->confirmation(), nullptr);
-    EXPECT_TRUE(s.sheet->confirmation()->informativeText().startsWith("Je repars de zéro : les 5 réflexes appris"));
+    EXPECT_TRUE(s.sheet->confirmation()->message().startsWith("Je repars de zéro : les 5 réflexes appris"));
     QAbstractButton *cancel = nullptr;
     QAbstractButton *forget = nullptr;
     for (QAbstractButton *b : s.sheet->confirmation()->buttons())

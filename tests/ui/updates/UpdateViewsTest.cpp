@@ -1,4 +1,5 @@
 #include "design/Button.h"
+#include "design/ConfirmSheet.h"
 #include "design/PictureFade.h"
 #include "design/Switch.h"
 #include "design/TextAction.h"
@@ -19,7 +20,6 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -271,15 +271,19 @@ TEST(UpdatePrompts, AlertShowsTheMessageAndOkAcknowledgesOnce)
     QWidget window;
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
-    UpdatePrompts prompts(*world.updater, window);
+    UpdatePrompts prompts(world.context->design, *world.updater, window);
     EXPECT_EQ(prompts.alert(), nullptr);
     world.driver().userCheckStarted();
     world.driver().noUpdateFound(world.framework->acknowledgement());
-    QMessageBox *alert = prompts.alert();
+    design::ConfirmSheet *alert = prompts.alert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->text(), QStringLiteral("Tu es à jour"));
-    EXPECT_EQ(alert->informativeText(), QStringLiteral("pelko 1.4.2 est la dernière version."));
-    alert->button(QMessageBox::Ok)->click();
+    EXPECT_EQ(alert->title(), QStringLiteral("Tu es à jour"));
+    EXPECT_EQ(alert->message(), QStringLiteral("pelko 1.4.2 est la dernière version."));
+    // A notice inside the window, over it, with its one button.
+    EXPECT_EQ(alert->parentWidget(), &window);
+    EXPECT_EQ(alert->geometry(), window.rect());
+    ASSERT_EQ(alert->buttons().size(), 1);
+    alert->confirmButton()->click();
     EXPECT_EQ(world.record.acknowledgements, 1);
     EXPECT_FALSE(world.updater->message());
     EXPECT_EQ(prompts.alert(), nullptr);
@@ -291,11 +295,11 @@ TEST(UpdatePrompts, EscapeAcknowledgesToo)
     QWidget window;
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
-    UpdatePrompts prompts(*world.updater, window);
+    UpdatePrompts prompts(world.context->design, *world.updater, window);
     world.driver().userCheckStarted();
     world.driver().failed(QStringLiteral("hors ligne"), world.framework->acknowledgement());
     ASSERT_NE(prompts.alert(), nullptr);
-    prompts.alert()->reject();
+    QTest::keyClick(prompts.alert()->defaultButton(), Qt::Key_Escape);
     EXPECT_EQ(world.record.acknowledgements, 1);
     EXPECT_FALSE(world.updater->message());
 }
@@ -322,10 +326,10 @@ TEST(UpdateHosting, TheSidebarShowsTheCardAndTheWindowTheNotesSheetAndAlerts)
     EXPECT_TRUE(card->isHidden());
     world.driver().userCheckStarted();
     world.driver().noUpdateFound(world.framework->acknowledgement());
-    auto *alert = window.findChild<QMessageBox *>(QStringLiteral("updateAlert"));
+    auto *alert = window.findChild<design::ConfirmSheet *>(QStringLiteral("updateAlert"));
     ASSERT_NE(alert, nullptr);
-    alert->button(QMessageBox::Ok)->click();
-    EXPECT_EQ(world.record.acknowledgements, 1);
+    QTest::keyClick(alert->defaultButton(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return world.record.acknowledgements == 1; }));
 }
 
 // The notes sheet is one of the window's sheets: notes found while the feedback form shows wait
