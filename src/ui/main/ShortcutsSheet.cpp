@@ -103,6 +103,12 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
 
     auto *columns = new QHBoxLayout;
     columns->setSpacing(32);
+    // The keys stand in one column as wide as the widest keys of the sheet, so every description
+    // starts at the same place.
+    int keysWidth = 0;
+    for (const Group &group : std::as_const(m_groups))
+        for (const Row &row : group.rows)
+            keysWidth = std::max(keysWidth, design::KeyCap(row.keys).sizeHint().width());
     for (int side = 0; side < 2; ++side) {
         auto *groupColumn = new QVBoxLayout;
         groupColumn->setSpacing(design::Space::section);
@@ -116,8 +122,15 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
             for (const Row &row : group.rows) {
                 auto *line = new QHBoxLayout;
                 line->setSpacing(design::Space::row);
-                line->addWidget(new design::KeyCap(row.keys, this));
+                auto *keys = new QWidget(this);
+                keys->setFixedWidth(keysWidth);
+                auto *keysRow = new QHBoxLayout(keys);
+                keysRow->setContentsMargins(0, 0, 0, 0);
+                keysRow->addWidget(new design::KeyCap(row.keys, keys), 0, Qt::AlignLeft | Qt::AlignVCenter);
+                keysRow->addStretch(1);
+                line->addWidget(keys);
                 auto *label = new design::ElidedLabel(row.label, Type::body.font(), Theme::ink(), 2, this);
+                label->setObjectName(QStringLiteral("shortcutDescription"));
                 line->addWidget(label, 1, Qt::AlignVCenter);
                 box->addLayout(line);
             }
@@ -125,6 +138,7 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
         }
         groupColumn->addStretch(1);
         auto *holder = new QWidget(this);
+        holder->setObjectName(QStringLiteral("shortcutsColumn"));
         holder->setFixedWidth(340);
         holder->setLayout(groupColumn);
         columns->addWidget(holder, 0, Qt::AlignTop);

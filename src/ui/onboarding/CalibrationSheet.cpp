@@ -9,6 +9,7 @@
 #include "design/Mascot.h"
 #include "design/Metrics.h"
 #include "design/Shapes.h"
+#include "design/SlimScrollBar.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "design/Type.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace pelko::onboarding {
@@ -28,6 +30,8 @@ using design::Theme;
 using design::Type;
 
 namespace {
+
+constexpr int kEffectColumn = 70; // the narrow column of a lesson's effect
 
 // One of the three answers: the label over its one-sentence answer, tinted when selected.
 class FitButton final : public design::ActionButton {
@@ -115,8 +119,12 @@ QWidget *lessonRow(const Calibration::Lesson &lesson)
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(design::around(design::Space::group));
     h->setSpacing(design::Space::row);
-    auto *effect = new ToneLabel(lesson.effect, Type::cardFigure.font(), lessonColour(lesson.up));
-    effect->setMinimumWidth(70);
+    // The effect keeps to its narrow column, so every lesson's text starts at the same place: a
+    // longer effect ("→ réserve") goes on two lines rather than pushing its row's text aside.
+    auto *effect = new ToneLabel(lesson.effect, Type::cardFigure.font(), lessonColour(lesson.up), Qt::AlignLeft, true);
+    effect->setObjectName(QStringLiteral("lessonEffect"));
+    effect->setFixedWidth(kEffectColumn);
+    effect->setMinimumHeight(effect->heightForWidth(kEffectColumn));
     h->addWidget(effect);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(design::Space::hairline);
@@ -134,13 +142,26 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
 {
     const design::Environment &env = context.design;
     const auto palette = design::AccentPalette::of(env.accent.value());
-    // 620 by 500, taller when three long lessons need it.
-    setFixedWidth(kSize.width());
-    setMinimumHeight(kSize.height());
+    // 620 by 500 whatever it holds: what does not fit scrolls between the header and the footer.
+    setFixedSize(kSize);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Ton premier tri est fait"));
 
-    auto *column = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("calibrationScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBar(new design::SlimScrollBar(m_scroll));
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    auto *body = new QWidget;
+    body->setAutoFillBackground(false);
+    auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
@@ -187,11 +208,16 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     fitColumn->addLayout(choices);
     cards->addWidget(fitCard);
     column->addLayout(cards);
+    column->addSpacing(design::Space::block);
     column->addStretch(1);
+    m_scroll->setWidget(body);
+    // setWidget turns the content's background back on; the sheet's card shows through it.
+    body->setAutoFillBackground(false);
+    outer->addWidget(m_scroll, 1);
 
     auto *divider = new Card(Theme::line(), 0);
     divider->setFixedHeight(1);
-    column->addWidget(divider);
+    outer->addWidget(divider);
     auto *footer = new QHBoxLayout;
     footer->setContentsMargins(22, 12, 22, 14);
     footer->addWidget(new ToneLabel(tr("Tout se retouche dans Ton territoire : rayon et réflexes."), Type::note.font(),
@@ -200,7 +226,7 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     m_confirm = new design::Button(env, design::ButtonStyle::primary(), tr("C’est réglé"));
     connect(m_confirm, &QAbstractButton::clicked, this, &CalibrationSheet::confirm);
     footer->addWidget(m_confirm);
-    column->addLayout(footer);
+    outer->addLayout(footer);
 
     connect(&context.store, &TopicStore::topicsChanged, this, &CalibrationSheet::refresh);
     connect(&context.preferences, &Preferences::calibrationStartChanged, this, &CalibrationSheet::refresh);
@@ -220,8 +246,7 @@ CalibrationSheet::~CalibrationSheet() = default;
 
 QSize CalibrationSheet::sizeHint() const
 {
-    const int height = layout() ? layout()->heightForWidth(kSize.width()) : 0;
-    return {kSize.width(), std::max(kSize.height(), std::max(height, layout() ? layout()->minimumSize().height() : 0))};
+    return kSize;
 }
 
 void CalibrationSheet::refresh()

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QScrollArea;
 
 namespace pelko::app {
 struct AppContext;
@@ -38,6 +39,9 @@ public:
     void confirm();
     const ui::common::CalibrationSummary &summary() const { return m_summary; }
     QSize sizeHint() const override;
+    // The part between the header's top and the footer, which scrolls when it holds too much.
+    QScrollArea *body() const { return m_scroll; }
+    design::Button *confirmButton() const { return m_confirm; }
 
 signals:
     void closed();
@@ -54,6 +58,7 @@ private:
     const app::AppContext &m_context;
     Calibration::Fit m_fit = Calibration::Fit::right;
     ui::common::CalibrationSummary m_summary;
+    QScrollArea *m_scroll;
     QWidget *m_lessons;
     ToneLabel *m_sentence;
     QList<QAbstractButton *> m_choices;

@@ -116,6 +116,24 @@ LabelText layOut(const std::optional<QString> &domain, int weight, qreal width, 
     return out;
 }
 
+// The text of a label laid out in its box on `side`: a domain's name and weight stand against
+// the radar (right-aligned on the left side, left-aligned on the right side); the dashed "+ Ajouter"
+// of an empty slot sits in the middle of its pill wherever it is.
+LabelText layOutIn(const std::optional<QString> &domain, int weight, int side, const QRectF &box, const QColor &ink,
+                   const QColor &deep)
+{
+    const Qt::Alignment alignment = !domain || side == 0 ? Qt::AlignHCenter : side < 0 ? Qt::AlignRight : Qt::AlignLeft;
+    return layOut(domain, weight, side == 0 ? -1 : box.width() - 2 * kLabelPadX, alignment, ink, deep);
+}
+
+// Where a label's laid-out text of `size` starts in its box: a top or bottom label keeps its text
+// in the middle of its box while the box changes size.
+QPointF labelTextOrigin(int side, const QRectF &box, const QSizeF &size)
+{
+    const qreal left = side == 0 ? box.center().x() - size.width() / 2 : box.left() + kLabelPadX;
+    return {left, box.center().y() - size.height() / 2};
+}
+
 // What assistive tools see of one slot: a slider for a domain's weight, a button on an empty slot.
 class RadarSlotAccessible final : public design::PaintedPart,
                                   public QAccessibleValueInterface,
@@ -565,15 +583,21 @@ void InterestRadar::paintLabel(QPainter &painter, const std::optional<QString> &
         painter.drawPath(design::continuousRoundedRect(design::insetForStroke(box, 1.5), kLabelRadius));
     }
 
-    const Qt::Alignment alignment = side < 0 ? Qt::AlignRight : side > 0 ? Qt::AlignLeft : Qt::AlignHCenter;
-    const qreal inner = box.width() - 2 * kLabelPadX;
-    const LabelText text =
-        layOut(domain, weight, side == 0 ? -1 : inner, alignment, Theme::ink().in(*this), palette.deep.in(*this));
-    const qreal top = box.center().y() - text.size.height() / 2;
-    // A top or bottom label keeps its text in the middle of its box while the box changes size.
-    const qreal left = side == 0 ? box.center().x() - text.size.width() / 2 : box.left() + kLabelPadX;
-    text.layout->draw(&painter, QPointF(left, top));
+    const LabelText text = layOutIn(domain, weight, side, box, Theme::ink().in(*this), palette.deep.in(*this));
+    text.layout->draw(&painter, labelTextOrigin(side, box, text.size));
     painter.restore();
+}
+
+QRectF InterestRadar::labelTextRect(int slot) const
+{
+    const RadarGeometry g = geometry();
+    const QRectF box = labelRect(slot, g);
+    const int side = g.side(slot);
+    const LabelText text = layOutIn(domainAt(slot), weightAt(slot), side, box, QColor(), QColor());
+    QRectF ink;
+    for (int i = 0; i < text.layout->lineCount(); ++i)
+        ink = ink.united(text.layout->lineAt(i).naturalTextRect());
+    return ink.translated(labelTextOrigin(side, box, text.size));
 }
 
 void InterestRadar::mousePressEvent(QMouseEvent *event)

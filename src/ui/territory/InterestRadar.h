@@ -46,6 +46,8 @@ public:
     // empty slot.
     std::optional<QPointF> handleCenter(int slot) const;
     QRectF labelRect(int slot) const;
+    // Where the ink of slot i's label text lies, inside labelRect().
+    QRectF labelTextRect(int slot) const;
     // The slot the keyboard acts on.
     int keySlot() const { return m_keySlot; }
     // A weight change from the keyboard or an assistive tool, held within 1 to 5.

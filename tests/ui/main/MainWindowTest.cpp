@@ -158,6 +158,20 @@ TEST_F(MainWindowTest, QuestionMarkShowsTheShortcutsWithTheRecordedCaptureKeyAnd
     for (const auto &group : sheet->shownGroups())
         titles << group.title;
     EXPECT_EQ(titles, (QStringList{"Partout", "À trier", "Programme", "Réserve et Bibliothèque"}));
+    // In each column every description starts at the same place, whatever the width of its keys,
+    // and stays inside the column.
+    const QList<QWidget *> columns = sheet->findChildren<QWidget *>(QStringLiteral("shortcutsColumn"));
+    ASSERT_EQ(columns.size(), 2);
+    for (QWidget *column : columns) {
+        const QList<QWidget *> descriptions = column->findChildren<QWidget *>(QStringLiteral("shortcutDescription"));
+        ASSERT_GT(descriptions.size(), 2);
+        const int start = descriptions.first()->mapTo(column, QPoint(0, 0)).x();
+        for (QWidget *description : descriptions) {
+            const QRect inColumn(description->mapTo(column, QPoint(0, 0)), description->size());
+            EXPECT_EQ(inColumn.x(), start) << description->accessibleName().toStdString();
+            EXPECT_TRUE(column->rect().contains(inColumn)) << description->accessibleName().toStdString();
+        }
+    }
 
     press(Qt::Key_Escape);
     EXPECT_FALSE(ctx.ui.isSheetOpen(app::Sheet::shortcuts));

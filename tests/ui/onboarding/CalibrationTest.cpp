@@ -1,11 +1,15 @@
 #include "app/UiState.h"
+#include "design/Button.h"
 #include "model/Preferences.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/common/TriageHint.h"
 #include "ui/onboarding/CalibrationSheet.h"
+#include "ui/onboarding/OnboardingPieces.h"
 
 #include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -177,4 +181,56 @@ TEST(TriageHint, UndoRevertsOnlyThatDecision)
     fresh.ui.setCalibrationNote(QStringLiteral("Noté"));
     other.undoDecision();
     EXPECT_FALSE(fresh.ui.calibrationNote());
+}
+
+// Three lessons, one of them "→ réserve": the sheet keeps its 620 by 500, what does not fit scrolls
+// above the footer, and every lesson's effect keeps to its 70-point column.
+TEST(CalibrationSheet, KeepsItsSizeWithThreeLessonsAndTheirEffectsKeepToTheirColumn)
+{
+    test::TestContext ctx;
+    ctx.preferences.setCalibrationStart(kStart);
+    QList<Topic> topics;
+    for (const char *title : {"A1", "A2", "A3"}) {
+        Topic t = triaged(title, TopicStatus::program);
+        t.project = QStringLiteral("Atlas, le tableau de bord de l’équipe produit");
+        topics << t;
+    }
+    for (const char *title : {"B1", "B2"}) {
+        Topic t = triaged(title, TopicStatus::dismissed);
+        t.project = QStringLiteral("Blog");
+        t.minutes = 90;
+        topics << t;
+    }
+    ctx.addTopics(topics);
+    CalibrationSheet sheet(ctx);
+    sheet.setAttribute(Qt::WA_DontShowOnScreen);
+    sheet.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheet.summary().lessons.size(), 3);
+    EXPECT_EQ(sheet.summary().lessons[2].effect, QStringLiteral("→ réserve"));
+
+    EXPECT_EQ(sheet.sizeHint(), CalibrationSheet::kSize);
+    EXPECT_EQ(sheet.size(), CalibrationSheet::kSize);
+    const QRect confirm(sheet.confirmButton()->mapTo(&sheet, QPoint(0, 0)), sheet.confirmButton()->size());
+    EXPECT_TRUE(sheet.rect().contains(confirm)) << "the footer stays inside the sheet";
+    QWidget *body = sheet.body()->widget();
+    ASSERT_NE(body, nullptr);
+    // The body scrolls exactly as far as its content needs.
+    EXPECT_EQ(sheet.body()->verticalScrollBar()->maximum(),
+              std::max(0, body->height() - sheet.body()->viewport()->height()));
+
+    const QList<ToneLabel *> effects = sheet.findChildren<ToneLabel *>(QStringLiteral("lessonEffect"));
+    ASSERT_EQ(effects.size(), 3);
+    std::optional<int> textStart;
+    for (const ToneLabel *effect : effects) {
+        EXPECT_EQ(effect->width(), 70) << effect->text().toStdString();
+        const QRect needed =
+            effect->fontMetrics().boundingRect(QRect(0, 0, 70, 1000), Qt::TextWordWrap, effect->text());
+        EXPECT_LE(needed.width(), 70) << effect->text().toStdString();
+        EXPECT_LE(needed.height(), effect->height()) << effect->text().toStdString();
+        const int end = effect->mapTo(&sheet, QPoint(effect->width(), 0)).x();
+        if (!textStart)
+            textStart = end;
+        EXPECT_EQ(end, *textStart) << "every lesson's text starts at the same place";
+    }
 }

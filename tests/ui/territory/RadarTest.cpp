@@ -310,3 +310,23 @@ TEST(InterestRadar, Screens)
         EXPECT_EQ(saved.size(), 2) << name.toStdString();
     }
 }
+
+// "+ Ajouter" sits in the middle of its dashed pill, on the sides of the radar as at its top and
+// bottom; a domain's name stands against the radar and never leaves its box.
+TEST(InterestRadar, TheAddTextIsCentredInItsPill)
+{
+    Radar r({"Rust", "Android"});
+    const RadarGeometry g = r.radar.geometry();
+    int sides = 0;
+    for (int slot = 0; slot < g.count; ++slot) {
+        const QRectF box = r.radar.labelRect(slot);
+        const QRectF text = r.radar.labelTextRect(slot);
+        EXPECT_TRUE(box.contains(text)) << "slot " << slot;
+        if (r.radar.handleCenter(slot))
+            continue;
+        EXPECT_NEAR(text.center().x(), box.center().x(), 1.0) << "empty slot " << slot << " on side " << g.side(slot);
+        EXPECT_NEAR(text.center().y(), box.center().y(), 1.0) << "empty slot " << slot;
+        sides += g.side(slot) != 0;
+    }
+    EXPECT_GT(sides, 0) << "an empty slot on a side was checked";
+}
