@@ -188,7 +188,9 @@ QColor Button::plateColor() const
     }
     case ButtonStyle::Plate::quiet: return Theme::fill().in(*this);
     case ButtonStyle::Plate::raised: return Theme::surfaceRaised().in(*this);
-    case ButtonStyle::Plate::danger: return Theme::danger().in(*this);
+    // The deep red of the light appearance in both: the dark one is a pale text colour that a
+    // white label cannot stand on.
+    case ButtonStyle::Plate::danger: return Theme::danger().light();
     }
     return Qt::transparent;
 }

@@ -18,7 +18,7 @@ struct ButtonStyle {
         accentTint, // the accent at 14 % over the background
         quiet,      // Theme::fill
         raised,     // Theme::surfaceRaised
-        danger,     // Theme::danger: an action that destroys what the person made
+        danger,     // Theme::danger's deep red: an action that destroys what the person made
     };
     // The colour of the label (and of its symbol).
     enum class Ink { ink, secondary, onAccent, accentDeep };

@@ -6,13 +6,16 @@
 #include "design/CheckBox.h"
 #include "design/ConfirmSheet.h"
 #include "design/MenuButton.h"
+#include "design/Slider.h"
 #include "design/TimeField.h"
 #include "support/DesignEnvironment.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -219,6 +222,50 @@ TEST(TimeField, KeysStepWrapAndTypeEachPart)
     ASSERT_NE(face->valueInterface(), nullptr);
     face->valueInterface()->setCurrentValue(8 * 60 + 5);
     EXPECT_EQ(field->time(), QTime(8, 5));
+}
+
+TEST(Slider, AClickOrADragGoesToTheNearestStepAndKeysStep)
+{
+    test::DesignEnvironment env;
+    Stage stage;
+    auto *slider = new Slider(env, SliderStyle::stepped());
+    slider->setAccessibleName(QStringLiteral("Temps de veille"));
+    slider->setRange(60, 600);
+    slider->setSingleStep(60);
+    slider->setPageStep(60);
+    slider->setFixedWidth(280);
+    stage.column->addWidget(slider, 0, Qt::AlignLeft);
+    stage.column->addStretch(1);
+    stage.settle();
+    slider->setValue(180);
+    const QRectF knob = slider->knobRect();
+    EXPECT_TRUE(QRectF(slider->rect()).contains(knob));
+    // The ends of the track stand for the ends of the range, a click between goes to the nearest step.
+    EXPECT_EQ(slider->valueAt(0), 60);
+    EXPECT_EQ(slider->valueAt(slider->width()), 600);
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, slider->height() / 2));
+    EXPECT_EQ(slider->value(), 600);
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(2, slider->height() / 2));
+    EXPECT_EQ(slider->value(), 60);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(slider->width() / 2.0, slider->height() / 2.0),
+                     slider->mapToGlobal(QPointF(slider->width() / 2.0, slider->height() / 2.0)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slider, &drag);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, slider->height() / 2));
+    EXPECT_EQ(slider->value(), 360) << "the middle of 60..600 is 330, the nearest step 360";
+    EXPECT_EQ((slider->value() - 60) % 60, 0);
+    slider->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(slider->value(), 420);
+    QTest::keyClick(slider, Qt::Key_Home);
+    EXPECT_EQ(slider->value(), 60);
+
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(slider);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Slider);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Temps de veille"));
+    ASSERT_NE(face->valueInterface(), nullptr);
+    EXPECT_EQ(face->valueInterface()->currentValue().toInt(), 60);
 }
 
 TEST(ConfirmSheet, ReturnPressesTheDefaultEscapeCancelsAndTheWindowBehindWaits)
