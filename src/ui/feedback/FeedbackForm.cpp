@@ -281,7 +281,7 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
 
     auto *info = new QVBoxLayout;
     info->setSpacing(design::Space::lines);
-    m_join = new design::CheckBox(env, tr("Joindre la version de pelko, du système et l’IA utilisée"),
+    m_join = new design::CheckBox(m_context.design, tr("Joindre la version de pelko, du système et l’IA utilisée"),
                                   design::CheckBoxStyle::regular(), this);
     m_join->setObjectName(QStringLiteral("joinInfo"));
     m_join->setChecked(true);
