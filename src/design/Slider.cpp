@@ -5,9 +5,8 @@
 #include "design/Shadow.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/ValueAccessible.h"
 
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,38 +20,15 @@ namespace {
 constexpr int ringRoom = 3; // room around the knob for the keyboard's ring
 
 // The slider as assistive tools see it: a slider named by its accessible name, with its value.
-class SliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit SliderAccessible(Slider *slider) : QAccessibleWidget(slider, QAccessible::Slider)
-    {
-        addControllingSignal(QStringLiteral("valueChanged(int)"));
-    }
-    Slider *slider() const { return static_cast<Slider *>(widget()); }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QString::number(slider()->value());
-        return QAccessibleWidget::text(t);
-    }
-    QVariant currentValue() const override { return slider()->value(); }
-    void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return slider()->maximum(); }
-    QVariant minimumValue() const override { return slider()->minimum(); }
-    QVariant minimumStepSize() const override { return slider()->singleStep(); }
-};
-
-QAccessibleInterface *sliderAccessible(const QString &className, QObject *object)
+AccessibleValue sliderValue(Slider *slider)
 {
-    if (className == QLatin1String(Slider::staticMetaObject.className()))
-        if (auto *slider = qobject_cast<Slider *>(object))
-            return new SliderAccessible(slider);
-    return nullptr;
+    return {.role = QAccessible::Slider,
+            .current = [slider] { return slider->value(); },
+            .set = [slider](int value) { slider->setValue(value); },
+            .minimum = [slider] { return slider->minimum(); },
+            .maximum = [slider] { return slider->maximum(); },
+            .step = [slider] { return slider->singleStep(); },
+            .changed = QStringLiteral("valueChanged(int)")};
 }
 
 } // namespace
@@ -70,11 +46,7 @@ SliderStyle SliderStyle::stepped()
 Slider::Slider(const Environment &env, const SliderStyle &style, QWidget *parent)
     : QAbstractSlider(parent), m_env(env), m_style(style)
 {
-    static const bool factory = [] {
-        QAccessible::installFactory(sliderAccessible);
-        return true;
-    }();
-    Q_UNUSED(factory);
+    installValueAccessible<Slider, sliderValue>();
     setOrientation(Qt::Horizontal);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

@@ -5,10 +5,10 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/ValueAccessible.h"
 #include "platform/Motion.h"
 
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -25,42 +25,19 @@ namespace {
 const QString separator = QStringLiteral(":");
 
 // The field as assistive tools see it: a spin box whose value is the time, in minutes of the day.
-class TimeFieldAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit TimeFieldAccessible(TimeField *field) : QAccessibleWidget(field, QAccessible::SpinBox)
-    {
-        addControllingSignal(QStringLiteral("timeChanged(QTime)"));
-    }
-    TimeField *field() const { return static_cast<TimeField *>(widget()); }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return field()->text();
-        return QAccessibleWidget::text(t);
-    }
-    QVariant currentValue() const override { return field()->time().msecsSinceStartOfDay() / 60000; }
-    void setCurrentValue(const QVariant &value) override
-    {
-        const int minutes = ((value.toInt() % 1440) + 1440) % 1440;
-        field()->setTime(QTime(minutes / 60, minutes % 60));
-    }
-    QVariant maximumValue() const override { return 1439; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-};
-
-QAccessibleInterface *timeFieldAccessible(const QString &className, QObject *object)
+AccessibleValue timeFieldValue(TimeField *field)
 {
-    if (className == QLatin1String(TimeField::staticMetaObject.className()))
-        if (auto *field = qobject_cast<TimeField *>(object))
-            return new TimeFieldAccessible(field);
-    return nullptr;
+    return {.role = QAccessible::SpinBox,
+            .current = [field] { return field->time().msecsSinceStartOfDay() / 60000; },
+            .set =
+                [field](int value) {
+                    const int minutes = ((value % 1440) + 1440) % 1440;
+                    field->setTime(QTime(minutes / 60, minutes % 60));
+                },
+            .minimum = [] { return 0; },
+            .maximum = [] { return 1439; },
+            .spoken = [field] { return field->text(); },
+            .changed = QStringLiteral("timeChanged(QTime)")};
 }
 
 } // namespace
@@ -74,11 +51,7 @@ TimeField::TimeField(const Environment &env, const TimeFieldStyle &style, QWidge
     : QWidget(parent), m_env(env), m_style(style), m_focus(new Tween(
                                                        0.0, [this] { update(); }, this))
 {
-    static const bool factory = [] {
-        QAccessible::installFactory(timeFieldAccessible);
-        return true;
-    }();
-    Q_UNUSED(factory);
+    installValueAccessible<TimeField, timeFieldValue>();
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
     setFixedHeight(style.height);

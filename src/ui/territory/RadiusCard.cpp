@@ -11,12 +11,12 @@
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "design/Type.h"
+#include "design/ValueAccessible.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "ui/territory/RadiusScale.h"
 #include "ui/territory/TerritoryCard.h"
 
-#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,29 +47,15 @@ QColor withAlpha(QColor color, qreal alpha)
 }
 
 // The target as assistive tools see it: a slider of the levels 1 to 7.
-class RadiusAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit RadiusAccessible(RadiusTarget *target) : QAccessibleWidget(target, QAccessible::Slider) {}
-    RadiusTarget *target() const { return static_cast<RadiusTarget *>(widget()); }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return target()->valueText();
-        return QAccessibleWidget::text(t);
-    }
-    QVariant currentValue() const override { return target()->level() + 1; }
-    void setCurrentValue(const QVariant &value) override { target()->setLevel(value.toInt() - 1); }
-    QVariant maximumValue() const override { return RadiusScale::levels; }
-    QVariant minimumValue() const override { return 1; }
-    QVariant minimumStepSize() const override { return 1; }
-};
+design::AccessibleValue radiusValue(RadiusTarget *target)
+{
+    return {.role = QAccessible::Slider,
+            .current = [target] { return target->level() + 1; },
+            .set = [target](int value) { target->setLevel(value - 1); },
+            .minimum = [] { return 1; },
+            .maximum = [] { return RadiusScale::levels; },
+            .spoken = [target] { return target->valueText(); }};
+}
 
 // A zone chip as assistive tools see it: one choice of three, a radio button checked while its zone
 // is the current one, pressed to choose it. (Qt would call a checkable button a check box; the chips
@@ -96,11 +82,8 @@ public:
     }
 };
 
-QAccessibleInterface *radiusAccessible(const QString &className, QObject *object)
+QAccessibleInterface *zoneChipAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(RadiusTarget::staticMetaObject.className()))
-        if (auto *target = qobject_cast<RadiusTarget *>(object))
-            return new RadiusAccessible(target);
     if (className == QLatin1String(ZoneChip::staticMetaObject.className()))
         if (auto *chip = qobject_cast<ZoneChip *>(object))
             return new ZoneChipAccessible(chip);
@@ -220,11 +203,12 @@ void RadiusCard::paintEvent(QPaintEvent *)
 RadiusTarget::RadiusTarget(const design::Environment &env, Preferences &preferences, QWidget *parent)
     : QWidget(parent), m_env(env), m_preferences(preferences)
 {
-    static const bool factory = [] {
-        QAccessible::installFactory(radiusAccessible);
+    design::installValueAccessible<RadiusTarget, radiusValue>();
+    static const bool chipFactory = [] {
+        QAccessible::installFactory(zoneChipAccessible);
         return true;
     }();
-    Q_UNUSED(factory);
+    Q_UNUSED(chipFactory);
     setObjectName(QStringLiteral("radiusTarget"));
     setFixedSize(sizeHint());
     setFocusPolicy(Qt::StrongFocus);
