@@ -36,7 +36,6 @@
 #include <QMainWindow>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
 
@@ -160,16 +159,6 @@ protected:
     void report()
     {
         faults.removeDuplicates();
-        // Known, being fixed: the platform controls the design system's own are replacing (a
-        // time field, a popup menu, a check box). Listed, not counted, while that work is under
-        // way; the list only shrinks.
-        const QStringList beingReplaced{QStringLiteral("platform control QComboBox"),
-                                        QStringLiteral("platform control QTimeEdit"),
-                                        QStringLiteral("platform control QCheckBox")};
-        const QStringList known = faults.filter(QRegularExpression(beingReplaced.join(u'|')));
-        for (const QString &fault : known)
-            std::printf("known, being fixed: %s\n", qPrintable(fault));
-        faults.removeIf([&](const QString &fault) { return known.contains(fault); });
         for (const QString &fault : faults)
             std::printf("layout fault: %s\n", qPrintable(fault));
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, printed above";
