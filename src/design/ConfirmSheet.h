@@ -14,7 +14,7 @@ class ElidedLabel;
 struct ConfirmStyle {
     ButtonStyle confirm = ButtonStyle::sheetConfirm();
     ButtonStyle cancel = ButtonStyle::sheetCancel();
-    // Return presses cancel rather than confirm (the keyboard starts on it too).
+    // The keyboard starts on cancel rather than confirm, so Return first presses cancel.
     bool cancelIsDefault = false;
     int width = 400;
 
@@ -27,11 +27,11 @@ struct ConfirmStyle {
 
 // A confirmation or a notice as a sheet of the window: a card with a title, a message (plain
 // text) and its buttons, in the middle of the window over a dimmed backdrop that takes the
-// clicks meant for what lies behind. Return presses the default button, Escape cancels (a notice
-// without a cancel button: Escape and Return both acknowledge). The keyboard goes to the default
-// button and Tab stays among the sheet's buttons; once answered the sheet goes away, gives the
-// keyboard back to what held it and deletes itself. Assistive tools see a dialog named by the
-// title and described by the message.
+// clicks meant for what lies behind. Return presses the button holding the keyboard (at first the
+// default one), Escape cancels (a notice without a cancel button: Escape and Return both
+// acknowledge). The keyboard goes to the default button and Tab stays among the sheet's buttons;
+// once answered the sheet goes away, gives the keyboard back to what held it and deletes itself.
+// Assistive tools see a dialog named by the title and described by the message.
 class ConfirmSheet final : public QWidget {
     Q_OBJECT
 public:

@@ -268,7 +268,7 @@ TEST(Slider, AClickOrADragGoesToTheNearestStepAndKeysStep)
     EXPECT_EQ(face->valueInterface()->currentValue().toInt(), 60);
 }
 
-TEST(ConfirmSheet, ReturnPressesTheDefaultEscapeCancelsAndTheWindowBehindWaits)
+TEST(ConfirmSheet, ReturnPressesTheFocusedButtonFirstTheDefaultEscapeCancelsAndTheWindowBehindWaits)
 {
     test::DesignEnvironment env;
     Stage stage({600, 400});
@@ -281,13 +281,19 @@ TEST(ConfirmSheet, ReturnPressesTheDefaultEscapeCancelsAndTheWindowBehindWaits)
     struct Case {
         const char *what;
         ConfirmStyle style;
+        int tabs; // presses of Tab before the key
         int key;
         bool confirmed;
     };
     const QList<Case> cases{
-        {"destructive: Return keeps what was made", ConfirmStyle::destructive(), Qt::Key_Return, false},
-        {"regular: Return confirms", ConfirmStyle::regular(), Qt::Key_Return, true},
-        {"Escape cancels", ConfirmStyle::regular(), Qt::Key_Escape, false},
+        {"destructive: Return keeps what was made", ConfirmStyle::destructive(), 0, Qt::Key_Return, false},
+        {"regular: Return confirms", ConfirmStyle::regular(), 0, Qt::Key_Return, true},
+        {"regular: Return on cancel, once Tab took it there, cancels", ConfirmStyle::regular(), 1, Qt::Key_Return,
+         false},
+        {"destructive: Enter on confirm, once Tab took it there, confirms", ConfirmStyle::destructive(), 1,
+         Qt::Key_Enter, true},
+        {"Escape cancels", ConfirmStyle::regular(), 0, Qt::Key_Escape, false},
+        {"Escape cancels from the confirm button too", ConfirmStyle::destructive(), 1, Qt::Key_Escape, false},
     };
     for (const Case &c : cases) {
         auto *sheet =
@@ -300,6 +306,8 @@ TEST(ConfirmSheet, ReturnPressesTheDefaultEscapeCancelsAndTheWindowBehindWaits)
         EXPECT_EQ(sheet->geometry(), stage.window.rect()) << c.what;
         EXPECT_TRUE(sheet->rect().contains(sheet->cardRect())) << c.what;
         EXPECT_TRUE(sheet->defaultButton()->hasFocus()) << c.what;
+        for (int tab = 0; tab < c.tabs; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(c.key));
         ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; })) << c.what;
         EXPECT_EQ(finished.first().at(0).toBool(), c.confirmed) << c.what;
