@@ -12,12 +12,14 @@
 #include "BenchMain.h"
 #include "app/AppContext.h"
 #include "app/TopicListModel.h"
+#include "model/TopicFile.h"
 #include "model/TopicStore.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/inbox/InboxScreen.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QNetworkProxy>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -47,13 +49,19 @@ QList<Topic> store(int total, int inbox)
 }
 
 // The inbox screen over a store of state.range(0) topics, state.range(1) of them in the inbox,
-// shown and painted once (the list laid out at its width, as on screen before any key).
+// read from its file as at start-up, shown and painted once (the list laid out at its width, as
+// on screen before any key).
 struct ShownInbox {
     explicit ShownInbox(const benchmark::State &state)
     {
         ctx.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
         ctx.preferences.setCalibrated(true);
-        ctx.addTopics(store(int(state.range(0)), int(state.range(1))));
+        QFile file(ctx.store.filePath());
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(TopicFile::encode(store(int(state.range(0)), int(state.range(1))))) < 0)
+            qFatal("cannot write the store's file");
+        file.close();
+        ctx.store.load();
         screen = std::make_unique<ui::inbox::InboxScreen>(ctx);
         screen->setAttribute(Qt::WA_DontShowOnScreen);
         screen->resize(1300, 820);

@@ -1,5 +1,6 @@
 #include "model/TopicFile.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -195,18 +196,39 @@ std::optional<Decoded<QList<Topic>>> decodeAll(qsizetype count,
 
 } // namespace
 
-Decoded<QList<Topic>> decode(const QByteArray &bytes)
+namespace {
+
+// The fragment of the element at [begin, end) of a file assembled from fragments: its own bytes
+// after the four spaces that indent it, when it stands on lines of its own; nothing otherwise.
+QByteArray fragmentAt(const QByteArray &bytes, qsizetype begin, qsizetype end)
+{
+    if (begin < 5 || std::memcmp(bytes.constData() + begin - 5, "\n    ", 5) != 0)
+        return {};
+    return QByteArray(bytes.constData() + begin - 4, end - begin + 4);
+}
+
+Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<QByteArray> *fragments, bool asWritten)
 {
     // A large file is shared out among a few threads from its bytes on: each parses and decodes
     // its own stretch of topics, so no one document of the whole file is ever built.
     if (const auto ranges = elementRanges(bytes)) {
+        if (fragments)
+            fragments->assign(ranges->size(), QByteArray());
         auto topics = decodeAll(qsizetype(ranges->size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
             const auto [begin, end] = (*ranges)[size_t(i)];
             const Decoded<QJsonValue> element =
                 json::parse(QByteArray::fromRawData(bytes.constData() + begin, end - begin));
             if (!element)
                 return std::nullopt;
-            return Topic::fromJson(*element);
+            Decoded<Topic> topic = Topic::fromJson(*element);
+            if (fragments && topic) {
+                QByteArray &fragment = (*fragments)[size_t(i)];
+                if (asWritten)
+                    fragment = fragmentAt(bytes, begin, end);
+                if (fragment.isNull())
+                    fragment = encodeFragment(*topic);
+            }
+            return topic;
         });
         if (topics)
             return std::move(*topics);
@@ -225,10 +247,90 @@ Decoded<QList<Topic>> decode(const QByteArray &bytes)
     elements.reserve(array.size());
     for (const QJsonValue element : array)
         elements.push_back(element);
+    if (fragments)
+        fragments->assign(elements.size(), QByteArray());
     auto topics = decodeAll(qsizetype(elements.size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
-        return Topic::fromJson(elements[size_t(i)]);
+        Decoded<Topic> topic = Topic::fromJson(elements[size_t(i)]);
+        if (fragments && topic)
+            (*fragments)[size_t(i)] = encodeFragment(*topic);
+        return topic;
     });
     return std::move(*topics);
+}
+
+} // namespace
+
+Decoded<QList<Topic>> decode(const QByteArray &bytes)
+{
+    return decodeFile(bytes, nullptr, false);
+}
+
+Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<QByteArray> &fragments, bool asWritten)
+{
+    std::vector<QByteArray> made;
+    Decoded<QList<Topic>> topics = decodeFile(bytes, &made, asWritten);
+    fragments.clear();
+    if (topics) {
+        fragments.reserve(qsizetype(made.size()));
+        for (QByteArray &fragment : made)
+            fragments.append(std::move(fragment));
+    }
+    return topics;
+}
+
+QByteArray formatMark()
+{
+    static const QByteArray mark = [] {
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
+        Topic t;
+        t.id = QUuid(QStringLiteral("{00000000-0000-4000-8000-000000000001}"));
+        t.title = QStringLiteral("Titre « échappé » \"\\\t");
+        t.score = 7;
+        t.gallery = Gallery::suggestion;
+        t.project = QStringLiteral("projet");
+        t.interest = QStringLiteral("intérêt");
+        t.minutes = 12;
+        t.kind = QStringLiteral("faille");
+        t.summary = QStringLiteral("résumé");
+        t.why = QStringLiteral("pourquoi");
+        t.firstStep = QStringLiteral("premier pas");
+        t.changes = QStringList{QStringLiteral("un"), QStringLiteral("deux")};
+        t.risks = QStringLiteral("risques");
+        t.tldr = QStringLiteral("en bref");
+        t.readLevel = ReadLevel::full;
+        t.urgency =
+            Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-02-01"), QStringLiteral("raison")};
+        t.criteria = Judgment::Criteria{4, 3, 2, 5, 20};
+        t.correction = Correction{6, {QStringLiteral("déjà vu")}, QStringLiteral("texte"), at};
+        t.dependency = QStringLiteral("io.example:lib");
+        t.currentVersion = QStringLiteral("1.0");
+        t.newVersion = QStringLiteral("2.0");
+        t.publishedOn = QStringLiteral("2026-01-01");
+        t.sources = {TopicSource{QStringLiteral("Annonce"), QUrl(QStringLiteral("https://example.org/a?b=c&d"))}};
+        t.status = TopicStatus::done;
+        t.postponedCount = 2;
+        t.foundAt = at;
+        t.triagedAt = at.addSecs(60);
+        t.doneAt = at.addSecs(120);
+        t.keptAt = at.addSecs(90);
+        t.worth = Worth::gem;
+        t.capturedURL = QUrl(QStringLiteral("https://example.org/capture"));
+        t.note = QStringLiteral("note");
+        t.seenText = QStringLiteral("texte vu");
+        Brief brief;
+        brief.essentials = {QStringLiteral("essentiel")};
+        brief.details = {Brief::Part{QStringLiteral("partie"), QStringLiteral("corps")}};
+        brief.code = QStringLiteral("code()");
+        brief.forProject = QStringLiteral("pour le projet");
+        brief.unclear = QStringLiteral("flou");
+        brief.sources = {Brief::Source{QStringLiteral("source"), QUrl(QStringLiteral("https://example.org/s")),
+                                       QStringLiteral("apport")}};
+        brief.minutes = 9;
+        brief.writtenAt = at.addSecs(30);
+        t.brief = brief;
+        return QCryptographicHash::hash(encodeFragment(t), QCryptographicHash::Sha1).toHex().left(16);
+    }();
+    return mark;
 }
 
 bool cleanSummary(QString &summary)

@@ -26,6 +26,16 @@ QByteArray assemble(const QList<QByteArray> &fragments);
 
 // Decodes a whole file: one bad topic rejects the whole file.
 Decoded<QList<Topic>> decode(const QByteArray &bytes);
+// Decodes a whole file and gives each topic's fragment as well, in `fragments` (parallel to the
+// topics), made on the decoding threads. When `asWritten` (the file is known to be exactly what
+// this build assembled from its fragments) a topic's fragment is its own bytes in the file;
+// otherwise, or where the bytes are not laid out as a fragment, the decoded topic is encoded
+// again, so that a file in any other layout is written back in this one.
+Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<QByteArray> &fragments, bool asWritten);
+
+// A short mark of how this build encodes a topic: the digest of the fragment of a topic with
+// every field filled. Two builds that encode alike have the same mark.
+QByteArray formatMark();
 
 // Removes a trailing provenance label that older versions appended to summaries
 // ("Nouvelle version · Ta stack" → "Nouvelle version"). Returns whether it changed.

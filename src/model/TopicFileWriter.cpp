@@ -144,7 +144,7 @@ TopicFileWriter::Result TopicFileWriter::perform(Job job)
         Known &known = m_known[job.path];
         known.stamp = job.stamp;
         known.digest = job.digest.isEmpty() && job.stamp.exists ? digest(job.bytes) : job.digest;
-        return {Job::Kind::adopt, job.path, job.sequence, true, {}, {}, {}, false, {}, {}, {}};
+        return {Job::Kind::adopt, job.path, job.sequence, true, {}, {}, {}, false, {}, {}, {}, {}};
     }
     case Job::Kind::record: {
         // Only for the file as it was read: one changed since has no record until written.
@@ -155,7 +155,7 @@ TopicFileWriter::Result TopicFileWriter::perform(Job job)
                 fragments.append(TopicFile::encodeFragment(topic));
             writeStartRecord(job, job.stamp, fragments);
         }
-        return {Job::Kind::record, job.path, job.sequence, true, {}, {}, {}, false, {}, {}, {}};
+        return {Job::Kind::record, job.path, job.sequence, true, {}, {}, {}, false, {}, {}, {}, {}};
     }
     }
     return {};
@@ -166,11 +166,17 @@ TopicFileWriter::Result TopicFileWriter::write(Job job)
     Result result;
     result.path = job.path;
     result.sequence = job.sequence;
-    for (qsizetype i = 0; i < job.fragments.size(); ++i) {
-        if (!job.fragments[i].isNull())
+    qsizetype next = 0;
+    for (QByteArray &fragment : job.fragments) {
+        if (!fragment.isNull())
             continue;
-        job.fragments[i] = TopicFile::encodeFragment(job.topics.at(i));
-        result.encoded.append({job.keys.at(i), job.fragments[i]});
+        if (next >= job.topics.size()) {
+            result.error = QStringLiteral("%1: a topic to write came without its contents").arg(job.path);
+            return result;
+        }
+        fragment = TopicFile::encodeFragment(job.topics.at(next));
+        result.encoded.append({job.keys.at(next), fragment});
+        ++next;
     }
 
     const auto known = m_known.find(job.path);
@@ -241,7 +247,7 @@ TopicFileWriter::Result TopicFileWriter::check(const Job &job)
     }
     result.changedElsewhere = true;
     result.theirKnown = Known{now, sum};
-    auto decoded = TopicFile::decode(*bytes);
+    auto decoded = TopicFile::decode(*bytes, result.theirFragments, false);
     if (decoded)
         result.theirs = std::move(decoded).value();
     else
@@ -252,7 +258,8 @@ TopicFileWriter::Result TopicFileWriter::check(const Job &job)
 void TopicFileWriter::writeStartRecord(const Job &job, const Stamp &stamp, const QList<QByteArray> &fragments)
 {
     const QString path = TopicStartRecord::pathFor(job.path);
-    const QString error = writeFile(path, TopicStartRecord::encode(stamp, job.at, job.counts, fragments));
+    const bool ourLayout = job.kind == Job::Kind::write || job.ourLayout;
+    const QString error = writeFile(path, TopicStartRecord::encode(stamp, job.at, job.counts, fragments, ourLayout));
     if (!error.isEmpty())
         qCInfo(lcStore).noquote() << "store: no start record beside" << job.path << ":" << error;
 }

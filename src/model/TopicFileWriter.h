@@ -60,9 +60,9 @@ public:
         enum class Kind { write, check, adopt, record } kind = Kind::write;
         QString path;
         quint64 sequence = 0;
-        QList<QByteArray> fragments; // write: empty entries are encoded from `topics`
-        QList<Topic> topics;         // write: the list the fragments belong to (only when needed)
-        QList<quint64> keys;         // write: a stable key per topic, to hand encodings back
+        QList<QByteArray> fragments; // write: null entries are encoded from `topics`
+        QList<Topic> topics;         // write: the topics of the null fragments, in their order
+        QList<quint64> keys;         // write: a stable key per topic of `topics`, to hand encodings back
         QDateTime at;                // write: when it was asked for (names a version kept aside)
         Stamp stamp;                 // adopt: the file as it was read
         QByteArray bytes;            // adopt: what was read (digested on the writer's thread)
@@ -70,6 +70,7 @@ public:
         // write, record: the start record to keep beside the file once written (record: of the
         // file as `stamp` has it, its held topics in `topics`), see TopicStartRecord.
         bool startRecord = false;
+        bool ourLayout = true;             // record: the file read was in this build's layout (see TopicStartRecord)
         QList<qsizetype> held;             // write: the indexes of the topics it holds
         std::array<qsizetype, 6> counts{}; // by status
     };
@@ -85,6 +86,7 @@ public:
         // the reason) and what the file is now, to adopt once they are taken.
         bool changedElsewhere = false;
         std::optional<QList<Topic>> theirs;
+        QList<QByteArray> theirFragments; // parallel to `theirs`, encoded in this build's layout
         QString theirProblem;
         Known theirKnown;
     };

@@ -31,6 +31,18 @@ std::optional<qint64> numberIn(const QJsonObject &object, const char *key)
     return ok ? std::optional(value) : std::nullopt;
 }
 
+std::optional<TopicFileWriter::Stamp> stampIn(const QJsonObject &header)
+{
+    const auto device = numberIn(header, "device");
+    const auto inode = numberIn(header, "inode");
+    const auto size = numberIn(header, "size");
+    const auto modified = numberIn(header, "modified");
+    const auto changed = numberIn(header, "changed");
+    if (!device || !inode || !size || !modified || !changed)
+        return std::nullopt;
+    return TopicFileWriter::Stamp{true, quint64(*device), quint64(*inode), *size, *modified, *changed};
+}
+
 } // namespace
 
 qsizetype TopicStartRecord::total() const
@@ -61,13 +73,13 @@ bool TopicStartRecord::holds(const Topic &topic, const QDateTime &since)
 
 QByteArray TopicStartRecord::encode(const TopicFileWriter::Stamp &stamp, const QDateTime &at,
                                     const std::array<qsizetype, statusCount> &counts,
-                                    const QList<QByteArray> &fragments)
+                                    const QList<QByteArray> &fragments, bool ourLayout)
 {
     const QByteArray payload = TopicFile::assemble(fragments);
     QJsonObject countObject;
     for (int s = 0; s < statusCount; ++s)
         countObject.insert(toText(TopicStatus(s)), double(counts[size_t(s)]));
-    const QJsonObject header{
+    QJsonObject header{
         {QStringLiteral("version"), kVersion},
         {QStringLiteral("device"), number(qint64(stamp.device))},
         {QStringLiteral("inode"), number(qint64(stamp.inode))},
@@ -78,6 +90,8 @@ QByteArray TopicStartRecord::encode(const TopicFileWriter::Stamp &stamp, const Q
         {QStringLiteral("counts"), countObject},
         {QStringLiteral("digest"), QString::fromLatin1(payloadDigest(payload))},
     };
+    if (ourLayout)
+        header.insert(QStringLiteral("format"), QString::fromLatin1(TopicFile::formatMark()));
     return QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n' + payload;
 }
 
@@ -93,18 +107,15 @@ std::optional<TopicStartRecord> TopicStartRecord::decode(const QByteArray &bytes
     if (header.value(QStringLiteral("version")).toInt() != kVersion)
         return std::nullopt;
     TopicStartRecord record;
-    const auto device = numberIn(header, "device");
-    const auto inode = numberIn(header, "inode");
-    const auto size = numberIn(header, "size");
-    const auto modified = numberIn(header, "modified");
-    const auto changed = numberIn(header, "changed");
+    const auto stamp = stampIn(header);
     const auto at = numberIn(header, "at");
-    if (!device || !inode || !size || !modified || !changed || !at)
+    if (!stamp || !at)
         return std::nullopt;
-    record.stamp = {true, quint64(*device), quint64(*inode), *size, *modified, *changed};
+    record.stamp = *stamp;
     if (!(record.stamp == current))
         return std::nullopt;
     record.at = QDateTime::fromMSecsSinceEpoch(*at, Qt::UTC);
+    record.format = header.value(QStringLiteral("format")).toString().toLatin1();
     const QByteArray payload = bytes.mid(newline + 1);
     if (header.value(QStringLiteral("digest")).toString().toLatin1() != payloadDigest(payload))
         return std::nullopt;
@@ -143,6 +154,21 @@ std::optional<TopicStartRecord> TopicStartRecord::read(const QString &topicFile)
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     return decode(bytes, TopicFileWriter::Stamp::of(topicFile));
+}
+
+std::optional<TopicFileWriter::Stamp> TopicStartRecord::vouchedStamp(const QString &topicFile)
+{
+    QFile file(pathFor(topicFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readLine());
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject header = document.object();
+    if (header.value(QStringLiteral("version")).toInt() != kVersion ||
+        header.value(QStringLiteral("format")).toString().toLatin1() != TopicFile::formatMark())
+        return std::nullopt;
+    return stampIn(header);
 }
 
 } // namespace pelko

@@ -19,7 +19,7 @@ namespace pelko {
 // the week's minutes come from them). The store writes it after each of its own writes.
 //
 // It names the file it was made from (device, inode, size, modification and change times) and
-// carries a digest of its own contents: a record that does not match the file as it is now, or
+// carries a digest of its own contents and the mark of the topic encoding that wrote the file: a record that does not match the file as it is now, or
 // that is damaged, is ignored and the file is read whole, as without one. The topic file itself
 // never depends on it.
 struct TopicStartRecord {
@@ -32,6 +32,7 @@ struct TopicStartRecord {
     QDateTime at; // when it was made: done topics from doneDays before are in it
     std::array<qsizetype, statusCount> counts{};
     QList<Topic> topics; // in the file's order
+    QByteArray format;   // the mark of the encoding that wrote the file (TopicFile::formatMark), if known
 
     qsizetype count(TopicStatus status) const { return counts[size_t(status)]; }
     qsizetype total() const;
@@ -43,13 +44,21 @@ struct TopicStartRecord {
     // Whether a record holds `topic` (done topics: finished at `since` or later).
     static bool holds(const Topic &topic, const QDateTime &since);
     // The record for a file of that stamp, made at `at`: the counts and the held topics' encoded
-    // fragments (TopicFile::encodeFragment), in the file's order.
+    // fragments (TopicFile::encodeFragment), in the file's order. `ourLayout` when the file's bytes
+    // are this build's fragments (it wrote them, or read them as such): the record then carries the
+    // mark of this build's encoding, and vouches for the file (vouchedStamp).
     static QByteArray encode(const TopicFileWriter::Stamp &stamp, const QDateTime &at,
-                             const std::array<qsizetype, statusCount> &counts, const QList<QByteArray> &fragments);
+                             const std::array<qsizetype, statusCount> &counts, const QList<QByteArray> &fragments,
+                             bool ourLayout = true);
     // The record in `bytes` when it is whole and made from the file as `current` stamps it.
     static std::optional<TopicStartRecord> decode(const QByteArray &bytes, const TopicFileWriter::Stamp &current);
     // Reads and decodes the record beside `topicFile` against the file as it is now.
     static std::optional<TopicStartRecord> read(const QString &topicFile);
+    // The stamp of the file the record beside `topicFile` was made from, when that record was made
+    // by a build that encodes topics as this one does (TopicFile::formatMark): a file that still has
+    // that stamp is exactly what such a build wrote, fragment by fragment. Reads only the record's
+    // first line.
+    static std::optional<TopicFileWriter::Stamp> vouchedStamp(const QString &topicFile);
 };
 
 } // namespace pelko

@@ -138,7 +138,7 @@ QDateTime TopicStore::now() const
 
 // ---- Loading and saving ---------------------------------------------------------------------
 
-TopicStore::FileRead TopicStore::readFile(const QString &path)
+TopicStore::FileRead TopicStore::readFile(const QString &path, const std::optional<TopicFileWriter::Stamp> &vouched)
 {
     FileRead read;
     read.stamp = TopicFileWriter::Stamp::of(path);
@@ -148,11 +148,18 @@ TopicStore::FileRead TopicStore::readFile(const QString &path)
     } else {
         read.bytes = file.readAll();
         file.close();
-        auto decoded = TopicFile::decode(read.bytes);
+        // Written by another program between the two stamps: its layout is not trusted.
+        read.asWritten = vouched && read.stamp == *vouched && TopicFileWriter::Stamp::of(path) == *vouched;
+        auto decoded = TopicFile::decode(read.bytes, read.fragments, read.asWritten);
         if (decoded)
             read.topics = std::move(decoded).value();
         else
             read.problem = decoded.errorText();
+    }
+    // Old summary labels are cleaned; the file keeps them until the topic is written again.
+    for (qsizetype i = 0; i < read.topics.size(); ++i) {
+        if (TopicFile::cleanSummary(read.topics[i].summary))
+            read.fragments[i] = QByteArray();
     }
     return read;
 }
@@ -167,13 +174,13 @@ bool TopicStore::startFromRecord()
     m_startAt = record->at;
     resetList(std::move(record->topics));
     // The whole file is read and decoded on another thread; the store takes it in on this one.
-    m_pendingLoad = std::async(std::launch::async, [this, path = m_filePath] {
-        FileRead read = readFile(path);
-        for (Topic &topic : read.topics)
-            TopicFile::cleanSummary(topic.summary);
-        QMetaObject::invokeMethod(this, &TopicStore::finishLoad, Qt::QueuedConnection);
-        return read;
-    });
+    m_pendingLoad = std::async(
+        std::launch::async,
+        [this, path = m_filePath, vouched = record->stamp, ours = record->format == TopicFile::formatMark()] {
+            FileRead read = readFile(path, ours ? std::optional(vouched) : std::nullopt);
+            QMetaObject::invokeMethod(this, &TopicStore::finishLoad, Qt::QueuedConnection);
+            return read;
+        });
     return true;
 }
 
@@ -221,7 +228,8 @@ void TopicStore::finishLoad()
         m_ids.reserve(m_topics.size());
         for (const auto &[id, i] : at.asKeyValueRange())
             m_ids.insert(id);
-        m_encoded = QList<QByteArray>(m_topics.size());
+        m_encoded =
+            read.fragments.size() == m_topics.size() ? std::move(read.fragments) : QList<QByteArray>(m_topics.size());
         m_keys.clear();
         m_keys.reserve(m_topics.size());
         for (qsizetype i = 0; i < m_topics.size(); ++i)
@@ -229,7 +237,7 @@ void TopicStore::finishLoad()
     } else {
         qCWarning(lcStore).noquote() << "store: the start record of" << m_filePath
                                      << "did not agree with the file; the file's topics are taken";
-        takeFileList(std::move(read.topics));
+        takeFileList(std::move(read.topics), std::move(read.fragments));
     }
     emit loaded();
 }
@@ -279,7 +287,7 @@ void TopicStore::load()
         return;
     }
 
-    FileRead read = readFile(m_filePath);
+    FileRead read = readFile(m_filePath, TopicStartRecord::vouchedStamp(m_filePath));
     if (!read.problem.isEmpty()) {
         setAsideUnreadable(read.problem);
         return;
@@ -289,20 +297,18 @@ void TopicStore::load()
     if (read.stamp.size > kLargeFile)
         releaseFreedMemory();
     const quint64 sequence = m_sequence;
-    takeFileList(std::move(read.topics));
+    takeFileList(std::move(read.topics), std::move(read.fragments));
     // The next start reads the record of this file rather than the whole of it (a save just
     // asked for writes its own).
     if (m_sequence == sequence)
-        recordStart(read.stamp);
+        recordStart(read.stamp, read.asWritten);
 }
 
-void TopicStore::takeFileList(QList<Topic> topics)
+void TopicStore::takeFileList(QList<Topic> topics, QList<QByteArray> fragments)
 {
-    for (Topic &topic : topics)
-        TopicFile::cleanSummary(topic.summary);
-    // The file keeps the old summaries until the next save writes the list again; repeated ids
-    // are written at once, so that the new ones stay the same from one start to the next.
-    if (const qsizetype renumbered = resetList(std::move(topics))) {
+    // Repeated ids are written at once, so that the new ones stay the same from one start to the
+    // next.
+    if (const qsizetype renumbered = resetList(std::move(topics), std::move(fragments))) {
         qCWarning(lcStore).noquote() << "store:" << renumbered << "topics of" << m_filePath
                                      << "repeated the id of an earlier one: each was given a new id";
         save();
@@ -374,9 +380,13 @@ void TopicStore::save()
     job.at = now();
     job.fragments = m_encoded;
     planStartRecord(job);
-    if (std::any_of(m_encoded.cbegin(), m_encoded.cend(), [](const QByteArray &b) { return b.isNull(); })) {
-        job.topics = m_topics;
-        job.keys = m_keys;
+    // Only the topics without an encoding are copied for the writer (a few new ones): sharing
+    // the whole list would make the next change copy every topic on this thread.
+    for (qsizetype i = 0; i < m_encoded.size(); ++i) {
+        if (m_encoded[i].isNull()) {
+            job.topics.append(m_topics[i]);
+            job.keys.append(m_keys[i]);
+        }
     }
     m_writer->submit(std::move(job));
 }
@@ -394,7 +404,7 @@ void TopicStore::planStartRecord(TopicFileWriter::Job &job) const
     }
 }
 
-void TopicStore::recordStart(const TopicFileWriter::Stamp &stamp)
+void TopicStore::recordStart(const TopicFileWriter::Stamp &stamp, bool ourLayout)
 {
     if (!stamp.exists)
         return;
@@ -403,6 +413,7 @@ void TopicStore::recordStart(const TopicFileWriter::Stamp &stamp)
     job.path = m_filePath;
     job.stamp = stamp;
     job.at = now();
+    job.ourLayout = ourLayout;
     planStartRecord(job);
     QList<Topic> held;
     held.reserve(job.held.size());
@@ -478,7 +489,13 @@ void TopicStore::applyCheck(const TopicFileWriter::Result &result)
                 emit historyChanged();
             }
             adopt(result.theirKnown.stamp, {}, result.theirKnown.digest);
-            takeFileList(*result.theirs);
+            QList<Topic> theirs = *result.theirs;
+            QList<QByteArray> fragments = result.theirFragments;
+            for (qsizetype i = 0; i < theirs.size(); ++i) {
+                if (TopicFile::cleanSummary(theirs[i].summary) && i < fragments.size())
+                    fragments[i] = QByteArray();
+            }
+            takeFileList(std::move(theirs), std::move(fragments));
         } else {
             // Unreadable: kept aside by the write of the list as it stands, never lost.
             qCWarning(lcStore).noquote() << "store:" << m_filePath
@@ -547,14 +564,28 @@ QUuid TopicStore::insertAt(qsizetype index, const Topic &topic)
     return one.first().id;
 }
 
-qsizetype TopicStore::resetList(QList<Topic> topics)
+qsizetype TopicStore::resetList(QList<Topic> topics, QList<QByteArray> fragments)
 {
+    if (fragments.size() != topics.size())
+        fragments = QList<QByteArray>(topics.size());
     QSet<QUuid> ids;
-    const qsizetype renumbered = renumberRepeats(topics, ids);
+    qsizetype renumbered = 0;
+    ids.reserve(topics.size());
+    for (qsizetype i = 0; i < topics.size(); ++i) {
+        Topic &topic = topics[i];
+        if (ids.contains(topic.id)) {
+            do {
+                topic.id = QUuid::createUuid();
+            } while (ids.contains(topic.id));
+            fragments[i] = QByteArray(); // its file form holds the old id
+            ++renumbered;
+        }
+        ids.insert(topic.id);
+    }
     m_ids = std::move(ids);
     const bool changed = m_topics != topics;
     m_topics = std::move(topics);
-    m_encoded = QList<QByteArray>(m_topics.size());
+    m_encoded = std::move(fragments);
     m_keys.clear();
     m_keys.reserve(m_topics.size());
     for (qsizetype i = 0; i < m_topics.size(); ++i)

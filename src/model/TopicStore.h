@@ -230,13 +230,19 @@ private:
     };
 
     // A whole file read off the main thread.
+    // A whole file read off the main thread, with each topic's fragment.
     struct FileRead {
         TopicFileWriter::Stamp stamp;
         QByteArray bytes;
         QList<Topic> topics;
+        QList<QByteArray> fragments;
+        bool asWritten = false; // the fragments are the file's own bytes
         QString problem;
     };
-    static FileRead readFile(const QString &path);
+    // Reads and decodes the file. When it still has the `vouched` stamp (TopicStartRecord::
+    // vouchedStamp) before and after the read, its topics' own bytes are their fragments; otherwise
+    // they are encoded again, on the decoding threads. Summaries cleaned (see takeFileList).
+    static FileRead readFile(const QString &path, const std::optional<TopicFileWriter::Stamp> &vouched);
     // Starts from the start record when it matches the file, reading the whole file on another
     // thread; false when there is no usable record.
     bool startFromRecord();
@@ -249,22 +255,24 @@ private:
     // The record's share of a write: the counts and the topics it holds.
     void planStartRecord(TopicFileWriter::Job &job) const;
     // Writes the start record of the file as just read (the writer checks it is still that file).
-    void recordStart(const TopicFileWriter::Stamp &stamp);
+    // `ourLayout`: the file's bytes were taken as this build's fragments (FileRead::asWritten).
+    void recordStart(const TopicFileWriter::Stamp &stamp, bool ourLayout);
 
     qsizetype indexOf(const QUuid &id) const;
     // Gives every topic repeating the id of an earlier one (in the list, or among `taken`) a new
     // id; the number of topics that got one.
     static qsizetype renumberRepeats(QList<Topic> &topics, QSet<QUuid> &taken);
-    // Takes a list read from the file: old summary labels cleaned, repeated ids renumbered.
-    void takeFileList(QList<Topic> topics);
+    // Takes a list read from the file, with its fragments (from readFile): repeated ids renumbered.
+    void takeFileList(QList<Topic> topics, QList<QByteArray> fragments);
     void watchFile();
     void adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest = {});
     // Sets topic `index` to `value`: keeps its encoding up to date; returns whether it changed.
     bool replaceAt(qsizetype index, const Topic &value);
     // Inserts the topic (under a new id when its own is taken); the id it has in the store.
     QUuid insertAt(qsizetype index, const Topic &topic);
-    // Replaces the whole list (repeated ids renumbered); how many were.
-    qsizetype resetList(QList<Topic> topics);
+    // Replaces the whole list (repeated ids renumbered); how many were. `fragments`, when parallel
+    // to the topics, are their encodings (a renumbered topic is encoded again).
+    qsizetype resetList(QList<Topic> topics, QList<QByteArray> fragments = {});
     void notify(const TopicChange &change);
     void pushHistory(UndoStep step);
     void setSaveError(const QString &error);
@@ -276,8 +284,9 @@ private:
     const Clock &m_clock;
     Fallback m_fallback;
     QList<Topic> m_topics;
-    // Parallel to m_topics: each topic's encoded form in the file (null until encoded) and a
-    // key that stays with the topic while it is stored.
+    // Parallel to m_topics: each topic's encoded form in the file (null until encoded: the
+    // writer encodes it) and a key that stays with the topic while it is stored. A loaded file
+    // gives every topic its fragment, so that a save only encodes what changed.
     QList<QByteArray> m_encoded;
     QList<quint64> m_keys;
     quint64 m_nextKey = 1;

@@ -7,6 +7,7 @@
 #include "support/TempHome.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -280,4 +281,75 @@ TEST(TopicStartRecord, TheTopicFileKeepsItsFormat)
                     (t.status != TopicStatus::done || t.doneAt > kNow.addDays(-TopicStartRecord::doneDays)))
             << t.title.toStdString();
     EXPECT_EQ(decoded->topics.size(), 4 - 1 + 1 + 3 + 3 + 1);
+}
+
+// A topic read from the file keeps its bytes there as its encoding, so that a save encodes only
+// what changed; but only bytes this build wrote are kept: a file in another layout (another
+// program's, or the person's own edit) is written back in the file's format at the next save,
+// whether it was read whole or, after its first read, from the record.
+TEST(TopicStartRecord, ASaveWritesTheFileInItsFormatWhoeverLaidItOut)
+{
+    const QList<Topic> topics = mixedStore();
+    const QByteArray ours = TopicFile::encode(topics);
+    QByteArray compact = "[";
+    for (qsizetype i = 0; i < topics.size(); ++i)
+        compact += (i ? "," : "") + QJsonDocument(topics[i].toJson()).toJson(QJsonDocument::Compact);
+    compact += "]";
+    // Two spaces where the file has four, on lines of their own as the store lays them out.
+    QByteArray narrow = ours;
+    narrow.replace("\n        ", "\n      ").replace("\n    ", "\n  ");
+    ASSERT_NE(narrow, ours);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {{"the store's own layout", ours}, {"compact", compact}, {"indented by two", narrow}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordHome h;
+        writeFile(h.path, c.bytes);
+        for (const bool fromRecord : {false, true}) {
+            SCOPED_TRACE(fromRecord ? "started from the record" : "read whole");
+            TopicStore store(h.path, h.clock);
+            EXPECT_EQ(store.isLoaded(), !fromRecord);
+            ASSERT_EQ(store.topics(), topics);
+            ASSERT_TRUE(store.flush()); // the record of the file as read
+            ASSERT_TRUE(QFile::exists(h.record));
+            // Read, not written, by this build: its record does not vouch for its layout.
+            EXPECT_FALSE(TopicStartRecord::vouchedStamp(h.path).has_value());
+            if (fromRecord) {
+                store.setNote(topics[3].id, QStringLiteral("Une note"));
+                ASSERT_TRUE(store.flush());
+                EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
+                // Written by the store, the file is vouched for by its record from now on.
+                EXPECT_EQ(TopicStartRecord::vouchedStamp(h.path), TopicFileWriter::Stamp::of(h.path));
+            }
+        }
+    }
+}
+
+// A record vouches for the file's bytes only when it was made by an encoding like this build's.
+TEST(TopicStartRecord, ARecordOfAnotherEncodingDoesNotVouchForTheFile)
+{
+    RecordHome h;
+    h.saved();
+    {
+        // Written by the store itself: its record vouches for it.
+        TopicStore writer(h.path, h.clock);
+        writer.setNote(h.topics[2].id, QStringLiteral("Une note"));
+        ASSERT_TRUE(writer.flush());
+    }
+    ASSERT_EQ(TopicStartRecord::vouchedStamp(h.path), TopicFileWriter::Stamp::of(h.path));
+    QByteArray record = readFile(h.record);
+    const QByteArray mark = TopicFile::formatMark();
+    ASSERT_EQ(mark.size(), 16);
+    ASSERT_TRUE(record.contains(mark));
+    record.replace(mark, QByteArray(mark.size(), '0'));
+    writeFile(h.record, record);
+    EXPECT_FALSE(TopicStartRecord::vouchedStamp(h.path).has_value());
+    // The record still answers the start; the file's bytes are encoded again all the same.
+    TopicStore store(h.path, h.clock);
+    EXPECT_FALSE(store.isLoaded());
+    store.move(firstOf(h.topics, TopicStatus::inbox).id, TopicStatus::program);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
 }
