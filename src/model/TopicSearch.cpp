@@ -2,7 +2,12 @@
 
 #include "model/TopicStore.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
 
 namespace pelko {
 
@@ -160,6 +165,8 @@ TopicSearchIndex::TopicSearchIndex(const TopicStore &store, QObject *parent) : Q
 void TopicSearchIndex::onChange(const TopicChange &change)
 {
     m_last.reset();
+    m_entriesValid = false;
+    m_entries.clear();
     if (change.reloaded) {
         m_folded.clear();
         return;
@@ -173,32 +180,113 @@ void TopicSearchIndex::onChange(const TopicChange &change)
         m_folded.remove(id);
 }
 
-const QString &TopicSearchIndex::folded(const Topic &topic) const
+namespace {
+
+// Runs work(begin, end) over [0, count) shared out among a few threads when there is enough
+// of it to pay for them.
+void shareOut(qsizetype count, const std::function<void(qsizetype, qsizetype)> &work)
 {
-    auto found = m_folded.find(topic.id);
-    if (found == m_folded.end())
-        found = m_folded.insert(topic.id, topicSearch::fold(topicSearch::haystack(topic)));
-    return found.value();
+    constexpr qsizetype perThread = 4096;
+    const qsizetype threads = std::clamp<qsizetype>(
+        std::min<qsizetype>(count / perThread, qsizetype(std::thread::hardware_concurrency())), 1, 4);
+    if (threads == 1) {
+        work(0, count);
+        return;
+    }
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(threads - 1));
+    for (qsizetype part = 1; part < threads; ++part)
+        workers.emplace_back(work, count * part / threads, count * (part + 1) / threads);
+    work(0, count / threads);
+    for (std::thread &worker : workers)
+        worker.join();
+}
+
+bool holdsAll(const QByteArray &haystack, const std::vector<QByteArray> &words)
+{
+    for (const QByteArray &word : words) {
+        if (!::memmem(haystack.constData(), size_t(haystack.size()), word.constData(), size_t(word.size())))
+            return false;
+    }
+    return true;
+}
+
+// Whether every topic `words` find is among those `last` found: each word of the last search
+// stands inside a word of this one.
+bool narrows(const QStringList &words, const QStringList &last)
+{
+    return std::all_of(last.cbegin(), last.cend(), [&](const QString &old) {
+        return std::any_of(words.cbegin(), words.cend(), [&](const QString &word) { return word.contains(old); });
+    });
+}
+
+} // namespace
+
+const std::vector<TopicSearchIndex::Entry> &TopicSearchIndex::entries() const
+{
+    const QList<Topic> &topics = m_store.topics();
+    if (m_entriesValid && m_entriesOf == topics.constData() && qsizetype(m_entries.size()) <= topics.size())
+        return m_entries;
+    m_last.reset();
+    const QList<TopicStatus> &statuses = searchedStatuses();
+    m_entries.clear();
+    m_entries.reserve(size_t(topics.size()));
+    std::vector<qsizetype> unfolded;
+    for (const Topic &topic : topics) {
+        const qsizetype slot = statuses.indexOf(topic.status);
+        if (slot < 0)
+            continue;
+        const auto found = m_folded.constFind(topic.id);
+        if (found == m_folded.cend())
+            unfolded.push_back(qsizetype(m_entries.size()));
+        m_entries.push_back(Entry{&topic, slot, found == m_folded.cend() ? QByteArray() : *found});
+    }
+    // The first search after a start or a reload folds every topic: on a few threads.
+    shareOut(qsizetype(unfolded.size()), [&](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i) {
+            Entry &entry = m_entries[size_t(unfolded[size_t(i)])];
+            entry.folded = topicSearch::fold(topicSearch::haystack(*entry.topic)).toUtf8();
+        }
+    });
+    for (const qsizetype i : unfolded)
+        m_folded.insert(m_entries[size_t(i)].topic->id, m_entries[size_t(i)].folded);
+    m_entriesOf = topics.constData();
+    m_entriesValid = true;
+    return m_entries;
 }
 
 QList<TopicSearchIndex::Group> TopicSearchIndex::results(const TopicQuery &query) const
 {
+    const std::vector<Entry> &all = entries();
     // The header and the results ask for the same keystroke: it is computed once.
     if (m_last && m_last->words == query.words)
         return m_last->groups;
+    std::vector<QByteArray> words;
+    for (const QString &word : query.words)
+        words.push_back(word.toUtf8());
+    // A keystroke that narrows the last search looks among its hits only.
+    const bool narrowed = m_last && narrows(query.words, m_last->words);
+    const qsizetype candidates = narrowed ? qsizetype(m_last->hits.size()) : qsizetype(all.size());
+    const auto candidate = [&](qsizetype i) { return narrowed ? m_last->hits[size_t(i)] : i; };
+    std::vector<char> found(size_t(candidates), 0);
+    shareOut(candidates, [&](qsizetype begin, qsizetype end) {
+        for (qsizetype i = begin; i < end; ++i)
+            found[size_t(i)] = holdsAll(all[size_t(candidate(i))].folded, words);
+    });
     const QList<TopicStatus> &statuses = searchedStatuses();
     QList<Group> groups;
     for (TopicStatus status : statuses)
         groups.append(Group{status, {}});
-    for (const Topic &topic : m_store.topics()) {
-        const qsizetype slot = statuses.indexOf(topic.status);
-        if (slot < 0)
+    std::vector<qsizetype> hits;
+    for (qsizetype i = 0; i < candidates; ++i) {
+        if (!found[size_t(i)])
             continue;
-        if (query.matches(folded(topic)))
-            groups[slot].topics.append(&topic);
+        const qsizetype at = candidate(i);
+        hits.push_back(at);
+        groups[all[size_t(at)].slot].topics.append(all[size_t(at)].topic);
     }
     groups.removeIf([](const Group &group) { return group.topics.isEmpty(); });
-    m_last = Last{query.words, groups};
+    m_last = Last{query.words, std::move(hits), groups};
     return groups;
 }
 

@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include <optional>
+#include <vector>
 
 namespace pelko {
 
@@ -53,7 +54,9 @@ bool isSeparator(QChar c);
 // The topics a search finds, grouped by where they live, and their count, over a store of
 // thousands of topics: each topic's folded text is kept between keystrokes and refreshed from
 // the store's change signal for the topics a change touched (all of them after a reload).
-// Dismissed topics are never searched. Main thread only.
+// Dismissed topics are never searched. A keystroke that only narrows the last search (every
+// word of the last one is inside a word of the new one) looks only among the last hits; a
+// search of the whole store shares it out among a few threads. Main thread only.
 class TopicSearchIndex final : public QObject {
     Q_OBJECT
 
@@ -73,16 +76,29 @@ public:
     qsizetype count(const TopicQuery &query) const;
 
 private:
-    const QString &folded(const Topic &topic) const;
+    // A searched topic of the store's list as it stands: its place among the searched
+    // statuses and its folded text, in UTF-8 (a word found in it is found at a character).
+    struct Entry {
+        const Topic *topic;
+        qsizetype slot;
+        QByteArray folded;
+    };
+    const std::vector<Entry> &entries() const;
     void onChange(const TopicChange &change);
 
     struct Last {
         QStringList words;
+        std::vector<qsizetype> hits; // indexes in the entries, in stored order
         QList<Group> groups;
     };
 
     const TopicStore &m_store;
-    mutable QHash<QUuid, QString> m_folded;
+    mutable QHash<QUuid, QByteArray> m_folded;
+    // The entries of the list as it stands, made again after a change (the list they were
+    // made from: a list that moved in memory is read again too).
+    mutable std::vector<Entry> m_entries;
+    mutable const Topic *m_entriesOf = nullptr;
+    mutable bool m_entriesValid = false;
     mutable std::optional<Last> m_last; // until the store changes
 };
 
