@@ -2,12 +2,20 @@
 
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
+#include <QTest>
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <type_traits>
 
 namespace pelko::test {
+
+// Lets events run until the condition holds (true) or a generous deadline passes (false).
+inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
 
 // Runs a task to its end in a nested event loop and gives its result, or rethrows its exception.
 // (QCoro::waitFor never returns when the task throws: the loop it runs is never told to stop.)

@@ -23,6 +23,7 @@
 #include "support/TestNetwork.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QTemporaryDir>
 
 namespace pelko::test {
@@ -70,5 +71,12 @@ public:
     app::Commands commands;
     const app::AppContext context;
 };
+
+// Keeps page pictures from leaving the machine: every request of the context goes to a closed
+// loopback port.
+inline void offline(TestContext &context)
+{
+    context.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
+}
 
 } // namespace pelko::test

@@ -26,4 +26,96 @@ inline Topic topic(const QString &title, qint64 score = 5, TopicStatus status = 
     return t;
 }
 
+// A topic as a search delivers it: a page, a judge's criteria, a one-line summary.
+inline Topic judged(const QString &title, qint64 score, const QString &host = QStringLiteral("lwn.net"))
+{
+    Topic t = topic(title, score);
+    t.tldr = title + QStringLiteral(" : ce qui change pour toi, en une ligne.");
+    t.summary = QStringLiteral("Le projet publie une version **majeure** ; l’API `connect()` change de signature.");
+    t.why = QStringLiteral("Ton service de paiement s’appuie dessus depuis 2024.");
+    t.firstStep = QStringLiteral("Lire la note de version et lancer les tests sur une branche.");
+    t.criteria = Judgment::Criteria{4, 3, 5, 4, 30};
+    t.readLevel = ReadLevel::full;
+    t.minutes = 15;
+    t.project = QStringLiteral("kovalo");
+    t.publishedOn = QStringLiteral("2026-10-26");
+    t.sources = {TopicSource{QStringLiteral("Notes de version ") + title,
+                             QUrl(QStringLiteral("https://") + host + QStringLiteral("/notes"))},
+                 TopicSource{QStringLiteral("Discussion"), QUrl(QStringLiteral("https://news.example.org/item"))}};
+    return t;
+}
+
+// Five topics in five places of the sorted inbox: 9, 8, 7, 6, 5.
+inline QList<Topic> fiveTopics()
+{
+    Topic urgent = judged(QStringLiteral("Faille dans OpenSSL 3.4"), 9);
+    urgent.kind = QStringLiteral("faille");
+    return {urgent, judged(QStringLiteral("Qt 6.8 : nouveau moteur QML"), 8),
+            judged(QStringLiteral("PostgreSQL 17 et le JSON"), 7), judged(QStringLiteral("Rust 2024 stabilisé"), 6),
+            judged(QStringLiteral("Un nouveau format d’images"), 5)};
+}
+
+// A judged topic of a project as its inspector and brief show it: a PostgreSQL release of kind
+// "package", twenty minutes, two sources.
+inline Topic judgedTopic(const QString &title, qint64 score, TopicStatus status = TopicStatus::inbox)
+{
+    Topic t = topic(title, score, status);
+    t.summary = QStringLiteral("La version 17 ajoute **JSON_TABLE** et accélère les requêtes `jsonb`.");
+    t.why = QStringLiteral("Tes rapports mensuels convertissent encore le JSON à la main.");
+    t.firstStep = QStringLiteral("Essayer JSON_TABLE sur la requête du rapport de mars.");
+    t.readLevel = ReadLevel::full;
+    t.minutes = 20;
+    t.project = QStringLiteral("kovalo");
+    t.kind = QStringLiteral("package");
+    t.publishedOn = QStringLiteral("2026-10-26");
+    t.sources = {TopicSource{QStringLiteral("Notes de version de PostgreSQL 17"),
+                             QUrl(QStringLiteral("https://www.postgresql.org/docs/17/release-17.html"))},
+                 TopicSource{QStringLiteral("Discussion"), QUrl(QStringLiteral("https://news.example.org/item?id=4"))}};
+    return t;
+}
+
+// A short brief: two essentials, one detail, one source.
+inline Brief sampleBrief()
+{
+    Brief brief;
+    brief.essentials = {QStringLiteral("La version 17 ajoute `JSON_TABLE`."),
+                        QStringLiteral("Les requêtes JSON vont jusqu’à **2×** plus vite.")};
+    brief.details = {
+        Brief::Part{QStringLiteral("Ce qui arrive"), QStringLiteral("Le standard SQL/JSON est enfin complet.")}};
+    brief.forProject = QStringLiteral("Tes rapports mensuels peuvent perdre leur code de conversion.");
+    brief.unclear = QStringLiteral("La date de sortie sur Debian.");
+    brief.sources = {Brief::Source{QStringLiteral("Notes de version"),
+                                   QUrl(QStringLiteral("https://www.postgresql.org/docs/17/release-17.html")),
+                                   QStringLiteral("La liste complète des changements.")}};
+    brief.minutes = 12;
+    return brief;
+}
+
+// A brief with every part filled: three essentials, two details, code, two sources.
+inline Brief fullBrief()
+{
+    Brief brief;
+    brief.essentials = {QStringLiteral("La version 17 ajoute `JSON_TABLE`, qui lit du JSON comme une table."),
+                        QStringLiteral("Les requêtes sur `jsonb` vont jusqu’à **2×** plus vite."),
+                        QStringLiteral("La mise à jour demande un `pg_upgrade`.")};
+    brief.details = {
+        Brief::Part{
+            QStringLiteral("Ce qui arrive"),
+            QStringLiteral("Le standard SQL/JSON est enfin complet : `JSON_TABLE`, `JSON_EXISTS`, `JSON_QUERY`.")},
+        Brief::Part{QStringLiteral("Ce qui casse"),
+                    QStringLiteral("Rien d’annoncé, mais les extensions doivent être recompilées.")}};
+    brief.code = QStringLiteral(
+        "SELECT * FROM JSON_TABLE(rapport, '$.lignes[*]'\n  COLUMNS (montant numeric PATH '$.montant'));");
+    brief.forProject = QStringLiteral("Tes rapports mensuels peuvent perdre leur code de conversion.");
+    brief.unclear = QStringLiteral("La date de sortie du paquet Debian.");
+    brief.sources = {Brief::Source{QStringLiteral("Notes de version de PostgreSQL 17, la liste complète et commentée"),
+                                   QUrl(QStringLiteral("https://www.postgresql.org/docs/17/release-17.html")),
+                                   QStringLiteral("La liste complète des changements, avec les incompatibilités.")},
+                     Brief::Source{QStringLiteral("JSON_TABLE en pratique"),
+                                   QUrl(QStringLiteral("https://blog.example.org/json-table")),
+                                   QStringLiteral("Des exemples de requêtes pas à pas.")}};
+    brief.minutes = 12;
+    return brief;
+}
+
 } // namespace pelko::test

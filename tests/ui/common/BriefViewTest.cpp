@@ -1,14 +1,14 @@
-#include "TopicFixtures.h"
-
+#include "ui/common/BriefView.h"
 #include "design/InlineMarkdown.h"
 #include "design/SourceList.h"
 #include "design/Spinner.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "support/Screens.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
 #include "ui/common/BriefParts.h"
 #include "ui/common/BriefPending.h"
-#include "ui/common/BriefView.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

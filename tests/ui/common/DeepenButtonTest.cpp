@@ -1,10 +1,11 @@
-#include "TopicFixtures.h"
-
+#include "ui/common/DeepenButton.h"
 #include "agent/TerminalLauncher.h"
 #include "design/KeyText.h"
 #include "model/Preferences.h"
+#include "support/Await.h"
 #include "support/TempHome.h"
-#include "ui/common/DeepenButton.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
 
 #include <QApplication>
 #include <QDir>

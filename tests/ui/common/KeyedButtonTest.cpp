@@ -1,8 +1,8 @@
-#include "TopicFixtures.h"
-
+#include "ui/common/KeyedButton.h"
 #include "model/AccentTheme.h"
 #include "support/Screens.h"
-#include "ui/common/KeyedButton.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,16 +1,17 @@
-#include "TopicFixtures.h"
-
+#include "ui/common/TopicInspector.h"
 #include "design/Inset.h"
 #include "design/SourceList.h"
 #include "design/TextAction.h"
 #include "judging/BriefWriter.h"
 #include "model/TopicStore.h"
+#include "support/Await.h"
 #include "support/Screens.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
 #include "ui/common/BriefPending.h"
 #include "ui/common/BriefView.h"
 #include "ui/common/KeyedButton.h"
 #include "ui/common/TopicHeader.h"
-#include "ui/common/TopicInspector.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

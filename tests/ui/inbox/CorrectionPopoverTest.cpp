@@ -1,9 +1,10 @@
 // The score-correction editor as the person meets it: opened from the criteria panel, inside the
 // window wherever the panel stands, and readable by a screen reader.
 
-#include "InboxFixtures.h"
-
+#include "support/Await.h"
 #include "support/Screens.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
 #include "ui/common/CorrectionEditor.h"
 #include "ui/common/CriteriaRow.h"
 #include "ui/common/PillButton.h"

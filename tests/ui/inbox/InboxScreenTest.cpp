@@ -1,13 +1,15 @@
-#include "InboxFixtures.h"
-
+#include "ui/inbox/InboxScreen.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/PictureFade.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/Motion.h"
+#include "support/Await.h"
 #include "support/Frames.h"
 #include "support/Screens.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
 #include "ui/common/InboxNavigation.h"
 #include "ui/common/PillButton.h"
 #include "ui/common/TriageCard.h"
@@ -15,7 +17,6 @@
 #include "ui/inbox/DecisionGhost.h"
 #include "ui/inbox/InboxKeys.h"
 #include "ui/inbox/InboxRowDelegate.h"
-#include "ui/inbox/InboxScreen.h"
 #include "ui/inbox/TriageBar.h"
 
 #include <QDir>

@@ -1,9 +1,11 @@
-#include "InboxFixtures.h"
-
+#include "ui/common/TriageCard.h"
 #include "app/Commands.h"
 #include "design/PanelTextArea.h"
 #include "model/TopicStore.h"
+#include "support/Await.h"
 #include "support/Screens.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
 #include "ui/common/BriefReading.h"
 #include "ui/common/CorrectionEditor.h"
 #include "ui/common/CorrectionRules.h"
@@ -11,7 +13,6 @@
 #include "ui/common/PillButton.h"
 #include "ui/common/ReasonChip.h"
 #include "ui/common/ScoreChip.h"
-#include "ui/common/TriageCard.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

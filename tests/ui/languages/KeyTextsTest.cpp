@@ -3,13 +3,13 @@
 // the shortcut recorder, tool tips naming a key) spells keys with the interface language's names,
 // never another language's (no "Ctrl+K" beside "Strg+Alt+Leertaste" in German).
 
-#include "../inbox/InboxFixtures.h"
-
 #include "app/AppSection.h"
 #include "app/MenuCommands.h"
 #include "design/KeyText.h"
 #include "judging/AppLanguage.h"
 #include "support/Screens.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
 #include "ui/capture/MenuBarPanel.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentArea.h"

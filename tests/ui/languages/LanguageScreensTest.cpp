@@ -2,12 +2,12 @@
 // Korean, and no text of any string table that the application's fonts (with the system's
 // fallbacks) would draw as boxes.
 
-#include "../inbox/InboxFixtures.h"
-
 #include "design/Theme.h"
 #include "judging/AppLanguage.h"
 #include "support/Screens.h"
 #include "support/StringTables.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/settings/SettingsPanel.h"
 

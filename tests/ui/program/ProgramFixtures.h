@@ -2,25 +2,17 @@
 
 #include "model/Topic.h"
 #include "model/TopicStore.h"
+#include "support/Await.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/program/ProgramScreen.h"
 
 #include <QCoreApplication>
-#include <QNetworkProxy>
-#include <QTest>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace pelko::test {
-
-// Keeps page pictures from leaving the machine: every request goes to a closed loopback port.
-inline void offlinePictures(TestContext &context)
-{
-    context.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
-}
 
 inline Topic kept(const QString &title, qint64 score, qint64 minutes, TopicStatus status = TopicStatus::program)
 {
@@ -70,7 +62,7 @@ class ProgramTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        offlinePictures(ctx);
+        offline(ctx);
         topics = fourKept();
         ctx.addTopics(topics);
     }
@@ -82,10 +74,5 @@ protected:
     TestContext ctx;
     QList<Topic> topics;
 };
-
-inline bool waitUntil(const std::function<bool()> &condition)
-{
-    return QTest::qWaitFor(condition, 5000);
-}
 
 } // namespace pelko::test

@@ -51,7 +51,7 @@ protected:
     }
     static bool settled(const SectionScreen &screen)
     {
-        return test::waitUntil([&] { return screen.fades().isEmpty(); });
+        return test::waitFor([&] { return screen.fades().isEmpty(); });
     }
 };
 
@@ -203,7 +203,7 @@ TEST_F(ProgramMotionTest, aTopicLeavingTheWeekFadesOutAndTheRowsBelowSlideUp)
         EXPECT_NEAR(moved->y(), secondWas + (firstWas - secondWas) * half, 1.0);
         test::seek(*timeline.slide(), 1.0);
         EXPECT_EQ(moved->y(), firstWas);
-        EXPECT_TRUE(test::waitUntil([&] { return fades().isEmpty(); }));
+        EXPECT_TRUE(test::waitFor([&] { return fades().isEmpty(); }));
         EXPECT_TRUE(timeline.rows().last()->isVisible()); // the newcomer, in place
 
         // A field of a topic changing moves no row.
@@ -214,7 +214,7 @@ TEST_F(ProgramMotionTest, aTopicLeavingTheWeekFadesOutAndTheRowsBelowSlideUp)
         EXPECT_FALSE(timeline.slide()->running());
         while (ctx.store.canUndo())
             ctx.store.undo();
-        EXPECT_TRUE(test::waitUntil([&] { return fades().isEmpty() && !timeline.slide()->running(); }));
+        EXPECT_TRUE(test::waitFor([&] { return fades().isEmpty() && !timeline.slide()->running(); }));
     }
 }
 
@@ -251,7 +251,7 @@ TEST_F(ProgramMotionTest, theDotsBubbleFadesInAndOut)
         test::seek(*tip->fade(), 0.5);
         EXPECT_NEAR(tip->opacity(), 1 - half, 0.01);
         test::seek(*tip->fade(), 1.0);
-        EXPECT_TRUE(test::waitUntil([&] { return leaving.isNull(); }));
+        EXPECT_TRUE(test::waitFor([&] { return leaving.isNull(); }));
         EXPECT_EQ(row->tip(), nullptr);
     }
 }
@@ -303,10 +303,10 @@ TEST_F(ProgramMotionTest, ctrlZOnTheScreensIsTheWindowsUndo)
     QObject::connect(menus.undo(), &QAction::triggered, [&] { ++undone; });
 
     window.setSection(app::AppSection::program);
-    ASSERT_TRUE(test::waitUntil([&] { return window.findChild<ProgramScreen *>() != nullptr; }));
+    ASSERT_TRUE(test::waitFor([&] { return window.findChild<ProgramScreen *>() != nullptr; }));
     auto *program = window.findChild<ProgramScreen *>();
     program->setFocus();
-    ASSERT_TRUE(test::waitUntil([&] { return program->hasFocus(); }));
+    ASSERT_TRUE(test::waitFor([&] { return program->hasFocus(); }));
     QTest::keyClick(program, Qt::Key_R);
     EXPECT_EQ(stored(0).status, TopicStatus::reserve);
     QTest::keyClick(program, Qt::Key_Z, Qt::ControlModifier);
@@ -317,11 +317,11 @@ TEST_F(ProgramMotionTest, ctrlZOnTheScreensIsTheWindowsUndo)
     const QUuid putOff = program->current()->id; // the selection stayed on the next topic
     QTest::keyClick(program, Qt::Key_R);         // put off, then worked from the reserve
     window.setSection(app::AppSection::reserve);
-    ASSERT_TRUE(test::waitUntil([&] { return window.findChild<ReserveScreen *>() != nullptr; }));
+    ASSERT_TRUE(test::waitFor([&] { return window.findChild<ReserveScreen *>() != nullptr; }));
     auto *reserve = window.findChild<ReserveScreen *>();
     ASSERT_NE(reserve, nullptr);
     reserve->setFocus();
-    ASSERT_TRUE(test::waitUntil([&] { return reserve->hasFocus(); }));
+    ASSERT_TRUE(test::waitFor([&] { return reserve->hasFocus(); }));
     EXPECT_EQ(reserve->current()->id, putOff);
     QTest::keyClick(reserve, Qt::Key_G); // the only topic: the section empties meanwhile
     EXPECT_EQ(ctx.store.topic(putOff)->status, TopicStatus::program);

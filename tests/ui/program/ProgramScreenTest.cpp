@@ -227,7 +227,7 @@ TEST_F(ProgramScreenTest, theDotTellsWhereTheTopicComesFrom)
     ASSERT_NE(row->tip(), nullptr);
     EXPECT_EQ(static_cast<DotTip *>(row->tip())->text(), QStringLiteral("En surface"));
     row->setDotHovered(false);
-    EXPECT_TRUE(test::waitUntil([&] { return row->tip() == nullptr; }));
+    EXPECT_TRUE(test::waitFor([&] { return row->tip() == nullptr; }));
 }
 
 // ---- Screenshots -------------------------------------------------------------------------------

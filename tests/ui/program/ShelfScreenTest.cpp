@@ -32,7 +32,7 @@ class ShelfScreenTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        test::offlinePictures(ctx);
+        test::offline(ctx);
         ctx.preferences.setCalibrated(true);
         const char *days[] = {"2026-10-27T10:00:00Z", "2026-10-20T10:00:00Z", "2026-10-12T10:00:00Z"};
         const QStringList titles{QStringLiteral("Bun 1.2 et Node"), QStringLiteral("SQLite côté serveur"),
@@ -88,7 +88,7 @@ TEST_F(ShelfScreenTest, reserveMovesAdvanceAndUndo)
     // T from the reading card on the only... first of two: the next one shows, still reading.
     QTest::keyClick(screen.get(), Qt::Key_Space);
     ASSERT_NE(screen->card(), nullptr);
-    EXPECT_TRUE(test::waitUntil([&] { return screen->hint()->isVisible(); })); // once faded in
+    EXPECT_TRUE(test::waitFor([&] { return screen->hint()->isVisible(); })); // once faded in
     QTest::keyClick(screen.get(), Qt::Key_T);
     EXPECT_EQ(stored(reserve[0]).status, TopicStatus::inbox);
     EXPECT_TRUE(ctx.ui.expanded());
