@@ -12,6 +12,7 @@
 #include "platform/DesktopNotifications.h"
 #include "support/FakeTray.h"
 #include "support/PrivateSession.h"
+#include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/capture/MenuBarPanel.h"
 #include "ui/main/MainWindow.h"
@@ -418,13 +419,17 @@ TEST_F(Shell, TheMainWindowAt1280By800)
     EXPECT_EQ(main->windowTitle(), "pelko");
     const QString folder = QDir(PELKO_BINARY_DIR).filePath("screenshots/shell");
     QDir().mkpath(folder);
+    QImage pictures[2];
     for (bool dark : {false, true}) {
         ctx.setDark(dark);
         QApplication::processEvents();
         const QImage picture = main->grab().toImage();
         EXPECT_EQ(picture.size() / picture.devicePixelRatio(), main->size());
+        EXPECT_TRUE(test::showsSomething(picture));
         ASSERT_TRUE(picture.save(QDir(folder).filePath(dark ? "main-window-dark.png" : "main-window-light.png")));
+        pictures[dark ? 1 : 0] = picture;
     }
+    EXPECT_TRUE(test::darkerThan(pictures[1], pictures[0])) << "the window follows the appearance";
 }
 
 // A floating panel opens whole and centred in the main window, whatever size the work area gave it.

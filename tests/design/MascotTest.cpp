@@ -1,6 +1,7 @@
 #include "design/Mascot.h"
 #include "design/AnimationCache.h"
 #include "platform/Motion.h"
+#include "support/Screens.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -258,6 +259,7 @@ TEST(MascotScreenshots, MiddleFrameOfEveryMood)
         ASSERT_TRUE(info.has_value());
         const QImage image = cache.frame(shot.animation, info->frameCount / 2, QSize(240, 240));
         ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(pelko::test::showsSomething(image)) << "the mascot is drawn";
         EXPECT_TRUE(image.save(folder + QLatin1Char('/') + QLatin1String(shot.file) + QStringLiteral(".png")));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QTest>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@ QString screenshotFolder()
 QStringList saveScreenshots(const QString &name, int width, const std::function<QWidget *(QWidget *stage)> &build)
 {
     QStringList saved;
+    QImage pictures[2];
     QDir().mkpath(screenshotFolder());
     for (const auto scheme : {platform::ColorScheme::Light, platform::ColorScheme::Dark}) {
         QWidget stage;
@@ -44,9 +46,13 @@ QStringList saveScreenshots(const QString &name, int width, const std::function<
             QStringLiteral("%1/%2-%3.png")
                 .arg(screenshotFolder(), name,
                      scheme == platform::ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
-        if (stage.grab().save(path))
+        QImage &picture = pictures[scheme == platform::ColorScheme::Dark ? 1 : 0];
+        picture = stage.grab().toImage();
+        if (picture.save(path))
             saved << path;
+        EXPECT_TRUE(showsSomething(picture)) << qPrintable(path);
     }
+    EXPECT_TRUE(darkerThan(pictures[1], pictures[0])) << qPrintable(name);
     return saved;
 }
 

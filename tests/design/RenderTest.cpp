@@ -1,5 +1,6 @@
 #include "Render.h"
 #include "support/DesignEnvironment.h"
+#include "support/Screens.h"
 
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
@@ -18,6 +19,7 @@
 #include <QEnterEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -200,6 +202,38 @@ TEST(DesignRender, FieldsSourcesAndInsets)
         return list;
     });
     EXPECT_EQ(saved.size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// The checks every screenshot passes: a flat picture or a dark one as light as the light one fails.
+TEST(PictureChecks, AFlatPictureShowsNothingAndTheDarkOneMustBeDarker)
+{
+    QImage flat(200, 120, QImage::Format_RGB32);
+    flat.fill(QColor(245, 242, 236));
+    EXPECT_FALSE(test::showsSomething(flat));
+    EXPECT_FALSE(test::showsSomething(QImage())) << "no picture";
+
+    QImage framed = flat; // a hairline frame only: two colours
+    QPainter(&framed).drawRect(framed.rect().adjusted(0, 0, -1, -1));
+    EXPECT_FALSE(test::showsSomething(framed));
+
+    QImage drawn = flat;
+    {
+        QPainter p(&drawn);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(232, 84, 28));
+        p.drawEllipse(QRectF(20, 20, 80, 80));
+    }
+    EXPECT_TRUE(test::showsSomething(drawn));
+
+    QImage night = drawn;
+    night.invertPixels();
+    EXPECT_TRUE(test::darkerThan(night, drawn));
+    EXPECT_FALSE(test::darkerThan(drawn, night));
+    EXPECT_FALSE(test::darkerThan(drawn, drawn)) << "as light is not darker";
 }
 
 } // namespace

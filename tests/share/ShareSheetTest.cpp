@@ -10,6 +10,7 @@
 #include "share/WhyField.h"
 #include "support/Await.h"
 #include "support/DesignEnvironment.h"
+#include "support/Screens.h"
 #include "support/TempHome.h"
 
 #include <QApplication>
@@ -217,6 +218,7 @@ void screenshot(const QString &name, const QStringList &projects, const std::fun
 {
     const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/share");
     QDir().mkpath(folder);
+    QImage pictures[2];
     for (const auto scheme : {platform::ColorScheme::Light, platform::ColorScheme::Dark}) {
         Sheet s(projects);
         s.sheet->setPalette(design::Theme::palette(scheme));
@@ -234,8 +236,12 @@ void screenshot(const QString &name, const QStringList &projects, const std::fun
             5000));
         const QString path =
             QStringLiteral("%1/%2-%3.png").arg(folder, name, scheme == platform::ColorScheme::Dark ? "dark" : "light");
-        EXPECT_TRUE(s.sheet->grab().save(path)) << path.toStdString();
+        QImage &picture = pictures[scheme == platform::ColorScheme::Dark ? 1 : 0];
+        picture = s.sheet->grab().toImage();
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
+        EXPECT_TRUE(test::showsSomething(picture)) << path.toStdString();
     }
+    EXPECT_TRUE(test::darkerThan(pictures[1], pictures[0])) << name.toStdString();
 }
 
 TEST(ShareSheet, Screenshots)

@@ -7,6 +7,8 @@
 #include <QAbstractAnimation>
 #include <QApplication>
 #include <QDir>
+#include <QHash>
+#include <QImage>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -14,6 +16,60 @@
 #include <algorithm>
 
 namespace pelko::test {
+
+Look lookOf(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, qint64> counts;
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[line[x]];
+            sum += qGray(line[x]);
+        }
+    }
+    const qint64 pixels = qint64(image.width()) * image.height();
+    qint64 background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        background = std::max(background, it.value());
+    return {int(std::min<qsizetype>(counts.size(), 64)), pixels - background, pixels ? sum / double(pixels) : 0};
+}
+
+testing::AssertionResult showsSomething(const QImage &picture)
+{
+    if (picture.isNull())
+        return testing::AssertionFailure() << "no picture";
+    const Look look = lookOf(picture);
+    if (look.colours < 3 || look.drawnPixels < 200)
+        return testing::AssertionFailure()
+            << "the picture (" << picture.width() << "×" << picture.height() << ") is one flat colour: " << look.colours
+            << " colours, " << look.drawnPixels << " pixels off the background";
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult showsSomething(const QString &path)
+{
+    const QImage picture(path);
+    if (picture.isNull())
+        return testing::AssertionFailure() << qPrintable(path) << " cannot be read";
+    return showsSomething(picture) << " (" << qPrintable(path) << ")";
+}
+
+testing::AssertionResult darkerThan(const QImage &dark, const QImage &light)
+{
+    const double darkLightness = lookOf(dark).lightness;
+    const double lightLightness = lookOf(light).lightness;
+    if (dark.isNull() || light.isNull() || darkLightness >= lightLightness)
+        return testing::AssertionFailure() << "the dark picture (mean lightness " << darkLightness
+                                           << ") is not darker than the light one (" << lightLightness << ")";
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult darkerThan(const QString &darkPath, const QString &lightPath)
+{
+    return darkerThan(QImage(darkPath), QImage(lightPath)) << " (" << qPrintable(darkPath) << ")";
+}
 
 void settle(QWidget &widget)
 {
@@ -39,6 +95,7 @@ QStringList saveScreens(TestContext &context, const QString &area, const QString
     const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/") + area;
     QDir().mkpath(folder);
     QStringList saved;
+    QImage pictures[2];
     const QPalette before = QApplication::palette();
     for (const bool dark : {false, true}) {
         context.setDark(dark);
@@ -59,9 +116,13 @@ QStringList saveScreens(TestContext &context, const QString &area, const QString
             drive(built);
         const QString path =
             QStringLiteral("%1/%2-%3.png").arg(folder, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
-        if (stage.grab().save(path))
+        QImage &picture = pictures[dark ? 1 : 0];
+        picture = stage.grab().toImage();
+        if (picture.save(path))
             saved << path;
+        EXPECT_TRUE(showsSomething(picture)) << qPrintable(path);
     }
+    EXPECT_TRUE(darkerThan(pictures[1], pictures[0])) << qPrintable(name);
     context.setDark(false);
     QApplication::setPalette(before);
     return saved;

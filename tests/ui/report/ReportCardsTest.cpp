@@ -4,6 +4,7 @@
 #include "model/AccentTheme.h"
 #include "model/DemoData.h"
 #include "support/DesignEnvironment.h"
+#include "support/Screens.h"
 #include "support/StringTables.h"
 #include "support/TempHome.h"
 #include "ui/report/AccuracyCard.h"
@@ -34,11 +35,13 @@ QString shotFolder()
 }
 
 // Saves <build>/screenshots/report/<name>-light.png and -dark.png of a widget built (and sized)
-// for each appearance on a stage of the window colour; returns the light picture.
+// for each appearance on a stage of the window colour; returns the light picture. Fails the running
+// test when a picture shows nothing or the dark one is not darker than the light one.
 QImage saveShots(const QString &name, const std::function<QWidget *(QWidget *stage)> &build)
 {
     QDir().mkpath(shotFolder());
     QImage light;
+    QImage dark;
     for (const auto scheme : {platform::ColorScheme::Light, platform::ColorScheme::Dark}) {
         QWidget stage;
         stage.setAttribute(Qt::WA_DontShowOnScreen);
@@ -50,12 +53,14 @@ QImage saveShots(const QString &name, const std::function<QWidget *(QWidget *sta
         stage.show();
         QCoreApplication::processEvents();
         const QImage image = stage.grab().toImage();
-        const bool dark = scheme == platform::ColorScheme::Dark;
-        image.save(QStringLiteral("%1/%2-%3.png")
-                       .arg(shotFolder(), name, dark ? QStringLiteral("dark") : QStringLiteral("light")));
-        if (!dark)
-            light = image;
+        const bool isDark = scheme == platform::ColorScheme::Dark;
+        const QString path = QStringLiteral("%1/%2-%3.png")
+                                 .arg(shotFolder(), name, isDark ? QStringLiteral("dark") : QStringLiteral("light"));
+        EXPECT_TRUE(image.save(path)) << qPrintable(path);
+        EXPECT_TRUE(test::showsSomething(image)) << qPrintable(path);
+        (isDark ? dark : light) = image;
     }
+    EXPECT_TRUE(test::darkerThan(dark, light)) << qPrintable(name);
     return light;
 }
 
