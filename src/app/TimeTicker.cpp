@@ -16,9 +16,8 @@ QDateTime minuteOf(const QDateTime &at, const QTimeZone &zone)
 
 } // namespace
 
-TimeTicker::TimeTicker(const Clock &clock, QTimeZone zone, Qt::DayOfWeek firstDay, QObject *parent)
-    : QObject(parent), m_clock(clock), m_zone(std::move(zone)), m_firstDay(firstDay),
-      m_seen(minuteOf(clock.now(), m_zone))
+TimeTicker::TimeTicker(const Clock &clock, const QTimeZone &zone, Qt::DayOfWeek firstDay, QObject *parent)
+    : QObject(parent), m_clock(clock), m_zone(zone), m_firstDay(firstDay), m_seen(minuteOf(clock.now(), m_zone))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);

@@ -24,7 +24,7 @@ class TimeTicker final : public QObject {
 
 public:
     // `zone` and `firstDay`: the calendar the day, week and month turns are counted in.
-    explicit TimeTicker(const Clock &clock, QTimeZone zone = QTimeZone::systemTimeZone(),
+    explicit TimeTicker(const Clock &clock, const QTimeZone &zone = QTimeZone::systemTimeZone(),
                         Qt::DayOfWeek firstDay = QLocale().firstDayOfWeek(), QObject *parent = nullptr);
 
     // Looks at the clock now and emits what turned since the last look (nothing when the clock

@@ -10,7 +10,7 @@ namespace pelko::widget {
 // never outlives its day and the week's figures follow the new week.
 namespace reloadTimes {
 
-constexpr qint64 periodSeconds = 15 * 60;
+constexpr qint64 periodSeconds = qint64{15} * 60;
 
 QDateTime next(const QDateTime &now, const QTimeZone &zone = QTimeZone::systemTimeZone());
 

@@ -94,8 +94,10 @@ QMenu *WidgetWindow::buildMenu()
     auto *group = new QActionGroup(menu);
     const std::pair<Family, QString> choices[] = {{Family::small, WidgetText::tr("Petit")},
                                                   {Family::medium, WidgetText::tr("Moyen")}};
-    for (const auto &[choice, label] : choices) {
-        QAction *action = menu->addAction(label);
+    for (const auto &entry : choices) {
+        // A variable of its own: clang 14, which clang-tidy runs on, cannot capture a structured binding.
+        const Family choice = entry.first;
+        QAction *action = menu->addAction(entry.second);
         action->setCheckable(true);
         action->setChecked(family() == choice);
         action->setData(familyText(choice));
