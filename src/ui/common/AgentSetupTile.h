@@ -19,8 +19,6 @@ class Tween;
 
 namespace pelko::ui::common {
 
-class ToneLabel;
-
 // One agent with its set-up state: monogram, name, one sentence, and the next thing the agent
 // needs (install, authorise, wait for the sign-in page, retry) or "Connecté". It holds no state
 // of its own: it draws from the set-up's phase and status of its agent and the screen's

@@ -79,7 +79,7 @@ void WeekRing::paintEvent(QPaintEvent *)
     p.drawText(rect(), Qt::AlignCenter, QStringLiteral("%1%").arg(m_week.percent()));
 }
 
-WeekTile::WeekTile(const app::AppContext &context, std::function<void(int)> open, QWidget *parent)
+WeekTile::WeekTile(const app::AppContext &context, const std::function<void(int)> &open, QWidget *parent)
     : QWidget(parent), m_context(context)
 {
     const design::Environment &env = context.design;

@@ -55,7 +55,7 @@ class WeekTile final : public QWidget {
     Q_OBJECT
 
 public:
-    WeekTile(const app::AppContext &context, std::function<void(int)> open, QWidget *parent = nullptr);
+    WeekTile(const app::AppContext &context, const std::function<void(int)> &open, QWidget *parent = nullptr);
 
     // The half under the keyboard (0 or 1), none when the keyboard is elsewhere.
     void setKeyboardTile(std::optional<int> tile);

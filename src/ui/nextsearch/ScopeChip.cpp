@@ -18,7 +18,7 @@ namespace {} // namespace
 
 ScopeChip::ScopeChip(const design::Environment &env, std::optional<design::GalleryColors> colors, const QString &symbol,
                      const QString &label, const QString &detail, QWidget *parent)
-    : ActionButton(env, Shape::rounded(design::Radius::control), parent), m_colors(std::move(colors)), m_symbol(symbol),
+    : ActionButton(env, Shape::rounded(design::Radius::control), parent), m_colors(colors), m_symbol(symbol),
       m_label(label), m_detail(detail)
 {
     setFixedHeight(28);

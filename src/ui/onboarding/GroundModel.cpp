@@ -263,7 +263,10 @@ QList<Interest> GroundModel::merged(const QList<QPair<QString, QString>> &sugges
             own << interest;
     qsizetype room = std::max<qsizetype>(0, kMaxInterests - own.size());
     QList<Interest> result;
-    for (const auto &[topic, origin] : suggestions) {
+    for (const auto &suggestion : suggestions) {
+        // Variables of their own: clang 14, which clang-tidy runs on, cannot capture a structured binding.
+        const auto &topic = suggestion.first;
+        const auto &origin = suggestion.second;
         if (room == 0)
             break;
         const bool mine = std::any_of(own.cbegin(), own.cend(), [&](const Interest &i) { return i.topic == topic; });

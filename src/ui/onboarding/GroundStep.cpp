@@ -186,7 +186,6 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
                        std::function<void()> launch, QWidget *parent)
     : QWidget(parent), m_env(env), m_model(model), m_back(std::move(back)), m_launchAction(std::move(launch))
 {
-    const auto palette = design::AccentPalette::of(env.accent.value());
     setAcceptDrops(true);
 
     auto *content = new QWidget;
@@ -196,7 +195,52 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     // first-run window with two lines of interests.
     column->setSpacing(design::Space::row);
 
-    // Header.
+    column->addLayout(buildHeader(agent));
+    column->addWidget(buildInterests(std::move(feedLookup)));
+    // Projects and applications.
+    auto *cards = new QHBoxLayout;
+    cards->setSpacing(design::Space::block);
+    cards->addWidget(buildProjects(), 1);
+    cards->addWidget(buildApps(), 1);
+    column->addLayout(cards);
+    column->addStretch(1);
+
+    const auto palette = design::AccentPalette::of(env.accent.value());
+    auto *backButton = new design::TextAction(env, tr("Retour"), Type::bodyStrong.font(), palette.deep);
+    connect(backButton, &QAbstractButton::clicked, this, [this] {
+        if (m_back)
+            m_back();
+    });
+    m_launch = new design::Button(env, design::ButtonStyle::primary(), tr("Lancer la première fouille"));
+    connect(m_launch, &QAbstractButton::clicked, this, &GroundStep::launchFirstSearch);
+    // Many interests and sites may outgrow the window: the step then scrolls (wheel, keyboard
+    // focus) and says so with the "more below" hint rather than a scroll bar.
+    auto *contentScroll = new QScrollArea;
+    contentScroll->setObjectName(QStringLiteral("groundScroll"));
+    contentScroll->setFrameShape(QFrame::NoFrame);
+    contentScroll->setWidgetResizable(true);
+    contentScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contentScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contentScroll->viewport()->setAutoFillBackground(false);
+    contentScroll->setWidget(content);
+    content->setAutoFillBackground(false); // after setWidget, which turns it on
+    design::MoreBelowHint::attach(env, contentScroll);
+    auto *frame = new StepFrame(true, contentScroll, backButton, m_launch, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+
+    connect(&m_model, &GroundModel::changed, this, &GroundStep::rebuild);
+    connect(&m_model, &GroundModel::scanned, this, &GroundStep::rebuild);
+    m_draft->installEventFilter(this);
+    m_sitesRow->field()->installEventFilter(this);
+    rebuild();
+}
+
+// The mascot, the title and subtitle, and the line that says what stays on the machine.
+QVBoxLayout *GroundStep::buildHeader(const AgentEngine &agent)
+{
+    const design::Environment &env = m_env;
     auto *header = new QVBoxLayout;
     header->setSpacing(0);
     m_mascot = new design::Mascot(env, design::Mascot::Mood::Bredouille, 104);
@@ -214,9 +258,14 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     const int trustWidth = QFontMetrics(Type::caption.font()).horizontalAdvance(m_trust->text()) + 18 + 8;
     m_trust->setMinimumWidth(std::min(trustWidth, 720));
     header->addWidget(m_trust, 0, Qt::AlignHCenter);
-    column->addLayout(header);
+    return header;
+}
 
-    // Interests card.
+// The interests card: the job, the interests as chips with their field, and the trusted sites.
+QWidget *GroundStep::buildInterests(ui::common::SiteList::FeedLookup feedLookup)
+{
+    const design::Environment &env = m_env;
+    const auto palette = design::AccentPalette::of(env.accent.value());
     auto *interests = new Card(palette.soft, 16);
     interests->setBorder(palette.accent, 1, 0.25);
     auto *card = new QVBoxLayout(interests);
@@ -269,11 +318,14 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
                                                     [sites](const QList<PrioritySite> &v) { sites->setSites(v); }};
     m_sitesRow = new ui::common::TrustedSitesRow(env, std::move(siteList), std::move(feedLookup));
     card->addWidget(m_sitesRow);
-    column->addWidget(interests);
+    return interests;
+}
 
-    // Projects and applications.
-    auto *cards = new QHBoxLayout;
-    cards->setSpacing(design::Space::block);
+// The projects card: the projects read so far over the zone a project folder is dropped on.
+QWidget *GroundStep::buildProjects()
+{
+    const design::Environment &env = m_env;
+    const auto palette = design::AccentPalette::of(env.accent.value());
     auto *projects = new Card(Theme::surface(), 18);
     projects->setFixedHeight(186);
     auto *projectColumn = new QVBoxLayout(projects);
@@ -323,8 +375,14 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     dropColumn->addWidget(m_dropBig, 1);
     dropColumn->addWidget(m_dropLine);
     projectColumn->addWidget(m_dropZone, 1);
-    cards->addWidget(projects, 1);
+    return projects;
+}
 
+// The applications card.
+QWidget *GroundStep::buildApps()
+{
+    const design::Environment &env = m_env;
+    const auto palette = design::AccentPalette::of(env.accent.value());
     auto *apps = new Card(Theme::surface(), 18);
     apps->setFixedHeight(186);
     auto *appColumn = new QVBoxLayout(apps);
@@ -340,39 +398,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     auto *appsScroll = scroller(m_appsBox);
     design::MoreBelowHint::attach(env, appsScroll);
     appColumn->addWidget(appsScroll, 1);
-    cards->addWidget(apps, 1);
-    column->addLayout(cards);
-    column->addStretch(1);
-
-    auto *backButton = new design::TextAction(env, tr("Retour"), Type::bodyStrong.font(), palette.deep);
-    connect(backButton, &QAbstractButton::clicked, this, [this] {
-        if (m_back)
-            m_back();
-    });
-    m_launch = new design::Button(env, design::ButtonStyle::primary(), tr("Lancer la première fouille"));
-    connect(m_launch, &QAbstractButton::clicked, this, &GroundStep::launchFirstSearch);
-    // Many interests and sites may outgrow the window: the step then scrolls (wheel, keyboard
-    // focus) and says so with the "more below" hint rather than a scroll bar.
-    auto *contentScroll = new QScrollArea;
-    contentScroll->setObjectName(QStringLiteral("groundScroll"));
-    contentScroll->setFrameShape(QFrame::NoFrame);
-    contentScroll->setWidgetResizable(true);
-    contentScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    contentScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    contentScroll->viewport()->setAutoFillBackground(false);
-    contentScroll->setWidget(content);
-    content->setAutoFillBackground(false); // after setWidget, which turns it on
-    design::MoreBelowHint::attach(env, contentScroll);
-    auto *frame = new StepFrame(true, contentScroll, backButton, m_launch, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
-
-    connect(&m_model, &GroundModel::changed, this, &GroundStep::rebuild);
-    connect(&m_model, &GroundModel::scanned, this, &GroundStep::rebuild);
-    m_draft->installEventFilter(this);
-    m_sitesRow->field()->installEventFilter(this);
-    rebuild();
+    return apps;
 }
 
 QWidget *GroundStep::firstFocus() const

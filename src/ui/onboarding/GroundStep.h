@@ -110,6 +110,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QVBoxLayout *buildHeader(const AgentEngine &agent);
+    QWidget *buildInterests(ui::common::SiteList::FeedLookup feedLookup);
+    QWidget *buildProjects();
+    QWidget *buildApps();
     void rebuild();
     void rebuildChips();
     void rebuildProjects();

@@ -85,7 +85,7 @@ QWidget *OnboardingFlow::makeStep(Step step)
         actions.open = [this] { finish(); };
         actions.retry = [this] { launch(); };
         actions.chooseAgent = [this] { go(Step::ai); };
-        return new ReadyStep(env, count, m_context.engine.phase(), std::move(actions));
+        return new ReadyStep(env, count, m_context.engine.phase(), actions);
     }
     }
     return nullptr;

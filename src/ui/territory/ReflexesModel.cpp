@@ -159,7 +159,7 @@ QString ReflexesModel::forgetMessage(int learned)
 
 QString ReflexesModel::sectionTitle(Reflex::Group group, std::optional<int> count)
 {
-    const QString title = Reflex::groupTitle(group).toUpper();
+    QString title = Reflex::groupTitle(group).toUpper();
     if (!count)
         return title;
     return title + QStringLiteral(" · ") + QString::number(*count);
