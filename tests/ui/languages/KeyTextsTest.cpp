@@ -8,6 +8,7 @@
 #include "design/KeyText.h"
 #include "judging/AppLanguage.h"
 #include "support/Screens.h"
+#include "support/StringTables.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/capture/MenuBarPanel.h"
@@ -45,29 +46,6 @@ const Names kNames[] = {
     {"de", "Strg", "Umschalt", "Leertaste"}, {"it", "Ctrl", "Maiusc", "Spazio"}, {"pt-BR", "Ctrl", "Shift", "Espaço"},
     {"nl", "Ctrl", "Shift", "Spatie"},       {"ja", "Ctrl", "Shift", "Space"},   {"zh-Hans", "Ctrl", "Shift", "空格"},
     {"ko", "Ctrl", "Shift", "Space"},
-};
-
-class Language {
-public:
-    explicit Language(const QString &code) : m_previous(QLocale())
-    {
-        if (code != QString::fromUtf16(AppLanguage::defaultCode)) {
-            EXPECT_TRUE(m_translator.load(AppLanguage::tablePath(code))) << code.toStdString();
-            QCoreApplication::installTranslator(&m_translator);
-        }
-        QLocale::setDefault(QLocale(code));
-        AppLanguage::setCurrent(code);
-    }
-    ~Language()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        QLocale::setDefault(m_previous);
-        AppLanguage::setCurrent(QStringLiteral("fr"));
-    }
-
-private:
-    QLocale m_previous;
-    QTranslator m_translator;
 };
 
 // A text shown, and where.
@@ -171,7 +149,7 @@ TEST_P(KeyTexts, EveryKeyTextUsesTheLanguagesOwnNames)
 {
     const Names &names = GetParam();
     const QString code = QString::fromUtf8(names.code);
-    Language language(code);
+    const test::ScopedInterfaceLanguage language(code);
     const QList<Shown> shown = shownKeyTexts();
 
     const QString ctrl = QString::fromUtf8(names.ctrl);
