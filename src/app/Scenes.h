@@ -38,8 +38,8 @@ public:
                                      std::function<void()> done) = 0;
 
     // The tray panel `panel` (made by createTrayPanel) closes with its motion; `gone` runs when
-    // its window may go. Without a motion of its own it goes at once.
-    virtual void leaveTrayPanel(QWidget * /*panel*/, std::function<void()> gone) { gone(); }
+    // its window may go (at once for a panel without a motion of its own).
+    virtual void leaveTrayPanel(QWidget *panel, std::function<void()> gone) = 0;
 };
 
 // Window identifiers (object names): every part of the application opens, finds and closes the
