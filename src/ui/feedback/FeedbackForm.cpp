@@ -202,36 +202,57 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
     setAccessibleName(tr("Envoyer un retour"));
     setFocusPolicy(Qt::StrongFocus);
     setFixedWidth(kWidth);
-    const design::Environment &env = context.design;
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(design::around(design::Space::sheet));
     column->setSpacing(design::Space::card);
+    column->addLayout(buildHeader());
+    column->addWidget(new design::ElidedLabel(
+        tr("Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même."),
+        Type::body.font(), Theme::inkSecondary(), 0, this));
+    column->addWidget(buildKinds(), 0, Qt::AlignLeft);
+    column->addWidget(buildMessage());
+    column->addWidget(buildImages());
+    column->addLayout(buildJoinInfo());
+    column->addLayout(buildSendRow());
 
+    connect(&context.ui, &app::UiState::feedbackSnapshotChanged, this, &FeedbackForm::refreshImages);
+    refreshMessage();
+    refreshImages();
+    refreshRoute();
+}
+
+// The title and the button that closes the form.
+QLayout *FeedbackForm::buildHeader()
+{
     auto *header = new QHBoxLayout;
     header->addWidget(new design::ElidedLabel(tr("Envoyer un retour"), Type::sheetTitle.font(), Theme::ink(), 1, this),
                       1);
-    auto *close = new design::TextAction(env, tr("Fermer"), Type::bodyStrong.font(), Theme::ink(), this);
+    auto *close = new design::TextAction(m_context.design, tr("Fermer"), Type::bodyStrong.font(), Theme::ink(), this);
     close->setObjectName(QStringLiteral("closeFeedback"));
     close->setPlate(design::TextAction::Plate{Theme::fill(), Theme::line(), 12, 28});
     connect(close, &QAbstractButton::clicked, this, &FeedbackForm::close);
     header->addWidget(close, 0, Qt::AlignVCenter);
-    column->addLayout(header);
+    return header;
+}
 
-    column->addWidget(new design::ElidedLabel(
-        tr("Ce qui marche, ce qui coince, ce qui manque : tout aide. Le message s’ouvre prêt, tu l’envoies toi-même."),
-        Type::body.font(), Theme::inkSecondary(), 0, this));
-
+// The choice of what the feedback is about.
+QWidget *FeedbackForm::buildKinds()
+{
     QStringList kindTitles;
     for (FeedbackKind kind : FeedbackMail::kinds())
         kindTitles << FeedbackMail::title(kind);
-    m_kinds = new design::SegmentedControl(env, kindTitles, this);
+    m_kinds = new design::SegmentedControl(m_context.design, kindTitles, this);
     m_kinds->setAccessibleName(tr("Sujet du retour"));
     m_kinds->setCurrent(int(FeedbackMail::kinds().indexOf(m_kind)));
     connect(m_kinds, &design::SegmentedControl::chosen, this,
             [this](int index) { setKind(FeedbackMail::kinds().value(index, FeedbackKind::idea)); });
-    column->addWidget(m_kinds, 0, Qt::AlignLeft);
+    return m_kinds;
+}
 
+// The message's box: the editor and the placeholder shown while it is empty.
+QWidget *FeedbackForm::buildMessage()
+{
     auto *box = new MessageBox(this);
     auto *boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(design::around(design::Space::item));
@@ -253,10 +274,14 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
     m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_placeholder->setGeometry(13, 8 + 4, kWidth - 48 - 26, 40);
     connect(m_editor, &QPlainTextEdit::textChanged, this, &FeedbackForm::refreshMessage);
-    column->addWidget(box);
+    return box;
+}
 
+// The images joined: their thumbnails, the buttons that add one, and the zone they are dropped on.
+QWidget *FeedbackForm::buildImages()
+{
     m_zone = new ImageZone(
-        env, [this](const QStringList &files) { addFiles(files); }, this);
+        m_context.design, [this](const QStringList &files) { addFiles(files); }, this);
     m_zone->setObjectName(QStringLiteral("imageZone"));
     auto *zone = new QVBoxLayout(m_zone);
     zone->setContentsMargins(0, 0, 0, 0);
@@ -264,11 +289,12 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
     m_thumbnails = new design::FlowLayout;
     m_thumbnails->setHorizontalSpacing(design::Space::item);
     m_thumbnails->setVerticalSpacing(design::Space::item);
-    m_snapshot = new design::Button(env, design::ButtonStyle::withSymbol(QStringLiteral("camera.viewfinder")),
-                                    tr("Capturer pelko"), m_zone);
+    m_snapshot =
+        new design::Button(m_context.design, design::ButtonStyle::withSymbol(QStringLiteral("camera.viewfinder")),
+                           tr("Capturer pelko"), m_zone);
     m_snapshot->setObjectName(QStringLiteral("captureWindow"));
     connect(m_snapshot, &QAbstractButton::clicked, this, [this] { attachSnapshot(); });
-    m_pick = new design::Button(env, design::ButtonStyle::withSymbol(QStringLiteral("photo.on.rectangle")),
+    m_pick = new design::Button(m_context.design, design::ButtonStyle::withSymbol(QStringLiteral("photo.on.rectangle")),
                                 tr("Ajouter des images…"), m_zone);
     m_pick->setObjectName(QStringLiteral("pickImages"));
     connect(m_pick, &QAbstractButton::clicked, this, &FeedbackForm::pickImages);
@@ -277,8 +303,12 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
         tr("Ou glisse des images ici. « Capturer pelko » joint la fenêtre de pelko telle qu’elle était à "
            "l’ouverture de ce formulaire."),
         Type::note.font(), Theme::inkTertiary(), 0, m_zone));
-    column->addWidget(m_zone);
+    return m_zone;
+}
 
+// Whether the version of pelko, of the system and the agent used go with the message.
+QLayout *FeedbackForm::buildJoinInfo()
+{
     auto *info = new QVBoxLayout;
     info->setSpacing(design::Space::lines);
     m_join = new design::CheckBox(m_context.design, tr("Joindre la version de pelko, du système et l’IA utilisée"),
@@ -293,8 +323,12 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
         new design::ElidedLabel(tr("Aucun sujet, aucun fichier."), Type::note.font(), Theme::inkSecondary(), 1, this),
         1);
     info->addLayout(captionRow);
-    column->addLayout(info);
+    return info;
+}
 
+// The road the message takes (hidden without a mail client) and the button that prepares it.
+QLayout *FeedbackForm::buildSendRow()
+{
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(design::Space::group);
     m_routeBox = new QWidget(this);
@@ -306,26 +340,21 @@ FeedbackForm::FeedbackForm(const app::AppContext &context, QWidget *parent) : QW
     routeTitle->setFixedWidth(QFontMetrics(Type::detail.font()).horizontalAdvance(routeTitle->text()) + 4);
     route->addWidget(routeTitle, 0, Qt::AlignVCenter);
     // "Messagerie": the desktop's mail client, the only road that carries the images.
-    m_routes = new design::SegmentedControl(env, {QStringLiteral("Gmail"), tr("Messagerie")}, m_routeBox);
+    m_routes = new design::SegmentedControl(m_context.design, {QStringLiteral("Gmail"), tr("Messagerie")}, m_routeBox);
     m_routes->setAccessibleName(tr("Envoyer avec"));
     connect(m_routes, &design::SegmentedControl::chosen, this,
             [this](int index) { setRoute(index == 1 ? FeedbackRoute::mail : FeedbackRoute::gmail); });
     route->addWidget(m_routes, 0, Qt::AlignVCenter);
     bottom->addWidget(m_routeBox, 0, Qt::AlignVCenter);
     bottom->addStretch(1);
-    m_send = new design::Button(env, design::ButtonStyle::filledLarge(), tr("Préparer l’e-mail"), this);
+    m_send = new design::Button(m_context.design, design::ButtonStyle::filledLarge(), tr("Préparer l’e-mail"), this);
     m_send->setObjectName(QStringLiteral("sendFeedback"));
     connect(m_send, &QAbstractButton::clicked, this, [this] {
         if (canSend())
             send();
     });
     bottom->addWidget(m_send, 0, Qt::AlignVCenter);
-    column->addLayout(bottom);
-
-    connect(&context.ui, &app::UiState::feedbackSnapshotChanged, this, &FeedbackForm::refreshImages);
-    refreshMessage();
-    refreshImages();
-    refreshRoute();
+    return bottom;
 }
 
 FeedbackForm::~FeedbackForm() = default;

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QLayout;
 class QPlainTextEdit;
 
 namespace pelko::app {
@@ -94,6 +95,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The parts of the form, top to bottom, each built with its controls.
+    QLayout *buildHeader();
+    QWidget *buildKinds();
+    QWidget *buildMessage();
+    QWidget *buildImages();
+    QLayout *buildJoinInfo();
+    QLayout *buildSendRow();
     void refreshMessage();
     void refreshImages();
     void refreshRoute();

@@ -163,6 +163,46 @@ void MainWindow::refreshRoot()
     }
 }
 
+// The toolbar over the top of the content: the report's period, the capture button and the search
+// field.
+void MainWindow::buildToolbar()
+{
+    m_toolbar = new QWidget(m_detail);
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    auto *tools = new QHBoxLayout(m_toolbar);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(design::Space::row);
+    // In the report, once there is something to report: the period.
+    m_periods =
+        new design::SegmentedControl(m_context.design,
+                                     {reportPeriodLabel(ReportPeriod::week), reportPeriodLabel(ReportPeriod::month),
+                                      reportPeriodLabel(ReportPeriod::year)},
+                                     m_toolbar);
+    m_periods->setObjectName(QStringLiteral("reportPeriod"));
+    m_periods->setAccessibleName(tr("Période"));
+    m_periods->setFixedWidth(220);
+    m_periods->setCurrent(int(m_context.ui.reportPeriod()));
+    connect(m_periods, &design::SegmentedControl::chosen, this,
+            [this](int index) { m_context.ui.setReportPeriod(ReportPeriod(index)); });
+    connect(&m_context.ui, &app::UiState::reportPeriodChanged, m_periods,
+            [this] { m_periods->setCurrent(int(m_context.ui.reportPeriod())); });
+    tools->addWidget(m_periods);
+    tools->addSpacing(design::Space::item);
+    auto *capture = new design::TextAction(m_context.design, tr("Ajouter un sujet"), design::Type::bodyStrong.font(),
+                                           design::Theme::ink(), m_toolbar);
+    capture->setTrailingSymbol(QStringLiteral("plus"));
+    capture->setPlate(design::TextAction::Plate{design::Theme::fill(), design::Theme::line(), 12, 28});
+    capture->setToolTip(
+        platform::plainToolTip(tr("Ajouter un sujet (%1)").arg(app::menuKeys().keyText(app::MenuKey::capture))));
+    capture->setObjectName(QStringLiteral("captureButton"));
+    connect(capture, &QAbstractButton::clicked, this, [this] { m_context.commands.requestCapture(); });
+    tools->addWidget(capture);
+    m_searchField = new SearchField(m_context, m_toolbar);
+    connect(m_searchField, &SearchField::left, this,
+            [this] { restoreFocus(m_lastZone.value_or(FocusArea::sidebar), nullptr); });
+    tools->addWidget(m_searchField);
+}
+
 void MainWindow::buildNavigation()
 {
     const app::UiState &ui = m_context.ui;
@@ -199,41 +239,7 @@ void MainWindow::buildNavigation()
     m_content = new ContentArea(m_context, m_section, m_detail);
     m_detail->installEventFilter(this);
 
-    // The toolbar over the top of the content: the capture button and the search field.
-    m_toolbar = new QWidget(m_detail);
-    m_toolbar->setObjectName(QStringLiteral("toolbar"));
-    auto *tools = new QHBoxLayout(m_toolbar);
-    tools->setContentsMargins(0, 0, 0, 0);
-    tools->setSpacing(design::Space::row);
-    // In the report, once there is something to report: the period.
-    m_periods =
-        new design::SegmentedControl(m_context.design,
-                                     {reportPeriodLabel(ReportPeriod::week), reportPeriodLabel(ReportPeriod::month),
-                                      reportPeriodLabel(ReportPeriod::year)},
-                                     m_toolbar);
-    m_periods->setObjectName(QStringLiteral("reportPeriod"));
-    m_periods->setAccessibleName(tr("Période"));
-    m_periods->setFixedWidth(220);
-    m_periods->setCurrent(int(m_context.ui.reportPeriod()));
-    connect(m_periods, &design::SegmentedControl::chosen, this,
-            [this](int index) { m_context.ui.setReportPeriod(ReportPeriod(index)); });
-    connect(&ui, &app::UiState::reportPeriodChanged, m_periods,
-            [this] { m_periods->setCurrent(int(m_context.ui.reportPeriod())); });
-    tools->addWidget(m_periods);
-    tools->addSpacing(design::Space::item);
-    auto *capture = new design::TextAction(m_context.design, tr("Ajouter un sujet"), design::Type::bodyStrong.font(),
-                                           design::Theme::ink(), m_toolbar);
-    capture->setTrailingSymbol(QStringLiteral("plus"));
-    capture->setPlate(design::TextAction::Plate{design::Theme::fill(), design::Theme::line(), 12, 28});
-    capture->setToolTip(
-        platform::plainToolTip(tr("Ajouter un sujet (%1)").arg(app::menuKeys().keyText(app::MenuKey::capture))));
-    capture->setObjectName(QStringLiteral("captureButton"));
-    connect(capture, &QAbstractButton::clicked, this, [this] { m_context.commands.requestCapture(); });
-    tools->addWidget(capture);
-    m_searchField = new SearchField(m_context, m_toolbar);
-    connect(m_searchField, &SearchField::left, this,
-            [this] { restoreFocus(m_lastZone.value_or(FocusArea::sidebar), nullptr); });
-    tools->addWidget(m_searchField);
+    buildToolbar();
 
     auto *captureShortcut = new QAction(tr("Ajouter un sujet"), this);
     captureShortcut->setShortcut(QKeySequence(app::menuShortcut(app::MenuKey::capture)));

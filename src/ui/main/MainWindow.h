@@ -110,6 +110,7 @@ protected:
 
 private:
     void buildNavigation();
+    void buildToolbar();
     void refreshRoot();
     // The first run's fixed window, or the main window's resizable one (see onboardingSize).
     void shapeWindow(bool onboarding);
