@@ -5,13 +5,21 @@
     tools/tidy.py src/model/Json.cpp    only these files; a header is checked through a file that
                                         includes it (its own .cpp when it has one)
     tools/tidy.py --list-unchecked      the files a run would check now (not found clean before)
-    tools/tidy.py --self-test           checks that .clang-tidy still finds planted faults
+    tools/tidy.py --record              checks every file and, when all are clean, writes the
+                                        record of the clean tree (tools/tidy-clean.txt)
+    tools/tidy.py --self-test           checks that .clang-tidy still finds planted faults, and that
+                                        the record does not hide a fault planted after it
 
-Reads the compile commands of the build folder (build/, or --build DIR): build first. A file found
-clean is remembered by the hash of everything its check depends on (its content, the content of
-the headers of the tree it includes, its compile flags, .clang-tidy and the clang-tidy version),
-so a later run checks only what changed. The memory is a folder of empty files, shared by the
-checkouts of the machine like the compiler cache: $PELKO_TIDY_CACHE, or ~/.cache/pelko-tidy.
+Reads the compile commands of the build folder (build/, or --build DIR): build first.
+
+A file is checked only when something its check depends on changed: its content, the content of
+the headers of src/ it includes, .clang-tidy or the clang-tidy version. Two memories say what did
+not change:
+  - tools/tidy-clean.txt, kept in the tree: each .cpp of src/ with the hash of what its check
+    depended on when the whole tree was last found clean. A clean clone checks only what changed
+    since.
+  - a cache of files found clean since, a folder of empty files named by the same hash plus the
+    file's compile command: $PELKO_TIDY_CACHE, else ~/.cache/pelko-tidy.
 Exit status: 0 clean, 1 findings (or a file that does not compile), 2 nothing to check with.
 """
 
@@ -29,6 +37,8 @@ FINDING = re.compile(r"^(?P<path>/[^:]+):(?P<line>\d+):(?P<col>\d+): (?P<kind>wa
 COLOUR = re.compile(r"\x1b\[[0-9;]*m")
 # Flags of the project's compiler (GCC) that clang does not take; clang turns coroutines on with C++20.
 GCC_ONLY = {"-fcoroutines"}
+# The record of the clean tree, relative to the root of the checkout.
+RECORD = os.path.join("tools", "tidy-clean.txt")
 
 
 def find_clang_tidy():
@@ -37,6 +47,14 @@ def find_clang_tidy():
         if path:
             return path
     return None
+
+
+def tool_version(tool):
+    """clang-tidy's version number: its --version also names the machine's processor, which must not
+    make another machine's record of the clean tree look stale."""
+    out = subprocess.run([tool, "--version"], capture_output=True, text=True).stdout
+    found = re.search(r"version\s+(\S+)", out)
+    return found.group(1) if found else out
 
 
 def hash_file(path, memo):
@@ -112,8 +130,7 @@ class Tidy:
                 self.deps[path] = sorted({d for d in deps[obj] if d.startswith(self.src)} | {path})
         with open(os.path.join(self.root, ".clang-tidy"), "rb") as f:
             config = f.read()
-        version = subprocess.run([self.tool, "--version"], capture_output=True, text=True).stdout
-        self.base = hashlib.sha256(config + version.encode()).hexdigest()
+        self.base = hashlib.sha256(config + tool_version(self.tool).encode()).hexdigest()
 
     def files_for(self, names):
         """The .cpp files to check for the names given (all of src/ when none)."""
@@ -137,20 +154,49 @@ class Tidy:
                 print(f"tidy: {name} is not a built .cpp of src/", file=sys.stderr)
         return sorted(set(chosen))
 
-    def key(self, path):
-        """What the check of `path` depends on, as one hash; None when the build has no record of it."""
+    def content_key(self, path):
+        """What the check of `path` depends on apart from its compile command, as one hash; None when
+        the build has no record of it. The record of the clean tree keeps these."""
         if path not in self.deps:
             return None
-        entry = self.entries[path]
-        # Paths of the checkout and its build folder are left out, so checkouts share results.
-        command = entry["command"].replace(self.build, "<build>").replace(self.root, "<root>")
-        h = hashlib.sha256((self.base + command).encode())
+        h = hashlib.sha256(self.base.encode())
         try:
             for dep in self.deps[path]:
                 h.update(os.path.relpath(dep, self.root).encode() + b"\0" + hash_file(dep, self.memo).encode())
         except OSError:
             return None
         return h.hexdigest()
+
+    def key(self, path):
+        """The content key with the compile command: what the cache of this machine keeps."""
+        content = self.content_key(path)
+        if content is None:
+            return None
+        entry = self.entries[path]
+        # Paths of the checkout and its build folder are left out, so checkouts share results.
+        command = entry["command"].replace(self.build, "<build>").replace(self.root, "<root>")
+        return hashlib.sha256((content + command).encode()).hexdigest()
+
+    def read_record(self):
+        """The content keys of the record of the clean tree, by file."""
+        record = {}
+        try:
+            with open(os.path.join(self.root, RECORD)) as f:
+                for line in f:
+                    if line.strip() and not line.startswith("#"):
+                        name, _, key = line.split()
+                        record[os.path.join(self.root, name)] = key
+        except OSError:
+            pass
+        return record
+
+    def write_record(self, files):
+        lines = sorted(f"{os.path.relpath(f, self.root)} {self.content_key(f)}" for f in files)
+        with open(os.path.join(self.root, RECORD), "w") as f:
+            f.write("# The .cpp files of src/ as tools/tidy.py last found them all clean, each with the hash of\n"
+                    "# what its check depended on. Written by `tools/tidy.py --record`; a file whose hash\n"
+                    "# differs now is checked again.\n")
+            f.write("".join(f"{line.replace(' ', ' = ', 1)}\n" for line in lines))
 
     def remembered(self, key):
         return self.cache and key and os.path.exists(os.path.join(self.cache, key[:2], key))
@@ -190,29 +236,115 @@ PLANTED = {
 CLEAN = "#include <string>\nunsigned long length(const std::string &text) { return text.size(); }\n"
 
 
+def planted_self_test(root, tool, folder):
+    """The checks of .clang-tidy find each planted fault and leave the clean file alone."""
+    failures = []
+    cases = list(PLANTED.items()) + [(None, CLEAN)]
+    for i, (check, code) in enumerate(cases):
+        path = os.path.join(folder, f"planted{i}.cpp")
+        with open(path, "w") as f:
+            f.write(code)
+        run = subprocess.run([tool, "--quiet", f"--config-file={os.path.join(root, '.clang-tidy')}", path,
+                              "--", "-std=c++20"], capture_output=True, text=True)
+        found = set(re.findall(r"\[([a-z0-9.-]+)(?:,[^\]]*)?\]$", COLOUR.sub("", run.stdout), re.M))
+        if check and check not in found:
+            failures.append(f"a planted fault goes unseen by {check}")
+        if not check and found:
+            failures.append(f"a clean file is reported: {', '.join(sorted(found))}")
+    return failures
+
+
+# A small tree of src/ for the record's self-test: a header, a file that includes it, a file alone.
+SMALL_TREE = {
+    "Shared.h": "#pragma once\n#include <string>\n"
+                "inline unsigned long size(const std::string &text) { return text.size(); }\n",
+    "Uses.cpp": '#include "Shared.h"\nunsigned long twice(const std::string &text) { return 2 * size(text); }\n',
+    "Alone.cpp": "int one() { return 1; }\n",
+}
+# A fault planted in each of them in turn: the one in the header must be found through Uses.cpp.
+SMALL_TREE_FAULTS = {
+    "Shared.h": "#pragma once\n#include <string>\n"
+                "inline unsigned long size(std::string text) { return text.size(); }\n",
+    "Alone.cpp": "long long one(int megabytes) { return megabytes * 1024 * 1024; }\n",
+}
+
+
+def record_self_test(root, folder):
+    """The record of the clean tree lets an unchanged tree through without a check, and a finding
+    planted after it was written (in a .cpp or in a header it includes) still fails the run and
+    keeps --record from recording the tree."""
+    tree, build = os.path.join(folder, "tree"), os.path.join(folder, "tree", "build")
+    for sub in ("src", "tools", "build"):
+        os.makedirs(os.path.join(tree, sub))
+    shutil.copy(os.path.join(root, ".clang-tidy"), tree)
+    shutil.copy(os.path.abspath(__file__), os.path.join(tree, "tools", "tidy.py"))
+    src = os.path.join(tree, "src")
+    for name, code in SMALL_TREE.items():
+        with open(os.path.join(src, name), "w") as f:
+            f.write(code)
+    units = [n for n in SMALL_TREE if n.endswith(".cpp")]
+    with open(os.path.join(build, "build.ninja"), "w") as f:
+        f.write("rule cxx\n  command = g++ -std=c++20 -MD -MF $out.d -c $in -o $out\n"
+                "  depfile = $out.d\n  deps = gcc\n")
+        f.writelines(f"build obj/{n[:-4]}.o: cxx {os.path.join(src, n)}\n" for n in units)
+    with open(os.path.join(build, "compile_commands.json"), "w") as f:
+        json.dump([{"directory": build, "file": os.path.join(src, n),
+                    "command": f"g++ -std=c++20 -c {os.path.join(src, n)} -o obj/{n[:-4]}.o"} for n in units], f)
+    built = subprocess.run(["ninja", "-C", build], capture_output=True, text=True)
+    if built.returncode != 0:
+        return [f"the small tree does not build: {built.stdout[-400:]}"]
+
+    runs = [0]
+
+    def tidy(*extra):
+        # A fresh cache each run: only the record may spare a file its check.
+        runs[0] += 1
+        env = dict(os.environ, PELKO_TIDY_CACHE=os.path.join(folder, f"cache{runs[0]}"))
+        return subprocess.run([sys.executable, os.path.join(tree, "tools", "tidy.py"), "--build", build,
+                               "--jobs", "2", *extra], capture_output=True, text=True, env=env)
+
+    def read(path):
+        with open(path) as f:
+            return f.read()
+
+    failures = []
+    record = os.path.join(tree, RECORD)
+    run = tidy("--record")
+    if run.returncode != 0 or not os.path.exists(record):
+        return [f"--record does not record the clean small tree: {run.stdout[-400:]}"]
+    recorded = read(record)
+    if sorted(line.split()[0] for line in recorded.splitlines() if not line.startswith("#")) != \
+            sorted(f"src/{n}" for n in units):
+        failures.append(f"the record does not list the tree's .cpp files:\n{recorded}")
+    run = tidy()
+    if run.returncode != 0 or f"0 of {len(units)} files to check" not in run.stdout:
+        failures.append(f"the recorded tree is checked again: {run.stdout.strip()}")
+    for name, fault in SMALL_TREE_FAULTS.items():
+        with open(os.path.join(src, name), "w") as f:
+            f.write(fault)
+        run = tidy()
+        if run.returncode != 1 or f"src/{name}:" not in run.stdout:
+            failures.append(f"a fault planted in {name} after the record passes: {run.stdout.strip()[-400:]}")
+        run = tidy("--record")
+        if run.returncode != 1 or read(record) != recorded:
+            failures.append(f"--record records a tree with a fault in {name}")
+        with open(os.path.join(src, name), "w") as f:
+            f.write(SMALL_TREE[name])
+    return failures
+
+
 def self_test(root):
     tool = find_clang_tidy()
     if not tool:
         sys.exit("tidy: clang-tidy is not installed (Debian package clang-tidy)")
     import tempfile
-    failures = []
     with tempfile.TemporaryDirectory() as folder:
-        cases = list(PLANTED.items()) + [(None, CLEAN)]
-        for i, (check, code) in enumerate(cases):
-            path = os.path.join(folder, f"planted{i}.cpp")
-            with open(path, "w") as f:
-                f.write(code)
-            run = subprocess.run([tool, "--quiet", f"--config-file={os.path.join(root, '.clang-tidy')}", path,
-                                  "--", "-std=c++20"], capture_output=True, text=True)
-            found = set(re.findall(r"\[([a-z0-9.-]+)(?:,[^\]]*)?\]$", COLOUR.sub("", run.stdout), re.M))
-            if check and check not in found:
-                failures.append(f"a planted fault goes unseen by {check}")
-            if not check and found:
-                failures.append(f"a clean file is reported: {', '.join(sorted(found))}")
+        failures = planted_self_test(root, tool, folder) + record_self_test(root, folder)
     for failure in failures:
         print(f"tidy self-test: {failure}")
     if not failures:
-        print(f"tidy self-test: {len(PLANTED)} planted faults found, the clean file left alone")
+        print(f"tidy self-test: {len(PLANTED)} planted faults found, the clean file left alone; a fault planted "
+              f"after the tree was recorded clean is found in a .cpp and in a header")
     return 1 if failures else 0
 
 
@@ -224,25 +356,30 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--no-cache", action="store_true", help="check every file, remember nothing")
     parser.add_argument("--list-unchecked", action="store_true")
+    parser.add_argument("--record", action="store_true", help="check all, and record the tree when clean")
     parser.add_argument("--self-test", action="store_true")
     options = parser.parse_args()
     if options.self_test:
         return self_test(root)
 
+    if options.record and options.files:
+        parser.error("--record checks the whole tree: give no files")
     tidy = Tidy(root, os.path.normpath(os.path.abspath(options.build)), options.jobs, not options.no_cache)
     tidy.load()
     files = tidy.files_for(options.files)
     if not files:
         print("tidy: nothing to check")
         return 2
+    record = {} if options.record else tidy.read_record()
     keys = {f: tidy.key(f) for f in files}
-    todo = [f for f in files if not tidy.remembered(keys[f])]
+    recorded = [f for f in files if record.get(f) and record[f] == tidy.content_key(f)]
+    todo = [f for f in files if f not in recorded and not tidy.remembered(keys[f])]
     if options.list_unchecked:
         print("\n".join(os.path.relpath(f, root) for f in todo))
         return 0
 
-    print(f"tidy: {len(todo)} of {len(files)} files to check ({len(files) - len(todo)} unchanged since found "
-          f"clean), {options.jobs} at a time", flush=True)
+    print(f"tidy: {len(todo)} of {len(files)} files to check ({len(recorded)} as recorded clean, "
+          f"{len(files) - len(todo) - len(recorded)} found clean since), {options.jobs} at a time", flush=True)
     findings = set()
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
         for path, (output, found) in zip(todo, pool.map(tidy.check, todo)):
@@ -257,6 +394,15 @@ def main():
         print("Fix them (or, for a check that is wrong here, say why in .clang-tidy). To check files "
               "locally: tools/tidy.py <files>")
         return 1
+    if options.record:
+        missing = [f for f in files if tidy.content_key(f) is None]
+        if missing:
+            print("tidy: the build has no record of " + ", ".join(os.path.relpath(f, root) for f in missing)
+                  + "; build first")
+            return 2
+        tidy.write_record(files)
+        print(f"tidy: clean; {RECORD} records the {len(files)} files")
+        return 0
     print("tidy: clean")
     return 0
 
