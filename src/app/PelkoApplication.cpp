@@ -11,6 +11,7 @@
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/AppearanceBinding.h"
+#include "design/WindowRole.h"
 #include "judging/BriefWriter.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
@@ -48,6 +49,7 @@ QWidget *floatingWindow(const QString &id, QWidget *content, Qt::WindowFlags fla
     auto *window = new QWidget(nullptr, flags | Qt::FramelessWindowHint);
     window->setObjectName(id);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    design::announceAsWindow(window);
     // Rounded corners and a shadow where the desktop can show through the window (a compositor
     // runs); an opaque window otherwise. Set before the content comes in: it shapes itself on it.
     if (platform::windowsCanBeTranslucent()) {
@@ -454,6 +456,7 @@ void PelkoApplication::toggleTrayPanel()
         m_context, [this] { showMainWindow(); }, [this] { dismiss(kTrayPanelId); });
     m_trayContent = content;
     m_trayPanel = floatingWindow(kTrayPanelId, content, Qt::Tool | Qt::WindowStaysOnTopHint);
+    m_trayPanel->setWindowTitle(tr("Ajouter un sujet"));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_trayPanel);
     connect(escape, &QShortcut::activated, this, [this] { dismiss(kTrayPanelId); });
     // A click anywhere else closes it, also where no window manager moves the keyboard.

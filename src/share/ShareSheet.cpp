@@ -10,6 +10,7 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Type.h"
+#include "design/WindowRole.h"
 #include "model/AccentTheme.h"
 #include "share/ProjectChips.h"
 #include "share/ShareModel.h"
@@ -71,6 +72,7 @@ ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidge
     : QWidget(parent), m_env(env), m_model(model)
 {
     setWindowTitle(tr("Pelko — À étudier à la prochaine fouille"));
+    design::announceAsWindow(this);
     setAcceptDrops(true);
     setFixedWidth(sheetWidth);
 

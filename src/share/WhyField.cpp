@@ -89,7 +89,9 @@ void WhyField::setText(const QString &text)
 void WhyField::setPlaceholderText(const QString &text)
 {
     m_editor->setPlaceholderText(text);
+    // The field itself carries the name: it is what takes the keyboard.
     setAccessibleName(text);
+    m_editor->setAccessibleName(text);
 }
 
 int WhyField::linesAt(int width) const

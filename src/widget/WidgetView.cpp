@@ -16,6 +16,7 @@
 #include "widget/WidgetLinks.h"
 #include "widget/WidgetRow.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -26,6 +27,32 @@
 namespace pelko::widget {
 
 namespace {
+
+// A listed topic is a link for assistive tools: named by its title, its press opens the topic in
+// Pelko as a click on it does.
+class RowAccessible final : public QAccessibleWidget {
+public:
+    explicit RowAccessible(WidgetRow *row) : QAccessibleWidget(row, QAccessible::Link) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        auto *row = static_cast<WidgetRow *>(widget());
+        for (QWidget *at = row->parentWidget(); at; at = at->parentWidget()) {
+            if (auto *view = qobject_cast<WidgetView *>(at); view && name == pressAction()) {
+                emit view->linkActivated(links::topic(row->item().id));
+                return;
+            }
+        }
+    }
+};
+
+QAccessibleInterface *rowAccessible(const QString &, QObject *object)
+{
+    if (auto *row = qobject_cast<WidgetRow *>(object))
+        return new RowAccessible(row);
+    return nullptr;
+}
 
 constexpr int kSmallRing = 62;
 constexpr int kMediumRing = 76;
@@ -107,6 +134,11 @@ WidgetView::WidgetView(Family family, const Clock &clock, design::AnimationCache
     : QWidget(parent), m_family(family), m_clock(clock), m_animations(animations),
       m_shown(WidgetSnapshot::empty(clock.now()))
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(rowAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(familySize(family));

@@ -1,5 +1,6 @@
 #include "widget/WidgetWindow.h"
 
+#include "design/WindowRole.h"
 #include "platform/DesktopWindow.h"
 #include "platform/core/KeyValueStore.h"
 #include "widget/SnapshotSource.h"
@@ -47,6 +48,7 @@ WidgetWindow::WidgetWindow(SnapshotSource &source, platform::KeyValueStore &sett
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(QStringLiteral("pelko"));
+    design::announceAsWindow(this, QAccessible::Window);
     if (!family) {
         if (const auto stored = settings.string(kFamilyKey))
             family = familyFromText(*stored);

@@ -287,6 +287,15 @@ QString placeOf(const test::AccessibleNode &node, const QHash<QString, test::Acc
     return steps.join(QStringLiteral(" / "));
 }
 
+// The scope of a walk over the window in front, whatever its name.
+const QString kWindowInFront = QStringLiteral("<the window in front>");
+
+bool isWindow(const test::AccessibleNode &node)
+{
+    return node.role == QLatin1String("frame") || node.role == QLatin1String("window") ||
+        node.role == QLatin1String("dialog");
+}
+
 } // namespace
 
 // The walk a screen reader's user makes: on each screen, each object a person acts on has a role
@@ -319,24 +328,14 @@ protected:
     }
 
     // One screen's walk, `where` naming it in the faults; `scope`, when given, names the panel
-    // walked (what stands behind it is covered).
-    void walkScreen(const QString &where, const QString &scope)
+    // walked (what stands behind it is covered) or is kWindowInFront. A window that never takes
+    // the keyboard (a desktop widget) is walked `byTab` false: names and roles only.
+    void walkScreen(const QString &where, const QString &scope, bool byTab = true)
     {
         ++m_walked;
-        // Settled: the screen has not changed for most of a second.
-        QImage picture = m_journey.desktop.grabScreen();
-        QElapsedTimer still;
-        still.start();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QImage next = m_journey.desktop.grabScreen();
-                if (next != picture) {
-                    picture = next;
-                    still.restart();
-                }
-                return still.elapsed() >= 800;
-            },
-            kWaitMs));
+        // Settled: the screen has not changed for most of a second (a text cursor may blink), or
+        // has kept moving for ten (a mascot alive).
+        (void)settled(m_journey);
         const QList<test::AccessibleNode> nodes = m_screen->shown();
         QHash<QString, test::AccessibleNode> byPath;
         for (const test::AccessibleNode &node : nodes)
@@ -344,7 +343,10 @@ protected:
         // Inside the panel walked, when there is one: what stands behind it is covered.
         QString scopePath;
         for (const test::AccessibleNode &node : nodes) {
-            if (!scope.isEmpty() && node.name == scope && node.role != QLatin1String("push button")) {
+            const bool match = scope == kWindowInFront
+                ? node.active && !byPath.contains(node.parentPath)
+                : !scope.isEmpty() && node.name == scope && node.role != QLatin1String("push button");
+            if (match) {
                 scopePath = node.path;
                 break;
             }
@@ -373,6 +375,15 @@ protected:
         const auto fault = [&](const test::AccessibleNode &node, const QString &why) {
             m_faults << QStringLiteral("%1: %2: %3").arg(where, placeOf(node, byPath), why);
         };
+        // Each window tells it is one, and which.
+        for (const test::AccessibleNode &node : nodes) {
+            if (byPath.contains(node.parentPath) || !inside(node))
+                continue;
+            if (!isWindow(node))
+                fault(node, QStringLiteral("a window told as a %1").arg(node.role));
+            else if (node.name.trimmed().isEmpty())
+                fault(node, QStringLiteral("a window without a name"));
+        }
         QHash<QString, QList<test::AccessibleNode>> siblings;
         for (const test::AccessibleNode &node : controls) {
             if (node.name.trimmed().isEmpty())
@@ -389,6 +400,8 @@ protected:
                 }
             }
         }
+        if (!byTab)
+            return;
         // Tab round the window: what holds the keyboard after each press, until it comes back.
         QSet<QString> reached;
         QString first;
@@ -402,15 +415,21 @@ protected:
                     // a widget's painted part rather than the widget. An item of a list says it
                     // is focused whenever it is the list's current one, also while the keyboard
                     // is elsewhere: it counts only inside a list that holds the keyboard.
+                    // A text area's viewport says it is focused with its area: the area counts.
                     now.clear();
                     QSet<QString> focused;
+                    QSet<QString> textAreas;
                     for (const test::AccessibleNode &node : m_screen->shown()) {
                         if (!node.focused)
                             continue;
                         focused.insert(node.path);
+                        if (node.role == QLatin1String("text"))
+                            textAreas.insert(node.path);
                         const bool item = node.role == QLatin1String("list item") ||
                             node.role == QLatin1String("table cell") || node.role == QLatin1String("tree item");
-                        if (!item || focused.contains(node.parentPath))
+                        const bool viewport = node.role == QLatin1String("filler") && node.name.isEmpty() &&
+                            textAreas.contains(node.parentPath);
+                        if ((!item || focused.contains(node.parentPath)) && !viewport)
                             now = node.path;
                     }
                     return !now.isEmpty() && now != previous;
@@ -502,5 +521,118 @@ TEST_F(Walk, EveryPanelsControlsAreNamedAndReachedByTab)
     walkScreen(QStringLiteral("Prochaine fouille"), QStringLiteral("Prochaine fouille"));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_GE(m_checked, 40) << "the walk found the controls it is about";
+    report();
+}
+
+TEST_F(Walk, EveryOtherWindowsControlsAreNamedAndReachedByTab)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString idea = QStringLiteral("Colle, glisse ou tape une idée…");
+    const auto gone = [this](const QString &name) {
+        return QTest::qWaitFor(
+            [&] {
+                const auto nodes = m_screen->shown();
+                return std::none_of(nodes.begin(), nodes.end(),
+                                    [&](const test::AccessibleNode &n) { return n.name == name; });
+            },
+            kWaitMs);
+    };
+
+    // The capture window, from its key (pressed again if the first press came before the key was
+    // taken), asking why for an idea; the tray panel below shows the same form empty.
+    bool captureShown = false;
+    for (int attempt = 0; attempt < 3 && !captureShown; ++attempt) {
+        ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+alt+space")));
+        captureShown = m_screen->waitFor(idea, {}, 20'000).has_value();
+    }
+    ASSERT_TRUE(captureShown) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_journey.desktop.type(QStringLiteral("Essayer Zig pour les scripts")));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Return")));
+    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs)) << m_screen->describe().toStdString();
+    walkScreen(QStringLiteral("Capture, pourquoi"), kWindowInFront);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
+    ASSERT_TRUE(gone(idea)) << m_screen->describe().toStdString();
+
+    // The tray panel, from the tray icon.
+    ASSERT_TRUE(m_journey.desktop.activateTrayIcon());
+    ASSERT_TRUE(m_screen->waitFor(idea, {}, kWaitMs)) << m_screen->describe().toStdString();
+    walkScreen(QStringLiteral("Panneau de la barre"), kWindowInFront);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
+    ASSERT_TRUE(gone(idea)) << m_screen->describe().toStdString();
+
+    // The share sheet another program opens with a page.
+    m_journey.site.serve(QStringLiteral("/partage"), test::readablePage("Un article partagé"));
+    auto share = m_journey.start(shareProgram(), {m_journey.site.url(QStringLiteral("/partage")).toString()});
+    m_screen.emplace(m_journey.desktop.accessible(share->pid()));
+    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Un article partagé"), {}, kWaitMs))
+        << m_screen->describe().toStdString();
+    const auto sheet = m_journey.desktop.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Pelko "});
+    ASSERT_TRUE(sheet && !sheet->isEmpty());
+    ASSERT_TRUE(m_journey.desktop.xdotool({"windowfocus", "--sync", sheet->section(u'\n', 0, 0)}));
+    walkScreen(QStringLiteral("Partage"), {});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
+    ASSERT_TRUE(share->waitForExit(kWaitMs));
+
+    // The two widgets: they never take the keyboard (a click opens Pelko), so names and roles.
+    for (const QString &family : {QStringLiteral("small"), QStringLiteral("medium")}) {
+        auto widget = m_journey.start(widgetProgram(), {QStringLiteral("--family"), family});
+        m_screen.emplace(m_journey.desktop.accessible(widget->pid()));
+        // The medium one lists the topics to sort, each a link to its topic.
+        const bool medium = family == QLatin1String("medium");
+        ASSERT_TRUE(medium ? m_screen->waitFor(QStringLiteral("Vite 6 change la résolution des modules"),
+                                               QStringLiteral("link"), kWaitMs)
+                           : m_screen->waitFor(QStringLiteral("Ta semaine"), {}, kWaitMs))
+            << m_screen->describe().toStdString();
+        walkScreen(QStringLiteral("Widget ") + family, {}, false);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_GE(m_checked, 15) << "the walk found the controls it is about";
+    report();
+}
+
+TEST_F(Walk, EveryFirstRunStepsControlsAreNamedAndReachedByTab)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    m_journey.home.write(QStringLiteral("code/atlas/package.json"),
+                         R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
+    m_journey.site.serve(QStringLiteral("/p/0"), test::readablePage("Atlas et Vite 6"));
+    m_journey.home.write(
+        QStringLiteral("agent/subjects.json"),
+        test::candidateAnswer({{QStringLiteral("Atlas et Vite 6"),
+                                m_journey.site.url(QStringLiteral("/p/0")).toString(), QStringLiteral("Rust")}}));
+    m_pelko = m_journey.startPelko();
+    ASSERT_TRUE(m_pelko->waitForLog("ready")) << m_pelko->log().toStdString();
+    m_screen.emplace(m_journey.desktop.accessible(m_pelko->pid()));
+
+    // The agent.
+    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Continuer avec Claude Code"), {}, kWaitMs))
+        << m_screen->describe().toStdString();
+    walkScreen(QStringLiteral("Premier lancement, l’IA"), {});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), QStringLiteral("Continuer avec Claude Code")));
+
+    // The ground, with an interest.
+    ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), QStringLiteral("Ajoute un sujet ou une envie…"), {}, kWaitMs))
+        << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_journey.desktop.type(QStringLiteral("Rust")));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Return")));
+    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Rust"), {}, kWaitMs)) << m_screen->describe().toStdString();
+    walkScreen(QStringLiteral("Premier lancement, le terrain"), {});
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The first search, then its end.
+    ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), QStringLiteral("Lancer la première fouille"), {}, kWaitMs))
+        << m_screen->describe().toStdString();
+    const auto ready = startingWith(*m_screen, QStringLiteral("Voir le"));
+    ASSERT_TRUE(ready) << m_screen->describe().toStdString() << m_pelko->log().toStdString();
+    walkScreen(QStringLiteral("Premier lancement, prêt"), {});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GE(m_checked, 10) << "the walk found the controls it is about";
     report();
 }

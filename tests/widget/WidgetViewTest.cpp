@@ -13,6 +13,7 @@
 #include "widget/WidgetRow.h"
 #include "widget/WidgetWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QMenu>
@@ -161,6 +162,23 @@ TEST(WidgetView, MediumFamilyByMode)
             EXPECT_TRUE(f.view.rect().contains(placed)) << child->metaObject()->className();
         }
     }
+}
+
+TEST(WidgetView, EachListedTopicIsALinkForAssistiveToolsThatOpensIt)
+{
+    ViewFixture f(Family::medium);
+    QList<QUrl> opened;
+    QObject::connect(&f.view, &WidgetView::linkActivated, [&](const QUrl &url) { opened << url; });
+    const QList<WidgetRow *> rows = f.view.rows();
+    ASSERT_EQ(rows.size(), 3);
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(rows.at(2));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->role(), QAccessible::Link);
+    EXPECT_EQ(row->text(QAccessible::Name), busy().toSort.at(2).title);
+    ASSERT_TRUE(row->actionInterface());
+    row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.at(0), links::topic(busy().toSort.at(2).id));
 }
 
 TEST(WidgetView, ClicksOpenTheRowsTopicOrTheWidgetsLink)

@@ -507,6 +507,8 @@ void GroundStep::rebuildChips()
     const bool full = m_model.interests().size() >= GroundModel::kMaxInterests;
     m_draft->setEnabled(!full);
     m_draft->setPlaceholderText(full ? tr("Retire un sujet pour en ajouter un") : tr("Ajoute un sujet ou une envie…"));
+    // A screen reader names the field by what it asks, also once it holds text.
+    m_draft->setAccessibleName(m_draft->placeholderText());
     // The field is never narrower than what its placeholder says (plus the field's own margins).
     m_draft->setMinimumWidth(std::max(200, m_draft->fontMetrics().horizontalAdvance(m_draft->placeholderText()) + 40));
 
