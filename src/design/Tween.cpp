@@ -14,6 +14,7 @@ Tween::Tween(const QVariant &initial, std::function<void()> onStep, QObject *par
     m_delay->setSingleShot(true);
     connect(m_delay, &QTimer::timeout, m_animation, [this] { m_animation->start(); });
     connect(m_animation, &QVariantAnimation::valueChanged, this, &Tween::step);
+    connect(m_animation, &QVariantAnimation::finished, this, &Tween::finished);
 }
 
 QColor Tween::color() const

@@ -28,6 +28,11 @@ public:
     void animateTo(const QVariant &target, const platform::MotionCurve &curve);
     void setNow(const QVariant &value);
 
+signals:
+    // The move reached its target on its own (not when stopped by a new target or setNow); its
+    // last step came before, while it was still running.
+    void finished();
+
 private:
     void step(const QVariant &value);
 

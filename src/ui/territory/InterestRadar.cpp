@@ -257,14 +257,16 @@ InterestRadar::InterestRadar(const design::Environment &env, DomainsModel &model
     m_move = new design::Tween(
         1.0,
         [this] {
-            if (m_move->real() >= 1.0 && !m_move->running()) {
-                m_from.clear();
-                m_fromGeometry.reset();
-                m_leaving.clear();
-            }
+            if (m_move->real() >= 1.0 && !m_move->running())
+                endMove();
             update();
         },
         this);
+    // The last step of a move comes while it still runs: it ends here.
+    connect(m_move, &design::Tween::finished, this, [this] {
+        endMove();
+        update();
+    });
     connect(&m_model, &DomainsModel::changed, this, [this] { relayout(); });
     connect(&m_model, &DomainsModel::selectedChanged, this, qOverload<>(&QWidget::update));
     connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
@@ -329,9 +331,7 @@ void InterestRadar::relayout(bool animate)
     // A dragged handle follows the pointer; off screen there is nothing to watch.
     const bool moves = animate && !m_last.isEmpty() && isVisible() && !(m_press && m_press->dragging);
     if (!moves) {
-        m_from.clear();
-        m_fromGeometry.reset();
-        m_leaving.clear();
+        endMove();
     } else {
         // Where everything stands now, mid-move included, is where the next move starts from.
         const qreal t = std::clamp(progress(), 0.0, 1.0);
@@ -383,7 +383,16 @@ void InterestRadar::relayout(bool animate)
 void InterestRadar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    relayout(false);
+    // A change often resizes the radar too (the editor below gains a line, or loses one): a move
+    // under way goes on from where it stands to the new places, instead of jumping to its end.
+    relayout(isMoving());
+}
+
+void InterestRadar::endMove()
+{
+    m_from.clear();
+    m_fromGeometry.reset();
+    m_leaving.clear();
 }
 
 int InterestRadar::slotCount() const

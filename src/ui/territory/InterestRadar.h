@@ -114,6 +114,8 @@ private:
     // Brings the picture in step with the model: at once while a handle is dragged or off
     // screen, else with the quick motion from wherever it stands now.
     void relayout(bool animate = true);
+    // Forgets where the last move started: everything is drawn where it belongs.
+    void endMove();
     Look lookNow(int slot) const;
     qreal progress() const;
 

@@ -1,4 +1,7 @@
+#include "design/Tween.h"
 #include "model/Preferences.h"
+#include "platform/Motion.h"
+#include "support/Frames.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/territory/DomainsCard.h"
@@ -271,6 +274,81 @@ TEST(InterestRadar, ChangesFromElsewhereMoveWithTheQuickMotion)
         EXPECT_EQ(r.radar.lookOf(3), (InterestRadar::Look{0.0, 0.0, r.radar.labelRect(3), 1.0}));
         EXPECT_FALSE(r.radar.handleCenter(3).has_value());
     }
+}
+
+// Adding a domain often resizes the radar as well (the editor under it gains or loses a line): the
+// move goes on through the resize, from where everything stood to the places of the new size,
+// instead of jumping to its end. Held at its start, half-way and end, with either motion setting.
+TEST(InterestRadar, AMoveGoesOnThroughAResize)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "reduced motion" : "spring");
+        Radar r({"Rust", "Android"}, {{"Android", 4}});
+        r.ctx.motion.setReduceMotion(reduce);
+        r.radar.resize(560, 520);
+        ASSERT_TRUE(settled(r));
+        const QRectF rustLabel = r.radar.labelRect(0);
+
+        r.ctx.preferences.setInterests({"Rust", "Android", "Vidéo"});
+        r.radar.resize(560, 430);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(r.radar.isMoving());
+        auto *move = r.radar.findChild<design::Tween *>();
+        ASSERT_NE(move, nullptr);
+        const qreal half = platform::Motion::control(reduce).easing.valueForProgress(0.5);
+
+        test::seek(*move, 0.0);
+        EXPECT_EQ(r.radar.lookOf(2).handle, 0.0) << "the new handle has not come in yet";
+        EXPECT_EQ(r.radar.lookOf(2).labelPresence, 0.0);
+        EXPECT_EQ(r.radar.lookOf(0).label, rustLabel) << "a label starts where it stood before the resize";
+        EXPECT_EQ(r.radar.leavingLabels(), 1);
+
+        test::seek(*move, 0.5);
+        EXPECT_NEAR(r.radar.lookOf(2).handle, half, 0.01);
+        EXPECT_NEAR(r.radar.lookOf(2).value, 3 / 5.0 * half, 0.01);
+        const QRectF target = r.radar.targetOf(0).label;
+        EXPECT_NEAR(r.radar.lookOf(0).label.center().y(),
+                    rustLabel.center().y() + (target.center().y() - rustLabel.center().y()) * half, 0.5);
+        EXPECT_NE(target, rustLabel) << "the smaller radar puts the top label elsewhere";
+
+        test::seek(*move, 1.0);
+        EXPECT_TRUE(settled(r));
+        EXPECT_EQ(r.radar.lookOf(2), (InterestRadar::Look{3 / 5.0, 1.0, r.radar.labelRect(2), 1.0}));
+        EXPECT_EQ(*r.radar.handleCenter(1), r.radar.geometry().point(1, 4 / 5.0));
+
+        // A resize with nothing moving redraws at once.
+        r.radar.resize(560, 480);
+        EXPECT_FALSE(r.radar.isMoving());
+        EXPECT_TRUE(settled(r));
+    }
+}
+
+// Pictures of a domain on its way onto the radar: its handle and label grow in while
+// "+ Ajouter" fades out and the other labels make room.
+TEST(InterestRadar, ADomainOnItsWayIn)
+{
+    test::TestContext ctx;
+    ctx.motion.setReduceMotion(false);
+    const QStringList before{"Agents IA", "Rust", "Design systems"};
+    const QStringList saved = test::saveMotionFrames(
+        ctx, QStringLiteral("motion/territory"), QStringLiteral("radar-domain-arriving"), QSize(640, 700),
+        [&](QWidget *) {
+            ctx.preferences.setInterests(before);
+            ctx.preferences.setInterestWeights({{"Agents IA", 5}, {"Rust", 2}});
+            return new DomainsCard(ctx.context);
+        },
+        [&](QWidget *built) {
+            ctx.preferences.setInterests(before + QStringList{"Expo et React Native"});
+            QCoreApplication::processEvents();
+            auto *radar = built->findChild<InterestRadar *>();
+            ASSERT_NE(radar, nullptr);
+            ASSERT_TRUE(radar->isMoving());
+            // Early in its spring, which has come most of its way by half its time.
+            test::seek(*radar->findChild<design::Tween *>(), 0.15);
+            EXPECT_GT(radar->lookOf(3).handle, 0.2);
+            EXPECT_LT(radar->lookOf(3).handle, 0.98);
+        });
+    EXPECT_EQ(saved.size(), 2);
 }
 
 // Dragging a handle moves it at once, and cuts short a move in progress.
