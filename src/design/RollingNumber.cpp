@@ -72,6 +72,12 @@ QList<RollingNumber::Glyph> RollingNumber::frame(const QString &from, const QStr
     return glyphs;
 }
 
+int RollingNumber::columns() const
+{
+    const auto digits = QString::number(m_to).size();
+    return int(rolling() ? std::max(QString::number(m_from).size(), digits) : digits);
+}
+
 qreal RollingNumber::width(const QFont &font, int digits)
 {
     return columnWidth(font) * digits;

@@ -44,6 +44,8 @@ public:
     // `rising` tells the direction of the roll. Invisible glyphs are left out.
     static QList<Glyph> frame(const QString &from, const QString &to, qreal progress, bool rising, bool slide);
 
+    // How many digit columns it takes now: the longer of the two numbers while it rolls.
+    int columns() const;
     // Paints the number at the right or left of `rect` (vertically centred), clipped to it.
     void paint(QPainter &painter, const QRectF &rect, const QFont &font, const QColor &color,
                Qt::Alignment alignment) const;

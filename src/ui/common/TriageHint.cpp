@@ -5,6 +5,7 @@
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/Fade.h"
+#include "design/RollingNumber.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
@@ -34,9 +35,38 @@ QFont countFont()
     return font;
 }
 
-QString countText(const HintProgress &progress)
+// The count's words around its two figures, in the interface language: "%1 sur %2" gives the
+// pieces "", 1, " sur ", 2, "" (a figure is 1 or 2, the words are the texts between).
+struct CountPiece {
+    QString words;
+    int figure = 0; // 0: words only
+};
+
+QList<CountPiece> countPieces()
 {
-    return QCoreApplication::translate("TriageHint", "%1 sur %2").arg(progress.done).arg(progress.total);
+    const QString pattern = QCoreApplication::translate("TriageHint", "%1 sur %2");
+    QList<CountPiece> pieces;
+    QString words;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) == u'%' && i + 1 < pattern.size() &&
+            (pattern.at(i + 1) == u'1' || pattern.at(i + 1) == u'2')) {
+            if (!words.isEmpty())
+                pieces << CountPiece{words, 0};
+            words.clear();
+            pieces << CountPiece{QString(), pattern.at(i + 1) == u'1' ? 1 : 2};
+            ++i;
+            continue;
+        }
+        words += pattern.at(i);
+    }
+    if (!words.isEmpty())
+        pieces << CountPiece{words, 0};
+    return pieces;
+}
+
+int digitsOf(int value)
+{
+    return int(QString::number(value).size());
 }
 
 } // namespace
@@ -47,7 +77,11 @@ TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, 
       m_width(new design::Tween(
           0.0, [this] { update(); }, this)),
       m_filled(new design::Tween(
-          0.0, [this] { update(); }, this))
+          0.0, [this] { update(); }, this)),
+      m_done(new design::RollingNumber(
+          0, [this] { update(); }, this)),
+      m_total(new design::RollingNumber(
+          1, [this] { update(); }, this))
 {
     setFixedHeight(int(kHeight));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -139,7 +173,7 @@ qreal TriageHint::shownFilled() const
 
 bool TriageHint::settling() const
 {
-    return m_noteIn->running() || m_width->running() || m_filled->running();
+    return m_noteIn->running() || m_width->running() || m_filled->running() || m_done->rolling() || m_total->rolling();
 }
 
 QAbstractButton *TriageHint::undoButton() const
@@ -172,12 +206,17 @@ void TriageHint::storeChanged(const TopicChange &change)
     }
     if (decided) {
         m_decision = decided;
+        m_countChange = CountChange::decision;
+    } else if (m_undoing) {
+        m_countChange = CountChange::undo;
     } else if (m_decision) {
         m_decision->latest = false;
-        // The decision was undone elsewhere (Ctrl+Z): its note goes with it.
+        // The decision was undone elsewhere (Ctrl+Z): its note goes with it, the count goes back
+        // with the undo's spring.
         const auto topic = m_context.store.topic(m_decision->id);
-        if (!m_undoing && (!topic || topic->status != m_decision->status)) {
+        if (!topic || topic->status != m_decision->status) {
             m_decision.reset();
+            m_countChange = CountChange::undo;
             m_context.ui.setCalibrationNote(std::nullopt);
         }
     }
@@ -214,7 +253,7 @@ TriageHint::Geometry TriageHint::placement(std::optional<qreal> available) const
     g.dotsX = x;
     x += p.dots * 6 + (p.dots - 1) * 3 + kSpacing;
     g.countX = x;
-    x += QFontMetrics(countFont()).horizontalAdvance(countText(p));
+    x += countWidth(p, true);
     if (note()) {
         x += kSpacing;
         g.barX = x;
@@ -233,6 +272,45 @@ TriageHint::Geometry TriageHint::placement(std::optional<qreal> available) const
     x += kInset;
     g.capsule = QRectF(0, 0, std::min<qreal>(x, lineWidth), kHeight);
     return g;
+}
+
+qreal TriageHint::countWidth(const HintProgress &progress, bool settled) const
+{
+    const QFont font = countFont();
+    const QFontMetricsF metrics(font);
+    qreal width = 0;
+    for (const CountPiece &piece : countPieces()) {
+        if (piece.figure == 0) {
+            width += metrics.horizontalAdvance(piece.words);
+            continue;
+        }
+        const design::RollingNumber &number = piece.figure == 1 ? *m_done : *m_total;
+        const int value = piece.figure == 1 ? progress.done : progress.total;
+        width += design::RollingNumber::width(font, settled ? digitsOf(value) : number.columns());
+    }
+    return width;
+}
+
+void TriageHint::paintCount(QPainter &painter, qreal x, const QColor &color) const
+{
+    const QFont font = countFont();
+    const QFontMetricsF metrics(font);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    for (const CountPiece &piece : countPieces()) {
+        if (piece.figure == 0) {
+            const qreal w = metrics.horizontalAdvance(piece.words);
+            painter.drawText(QRectF(x, 0, w + 1, kHeight), Qt::AlignLeft | Qt::AlignVCenter, piece.words);
+            x += w;
+            continue;
+        }
+        const design::RollingNumber &number = piece.figure == 1 ? *m_done : *m_total;
+        const qreal w = design::RollingNumber::width(font, number.columns());
+        number.paint(painter, QRectF(x, 0, w, kHeight), font, color, Qt::AlignLeft);
+        x += w;
+    }
+    painter.restore();
 }
 
 QSize TriageHint::sizeHint() const
@@ -276,9 +354,21 @@ void TriageHint::refresh()
     else
         m_width->setNow(width);
     // The dots follow the count at once; an undo moves them back with its spring (above).
-    const qreal filled = showsProgress() ? progress().filled : 0;
+    const HintProgress p = progress();
+    const qreal filled = showsProgress() ? p.filled : 0;
     if (!m_filled->running() || m_filled->target().toReal() != filled)
         m_filled->setNow(filled);
+    // The count's figures roll with the change that moved them: a decision with the quick motion,
+    // an undo with its own spring; anything else (a search adding topics, a reload) at once.
+    platform::MotionCurve countCurve;
+    if (animate && m_countChange == CountChange::decision)
+        countCurve = curve;
+    else if (animate && m_countChange == CountChange::undo)
+        countCurve = platform::MotionCurve{kUndoSpring.easing(), kUndoSpring.durationMs(), 0};
+    m_countChange = CountChange::atOnce;
+    const bool slide = !m_context.design.motion.reduceMotion();
+    m_done->setValue(p.done, countCurve, slide);
+    m_total->setValue(p.total, countCurve, slide);
     updateGeometry();
     update();
 }
@@ -324,15 +414,11 @@ void TriageHint::paintEvent(QPaintEvent *)
         p.drawEllipse(QRectF(g.dotsX + i * 9, cy - 3, 6, 6));
     }
 
-    p.setFont(countFont());
-    p.setPen(Theme::inkTertiary().in(*this));
-    p.drawText(QRectF(g.countX, 0, width(), kHeight), Qt::AlignLeft | Qt::AlignVCenter, countText(progress));
+    paintCount(p, g.countX, Theme::inkTertiary().in(*this));
 
     // The note, cut to its room; the one leaving fades out where the new one comes in.
     const qreal arrival = std::clamp(m_noteIn->real(), 0.0, 1.0);
-    const qreal noteX = g.noteX > 0
-        ? g.noteX
-        : g.countX + QFontMetrics(countFont()).horizontalAdvance(countText(progress)) + 2 * kSpacing + 1;
+    const qreal noteX = g.noteX > 0 ? g.noteX : g.countX + countWidth(progress, false) + 2 * kSpacing + 1;
     const auto drawNote = [&](const QString &text, qreal opacity, qreal drop, qreal width) {
         const QString prefix = tr("Noté : ");
         const QFont plain = Type::detail.font();

@@ -13,12 +13,14 @@
 #include "platform/Spring.h"
 
 class QAbstractButton;
+class QPainter;
 
 namespace pelko::app {
 struct AppContext;
 }
 
 namespace pelko::design {
+class RollingNumber;
 class TextAction;
 class Tween;
 } // namespace pelko::design
@@ -46,8 +48,9 @@ public:
 
     // What is drawn while a change settles. Each new note comes in (fading in from 4 px lower;
     // without the slide when motion is reduced) while the one before leaves the same way; the
-    // capsule's width follows. "Annuler" moves the dots back with its own spring (0.5 s, 0.85),
-    // reduced motion or not.
+    // capsule's width follows, and the count's changed digits roll to their new figures (only
+    // cross-fade with reduced motion). "Annuler" moves the dots and the count back with its own
+    // spring (0.5 s, 0.85), reduced motion or not.
     static constexpr platform::Spring kUndoSpring{0.5, 0.85};
     qreal shownNote() const;
     std::optional<QString> leavingNote() const { return m_leaving; }
@@ -55,6 +58,9 @@ public:
     qreal noteDrop() const;
     qreal shownCapsuleWidth() const;
     qreal shownFilled() const;
+    // The two figures of "n sur m" as they are drawn: decided, then the whole.
+    design::RollingNumber *doneNumber() const { return m_done; }
+    design::RollingNumber *totalNumber() const { return m_total; }
     bool settling() const;
 
 protected:
@@ -78,6 +84,14 @@ private:
     };
     // Laid out in `available` width (the widget's own by default).
     Geometry placement(std::optional<qreal> available = std::nullopt) const;
+    // The count's width: its words, and the columns of its figures as they are drawn now (or
+    // once they settled).
+    qreal countWidth(const HintProgress &progress, bool settled) const;
+    // Draws the count from `x`, its figures rolling.
+    void paintCount(QPainter &painter, qreal x, const QColor &color) const;
+    // What moves the count at its next change: a decision the quick motion, an undo its spring,
+    // anything else nothing.
+    enum class CountChange { atOnce, decision, undo };
 
     const app::AppContext &m_context;
     QString m_fallback;
@@ -97,6 +111,9 @@ private:
     design::Tween *m_noteIn;
     design::Tween *m_width;
     design::Tween *m_filled;
+    design::RollingNumber *m_done;
+    design::RollingNumber *m_total;
+    CountChange m_countChange = CountChange::atOnce;
     // The status of each topic seen waiting (and of each changed since), to tell a decision from
     // other changes.
     QHash<QUuid, TopicStatus> m_statuses;

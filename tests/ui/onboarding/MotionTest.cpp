@@ -2,6 +2,7 @@
 #include "app/UiState.h"
 #include "design/PictureFade.h"
 #include "design/Presence.h"
+#include "design/RollingNumber.h"
 #include "design/TransitionEffect.h"
 #include "design/Tween.h"
 #include "model/Preferences.h"
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +297,100 @@ TEST(OnboardingMotion, HintNoteAndUndo)
         EXPECT_DOUBLE_EQ(hint.shownFilled(), hint.progress().filled);
         EXPECT_FALSE(hint.undoButton()->isVisible());
     });
+}
+
+namespace {
+
+// How long the running roll of a number lasts, in milliseconds.
+int rollDuration(const design::RollingNumber &number)
+{
+    const auto *progress = number.findChild<design::Tween *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto *animation = progress ? progress->findChild<QVariantAnimation *>() : nullptr;
+    return animation ? animation->duration() : 0;
+}
+
+} // namespace
+
+// The count's figures roll to their new values: with the quick motion after a decision, with the
+// undo's own spring after "Annuler" (reduced motion or not, its digits then only cross-fading);
+// what is no decision (topics a search adds) changes the count at once. Held at start, half-way
+// and end.
+TEST(OnboardingMotion, TheCountRollsWithADecisionAndBackWithAnnuler)
+{
+    test::TestContext ctx;
+    ctx.preferences.setCalibrationStart(ctx.clock.now().addDays(-1));
+    QList<Topic> topics;
+    for (int i = 0; i < 9; ++i)
+        topics << test::topic(QStringLiteral("Sujet %1").arg(i), 5);
+    ctx.addTopics(topics);
+    TriageHint hint(ctx, QString());
+    hint.resize(640, 30);
+    hint.show();
+    int next = 0;
+    bothMotions(ctx, [&](bool reduce) {
+        design::RollingNumber &done = *hint.doneNumber();
+        design::RollingNumber &total = *hint.totalNumber();
+        const int before = hint.progress().done;
+        ASSERT_EQ(done.value(), before);
+        ASSERT_FALSE(done.rolling());
+
+        ctx.commands.triage(topics[next++].id, TopicStatus::program);
+        ctx.ui.setCalibrationNote(QStringLiteral("Atlas passe devant"));
+        ASSERT_TRUE(done.rolling());
+        EXPECT_EQ(done.value(), before + 1);
+        EXPECT_EQ(done.slides(), !reduce);
+        EXPECT_EQ(rollDuration(done), platform::Motion::control(reduce).durationMs);
+        EXPECT_FALSE(total.rolling()) << "a decision leaves the whole as it is";
+        test::seek(done, 0.0);
+        EXPECT_DOUBLE_EQ(test::progressOf(done), 0.0);
+        test::seek(done, 0.5);
+        EXPECT_NEAR(test::progressOf(done), platform::Motion::control(reduce).easing.valueForProgress(0.5), 0.01);
+        test::seek(done, 1.0);
+        EXPECT_FALSE(done.rolling());
+
+        hint.undoDecision();
+        ASSERT_TRUE(done.rolling());
+        EXPECT_EQ(done.value(), before);
+        EXPECT_EQ(done.slides(), !reduce);
+        EXPECT_EQ(rollDuration(done), TriageHint::kUndoSpring.durationMs())
+            << "the undo's spring, whatever the setting";
+        test::seek(done, 0.5);
+        EXPECT_NEAR(test::progressOf(done), TriageHint::kUndoSpring.easing().valueForProgress(0.5), 0.01);
+        test::seek(done, 1.0);
+        EXPECT_FALSE(done.rolling());
+        EXPECT_EQ(done.value(), hint.progress().done);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !hint.settling(); }, kSettle));
+
+        ctx.addTopics({test::topic(reduce ? QStringLiteral("Arrivé") : QStringLiteral("Venu"), 5)});
+        EXPECT_FALSE(total.rolling());
+        EXPECT_EQ(total.value(), hint.progress().total);
+    });
+}
+
+// A picture of the count rolling after a decision, the new note coming in.
+TEST(OnboardingMotionScreens, TheCountRollingAfterADecision)
+{
+    test::TestContext ctx;
+    ctx.motion.setReduceMotion(false);
+    ctx.preferences.setCalibrationStart(ctx.clock.now().addDays(-1));
+    QList<Topic> topics;
+    for (int i = 0; i < 12; ++i)
+        topics << test::topic(QStringLiteral("Sujet %1").arg(i), 5);
+    ctx.addTopics(topics);
+    for (int i = 0; i < 8; ++i)
+        ctx.commands.triage(topics[i].id, TopicStatus::program);
+    int next = 8;
+    const QStringList saved = test::saveMotionFrames(
+        ctx, QStringLiteral("motion/hint"), QStringLiteral("count-rolling"), QSize(560, 44),
+        [&](QWidget *stage) { return new TriageHint(ctx, QString(), stage); },
+        [&](QWidget *built) {
+            auto *hint = static_cast<TriageHint *>(built);
+            ctx.commands.triage(topics[next++].id, TopicStatus::program);
+            ctx.ui.setCalibrationNote(QStringLiteral("Atlas passe devant"));
+            ASSERT_TRUE(hint->doneNumber()->rolling());
+            test::seek(*hint->doneNumber(), 0.1);
+        });
+    EXPECT_EQ(saved.size(), 2);
 }
 
 // A project row removed leaves as a picture of itself fading out where it stood (the quick
