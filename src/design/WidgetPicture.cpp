@@ -15,4 +15,16 @@ QPixmap pictureOf(QWidget &widget)
     return picture;
 }
 
+QPixmap pictureBehind(QWidget &widget)
+{
+    QWidget *ground = widget.isWindow() ? &widget : widget.parentWidget();
+    const QRect place = widget.isWindow() ? widget.rect() : widget.geometry();
+    const qreal ratio = widget.devicePixelRatioF();
+    QPixmap picture(place.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    ground->render(&picture, QPoint(), QRegion(place), QWidget::DrawWindowBackground);
+    return picture;
+}
+
 } // namespace pelko::design

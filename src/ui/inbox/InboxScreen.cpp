@@ -10,7 +10,6 @@
 #include "design/PictureFade.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
-#include "design/TransitionEffect.h"
 #include "design/Tween.h"
 #include "judging/Calibration.h"
 #include "model/Clock.h"
@@ -62,6 +61,21 @@ const QMargins shadowRoom(InboxScreen::columnSpacing, 30, 30, 50);
 constexpr int expandedBottom = 22;
 constexpr int expandedSpacing = 8;
 
+// The list's pane: its rounded ground under the list, painted by the pane itself so that a
+// picture of the pane carries it when the pane fades out or in.
+class ListPane final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(continuousRoundedRect(rect(), 24), paneFill(*this));
+    }
+};
+
 } // namespace
 
 int InboxScreen::pulseMs(Decision decision, bool reduceMotion)
@@ -82,7 +96,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    m_pane = new QWidget(this);
+    m_pane = new ListPane(this);
     auto *paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(design::around(design::Space::item));
     auto *list = new common::TopicList(context.design, m_model, QStringLiteral("inboxList"), m_pane);
@@ -358,17 +372,25 @@ qreal InboxScreen::cardScale() const
 
 bool InboxScreen::isMoving() const
 {
-    return cardArrival() || m_switch->running() || m_scroll->running() || m_delegate->isMoving();
+    return cardArrival() || paneFade() || m_switch->running() || m_scroll->running() || m_delegate->isMoving();
 }
 
 void InboxScreen::switchLayout()
 {
     // Where the card, the bar and the hint are now (perhaps half-way through another switch).
     const Layout from{m_pane->geometry(), m_slot->geometry().marginsRemoved(shadowRoom), m_bar->geometry(),
-                      m_hint->geometry(), paneOpacity()};
+                      m_hint->geometry()};
+    const bool moves = isVisible() && m_card;
+    const bool paneWasShown = m_pane->isVisible() || PictureFade::arriving(m_pane);
+    // The list pane fades as a picture of itself (its scroll area would come out dark under a
+    // graphics effect): the picture of the pane leaving is taken while it is still on show.
+    if (moves && paneWasShown && m_context.ui.expanded())
+        PictureFade::out(m_pane, this, m_context.design.motion.panel());
     refresh(); // the card is made again in the other mode
     setFocus();
     const bool shown = isVisible() && m_card;
+    if (shown && !paneWasShown && m_pane->isVisible())
+        PictureFade::in(m_pane, this, m_context.design.motion.panel());
     if (!shown) {
         m_switch->setNow(1.0);
         placeChildren();
@@ -393,12 +415,20 @@ QRect InboxScreen::cardRect() const
     return m_slot->rect().marginsRemoved(shadowRoom);
 }
 
+PictureFade *InboxScreen::paneFade() const
+{
+    const auto fades = findChildren<PictureFade *>(Qt::FindDirectChildrenOnly);
+    for (PictureFade *fade : fades)
+        if (!fade->isHidden() && fade->view() == m_pane)
+            return fade;
+    return nullptr;
+}
+
 qreal InboxScreen::paneOpacity() const
 {
-    if (!m_pane->isVisible())
-        return 0.0;
-    const TransitionEffect *effect = TransitionEffect::of(*m_pane);
-    return effect ? effect->opacity() : 1.0;
+    if (const PictureFade *fade = paneFade())
+        return fade->opacity();
+    return m_pane->isVisible() ? 1.0 : 0.0;
 }
 
 void InboxScreen::showCard(const std::optional<Topic> &topic)
@@ -488,8 +518,7 @@ InboxScreen::Layout InboxScreen::Layout::between(const Layout &from, const Layou
         const auto at = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
         return QRect(at(a.x(), b.x()), at(a.y(), b.y()), at(a.width(), b.width()), at(a.height(), b.height()));
     };
-    return {mix(from.pane, to.pane), mix(from.slot, to.slot), mix(from.bar, to.bar), mix(from.hint, to.hint),
-            from.paneOpacity + (to.paneOpacity - from.paneOpacity) * t};
+    return {mix(from.pane, to.pane), mix(from.slot, to.slot), mix(from.bar, to.bar), mix(from.hint, to.hint)};
 }
 
 InboxScreen::Layout InboxScreen::layoutFor(bool expanded) const
@@ -505,7 +534,6 @@ InboxScreen::Layout InboxScreen::layoutFor(bool expanded) const
     const int paneWidth = withCard ? content.width() - columnSpacing - cardWidth : content.width();
     layout.pane = QRect(content.left(), content.top() + top, paneWidth, content.height() - top);
     if (expanded) {
-        layout.paneOpacity = 0;
         layout.slot = QRect(content.left(), content.top() + top, content.width(), content.height() - top);
         const int hintTop = content.bottom() - expandedBottom - hintHeight;
         const int width = std::min(hintWidth, content.width());
@@ -536,8 +564,8 @@ void InboxScreen::placeChildren()
     else
         m_switchFrom.reset();
     m_pane->setGeometry(layout.pane);
-    m_pane->setVisible(layout.paneOpacity > 0);
-    TransitionEffect::arrive(*m_pane, layout.paneOpacity, 1.0);
+    // Hidden under the enlarged card; coming back, it shows once its picture arrived.
+    PictureFade::setShown(m_pane, !expanded);
     m_slot->setGeometry(layout.slot.marginsAdded(shadowRoom));
     m_bar->setGeometry(layout.bar);
     m_hint->setGeometry(layout.hint);
@@ -564,14 +592,9 @@ void InboxScreen::showEvent(QShowEvent *event)
 
 void InboxScreen::paintEvent(QPaintEvent *)
 {
-    if (!m_pane->isVisible())
-        return;
-    if (m_model->rowCount() > 0)
+    // The pane paints its own ground.
+    if (m_pane->isVisible() && m_model->rowCount() > 0)
         platform::tracePainted("inbox", m_model->rowCount());
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(paneOpacity());
-    painter.fillPath(continuousRoundedRect(m_pane->geometry(), 24), paneFill(*this));
 }
 
 void InboxScreen::keyPressEvent(QKeyEvent *event)

@@ -87,8 +87,11 @@ public:
     // The card as drawn now (it fades and grows in when another topic comes on show).
     qreal cardOpacity() const;
     qreal cardScale() const;
-    // The list pane's opacity (it fades away under the enlarged card).
+    // The list pane's opacity: it leaves when the card is enlarged and comes back with the list
+    // layout, as a picture of itself fading out or in (the panel animation, either setting).
     qreal paneOpacity() const;
+    // The list pane's picture on its way out or in; none at rest.
+    design::PictureFade *paneFade() const;
     // Whether the card, the layout or the list is still moving.
     bool isMoving() const;
 
@@ -113,7 +116,6 @@ private:
         QRect slot;
         QRect bar;
         QRect hint;
-        qreal paneOpacity = 1;
         static Layout between(const Layout &from, const Layout &to, qreal t);
     };
     Layout layoutFor(bool expanded) const;

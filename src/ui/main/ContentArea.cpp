@@ -9,6 +9,8 @@
 #include "design/EmptyState.h"
 #include "design/TransitionEffect.h"
 #include "design/Tween.h"
+#include "design/Veil.h"
+#include "design/WidgetPicture.h"
 #include "model/Clock.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
@@ -20,7 +22,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QGraphicsOpacityEffect>
 #include <QUrl>
 
 namespace pelko::ui::main {
@@ -478,27 +479,34 @@ bool ContentArea::focusContent()
 
 void ContentArea::setLayersOpacity(qreal opacity)
 {
-    QList<QWidget *> layers{m_contentLayer, m_header};
-    if (m_territory && m_territory->isVisible())
-        layers.append(m_territory);
-    for (QWidget *layer : layers) {
-        if (opacity >= 1.0) {
-            layer->setGraphicsEffect(nullptr);
-            continue;
+    // The layers fade under a picture of the backdrop that comes over them and goes again; they
+    // themselves are drawn as they are, and keep the keyboard. The banner stays above it.
+    if (opacity >= 1.0) {
+        if (m_veil) {
+            m_veil->hide();
+            m_veil->deleteLater();
+            m_veil = nullptr;
         }
-        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(layer->graphicsEffect());
-        if (!effect) {
-            effect = new QGraphicsOpacityEffect(layer);
-            layer->setGraphicsEffect(effect);
+    } else {
+        if (!m_veil) {
+            m_veil = new design::Veil(this, design::pictureBehind(*this));
+            m_veil->show();
         }
-        effect->setOpacity(opacity);
+        m_veil->setOpacity(1.0 - std::max(0.0, opacity));
     }
     place();
+}
+
+design::Veil *ContentArea::veil() const
+{
+    return m_veil;
 }
 
 void ContentArea::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (m_veil)
+        m_veil->setPicture(design::pictureBehind(*this));
     place();
 }
 
@@ -521,6 +529,10 @@ void ContentArea::place()
     m_header->setGeometry(kHeaderLeft, kHeaderTop + shift + slide, std::max(0, width() - kHeaderLeft - trailing),
                           m_header->sizeHint().height());
     m_header->raise();
+    if (m_veil) {
+        m_veil->setGeometry(rect());
+        m_veil->raise();
+    }
     if (design::Banner *banner = m_bannerView ? m_bannerView : m_leavingBanner.data()) {
         const int bannerWidth = std::max(0, width() - kHeaderLeft - kHeaderTrailing);
         const int bannerHeight =

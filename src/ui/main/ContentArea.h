@@ -20,6 +20,7 @@ struct AppContext;
 namespace pelko::design {
 class Banner;
 class Tween;
+class Veil;
 } // namespace pelko::design
 
 namespace pelko::ui::main {
@@ -33,7 +34,9 @@ class SearchResults;
 //
 // A change of section, or a search starting or ending, fades the content out, then swaps it
 // 85 ms after the last change of a burst and fades it back in: the screens never animate into
-// one another, and a burst of changes swaps once.
+// one another, and a burst of changes swaps once. The fade is a picture of the backdrop laid
+// over the live layers (the content, the header, the territory), so their scroll areas never
+// come out dark and the new screen takes the keyboard as soon as it is in.
 class ContentArea final : public QWidget {
     Q_OBJECT
 
@@ -69,6 +72,10 @@ public:
     // The banner on its way out, while it leaves.
     design::Banner *leavingBanner() const;
     bool narrowHeader() const;
+    // How present the content is through a change of section: 1 in place, 0 faded out.
+    design::Tween *switchPresence() const { return m_opacity; }
+    // The picture of the backdrop over the content while it fades; none at rest.
+    design::Veil *veil() const;
     // Whether a change waits for the end of its burst to be swapped in.
     bool swapPending() const { return m_pending.isActive(); }
     // How many times the content was swapped (a burst of changes counts once).
@@ -130,6 +137,7 @@ private:
     bool m_bannerSlides = false; // the running move slides the banner (motion not reduced when it began)
     QString m_setAsideClosed;
     design::Tween *m_opacity;
+    QPointer<design::Veil> m_veil;
 };
 
 } // namespace pelko::ui::main

@@ -500,6 +500,72 @@ TEST_F(InboxScreenTest, theLayoutSwitchMovesTheCardAndNeverHoldsADecision)
     }
 }
 
+// The list pane leaves as a picture of itself when the card is enlarged and comes back the same
+// way, with the panel animation under either setting: no graphics effect lies over the list, so
+// it never comes out dark on the way, and the screen keeps the keyboard. Held at the start,
+// half-way and end of each fade.
+TEST_F(InboxScreenTest, theListPaneFadesAsAPictureThatNeverDrawsItsListDark)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        ctx.motion.setReduceMotion(reduce);
+        ctx.ui.setExpanded(false);
+        auto screen = shown();
+        QWidget *pane = screen->list()->parentWidget();
+        QWidget *slot = screen->card()->parentWidget();
+        const QRect normal = slot->geometry();
+        const QPoint inList = pane->geometry().center();
+        ASSERT_FALSE(normal.contains(inList));
+        const qreal half = platform::Motion::panel(reduce).easing.valueForProgress(0.5);
+        const auto lightness = [&] { return screen->grab().toImage().pixelColor(inList).lightness(); };
+
+        QTest::keyClick(screen.get(), Qt::Key_Space);
+        design::PictureFade *leaving = screen->paneFade();
+        ASSERT_NE(leaving, nullptr);
+        EXPECT_FALSE(leaving->isArrival());
+        EXPECT_FALSE(pane->isVisible());
+        EXPECT_EQ(pane->graphicsEffect(), nullptr);
+        test::seek(*leaving, 0.0);
+        EXPECT_DOUBLE_EQ(screen->paneOpacity(), 1.0);
+        test::seek(*leaving, 0.5);
+        EXPECT_NEAR(screen->paneOpacity(), 1.0 - half, 0.02);
+        // With motion the card starts from its place beside the list: the list's picture shows.
+        if (!reduce) {
+            ASSERT_FALSE(slot->geometry().contains(inList));
+            EXPECT_GT(lightness(), 160);
+        }
+        test::seek(*leaving, 1.0);
+        EXPECT_EQ(screen->paneFade(), nullptr);
+        EXPECT_EQ(screen->paneOpacity(), 0.0);
+        EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving(); }));
+
+        QTest::keyClick(screen.get(), Qt::Key_Escape);
+        design::PictureFade *arriving = screen->paneFade();
+        ASSERT_NE(arriving, nullptr);
+        EXPECT_TRUE(arriving->isArrival());
+        EXPECT_EQ(pane->graphicsEffect(), nullptr);
+        EXPECT_EQ(screen->focusWidget(), screen.get()) << "the screen keeps the keyboard";
+        test::seek(*arriving, 0.0);
+        EXPECT_DOUBLE_EQ(screen->paneOpacity(), 0.0);
+        test::seek(*arriving, 0.5);
+        EXPECT_NEAR(screen->paneOpacity(), half, 0.02);
+        // The card back in its place (the list's picture held half-way): the list is light.
+        ASSERT_TRUE(test::waitFor([&] { return slot->geometry() == normal; }));
+        EXPECT_NEAR(screen->paneOpacity(), half, 0.02);
+        EXPECT_GT(lightness(), 160);
+        if (!reduce) {
+            const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/motion/inbox");
+            QDir().mkpath(folder);
+            EXPECT_TRUE(screen->grab().save(folder + QStringLiteral("/list-returning-light.png")));
+        }
+        test::seek(*arriving, 1.0);
+        EXPECT_EQ(screen->paneFade(), nullptr);
+        EXPECT_TRUE(pane->isVisible());
+        EXPECT_EQ(screen->paneOpacity(), 1.0);
+        EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving(); }));
+    }
+}
+
 // Keys pressed quickly while cards arrive and leave each act on the topic on show at that moment.
 TEST_F(InboxScreenTest, quickKeysDuringTheMotionEachActOnTheirOwnTopic)
 {

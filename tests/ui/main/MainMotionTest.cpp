@@ -9,23 +9,30 @@
 #include "design/RollingNumber.h"
 #include "design/TransitionEffect.h"
 #include "design/Tween.h"
+#include "design/Veil.h"
 #include "model/TopicStore.h"
 #include "platform/Motion.h"
 #include "support/Frames.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/common/TriageCard.h"
+#include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentArea.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SearchResults.h"
 #include "ui/main/SectionHeader.h"
 #include "ui/main/Sidebar.h"
 
+#include <QApplication>
+#include <QEasingCurve>
 #include <QListView>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace pelko;
 using namespace pelko::ui::main;
@@ -244,6 +251,71 @@ TEST_P(MainMotion, TheSidebarSlidesOutAndBackIn)
     EXPECT_EQ(sidebar.x(), 0);
 }
 
+namespace {
+
+qreal veilOpacity(const ContentArea &area)
+{
+    return area.veil() ? area.veil()->opacity() : 0.0;
+}
+
+// No widget of the area draws through a graphics effect.
+bool drawnAsThemselves(const QWidget &area)
+{
+    const auto widgets = area.findChildren<QWidget *>();
+    return std::none_of(widgets.begin(), widgets.end(), [](const QWidget *w) { return w->graphicsEffect(); });
+}
+
+} // namespace
+
+// A change of section fades the content out and the new one in under a picture of the backdrop
+// coming over the live layers and going again: no layer draws through a graphics effect, so the
+// card's scroll area never comes out dark half-way, and the new screen is live (it takes the
+// keyboard) from the moment it is in. Held at the start, half-way and end of each fade.
+TEST_P(MainMotion, ASectionSwitchFadesUnderAPictureOfTheBackdrop)
+{
+    ctx.preferences.setCalibrated(true);
+    ctx.addTopics({test::topic("Rust 1.90 : les closures async arrivent", 8), test::topic("Python 3.14", 6),
+                   test::topic("Le programme de la semaine", 5, TopicStatus::program)});
+    ContentArea &a = openArea(AppSection::program);
+    ASSERT_EQ(a.veil(), nullptr);
+    design::Tween &presence = *a.switchPresence();
+
+    a.setSection(AppSection::inbox);
+    ASSERT_TRUE(presence.running());
+    test::seek(presence, 0.0);
+    EXPECT_DOUBLE_EQ(veilOpacity(a), 0.0);
+    test::seek(presence, 0.5);
+    EXPECT_NEAR(veilOpacity(a), QEasingCurve(QEasingCurve::OutQuad).valueForProgress(0.5), 0.02);
+    EXPECT_TRUE(drawnAsThemselves(a));
+    test::seek(presence, 1.0);
+    EXPECT_DOUBLE_EQ(veilOpacity(a), 1.0);
+
+    // The swap, then the way in with the panel animation.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.shownSection() == AppSection::inbox && presence.running(); }, 5000));
+    auto *inbox = qobject_cast<ui::inbox::InboxScreen *>(a.shownWidget());
+    ASSERT_NE(inbox, nullptr);
+    ASSERT_NE(inbox->card(), nullptr);
+    test::seek(presence, 0.0);
+    EXPECT_DOUBLE_EQ(veilOpacity(a), 1.0);
+    EXPECT_TRUE(inbox->isVisible()) << "the live screen stands under the picture";
+    EXPECT_TRUE(a.focusContent());
+    QWidget *keyboard = a.focusWidget();
+    EXPECT_TRUE(keyboard == inbox || inbox->isAncestorOf(keyboard));
+    test::seek(presence, 0.5);
+    const qreal half = halfWay(platform::Motion::panel(reduce()));
+    EXPECT_NEAR(veilOpacity(a), 1.0 - half, 0.02);
+    EXPECT_TRUE(drawnAsThemselves(a));
+    // Half-way, the middle of the card's body is light, never dark.
+    QWidget *card = inbox->card();
+    const QRect body(card->mapTo(&a, QPoint(0, 0)), card->size());
+    const QImage frame = a.grab().toImage();
+    const QColor pixel = frame.pixelColor(body.center().x(), body.top() + body.height() * 2 / 3);
+    EXPECT_GT(pixel.lightness(), 160) << pixel.name().toStdString();
+    test::seek(presence, 1.0);
+    EXPECT_EQ(a.veil(), nullptr);
+    EXPECT_TRUE(drawnAsThemselves(a));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motion, MainMotion, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool> &info) {
                              return info.param ? std::string("lessMotion") : std::string("motion");
@@ -290,6 +362,29 @@ TEST(MainMotionScreens, TheBannerOnItsWayIn)
         });
     EXPECT_EQ(banner.size(), 2);
     ctx.engine.setPhase(SearchPhase::idle());
+}
+
+// A picture of the inbox half-way in after a change of section, the backdrop's picture going.
+TEST(MainMotionScreens, TheInboxHalfWayInAfterASectionChange)
+{
+    test::TestContext ctx;
+    ctx.motion.setReduceMotion(false);
+    ctx.preferences.setOnboarded(true);
+    ctx.preferences.setCalibrated(true);
+    ctx.addTopics({test::topic("Rust 1.90 : les closures async arrivent", 8), test::topic("Python 3.14", 6),
+                   test::topic("Le programme de la semaine", 5, TopicStatus::program)});
+    const QStringList saved = test::saveMotionFrames(
+        ctx, QStringLiteral("motion/main"), QStringLiteral("section-arriving"), QSize(1044, 800),
+        [&](QWidget *stage) { return new ContentArea(ctx, AppSection::program, stage); },
+        [&](QWidget *built) {
+            auto *area = static_cast<ContentArea *>(built);
+            area->setSection(AppSection::inbox);
+            design::Tween &presence = *area->switchPresence();
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return area->shownSection() == AppSection::inbox && presence.running(); }, 5000));
+            test::seek(presence, 0.5);
+        });
+    EXPECT_EQ(saved.size(), 2);
 }
 
 } // namespace
