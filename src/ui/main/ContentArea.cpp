@@ -152,7 +152,8 @@ void ContentArea::swap()
     m_shownSearch = app::UiState::hasQuery(m_context.ui.query());
     ++m_swaps;
     evaluate();
-    refreshHeader();
+    // Another section's header, not a change of this one's lines: it comes in with the content.
+    replaceHeader();
     place();
     emit swapped();
     // Back in once the new content is laid out.
@@ -287,14 +288,23 @@ void ContentArea::runEmptyAction(EmptyAction action)
     }
 }
 
-void ContentArea::refreshHeader()
+HeaderContent ContentArea::headerContent() const
 {
     if (shownSearch()) {
         const TopicQuery query = TopicQuery::parse(m_context.ui.query());
-        m_header->setContent(HeaderContent::forSearch(query.text, m_index.count(query)));
-    } else {
-        m_header->setContent(HeaderContent::forSection(shownSection(), m_context));
+        return HeaderContent::forSearch(query.text, m_index.count(query));
     }
+    return HeaderContent::forSection(shownSection(), m_context);
+}
+
+void ContentArea::refreshHeader()
+{
+    m_header->setContent(headerContent());
+}
+
+void ContentArea::replaceHeader()
+{
+    m_header->setContent(headerContent(), false);
 }
 
 void ContentArea::refreshBanner()

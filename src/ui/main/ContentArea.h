@@ -104,6 +104,9 @@ private:
     static bool holdsKeyboard(const QWidget *screen);
     static void retire(QWidget *screen);
     void refreshHeader();
+    // Another section's header: its lines are in place at once.
+    void replaceHeader();
+    HeaderContent headerContent() const;
     void refreshBanner();
     void place();
     void applyInsets();

@@ -174,13 +174,17 @@ SectionHeader::SectionHeader(const app::AppContext &context, QWidget *parent)
     connect(&context.design.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
-void SectionHeader::setContent(const HeaderContent &content)
+void SectionHeader::setContent(const HeaderContent &content, bool animated)
 {
     if (content == m_content)
         return;
+    if (!animated) {
+        m_titleChange->setNow(1.0);
+        m_subtitleChange->setNow(1.0);
+    }
     // On screen, each line that says something new changes with the quick animation; a line in
     // the middle of a change starts again from what it shows most.
-    if (isVisible()) {
+    if (animated && isVisible()) {
         const platform::Motion &motion = m_context.design.motion;
         m_slides = !motion.reduceMotion();
         if (content.title != m_content.title) {

@@ -57,7 +57,8 @@ public:
 
     explicit SectionHeader(const app::AppContext &context, QWidget *parent = nullptr);
 
-    void setContent(const HeaderContent &content);
+    // `animated` false puts the new lines in place at once (a header replaced under a fade).
+    void setContent(const HeaderContent &content, bool animated = true);
     const HeaderContent &content() const { return m_content; }
     QSize sizeHint() const override;
 

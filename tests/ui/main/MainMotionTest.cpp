@@ -295,6 +295,10 @@ TEST_P(MainMotion, ASectionSwitchFadesUnderAPictureOfTheBackdrop)
     auto *inbox = qobject_cast<ui::inbox::InboxScreen *>(a.shownWidget());
     ASSERT_NE(inbox, nullptr);
     ASSERT_NE(inbox->card(), nullptr);
+    // The inbox's header comes in whole with its content: no line rises out of the program's.
+    EXPECT_FALSE(a.header()->titleChange()->running());
+    EXPECT_FALSE(a.header()->subtitleChange()->running());
+    EXPECT_EQ(a.header()->content().title, HeaderContent::forSection(AppSection::inbox, ctx).title);
     test::seek(presence, 0.0);
     EXPECT_DOUBLE_EQ(veilOpacity(a), 1.0);
     EXPECT_TRUE(inbox->isVisible()) << "the live screen stands under the picture";
