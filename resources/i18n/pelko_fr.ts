@@ -400,7 +400,7 @@
     <message numerus="yes">
         <source>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
         <translation>
-            <numerusform>Je repars de zéro&#xa0;: le réflexe appris disparaît et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</numerusform>
+            <numerusform>Je repars de zéro&#xa0;: %n réflexe appris disparaît et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</numerusform>
             <numerusform>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</numerusform>
         </translation>
     </message>

@@ -4274,7 +4274,7 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message numerus="yes">
         <source>Je repars de zéro&#xa0;: les %n réflexes appris disparaissent et je réapprends à partir de tes prochains tris. On ne peut pas revenir en arrière.</source>
         <translation>
-            <numerusform>Recomeço do zero: o reflexo aprendido some e eu reaprendo a partir das suas próximas triagens. Não dá para voltar atrás.</numerusform>
+            <numerusform>Recomeço do zero: %n reflexo aprendido some e eu reaprendo a partir das suas próximas triagens. Não dá para voltar atrás.</numerusform>
             <numerusform>Recomeço do zero: os %n reflexos aprendidos somem e eu reaprendo a partir das suas próximas triagens. Não dá para voltar atrás.</numerusform>
         </translation>
     </message>

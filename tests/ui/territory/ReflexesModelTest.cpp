@@ -1,5 +1,7 @@
 #include "ui/territory/ReflexesModel.h"
 #include "model/Preferences.h"
+#include "support/InterfaceLanguage.h"
+#include "support/StringTables.h"
 #include "support/TestContext.h"
 #include "ui/territory/ReflexFixtures.h"
 
@@ -180,4 +182,21 @@ TEST(ReflexesModel, Texts)
     EXPECT_TRUE(ReflexesModel::forgetMessage(0).startsWith("Je repars de zéro : les 0 réflexes appris disparaissent"));
     EXPECT_EQ(ReflexesModel::sectionTitle(Reflex::Group::up, 3), "CE QUI REMONTE · 3");
     EXPECT_EQ(ReflexesModel::sectionTitle(Reflex::Group::waits, std::nullopt), "CE QUI ATTEND");
+}
+
+// "Tout oublier…" stays offered with nothing learned: the warning then counts 0 in every language,
+// also where 0 takes the singular form (French, Brazilian Portuguese), and never speaks of one reflex.
+TEST(ReflexesModel, TheForgetWarningCountsWhatGoesInEveryLanguageEvenNothing)
+{
+    for (const QString &code : test::InterfaceLanguage::all()) {
+        const test::ScopedInterfaceLanguage language(code);
+        for (const int count : {0, 4}) {
+            const QString message = ReflexesModel::forgetMessage(count);
+            EXPECT_TRUE(message.contains(QString::number(count)))
+                << code.toStdString() << ": " << message.toStdString();
+        }
+    }
+    const test::ScopedInterfaceLanguage french(QStringLiteral("fr"));
+    EXPECT_TRUE(ReflexesModel::forgetMessage(0).contains(QStringLiteral("0 réflexe appris disparaît")));
+    EXPECT_TRUE(ReflexesModel::forgetMessage(4).contains(QStringLiteral("les 4 réflexes appris disparaissent")));
 }
