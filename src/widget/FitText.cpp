@@ -71,14 +71,14 @@ void FitText::setEmphasis(const QString &text, const design::DynamicColor &color
 FitText::Shape FitText::shape(qreal width, const QColor &emphasis) const
 {
     const QString all = text();
-    auto layoutAt = [&](qreal scale) {
+    auto layoutAt = [&](qreal scale, QTextOption::WrapMode wrap = QTextOption::WordWrap) {
         Shape s;
         s.scale = scale;
         const QFont sized = scaledFont(font(), scale);
         s.font = sized;
         s.layout = std::make_shared<QTextLayout>(all, sized);
         QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
+        option.setWrapMode(wrap);
         s.layout->setTextOption(option);
         if (!m_emphasis.isEmpty()) {
             QTextLayout::FormatRange range;
@@ -92,6 +92,9 @@ FitText::Shape FitText::shape(qreal width, const QColor &emphasis) const
             s.layout->setFormats({range});
         }
         s.layout->beginLayout();
+        // Lines follow each other at the font's own line spacing: a line of a fallback face
+        // (Japanese, Chinese, Korean) is drawn on the same baselines, not on its taller line box.
+        const qreal spacing = QFontMetricsF(sized).lineSpacing();
         qreal y = 0;
         while (true) {
             QTextLine line = s.layout->createLine();
@@ -99,7 +102,7 @@ FitText::Shape FitText::shape(qreal width, const QColor &emphasis) const
                 break;
             line.setLineWidth(std::max<qreal>(width, 1));
             line.setPosition(QPointF(0, y));
-            y += line.height() + m_lineGap;
+            y += spacing + m_lineGap;
             ++s.lines;
         }
         s.layout->endLayout();
@@ -124,6 +127,16 @@ FitText::Shape FitText::shape(qreal width, const QColor &emphasis) const
                 break;
         }
     }
+    // A word wider than the whole line, even at the smallest size, is broken where it reaches the
+    // edge rather than drawn past it.
+    const auto overflows = [&](const Shape &candidate) {
+        for (int i = 0; i < candidate.layout->lineCount(); ++i)
+            if (candidate.layout->lineAt(i).naturalTextWidth() > width + 0.5)
+                return true;
+        return false;
+    };
+    if (overflows(fitted))
+        fitted = layoutAt(fitted.scale, QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     const int kept = m_maxLines == 0 ? fitted.lines : std::min(fitted.lines, m_maxLines);
     const QFontMetricsF metrics(fitted.font);
@@ -140,8 +153,6 @@ FitText::Shape FitText::shape(qreal width, const QColor &emphasis) const
     }
     fitted.lines = kept;
     fitted.height = kept * metrics.lineSpacing() + std::max(0, kept - 1) * m_lineGap;
-    if (kept > 0)
-        fitted.height = std::max(fitted.height, fitted.layout->lineAt(kept - 1).rect().bottom());
     return fitted;
 }
 
@@ -176,11 +187,14 @@ QSize FitText::minimumSizeHint() const
 
 void FitText::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     const Shape s = shape(width(), m_emphasisColor.in(*this));
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(m_color.in(*this));
+    painter.setFont(s.font);
     const QFontMetricsF metrics(s.font);
+    const QString all = text();
     for (int i = 0; i < s.lines; ++i) {
         const QTextLine line = s.layout->lineAt(i);
         const bool cut = s.elided && i == s.lines - 1;
@@ -188,13 +202,17 @@ void FitText::paintEvent(QPaintEvent *)
         const qreal x = m_alignment.testFlag(Qt::AlignRight) ? width() - lineWidth
             : m_alignment.testFlag(Qt::AlignHCenter)         ? (width() - lineWidth) / 2
                                                              : 0;
+        // Each line on the font's own baseline (a fallback face's line sets it lower).
+        const QPointF baseline(x, line.y() + metrics.ascent());
         if (cut) {
-            painter.setFont(s.font);
             painter.setPen(m_color.in(*this));
-            painter.drawText(QPointF(x, line.y() + line.ascent()), s.lastLine);
+            painter.drawText(baseline, s.lastLine);
         } else {
-            line.draw(&painter, QPointF(x - line.x(), 0));
+            line.draw(&painter, QPointF(x - line.x(), metrics.ascent() - line.ascent()));
         }
+        // The line as drawn, without the space it broke at; a cut last line stands for the whole text.
+        const QString shown = cut ? s.lastLine : all.mid(line.textStart(), line.textLength()).trimmed();
+        design::notePainted(painter, baseline, cut ? all : shown, shown);
     }
 }
 

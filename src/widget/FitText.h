@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Color.h"
+#include "design/PaintedText.h"
 
 #include <QFont>
 #include <QWidget>
@@ -15,7 +16,8 @@ QFont scaledFont(QFont font, qreal scale);
 // A text of the widget: plain text, wrapped up to a number of lines (0 = no limit), first made
 // smaller down to a fraction of its size when it does not fit, then cut with an ellipsis.
 // An emphasised run (bold, in its own colour) may follow the text in the same paragraph.
-class FitText : public QWidget {
+// It keeps a record of the lines it painted.
+class FitText : public QWidget, public design::PaintedTexts {
     Q_OBJECT
 
 public:

@@ -3,6 +3,7 @@
 #include "design/Icons.h"
 #include "design/Theme.h"
 #include "design/Type.h"
+#include "widget/FitText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr qreal kSymbolSize = 9.5;
 constexpr qreal kSpacing = 4;
+// The smallest the text is made to fit its width, as a fraction of its size.
+constexpr qreal kMinScale = 0.8;
 
 } // namespace
 
@@ -27,11 +30,29 @@ NextSearchLine::NextSearchLine(const QString &text, const QString &symbol, bool 
     setAccessibleName(text);
 }
 
+// The height of the text's line as drawn: a fallback face (Japanese, Chinese, Korean) sets its
+// glyphs on a taller line than the widget's own font.
+qreal NextSearchLine::lineHeight() const
+{
+    const QFontMetricsF metrics(font());
+    const QRectF laidOut = metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextSingleLine, m_text);
+    return std::max(metrics.height(), laidOut.height());
+}
+
+QFont NextSearchLine::fittedFont(qreal room) const
+{
+    for (qreal scale = 1.0; scale > kMinScale; scale -= 0.02) {
+        const QFont candidate = scaledFont(font(), scale);
+        if (QFontMetricsF(candidate).horizontalAdvance(m_text) <= room)
+            return candidate;
+    }
+    return scaledFont(font(), kMinScale);
+}
+
 QSize NextSearchLine::sizeHint() const
 {
     const QFontMetricsF metrics(font());
-    return {int(std::ceil(kSymbolSize + kSpacing + metrics.horizontalAdvance(m_text))),
-            int(std::ceil(metrics.height()))};
+    return {int(std::ceil(kSymbolSize + kSpacing + metrics.horizontalAdvance(m_text))), int(std::ceil(lineHeight()))};
 }
 
 QSize NextSearchLine::minimumSizeHint() const
@@ -41,19 +62,24 @@ QSize NextSearchLine::minimumSizeHint() const
 
 void NextSearchLine::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = design::Theme::inkTertiary().in(*this);
-    const QFontMetricsF metrics(font());
+    // A line too long for its width is made a little smaller first: the time is never cut
+    // unless it does not fit even then.
+    const QFont font = fittedFont(width() - kSymbolSize - kSpacing);
+    const QFontMetricsF metrics(font);
     const qreal natural = kSymbolSize + kSpacing + metrics.horizontalAdvance(m_text);
     const qreal x = m_centred ? std::max<qreal>(0, (width() - natural) / 2) : 0;
     const qreal middle = height() / 2.0;
     design::Icons::paint(painter, QRectF(x, middle - kSymbolSize / 2, kSymbolSize, kSymbolSize), m_symbol, ink);
     painter.setPen(ink);
-    painter.setFont(font());
+    painter.setFont(font);
     const qreal textX = x + kSymbolSize + kSpacing;
     const QString shown = metrics.elidedText(m_text, Qt::ElideRight, width() - textX);
-    painter.drawText(QPointF(textX, middle - metrics.height() / 2 + metrics.ascent()), shown);
+    design::drawText(painter, QRectF(textX, 0, metrics.horizontalAdvance(shown) + 1, height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown, m_text);
 }
 
 } // namespace pelko::widget

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "design/PaintedText.h"
+
 #include <QWidget>
 
 namespace pelko::widget {
 
 // The caption of the next search: a small clock (a magnifying glass while a search runs) and
-// one line of faint text.
-class NextSearchLine : public QWidget {
+// one line of faint text, made a little smaller when it does not fit its width. It keeps a
+// record of the text it painted.
+class NextSearchLine : public QWidget, public design::PaintedTexts {
     Q_OBJECT
 
 public:
@@ -24,6 +27,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    qreal lineHeight() const;
+    // The widget's font, made smaller (down to a floor) until the text fits `room`.
+    QFont fittedFont(qreal room) const;
+
     QString m_text;
     QString m_symbol;
     bool m_centred;

@@ -1,5 +1,6 @@
 #include "widget/WidgetRow.h"
 
+#include "design/ElidedText.h"
 #include "design/ScoreBadge.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -34,6 +35,15 @@ QFont detailFont()
     return design::Type::fine.font();
 }
 
+// The height of a line of `text` in the font as drawn: a fallback face (Japanese, Chinese,
+// Korean) sets its glyphs on a taller line than the font's own.
+qreal lineHeight(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font);
+    const QRectF laidOut = metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextSingleLine, text);
+    return std::max(metrics.height(), laidOut.height());
+}
+
 // The font made smaller, down to `minScale` of its size, until `text` fits `width`.
 QFont shrunkToFit(const QFont &font, const QString &text, qreal width, qreal minScale)
 {
@@ -50,17 +60,70 @@ void drawLine(QPainter &painter, const QFont &font, const QString &text, const Q
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(QPointF(rect.left(), rect.top() + metrics.ascent()),
-                     metrics.elidedText(text, Qt::ElideRight, rect.width()));
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
+    design::drawText(painter, QRectF(rect.left(), rect.top(), metrics.horizontalAdvance(shown) + 1, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown, text);
+}
+
+const QString kDetailSeparator = QStringLiteral(" · ");
+
+// The lines of a row's title in `width`.
+design::ElidedText titleLayout(const QString &title, qreal width)
+{
+    return design::ElidedText::layout(title, titleFont(), std::max<qreal>(width, 1), WidgetRow::titleLines);
 }
 
 } // namespace
+
+QString fittedDetail(const QString &detail, const QFont &font, qreal width)
+{
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(detail) <= width)
+        return detail;
+    const qsizetype cut = detail.lastIndexOf(kDetailSeparator);
+    if (cut <= 0)
+        return metrics.elidedText(detail, Qt::ElideRight, width);
+    const QString tail = detail.mid(cut);
+    const qreal room = width - metrics.horizontalAdvance(tail);
+    const QString head = room > 0 ? metrics.elidedText(detail.left(cut), Qt::ElideRight, room) : QString();
+    // With no room for a letter of the site, the figure stands alone.
+    return head.isEmpty() || head == QStringLiteral("…") ? detail.mid(cut + kDetailSeparator.size()) : head + tail;
+}
+
+QString drawDetail(QPainter &painter, const QFont &font, const QString &detail, const QRectF &rect, const QColor &color)
+{
+    const QString shown = fittedDetail(detail, font, rect.width());
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(color);
+    const qsizetype cut = detail.lastIndexOf(kDetailSeparator);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    if (shown == detail || cut <= 0 || !shown.endsWith(detail.mid(cut + kDetailSeparator.size()))) {
+        design::drawText(painter, QRectF(rect.left(), rect.top(), metrics.horizontalAdvance(shown) + 1, rect.height()),
+                         flags, shown, detail);
+        return shown;
+    }
+    // Two pieces: the site, cut, then the figure, whole.
+    const QString tail = shown == detail.mid(cut + kDetailSeparator.size()) ? shown : detail.mid(cut);
+    const QString head = shown.left(shown.size() - tail.size());
+    qreal x = rect.left();
+    if (!head.isEmpty()) {
+        design::drawText(painter, QRectF(x, rect.top(), metrics.horizontalAdvance(head) + 1, rect.height()), flags,
+                         head, detail.left(cut));
+        x += metrics.horizontalAdvance(head);
+    }
+    design::drawText(painter, QRectF(x, rect.top(), metrics.horizontalAdvance(tail) + 1, rect.height()), flags, tail);
+    return shown;
+}
 
 // ---- Row ---------------------------------------------------------------------------------------
 
 WidgetRow::WidgetRow(const WidgetSnapshot::Item &item, QWidget *parent) : QWidget(parent), m_item(item)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Not fixed: a fixed height would be the one-line title's, not the wrapped one's.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     // The widget answers clicks itself (it tells a click from a drag), rows only show.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setCursor(Qt::PointingHandCursor);
@@ -77,17 +140,25 @@ QRectF WidgetRow::textRect() const
 
 QString WidgetRow::shownTitle() const
 {
-    return QFontMetricsF(titleFont()).elidedText(m_item.title, Qt::ElideRight, textRect().width());
+    return titleLayout(m_item.title, textRect().width()).lines.join(u' ');
 }
 
 QString WidgetRow::shownDetail() const
 {
-    return QFontMetricsF(detailFont()).elidedText(m_item.detail, Qt::ElideRight, textRect().width());
+    return fittedDetail(m_item.detail, detailFont(), textRect().width());
+}
+
+int WidgetRow::heightForWidth(int width) const
+{
+    const qreal textWidth = width - badgeSide - kRowSpacing;
+    const qsizetype lines = std::max<qsizetype>(1, titleLayout(m_item.title, textWidth).lines.size());
+    const qreal text = lines * lineHeight(titleFont(), m_item.title) + lineHeight(detailFont(), m_item.detail);
+    return int(std::ceil(std::max(badgeSide, text)));
 }
 
 QSize WidgetRow::sizeHint() const
 {
-    const qreal text = QFontMetricsF(titleFont()).height() + QFontMetricsF(detailFont()).height();
+    const qreal text = lineHeight(titleFont(), m_item.title) + lineHeight(detailFont(), m_item.detail);
     return {200, int(std::ceil(std::max(badgeSide, text)))};
 }
 
@@ -98,22 +169,61 @@ QSize WidgetRow::minimumSizeHint() const
 
 void WidgetRow::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF badge(0, (height() - badgeSide) / 2, badgeSide, badgeSide);
     design::ScoreBadge::paint(painter, badge, {m_item.score, m_item.unread, false}, design::schemeOf(*this), -1, false);
 
-    const QFontMetricsF title(titleFont());
-    const QFontMetricsF detail(detailFont());
-    const qreal block = title.height() + detail.height();
     const QRectF text = textRect();
-    const qreal top = (height() - block) / 2;
-    drawLine(painter, titleFont(), m_item.title, QRectF(text.left(), top, text.width(), title.height()),
-             design::Theme::ink().in(*this));
-    drawLine(painter, detailFont(), m_item.detail,
-             QRectF(text.left(), top + title.height(), text.width(), detail.height()),
-             design::Theme::inkTertiary().in(*this));
+    const design::ElidedText title = titleLayout(m_item.title, text.width());
+    const qreal titleLine = lineHeight(titleFont(), m_item.title);
+    const qreal detailLine = lineHeight(detailFont(), m_item.detail);
+    const qreal block = std::max<qsizetype>(1, title.lines.size()) * titleLine + detailLine;
+    qreal y = (height() - block) / 2;
+    painter.setFont(titleFont());
+    painter.setPen(design::Theme::ink().in(*this));
+    const QFontMetricsF metrics(titleFont());
+    for (qsizetype i = 0; i < title.lines.size(); ++i) {
+        // The last line of a cut title stands for the whole of it.
+        const bool cut = title.elided && i == title.lines.size() - 1;
+        design::drawText(painter, QRectF(text.left(), y, metrics.horizontalAdvance(title.lines[i]) + 1, titleLine),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title.lines[i],
+                         cut ? m_item.title : title.lines[i]);
+        y += titleLine;
+    }
+    drawDetail(painter, detailFont(), m_item.detail, QRectF(text.left(), y, text.width(), detailLine),
+               design::Theme::inkTertiary().in(*this));
+}
+
+// ---- Detail ------------------------------------------------------------------------------------
+
+WidgetDetail::WidgetDetail(const QString &detail, QWidget *parent) : QWidget(parent), m_detail(detail)
+{
+    setFont(detailFont());
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(detail);
+}
+
+QSize WidgetDetail::sizeHint() const
+{
+    return {int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_detail))) + 1,
+            int(std::ceil(lineHeight(font(), m_detail)))};
+}
+
+QSize WidgetDetail::minimumSizeHint() const
+{
+    return {0, sizeHint().height()};
+}
+
+void WidgetDetail::paintEvent(QPaintEvent *)
+{
+    clearPaintedTexts();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawDetail(painter, font(), m_detail, QRectF(rect()), design::Theme::inkTertiary().in(*this));
 }
 
 // ---- Tile --------------------------------------------------------------------------------------
@@ -140,6 +250,7 @@ QSize WidgetTile::minimumSizeHint() const
 
 void WidgetTile::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

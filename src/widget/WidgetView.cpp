@@ -60,6 +60,7 @@ constexpr int kWeekColumnWidth = 100;
 constexpr int kMediumColumnsSpacing = 14;
 constexpr int kListSpacing = 8;
 constexpr qreal kSmallBadge = 16;
+constexpr qreal kSmallTitleMinScale = 0.85;
 
 // A symbol drawn in one colour, fitted into a square (the check mark of a finished week).
 class SymbolView : public QWidget {
@@ -254,11 +255,12 @@ QWidget *WidgetView::buildSmall()
                 layout->addWidget(text(WidgetText::tr("À lire ensuite").toUpper(), header, Theme::inkSecondary()));
                 layout->addSpacing(design::Space::lines);
             }
-            layout->addWidget(text(first.title, design::Type::detailBold.font(), Theme::ink(), 2));
+            // A title a little too long for its two lines is made smaller before it loses its end.
+            layout->addWidget(text(first.title, design::Type::detailBold.font(), Theme::ink(), 2, kSmallTitleMinScale));
             layout->addSpacing(design::Space::tight);
             auto *detail = row(5);
             detail->addWidget(new BadgeView(first, kSmallBadge), 0, Qt::AlignVCenter);
-            detail->addWidget(text(first.detail, design::Type::fine.font(), Theme::inkTertiary()), 1, Qt::AlignVCenter);
+            detail->addWidget(new WidgetDetail(first.detail), 1, Qt::AlignVCenter);
             layout->addLayout(detail);
         }
     }
@@ -296,11 +298,23 @@ QWidget *WidgetView::buildListColumn(const design::DynamicColor &deep)
     const Mode mode = this->mode();
     auto *box = new QWidget;
     auto *layout = column(box, kListSpacing);
-    layout->addWidget(text(heading(m_shown, mode), design::Type::widgetHeading.font(), deep));
+    FitText *title = text(heading(m_shown, mode), design::Type::widgetHeading.font(), deep);
+    layout->addWidget(title);
     const QList<WidgetSnapshot::Item> items = listedItems(m_shown);
     if (mode != Mode::weekOpen && !items.isEmpty()) {
-        for (const WidgetSnapshot::Item &item : items)
-            layout->addWidget(new WidgetRow(item));
+        // The rows that fit whole under the heading (a title on two lines takes a second one's room).
+        const QSize inner = familySize(m_family) - QSize(2 * contentMargin, 2 * contentMargin);
+        const int width = inner.width() - kWeekColumnWidth - kMediumColumnsSpacing;
+        int used = title->heightForWidth(width);
+        for (const WidgetSnapshot::Item &item : items) {
+            auto *row = new WidgetRow(item);
+            used += kListSpacing + row->heightForWidth(width);
+            if (used > inner.height() && layout->count() > 1) { // the first row always shows
+                delete row;
+                break;
+            }
+            layout->addWidget(row);
+        }
         layout->addStretch(1);
     } else {
         const EmptyStateText empty = emptyState(m_shown, mode);
@@ -351,6 +365,8 @@ QStringList WidgetView::texts() const
             all << fit->text();
         else if (auto *line = qobject_cast<NextSearchLine *>(child))
             all << line->text();
+        else if (auto *detail = qobject_cast<WidgetDetail *>(child))
+            all << detail->text();
         else if (auto *row = qobject_cast<WidgetRow *>(child))
             all << row->item().title << row->item().detail;
         else if (auto *tile = qobject_cast<WidgetTile *>(child))

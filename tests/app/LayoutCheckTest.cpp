@@ -19,7 +19,9 @@
 #include "design/Theme.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/WindowFit.h"
+#include "platform/core/Updater.h"
 #include "support/FakeTray.h"
+#include "support/FakeUpdateFramework.h"
 #include "support/InterfaceLanguage.h"
 #include "support/LayoutFaults.h"
 #include "support/Screens.h"
@@ -28,6 +30,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/onboarding/OnboardingFlow.h"
 #include "ui/shell/ShellScenes.h"
+#include "ui/territory/AccessCard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,6 +102,13 @@ QList<Topic> aFewWeeks(const QDateTime &now)
     return topics;
 }
 
+AppContext withUpdates(const AppContext &context, platform::Updater &updater)
+{
+    AppContext with = context;
+    with.updates = &updater;
+    return with;
+}
+
 struct Screen {
     const char *name;
     QSize size;
@@ -136,7 +146,10 @@ protected:
         : language(QString::fromLatin1(GetParam().language)),
           desktop(QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "pelko-layout-no-bus")),
           notifier(desktop, ctx.clock, [] { return false; }), tray(new test::FakeTray),
-          app(ctx, ctx.writers(), scenes, desktop, notifier, ":4998", std::unique_ptr<platform::Tray>(tray))
+          framework(new test::FakeUpdateFramework(updateRecord)),
+          updater(std::unique_ptr<platform::UpdateFramework>(framework), QStringLiteral("1.4.2")),
+          context(withUpdates(ctx, updater)),
+          app(context, ctx.writers(), scenes, desktop, notifier, ":4998", std::unique_ptr<platform::Tray>(tray))
     {}
     ~LayoutCheck() override { QDBusConnection::disconnectFromBus("pelko-layout-no-bus"); }
 
@@ -170,6 +183,12 @@ protected:
     platform::DesktopNotifications desktop;
     Notifier notifier;
     test::FakeTray *tray;
+    // An update driver over a fake framework, as the application has one (its card waits in the
+    // sidebar, hidden while no update is found).
+    test::FakeUpdateFramework::Record updateRecord;
+    test::FakeUpdateFramework *framework;
+    platform::Updater updater;
+    const AppContext context;
     PelkoApplication app;
     QStringList faults;
 };
@@ -181,6 +200,8 @@ TEST_P(LayoutCheck, EveryScreenAndState)
     ctx.preferences.setCalibrated(true);
     ctx.preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Vélo cargo"), QStringLiteral("Qt")});
     ctx.preferences.setWeeklyMinutes(180);
+    ctx.preferences.setProjects({{QStringLiteral("Atlas"), QUrl::fromLocalFile(ctx.folder.filePath("atlas"))}});
+    ctx.preferences.setExclusions({ctx.folder.filePath(QStringLiteral("secret")), QStringLiteral("example.com")});
     const QList<Topic> topics = aFewWeeks(ctx.clock.now());
     ctx.addTopics(topics);
     app.start(false, false);
@@ -252,6 +273,27 @@ TEST_P(LayoutCheck, EveryScreenAndState)
                        },
                        [this, sheet] { ctx.ui.closeSheet(sheet); }});
 
+    // The territory's popovers: the project editor for a new project and the closed places.
+    const auto accessCard = [main] { return main->findChild<ui::territory::AccessCard *>(); };
+    const auto closePopover = [accessCard] {
+        if (ui::territory::AccessCard *card = accessCard(); card && card->popover())
+            card->popover()->close();
+    };
+    const auto openFromCard = [this, main, section, accessCard](Preferences::AccessMode mode) {
+        return [this, main, section, accessCard, mode] {
+            ctx.preferences.setAccessMode(mode);
+            section(AppSection::territory)();
+            test::settle(*main);
+            if (ui::territory::AccessCard *card = accessCard())
+                card->add();
+            else
+                faults << where(QStringLiteral("territory")) + QStringLiteral(": no access card");
+        };
+    };
+    states.append({QStringLiteral("popover, new project"), openFromCard(Preferences::AccessMode::only), closePopover});
+    states.append(
+        {QStringLiteral("popover, closed places"), openFromCard(Preferences::AccessMode::allExcept), closePopover});
+
     for (const State &state : states) {
         state.enter();
         check(state.name, *main);
@@ -313,6 +355,16 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
     auto *button = new QPushButton(QStringLiteral("Un bouton bien trop long pour lui"), &window);
     button->setObjectName(QStringLiteral("narrow"));
     button->setGeometry(10, 100, 40, 24);
+    auto *low = new QLabel(QStringLiteral("Texte coupé en bas"), &window);
+    low->setObjectName(QStringLiteral("low"));
+    low->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    low->setGeometry(10, 180, 150, low->sizeHint().height() / 2);
+    // A Japanese text in a label of its own height: its fallback face's line box is taller than
+    // the label, its glyphs are not.
+    auto *japanese = new QLabel(QStringLiteral("次のフォルダを開く"), &window);
+    japanese->setObjectName(QStringLiteral("japanese"));
+    japanese->setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+    japanese->setGeometry(10, 240, japanese->sizeHint().width(), QFontMetrics(japanese->font()).height());
     auto *outside = new QWidget(&window);
     outside->setObjectName(QStringLiteral("outside"));
     outside->setGeometry(380, 280, 50, 50);
@@ -340,17 +392,20 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
     const QString faults = test::layoutFaults(window).join(u'\n');
     for (const char *expected : {"texts overlap \"Premier texte\"", "figure elided \"156 semaines d’affilée\"",
                                  "text cut at its widget's edge \"Un bouton bien trop long pour lui\"",
+                                 "text cut at its widget's bottom edge \"Texte coupé en bas\"", "QLabel#low",
                                  "outside the window", "QWidget#outside", "platform control QComboBox",
                                  "opaque content in a see-through scroll area", "shadow cut by its parent"})
         EXPECT_TRUE(faults.contains(QString::fromUtf8(expected))) << expected << "\n" << faults.toStdString();
     EXPECT_TRUE(faults.contains(QStringLiteral("QLabel#first"))) << faults.toStdString();
     EXPECT_TRUE(faults.contains(QStringLiteral("QLabel#second"))) << faults.toStdString();
+    EXPECT_FALSE(faults.contains(QStringLiteral("QLabel#japanese"))) << faults.toStdString();
 
     // Put right, the same window has none.
     second->move(10, 34);
     figure->setMaxLines(0);
     figure->setGeometry(10, 60, 200, 20);
     button->setGeometry(10, 100, button->sizeHint().width(), 24);
+    low->resize(low->sizeHint());
     outside->hide();
     combo->hide();
     scroll->widget()->setAutoFillBackground(false);

@@ -1,6 +1,7 @@
 #include "support/LayoutFaults.h"
 
 #include "design/PaintedText.h"
+#include "design/Popover.h"
 #include "design/ShadowHalo.h"
 #include "design/SlimScrollBar.h"
 #include "ui/main/OverlayLayer.h"
@@ -11,13 +12,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QRawFont>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace pelko::test {
 
@@ -62,8 +68,90 @@ QRect visiblePart(const QWidget *widget, const QWidget *window)
     return part & window->rect();
 }
 
-// The glyphs of a label's text in the label (a rich text counted as its plain text).
-QRect labelGlyphs(const QLabel *label)
+// Where the ink of `text` drawn in `box` with `flags` reaches from top to bottom: the lines laid
+// out as QPainter::drawText lays them, each glyph measured in the font that really drew it (a
+// Japanese or Korean fallback face has a taller line box than its glyphs fill). None when nothing
+// is inked.
+std::optional<std::pair<qreal, qreal>> inkTopAndBottom(const QFont &font, const QRectF &box, int flags, QString text)
+{
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(flags & Qt::TextWordWrap           ? QTextOption::WordWrap
+                           : flags & Qt::TextWrapAnywhere ? QTextOption::WrapAnywhere
+                                                          : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    const bool wraps = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        // (Setting the width lays the line out: its height is known from here on.)
+        line.setLineWidth(wraps ? std::max<qreal>(box.width(), 1) : 1e6);
+        height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    const qreal offset = flags & Qt::AlignVCenter ? (box.height() - height) / 2
+        : flags & Qt::AlignBottom                 ? box.height() - height
+                                                  : 0;
+    std::optional<std::pair<qreal, qreal>> ink;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF glyph = raw.boundingRect(glyphs[i]).translated(positions[i]);
+            if (glyph.isEmpty())
+                continue; // a space
+            const qreal top = box.top() + offset + glyph.top();
+            const qreal bottom = box.top() + offset + glyph.bottom();
+            ink = ink ? std::pair{std::min(ink->first, top), std::max(ink->second, bottom)} : std::pair{top, bottom};
+        }
+    }
+    return ink;
+}
+
+// Where the ink of one line of `text` drawn from `baseline` reaches from top to bottom, each glyph
+// measured in the font that really drew it. None when nothing is inked.
+std::optional<std::pair<qreal, qreal>> inkFromBaseline(const QFont &font, const QPointF &baseline, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e6);
+    layout.endLayout();
+    if (!line.isValid())
+        return std::nullopt;
+    std::optional<std::pair<qreal, qreal>> ink;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF glyph = raw.boundingRect(glyphs[i]).translated(positions[i]);
+            if (glyph.isEmpty())
+                continue; // a space
+            // The run's positions stand on the line's own baseline, at its ascent.
+            const qreal top = baseline.y() + glyph.top() - line.ascent();
+            const qreal bottom = baseline.y() + glyph.bottom() - line.ascent();
+            ink = ink ? std::pair{std::min(ink->first, top), std::max(ink->second, bottom)} : std::pair{top, bottom};
+        }
+    }
+    return ink;
+}
+
+struct Found {
+    ShownText shown;
+    QRect inWidget; // the glyphs in the widget's own coordinates, before any clipping
+    // From top to bottom, the glyphs' own ink in the widget's coordinates (none: not measured).
+    std::optional<std::pair<qreal, qreal>> ink;
+};
+
+// The glyphs of a label's text in the label (a rich text counted as its plain text), and their ink.
+Found labelText(const QLabel *label)
 {
     const QString plain = Qt::mightBeRichText(label->text()) && label->textFormat() != Qt::PlainText
         ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
@@ -71,13 +159,10 @@ QRect labelGlyphs(const QLabel *label)
     const int margin = label->margin() + std::max(label->indent(), 0);
     const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    return label->fontMetrics().boundingRect(room, flags, plain);
+    return {{label->text(), {}, label, false},
+            label->fontMetrics().boundingRect(room, flags, plain),
+            inkTopAndBottom(label->font(), room, flags, plain)};
 }
-
-struct Found {
-    ShownText shown;
-    QRect inWidget; // the glyphs in the widget's own coordinates, before any clipping
-};
 
 QList<Found> textsOf(QWidget &window)
 {
@@ -89,27 +174,40 @@ QList<Found> textsOf(QWidget &window)
         if (part.isEmpty())
             continue;
         const QPoint origin = widget->mapTo(&window, QPoint(0, 0));
-        auto add = [&](const QString &text, const QRect &glyphs, bool elided) {
+        auto add = [&](const QString &text, const QRect &glyphs, bool elided,
+                       std::optional<std::pair<qreal, qreal>> ink) {
             const QRect at = glyphs.translated(origin) & part;
             if (!at.isEmpty() && !text.trimmed().isEmpty())
-                found.append({{text, at, widget, elided}, glyphs});
+                found.append({{text, at, widget, elided}, glyphs, ink});
         };
         if (auto *record = dynamic_cast<const design::PaintedTexts *>(widget)) {
-            for (const design::PaintedText &painted : record->paintedTexts())
-                add(painted.text, painted.rect.toAlignedRect(), painted.elided());
+            for (const design::PaintedText &painted : record->paintedTexts()) {
+                auto ink = inkFromBaseline(painted.font, painted.baseline, painted.shown);
+                if (ink) { // through the painter's transform (a shift, or a scale while something moves)
+                    const QRectF mapped = painted.transform.mapRect(
+                        QRectF(painted.baseline.x(), ink->first, 1, ink->second - ink->first));
+                    ink = std::pair{mapped.top(), mapped.bottom()};
+                }
+                add(painted.text, painted.rect.toAlignedRect(), painted.elided(), ink);
+            }
         } else if (auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().isEmpty()) {
-            add(label->text(), labelGlyphs(label), false);
+            const Found text = labelText(label);
+            add(text.shown.text, text.inWidget, false, text.ink);
         } else if (auto *button = qobject_cast<const QAbstractButton *>(widget); button && !button->text().isEmpty()) {
             add(button->text(), button->fontMetrics().boundingRect(button->rect(), Qt::AlignCenter, button->text()),
-                false);
+                false, inkTopAndBottom(button->font(), button->rect(), Qt::AlignCenter, button->text()));
         }
     }
 
-    // What lies under a panel or sheet of the overlay layer is hidden by it.
-    for (auto *layer : window.findChildren<ui::main::OverlayLayer *>()) {
-        if (!layer->isVisibleTo(&window) || !layer->content())
-            continue;
-        const QWidget *content = layer->content();
+    // What lies under a panel or sheet of the overlay layer, or under a popover, is hidden by it.
+    QList<const QWidget *> covers;
+    for (auto *layer : window.findChildren<ui::main::OverlayLayer *>())
+        if (layer->isVisibleTo(&window) && layer->content())
+            covers << layer->content();
+    for (auto *popover : window.findChildren<design::Popover *>())
+        if (popover->isVisibleTo(&window) && popover->content())
+            covers << popover->content();
+    for (const QWidget *content : covers) {
         const QRect cover(content->mapTo(&window, QPoint(0, 0)), content->size());
         found.removeIf([&](const Found &f) {
             return f.shown.widget != content && !content->isAncestorOf(f.shown.widget) &&
@@ -149,12 +247,21 @@ QStringList layoutFaults(QWidget &window)
         if (a.elided && holdsFigure(a.text))
             faults << QStringLiteral("figure elided \"%1\": %2").arg(a.text, widgetPath(a.widget));
         // A glyph past the widget's left or right edge is cut there (a pixel of slack for
-        // rounding). Heights are left alone: the line box of a fallback font (Japanese, Korean,
-        // Chinese) is taller than the glyphs it holds.
+        // rounding).
         const QRect glyphs = texts[i].inWidget;
         if (glyphs.left() < -1 || glyphs.right() > a.widget->width())
             faults << QStringLiteral("text cut at its widget's edge \"%1\" (text %2 in %3×%4): %5")
                           .arg(a.text, rectText(glyphs))
+                          .arg(a.widget->width())
+                          .arg(a.widget->height())
+                          .arg(widgetPath(a.widget));
+        // So is ink past its top or bottom edge. The glyphs' own ink counts, not the line box: a
+        // fallback font's (Japanese, Korean, Chinese) is taller than the glyphs it holds.
+        if (const auto ink = texts[i].ink; ink && (ink->first < -1 || ink->second > a.widget->height() + 1))
+            faults << QStringLiteral("text cut at its widget's %1 edge \"%2\" (ink from %3 to %4 in %5×%6): %7")
+                          .arg(ink->first < -1 ? QStringLiteral("top") : QStringLiteral("bottom"), a.text)
+                          .arg(ink->first, 0, 'f', 1)
+                          .arg(ink->second, 0, 'f', 1)
                           .arg(a.widget->width())
                           .arg(a.widget->height())
                           .arg(widgetPath(a.widget));
@@ -174,7 +281,11 @@ QStringList layoutFaults(QWidget &window)
     for (QWidget *widget : window.findChildren<QWidget *>()) {
         if (widget->isWindow() || !widget->isVisibleTo(&window))
             continue;
-        const QRect at(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        QRect at(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        if (qobject_cast<design::Popover *>(
+                widget)) // its margin holds only its shadow, which the window's edge may cut
+            at = at.adjusted(design::Popover::shadowMargin, design::Popover::shadowMargin,
+                             -design::Popover::shadowMargin, -design::Popover::shadowMargin);
         if (!at.isEmpty() && !bounds.contains(at) && !insideScrolledContent(widget))
             faults << QStringLiteral("outside the window (%1): %2").arg(rectText(at), widgetPath(widget));
         if (auto *bar = qobject_cast<QScrollBar *>(widget);

@@ -21,13 +21,14 @@ struct ShownText {
 // The texts of the window as it is on screen: labels, buttons, and the texts widgets paint
 // themselves (those that keep a painted-text record). The window is painted once first, so the
 // records are those of what shows now. Texts under a panel or sheet of the window's overlay
-// layer are hidden by it and left out.
+// layer, or under a popover, are hidden by it and left out.
 QList<ShownText> shownTexts(QWidget &window);
 
 // The layout faults of the window as it is on screen, one line each with the widget's path:
 //   - a text holding a figure cut with an ellipsis;
 //   - two visible texts running into each other;
-//   - a text drawn past its own widget's edge (cut where the widget stops);
+//   - a text drawn past its own widget's edge, left, right, top or bottom (cut where the widget
+//     stops; up and down, the glyphs' ink counts, measured in the font that drew them);
 //   - a widget reaching outside the window (a scroll area's content is clipped, not outside);
 //   - a shadow cut square by a parent smaller than its reach;
 //   - a scroll area's content filling its background over a see-through viewport;

@@ -3,6 +3,7 @@
 #include "design/Theme.h"
 #include "model/Clock.h"
 #include "model/WidgetSnapshot.h"
+#include "support/Pictures.h"
 #include "support/TempHome.h"
 #include "widget/WeekRing.h"
 #include "widget/WidgetView.h"
@@ -79,18 +80,6 @@ QStringList render(const QString &name, Family family, const std::optional<Widge
     return saved;
 }
 
-// How many different colours a picture holds (a blank or failed render holds one or two).
-size_t colours(const QString &path)
-{
-    const QImage image(path);
-    std::set<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 3) {
-        for (int x = 0; x < image.width(); x += 3)
-            seen.insert(image.pixel(x, y));
-    }
-    return seen.size();
-}
-
 } // namespace
 
 TEST(WidgetScreenshots, BothFamiliesWithAndWithoutSnapshot)
@@ -121,7 +110,7 @@ TEST(WidgetScreenshots, BothFamiliesWithAndWithoutSnapshot)
         const QStringList paths = render(QString::fromLatin1(shot.name), shot.family, shot.snapshot);
         ASSERT_EQ(paths.size(), 2);
         for (const QString &path : paths)
-            EXPECT_GT(colours(path), 40u) << path.toStdString();
+            EXPECT_GT(test::colours(QImage(path)), 40u) << path.toStdString();
     }
 }
 

@@ -69,6 +69,15 @@ WidgetSnapshot weekFull()
     return s;
 }
 
+WidgetSnapshot shortTitles()
+{
+    WidgetSnapshot s = busy();
+    s.toSort[0].title = QStringLiteral("Qt 6.8");
+    s.toSort[1].title = QStringLiteral("Rust 1.90");
+    s.toSort[2].title = QStringLiteral("Zig 0.14");
+    return s;
+}
+
 struct ViewFixture {
     FixedClock clock{kNow};
     design::AnimationCache animations;
@@ -130,10 +139,14 @@ TEST(WidgetView, MediumFamilyByMode)
         int rows;
     };
     const Case cases[] = {
+        // A title wraps rather than lose its end: the third one, on two lines too, has no room left.
         {"waiting", busy(),
          strings({"Ta semaine", "2 h 15 / 5 h", "demain 8:00", "5 à trier", "AGP 9.5 : mapping.txt corrigé",
-                  "Kovalo · 30 min", "Blender 4.5 : support des GPU Apple", "brisk-anvil · 30 min",
-                  "Swift 6.2 rend la concurrence stricte par défaut", "Suggestion · 30 min"}),
+                  "Kovalo · 30 min", "Blender 4.5 : support des GPU Apple", "brisk-anvil · 30 min"}),
+         2},
+        {"waiting, short titles", shortTitles(),
+         strings({"Ta semaine", "2 h 15 / 5 h", "demain 8:00", "5 à trier", "Qt 6.8", "Kovalo · 30 min", "Rust 1.90",
+                  "brisk-anvil · 30 min", "Zig 0.14", "Suggestion · 30 min"}),
          3},
         {"planned", planned(),
          strings({"Ta semaine", "2 h 15 / 5 h", "demain 8:00", "2 au programme", "Gradle 9 : le cache de configuration",
@@ -183,7 +196,7 @@ TEST(WidgetView, EachListedTopicIsALinkForAssistiveToolsThatOpensIt)
 
 TEST(WidgetView, ClicksOpenTheRowsTopicOrTheWidgetsLink)
 {
-    ViewFixture f(Family::medium);
+    ViewFixture f(Family::medium, shortTitles());
     QList<QUrl> opened;
     QObject::connect(&f.view, &WidgetView::linkActivated, [&](const QUrl &url) { opened << url; });
 

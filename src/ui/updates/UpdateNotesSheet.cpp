@@ -130,6 +130,15 @@ UpdateNotesSheet::UpdateNotesSheet(const app::AppContext &context, QWidget *pare
         m_install->setToolTip(tr("Ouvre la page de téléchargement dans ton navigateur."));
     connect(m_install, &QAbstractButton::clicked, this, [this] { m_updater.install(); });
     buttons->addWidget(m_install, 0, Qt::AlignVCenter);
+    // Where the three do not fit one line (a longer language), skipping the version goes on a line
+    // of its own above the buttons rather than squeezing them.
+    const QMargins margins = column->contentsMargins();
+    const int needed = skip->sizeHint().width() + m_later->sizeHint().width() + m_install->sizeHint().width() +
+        2 * buttons->spacing() + margins.left() + margins.right();
+    if (needed > kWidth) {
+        buttons->removeWidget(skip);
+        column->addWidget(skip, 0, Qt::AlignLeft);
+    }
     column->addLayout(buttons);
 
     setFixedHeight(column->heightForWidth(kWidth) > 0 ? column->heightForWidth(kWidth) : column->sizeHint().height());

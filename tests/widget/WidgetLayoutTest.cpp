@@ -1,0 +1,129 @@
+// The layout check of the widget: both families in every mode, with and without a snapshot, in
+// the ten languages of the interface. The widget draws its own texts; each piece keeps a record
+// of what it painted, which the check reads as it reads a label (support/LayoutFaults.h).
+
+#include "Snapshots.h"
+#include "design/AnimationCache.h"
+#include "model/Clock.h"
+#include "support/InterfaceLanguage.h"
+#include "support/LayoutFaults.h"
+#include "support/Screens.h"
+#include "widget/WidgetView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace pelko;
+using namespace pelko::widget;
+using test::busy;
+using test::item;
+
+namespace {
+
+WidgetSnapshot planned()
+{
+    WidgetSnapshot s = busy();
+    s.toSort.clear();
+    s.toSortCount = 0;
+    s.program.append(
+        item(12, QStringLiteral("Room 3.0 en bêta"), 6, Gallery::stack, QStringLiteral("Kovalo · 1 h 30")));
+    s.programCount = 2;
+    return s;
+}
+
+WidgetSnapshot weekOpen()
+{
+    WidgetSnapshot s = planned();
+    s.program.clear();
+    s.programCount = 0;
+    s.weekDone = 120;
+    s.weekPlanned = 0;
+    s.weekLabel = QStringLiteral("2 h / 5 h");
+    s.weekLeftLabel = QStringLiteral("3 h");
+    s.weekDoneCount = 2;
+    return s;
+}
+
+WidgetSnapshot weekFull()
+{
+    WidgetSnapshot s = weekOpen();
+    s.weekDone = 300;
+    s.weekLabel = QStringLiteral("5 h / 5 h");
+    s.weekLeftLabel = QStringLiteral("0 min");
+    s.weekDoneCount = 6;
+    return s;
+}
+
+WidgetSnapshot asleep()
+{
+    WidgetSnapshot s = weekOpen();
+    s.weekDone = 0;
+    s.weekLabel = QStringLiteral("0 min / 5 h");
+    s.weekLeftLabel = QStringLiteral("5 h");
+    s.weekDoneCount = 0;
+    s.searching = true;
+    return s;
+}
+
+// Many to sort and long names: the figures grow, the titles reach past their line.
+WidgetSnapshot crowded()
+{
+    WidgetSnapshot s = busy();
+    s.toSortCount = 1248;
+    s.toSort.first().title = QStringLiteral(
+        "Un très long titre d’article qui ne tient jamais sur une seule ligne du widget, ni même sur deux");
+    s.toSort.first().detail = QStringLiteral("Un site au nom bien trop long pour la ligne · 45 min");
+    s.weekLabel = QStringLiteral("12 h 45 / 20 h");
+    return s;
+}
+
+class WidgetLayout : public ::testing::TestWithParam<QString> {};
+
+TEST_P(WidgetLayout, BothFamiliesInEveryMode)
+{
+    test::InterfaceLanguage language(GetParam());
+    ASSERT_TRUE(language.loaded());
+    FixedClock clock(test::widgetNow);
+    design::AnimationCache animations;
+    const struct {
+        const char *name;
+        std::optional<WidgetSnapshot> snapshot;
+    } states[] = {{"waiting", busy()},  {"planned", planned()}, {"week open", weekOpen()},    {"week full", weekFull()},
+                  {"asleep", asleep()}, {"crowded", crowded()}, {"no snapshot", std::nullopt}};
+    QStringList faults;
+    int texts = 0;
+    for (const Family family : {Family::small, Family::medium}) {
+        for (const auto &state : states) {
+            const QString where = QStringLiteral("%1, %2, %3")
+                                      .arg(QLatin1String(family == Family::small ? "small" : "medium"),
+                                           QLatin1String(state.name), GetParam());
+            WidgetView view(family, clock, animations);
+            view.setAttribute(Qt::WA_DontShowOnScreen);
+            view.setSnapshot(state.snapshot);
+            view.show();
+            test::settle(view);
+            const QList<test::ShownText> shown = test::shownTexts(view);
+            texts += int(shown.size());
+            // Every text the widget says is among those the check saw.
+            for (const QString &said : view.texts()) {
+                const bool seen = std::any_of(shown.begin(), shown.end(), [&](const test::ShownText &t) {
+                    return t.text == said || said.contains(t.text);
+                });
+                if (!said.trimmed().isEmpty() && !seen)
+                    faults << where + QStringLiteral(": not seen by the check \"%1\"").arg(said);
+            }
+            for (const QString &fault : test::layoutFaults(view))
+                faults << where + QStringLiteral(": ") + fault;
+        }
+    }
+    for (const QString &fault : faults)
+        std::printf("layout fault: %s\n", qPrintable(fault));
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, printed above";
+    EXPECT_GE(texts, 40) << "the check read the widget's painted texts";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WidgetLayout, ::testing::ValuesIn(test::InterfaceLanguage::all()),
+                         [](const ::testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
+
+} // namespace
