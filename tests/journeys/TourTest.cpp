@@ -7,10 +7,12 @@
 
 #include "model/PrioritySite.h"
 #include "support/FakeAgentTool.h"
+#include "support/Pictures.h"
 #include "support/Topics.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QSet>
 #include <QTest>
@@ -127,6 +129,8 @@ void save(const Journey &journey, const QString &name, bool dark)
 {
     const QImage picture = settled(journey);
     ASSERT_EQ(picture.size(), QSize(1280, 800)) << name.toStdString();
+    // A screen with windows on it, not a blank or failed one.
+    EXPECT_GT(test::colours(picture), 40u) << name.toStdString();
     QDir().mkpath(kFolder);
     EXPECT_TRUE(
         picture.save(kFolder + u'/' + name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"))));
@@ -229,7 +233,8 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     save(journey, QStringLiteral("share"), dark);
 }
 
-// The first run's steps: the agent, then the ground with a project and two interests.
+// The first run's steps: the agent, the ground with two interests, the first search under way
+// (the agent held until its picture is taken), then ready.
 TEST_P(Tour, TheFirstRun)
 {
     const bool dark = GetParam();
@@ -237,6 +242,14 @@ TEST_P(Tour, TheFirstRun)
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
     journey.home.write(QStringLiteral("code/atlas/package.json"),
                        R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
+    journey.site.serve(QStringLiteral("/p/rust"), test::readablePage("Rust 2.0 en approche"));
+    journey.site.serve(QStringLiteral("/p/velo"), test::readablePage("Un vélo cargo pour la ville"));
+    journey.home.write(QStringLiteral("agent/subjects.json"),
+                       test::candidateAnswer(
+                           {{QStringLiteral("Rust 2.0 en approche"),
+                             journey.site.url(QStringLiteral("/p/rust")).toString(), QStringLiteral("Rust")},
+                            {QStringLiteral("Un vélo cargo pour la ville"),
+                             journey.site.url(QStringLiteral("/p/velo")).toString(), QStringLiteral("Velo cargo")}}));
     journey.seedSettings([&](Preferences &preferences) {
         preferences.setAppearance(dark ? Preferences::Appearance::dark : Preferences::Appearance::light);
     });
@@ -255,6 +268,16 @@ TEST_P(Tour, TheFirstRun)
         ASSERT_TRUE(screen.waitFor(interest, {}, kWaitMs)) << screen.describe().toStdString();
     }
     save(journey, QStringLiteral("first-run-ground"), dark);
+
+    const QString pause = journey.home.write(QStringLiteral("agent/pause"), {});
+    ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Lancer la première fouille"), {}, kWaitMs));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Ensuite, je fouille seul chaque lundi à 8:00."), {}, kWaitMs))
+        << screen.describe().toStdString();
+    save(journey, QStringLiteral("first-run-searching"), dark);
+    ASSERT_TRUE(QFile::remove(pause));
+    ASSERT_TRUE(startingWith(screen, QStringLiteral("Voir les ")))
+        << screen.describe().toStdString() << pelko->log().toStdString();
+    save(journey, QStringLiteral("first-run-ready"), dark);
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, Tour, ::testing::Values(false, true),

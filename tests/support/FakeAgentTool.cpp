@@ -31,6 +31,7 @@ for a in "$@"; do
   prev="$a"
 done
 if [ -f "$dir/hang" ]; then sleep 60; fi
+while [ -f "$dir/pause" ]; do sleep 0.1; done
 if [ -f "$dir/stubborn" ]; then
   trap '' TERM
   sleep 120 &

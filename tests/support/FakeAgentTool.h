@@ -14,8 +14,9 @@ namespace pelko::test {
 // Any other call reads its prompt on standard input. Call N records its arguments ("args.N",
 // NUL-separated), what it found in its environment ("env.N": the retry count of `claude`, HOME
 // and CODEX_HOME), and its step ("steps", one per line). It never answers when "hang" is in its
-// folder; while "stubborn" is, it ignores the termination request, starts a child that ignores it
-// too, writes "<child pid> <own pid> <working folder>" to "stubborn.N" and waits for ever. It
+// folder; while "pause" is, it waits, and answers once it is gone. While "stubborn" is, it
+// ignores the termination request, starts a child that ignores it too, writes
+// "<child pid> <own pid> <working folder>" to "stubborn.N" and waits for ever. It
 // answers as signed out when "signout.N" is, and ends every call with a service error
 // while "fail" is. Otherwise it tells the steps apart by their prompt and answers each from
 // "<step>.json" (project, subjects, sites, empty, dig; no candidates when missing); the judge
