@@ -182,16 +182,18 @@ TEST(WidgetView, EachListedTopicIsALinkForAssistiveToolsThatOpensIt)
     ViewFixture f(Family::medium);
     QList<QUrl> opened;
     QObject::connect(&f.view, &WidgetView::linkActivated, [&](const QUrl &url) { opened << url; });
+    // The last row listed (as many as fit), so the press is told from a click on the first.
     const QList<WidgetRow *> rows = f.view.rows();
-    ASSERT_EQ(rows.size(), 3);
-    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(rows.at(2));
+    ASSERT_GE(rows.size(), 2);
+    const int last = int(rows.size()) - 1;
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(rows.at(last));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->role(), QAccessible::Link);
-    EXPECT_EQ(row->text(QAccessible::Name), busy().toSort.at(2).title);
+    EXPECT_EQ(row->text(QAccessible::Name), busy().toSort.at(last).title);
     ASSERT_TRUE(row->actionInterface());
     row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.at(0), links::topic(busy().toSort.at(2).id));
+    EXPECT_EQ(opened.at(0), links::topic(busy().toSort.at(last).id));
 }
 
 TEST(WidgetView, ClicksOpenTheRowsTopicOrTheWidgetsLink)
