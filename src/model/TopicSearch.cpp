@@ -271,7 +271,7 @@ QList<TopicSearchIndex::Group> TopicSearchIndex::results(const TopicQuery &query
     std::vector<char> found(size_t(candidates), 0);
     shareOut(candidates, [&](qsizetype begin, qsizetype end) {
         for (qsizetype i = begin; i < end; ++i)
-            found[size_t(i)] = holdsAll(all[size_t(candidate(i))].folded, words);
+            found[size_t(i)] = holdsAll(all[size_t(candidate(i))].folded, words) ? 1 : 0;
     });
     const QList<TopicStatus> &statuses = searchedStatuses();
     QList<Group> groups;

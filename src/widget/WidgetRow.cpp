@@ -92,7 +92,7 @@ QString fittedDetail(const QString &detail, const QFont &font, qreal width)
 
 QString drawDetail(QPainter &painter, const QFont &font, const QString &detail, const QRectF &rect, const QColor &color)
 {
-    const QString shown = fittedDetail(detail, font, rect.width());
+    QString shown = fittedDetail(detail, font, rect.width());
     const QFontMetricsF metrics(font);
     painter.setFont(font);
     painter.setPen(color);
