@@ -5,6 +5,7 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Veil.h"
 #include "platform/Motion.h"
 
 #include <QAccessibleWidget>
@@ -59,23 +60,21 @@ namespace {
 
 // A picture of what lay behind an opening popover, laid over it and fading away: the popover
 // seems to fade in while its live widgets already take the keyboard (a graphics effect over them
-// would draw their scroll areas dark). It takes no clicks and deletes itself at the end.
-class Veil final : public QWidget {
+// would draw their scroll areas dark). It deletes itself at the end.
+class OpeningVeil final : public Veil {
 public:
-    Veil(QWidget *host, const QRect &place, const QPixmap &behind, const platform::MotionCurve &curve)
-        : QWidget(host), m_behind(behind), m_progress(new Tween(
-                                               0.0,
-                                               [this] {
-                                                   update();
-                                                   if (m_progress->real() >= 1.0)
-                                                       deleteLater();
-                                               },
-                                               this))
+    OpeningVeil(QWidget *host, const QRect &place, const QPixmap &behind, const platform::MotionCurve &curve)
+        : Veil(host, behind), m_progress(new Tween(
+                                  0.0,
+                                  [this] {
+                                      setOpacity(1.0 - m_progress->real());
+                                      if (m_progress->real() >= 1.0)
+                                          deleteLater();
+                                  },
+                                  this))
     {
         setObjectName(QStringLiteral("popoverVeil"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::NoFocus);
+        setOpacity(1.0);
         setGeometry(place);
         show();
         raise();
@@ -83,16 +82,7 @@ public:
     }
     Tween *progress() const { return m_progress; }
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setOpacity(1.0 - std::clamp(m_progress->real(), 0.0, 1.0));
-        painter.drawPixmap(rect(), m_behind);
-    }
-
 private:
-    QPixmap m_behind;
     Tween *m_progress;
 };
 
@@ -123,7 +113,7 @@ Popover::~Popover()
 
 Tween *Popover::opening() const
 {
-    auto *veil = static_cast<Veil *>(m_veil.data());
+    auto *veil = static_cast<OpeningVeil *>(m_veil.data());
     return veil ? veil->progress() : nullptr;
 }
 
@@ -254,7 +244,7 @@ void Popover::open(QWidget *anchor, const QRect &rect, Side side)
     show();
     raise();
     if (!behind.isNull()) {
-        auto *veil = new Veil(parentWidget(), geometry(), behind, curve);
+        auto *veil = new OpeningVeil(parentWidget(), geometry(), behind, curve);
         m_veil = veil;
         connect(this, &QObject::destroyed, veil, &QObject::deleteLater);
     }

@@ -10,7 +10,7 @@ namespace pelko::design {
 // to fade in, while the live widgets stay where they are and keep the keyboard. (A graphics
 // effect over the widgets instead draws their opaque scroll areas dark on the way.) It takes no
 // clicks and no keyboard; the owner places it and stacks it over what it veils.
-class Veil final : public QWidget {
+class Veil : public QWidget {
     Q_OBJECT
 public:
     Veil(QWidget *host, const QPixmap &behind);
