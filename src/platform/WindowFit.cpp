@@ -1,12 +1,19 @@
 #include "platform/WindowFit.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+#include <xcb/xproto.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace pelko::platform {
@@ -45,8 +52,14 @@ QRect WindowFit::geometry() const
 {
     const QSize size = content.expandedTo(minimum).boundedTo(room());
     const QSize framed = size + outer(frame);
-    const QPoint corner(available.left() + (available.width() - framed.width()) / 2,
-                        available.top() + (available.height() - framed.height()) / 2);
+    QPoint corner(available.left() + (available.width() - framed.width()) / 2,
+                  available.top() + (available.height() - framed.height()) / 2);
+    if (kept) {
+        // Where the person put it, moved in as far as it takes for the frame to be inside.
+        const auto inside = [](int at, int low, int high) { return std::max(low, std::min(at, high)); };
+        corner = QPoint(inside(kept->x(), available.left(), available.left() + available.width() - framed.width()),
+                        inside(kept->y(), available.top(), available.top() + available.height() - framed.height()));
+    }
     return QRect(corner + QPoint(frame.left(), frame.top()), size);
 }
 
@@ -55,23 +68,112 @@ QMargins typicalFrame()
     return measuredFrame().value_or(QMargins(1, 24, 1, 1));
 }
 
+// Tells the fitter when the window manager changes the frame of its window (the frame's extents,
+// announced on the window as _NET_FRAME_EXTENTS): a change that moves or resizes nothing of the
+// window itself, so that no widget event says it.
+class WindowFitter::FrameWatch final : public QAbstractNativeEventFilter {
+public:
+    FrameWatch(WindowFitter &fitter, xcb_atom_t extents) : m_fitter(fitter), m_extents(extents)
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~FrameWatch() override { qApp->removeNativeEventFilter(this); }
+    FrameWatch(const FrameWatch &) = delete;
+    FrameWatch &operator=(const FrameWatch &) = delete;
+
+    // The watch for `fitter`'s window, on an X11 desktop only.
+    static std::unique_ptr<FrameWatch> make(WindowFitter &fitter)
+    {
+        auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
+            return nullptr;
+        static constexpr char name[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t extents = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        if (extents == XCB_ATOM_NONE)
+            return nullptr;
+        return std::make_unique<FrameWatch>(fitter, extents);
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != QByteArrayLiteral("xcb_generic_event_t"))
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        const QWindow *handle = m_fitter.m_window.windowHandle();
+        if (change->atom == m_extents && handle && change->window == xcb_window_t(handle->winId()))
+            // Measured once the toolkit has read the new extents too.
+            QMetaObject::invokeMethod(
+                &m_fitter, [fitter = &m_fitter] { fitter->refit(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    WindowFitter &m_fitter;
+    xcb_atom_t m_extents;
+};
+
 WindowFitter *WindowFitter::apply(QWidget &window, std::function<Sizes()> sizes, bool fixed, const QScreen *screen)
 {
-    // A window fitted again (the first run's window becoming the main one) drops its old fitter.
+    // A window fitted again (the first run's window becoming the main one) drops its old fitter;
+    // on screen, it keeps the place the person gave it, if they moved it since it was placed.
+    QList<WindowFitter *> old;
     for (QObject *child : window.children())
-        if (auto *old = dynamic_cast<WindowFitter *>(child))
-            delete old;
-    return new WindowFitter(window, std::move(sizes), fixed, screen);
+        if (auto *fitter = dynamic_cast<WindowFitter *>(child))
+            old << fitter;
+    std::optional<QPoint> kept;
+    for (WindowFitter *fitter : old) {
+        if (window.isVisible() && window.pos() != fitter->m_placedAt)
+            kept = window.pos();
+        delete fitter;
+    }
+    return new WindowFitter(window, std::move(sizes), fixed, screen, kept);
 }
 
-WindowFitter::WindowFitter(QWidget &window, std::function<Sizes()> sizes, bool fixed, const QScreen *screen)
-    : QObject(&window), m_window(window), m_sizes(std::move(sizes)), m_fixed(fixed), m_screen(screen)
+WindowFitter::WindowFitter(QWidget &window, std::function<Sizes()> sizes, bool fixed, const QScreen *screen,
+                           std::optional<QPoint> kept)
+    : QObject(&window), m_window(window), m_sizes(std::move(sizes)), m_fixed(fixed), m_screen(screen), m_kept(kept)
 {
     const bool shown = window.isVisible();
     place(shown ? measured() : typicalFrame());
     window.installEventFilter(this);
+    m_frameWatch = FrameWatch::make(*this);
     if (shown)
         m_clock.start();
+}
+
+WindowFitter::~WindowFitter() = default;
+
+bool WindowFitter::settled() const
+{
+    return m_clock.isValid() && m_clock.elapsed() > kSettleMs;
+}
+
+void WindowFitter::letGo()
+{
+    m_window.removeEventFilter(this);
+    m_frameWatch.reset();
+}
+
+void WindowFitter::refit()
+{
+    if (!m_clock.isValid())
+        return;
+    if (settled()) {
+        letGo();
+        return;
+    }
+    const QMargins frame = measured();
+    if (frame != m_placedWith) {
+        measuredFrame() = frame;
+        place(frame);
+    }
 }
 
 QMargins WindowFitter::measured() const
@@ -89,7 +191,7 @@ WindowFit WindowFitter::fit(const QMargins &frame) const
         screen = QGuiApplication::primaryScreen();
     const Sizes sizes = m_sizes();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), sizes.content);
-    return WindowFit{sizes.content, sizes.minimum, frame, available};
+    return WindowFit{sizes.content, sizes.minimum, frame, available, m_kept};
 }
 
 void WindowFitter::place(const QMargins &frame)
@@ -106,7 +208,8 @@ void WindowFitter::place(const QMargins &frame)
     }
     m_window.resize(geometry.size());
     // A top-level's position is its frame's.
-    m_window.move(geometry.topLeft() - QPoint(frame.left(), frame.top()));
+    m_placedAt = geometry.topLeft() - QPoint(frame.left(), frame.top());
+    m_window.move(m_placedAt);
 }
 
 bool WindowFitter::eventFilter(QObject *watched, QEvent *event)
@@ -123,16 +226,8 @@ bool WindowFitter::eventFilter(QObject *watched, QEvent *event)
     }
     if ((type != QEvent::Move && type != QEvent::Resize) || !m_clock.isValid())
         return false;
-    if (m_clock.elapsed() > kSettleMs) {
-        m_window.removeEventFilter(this);
-        return false;
-    }
     // The frame arrives with the window manager's first placing of the window (a move).
-    const QMargins frame = measured();
-    if (frame != m_placedWith) {
-        measuredFrame() = frame;
-        place(frame);
-    }
+    refit();
     return false;
 }
 

@@ -8,6 +8,8 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QScreen;
 class QWidget;
@@ -21,12 +23,15 @@ namespace pelko::platform {
 //     the work area holds: it gives up width and height down to `minimum`, and below that, on a
 //     work area too small for even the minimum, takes what the area holds (the content then
 //     scrolls rather than overlaps);
-//   - it is centred on the work area.
+//   - it is centred on the work area, or, when the person moved it, stays where they put it,
+//     moved in only as far as it takes for its frame to be inside the work area.
 struct WindowFit {
     QSize content;
     QSize minimum;
     QMargins frame;
     QRect available;
+    // Where the person left the window's frame (its top-left corner), when they moved it.
+    std::optional<QPoint> kept = std::nullopt;
 
     // The window's own rectangle (inside its frame), in desktop coordinates.
     QRect geometry() const;
@@ -44,8 +49,13 @@ QMargins typicalFrame();
 // before it is first shown: once when applied, and again as it is about to come on screen (its
 // content may have grown meanwhile, a menu bar added). Once it is on screen and the window
 // manager's frame is known, it is fitted again with that frame, so that the frame (its title
-// bar included) stays inside the work area. What the person does with the window afterwards is
-// theirs: the fitter lets go after that first correction.
+// bar included) stays inside the work area; and again when the window manager changes the frame
+// (a window made resizable gets a grip along its bottom edge). What the person does with the
+// window afterwards is theirs: the fitter lets go after that first correction.
+//
+// Applied to a window already on screen (a change of shape: the first run's window becoming the
+// main one), the window is fitted again at once: centred, or, when the person moved it since it
+// was last placed, kept where they put it; either way its frame inside the work area.
 class WindowFitter final : public QObject {
 public:
     struct Sizes {
@@ -63,8 +73,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    WindowFitter(QWidget &window, std::function<Sizes()> sizes, bool fixed, const QScreen *screen);
+    class FrameWatch;
+
+    WindowFitter(QWidget &window, std::function<Sizes()> sizes, bool fixed, const QScreen *screen,
+                 std::optional<QPoint> kept);
+    ~WindowFitter() override;
     void place(const QMargins &frame);
+    // Fits the window again when the window manager's frame is no longer the one it was placed
+    // with, while the fitter still holds the window.
+    void refit();
+    bool settled() const;
+    void letGo();
     // The frame the window manager gave the window (none before it is on screen).
     QMargins measured() const;
 
@@ -72,8 +91,11 @@ private:
     std::function<Sizes()> m_sizes;
     bool m_fixed;
     QPointer<const QScreen> m_screen;
+    std::optional<QPoint> m_kept;
     QMargins m_placedWith;
+    QPoint m_placedAt;     // the frame's top-left corner, where the fitter last put it
     QElapsedTimer m_clock; // from the first showing
+    std::unique_ptr<FrameWatch> m_frameWatch;
 };
 
 } // namespace pelko::platform

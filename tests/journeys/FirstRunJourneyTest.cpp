@@ -4,6 +4,7 @@
 
 #include "platform/core/KeyValueStore.h"
 #include "support/FakeAgentTool.h"
+#include "support/XWindows.h"
 
 #include <QDir>
 #include <QTest>
@@ -88,6 +89,24 @@ TEST(FirstRunJourney, FromTheAgentToTheFirstJudgedTopicsInTheInbox)
     journey.screenshot(QStringLiteral("first-run-inbox"));
     ASSERT_TRUE(shown) << screen.describe().toStdString() << pelko->log().toStdString();
     EXPECT_TRUE(screen.waitFor(QStringLiteral("À trier"), {}, kWaitMs));
+
+    // The window grew from the first run's shape to the main window's: placed again, centred on
+    // the work area, its frame (title bar and all) inside it, the search field on screen.
+    test::XWindows &windows = journey.desktop.windows();
+    const QRect area = windows.workArea();
+    QRect frame;
+    const bool placed = QTest::qWaitFor(
+        [&] {
+            const test::XWindows::Window window = windows.shown(QByteArrayLiteral("pelko"));
+            frame = window ? windows.framed(window) : QRect();
+            return frame.width() > 1000 && area.contains(frame) &&
+                (frame.center() - area.center()).manhattanLength() <= 2;
+        },
+        10000);
+    journey.screenshot(QStringLiteral("first-run-main-window"));
+    EXPECT_TRUE(placed) << "the main window's frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                        << frame.height() << " is not centred inside the work area " << area.x() << "," << area.y()
+                        << " " << area.width() << "x" << area.height();
 
     // What the settings file keeps of it.
     const platform::IniKeyValueStore settings(journey.settingsFile());

@@ -62,6 +62,21 @@ TEST(WindowFit, TakesTheContentSizeWhereTheWorkAreaHoldsItElseWhatItHolds)
          {QSize(300, 200), QSize(400, 250), QMargins(), QRect(0, 0, 1000, 1000)},
          QRect(300, 375, 400, 250),
          QSize(400, 250)},
+        // Moved by the person, then grown (the first run's window becoming the main one): it keeps
+        // its place where that place holds it...
+        {"kept",
+         {QSize(600, 400), QSize(600, 400), kFrame, QRect(0, 26, 1920, 1054), QPoint(100, 200)},
+         QRect(101, 221, 600, 400),
+         QSize(600, 400)},
+        // ...and moves in only as far as its frame needs to be inside the work area.
+        {"kept, moved in",
+         {QSize(1280, 825), QSize(1180, 765), kFrame, QRect(0, 26, 1920, 1054), QPoint(1200, 500)},
+         QRect(1920 - 1281, 26 + 1054 - 847 + 21, 1280, 825),
+         QSize(1180, 765)},
+        {"kept above and left of the area",
+         {QSize(880, 760), QSize(880, 760), kFrame, QRect(0, 26, 1280, 774), QPoint(-300, 0)},
+         QRect(1, 26 + 21, 880, 752),
+         QSize(880, 752)},
     };
     for (const FitCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,4 +138,56 @@ TEST(WindowFitter, AWindowLargerThanTheScreenTakesWhatTheWorkAreaHolds)
         << window.frameGeometry().width() << "x" << window.frameGeometry().height();
     EXPECT_EQ(window.frameGeometry().size(), area.size());
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "a fixed window stays fixed at what the area holds";
+}
+
+// A window on screen that changes shape (the first run's fixed window becoming the resizable main
+// window) is placed again: centred when the person left it where it was put, else kept where they
+// moved it; either way its frame is inside the work area.
+TEST(WindowFitter, AWindowThatChangesShapeOnScreenIsPlacedAgainInsideTheWorkArea)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    const QSize small(area.width() / 3, area.height() / 3);
+    const QSize large(area.width() * 3 / 4, area.height() * 3 / 4);
+    const auto frameSettled = [](QWidget &window) {
+        return QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); });
+    };
+
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "moved by the person" : "left where it was put");
+        QWidget window;
+        WindowFitter::apply(
+            window,
+            [&] {
+                return WindowFitter::Sizes{small, small};
+            },
+            true);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(frameSettled(window));
+        // Near the right edge, where the larger shape would run off the screen.
+        const QPoint movedTo(area.right() - small.width() - 20, area.top() + 10);
+        if (moved) {
+            window.move(movedTo);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == movedTo; }));
+        }
+
+        WindowFitter::apply(window, [&] { return WindowFitter::Sizes{large, small}; });
+        QRect frame;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            frame = window.frameGeometry();
+            return window.size() == large && area.contains(frame);
+        })) << "the frame is past the work area's edge: "
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(window.minimumSize(), small);
+        EXPECT_EQ(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        if (moved) {
+            // Kept at its height, moved in from the right edge just as far as needed.
+            EXPECT_EQ(frame.top(), movedTo.y());
+            EXPECT_EQ(frame.right(), area.right());
+        } else {
+            EXPECT_LE((frame.center() - area.center()).manhattanLength(), 1);
+        }
+    }
 }

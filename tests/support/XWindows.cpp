@@ -86,6 +86,29 @@ XWindows::Window XWindows::client(Window frame, int depth)
     return found;
 }
 
+QRect XWindows::framed(Window window)
+{
+    // The frame is the window's ancestor that is a child of the root.
+    Window top = window;
+    for (int depth = 0; depth < 8; ++depth) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, top), nullptr);
+        if (!tree)
+            return {};
+        const Window parent = tree->parent;
+        std::free(tree);
+        if (parent == m_root || parent == 0)
+            break;
+        top = parent;
+    }
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, top), nullptr);
+    QRect rect;
+    if (geometry)
+        rect = QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
+                     geometry->height + 2 * geometry->border_width);
+    std::free(geometry);
+    return rect;
+}
+
 std::pair<XWindows::Window, QRect> XWindows::mappedOfWidth(int width)
 {
     for (const auto &window : mapped())

@@ -37,6 +37,10 @@ public:
     std::pair<Window, QRect> mappedOfWidth(int width);
     // A mapped top-level window titled `title`, or 0.
     Window shown(const QByteArray &title);
+    // The rectangle of `window` with the window manager's frame around it (title bar and borders
+    // included), on the screen; the window's own rectangle when it has no frame; null when it is
+    // not on screen.
+    QRect framed(Window window);
 
     // Opens a plain window of this connection (another application's, to the programs under
     // test) over `area` and waits until it is on screen; 0 when it could not.
