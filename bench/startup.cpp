@@ -1,10 +1,12 @@
 // Start-up as a person meets it: a fresh `pelko` process on a warm disk cache, on a desktop of
 // its own (Xvfb with a window manager, a compositor and a panel), from its start to the first
 // frame on screen that shows the inbox as it stays (its rows, the card, the sidebar's counts),
-// and its resident memory five seconds after start. The store is generated in a private home:
-// empty, 10,000 and 50,000 topics (a few dozen to sort, a dozen in the program, hundreds in the
+// and its resident memory five seconds after start. The store is generated in a private home and
+// written by Pelko's own store, with the start record its writer keeps beside it, as a person's
+// is: empty, 10,000 and 50,000 topics (a few dozen to sort, a dozen in the program, hundreds in the
 // reserve, the rest done, with their reading briefs, or set aside), with titles of 40 to 110
-// characters, summaries, reasons and briefs.
+// characters, summaries, reasons and briefs. One more run starts on 50,000 topics written by
+// another hand (no start record: the whole file is read before the first screen).
 //
 // The painted inbox is found on screen, not in the program's own words: a first process is left
 // to settle and its screen is kept as the inbox's look (less the pixels that keep moving, as the
@@ -244,7 +246,10 @@ struct StartupHome {
     std::vector<bool> steady;
     int topics;
 
-    explicit StartupHome(int count) : topics(count) { bench::settleHome(home, generatedStore(count)); }
+    StartupHome(int count, bench::StoreWrittenBy writtenBy) : topics(count)
+    {
+        bench::settleHome(home, generatedStore(count), writtenBy);
+    }
 
     QProcessEnvironment environment() const
     {
@@ -347,7 +352,7 @@ struct StartupHome {
 
 void BM_StartToPaintedInbox(benchmark::State &state)
 {
-    static std::map<int, std::unique_ptr<StartupHome>> homes;
+    static std::map<std::pair<int, int>, std::unique_ptr<StartupHome>> homes;
     if (!desktop().unavailable().isEmpty()) {
         state.SkipWithError(qPrintable(desktop().unavailable()));
         return;
@@ -355,9 +360,10 @@ void BM_StartToPaintedInbox(benchmark::State &state)
     static const ScreenGrabber screen(desktop().display().name());
     static const std::vector<quint32> empty = screen.grab();
     const int topics = int(state.range(0));
-    auto &home = homes[topics];
+    const auto writtenBy = bench::StoreWrittenBy(state.range(1));
+    auto &home = homes[{topics, int(writtenBy)}];
     if (!home) {
-        home = std::make_unique<StartupHome>(topics);
+        home = std::make_unique<StartupHome>(topics, writtenBy);
         // Also warms the disk cache.
         if (!home->learnLook(screen, empty) || difference(home->inboxLook, empty) < 0.1 ||
             !StartupHome::waitForEmptyScreen(screen, empty)) {
@@ -382,9 +388,11 @@ void BM_StartToPaintedInbox(benchmark::State &state)
 }
 
 BENCHMARK(BM_StartToPaintedInbox)
-    ->Arg(0)
-    ->Arg(10000)
-    ->Arg(50000)
+    ->ArgNames({"topics", "by_another"})
+    ->Args({0, int(bench::StoreWrittenBy::pelko)})
+    ->Args({10000, int(bench::StoreWrittenBy::pelko)})
+    ->Args({50000, int(bench::StoreWrittenBy::pelko)})
+    ->Args({50000, int(bench::StoreWrittenBy::another)})
     ->Iterations(1)
     ->Repetitions(7)
     ->UseManualTime()

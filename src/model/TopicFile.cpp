@@ -198,35 +198,38 @@ std::optional<Decoded<QList<Topic>>> decodeAll(qsizetype count,
 
 namespace {
 
-// The fragment of the element at [begin, end) of a file assembled from fragments: its own bytes
-// after the four spaces that indent it, when it stands on lines of its own; nothing otherwise.
-QByteArray fragmentAt(const QByteArray &bytes, qsizetype begin, qsizetype end)
+// Where the fragment of the element at [begin, end) of a file assembled from fragments stands:
+// its own bytes with the four spaces that indent it, when it stands on lines of its own; none
+// otherwise.
+Range fragmentAt(const QByteArray &bytes, qsizetype begin, qsizetype end)
 {
     if (begin < 5 || std::memcmp(bytes.constData() + begin - 5, "\n    ", 5) != 0)
         return {};
-    return QByteArray(bytes.constData() + begin - 4, end - begin + 4);
+    return Range{begin - 4, end - begin + 4};
 }
 
-Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<QByteArray> *fragments, bool asWritten)
+Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ranges, bool asWritten)
 {
     // A large file is shared out among a few threads from its bytes on: each parses and decodes
     // its own stretch of topics, so no one document of the whole file is ever built.
-    if (const auto ranges = elementRanges(bytes)) {
-        if (fragments)
-            fragments->assign(ranges->size(), QByteArray());
-        auto topics = decodeAll(qsizetype(ranges->size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
-            const auto [begin, end] = (*ranges)[size_t(i)];
+    if (const auto elements = elementRanges(bytes)) {
+        if (ranges)
+            ranges->assign(elements->size(), Range{});
+        auto topics = decodeAll(qsizetype(elements->size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
+            const auto [begin, end] = (*elements)[size_t(i)];
             const Decoded<QJsonValue> element =
                 json::parse(QByteArray::fromRawData(bytes.constData() + begin, end - begin));
             if (!element)
                 return std::nullopt;
             Decoded<Topic> topic = Topic::fromJson(*element);
-            if (fragments && topic) {
-                QByteArray &fragment = (*fragments)[size_t(i)];
-                if (asWritten)
-                    fragment = fragmentAt(bytes, begin, end);
-                if (fragment.isNull())
-                    fragment = encodeFragment(*topic);
+            if (ranges && topic) {
+                const Range range = fragmentAt(bytes, begin, end);
+                // Bytes this build did not vouch for are compared with the topic's encoding: a
+                // fragment is taken only when it is exactly what a write would make of it.
+                if (range.isValid() &&
+                    (asWritten ||
+                     QByteArrayView(bytes.constData() + range.offset, range.size) == encodeFragment(*topic)))
+                    (*ranges)[size_t(i)] = range;
             }
             return topic;
         });
@@ -247,13 +250,11 @@ Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<QByteArray
     elements.reserve(array.size());
     for (const QJsonValue element : array)
         elements.push_back(element);
-    if (fragments)
-        fragments->assign(elements.size(), QByteArray());
+    // Not one topic stands as a fragment of this build's layout: none has a range.
+    if (ranges)
+        ranges->assign(elements.size(), Range{});
     auto topics = decodeAll(qsizetype(elements.size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
-        Decoded<Topic> topic = Topic::fromJson(elements[size_t(i)]);
-        if (fragments && topic)
-            (*fragments)[size_t(i)] = encodeFragment(*topic);
-        return topic;
+        return Topic::fromJson(elements[size_t(i)]);
     });
     return std::move(*topics);
 }
@@ -265,17 +266,19 @@ Decoded<QList<Topic>> decode(const QByteArray &bytes)
     return decodeFile(bytes, nullptr, false);
 }
 
-Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<QByteArray> &fragments, bool asWritten)
+Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<Range> &ranges, bool asWritten)
 {
-    std::vector<QByteArray> made;
-    Decoded<QList<Topic>> topics = decodeFile(bytes, &made, asWritten);
-    fragments.clear();
-    if (topics) {
-        fragments.reserve(qsizetype(made.size()));
-        for (QByteArray &fragment : made)
-            fragments.append(std::move(fragment));
-    }
+    std::vector<Range> found;
+    Decoded<QList<Topic>> topics = decodeFile(bytes, &found, asWritten);
+    ranges.clear();
+    if (topics)
+        ranges = QList<Range>(found.cbegin(), found.cend());
     return topics;
+}
+
+bool looksLikeFragment(QByteArrayView bytes)
+{
+    return bytes.size() >= 6 && bytes.startsWith("    {") && bytes.endsWith('}');
 }
 
 QByteArray formatMark()

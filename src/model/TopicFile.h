@@ -24,14 +24,26 @@ QByteArray encodeFragment(const Topic &topic);
 // The file made of fragments, in order.
 QByteArray assemble(const QList<QByteArray> &fragments);
 
+// Where a topic's fragment stands in a file: its first byte and its length. A topic without one
+// (not yet written, changed since, or laid out otherwise in the file) has none (offset -1).
+struct Range {
+    qint64 offset = -1;
+    qint64 size = 0;
+    bool isValid() const { return offset >= 0; }
+    bool operator==(const Range &) const = default;
+};
+
 // Decodes a whole file: one bad topic rejects the whole file.
 Decoded<QList<Topic>> decode(const QByteArray &bytes);
-// Decodes a whole file and gives each topic's fragment as well, in `fragments` (parallel to the
-// topics), made on the decoding threads. When `asWritten` (the file is known to be exactly what
-// this build assembled from its fragments) a topic's fragment is its own bytes in the file;
-// otherwise, or where the bytes are not laid out as a fragment, the decoded topic is encoded
-// again, so that a file in any other layout is written back in this one.
-Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<QByteArray> &fragments, bool asWritten);
+// Decodes a whole file and gives, in `ranges` (parallel to the topics), where each topic's
+// fragment stands in `bytes`: only where its bytes are exactly the fragment this build encodes
+// for the decoded topic, so that a writer may copy them instead of encoding the topic again.
+// When `asWritten` (the file is known to be exactly what this build assembled from its
+// fragments) a topic standing on lines of its own as a fragment does is taken as it is;
+// otherwise its bytes are compared, on the decoding threads, with its encoding.
+Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<Range> &ranges, bool asWritten);
+// Whether `bytes` look like a fragment: the first line indented, one object, nothing after it.
+bool looksLikeFragment(QByteArrayView bytes);
 
 // A short mark of how this build encodes a topic: the digest of the fragment of a topic with
 // every field filled. Two builds that encode alike have the same mark.

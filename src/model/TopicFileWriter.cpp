@@ -9,9 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace pelko {
 
@@ -31,6 +36,16 @@ std::optional<QByteArray> readWhole(const QString &path)
     return file.readAll();
 }
 
+TopicFileWriter::Stamp stampOf(const struct stat &info)
+{
+    return {true,
+            quint64(info.st_dev),
+            quint64(info.st_ino),
+            qint64(info.st_size),
+            nanoseconds(info.st_mtim),
+            nanoseconds(info.st_ctim)};
+}
+
 } // namespace
 
 TopicFileWriter::Stamp TopicFileWriter::Stamp::of(const QString &path)
@@ -38,12 +53,74 @@ TopicFileWriter::Stamp TopicFileWriter::Stamp::of(const QString &path)
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
-    return {true,
-            quint64(info.st_dev),
-            quint64(info.st_ino),
-            qint64(info.st_size),
-            nanoseconds(info.st_mtim),
-            nanoseconds(info.st_ctim)};
+    return stampOf(info);
+}
+
+std::shared_ptr<TopicFileWriter::OpenFile> TopicFileWriter::OpenFile::open(const QString &path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISREG(info.st_mode) ? errno : EISDIR;
+        ::close(descriptor);
+        errno = error;
+        return nullptr;
+    }
+    return std::shared_ptr<OpenFile>(new OpenFile(descriptor, stampOf(info)));
+}
+
+TopicFileWriter::OpenFile::~OpenFile()
+{
+    ::close(m_descriptor);
+}
+
+bool TopicFileWriter::OpenFile::unchanged() const
+{
+    struct stat info {};
+    if (::fstat(m_descriptor, &info) != 0)
+        return false;
+    const Stamp now = stampOf(info);
+    return now.device == m_stamp.device && now.inode == m_stamp.inode && now.size == m_stamp.size &&
+        now.modified == m_stamp.modified && (now.changed == m_stamp.changed || info.st_nlink == 0);
+}
+
+bool TopicFileWriter::OpenFile::read(qint64 offset, qint64 size, char *to) const
+{
+    while (size > 0) {
+        const ssize_t got = ::pread(m_descriptor, to, size_t(size), off_t(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        to += got;
+        offset += got;
+        size -= got;
+    }
+    return true;
+}
+
+std::optional<QByteArray> TopicFileWriter::OpenFile::readAll() const
+{
+    if (m_stamp.size < 0 || m_stamp.size > std::numeric_limits<qsizetype>::max() / 2)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(m_stamp.size), Qt::Uninitialized);
+    if (!read(0, m_stamp.size, bytes.data()))
+        return std::nullopt;
+    // Grown since it was opened: what came after is read too.
+    char more[65536];
+    for (;;) {
+        const ssize_t got = ::pread(m_descriptor, more, sizeof more, off_t(bytes.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        bytes.append(more, got);
+    }
+    return bytes;
 }
 
 QByteArray TopicFileWriter::digest(const QByteArray &bytes)
@@ -144,7 +221,13 @@ TopicFileWriter::Result TopicFileWriter::perform(Job job)
         Known &known = m_known[job.path];
         known.stamp = job.stamp;
         known.digest = job.digest.isEmpty() && job.stamp.exists ? digest(job.bytes) : job.digest;
-        return {Job::Kind::adopt, job.path, job.sequence, true, {}, {}, {}, false, {}, {}, {}, {}};
+        // The store's ranges point into the file just read from now on.
+        m_sources.erase(m_sources.begin(), m_sources.lower_bound(job.newSource));
+        if (job.file)
+            m_sources[job.newSource] = job.file;
+        Result result;
+        result.kind = Job::Kind::adopt;
+        return result;
     }
     case Job::Kind::record: {
         // Only for the file as it was read: one changed since has no record until written.
@@ -155,7 +238,9 @@ TopicFileWriter::Result TopicFileWriter::perform(Job job)
                 fragments.append(TopicFile::encodeFragment(topic));
             writeStartRecord(job, job.stamp, fragments);
         }
-        return {Job::Kind::record, job.path, job.sequence, true, {}, {}, {}, false, {}, {}, {}, {}};
+        Result result;
+        result.kind = Job::Kind::record;
+        return result;
     }
     }
     return {};
@@ -166,18 +251,33 @@ TopicFileWriter::Result TopicFileWriter::write(Job job)
     Result result;
     result.path = job.path;
     result.sequence = job.sequence;
-    qsizetype next = 0;
-    for (QByteArray &fragment : job.fragments) {
-        if (!fragment.isNull())
-            continue;
-        if (next >= job.topics.size()) {
-            result.error = QStringLiteral("%1: a topic to write came without its contents").arg(job.path);
-            return result;
-        }
-        fragment = TopicFile::encodeFragment(job.topics.at(next));
-        result.encoded.append({job.keys.at(next), fragment});
-        ++next;
+    // The store names the file its ranges point into: the ones before it are no longer needed.
+    m_sources.erase(m_sources.begin(), m_sources.lower_bound(job.source));
+    const auto needsTopics = [&](const char *why) {
+        qCInfo(lcStore).noquote() << "store: the topics of" << job.path << "are encoded again:" << why;
+        result.needsTopics = true;
+        return result;
+    };
+    const qsizetype count = job.ranges.size();
+    if (job.keys.size() != count) {
+        result.error = QStringLiteral("%1: a write came without a key for each topic").arg(job.path);
+        return result;
     }
+    const bool copies = std::any_of(job.ranges.cbegin(), job.ranges.cend(),
+                                    [](const TopicFile::Range &range) { return range.isValid(); });
+    const auto source = m_sources.find(job.source);
+    if (copies && (source == m_sources.end() || !source->second->unchanged()))
+        return needsTopics("the file they were read from changed or is gone");
+
+    Assembly assembly = assembleFile(job, copies ? source->second.get() : nullptr);
+    if (assembly.unreadable)
+        return needsTopics("a topic's bytes could not be read back from its file");
+    if (!assembly.error.isEmpty()) {
+        result.error = QStringLiteral("%1: %2").arg(job.path, assembly.error);
+        return result;
+    }
+    const QByteArray bytes = std::move(assembly.bytes);
+    const QList<TopicFile::Range> written = std::move(assembly.ranges);
 
     const auto known = m_known.find(job.path);
     if (known != m_known.end()) {
@@ -205,21 +305,91 @@ TopicFileWriter::Result TopicFileWriter::write(Job job)
         }
     }
 
-    const QByteArray bytes = TopicFile::assemble(job.fragments);
     result.error = writeFile(job.path, bytes);
     result.ok = result.error.isEmpty();
     if (result.ok) {
-        const Stamp written = Stamp::of(job.path);
-        m_known[job.path] = Known{written, digest(bytes)};
+        const Stamp stamp = Stamp::of(job.path);
+        m_known[job.path] = Known{stamp, digest(bytes)};
+        // Kept open for the next write, which copies its unchanged topics from it.
+        const std::shared_ptr<OpenFile> file = OpenFile::open(job.path);
+        if (file && file->stamp() == stamp && stamp.size == bytes.size()) {
+            m_sources[job.newSource] = file;
+            result.source = job.newSource;
+            result.keys = std::move(job.keys);
+            result.ranges = written;
+        }
         if (job.startRecord) {
             QList<QByteArray> held;
             held.reserve(job.held.size());
             for (const qsizetype i : std::as_const(job.held))
-                held.append(job.fragments.at(i));
-            writeStartRecord(job, written, held);
+                held.append(bytes.mid(qsizetype(written.at(i).offset), qsizetype(written.at(i).size)));
+            writeStartRecord(job, stamp, held);
         }
     }
     return result;
+}
+
+TopicFileWriter::Assembly TopicFileWriter::assembleFile(const Job &job, const OpenFile *source)
+{
+    Assembly assembly;
+    QByteArray &bytes = assembly.bytes;
+    QList<TopicFile::Range> &written = assembly.ranges;
+    // As TopicFile::assemble does: unchanged topics copied from the open file, the others encoded
+    // here.
+    const qsizetype count = job.ranges.size();
+    QList<QByteArray> encoded;
+    encoded.reserve(job.topics.size());
+    qint64 size = 4;
+    for (const TopicFile::Range &range : std::as_const(job.ranges)) {
+        if (range.isValid()) {
+            size += range.size + 2;
+            continue;
+        }
+        if (encoded.size() >= job.topics.size()) {
+            assembly.error = QStringLiteral("a topic to write came without its contents");
+            return assembly;
+        }
+        encoded.append(TopicFile::encodeFragment(job.topics.at(encoded.size())));
+        size += encoded.last().size() + 2;
+    }
+    if (count == 0) {
+        bytes = TopicFile::assemble({});
+        return assembly;
+    }
+    if (size > std::numeric_limits<qsizetype>::max() / 2) {
+        assembly.error = QStringLiteral("the topics are too large to be written");
+        return assembly;
+    }
+    bytes = QByteArray(qsizetype(size - 1), Qt::Uninitialized);
+    written.reserve(count);
+    char *at = bytes.data();
+    const auto put = [&at](QByteArrayView piece) {
+        std::memcpy(at, piece.data(), size_t(piece.size()));
+        at += piece.size();
+    };
+    put("[\n");
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0)
+            put(",\n");
+        const TopicFile::Range &range = job.ranges.at(i);
+        const qint64 offset = at - bytes.constData();
+        if (range.isValid()) {
+            if (!source || !source->read(range.offset, range.size, at) ||
+                !TopicFile::looksLikeFragment(QByteArrayView(at, range.size))) {
+                assembly.unreadable = true;
+                return assembly;
+            }
+            at += range.size;
+            written.append({offset, range.size});
+        } else {
+            const QByteArray &fragment = encoded.at(next++);
+            put(fragment);
+            written.append({offset, fragment.size()});
+        }
+    }
+    put("\n]\n");
+    return assembly;
 }
 
 TopicFileWriter::Result TopicFileWriter::check(const Job &job)
@@ -247,7 +417,7 @@ TopicFileWriter::Result TopicFileWriter::check(const Job &job)
     }
     result.changedElsewhere = true;
     result.theirKnown = Known{now, sum};
-    auto decoded = TopicFile::decode(*bytes, result.theirFragments, false);
+    auto decoded = TopicFile::decode(*bytes);
     if (decoded)
         result.theirs = std::move(decoded).value();
     else

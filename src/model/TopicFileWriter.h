@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Topic.h"
+#include "model/TopicFile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -24,11 +26,15 @@ namespace pelko {
 // keeps watch over them: a file that another program changed since Pelko last read or wrote it is
 // never written over.
 //
-// A write job is the file's path, the encoded fragments of its topics and, for topics without a
-// fragment yet, the topics themselves (encoded on the writer's thread). Jobs are done in the
-// order they came; a write for the same path as the write still waiting replaces it, since each
-// holds the whole file. Results come back on the thread that owns `receiver` (through
-// `onResult`), or at once from flush().
+// A write job is the file's path and, for each of its topics, where the topic's fragment stands
+// in a file the writer keeps open (the one last read or written: its bytes are copied from there,
+// never held in memory) or, for topics without one (new, changed, or laid out otherwise), the
+// topic itself, encoded on the writer's thread. A write answers where every topic stands in the
+// file it wrote, which it keeps open in turn. Ranges are only read from a file whose bytes have
+// not changed since it was opened; on any doubt the write is not done and its result asks for
+// the topics themselves (needsTopics). Jobs are done in the order they came; a write for the
+// same path as the write still waiting replaces it, since each holds the whole file. Results
+// come back on the thread that owns `receiver` (through `onResult`), or at once from flush().
 //
 // What Pelko knows of a file (its identity, size and dates, and a digest of its bytes) is set by
 // an adopt job (after a read) and by each write. A write that finds the file changed since, in
@@ -50,6 +56,32 @@ public:
         bool operator==(const Stamp &) const = default;
         static Stamp of(const QString &path);
     };
+    // A file kept open so that its bytes can be read again, even once another file replaced it
+    // under its name.
+    class OpenFile {
+    public:
+        // The file at `path`, open for reading; nothing when it cannot be opened (errno says why).
+        static std::shared_ptr<OpenFile> open(const QString &path);
+        ~OpenFile();
+        OpenFile(const OpenFile &) = delete;
+        OpenFile &operator=(const OpenFile &) = delete;
+        // The file as it was when opened.
+        const Stamp &stamp() const { return m_stamp; }
+        // Whether its bytes are still those it had when opened: the same size and modification
+        // date, and no other change since but the loss of its name (a file replaced by another
+        // can no longer be opened to be written).
+        bool unchanged() const;
+        // Reads `size` bytes at `offset` into `to`; false when they could not all be read.
+        bool read(qint64 offset, qint64 size, char *to) const;
+        // Its whole contents; nothing when they could not be read.
+        std::optional<QByteArray> readAll() const;
+
+    private:
+        OpenFile(int descriptor, const Stamp &stamp) : m_descriptor(descriptor), m_stamp(stamp) {}
+        int m_descriptor;
+        Stamp m_stamp;
+    };
+
     // What Pelko last read or wrote in a file.
     struct Known {
         Stamp stamp;
@@ -60,13 +92,19 @@ public:
         enum class Kind { write, check, adopt, record } kind = Kind::write;
         QString path;
         quint64 sequence = 0;
-        QList<QByteArray> fragments; // write: null entries are encoded from `topics`
-        QList<Topic> topics;         // write: the topics of the null fragments, in their order
-        QList<quint64> keys;         // write: a stable key per topic of `topics`, to hand encodings back
-        QDateTime at;                // write: when it was asked for (names a version kept aside)
-        Stamp stamp;                 // adopt: the file as it was read
-        QByteArray bytes;            // adopt: what was read (digested on the writer's thread)
-        QByteArray digest;           // adopt: the digest, when already known
+        // write: per topic, where its fragment stands in the open file `source`; topics without
+        // a range are encoded from `topics`.
+        QList<TopicFile::Range> ranges;
+        QList<Topic> topics;   // write: the topics without a range, in their order
+        QList<quint64> keys;   // write: a stable key per topic, to hand the new ranges back
+        quint64 source = 0;    // write: the open file the ranges point into
+        quint64 newSource = 0; // write: the number the written file gets; adopt: the file read
+        QDateTime at;          // write: when it was asked for (names a version kept aside)
+        Stamp stamp;           // adopt: the file as it was read
+        QByteArray bytes;      // adopt: what was read (digested on the writer's thread)
+        QByteArray digest;     // adopt: the digest, when already known
+        // adopt: the file read, kept open (the store's ranges point into it), when it was read
+        std::shared_ptr<OpenFile> file;
         // write, record: the start record to keep beside the file once written (record: of the
         // file as `stamp` has it, its held topics in `topics`), see TopicStartRecord.
         bool startRecord = false;
@@ -80,13 +118,19 @@ public:
         quint64 sequence = 0;
         bool ok = false;
         QString error;
-        QList<std::pair<quint64, QByteArray>> encoded; // write: fragments made on the writer's thread
+        // write: where each topic of the job (by key) stands in the file written, open as
+        // `source`; none when the file could not be opened again.
+        QList<quint64> keys;
+        QList<TopicFile::Range> ranges;
+        quint64 source = 0;
+        // write: not done, since a range could not be trusted: the job must come with every
+        // topic that has no fresh range.
+        bool needsTopics = false;
         QString keptAside; // write: where another program's version was moved before writing
         // check: another program changed the file; its topics (none when they do not decode, with
         // the reason) and what the file is now, to adopt once they are taken.
         bool changedElsewhere = false;
         std::optional<QList<Topic>> theirs;
-        QList<QByteArray> theirFragments; // parallel to `theirs`, encoded in this build's layout
         QString theirProblem;
         Known theirKnown;
     };
@@ -112,6 +156,14 @@ private:
     Result perform(Job job);
     Result write(Job job);
     Result check(const Job &job);
+    // The file a write job holds and where each topic stands in it, its ranges read from `source`.
+    struct Assembly {
+        QByteArray bytes;
+        QList<TopicFile::Range> ranges;
+        QString error;           // the job cannot be written
+        bool unreadable = false; // a range could not be read back: the job needs its topics
+    };
+    static Assembly assembleFile(const Job &job, const OpenFile *source);
     // Keeps the start record of the file beside it; a failure only costs the next start its speed.
     static void writeStartRecord(const Job &job, const Stamp &stamp, const QList<QByteArray> &fragments);
 
@@ -119,6 +171,9 @@ private:
     std::function<void(const Result &)> m_onResult;
     // Touched on the writer's thread only.
     std::map<QString, Known> m_known;
+    // The files the store's ranges may point into, by number: a job that names one lets go of
+    // those numbered before it.
+    std::map<quint64, std::shared_ptr<OpenFile>> m_sources;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -15,6 +15,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -72,7 +74,7 @@ TopicStore::~TopicStore()
     if (m_pendingLoad.valid())
         m_pendingLoad.wait();
     // The last write must reach the disk before the application goes.
-    m_writer->flush();
+    flush();
     m_writer.reset();
 }
 
@@ -141,16 +143,23 @@ QDateTime TopicStore::now() const
 TopicStore::FileRead TopicStore::readFile(const QString &path, const std::optional<TopicFileWriter::Stamp> &vouched)
 {
     FileRead read;
-    read.stamp = TopicFileWriter::Stamp::of(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.problem = file.errorString();
+    // Kept open: the writer copies unchanged topics from it at the next save.
+    read.file = TopicFileWriter::OpenFile::open(path);
+    std::optional<QByteArray> bytes;
+    if (read.file) {
+        read.stamp = read.file->stamp();
+        bytes = read.file->readAll();
+    }
+    if (!bytes) {
+        read.problem = QString::fromLocal8Bit(std::strerror(read.file ? EIO : errno));
+        read.file.reset();
     } else {
-        read.bytes = file.readAll();
-        file.close();
-        // Written by another program between the two stamps: its layout is not trusted.
-        read.asWritten = vouched && read.stamp == *vouched && TopicFileWriter::Stamp::of(path) == *vouched;
-        auto decoded = TopicFile::decode(read.bytes, read.fragments, read.asWritten);
+        read.bytes = std::move(*bytes);
+        // Written by another program between the two stamps, or no longer the file of that name:
+        // its layout is not trusted.
+        read.asWritten =
+            vouched && read.stamp == *vouched && read.file->unchanged() && TopicFileWriter::Stamp::of(path) == *vouched;
+        auto decoded = TopicFile::decode(read.bytes, read.ranges, read.asWritten);
         if (decoded)
             read.topics = std::move(decoded).value();
         else
@@ -159,7 +168,7 @@ TopicStore::FileRead TopicStore::readFile(const QString &path, const std::option
     // Old summary labels are cleaned; the file keeps them until the topic is written again.
     for (qsizetype i = 0; i < read.topics.size(); ++i) {
         if (TopicFile::cleanSummary(read.topics[i].summary))
-            read.fragments[i] = QByteArray();
+            read.ranges[i] = {};
     }
     return read;
 }
@@ -203,7 +212,7 @@ void TopicStore::finishLoad()
         emit loaded();
         return;
     }
-    adopt(read.stamp, read.bytes);
+    adopt(read.stamp, read.bytes, {}, read.file);
     read.bytes.clear();
     if (read.stamp.size > kLargeFile)
         releaseFreedMemory();
@@ -228,8 +237,10 @@ void TopicStore::finishLoad()
         m_ids.reserve(m_topics.size());
         for (const auto &[id, i] : at.asKeyValueRange())
             m_ids.insert(id);
-        m_encoded =
-            read.fragments.size() == m_topics.size() ? std::move(read.fragments) : QList<QByteArray>(m_topics.size());
+        m_ranges =
+            read.ranges.size() == m_topics.size() ? std::move(read.ranges) : QList<TopicFile::Range>(m_topics.size());
+        m_changedAfter = QList<quint64>(m_topics.size(), m_sequence);
+        m_resetAt = m_sequence;
         m_keys.clear();
         m_keys.reserve(m_topics.size());
         for (qsizetype i = 0; i < m_topics.size(); ++i)
@@ -237,7 +248,7 @@ void TopicStore::finishLoad()
     } else {
         qCWarning(lcStore).noquote() << "store: the start record of" << m_filePath
                                      << "did not agree with the file; the file's topics are taken";
-        takeFileList(std::move(read.topics), std::move(read.fragments));
+        takeFileList(std::move(read.topics), std::move(read.ranges));
     }
     emit loaded();
 }
@@ -292,30 +303,31 @@ void TopicStore::load()
         setAsideUnreadable(read.problem);
         return;
     }
-    adopt(read.stamp, read.bytes);
+    adopt(read.stamp, read.bytes, {}, read.file);
     read.bytes.clear();
     if (read.stamp.size > kLargeFile)
         releaseFreedMemory();
     const quint64 sequence = m_sequence;
-    takeFileList(std::move(read.topics), std::move(read.fragments));
+    takeFileList(std::move(read.topics), std::move(read.ranges));
     // The next start reads the record of this file rather than the whole of it (a save just
     // asked for writes its own).
     if (m_sequence == sequence)
         recordStart(read.stamp, read.asWritten);
 }
 
-void TopicStore::takeFileList(QList<Topic> topics, QList<QByteArray> fragments)
+void TopicStore::takeFileList(QList<Topic> topics, QList<TopicFile::Range> ranges)
 {
     // Repeated ids are written at once, so that the new ones stay the same from one start to the
     // next.
-    if (const qsizetype renumbered = resetList(std::move(topics), std::move(fragments))) {
+    if (const qsizetype renumbered = resetList(std::move(topics), std::move(ranges))) {
         qCWarning(lcStore).noquote() << "store:" << renumbered << "topics of" << m_filePath
                                      << "repeated the id of an earlier one: each was given a new id";
         save();
     }
 }
 
-void TopicStore::adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest)
+void TopicStore::adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest,
+                       std::shared_ptr<TopicFileWriter::OpenFile> file)
 {
     TopicFileWriter::Job job;
     job.kind = TopicFileWriter::Job::Kind::adopt;
@@ -323,6 +335,10 @@ void TopicStore::adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &by
     job.stamp = stamp;
     job.bytes = bytes;
     job.digest = digest;
+    job.file = std::move(file);
+    // The ranges of the list taken next point into this file (none without one).
+    m_source = ++m_nextSource;
+    job.newSource = m_source;
     m_writer->submit(std::move(job));
 }
 
@@ -378,15 +394,16 @@ void TopicStore::save()
     job.path = m_filePath;
     job.sequence = ++m_sequence;
     job.at = now();
-    job.fragments = m_encoded;
+    job.ranges = m_ranges;
+    job.keys = m_keys;
+    job.source = m_source;
+    job.newSource = ++m_nextSource;
     planStartRecord(job);
-    // Only the topics without an encoding are copied for the writer (a few new ones): sharing
+    // Only the topics without a range are copied for the writer (a few changed ones): sharing
     // the whole list would make the next change copy every topic on this thread.
-    for (qsizetype i = 0; i < m_encoded.size(); ++i) {
-        if (m_encoded[i].isNull()) {
+    for (qsizetype i = 0; i < m_ranges.size(); ++i) {
+        if (!m_ranges[i].isValid())
             job.topics.append(m_topics[i]);
-            job.keys.append(m_keys[i]);
-        }
     }
     m_writer->submit(std::move(job));
 }
@@ -426,7 +443,13 @@ void TopicStore::recordStart(const TopicFileWriter::Stamp &stamp, bool ourLayout
 
 bool TopicStore::flush()
 {
-    m_writer->flush();
+    // A result taken in may ask for another write (a write that needs its topics from memory):
+    // it is waited for too.
+    quint64 asked = 0;
+    do {
+        asked = m_sequence;
+        m_writer->flush();
+    } while (m_sequence != asked);
     return m_saveError.isEmpty();
 }
 
@@ -445,21 +468,16 @@ void TopicStore::applyResult(const TopicFileWriter::Result &result)
         m_setAsideReason = SetAside::changedElsewhere;
         emit topicFileSetAside(result.keptAside);
     }
-    if (!result.encoded.isEmpty()) {
-        // Encodings made on the writer's thread: kept for the topics that still lack one (a
-        // topic changed since was encoded again here and keeps its newer form).
-        QHash<quint64, QByteArray> byKey;
-        byKey.reserve(result.encoded.size());
-        for (const auto &[key, bytes] : result.encoded)
-            byKey.insert(key, bytes);
-        for (qsizetype i = 0; i < m_keys.size(); ++i) {
-            if (m_encoded[i].isNull()) {
-                const auto it = byKey.constFind(m_keys[i]);
-                if (it != byKey.cend())
-                    m_encoded[i] = *it;
-            }
+    if (result.needsTopics) {
+        // A range could not be trusted: the topics are all written from memory.
+        if (result.path == m_filePath) {
+            m_ranges.fill(TopicFile::Range{});
+            save();
         }
+        return;
     }
+    if (result.ok && result.path == m_filePath && result.sequence > m_resetAt)
+        takeRanges(result);
     if (result.ok) {
         if (result.path == m_filePath) {
             setSaveError({});
@@ -470,6 +488,32 @@ void TopicStore::applyResult(const TopicFileWriter::Result &result)
     qCWarning(lcStore).noquote() << "store: cannot save" << result.path << ":" << result.error;
     setSaveError(result.error);
     emit saveFailed(result.error);
+}
+
+void TopicStore::takeRanges(const TopicFileWriter::Result &result)
+{
+    // Where each topic stands in the file just written; a topic changed since it was asked for
+    // (or added since) has none there. Topics keep their order, so the keys mostly match in step.
+    m_source = result.source;
+    QHash<quint64, qsizetype> byKey;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        qsizetype at = -1;
+        if (next < result.keys.size() && result.keys[next] == m_keys[i]) {
+            at = next++;
+        } else {
+            if (byKey.isEmpty()) {
+                byKey.reserve(result.keys.size());
+                for (qsizetype k = 0; k < result.keys.size(); ++k)
+                    byKey.insert(result.keys[k], k);
+            }
+            at = byKey.value(m_keys[i], -1);
+            if (at >= 0)
+                next = at + 1;
+        }
+        const bool current = at >= 0 && at < result.ranges.size() && m_changedAfter[i] < result.sequence;
+        m_ranges[i] = current ? result.ranges[at] : TopicFile::Range{};
+    }
 }
 
 void TopicStore::applyCheck(const TopicFileWriter::Result &result)
@@ -489,13 +533,11 @@ void TopicStore::applyCheck(const TopicFileWriter::Result &result)
                 emit historyChanged();
             }
             adopt(result.theirKnown.stamp, {}, result.theirKnown.digest);
+            // Read as another program laid it out: every topic is encoded at the next write.
             QList<Topic> theirs = *result.theirs;
-            QList<QByteArray> fragments = result.theirFragments;
-            for (qsizetype i = 0; i < theirs.size(); ++i) {
-                if (TopicFile::cleanSummary(theirs[i].summary) && i < fragments.size())
-                    fragments[i] = QByteArray();
-            }
-            takeFileList(std::move(theirs), std::move(fragments));
+            for (Topic &topic : theirs)
+                TopicFile::cleanSummary(topic.summary);
+            takeFileList(std::move(theirs), {});
         } else {
             // Unreadable: kept aside by the write of the list as it stands, never lost.
             qCWarning(lcStore).noquote() << "store:" << m_filePath
@@ -547,7 +589,8 @@ bool TopicStore::replaceAt(qsizetype index, const Topic &value)
     if (m_topics.at(index) == value)
         return false;
     m_topics[index] = value;
-    m_encoded[index] = TopicFile::encodeFragment(value);
+    m_ranges[index] = {};
+    m_changedAfter[index] = m_sequence;
     return true;
 }
 
@@ -559,15 +602,16 @@ QUuid TopicStore::insertAt(qsizetype index, const Topic &topic)
         qCWarning(lcStore).noquote() << "store: a topic came with the id of another one," << topic.id.toString()
                                      << "; it was given a new id";
     m_topics.insert(index, one.first());
-    m_encoded.insert(index, QByteArray()); // encoded by the writer
+    m_ranges.insert(index, TopicFile::Range{}); // encoded by the writer
+    m_changedAfter.insert(index, m_sequence);
     m_keys.insert(index, m_nextKey++);
     return one.first().id;
 }
 
-qsizetype TopicStore::resetList(QList<Topic> topics, QList<QByteArray> fragments)
+qsizetype TopicStore::resetList(QList<Topic> topics, QList<TopicFile::Range> ranges)
 {
-    if (fragments.size() != topics.size())
-        fragments = QList<QByteArray>(topics.size());
+    if (ranges.size() != topics.size())
+        ranges = QList<TopicFile::Range>(topics.size());
     QSet<QUuid> ids;
     qsizetype renumbered = 0;
     ids.reserve(topics.size());
@@ -577,7 +621,7 @@ qsizetype TopicStore::resetList(QList<Topic> topics, QList<QByteArray> fragments
             do {
                 topic.id = QUuid::createUuid();
             } while (ids.contains(topic.id));
-            fragments[i] = QByteArray(); // its file form holds the old id
+            ranges[i] = {}; // its file form holds the old id
             ++renumbered;
         }
         ids.insert(topic.id);
@@ -585,7 +629,9 @@ qsizetype TopicStore::resetList(QList<Topic> topics, QList<QByteArray> fragments
     m_ids = std::move(ids);
     const bool changed = m_topics != topics;
     m_topics = std::move(topics);
-    m_encoded = std::move(fragments);
+    m_ranges = std::move(ranges);
+    m_changedAfter = QList<quint64>(m_topics.size(), m_sequence);
+    m_resetAt = m_sequence;
     m_keys.clear();
     m_keys.reserve(m_topics.size());
     for (qsizetype i = 0; i < m_topics.size(); ++i)
@@ -698,7 +744,8 @@ void TopicStore::remove(const QUuid &id)
     }
     for (auto it = step.removed.crbegin(); it != step.removed.crend(); ++it) {
         m_topics.removeAt(it->first);
-        m_encoded.removeAt(it->first);
+        m_ranges.removeAt(it->first);
+        m_changedAfter.removeAt(it->first);
         m_keys.removeAt(it->first);
     }
     m_ids.remove(id);

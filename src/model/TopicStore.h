@@ -2,6 +2,7 @@
 
 #include "model/Clock.h"
 #include "model/Topic.h"
+#include "model/TopicFile.h"
 #include "model/TopicFileWriter.h"
 
 #include <QList>
@@ -229,19 +230,21 @@ private:
         QList<std::pair<qsizetype, Topic>> removed; // remove: positions and topics
     };
 
-    // A whole file read off the main thread.
-    // A whole file read off the main thread, with each topic's fragment.
+    // A whole file read (off the main thread after a start from the record), kept open, with
+    // where each topic's fragment stands in it.
     struct FileRead {
         TopicFileWriter::Stamp stamp;
+        std::shared_ptr<TopicFileWriter::OpenFile> file;
         QByteArray bytes;
         QList<Topic> topics;
-        QList<QByteArray> fragments;
-        bool asWritten = false; // the fragments are the file's own bytes
+        QList<TopicFile::Range> ranges;
+        bool asWritten = false; // vouched for as written by this build
         QString problem;
     };
     // Reads and decodes the file. When it still has the `vouched` stamp (TopicStartRecord::
-    // vouchedStamp) before and after the read, its topics' own bytes are their fragments; otherwise
-    // they are encoded again, on the decoding threads. Summaries cleaned (see takeFileList).
+    // vouchedStamp) before and after the read, its topics' own bytes are taken as their fragments;
+    // otherwise they are compared with their encoding, on the decoding threads. Summaries cleaned
+    // (see takeFileList).
     static FileRead readFile(const QString &path, const std::optional<TopicFileWriter::Stamp> &vouched);
     // Starts from the start record when it matches the file, reading the whole file on another
     // thread; false when there is no usable record.
@@ -262,17 +265,23 @@ private:
     // Gives every topic repeating the id of an earlier one (in the list, or among `taken`) a new
     // id; the number of topics that got one.
     static qsizetype renumberRepeats(QList<Topic> &topics, QSet<QUuid> &taken);
-    // Takes a list read from the file, with its fragments (from readFile): repeated ids renumbered.
-    void takeFileList(QList<Topic> topics, QList<QByteArray> fragments);
+    // Takes a list read from the file, with its ranges in it (from readFile): repeated ids
+    // renumbered.
+    void takeFileList(QList<Topic> topics, QList<TopicFile::Range> ranges);
     void watchFile();
-    void adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest = {});
-    // Sets topic `index` to `value`: keeps its encoding up to date; returns whether it changed.
+    // Tells the writer what the file is now (`file`: the one just read, which the ranges of the
+    // list taken next point into).
+    void adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest = {},
+               std::shared_ptr<TopicFileWriter::OpenFile> file = {});
+    // Sets topic `index` to `value` (its range dropped); returns whether it changed.
     bool replaceAt(qsizetype index, const Topic &value);
     // Inserts the topic (under a new id when its own is taken); the id it has in the store.
     QUuid insertAt(qsizetype index, const Topic &topic);
-    // Replaces the whole list (repeated ids renumbered); how many were. `fragments`, when parallel
-    // to the topics, are their encodings (a renumbered topic is encoded again).
-    qsizetype resetList(QList<Topic> topics, QList<QByteArray> fragments = {});
+    // Replaces the whole list (repeated ids renumbered); how many were. `ranges`, when parallel to
+    // the topics, are where they stand in the file last adopted (a renumbered topic has none).
+    qsizetype resetList(QList<Topic> topics, QList<TopicFile::Range> ranges = {});
+    // Takes where a write put each topic, for the topics unchanged since it was asked for.
+    void takeRanges(const TopicFileWriter::Result &result);
     void notify(const TopicChange &change);
     void pushHistory(UndoStep step);
     void setSaveError(const QString &error);
@@ -284,12 +293,19 @@ private:
     const Clock &m_clock;
     Fallback m_fallback;
     QList<Topic> m_topics;
-    // Parallel to m_topics: each topic's encoded form in the file (null until encoded: the
-    // writer encodes it) and a key that stays with the topic while it is stored. A loaded file
-    // gives every topic its fragment, so that a save only encodes what changed.
-    QList<QByteArray> m_encoded;
+    // Parallel to m_topics: where each topic's fragment stands in the file the writer keeps
+    // open as m_source (none until written, or once changed: the writer encodes it), the write
+    // number after which it last changed (a write asked for before then does not hold it as it
+    // is), and a key that stays with the topic while it is stored. A loaded file gives every
+    // topic its range, so that a save only encodes what changed, and no topic's bytes are kept.
+    QList<TopicFile::Range> m_ranges;
+    QList<quint64> m_changedAfter;
     QList<quint64> m_keys;
     quint64 m_nextKey = 1;
+    quint64 m_source = 0;
+    quint64 m_nextSource = 0;
+    // The write number when the list was last replaced whole: earlier writes' ranges are not its.
+    quint64 m_resetAt = 0;
     QSet<QUuid> m_ids;
     QList<UndoStep> m_history;
     QString m_filePath;

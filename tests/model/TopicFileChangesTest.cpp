@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -160,6 +161,51 @@ TEST(TopicFileChanges, AFileChangedElsewhereWhileAChangeWaitsIsKeptAsideNotWritt
         EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
         EXPECT_EQ(store.topics().size(), 2);
         EXPECT_EQ(setAside.count(), 1);
+    }
+}
+
+// A save copies the topics it did not change from the file Pelko last read or wrote, and only
+// while that file's bytes are still the ones it read: another program's change, even one made in
+// place to the same size with the dates put back, makes Pelko write its own list from memory.
+TEST(TopicFileChanges, ASaveNeverCopiesBytesChangedSinceTheyWereRead)
+{
+    enum class Change { replaced, rewritten, sameSizeSameDates };
+    for (const Change change : {Change::replaced, Change::rewritten, Change::sameSizeSameDates}) {
+        SCOPED_TRACE(int(change));
+        StoreHome h;
+        QList<Topic> topics;
+        for (int i = 0; i < 40; ++i)
+            topics.append(topic(QStringLiteral("Sujet numéro %1").arg(i, 2, 10, QLatin1Char('0'))));
+        h.seed(topics);
+        TopicStore store(h.path, h.clock);
+        ASSERT_EQ(store.topics(), topics);
+        // One write of Pelko's own first: the next copies from the file it wrote.
+        store.setNote(topics[0].id, QStringLiteral("Une note"));
+        ASSERT_TRUE(store.flush());
+        const QList<Topic> ours = store.topics();
+        ASSERT_EQ(read(h.path), TopicFile::encode(ours));
+
+        QByteArray theirs = read(h.path);
+        theirs.replace("Sujet numéro 07", "Sujet NUMÉRO 07");
+        ASSERT_NE(theirs, read(h.path));
+        if (change == Change::sameSizeSameDates) {
+            struct stat before {};
+            ASSERT_EQ(::stat(QFile::encodeName(h.path).constData(), &before), 0);
+            QFile f(h.path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite)); // in place, not truncated
+            ASSERT_EQ(f.write(theirs), theirs.size());
+            f.close();
+            const timespec dates[2] = {before.st_atim, before.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(h.path).constData(), dates, 0), 0);
+        } else {
+            writeAsAnotherProgram(h.path, theirs, change == Change::replaced ? Way::replaced : Way::rewritten);
+        }
+        // A decision comes before the store has looked at the file again.
+        store.move(topics[30].id, TopicStatus::program);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(read(store.setAsidePath()), theirs);
+        EXPECT_EQ(read(h.path), TopicFile::encode(store.topics()));
+        EXPECT_EQ(topicsOf(h.path).at(7).title, QStringLiteral("Sujet numéro 07"));
     }
 }
 

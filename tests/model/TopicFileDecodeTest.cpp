@@ -69,23 +69,21 @@ TEST(TopicFileDecode, BrokenFilesAreRefusedWithTheParsersOwnWords)
     EXPECT_TRUE(decoded.errorText().contains(QStringLiteral("score"))) << decoded.errorText().toStdString();
 }
 
-// Decoding can hand each topic's fragment back: the topic's own bytes when the file is known to
-// be laid out by this build, otherwise (or where a topic does not stand as a fragment does)
-// encoded again, so that every fragment is the one encodeFragment makes.
-TEST(TopicFileDecode, GivesEachTopicsFragmentInTheFilesFormat)
+// Decoding can say where each topic's fragment stands in the file: only where its bytes are
+// exactly what this build encodes for it (taken as they are when the file is vouched for as this
+// build's), so that a writer copying those bytes writes the file in its format.
+TEST(TopicFileDecode, GivesTheRangeOfEachTopicWrittenInTheFilesFormat)
 {
     for (int count : {1, 3, 300}) {
         SCOPED_TRACE(count);
         const QList<Topic> topics = trickyTopics(count);
-        QList<QByteArray> expected;
-        for (const Topic &t : topics)
-            expected << TopicFile::encodeFragment(t);
+        const QByteArray ours = TopicFile::encode(topics);
         QByteArray compact = "[";
         for (int i = 0; i < count; ++i)
             compact += (i ? "," : "") + TopicFile::encodeFragment(topics[i]).simplified();
         compact += "]";
         // The store's layout with the second topic's keys given in another order.
-        QByteArray reordered = TopicFile::encode(topics);
+        QByteArray reordered = ours;
         if (count > 1) {
             const QByteArray second = TopicFile::encodeFragment(topics[1]);
             QByteArray moved = second;
@@ -98,23 +96,54 @@ TEST(TopicFileDecode, GivesEachTopicsFragmentInTheFilesFormat)
             ASSERT_NE(moved, second);
             reordered.replace(second, moved);
         }
-        for (const auto &[bytes, asWritten] :
-             {std::pair{TopicFile::encode(topics), true}, std::pair{TopicFile::encode(topics), false},
-              std::pair{compact, true}, std::pair{compact, false}, std::pair{reordered, false}}) {
-            QList<QByteArray> fragments{"stale"};
-            const auto decoded = TopicFile::decode(bytes, fragments, asWritten);
+        const struct {
+            const char *name;
+            QByteArray bytes;
+            bool asWritten;
+            bool secondKept; // the second topic's bytes are taken as its fragment
+            bool othersKept;
+        } cases[] = {
+            {"ours, vouched", ours, true, true, true},
+            {"ours, compared", ours, false, true, true},
+            {"compact, vouched", compact, true, false, false},
+            {"compact, compared", compact, false, false, false},
+            {"reordered, compared", reordered, false, count == 1, true},
+            // Vouched for, the bytes are taken as they are (which is why only files this build
+            // wrote are vouched for).
+            {"reordered, vouched", reordered, true, true, true},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            QList<TopicFile::Range> ranges{TopicFile::Range{0, 1}};
+            const auto decoded = TopicFile::decode(c.bytes, ranges, c.asWritten);
             ASSERT_TRUE(decoded) << decoded.errorText().toStdString();
             EXPECT_EQ(decoded.value(), topics);
-            EXPECT_EQ(fragments, expected) << bytes.left(60).toStdString() << " asWritten " << asWritten;
+            ASSERT_EQ(ranges.size(), topics.size());
+            QList<QByteArray> fragments;
+            for (qsizetype i = 0; i < count; ++i) {
+                EXPECT_EQ(ranges[i].isValid(), i == 1 ? c.secondKept : c.othersKept) << i;
+                if (!ranges[i].isValid()) {
+                    fragments << TopicFile::encodeFragment(topics[i]);
+                    continue;
+                }
+                const QByteArray bytes = c.bytes.mid(ranges[i].offset, ranges[i].size);
+                EXPECT_TRUE(TopicFile::looksLikeFragment(bytes)) << i;
+                if (!c.asWritten) {
+                    EXPECT_EQ(bytes, TopicFile::encodeFragment(topics[i])) << i;
+                }
+                fragments << bytes;
+            }
+            // The file assembled from the kept bytes and the encoded topics reads back the same.
+            const auto again = TopicFile::decode(TopicFile::assemble(fragments));
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again.value(), topics);
+            if (!c.asWritten) {
+                EXPECT_EQ(TopicFile::assemble(fragments), ours);
+            }
         }
-        // Taken as laid out by this build, the bytes are kept as they are: a topic whose keys
-        // another hand reordered keeps that order (which is why only vouched files are taken so).
-        QList<QByteArray> kept;
-        ASSERT_TRUE(TopicFile::decode(reordered, kept, true));
-        EXPECT_EQ(TopicFile::assemble(kept), reordered);
     }
-    // A file that does not decode gives no fragments.
-    QList<QByteArray> none{"stale"};
+    // A file that does not decode gives no ranges.
+    QList<TopicFile::Range> none{TopicFile::Range{0, 1}};
     EXPECT_FALSE(TopicFile::decode("[{]", none, true));
     EXPECT_TRUE(none.isEmpty());
 }

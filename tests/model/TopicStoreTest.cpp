@@ -2,6 +2,7 @@
 #include "model/TopicFile.h"
 #include "support/TempHome.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -604,6 +605,47 @@ TEST(TopicStore, WritesStayInOrderAndTheLastOneIsNeverLost)
     EXPECT_EQ(fileTopics(h.path), expected);
     FixedClock clock(kNow);
     EXPECT_EQ(TopicStore(h.path, clock).topics(), expected);
+}
+
+// Each write copies the topics it did not change from the file written before it, even while
+// earlier writes are still on their way and the same topics change again meanwhile, topics come
+// and go, and removed ones come back in the middle: every file written holds the list as it was.
+TEST(TopicStore, WritesCopyingUnchangedTopicsHoldTheListExactly)
+{
+    StoreHome h;
+    QList<Topic> topics;
+    for (int i = 0; i < 300; ++i)
+        topics.append(makeTopic(QStringLiteral("t%1").arg(i), i % 11));
+    h.seed(topics);
+    TopicStore store(h.path, h.clock);
+    for (int round = 0; round < 60; ++round) {
+        const Topic &some = topics[(round * 37) % 200];
+        switch (round % 6) {
+        case 0: store.setNote(some.id, QStringLiteral("note %1").arg(round)); break;
+        case 1: store.setNote(topics[0].id, QStringLiteral("encore %1").arg(round)); break;
+        case 2: store.add({makeTopic(QStringLiteral("new %1").arg(round))}); break;
+        case 3: store.remove(topics[200 + round].id); break;
+        case 4: store.undo(); break; // the removed topic back at its place
+        case 5: store.setTitle(some.id, QStringLiteral("titre %1").arg(round)); break;
+        }
+        // Some writes' results come back between the changes, some only after several.
+        if (round % 4 == 0)
+            QCoreApplication::processEvents();
+        if (round % 13 == 0) {
+            ASSERT_TRUE(store.flush());
+        }
+    }
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
+    // Written again from a store that read it back, without a change, the file stays the same.
+    const QList<Topic> written = store.topics();
+    FixedClock clock(kNow);
+    TopicStore again(h.path, clock);
+    ASSERT_EQ(again.topics(), written);
+    again.setNote(written[150].id, QStringLiteral("dernière"));
+    again.setNote(written[150].id, written[150].note);
+    ASSERT_TRUE(again.flush());
+    EXPECT_EQ(readFile(h.path), TopicFile::encode(written));
 }
 
 TEST(TopicStore, SortedListsAndWeekQueries)
