@@ -1,5 +1,7 @@
 #include "model/Topic.h"
 
+#include <QJsonDocument>
+
 namespace pelko {
 
 Decoded<TopicSource> TopicSource::fromJson(const QJsonValue &value)
@@ -90,6 +92,38 @@ QJsonObject Brief::toJson() const
         .object();
 }
 
+KeptBrief::KeptBrief(const Brief &brief) : m_json(QJsonDocument(brief.toJson()).toJson(QJsonDocument::Compact))
+{
+    m_json.squeeze();
+}
+
+KeptBrief::KeptBrief(const std::optional<Brief> &brief)
+{
+    if (brief)
+        *this = KeptBrief(*brief);
+}
+
+Brief KeptBrief::value() const
+{
+    if (!has_value())
+        return {};
+    // Made by Brief::toJson: it decodes (a brief that did not would never have been kept).
+    auto decoded = Brief::fromJson(QJsonDocument::fromJson(m_json).object());
+    return decoded ? std::move(decoded).value() : Brief{};
+}
+
+KeptBrief::operator std::optional<Brief>() const
+{
+    if (!has_value())
+        return std::nullopt;
+    return value();
+}
+
+QJsonObject KeptBrief::toJson() const
+{
+    return has_value() ? QJsonDocument::fromJson(m_json).object() : QJsonObject();
+}
+
 Decoded<Topic> Topic::fromJson(const QJsonValue &value)
 {
     JsonReader in(value);
@@ -133,42 +167,45 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
 
 QJsonObject Topic::toJson() const
 {
-    return JsonWriter()
-        .add("id", id)
-        .add("title", title)
-        .add("score", score)
-        .add("gallery", gallery)
-        .add("project", project)
-        .add("interest", interest)
-        .add("minutes", minutes)
-        .add("kind", kind)
-        .add("summary", summary)
-        .add("why", why)
-        .add("firstStep", firstStep)
-        .add("changes", changes)
-        .add("risks", risks)
-        .add("tldr", tldr)
-        .add("readLevel", readLevel)
-        .add("urgency", urgency)
-        .add("criteria", criteria)
-        .add("correction", correction)
-        .add("dependency", dependency)
-        .add("currentVersion", currentVersion)
-        .add("newVersion", newVersion)
-        .add("publishedOn", publishedOn)
-        .add("sources", sources)
-        .add("status", status)
-        .add("postponedCount", postponedCount)
-        .add("foundAt", foundAt)
-        .add("triagedAt", triagedAt)
-        .add("doneAt", doneAt)
-        .add("keptAt", keptAt)
-        .add("worth", worth)
-        .add("capturedURL", capturedURL)
-        .add("note", note)
-        .add("seenText", seenText)
-        .add("brief", brief)
-        .object();
+    QJsonObject object = JsonWriter()
+                             .add("id", id)
+                             .add("title", title)
+                             .add("score", score)
+                             .add("gallery", gallery)
+                             .add("project", project)
+                             .add("interest", interest)
+                             .add("minutes", minutes)
+                             .add("kind", kind)
+                             .add("summary", summary)
+                             .add("why", why)
+                             .add("firstStep", firstStep)
+                             .add("changes", changes)
+                             .add("risks", risks)
+                             .add("tldr", tldr)
+                             .add("readLevel", readLevel)
+                             .add("urgency", urgency)
+                             .add("criteria", criteria)
+                             .add("correction", correction)
+                             .add("dependency", dependency)
+                             .add("currentVersion", currentVersion)
+                             .add("newVersion", newVersion)
+                             .add("publishedOn", publishedOn)
+                             .add("sources", sources)
+                             .add("status", status)
+                             .add("postponedCount", postponedCount)
+                             .add("foundAt", foundAt)
+                             .add("triagedAt", triagedAt)
+                             .add("doneAt", doneAt)
+                             .add("keptAt", keptAt)
+                             .add("worth", worth)
+                             .add("capturedURL", capturedURL)
+                             .add("note", note)
+                             .add("seenText", seenText)
+                             .object();
+    // Kept as its own JSON text: taken back as it is.
+    if (brief)
+        object.insert(QLatin1String("brief"), brief.toJson());
+    return object;
 }
 
 } // namespace pelko

@@ -109,6 +109,46 @@ struct Brief {
     bool operator==(const Brief &) const = default;
 };
 
+// A topic's reading brief kept as its JSON text (compact UTF-8) until it is read: a brief is long
+// and shown only when its topic is opened, while the store holds every topic at once. It reads
+// like a std::optional<Brief>, each read decoding the text anew (a copy; a Brief to change is
+// assigned back whole). The text is the one Brief::toJson gives, so two kept briefs are equal
+// when their texts are.
+class KeptBrief {
+public:
+    KeptBrief() = default;
+    KeptBrief(std::nullopt_t) {}
+    KeptBrief(const Brief &brief);
+    KeptBrief(const std::optional<Brief> &brief);
+
+    bool has_value() const { return !m_json.isEmpty(); }
+    explicit operator bool() const { return has_value(); }
+    void reset() { m_json = QByteArray(); }
+    // The brief (a default one when there is none).
+    Brief value() const;
+    Brief operator*() const { return value(); }
+    // `topic.brief->essentials`: the brief decoded for the length of the expression.
+    struct Arrow {
+        Brief brief;
+        const Brief *operator->() const { return &brief; }
+    };
+    Arrow operator->() const { return {value()}; }
+    operator std::optional<Brief>() const;
+
+    // Its JSON object, as the topic file holds it (empty when there is none).
+    QJsonObject toJson() const;
+    // The bytes it is kept as.
+    qsizetype keptSize() const { return m_json.size(); }
+
+    bool operator==(const KeptBrief &other) const { return m_json == other.m_json; }
+    bool operator==(const std::optional<Brief> &other) const { return *this == KeptBrief(other); }
+    bool operator==(const Brief &other) const { return *this == KeptBrief(other); }
+    bool operator==(std::nullopt_t) const { return !has_value(); }
+
+private:
+    QByteArray m_json;
+};
+
 // One thing found for the person, the judge's verdict on it, and what the person did with it.
 // A plain value: the topic store keeps the one list; everyone else copies and hands back.
 // Identified by `id`; equal when all 34 fields are equal.
@@ -149,7 +189,7 @@ struct Topic {
     std::optional<QUrl> capturedURL;
     std::optional<QString> note;
     std::optional<QString> seenText; // the captured page's text as it came with the capture
-    std::optional<Brief> brief;
+    KeptBrief brief;
 
     static Decoded<Topic> fromJson(const QJsonValue &value);
     QJsonObject toJson() const;

@@ -193,6 +193,35 @@ TEST(TopicJson, FullTopicRoundTripsWithWholeSeconds)
     EXPECT_EQ(rounded->foundAt, topic.foundAt);
 }
 
+// A topic keeps its brief as JSON text until it is read: it reads like the brief it was given,
+// whichever way it is read, is the same brief once read back from the file, and is absent as an
+// optional is.
+TEST(TopicJson, AKeptBriefReadsLikeTheBriefItWasGiven)
+{
+    const Brief brief = *fullTopic().brief;
+    Topic t;
+    EXPECT_FALSE(t.brief);
+    EXPECT_EQ(t.brief, std::nullopt);
+    EXPECT_EQ(std::optional<Brief>(t.brief), std::nullopt);
+    t.brief = brief;
+    ASSERT_TRUE(t.brief.has_value());
+    EXPECT_EQ(*t.brief, brief);
+    EXPECT_EQ(t.brief->sources, brief.sources);
+    EXPECT_EQ(std::optional<Brief>(t.brief), std::optional<Brief>(brief));
+    EXPECT_EQ(t.brief, brief);
+    EXPECT_EQ(t.toJson().value(QLatin1String("brief")).toObject(), brief.toJson());
+    const auto decoded = Topic::fromJson(t.toJson());
+    ASSERT_TRUE(decoded) << decoded.errorText().toStdString();
+    EXPECT_EQ(decoded->brief, t.brief);
+    EXPECT_EQ(*decoded->brief, brief);
+    Brief longer = brief;
+    longer.minutes += 1;
+    EXPECT_NE(t.brief, longer);
+    t.brief = std::optional<Brief>();
+    EXPECT_FALSE(t.brief);
+    EXPECT_FALSE(t.toJson().contains(QLatin1String("brief")));
+}
+
 TEST(TopicJson, EqualityCoversEveryField)
 {
     const Topic topic = fullTopic();
@@ -201,7 +230,9 @@ TEST(TopicJson, EqualityCoversEveryField)
     other.note = QStringLiteral("autre note");
     EXPECT_NE(other, topic);
     other = topic;
-    other.brief->details.first().body = QStringLiteral("autre");
+    Brief changed = *other.brief;
+    changed.details.first().body = QStringLiteral("autre");
+    other.brief = changed;
     EXPECT_NE(other, topic);
     EXPECT_NE(Topic().id, Topic().id);
 }
