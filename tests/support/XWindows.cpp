@@ -5,8 +5,11 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace pelko::test {
 
@@ -203,6 +206,35 @@ void XWindows::setWallpaper(quint32 rgb)
     for (const char *property : {"_XROOTPMAP_ID", "_XSETROOT_ID"})
         xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_root, atom(property), XCB_ATOM_PIXMAP, 32, 1, &pixmap);
     xcb_flush(m_c);
+}
+
+void XWindows::keepOnKeyboard(const QList<quint32> &keysyms)
+{
+    if (xcb_connection_has_error(m_c) || keysyms.isEmpty())
+        return;
+    const xcb_setup_t *setup = xcb_get_setup(m_c);
+    const xcb_keycode_t first = setup->min_keycode;
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
+        xcb_get_keyboard_mapping_reply(m_c, xcb_get_keyboard_mapping(m_c, first, quint8(count)), nullptr), &std::free);
+    if (!map)
+        return;
+    const int perKey = map->keysyms_per_keycode;
+    const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map.get());
+    qsizetype next = 0;
+    for (int key = count - 1; key >= 0 && next < keysyms.size(); --key) {
+        if (!std::all_of(syms + key * perKey, syms + (key + 1) * perKey, [](xcb_keysym_t s) { return s == 0; }))
+            continue;
+        // The letter alone and with Shift, as the map's own letters are.
+        std::vector<xcb_keysym_t> row(size_t(perKey), 0);
+        row[0] = keysyms[next];
+        if (perKey > 1)
+            row[1] = keysyms[next];
+        xcb_change_keyboard_mapping(m_c, 1, xcb_keycode_t(first + key), quint8(perKey), row.data());
+        ++next;
+    }
+    // A round trip: the map is changed on the server when this returns.
+    std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
 }
 
 bool XWindows::hasWindowManager()

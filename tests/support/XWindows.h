@@ -54,6 +54,12 @@ public:
     // background and the pixmap a compositor paints it from).
     void setWallpaper(quint32 rgb);
 
+    // Puts each of `keysyms` on a key of its own, on keys the keyboard map leaves empty, for
+    // good. A typing tool finds such a letter on the keyboard and presses its key; otherwise it
+    // maps a spare key for that one press and maps it back right after, and a program that
+    // reads the map again in between (a busy one) gets nothing for the press.
+    void keepOnKeyboard(const QList<quint32> &keysyms);
+
     // Whether a window manager runs (_NET_SUPPORTING_WM_CHECK names a window of it) and a
     // compositor (the _NET_WM_CM_S0 selection has an owner).
     bool hasWindowManager();
