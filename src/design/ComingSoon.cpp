@@ -1,6 +1,6 @@
 #include "design/ComingSoon.h"
 
-#include "design/Shapes.h"
+#include "design/RoundedSurface.h"
 #include "design/Theme.h"
 
 #include <QPainter>
@@ -11,21 +11,10 @@ namespace pelko::design {
 namespace {
 
 // A plain raised card that takes the size of a small panel.
-class Card final : public QWidget {
+class Card final : public RoundedSurface {
 public:
-    explicit Card(QWidget *parent) : QWidget(parent) {}
+    explicit Card(QWidget *parent) : RoundedSurface(20, Theme::surfaceRaised(), parent) { setEdge(Theme::line()); }
     QSize sizeHint() const override { return {560, 380}; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.fillPath(continuousRoundedRect(area, 20), Theme::surfaceRaised().in(*this));
-        p.setPen(QPen(Theme::line().in(*this), 1));
-        p.drawPath(continuousRoundedRect(area, 20));
-    }
 };
 
 } // namespace

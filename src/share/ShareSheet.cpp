@@ -7,6 +7,7 @@
 #include "design/Mascot.h"
 #include "design/Metrics.h"
 #include "design/MistBackground.h"
+#include "design/RoundedSurface.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -39,20 +40,6 @@ constexpr int kMascotSize = 44;
 constexpr int kMascotFrameHeight = 36;
 constexpr int kMascotLift = 7;
 constexpr qreal kCardRadius = 14;
-
-// The item card: a rounded panel of the card fill.
-class ItemCard final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(design::continuousRoundedRect(rect(), kCardRadius), Theme::surface().in(*this));
-    }
-};
 
 const design::GalleryColors &green()
 {
@@ -107,7 +94,7 @@ ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidge
     m_mascot->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // The item card.
-    auto *card = new ItemCard(this);
+    auto *card = new design::RoundedSurface(kCardRadius, Theme::surface(), this);
     auto *cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(design::around(design::Space::row));
     cardColumn->setSpacing(design::Space::group);

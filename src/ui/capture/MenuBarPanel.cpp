@@ -14,6 +14,7 @@
 #include "design/Metrics.h"
 #include "design/PanelField.h"
 #include "design/PanelTextArea.h"
+#include "design/RoundedSurface.h"
 #include "design/Shapes.h"
 #include "design/Spinner.h"
 #include "design/TextAction.h"
@@ -233,20 +234,6 @@ protected:
     }
 };
 
-// The form face's card.
-class FormCard final : public QWidget {
-public:
-    explicit FormCard(QWidget *parent) : QWidget(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(design::continuousRoundedRect(rect(), design::Radius::large), Theme::surface().in(*this));
-    }
-};
-
 // The column's padding, and how far the plates of the inbox line and of the footer's buttons
 // reach past it on each side (their own padding brings their text back in line with the rest).
 constexpr int kPadding = 14;
@@ -368,7 +355,7 @@ void MenuBarPanel::buildCapture(QVBoxLayout *column)
     entry->addWidget(m_entry);
     m_faces->addWidget(m_entryFace);
 
-    m_formFace = new FormCard(faces);
+    m_formFace = new design::RoundedSurface(design::Radius::large, Theme::surface(), faces);
     auto *form = new QVBoxLayout(m_formFace);
     form->setContentsMargins(design::around(design::Space::group));
     form->setSpacing(design::Space::item);

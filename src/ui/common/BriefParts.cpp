@@ -142,16 +142,9 @@ void Hairline::paintEvent(QPaintEvent *)
 }
 
 FilledBox::FilledBox(const Environment &env, Tone fill, qreal radius, QWidget *parent)
-    : QWidget(parent), m_fill(std::move(fill)), m_radius(radius)
+    : RoundedSurface(radius, std::move(fill), parent)
 {
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
-}
-
-void FilledBox::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(continuousRoundedRect(rect(), m_radius), m_fill(*this));
 }
 
 BriefSourceRow::BriefSourceRow(const Environment &env, int number, QString title, QUrl url, QString adds,

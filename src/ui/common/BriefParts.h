@@ -4,6 +4,7 @@
 #include "design/Color.h"
 #include "design/Environment.h"
 #include "design/InlineMarkdown.h"
+#include "design/RoundedSurface.h"
 #include "design/Type.h"
 
 #include <QLabel>
@@ -80,18 +81,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A widget painting a continuous rounded rectangle of a colour behind its children.
-class FilledBox : public QWidget {
+// A rounded box of a colour behind its children, painted again when the accent changes (its
+// colour may be one of the accent's).
+class FilledBox : public design::RoundedSurface {
     Q_OBJECT
 public:
     FilledBox(const design::Environment &env, Tone fill, qreal radius, QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    Tone m_fill;
-    qreal m_radius;
 };
 
 // One source of a brief: its number in a small square, the title on one line followed by

@@ -8,7 +8,7 @@
 #include "design/ContentInsets.h"
 #include "design/Metrics.h"
 #include "design/PictureFade.h"
-#include "design/Shapes.h"
+#include "design/RoundedSurface.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "judging/Calibration.h"
@@ -31,7 +31,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListView>
-#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -61,21 +60,6 @@ const QMargins shadowRoom(InboxScreen::columnSpacing, 30, 30, 50);
 constexpr int expandedBottom = 22;
 constexpr int expandedSpacing = 8;
 
-// The list's pane: its rounded ground under the list, painted by the pane itself so that a
-// picture of the pane carries it when the pane fades out or in.
-class ListPane final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(continuousRoundedRect(rect(), 24), paneFill(*this));
-    }
-};
-
 } // namespace
 
 int InboxScreen::pulseMs(Decision decision, bool reduceMotion)
@@ -96,7 +80,9 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    m_pane = new ListPane(this);
+    // The list's pane paints its rounded ground itself, so that a picture of the pane carries it
+    // when the pane fades out or in.
+    m_pane = new RoundedSurface(24, paneFill, this);
     auto *paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(design::around(design::Space::item));
     auto *list = new common::TopicList(context.design, m_model, QStringLiteral("inboxList"), m_pane);

@@ -9,7 +9,7 @@
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PileRowDelegate.h"
-#include "design/Shapes.h"
+#include "design/RoundedSurface.h"
 #include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
@@ -101,20 +101,6 @@ private:
     const SearchResultsModel &m_model;
 };
 
-// The list's rounded card.
-class ListCard final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(design::continuousRoundedRect(rect(), 24), Theme::surfaceLow().in(*this));
-    }
-};
-
 } // namespace
 
 AppSection sectionOfSearchGroup(TopicStatus status)
@@ -195,7 +181,7 @@ SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIn
     setObjectName(QStringLiteral("searchResults"));
     const design::Environment &env = context.design;
 
-    m_listCard = new ListCard(this);
+    m_listCard = new design::RoundedSurface(24, Theme::surfaceLow(), this);
     m_list = new QListView(m_listCard);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->viewport()->setAutoFillBackground(false);

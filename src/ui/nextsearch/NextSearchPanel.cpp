@@ -15,6 +15,7 @@
 #include "design/MoreBelowHint.h"
 #include "design/PanelField.h"
 #include "design/Popover.h"
+#include "design/RoundedSurface.h"
 #include "design/Shapes.h"
 #include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
@@ -91,20 +92,6 @@ QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
     label->setFont(font);
     return label;
 }
-
-// A card of the panel: a rounded surface.
-class Card final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(design::continuousRoundedRect(rect(), 16), Theme::surface().in(*this));
-    }
-};
 
 // The small capitalised caption of a card's head row.
 QLabel *sectionLabel(const QString &text, QWidget *parent)
@@ -220,7 +207,7 @@ QWidget *NextSearchPanel::makeHeader()
 
 QWidget *NextSearchPanel::makeReadCard()
 {
-    auto *card = new Card(this);
+    auto *card = new design::RoundedSurface(16, Theme::surface(), this);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(design::around(design::Space::card));
     column->setSpacing(design::Space::row);
@@ -252,7 +239,7 @@ QWidget *NextSearchPanel::makeReadCard()
 
 QWidget *NextSearchPanel::makePendingCard()
 {
-    auto *card = new Card(this);
+    auto *card = new design::RoundedSurface(16, Theme::surface(), this);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(design::around(design::Space::card));
     column->setSpacing(design::Space::row);

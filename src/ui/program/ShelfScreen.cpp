@@ -6,7 +6,7 @@
 #include "app/UiState.h"
 #include "design/Metrics.h"
 #include "design/PictureFade.h"
-#include "design/Shapes.h"
+#include "design/RoundedSurface.h"
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/TopicStore.h"
@@ -27,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace pelko::ui::program {
@@ -35,21 +34,6 @@ namespace pelko::ui::program {
 using namespace design;
 
 namespace {
-
-// The list column on its rounded surface (drawn by the column itself, so that a picture of it
-// carries it too).
-class ShelfPane : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(continuousRoundedRect(rect(), ShelfScreen::listRadius), Theme::surfaceLow().in(*this));
-    }
-};
 
 QString hintFallback()
 {
@@ -64,7 +48,9 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
                     parent),
       m_kind(kind), m_model(new app::TopicListModel(context.store, Shelves::query(kind), this))
 {
-    m_pane = new ShelfPane(this);
+    // The list column on its rounded surface, drawn by the column itself so that a picture of it
+    // carries it too.
+    m_pane = new RoundedSurface(listRadius, Theme::surfaceLow(), this);
     auto *paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(design::around(design::Space::item));
     m_list = new common::TopicList(
