@@ -8,10 +8,8 @@ namespace pelko::test {
 
 InterfaceLanguage::InterfaceLanguage(const QString &code) : m_previous(QLocale())
 {
-    if (code != QLatin1String("fr")) {
-        m_loaded = m_translator.load(AppLanguage::tablePath(code));
-        QCoreApplication::installTranslator(&m_translator);
-    }
+    m_loaded = m_translator.load(AppLanguage::tablePath(code));
+    QCoreApplication::installTranslator(&m_translator);
     QLocale::setDefault(QLocale(code));
     AppLanguage::setCurrent(code);
 }

@@ -6,9 +6,10 @@
 
 namespace pelko::test {
 
-// The interface in one of Pelko's languages for the life of the object: its string table
-// installed (French, the source language, has none), the default locale and the application's
-// language set; all put back to French when it dies.
+// The interface in one of Pelko's languages for the life of the object, as the application sets it
+// at start: its compiled string table installed (French's gives the singular and plural forms of
+// the source texts), the default locale and the application's current language that language's;
+// all put back to French when it dies.
 class InterfaceLanguage {
 public:
     explicit InterfaceLanguage(const QString &code);
@@ -16,7 +17,7 @@ public:
     InterfaceLanguage(const InterfaceLanguage &) = delete;
     InterfaceLanguage &operator=(const InterfaceLanguage &) = delete;
 
-    // Whether the string table could be loaded (always for French).
+    // Whether the string table could be loaded.
     bool loaded() const { return m_loaded; }
 
     // The ten languages of the interface, French first.
@@ -25,7 +26,7 @@ public:
 private:
     QLocale m_previous;
     QTranslator m_translator;
-    bool m_loaded = true;
+    bool m_loaded = false;
 };
 
 } // namespace pelko::test

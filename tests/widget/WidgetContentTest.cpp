@@ -1,6 +1,6 @@
 #include "widget/WidgetContent.h"
 #include "model/WidgetSnapshot.h"
-#include "support/StringTables.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TempHome.h"
 #include "widget/WidgetLinks.h"
 
@@ -173,7 +173,8 @@ TEST(WidgetContent, TextsByMode)
 // The count's caption takes the French singular for 0 and 1, as the widget's table of plural forms says.
 TEST(WidgetContent, WeekTiles)
 {
-    const test::ScopedInterfaceLanguage french(QStringLiteral("fr"));
+    const test::InterfaceLanguage french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.loaded());
     struct Case {
         std::optional<qint64> count;
         qint64 done, budget;

@@ -2,7 +2,7 @@
 #include "model/Topic.h"
 #include "platform/BrowserTab.h"
 #include "search/SearchEngine.h"
-#include "support/StringTables.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TempHome.h"
 #include "ui/capture/CaptureDraft.h"
 #include "ui/capture/PanelStatus.h"
@@ -203,7 +203,8 @@ TEST(CaptureTopicTest, FieldsOfACapture)
 // and the pending line, for each phase of the engine.
 TEST(PanelStatusTest, Lines)
 {
-    const test::ScopedInterfaceLanguage french(QStringLiteral("fr"));
+    const test::InterfaceLanguage french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.loaded());
     const QDateTime next = test::utc("2026-11-02T07:00:00Z"); // Monday 8:00 in Paris
     const QDateTime start = test::utc("2026-10-28T09:00:00Z");
     using First = PanelStatus::First;

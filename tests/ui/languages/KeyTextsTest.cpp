@@ -7,8 +7,8 @@
 #include "app/MenuCommands.h"
 #include "design/KeyText.h"
 #include "judging/AppLanguage.h"
+#include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
-#include "support/StringTables.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/capture/MenuBarPanel.h"
@@ -149,7 +149,8 @@ TEST_P(KeyTexts, EveryKeyTextUsesTheLanguagesOwnNames)
 {
     const Names &names = GetParam();
     const QString code = QString::fromUtf8(names.code);
-    const test::ScopedInterfaceLanguage language(code);
+    const test::InterfaceLanguage language(code);
+    ASSERT_TRUE(language.loaded()) << code.toStdString();
     const QList<Shown> shown = shownKeyTexts();
 
     const QString ctrl = QString::fromUtf8(names.ctrl);

@@ -4,6 +4,7 @@
 
 #include "design/Theme.h"
 #include "judging/AppLanguage.h"
+#include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
 #include "support/StringTables.h"
 #include "support/TestContext.h"
@@ -101,7 +102,8 @@ class LanguageScreens : public testing::TestWithParam<const char *> {};
 TEST_P(LanguageScreens, InboxAndSettingsAreDrawnInTheLanguage)
 {
     const QString code = QString::fromLatin1(GetParam());
-    const test::ScopedInterfaceLanguage language(code);
+    const test::InterfaceLanguage language(code);
+    ASSERT_TRUE(language.loaded()) << code.toStdString();
     test::TestContext ctx;
     test::offline(ctx);
     ctx.store.add(test::fiveTopics());

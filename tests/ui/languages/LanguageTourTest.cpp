@@ -9,6 +9,7 @@
 #include "app/AppSection.h"
 #include "app/UiState.h"
 #include "judging/AppLanguage.h"
+#include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
 #include "support/StringTables.h"
 #include "support/TestContext.h"
@@ -296,7 +297,8 @@ TEST_P(LanguageTour, EveryScreenReadsInTheLanguage)
     const QString code = QString::fromLatin1(GetParam());
     const QSet<QString> french = code == QLatin1String("fr") ? QSet<QString>() : translatedSources(code);
     ASSERT_TRUE(code == QLatin1String("fr") || french.size() > 500) << code.toStdString();
-    const test::ScopedInterfaceLanguage language(code);
+    const test::InterfaceLanguage language(code);
+    ASSERT_TRUE(language.loaded()) << code.toStdString();
     test::TestContext ctx;
     ctx.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
     ctx.preferences.setOnboarded(true);

@@ -4,8 +4,8 @@
 #include "model/AccentTheme.h"
 #include "model/DemoData.h"
 #include "support/DesignEnvironment.h"
+#include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
-#include "support/StringTables.h"
 #include "support/TempHome.h"
 #include "ui/report/AccuracyCard.h"
 #include "ui/report/DomainsCard.h"
@@ -178,7 +178,8 @@ TEST_F(Cards, AChangeThatRoundsToNothingKeepsItsPlaceUnseen)
     EXPECT_FALSE(capsuleSeen(design, gapInsights(1.52, 1.50)));
 
     // The figure reads in the singular below 2, as the French table of plural forms says.
-    const test::ScopedInterfaceLanguage french(QStringLiteral("fr"));
+    const test::InterfaceLanguage french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.loaded());
     AccuracyCard card(design);
     card.setInsights(std::make_shared<const Insights>(gapInsights(1.4, std::nullopt)));
     EXPECT_TRUE(card.summary().contains(QStringLiteral("1,4 pt d’écart avec tes notes, sur 12 sujets")));

@@ -1,6 +1,6 @@
 #include "ui/report/ReportGeometry.h"
 
-#include "support/StringTables.h"
+#include "support/InterfaceLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ TEST(ReportTexts, Percentages)
 // French takes the singular below 2, judged on the figure shown: 1.96 shows as "2,0", a plural.
 TEST(ReportTexts, ScorePointsInTheFrenchLocale)
 {
-    const pelko::test::ScopedInterfaceLanguage french(QStringLiteral("fr"));
+    const pelko::test::InterfaceLanguage french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.loaded());
     const struct {
         double points;
         const char *text;

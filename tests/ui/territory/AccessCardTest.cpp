@@ -4,8 +4,8 @@
 #include "design/SegmentedControl.h"
 #include "design/TextAction.h"
 #include "design/Type.h"
+#include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
-#include "support/StringTables.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "ui/territory/AccessRows.h"
@@ -70,7 +70,8 @@ TEST(AccessCard, ClosedEntriesFoldAfterThree)
     ctx.preferences.editExclusions([](QStringList &l) { l.append(QStringLiteral("example.com")); });
     EXPECT_EQ(card->overflowText(), QStringLiteral("et 3 autres ›"));
     // One more reads in the singular, as the application's French table of plural forms says.
-    const test::ScopedInterfaceLanguage french(QStringLiteral("fr"));
+    const test::InterfaceLanguage french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.loaded());
     QTest::mouseClick(qobject_cast<AccessRow *>(card->rowWidgets()[2])->removeButton(), Qt::LeftButton);
     EXPECT_EQ(ctx.preferences.exclusions(), (QStringList{home.filePath("a"), "~/b", "d.org", "e.net"}));
     EXPECT_EQ(card->overflowText(), QStringLiteral("et 1 autre ›"));

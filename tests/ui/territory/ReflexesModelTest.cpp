@@ -1,7 +1,6 @@
 #include "ui/territory/ReflexesModel.h"
 #include "model/Preferences.h"
 #include "support/InterfaceLanguage.h"
-#include "support/StringTables.h"
 #include "support/TestContext.h"
 #include "ui/territory/ReflexFixtures.h"
 
@@ -189,14 +188,16 @@ TEST(ReflexesModel, Texts)
 TEST(ReflexesModel, TheForgetWarningCountsWhatGoesInEveryLanguageEvenNothing)
 {
     for (const QString &code : test::InterfaceLanguage::all()) {
-        const test::ScopedInterfaceLanguage language(code);
+        const test::InterfaceLanguage language(code);
+        ASSERT_TRUE(language.loaded()) << code.toStdString();
         for (const int count : {0, 4}) {
             const QString message = ReflexesModel::forgetMessage(count);
             EXPECT_TRUE(message.contains(QString::number(count)))
                 << code.toStdString() << ": " << message.toStdString();
         }
     }
-    const test::ScopedInterfaceLanguage french(QStringLiteral("fr"));
+    const test::InterfaceLanguage french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.loaded());
     EXPECT_TRUE(ReflexesModel::forgetMessage(0).contains(QStringLiteral("0 réflexe appris disparaît")));
     EXPECT_TRUE(ReflexesModel::forgetMessage(4).contains(QStringLiteral("les 4 réflexes appris disparaissent")));
 }
