@@ -130,7 +130,7 @@ void save(const Journey &journey, const QString &name, bool dark)
     const QImage picture = settled(journey);
     ASSERT_EQ(picture.size(), QSize(1280, 800)) << name.toStdString();
     // A screen with windows on it, not a blank or failed one.
-    EXPECT_GT(test::colours(picture), 40u) << name.toStdString();
+    EXPECT_TRUE(test::showsDetail(picture)) << name.toStdString();
     QDir().mkpath(kFolder);
     EXPECT_TRUE(
         picture.save(kFolder + u'/' + name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"))));

@@ -14,8 +14,6 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include <set>
-
 using namespace pelko;
 using namespace pelko::widget;
 using test::utc;
@@ -110,7 +108,7 @@ TEST(WidgetScreenshots, BothFamiliesWithAndWithoutSnapshot)
         const QStringList paths = render(QString::fromLatin1(shot.name), shot.family, shot.snapshot);
         ASSERT_EQ(paths.size(), 2);
         for (const QString &path : paths)
-            EXPECT_GT(test::colours(QImage(path)), 40u) << path.toStdString();
+            EXPECT_TRUE(test::showsDetail(path));
     }
 }
 
