@@ -109,6 +109,7 @@ TEST(WidgetScreenshots, BothFamiliesWithAndWithoutSnapshot)
         ASSERT_EQ(paths.size(), 2);
         for (const QString &path : paths)
             EXPECT_TRUE(test::showsDetail(path));
+        EXPECT_TRUE(test::darkerThan(paths[1], paths[0]));
     }
 }
 
