@@ -57,13 +57,7 @@ namespace {
 QList<Topic> aFewWeeks(const QDateTime &now)
 {
     using S = TopicStatus;
-    const struct {
-        const char *title;
-        int score;
-        TopicStatus status;
-        int daysAgo;
-        int minutes;
-    } seeds[] = {
+    static const test::UsedTopic used[] = {
         {"Vite 6 change la résolution des modules et la façon dont les paquets se chargent", 9, S::inbox, 1, 20},
         {"Rust 1.90 : les closures asynchrones stabilisées", 8, S::inbox, 1, 25},
         {"Node.js 24 passe en version de support long terme", 7, S::inbox, 2, 30},
@@ -79,27 +73,7 @@ QList<Topic> aFewWeeks(const QDateTime &now)
         {"La sécurité des chaînes d’approvisionnement npm", 8, S::done, 120, 30},
         {"Un comparatif de claviers mécaniques", 2, S::dismissed, 9, 5},
     };
-    QList<Topic> topics;
-    for (const auto &seed : seeds) {
-        Topic t = test::topic(QString::fromUtf8(seed.title), seed.score, seed.status);
-        t.foundAt = now.addDays(-seed.daysAgo);
-        t.minutes = seed.minutes;
-        t.tldr = QStringLiteral("Ce qui change pour toi, en une ligne.");
-        t.criteria = Judgment::Criteria{4, 4, 3, 5, seed.minutes};
-        t.project = seed.score % 2 ? std::optional<QString>(QStringLiteral("Atlas")) : std::nullopt;
-        t.interest = seed.score % 2 ? std::nullopt : std::optional<QString>(QStringLiteral("Rust"));
-        if (seed.status != S::inbox) {
-            t.triagedAt = t.foundAt.addSecs(3600);
-            if (seed.status == S::program || seed.status == S::done)
-                t.keptAt = t.triagedAt;
-        }
-        if (seed.status == S::done) {
-            t.doneAt = t.triagedAt->addSecs(2 * 3600);
-            t.worth = Worth(seed.daysAgo % 3);
-        }
-        topics << t;
-    }
-    return topics;
+    return test::aFewWeeks(now, used);
 }
 
 AppContext withUpdates(const AppContext &context, platform::Updater &updater)

@@ -27,52 +27,33 @@ using namespace pelko::journeys;
 
 namespace {
 
-Topic made(const QString &title, qint64 score, TopicStatus status, int daysAgo, qint64 minutes = 15)
-{
-    Topic t = test::topic(title, score, status);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    t.foundAt = now.addDays(-daysAgo);
-    t.minutes = minutes;
-    t.tldr = QStringLiteral("Ce qui change pour toi, en une ligne.");
-    t.criteria = Judgment::Criteria{4, 4, 3, 5, minutes};
-    t.readLevel = ReadLevel::full;
-    t.project = score % 2 ? std::optional<QString>(QStringLiteral("Atlas")) : std::nullopt;
-    t.interest = score % 2 ? std::nullopt : std::optional<QString>(QStringLiteral("Rust"));
-    if (status != TopicStatus::inbox) {
-        t.triagedAt = t.foundAt.addDays(1);
-        if (status == TopicStatus::program || status == TopicStatus::done)
-            t.keptAt = t.triagedAt;
-    }
-    if (status == TopicStatus::done) {
-        t.doneAt = t.triagedAt->addDays(2);
-        t.worth = Worth(daysAgo % 3);
-    }
-    return t;
-}
-
+// A few weeks of use: topics to sort, a program, a reserve, things done and set aside.
 QList<Topic> aFewWeeks()
 {
     using S = TopicStatus;
-    return {made(QStringLiteral("Vite 6 change la résolution des modules"), 9, S::inbox, 1, 20),
-            made(QStringLiteral("Rust 1.90 : les closures asynchrones stabilisées"), 8, S::inbox, 1, 25),
-            made(QStringLiteral("Une faille dans un paquet de compression très utilisé"), 9, S::inbox, 2, 10),
-            made(QStringLiteral("Profiler une application Qt avec perf et hotspot"), 7, S::inbox, 2, 30),
-            made(QStringLiteral("Le vélo cargo électrique, retour après un an"), 5, S::inbox, 3, 8),
-            made(QStringLiteral("React 19 : ce qui casse dans les formulaires"), 6, S::inbox, 3, 15),
-            made(QStringLiteral("Migrer un projet CMake vers les presets"), 8, S::program, 5, 40),
-            made(QStringLiteral("Tokio 2 : le nouveau planificateur"), 7, S::program, 6, 30),
-            made(QStringLiteral("Écrire des tests de bout en bout sous Xvfb"), 8, S::program, 6, 45),
-            made(QStringLiteral("Les nouveautés de GCC 15 pour C++26"), 6, S::reserve, 9, 20),
-            made(QStringLiteral("Un éditeur de texte écrit en Zig"), 5, S::reserve, 10, 10),
-            made(QStringLiteral("Bien choisir sa base de données embarquée"), 6, S::reserve, 12, 25),
-            made(QStringLiteral("Qt 6.8 : les nouveautés de Qt Quick"), 7, S::done, 14, 20),
-            made(QStringLiteral("Comprendre les coroutines de C++20"), 9, S::done, 15, 35),
-            made(QStringLiteral("Cargo : les espaces de travail en pratique"), 8, S::done, 17, 25),
-            made(QStringLiteral("Mesurer la mémoire d’un processus Linux"), 7, S::done, 19, 15),
-            made(QStringLiteral("La sécurité des chaînes d’approvisionnement npm"), 8, S::done, 21, 30),
-            made(QStringLiteral("Un guide du format JSON Lines"), 4, S::done, 22, 10),
-            made(QStringLiteral("Vélotaf : aménager un garage"), 3, S::dismissed, 8, 5),
-            made(QStringLiteral("Un comparatif de claviers mécaniques"), 2, S::dismissed, 9, 5)};
+    static const test::UsedTopic used[] = {
+        {"Vite 6 change la résolution des modules", 9, S::inbox, 1, 20},
+        {"Rust 1.90 : les closures asynchrones stabilisées", 8, S::inbox, 1, 25},
+        {"Une faille dans un paquet de compression très utilisé", 9, S::inbox, 2, 10},
+        {"Profiler une application Qt avec perf et hotspot", 7, S::inbox, 2, 30},
+        {"Le vélo cargo électrique, retour après un an", 5, S::inbox, 3, 8},
+        {"React 19 : ce qui casse dans les formulaires", 6, S::inbox, 3, 15},
+        {"Migrer un projet CMake vers les presets", 8, S::program, 5, 40},
+        {"Tokio 2 : le nouveau planificateur", 7, S::program, 6, 30},
+        {"Écrire des tests de bout en bout sous Xvfb", 8, S::program, 6, 45},
+        {"Les nouveautés de GCC 15 pour C++26", 6, S::reserve, 9, 20},
+        {"Un éditeur de texte écrit en Zig", 5, S::reserve, 10, 10},
+        {"Bien choisir sa base de données embarquée", 6, S::reserve, 12, 25},
+        {"Qt 6.8 : les nouveautés de Qt Quick", 7, S::done, 14, 20},
+        {"Comprendre les coroutines de C++20", 9, S::done, 15, 35},
+        {"Cargo : les espaces de travail en pratique", 8, S::done, 17, 25},
+        {"Mesurer la mémoire d’un processus Linux", 7, S::done, 19, 15},
+        {"La sécurité des chaînes d’approvisionnement npm", 8, S::done, 21, 30},
+        {"Un guide du format JSON Lines", 4, S::done, 22, 10},
+        {"Vélotaf : aménager un garage", 3, S::dismissed, 8, 5},
+        {"Un comparatif de claviers mécaniques", 2, S::dismissed, 9, 5},
+    };
+    return test::aFewWeeks(QDateTime::currentDateTimeUtc(), used);
 }
 
 struct Section {

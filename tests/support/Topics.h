@@ -6,6 +6,9 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <optional>
+#include <span>
+
 namespace pelko::test {
 
 // A complete topic for fixtures: found on 20 October 2026, one web source, ten minutes.
@@ -72,6 +75,46 @@ inline Topic judgedTopic(const QString &title, qint64 score, TopicStatus status 
                              QUrl(QStringLiteral("https://www.postgresql.org/docs/17/release-17.html"))},
                  TopicSource{QStringLiteral("Discussion"), QUrl(QStringLiteral("https://news.example.org/item?id=4"))}};
     return t;
+}
+
+// One line of a few weeks of use: a topic's title, score, place, age in days and length.
+struct UsedTopic {
+    const char *title;
+    qint64 score;
+    TopicStatus status;
+    int daysAgo;
+    qint64 minutes;
+};
+
+// The topics of a person with a few weeks of use, one a line of `used`, found that many days
+// before `now`: each judged (the same criteria, a one-line summary, read in full), of the project
+// "Atlas" when its score is odd and of the interest "Rust" when it is even; sorted a day after it
+// was found (kept when it went to the program or was done) and done two days after that, with a
+// verdict that follows its age.
+inline QList<Topic> aFewWeeks(const QDateTime &now, std::span<const UsedTopic> used)
+{
+    QList<Topic> topics;
+    for (const UsedTopic &line : used) {
+        Topic t = topic(QString::fromUtf8(line.title), line.score, line.status);
+        t.foundAt = now.addDays(-line.daysAgo);
+        t.minutes = line.minutes;
+        t.tldr = QStringLiteral("Ce qui change pour toi, en une ligne.");
+        t.criteria = Judgment::Criteria{4, 4, 3, 5, line.minutes};
+        t.readLevel = ReadLevel::full;
+        t.project = line.score % 2 ? std::optional<QString>(QStringLiteral("Atlas")) : std::nullopt;
+        t.interest = line.score % 2 ? std::nullopt : std::optional<QString>(QStringLiteral("Rust"));
+        if (line.status != TopicStatus::inbox) {
+            t.triagedAt = t.foundAt.addDays(1);
+            if (line.status == TopicStatus::program || line.status == TopicStatus::done)
+                t.keptAt = t.triagedAt;
+        }
+        if (line.status == TopicStatus::done) {
+            t.doneAt = t.triagedAt->addDays(2);
+            t.worth = Worth(line.daysAgo % 3);
+        }
+        topics << t;
+    }
+    return topics;
 }
 
 // A short brief: two essentials, one detail, one source.

@@ -164,15 +164,8 @@ QStringList faults(const QStringList &texts, const QString &code, const QSet<QSt
 // A few weeks of use: topics to sort, a program, a reserve, things done and set aside.
 QList<Topic> aFewWeeks(const QDateTime &now)
 {
-    struct Made {
-        const char *title;
-        qint64 score;
-        TopicStatus status;
-        int daysAgo;
-        qint64 minutes;
-    };
     using S = TopicStatus;
-    const Made made[] = {
+    static const test::UsedTopic used[] = {
         {"Vite 6 change la résolution des modules", 9, S::inbox, 1, 20},
         {"Les closures asynchrones de Rust 1.90", 8, S::inbox, 1, 25},
         {"Une faille dans un paquet de compression", 9, S::inbox, 2, 10},
@@ -189,28 +182,7 @@ QList<Topic> aFewWeeks(const QDateTime &now)
         {"Aménager un garage pour le vélo", 3, S::dismissed, 8, 5},
         {"Un comparatif de claviers mécaniques", 2, S::dismissed, 9, 5},
     };
-    QList<Topic> out;
-    for (const Made &m : made) {
-        Topic t = test::topic(QString::fromUtf8(m.title), m.score, m.status);
-        t.foundAt = now.addDays(-m.daysAgo);
-        t.minutes = m.minutes;
-        t.tldr = QStringLiteral("Ce qui change pour toi, en une ligne.");
-        t.criteria = Judgment::Criteria{4, 4, 3, 5, m.minutes};
-        t.readLevel = ReadLevel::full;
-        t.project = m.score % 2 ? std::optional<QString>(QStringLiteral("Atlas")) : std::nullopt;
-        t.interest = m.score % 2 ? std::nullopt : std::optional<QString>(QStringLiteral("Rust"));
-        if (m.status != S::inbox) {
-            t.triagedAt = t.foundAt.addDays(1);
-            if (m.status == S::program || m.status == S::done)
-                t.keptAt = t.triagedAt;
-        }
-        if (m.status == S::done) {
-            t.doneAt = t.triagedAt->addDays(2);
-            t.worth = Worth(m.daysAgo % 3);
-        }
-        out << t;
-    }
-    return out;
+    return test::aFewWeeks(now, used);
 }
 
 // The checks themselves see each fault, and pass texts that are right.
