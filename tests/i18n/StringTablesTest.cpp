@@ -14,7 +14,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -23,62 +22,19 @@
 namespace pelko {
 namespace {
 
-struct Message {
-    QString context;
-    QString source;
-    QString comment;
-    bool numerus = false;
-    QString type;             // "", "unfinished", "vanished", "obsolete"
-    QStringList translations; // one per plural form, or one
-};
-
+using Message = test::TableMessage;
 using Key = std::tuple<QString, QString, QString>;
 
+// The messages of a table by context, source and comment; the language it names in `language`.
 std::map<Key, Message> readTable(const QString &path, QString *language = nullptr)
 {
+    const test::StringTableFile table = test::readStringTable(path);
+    EXPECT_TRUE(table.error.isEmpty()) << table.error.toStdString();
+    if (language)
+        *language = table.language;
     std::map<Key, Message> out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return out;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message message;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const auto name = xml.name();
-        if (name == u"TS" && language) {
-            *language = xml.attributes().value(QStringLiteral("language")).toString();
-        } else if (name == u"name") {
-            context = xml.readElementText();
-        } else if (name == u"message") {
-            message = Message{context, {}, {}, xml.attributes().value(QStringLiteral("numerus")) == u"yes", {}, {}};
-            while (!(xml.isEndElement() && xml.name() == u"message") && !xml.atEnd()) {
-                xml.readNext();
-                if (!xml.isStartElement())
-                    continue;
-                if (xml.name() == u"source") {
-                    message.source = xml.readElementText();
-                } else if (xml.name() == u"comment") {
-                    message.comment = xml.readElementText();
-                } else if (xml.name() == u"translation") {
-                    message.type = xml.attributes().value(QStringLiteral("type")).toString();
-                    if (message.numerus) {
-                        while (!(xml.isEndElement() && xml.name() == u"translation") && !xml.atEnd()) {
-                            xml.readNext();
-                            if (xml.isStartElement() && xml.name() == u"numerusform")
-                                message.translations << xml.readElementText();
-                        }
-                    } else {
-                        message.translations << xml.readElementText();
-                    }
-                }
-            }
-            out[{message.context, message.source, message.comment}] = message;
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    for (const Message &message : table.messages)
+        out[{message.context, message.source, message.comment}] = message;
     return out;
 }
 

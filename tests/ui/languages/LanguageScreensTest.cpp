@@ -14,14 +14,12 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 #include <QTextLayout>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -63,14 +61,11 @@ QString missingGlyphs(const QString &text, const QFont &font)
 
 QStringList translations(const QString &code)
 {
-    QFile table(test::sourceStringTable(code));
-    EXPECT_TRUE(table.open(QIODevice::ReadOnly)) << table.fileName().toStdString();
+    const test::StringTableFile table = test::readStringTable(test::sourceStringTable(code));
+    EXPECT_TRUE(table.error.isEmpty()) << table.error.toStdString();
     QStringList out;
-    QXmlStreamReader xml(&table);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && (xml.name() == u"translation" || xml.name() == u"numerusform")) {
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    for (const test::TableMessage &message : table.messages) {
+        for (const QString &text : message.translations) {
             if (!text.trimmed().isEmpty())
                 out << text;
         }

@@ -19,77 +19,41 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 namespace pelko {
 namespace {
 
-// One message of a string table: its French source and what the table gives for it.
-struct Message {
-    QString context;
-    QString source;
-    bool numerus = false;
-    QStringList translations; // one, or the plural forms
-};
+using Message = test::TableMessage;
 
-// The messages of a table that are no count (one translation each).
-QList<Message> readTable(const QString &code)
+// The messages of the table of `code` that are counts (`numerus`, with their plural forms) or
+// that are not (one translation each).
+QList<Message> readMessages(const QString &code, bool numerus)
 {
-    QFile file(test::sourceStringTable(code));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const test::StringTableFile table = test::readStringTable(test::sourceStringTable(code));
+    EXPECT_TRUE(table.error.isEmpty()) << table.error.toStdString();
     QList<Message> out;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message message;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"name")
-            context = xml.readElementText();
-        else if (xml.name() == u"message")
-            message = Message{context, {}, xml.attributes().value(QLatin1String("numerus")) == u"yes", {}};
-        else if (xml.name() == u"source")
-            message.source = xml.readElementText();
-        else if (xml.name() == u"translation" && !message.numerus)
-            out << Message{message.context, message.source, false, {xml.readElementText()}};
+    for (const Message &message : table.messages) {
+        if (message.numerus == numerus)
+            out << message;
     }
     return out;
 }
 
-// The count messages of a table, with their plural forms.
+QList<Message> readTable(const QString &code)
+{
+    return readMessages(code, false);
+}
+
 QList<Message> readNumerus(const QString &code)
 {
-    QFile file(test::sourceStringTable(code));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QList<Message> out;
-    QXmlStreamReader xml(&file);
-    QString context;
-    std::optional<Message> message;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"name")
-            context = xml.readElementText();
-        else if (xml.isStartElement() && xml.name() == u"message")
-            message = xml.attributes().value(QLatin1String("numerus")) == u"yes"
-                ? std::optional<Message>(Message{context, {}, true, {}})
-                : std::nullopt;
-        else if (message && xml.isStartElement() && xml.name() == u"source")
-            message->source = xml.readElementText();
-        else if (message && xml.isStartElement() && xml.name() == u"numerusform")
-            message->translations << xml.readElementText();
-        else if (message && xml.isEndElement() && xml.name() == u"message")
-            out << *std::exchange(message, std::nullopt);
-    }
-    return out;
+    return readMessages(code, true);
 }
 
 // French sources that the table of `code` turns into another text.
