@@ -46,4 +46,43 @@ inline WidgetSnapshot busy()
     return s;
 }
 
+// Nothing left to sort, two topics planned.
+inline WidgetSnapshot planned()
+{
+    WidgetSnapshot s = busy();
+    s.toSort.clear();
+    s.toSortCount = 0;
+    s.program.append(
+        item(12, QStringLiteral("Room 3.0 en bêta"), 6, Gallery::stack, QStringLiteral("Kovalo · 1 h 30")));
+    s.programCount = 2;
+    return s;
+}
+
+// Nothing to sort or planned, the week two hours in with three to go (in the lagoon accent).
+inline WidgetSnapshot weekOpen()
+{
+    WidgetSnapshot s = planned();
+    s.program.clear();
+    s.programCount = 0;
+    s.weekDone = 120;
+    s.weekPlanned = 0;
+    s.weekLabel = QStringLiteral("2 h / 5 h");
+    s.weekLeftLabel = QStringLiteral("3 h");
+    s.weekDoneCount = 2;
+    s.accent = QStringLiteral("Lagune");
+    return s;
+}
+
+// The week's five hours done (in the indigo accent).
+inline WidgetSnapshot weekFull()
+{
+    WidgetSnapshot s = weekOpen();
+    s.weekDone = 300;
+    s.weekLabel = QStringLiteral("5 h / 5 h");
+    s.weekLeftLabel = QStringLiteral("0 min");
+    s.weekDoneCount = 6;
+    s.accent = QStringLiteral("Indigo");
+    return s;
+}
+
 } // namespace pelko::test

@@ -30,44 +30,9 @@ namespace {
 const QDateTime kNow = test::widgetNow;
 using test::busy;
 using test::item;
-
-WidgetSnapshot planned()
-{
-    WidgetSnapshot s = busy();
-    s.toSort.clear();
-    s.toSortCount = 0;
-    s.program.append(
-        item(12, QStringLiteral("Room 3.0 en bêta"), 6, Gallery::stack, QStringLiteral("Kovalo · 1 h 30")));
-    s.programCount = 2;
-    return s;
-}
-
-WidgetSnapshot weekOpen()
-{
-    WidgetSnapshot s = busy();
-    s.toSort.clear();
-    s.toSortCount = 0;
-    s.program.clear();
-    s.programCount = 0;
-    s.weekDone = 120;
-    s.weekPlanned = 0;
-    s.weekLabel = QStringLiteral("2 h / 5 h");
-    s.weekLeftLabel = QStringLiteral("3 h");
-    s.weekDoneCount = 2;
-    s.accent = QStringLiteral("Lagune");
-    return s;
-}
-
-WidgetSnapshot weekFull()
-{
-    WidgetSnapshot s = weekOpen();
-    s.weekDone = 300;
-    s.weekLabel = QStringLiteral("5 h / 5 h");
-    s.weekLeftLabel = QStringLiteral("0 min");
-    s.weekDoneCount = 6;
-    s.accent = QStringLiteral("Indigo");
-    return s;
-}
+using test::planned;
+using test::weekFull;
+using test::weekOpen;
 
 WidgetSnapshot shortTitles()
 {
