@@ -83,11 +83,7 @@ AppearancePane::AppearancePane(const app::AppContext &context, QWidget *parent)
     m_language = AppLanguage::chosen(context.defaults);
     m_launchedWith = m_language;
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *form = new SettingsForm(this);
-    layout->addWidget(form);
-    layout->addStretch(1);
+    auto *form = SettingsForm::fill(this);
 
     // Section 1: appearance and accent.
     SettingsSection *looks = form->addSection();

@@ -15,7 +15,6 @@
 #include "ui/settings/ShortcutRecorder.h"
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace pelko::ui::settings {
 
@@ -30,11 +29,7 @@ CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWid
     : QWidget(parent), m_context(context)
 {
     Preferences &prefs = context.preferences;
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *form = new SettingsForm(this);
-    layout->addWidget(form);
-    layout->addStretch(1);
+    auto *form = SettingsForm::fill(this);
 
     SettingsSection *section = form->addSection();
     auto *control = new QWidget;

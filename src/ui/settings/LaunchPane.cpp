@@ -56,11 +56,7 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent) : QWidge
     m_agent =
         EngineAgent::fromRaw(context.defaults.value(QStringLiteral("agent")).toString()).value_or(EngineAgent::Claude);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *form = new SettingsForm(this);
-    layout->addWidget(form);
-    layout->addStretch(1);
+    auto *form = SettingsForm::fill(this);
 
     // IA.
     auto *header = new QWidget;

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -95,11 +94,7 @@ NotificationsPane::NotificationsPane(const app::AppContext &context, PermissionC
     : QWidget(parent), m_context(context), m_check(std::move(check))
 {
     Preferences &prefs = context.preferences;
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *form = new SettingsForm(this);
-    layout->addWidget(form);
-    layout->addStretch(1);
+    auto *form = SettingsForm::fill(this);
 
     // Permission.
     SettingsSection *permission = form->addSection();

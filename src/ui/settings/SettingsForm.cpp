@@ -109,6 +109,16 @@ SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent)
     m_layout->setSpacing(design::Space::small);
 }
 
+SettingsForm *SettingsForm::fill(QWidget *pane)
+{
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *form = new SettingsForm(pane);
+    layout->addWidget(form);
+    layout->addStretch(1);
+    return form;
+}
+
 SettingsSection *SettingsForm::addSection(const QString &header, QWidget *headerWidget)
 {
     if (m_layout->count() > 0)

@@ -53,6 +53,9 @@ class SettingsForm final : public QWidget {
 
 public:
     explicit SettingsForm(QWidget *parent = nullptr);
+    // The form of a settings pane: the pane's layout holds it at the top, full width, the room
+    // below it left empty.
+    static SettingsForm *fill(QWidget *pane);
     // A new section, under `header` when it is not empty (or under `headerWidget`).
     SettingsSection *addSection(const QString &header = {}, QWidget *headerWidget = nullptr);
     // Text for a row's trailing side ("0.1.0", "Autorisées"…).

@@ -24,11 +24,7 @@ using design::Type;
 WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
     Preferences &prefs = context.preferences;
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *form = new SettingsForm(this);
-    layout->addWidget(form);
-    layout->addStretch(1);
+    auto *form = SettingsForm::fill(this);
 
     // Ton temps.
     SettingsSection *time = form->addSection(tr("Ton temps"));
