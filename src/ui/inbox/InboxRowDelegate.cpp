@@ -4,10 +4,10 @@
 #include "design/AccentPalette.h"
 #include "design/PileRowDelegate.h"
 #include "design/Theme.h"
-#include "design/Tween.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
+#include "platform/Motion.h"
 
 #include <QFontMetricsF>
 #include <QListView>
@@ -20,12 +20,10 @@ using namespace design;
 
 InboxRowDelegate::InboxRowDelegate(const Environment &env, const app::TopicListModel &model,
                                    std::function<bool()> hasKeyboard, QAbstractItemView *view)
-    : QStyledItemDelegate(view), m_env(env), m_view(view), m_model(model), m_hasKeyboard(std::move(hasKeyboard))
+    : QStyledItemDelegate(view), m_env(env), m_view(view),
+      m_selection(this, [this](const std::optional<QUuid> &row) { repaintRow(row); }), m_model(model),
+      m_hasKeyboard(std::move(hasKeyboard))
 {
-    m_in.amount = new Tween(
-        1.0, [this] { repaintRow(m_in.id); }, this);
-    m_out.amount = new Tween(
-        0.0, [this] { repaintRow(m_out.id); }, this);
     recount();
     // A topic changed in place may need another height; the others keep theirs.
     connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
@@ -44,34 +42,17 @@ InboxRowDelegate::InboxRowDelegate(const Environment &env, const app::TopicListM
 
 void InboxRowDelegate::setCurrent(const std::optional<QUuid> &id, bool animated)
 {
-    if (id == m_in.id)
-        return;
-    // The row leaving starts from where it stands (perhaps half-way in); an older one leaving
-    // is done at once.
-    const std::optional<QUuid> older = m_out.id;
-    m_out.id = m_in.id;
-    m_out.amount->setNow(m_in.amount->value());
-    m_in.id = id;
-    m_in.amount->setNow(animated ? 0.0 : 1.0);
-    if (older != m_out.id && older != m_in.id)
-        repaintRow(older);
-    const platform::MotionCurve curve = animated ? m_env.motion.control() : platform::MotionCurve{};
-    m_out.amount->animateTo(0.0, curve);
-    m_in.amount->animateTo(1.0, curve);
+    m_selection.pass(id, animated ? m_env.motion.control() : platform::MotionCurve{});
 }
 
 std::optional<qreal> InboxRowDelegate::selectionOf(const QUuid &id) const
 {
-    for (const Fade *fade : {&m_in, &m_out}) {
-        if (fade->id == id && fade->amount->running())
-            return fade->amount->real();
-    }
-    return std::nullopt;
+    return m_selection.amountOf(id);
 }
 
 bool InboxRowDelegate::isMoving() const
 {
-    return m_in.amount->running() || m_out.amount->running();
+    return m_selection.isMoving();
 }
 
 void InboxRowDelegate::repaintRow(const std::optional<QUuid> &id) const

@@ -2,6 +2,7 @@
 
 #include "design/Color.h"
 #include "design/Environment.h"
+#include "design/RowHandover.h"
 #include "model/Tier.h"
 #include "model/Topic.h"
 
@@ -17,10 +18,6 @@ class QAbstractItemView;
 
 namespace pelko::app {
 class TopicListModel;
-}
-
-namespace pelko::design {
-class Tween;
 }
 
 namespace pelko::ui::inbox {
@@ -70,17 +67,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    // One row passing between its looks.
-    struct Fade {
-        std::optional<QUuid> id;
-        design::Tween *amount = nullptr;
-    };
     void repaintRow(const std::optional<QUuid> &id) const;
 
     design::Environment m_env;
     QPointer<QAbstractItemView> m_view;
-    Fade m_in;  // the row taking the selection: 0 → 1
-    Fade m_out; // the row giving it up: towards 0
+    design::RowHandover m_selection;
     const app::TopicListModel &m_model;
     std::function<bool()> m_hasKeyboard;
     QHash<int, Section> m_sections;

@@ -5,7 +5,6 @@
 #include "design/PileRowDelegate.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
-#include "design/Tween.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
@@ -32,76 +31,40 @@ qreal badgeWidth(const QString &text)
 
 ShelfRowDelegate::ShelfRowDelegate(const Environment &env, ShelfKind kind, const app::TopicListModel &model,
                                    std::function<bool()> hasKeyboard, QAbstractItemView *view)
-    : QStyledItemDelegate(view), m_env(env), m_view(view), m_kind(kind), m_model(model),
+    : QStyledItemDelegate(view), m_env(env), m_view(view),
+      m_selection(this, [this](const std::optional<QUuid> &row) { repaintRow(row); }),
+      m_hover(this, [this](const std::optional<QUuid> &row) { repaintRow(row); }), m_kind(kind), m_model(model),
       m_hasKeyboard(std::move(hasKeyboard))
 {
-    const auto tween = [this](Move &move, qreal initial) {
-        move.amount = new Tween(
-            initial, [this, &move] { repaintRow(move.id); }, this);
-    };
-    tween(m_in, 1.0);
-    tween(m_out, 0.0);
-    tween(m_hoverIn, 1.0);
-    tween(m_hoverOut, 0.0);
     if (view) {
         view->viewport()->setMouseTracking(true);
         view->viewport()->installEventFilter(this);
     }
 }
 
-void ShelfRowDelegate::pass(Move &in, Move &out, const std::optional<QUuid> &id, const platform::MotionCurve &curve,
-                            const std::function<void(const std::optional<QUuid> &)> &repaint)
-{
-    if (id == in.id)
-        return;
-    // The row leaving starts from where it stands (perhaps half-way in); an older one leaving
-    // is done at once.
-    const std::optional<QUuid> older = out.id;
-    out.id = in.id;
-    out.amount->setNow(in.amount->value());
-    in.id = id;
-    in.amount->setNow(curve.animates() ? 0.0 : 1.0);
-    if (older != out.id && older != in.id)
-        repaint(older);
-    out.amount->animateTo(0.0, curve);
-    in.amount->animateTo(1.0, curve);
-}
-
 void ShelfRowDelegate::setCurrent(const std::optional<QUuid> &id, bool animated)
 {
-    pass(m_in, m_out, id, animated ? m_env.motion.control() : platform::MotionCurve{},
-         [this](const std::optional<QUuid> &row) { repaintRow(row); });
+    m_selection.pass(id, animated ? m_env.motion.control() : platform::MotionCurve{});
 }
 
 void ShelfRowDelegate::setHovered(const std::optional<QUuid> &id)
 {
-    pass(m_hoverIn, m_hoverOut, id, m_env.motion.control(),
-         [this](const std::optional<QUuid> &row) { repaintRow(row); });
-}
-
-std::optional<qreal> ShelfRowDelegate::amountOf(const Move &in, const Move &out, const QUuid &id)
-{
-    for (const Move *move : {&in, &out}) {
-        if (move->id == id && move->amount->running())
-            return move->amount->real();
-    }
-    return std::nullopt;
+    m_hover.pass(id, m_env.motion.control());
 }
 
 std::optional<qreal> ShelfRowDelegate::selectionOf(const QUuid &id) const
 {
-    return amountOf(m_in, m_out, id);
+    return m_selection.amountOf(id);
 }
 
 std::optional<qreal> ShelfRowDelegate::hoverOf(const QUuid &id) const
 {
-    return amountOf(m_hoverIn, m_hoverOut, id);
+    return m_hover.amountOf(id);
 }
 
 bool ShelfRowDelegate::isMoving() const
 {
-    return m_in.amount->running() || m_out.amount->running() || m_hoverIn.amount->running() ||
-        m_hoverOut.amount->running();
+    return m_selection.isMoving() || m_hover.isMoving();
 }
 
 void ShelfRowDelegate::repaintRow(const std::optional<QUuid> &id) const
@@ -151,7 +114,7 @@ void ShelfRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const ColorScheme scheme = schemeOf(option.palette);
     const PileRowDelegate::RowState state{bool(option.state & QStyle::State_Selected),
                                           m_hasKeyboard() && bool(option.state & QStyle::State_Active),
-                                          m_hoverIn.id == topic->id, selectionOf(topic->id), hoverOf(topic->id)};
+                                          m_hover.holder() == topic->id, selectionOf(topic->id), hoverOf(topic->id)};
     const qreal room = badgeRoom(m_kind, *topic);
     const QRectF row = QRectF(option.rect).adjusted(0, 0, -room, 0);
     painter->save();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Environment.h"
+#include "design/RowHandover.h"
 #include "model/Topic.h"
 #include "ui/program/ProgramActions.h"
 
@@ -19,10 +20,6 @@ class TopicListModel;
 
 namespace pelko::design {
 class Tween;
-}
-
-namespace pelko::platform {
-struct MotionCurve;
 }
 
 namespace pelko::ui::program {
@@ -55,11 +52,11 @@ public:
     // moves; none when it is not moving.
     std::optional<qreal> selectionOf(const QUuid &id) const;
     std::optional<qreal> hoverOf(const QUuid &id) const;
-    std::optional<QUuid> hovered() const { return m_hoverIn.id; }
+    std::optional<QUuid> hovered() const { return m_hover.holder(); }
     bool isMoving() const;
     // The moves, to hold a frame: the row arriving in its selected (hovered) look, and the row leaving it.
-    design::Tween *selectionIn() const { return m_in.amount; }
-    design::Tween *hoverIn() const { return m_hoverIn.amount; }
+    design::Tween *selectionIn() const { return m_selection.arriving(); }
+    design::Tween *hoverIn() const { return m_hover.arriving(); }
 
     // The width the rating badge takes after the row (badge and margins), 0 when none shows.
     static qreal badgeRoom(ShelfKind kind, const Topic &topic);
@@ -73,20 +70,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // One row passing between two looks.
-    struct Move {
-        std::optional<QUuid> id;
-        design::Tween *amount = nullptr;
-    };
-    static void pass(Move &in, Move &out, const std::optional<QUuid> &id, const platform::MotionCurve &curve,
-                     const std::function<void(const std::optional<QUuid> &)> &repaint);
-    static std::optional<qreal> amountOf(const Move &in, const Move &out, const QUuid &id);
     void repaintRow(const std::optional<QUuid> &id) const;
 
     design::Environment m_env;
     QPointer<QAbstractItemView> m_view;
-    Move m_in, m_out;           // the selection: the row taking it (0 → 1) and the one giving it up
-    Move m_hoverIn, m_hoverOut; // the hover, the same way
+    design::RowHandover m_selection;
+    design::RowHandover m_hover;
     ShelfKind m_kind;
     const app::TopicListModel &m_model;
     std::function<bool()> m_hasKeyboard;
