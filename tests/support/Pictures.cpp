@@ -38,12 +38,22 @@ testing::AssertionResult showsSomething(const QImage &picture)
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult showsSomething(const QString &path)
+namespace {
+
+// A check of a picture applied to a picture file (failing when the file cannot be read).
+testing::AssertionResult onFile(const QString &path, testing::AssertionResult (*check)(const QImage &))
 {
     const QImage picture(path);
     if (picture.isNull())
         return testing::AssertionFailure() << qPrintable(path) << " cannot be read";
-    return showsSomething(picture) << " (" << qPrintable(path) << ")";
+    return check(picture) << " (" << qPrintable(path) << ")";
+}
+
+} // namespace
+
+testing::AssertionResult showsSomething(const QString &path)
+{
+    return onFile(path, showsSomething);
 }
 
 testing::AssertionResult showsDetail(const QImage &picture)
@@ -59,10 +69,7 @@ testing::AssertionResult showsDetail(const QImage &picture)
 
 testing::AssertionResult showsDetail(const QString &path)
 {
-    const QImage picture(path);
-    if (picture.isNull())
-        return testing::AssertionFailure() << qPrintable(path) << " cannot be read";
-    return showsDetail(picture) << " (" << qPrintable(path) << ")";
+    return onFile(path, showsDetail);
 }
 
 testing::AssertionResult darkerThan(const QImage &dark, const QImage &light)
