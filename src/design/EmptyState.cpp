@@ -111,7 +111,7 @@ EmptyState::EmptyState(const Environment &env, const EmptyStateContent &content,
         column->addLayout(actions);
     }
     column->addStretch(1);
-    Entrance::apply(this, env.motion);
+    Entrance::apply(this, env.motion, Entrance::WithWindow::arrivesWithIt);
 }
 
 void EmptyState::resizeEvent(QResizeEvent *event)

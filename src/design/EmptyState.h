@@ -40,7 +40,8 @@ struct EmptyStateContent {
 // The full-area screen shown where a list has nothing to show, or while the person waits for a
 // search: centred, the mascot (190), the title, the message (420 wide at most), the progress bar
 // (260 × 6) with its caption, then the primary capsule button and the link. It comes in with the
-// entrance of the design system, once.
+// entrance of the design system, once; in a window that opens on it, the window's arrival is its
+// entrance.
 class EmptyState : public QWidget {
     Q_OBJECT
 

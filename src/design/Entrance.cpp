@@ -1,5 +1,6 @@
 #include "design/Entrance.h"
 
+#include "design/Presence.h"
 #include "design/TransitionEffect.h"
 #include "design/Tween.h"
 #include "platform/Motion.h"
@@ -9,14 +10,14 @@
 
 namespace pelko::design {
 
-Entrance *Entrance::apply(QWidget *view, platform::Motion &motion)
+Entrance *Entrance::apply(QWidget *view, platform::Motion &motion, WithWindow withWindow)
 {
-    return new Entrance(view, motion);
+    return new Entrance(view, motion, withWindow);
 }
 
-Entrance::Entrance(QWidget *view, platform::Motion &motion)
-    : QObject(view), m_view(view), m_motion(motion), m_progress(new Tween(
-                                                         0.0, [this] { step(); }, this))
+Entrance::Entrance(QWidget *view, platform::Motion &motion, WithWindow withWindow)
+    : QObject(view), m_view(view), m_motion(motion), m_withWindow(withWindow), m_progress(new Tween(
+                                                                                   0.0, [this] { step(); }, this))
 {
     view->installEventFilter(this);
     if (view->isVisible())
@@ -44,6 +45,9 @@ void Entrance::start()
 {
     m_shown = true;
     m_view->removeEventFilter(this);
+    // A window not yet on screen: its first frame shows the view as it stays.
+    if (m_withWindow == WithWindow::arrivesWithIt && !isOnScreen(m_view->window()))
+        return;
     m_reduced = m_motion.reduceMotion();
     m_effect = new TransitionEffect;
     m_effect->setOpacity(0);

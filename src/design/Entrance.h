@@ -24,8 +24,13 @@ class Entrance : public QObject {
 public:
     static constexpr qreal hiddenScale = 0.985;
 
+    // When the view comes on screen with its window (the window not on screen yet): `always` plays
+    // the entrance all the same; `withWindow` takes the window's arrival for the view's entrance,
+    // the view showing at once in the window's first frame.
+    enum class WithWindow { always, arrivesWithIt };
+
     // Gives `view` its entrance; the view owns it.
-    static Entrance *apply(QWidget *view, platform::Motion &motion);
+    static Entrance *apply(QWidget *view, platform::Motion &motion, WithWindow withWindow = WithWindow::always);
 
     // Whether the view has come on screen (the entrance started).
     bool shown() const { return m_shown; }
@@ -38,12 +43,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Entrance(QWidget *view, platform::Motion &motion);
+    Entrance(QWidget *view, platform::Motion &motion, WithWindow withWindow);
     void start();
     void step();
 
     QWidget *m_view;
     platform::Motion &m_motion;
+    WithWindow m_withWindow;
     bool m_shown = false;
     bool m_reduced = false;
     TransitionEffect *m_effect = nullptr; // owned by the view while set

@@ -1,6 +1,7 @@
 #include "design/MoreBelowHint.h"
 
 #include "design/Icons.h"
+#include "design/Presence.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -181,6 +182,11 @@ bool MoreBelowHint::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+qreal MoreBelowHint::shown() const
+{
+    return m_shown->real();
+}
+
 void MoreBelowHint::recompute()
 {
     if (!m_area)
@@ -193,7 +199,7 @@ void MoreBelowHint::recompute()
     if (more == m_moreBelow)
         return;
     m_moreBelow = more;
-    m_shown->animateTo(more ? 1.0 : 0.0, m_area->isVisible() ? m_env.motion.control() : platform::MotionCurve{});
+    m_shown->animateTo(more ? 1.0 : 0.0, isOnScreen(m_area) ? m_env.motion.control() : platform::MotionCurve{});
 }
 
 void MoreBelowHint::place()

@@ -36,6 +36,9 @@ public:
         return contentHeight - (offset + visibleHeight) > threshold;
     }
     bool moreBelow() const { return m_moreBelow; }
+    // How far the capsule and the fade are shown: 0 to 1, moving with the quick curve once the
+    // area is on screen (in a window opening, they are in its first frame as they stay).
+    qreal shown() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
+#include <QWindow>
 
 namespace pelko::design {
 
@@ -32,6 +33,14 @@ QVariantAnimation *run(QWidget *view, const platform::MotionCurve &curve, qreal 
 }
 
 } // namespace
+
+bool isOnScreen(const QWidget *view)
+{
+    if (!view || !view->isVisible())
+        return false;
+    const QWindow *window = view->window()->windowHandle();
+    return window && window->isExposed();
+}
 
 void appear(QWidget *view, const platform::MotionCurve &curve, qreal hiddenScale)
 {

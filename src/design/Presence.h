@@ -14,6 +14,11 @@ namespace pelko::design {
 // Small views (a chip, a tile, a row) coming and going with a motion curve, usually the quick
 // one (`motion.control()`, already its reduced form when the desktop asks for less motion).
 
+// Whether the view is on screen now: visible, in a window that has come on screen. What changes
+// before (while its window opens) is in the window's first frame: it takes no motion, the
+// window's arrival is its entrance.
+bool isOnScreen(const QWidget *view);
+
 // A view coming on screen: it fades in while growing from `hiddenScale` about its centre. A curve
 // that does not animate shows it at once.
 void appear(QWidget *view, const platform::MotionCurve &curve, qreal hiddenScale = 0.9);

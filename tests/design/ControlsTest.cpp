@@ -170,6 +170,28 @@ TEST(MoreBelowHint, ShowsOnlyBeyondTwentyFourPixels)
     EXPECT_FALSE(hint->moreBelow());
 }
 
+// A window that opens on a list with more below shows the capsule and the fade in its first frame
+// as they stay; once the window is on screen, they come and go with the quick curve.
+TEST(MoreBelowHint, AWindowOpeningOnMoreBelowShowsItAtOnceAndLaterChangesMove)
+{
+    const test::DesignEnvironment design;
+    QScrollArea area;
+    area.setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    content->setFixedSize(200, 1000);
+    area.setWidget(content);
+    area.resize(220, 300);
+    auto *hint = MoreBelowHint::attach(design, &area);
+    area.show();
+    EXPECT_TRUE(hint->moreBelow());
+    EXPECT_EQ(hint->shown(), 1.0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    EXPECT_FALSE(hint->moreBelow());
+    EXPECT_GT(hint->shown(), 0.0) << "on screen, it goes with the quick curve";
+    QTRY_COMPARE_WITH_TIMEOUT(hint->shown(), 0.0, 5000);
+}
+
 // Over a viewport that fills its own opaque background (a card's body, a list pane), the fading
 // edge fades the content into that fill, never into a darker smear: in the grabbed picture every
 // pixel of the band lies between the content and the fill.

@@ -435,13 +435,19 @@ void MainWindow::setFocusArea(std::optional<FocusArea> area)
         m_content->focusContent();
     }
     // Focus follows at once when the window is active; keep the zone for when it is not.
-    if (!isActiveWindow() && area != m_zone) {
-        m_zone = area;
-        if (area)
-            m_lastZone = area;
-        m_sidebar->setHasKeyboard(area == FocusArea::sidebar);
-        emit focusAreaChanged();
-    }
+    if (!isActiveWindow())
+        noteZone(area);
+}
+
+void MainWindow::noteZone(std::optional<FocusArea> area)
+{
+    if (area == m_zone)
+        return;
+    m_zone = area;
+    if (area)
+        m_lastZone = area;
+    m_sidebar->setHasKeyboard(area == FocusArea::sidebar);
+    emit focusAreaChanged();
 }
 
 void MainWindow::restoreFocus(std::optional<FocusArea> area, QWidget *widget)
@@ -485,6 +491,8 @@ void MainWindow::applyContentFocus()
     const bool content = (controls || sectionHasTopics()) && m_content->focusContent();
     if (!content)
         setFocusArea(FocusArea::sidebar);
+    else if (!isActiveWindow())
+        noteZone(FocusArea::content); // the content has the keys as soon as the window is active
     m_keyHold->release();
 }
 
@@ -623,6 +631,14 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    // The keyboard's place is settled before the first frame: the window comes on screen as it
+    // stays, the inbox holding the keys (the sidebar, when there is nothing to sort), rather than
+    // changing its look a moment after it appeared.
+    if (!m_panel && !m_sheet && !m_zone && m_frame && m_root->currentWidget() == m_frame) {
+        m_contentWanted = true;
+        applyContentFocus();
+    }
+    // A window manager may still hand the keyboard elsewhere as the window settles.
     QTimer::singleShot(initialFocusDelayMs, this, [this] {
         if (m_panel || m_sheet)
             return;

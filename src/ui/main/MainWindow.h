@@ -127,6 +127,9 @@ private:
     // The rule above: asks for the content to take the keyboard as soon as it can.
     void bringContentForward();
     void applyContentFocus();
+    // Records the zone that will hold the keyboard while the window is not the active one (it
+    // takes the keyboard when the window becomes active).
+    void noteZone(std::optional<app::FocusArea> area);
 
     const app::AppContext &m_context;
     QStackedWidget *m_root;

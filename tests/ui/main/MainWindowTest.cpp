@@ -1,5 +1,6 @@
 #include "ui/main/MainWindow.h"
 #include "app/UiState.h"
+#include "design/EmptyState.h"
 #include "design/Entrance.h"
 #include "design/KeyText.h"
 #include "design/SegmentedControl.h"
@@ -393,6 +394,43 @@ TEST_F(MainWindowTest, TheContentShowsAtOnceAtStartAndComesInOnceAfterTheFirstRu
         w.hide();
         w.show();
         EXPECT_FALSE(entrance->running());
+        window.reset();
+    }
+}
+
+// The window comes on screen as it stays: before its first frame the keyboard's place is settled
+// (the inbox with topics to sort, the sidebar with none) and an empty inbox shows without its
+// entrance; once the window is active the keys are there.
+TEST_F(MainWindowTest, TheWindowOpensWithTheKeyboardAlreadyInPlaceAndTheEmptyInboxWithoutEntrance)
+{
+    struct Case {
+        bool topics;
+        FocusArea zone;
+    };
+    for (const Case c : {Case{false, FocusArea::sidebar}, Case{true, FocusArea::content}}) {
+        SCOPED_TRACE(c.topics ? "topics to sort" : "empty inbox");
+        if (c.topics)
+            ctx.addTopics({test::topic("Rust 1.90", 7), test::topic("Tokio 2.0", 6)});
+        window = std::make_unique<MainWindow>(ctx);
+        MainWindow &w = *window;
+        w.show();
+        // Not active yet, nothing painted: the zone and the sidebar's look are already the final ones.
+        EXPECT_EQ(w.focusArea(), c.zone);
+        EXPECT_EQ(w.sidebar()->row(AppSection::inbox)->hasKeyboard(), c.zone == FocusArea::sidebar);
+        EXPECT_FALSE(w.contentFocusPending());
+        design::EmptyState *empty = w.contentArea()->emptyState();
+        EXPECT_EQ(empty != nullptr, !c.topics);
+        if (empty) {
+            EXPECT_EQ(empty->graphicsEffect(), nullptr);
+        }
+
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QWidget *holder = c.zone == FocusArea::content ? static_cast<QWidget *>(w.contentArea()) : w.sidebar();
+        EXPECT_TRUE(focus == holder || holder->isAncestorOf(focus)) << focus->objectName().toStdString();
+        EXPECT_EQ(w.focusArea(), c.zone);
         window.reset();
     }
 }
