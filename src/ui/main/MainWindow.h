@@ -59,8 +59,12 @@ public:
     // The window during the first run: fixed, centred.
     static constexpr QSize onboardingSize{880, 760};
     // On a work area smaller than the minimum, the content keeps these floors and scrolls rather
-    // than lay a piece over another (the screens are laid out for the minimum and up).
-    static constexpr QSize contentFloor{minimumWidth, minimumHeight};
+    // than lay a piece over another. They are below the minimum: a 1280×800 screen, and even a
+    // 1180×740 one, under a panel, in a window manager's frame (title bar, resize grip) and below
+    // the menu bar, leave the content less than the minimum (1278×728 and 1178×668 under a 26 px
+    // panel), and there it lays out whole rather than scroll by a few pixels. The height leaves
+    // room for a thicker title bar or panel; narrower than 1176, a program title gives way.
+    static constexpr QSize contentFloor{1176, 650};
     static constexpr QSize onboardingFloor{860, 640};
     static constexpr int initialFocusDelayMs = 300;
     static constexpr int sectionFocusDelayMs = 450;

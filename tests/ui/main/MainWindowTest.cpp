@@ -6,6 +6,7 @@
 #include "design/SegmentedControl.h"
 #include "design/SelectableRow.h"
 #include "model/Shortcut.h"
+#include "platform/WindowFit.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
@@ -19,6 +20,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -476,6 +480,58 @@ TEST_F(MainWindowTest, TheFirstRunWindowIsFixedThenTheMainWindowIsResizable)
     EXPECT_GT(w.maximumWidth(), 5000);
     w.resize(1400, 900);
     EXPECT_EQ(w.size(), QSize(1400, 900));
+}
+
+// The content scrolls only below the room the smallest screen it is made for leaves it: on a
+// 1280×800 or 1180×740 screen, under a 26 px panel, in a window manager's frame (a title bar and
+// a resize grip), below a menu bar, and in the window at its minimum size, no section scrolls.
+TEST_F(MainWindowTest, TheContentFitsWithoutScrollingOnTheScreensItIsMadeFor)
+{
+    ctx.addTopics({test::topic("Rust 1.90 : les closures asynchrones stabilisées", 8),
+                   test::topic("Vite 6 change la résolution des modules", 7),
+                   test::topic("Migrer un projet CMake vers les presets", 8, TopicStatus::program),
+                   test::topic("Bien choisir sa base de données embarquée", 6, TopicStatus::reserve),
+                   test::topic("Comprendre les coroutines de C++20", 9, TopicStatus::done)});
+    window = std::make_unique<MainWindow>(ctx);
+    MainWindow &w = *window;
+    QMenuBar *bar = w.menuBar();
+    for (const char *menu : {"Fichier", "Édition", "Affichage", "Aller", "Fouille", "Aide"})
+        bar->addMenu(QString::fromUtf8(menu));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto *overflow = w.findChild<QScrollArea *>(QStringLiteral("overflow"));
+    ASSERT_NE(overflow, nullptr);
+    const int menu = bar->sizeHint().height();
+
+    const QMargins frame(1, 22, 1, 5);
+    const auto onScreen = [&](QSize screen) {
+        const platform::WindowFit fit{MainWindow::usualSize + QSize(0, menu),
+                                      QSize(MainWindow::minimumWidth, MainWindow::minimumHeight + menu), frame,
+                                      QRect(0, 26, screen.width(), screen.height() - 26)};
+        return fit.geometry().size();
+    };
+    const struct {
+        const char *name;
+        QSize window;
+    } sizes[] = {
+        {"1280x800 screen", onScreen({1280, 800})},
+        {"1180x740 screen", onScreen({1180, 740})},
+        {"the window's minimum", QSize(MainWindow::minimumWidth, MainWindow::minimumHeight + menu)},
+    };
+    for (const auto &size : sizes) {
+        w.setMinimumSize(size.window);
+        w.resize(size.window);
+        for (const AppSection section : app::Sections::all()) {
+            SCOPED_TRACE(std::string(size.name) + ", " + app::Sections::rawValue(section).toStdString());
+            ctx.ui.setRequestedSection(section);
+            test::settle(w);
+            EXPECT_EQ(w.size(), size.window);
+            EXPECT_EQ(overflow->verticalScrollBar()->maximum(), 0)
+                << "the content is " << overflow->widget()->height() << " high in " << overflow->viewport()->height();
+            EXPECT_EQ(overflow->horizontalScrollBar()->maximum(), 0)
+                << "the content is " << overflow->widget()->width() << " wide in " << overflow->viewport()->width();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, RequestsAreCarriedOutOnChangeAndTheStoredSectionIsReadAndRemoved)
