@@ -23,11 +23,16 @@ constexpr int rowPadding = 12;
 } // namespace
 
 SettingsRow::SettingsRow(const QString &title, const QString &help, QWidget *control, QWidget *parent)
+    : SettingsRow(title, help, control, Control::beside, parent)
+{}
+
+SettingsRow::SettingsRow(const QString &title, const QString &help, QWidget *control, Control place, QWidget *parent)
     : QWidget(parent), m_control(control)
 {
-    auto *row = new QHBoxLayout(this);
+    QBoxLayout *row = place == Control::beside ? static_cast<QBoxLayout *>(new QHBoxLayout(this))
+                                               : static_cast<QBoxLayout *>(new QVBoxLayout(this));
     row->setContentsMargins(rowPadding, 9, rowPadding, 9);
-    row->setSpacing(design::Space::card);
+    row->setSpacing(place == Control::beside ? design::Space::card : design::Space::item);
     auto *labels = new QVBoxLayout;
     labels->setSpacing(design::Space::lines);
     labels->addStretch(1); // centred vertically, yet wrapping to the width left
@@ -43,7 +48,7 @@ SettingsRow::SettingsRow(const QString &title, const QString &help, QWidget *con
     if (control) {
         // The control keeps its own width; the labels wrap in what is left.
         control->setSizePolicy(QSizePolicy::Fixed, control->sizePolicy().verticalPolicy());
-        row->addWidget(control, 0, Qt::AlignVCenter);
+        row->addWidget(control, 0, place == Control::beside ? Qt::AlignVCenter : Qt::AlignRight);
     }
     setAccessibleName(title);
 }

@@ -14,12 +14,17 @@ struct Environment;
 namespace pelko::ui::settings {
 
 // A labelled row of a settings pane: the title, with an optional help line under it, on the
-// left taking the width left, and the control on the right, both centred vertically.
+// left taking the width left, and the control on the right, both centred vertically. A wide
+// control goes under the labels instead, at the right, so that the title and its help keep the
+// row's whole width rather than wrap word by word beside it.
 class SettingsRow final : public QWidget {
     Q_OBJECT
 
 public:
+    enum class Control { beside, below };
+
     SettingsRow(const QString &title, const QString &help, QWidget *control, QWidget *parent = nullptr);
+    SettingsRow(const QString &title, const QString &help, QWidget *control, Control place, QWidget *parent = nullptr);
 
     void setHelp(const QString &help);
     QString help() const;

@@ -53,7 +53,7 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
     budgetColumn->addLayout(sliderRow);
     time->addRow(new SettingsRow(tr("Temps de veille par semaine"),
                                  tr("Fixe la taille du programme : ce qui dépasse passe à la semaine suivante."),
-                                 budget));
+                                 budget, SettingsRow::Control::below));
     connect(&prefs, &Preferences::weeklyMinutesChanged, this, &WatchPane::showBudget);
     showBudget();
 

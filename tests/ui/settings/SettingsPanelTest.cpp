@@ -2,13 +2,16 @@
 #include "app/Notifier.h"
 #include "app/ReminderArming.h"
 #include "design/AccentPalette.h"
+#include "design/ElidedLabel.h"
 #include "design/SegmentedControl.h"
+#include "design/Slider.h"
 #include "design/Switch.h"
 #include "design/Theme.h"
 #include "model/Preferences.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/core/AppGroup.h"
 #include "platform/core/Autostart.h"
+#include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
@@ -642,5 +645,37 @@ TEST(SettingsPanel, PicturesOfEveryPane)
                 return host;
             });
         EXPECT_EQ(written.size(), 2);
+    }
+}
+
+// The weekly budget's wide slider goes under its row's labels: the title reads on one line and
+// its help on two at most, in every language, rather than wrap word by word beside the slider.
+TEST(WatchPane, TheBudgetRowGivesItsTitleAndHelpTheRowsWidthInEveryLanguage)
+{
+    for (const QString &code : test::InterfaceLanguage::all()) {
+        SCOPED_TRACE(code.toStdString());
+        test::InterfaceLanguage language(code);
+        ASSERT_TRUE(language.loaded());
+        test::TestContext ctx;
+        ctx.ui.setSettingsPane(SettingsPane::watch);
+        Shown shown(ctx);
+        auto *pane = shown.pane<WatchPane>();
+        ASSERT_NE(pane, nullptr);
+        SettingsRow *budget = nullptr;
+        for (SettingsRow *row : pane->findChildren<SettingsRow *>())
+            if (row->control() && row->control()->findChild<design::Slider *>())
+                budget = row;
+        ASSERT_NE(budget, nullptr);
+        const auto *title = budget->findChild<design::ElidedLabel *>(QStringLiteral("rowTitle"));
+        const auto *help = budget->findChild<design::ElidedLabel *>(QStringLiteral("rowHelp"));
+        ASSERT_TRUE(title && help);
+        EXPECT_EQ(title->visibleLines().size(), 1) << title->visibleLines().join(u'|').toStdString();
+        EXPECT_LE(help->visibleLines().size(), 2) << help->visibleLines().join(u'|').toStdString();
+        EXPECT_FALSE(title->isElided());
+        EXPECT_FALSE(help->isElided());
+        // The slider stays whole, inside the row, below the help.
+        const QRect slider(budget->control()->mapTo(budget, QPoint()), budget->control()->size());
+        EXPECT_TRUE(budget->rect().contains(slider));
+        EXPECT_GE(slider.top(), help->geometry().bottom());
     }
 }
