@@ -1,11 +1,12 @@
 // The layout check: every screen and state of the main window (sections, a topic opened, each
-// report period, each settings pane, the panels and sheets), the capture window, the tray panel
-// and the first run's steps, at the sizes three screens' work areas give the window (1180×740,
-// 1280×800 and 1920×1080, each with a 26 px panel and a window manager's frame) in French, German
-// and Japanese, and at 1280×800 in the seven other languages; and in French on a 1024×600 screen,
-// too small for the window's minimum. Each language and size is a test of
-// its own (they run side by side). In each state it walks what is on screen and prints every
-// fault (support/LayoutFaults.h) with its state, language, size and widget path.
+// report period, each settings pane, the panels and sheets, an update's card and its release
+// notes), the capture window, the tray panel and the first run's steps, at the sizes three
+// screens' work areas give the window (1180×740, 1280×800 and 1920×1080, each with a 26 px panel
+// and a window manager's frame) in French, German and Japanese, and at 1280×800 in the seven
+// other languages; and in French on a 1024×600 screen, too small for the window's minimum. Each
+// language and size is a test of its own (they run side by side). In each state it walks what is
+// on screen and prints every fault (support/LayoutFaults.h) with its state, language, size and
+// widget path.
 // It runs in-process on the offscreen platform: the window is given the size the work area
 // leaves it (platform::WindowFit), as a window manager would.
 
@@ -246,6 +247,37 @@ TEST_P(LayoutCheck, EveryScreenAndState)
                            ctx.ui.openSheet(sheet);
                        },
                        [this, sheet] { ctx.ui.closeSheet(sheet); }});
+
+    // An update found by the driver: its card waits at the foot of the sidebar, above the week
+    // tile (offering the notes and the install, or, once downloaded, a later install and the
+    // restart); its release notes open as a sheet. Skipping the version puts the card away.
+    const auto updateFound = [this](bool downloaded) {
+        framework->driver().updateFound(
+            platform::UpdateItem{QStringLiteral("1.5.0"),
+                                 QStringLiteral("<ul><li>Le tri se fait maintenant au clavier sans jamais quitter la "
+                                                "carte, même quand la liste est très longue.</li><li>Les pages "
+                                                "illisibles sont cherchées une seconde fois.</li><li>Moins de bruit "
+                                                "dans les notifications.</li></ul>")},
+            downloaded, framework->reply());
+    };
+    const auto updateDone = [this] {
+        updater.skip();
+        updater.later();
+    };
+    for (const bool downloaded : {false, true})
+        states.append(
+            {downloaded ? QStringLiteral("update ready, card showing") : QStringLiteral("update pending, card showing"),
+             [section, updateFound, downloaded] {
+                 section(AppSection::inbox)();
+                 updateFound(downloaded);
+             },
+             updateDone});
+    states.append({QStringLiteral("release-notes sheet"),
+                   [this, updateFound] {
+                       updateFound(false);
+                       updater.setShowingNotes(true);
+                   },
+                   updateDone});
 
     // The territory's popovers: the project editor for a new project and the closed places.
     const auto accessCard = [main] { return main->findChild<ui::territory::AccessCard *>(); };

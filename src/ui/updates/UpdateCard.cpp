@@ -16,6 +16,7 @@
 #include "platform/Motion.h"
 #include "ui/updates/UpdatePieces.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -53,7 +54,8 @@ UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &update
     column->addStretch(1);
 
     auto *phaseRow = new QWidget(this);
-    phaseRow->setFixedHeight(28);
+    m_phaseRow = phaseRow;
+    phaseRow->setFixedHeight(kPhaseRowHeight);
     auto *phaseLayout = new QVBoxLayout(phaseRow);
     phaseLayout->setContentsMargins(0, 0, 0, 0);
     phaseLayout->setSpacing(0);
@@ -80,14 +82,15 @@ UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &update
     phaseLayout->addWidget(m_installing);
 
     m_actions = new QWidget(phaseRow);
-    auto *actions = new QHBoxLayout(m_actions);
-    actions->setContentsMargins(0, 0, 0, 0);
+    m_actionsLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_actions);
+    m_actionsLayout->setContentsMargins(0, 0, 0, 0);
+    m_actionsLayout->setSpacing(design::Space::small);
     m_text = new design::TextAction(env, QString(), Type::detailStrong.font(),
                                     design::AccentPalette::of(env.accent.value()).deep, m_actions);
     m_filled = new design::Button(env, design::ButtonStyle::filled(), QString(), m_actions);
-    actions->addWidget(m_text, 0, Qt::AlignVCenter);
-    actions->addStretch(1);
-    actions->addWidget(m_filled, 0, Qt::AlignVCenter);
+    m_actionsLayout->addWidget(m_text, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    m_actionsLayout->addStretch(1);
+    m_actionsLayout->addWidget(m_filled, 0, Qt::AlignRight | Qt::AlignVCenter);
     phaseLayout->addWidget(m_actions);
     column->addWidget(phaseRow);
 
@@ -181,6 +184,46 @@ void UpdateCard::refresh()
         m_filled->setToolTip(tr("Ouvre la page de téléchargement dans ton navigateur."));
     else
         m_filled->setToolTip(QString());
+    arrangeActions();
+}
+
+bool UpdateCard::actionsStacked() const
+{
+    return m_actionsLayout->direction() == QBoxLayout::TopToBottom;
+}
+
+QSize UpdateCard::minimumSizeHint() const
+{
+    // Its width is the sidebar's: the actions stack where they do not fit side by side, so the
+    // card never asks for more (a wider minimum would have the sidebar measure the wrapped texts
+    // below it for a width they do not get).
+    return {0, QWidget::minimumSizeHint().height()};
+}
+
+void UpdateCard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrangeActions();
+}
+
+void UpdateCard::arrangeActions()
+{
+    // The text action and the filled button side by side, the button at the trailing edge; where
+    // the two do not fit the card's width (a longer language), the text action stands on a line of
+    // its own above the button and the card grows by that line. Until a layout gave the card its
+    // width there is nothing to measure against.
+    if (!testAttribute(Qt::WA_Resized))
+        return;
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const int needed = m_text->sizeHint().width() + m_actionsLayout->spacing() + m_filled->sizeHint().width();
+    const bool stack = needed > room;
+    if (stack == actionsStacked())
+        return;
+    m_actionsLayout->setDirection(stack ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    const int extra = stack ? m_text->sizeHint().height() + m_actionsLayout->spacing() : 0;
+    m_phaseRow->setFixedHeight(kPhaseRowHeight + extra);
+    setFixedHeight(kHeight + extra);
 }
 
 void UpdateCard::paintEvent(QPaintEvent *)

@@ -1,8 +1,11 @@
 #include "design/Button.h"
 #include "design/ConfirmSheet.h"
+#include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/PictureFade.h"
 #include "design/Switch.h"
 #include "design/TextAction.h"
+#include "design/Theme.h"
 #include "design/TransitionEffect.h"
 #include "model/Preferences.h"
 #include "platform/Motion.h"
@@ -23,6 +26,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 #include <gtest/gtest.h>
@@ -159,6 +163,53 @@ TEST(UpdateCard, ActionsCarryTheAnswers)
     EXPECT_EQ(ready.record.choices, QList<UpdateChoice>{UpdateChoice::dismiss});
     EXPECT_EQ(ready.updater->phase(), UpdatePhase::none());
     EXPECT_TRUE(readyCard.isHidden());
+}
+
+// Where the phase's two actions do not fit side by side (a narrow card, a longer language), the
+// text action stands above the button and the card grows by that line, without asking the column
+// for more width: a wrapped text below it keeps the height of its lines.
+TEST(UpdateCard, ActionsStackWhereTheyDoNotFitAndTheColumnKeepsItsWidth)
+{
+    UpdateWorld world;
+    QWidget stage;
+    stage.setAttribute(Qt::WA_DontShowOnScreen);
+    auto *column = new QVBoxLayout(&stage);
+    column->setContentsMargins(10, 10, 10, 10);
+    auto *card = new UpdateCard(*world.context, *world.updater, &stage);
+    auto *below = new design::ElidedLabel(QStringLiteral("Une heure et demie au programme de la semaine"), QFont(),
+                                          design::Theme::ink(), 2, &stage);
+    column->addWidget(card);
+    column->addWidget(below);
+    column->addStretch(1);
+    stage.resize(300, 400);
+    stage.show();
+    world.found();
+
+    for (const int width : {300, 170, 300}) {
+        SCOPED_TRACE(width);
+        stage.resize(width, 400);
+        test::settle(stage);
+        const int inner = card->width() - 2 * design::Space::block;
+        const bool fits =
+            card->textAction()->sizeHint().width() + design::Space::small + card->filledButton()->sizeHint().width() <=
+            inner;
+        EXPECT_EQ(fits, width == 300);
+        EXPECT_EQ(card->actionsStacked(), !fits);
+        const QRect text(card->textAction()->mapTo(card, QPoint(0, 0)), card->textAction()->size());
+        const QRect button(card->filledButton()->mapTo(card, QPoint(0, 0)), card->filledButton()->size());
+        EXPECT_TRUE(card->rect().contains(text)) << width;
+        EXPECT_TRUE(card->rect().contains(button)) << width;
+        EXPECT_GE(button.width(), card->filledButton()->sizeHint().width());
+        if (fits) {
+            EXPECT_EQ(card->height(), UpdateCard::kHeight);
+            EXPECT_EQ(text.center().y(), button.center().y());
+        } else {
+            EXPECT_GT(card->height(), UpdateCard::kHeight);
+            EXPECT_LE(text.bottom(), button.top());
+        }
+        EXPECT_EQ(card->width(), width - 20); // the column's width, never more
+        EXPECT_EQ(below->height(), below->heightForWidth(below->width()));
+    }
 }
 
 // On screen the card fades in with the quick animation when an update starts, and its picture
