@@ -32,10 +32,13 @@
 #include "ui/onboarding/OnboardingFlow.h"
 #include "ui/shell/ShellScenes.h"
 #include "ui/territory/AccessCard.h"
+#include "ui/territory/ProjectEditor.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDBusConnection>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainterPath>
@@ -175,7 +178,15 @@ TEST_P(LayoutCheck, EveryScreenAndState)
     ctx.preferences.setCalibrated(true);
     ctx.preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Vélo cargo"), QStringLiteral("Qt")});
     ctx.preferences.setWeeklyMinutes(180);
+    // The project's folder holds a dependency file, which its editor reads and sums up.
+    ASSERT_TRUE(QDir(ctx.folder.path()).mkpath(QStringLiteral("atlas")));
+    QFile cargo(ctx.folder.filePath(QStringLiteral("atlas/Cargo.toml")));
+    ASSERT_TRUE(cargo.open(QIODevice::WriteOnly));
+    cargo.write("[package]\nname = \"atlas\"\n\n[dependencies]\nserde = \"1\"\ntokio = \"1.40\"\nwgpu = \"22\"\n");
+    cargo.close();
     ctx.preferences.setProjects({{QStringLiteral("Atlas"), QUrl::fromLocalFile(ctx.folder.filePath("atlas"))}});
+    ctx.preferences.setProjectDescriptions(
+        {{QStringLiteral("Atlas"), QStringLiteral("Un moteur de cartes en Rust, rendu sur la carte graphique.")}});
     ctx.preferences.setExclusions({ctx.folder.filePath(QStringLiteral("secret")), QStringLiteral("example.com")});
     const QList<Topic> topics = aFewWeeks(ctx.clock.now());
     ctx.addTopics(topics);
@@ -297,6 +308,30 @@ TEST_P(LayoutCheck, EveryScreenAndState)
         };
     };
     states.append({QStringLiteral("popover, new project"), openFromCard(Preferences::AccessMode::only), closePopover});
+    // The editor of an existing project: its sentence and its folder filled, the dependency file
+    // read and summed up, then unfolded.
+    for (const bool unfolded : {false, true})
+        states.append({unfolded ? QStringLiteral("popover, existing project, file unfolded")
+                                : QStringLiteral("popover, existing project"),
+                       [this, main, section, accessCard, unfolded] {
+                           ctx.preferences.setAccessMode(Preferences::AccessMode::only);
+                           section(AppSection::territory)();
+                           test::settle(*main);
+                           ui::territory::AccessCard *card = accessCard();
+                           if (!card || card->rowWidgets().isEmpty()) {
+                               faults << where(QStringLiteral("territory")) + QStringLiteral(": no project row");
+                               return;
+                           }
+                           card->openProject(QStringLiteral("Atlas"), card->rowWidgets().first());
+                           auto *editor = qobject_cast<ui::territory::ProjectEditor *>(card->popover()->content());
+                           if (!editor || !QTest::qWaitFor([editor] { return editor->manifestLoaded(); }, 10000)) {
+                               faults << where(QStringLiteral("project editor")) + QStringLiteral(": file not read");
+                               return;
+                           }
+                           if (unfolded)
+                               editor->toggleFile();
+                       },
+                       closePopover});
     states.append(
         {QStringLiteral("popover, closed places"), openFromCard(Preferences::AccessMode::allExcept), closePopover});
 

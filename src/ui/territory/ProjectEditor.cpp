@@ -178,7 +178,8 @@ public:
         m_fileLine->setFont(Type::detail.font());
         m_fileLine->setTextFormat(Qt::RichText);
         m_fileLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        m_countLine = new design::ElidedLabel(QString(), Type::note.font(), Theme::inkTertiary(), 1, m_summary);
+        // Its figure is never cut: a longer language wraps it onto a second line.
+        m_countLine = new design::ElidedLabel(QString(), Type::note.font(), Theme::inkTertiary(), 2, m_summary);
         summaryLines->addWidget(m_fileLine);
         summaryLines->addWidget(m_countLine);
         summary->addLayout(summaryLines, 1);
@@ -191,8 +192,10 @@ public:
         m_file = new QPlainTextEdit(m_preview);
         m_file->setReadOnly(true);
         m_file->setFrameShape(QFrame::NoFrame);
-        m_file->setFixedHeight(160);
+        m_file->setFixedHeight(ProjectEditor::fileHeight);
         m_file->setLineWrapMode(QPlainTextEdit::NoWrap);
+        m_file->setVerticalScrollBar(new design::SlimScrollBar(m_file));
+        m_file->setHorizontalScrollBar(new design::SlimScrollBar(m_file));
         m_file->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         QFont mono = Type::footnote.font();
         mono.setFamilies({QStringLiteral("monospace")});
@@ -246,6 +249,7 @@ public:
 
     QString title() const { return m_title->text(); }
     QWidget *fileView() const { return m_file; }
+    void setFileHeight(int height) { m_file->setFixedHeight(height); }
     QString pathText() const { return m_pathText; }
     QString chooseText() const { return m_choose->text(); }
     QString previewText() const { return m_previewText; }
@@ -573,9 +577,42 @@ void ProjectEditor::refresh()
         m_takenHint->setVisible(nameTaken());
     m_folderHint->setVisible(!m_folder);
     m_box->present(*this, m_home);
-    adjustSize();
-    if (QWidget *host = parentWidget())
-        host->adjustSize();
+    // The new content takes its room at once, from the deepest rows up to the popover that holds
+    // the editor, each layout measuring its children as they now are and giving its wrapped texts
+    // the height they need for their width (resizing the editor to its size hint would squeeze
+    // them to a single line, or less, until a later pass).
+    const auto layOut = [this] {
+        QList<QWidget *> inside = findChildren<QWidget *>();
+        const auto depth = [this](const QWidget *widget) {
+            int levels = 0;
+            for (const QWidget *w = widget; w && w != this; w = w->parentWidget())
+                ++levels;
+            return levels;
+        };
+        std::stable_sort(inside.begin(), inside.end(),
+                         [&depth](const QWidget *a, const QWidget *b) { return depth(a) > depth(b); });
+        for (QWidget *widget : std::as_const(inside))
+            if (QLayout *own = widget->layout())
+                own->activate();
+        layout()->activate();
+    };
+    m_box->setFileHeight(fileHeight);
+    layOut();
+    QWidget *host = parentWidget();
+    // Inside a window too short for the whole form (a small screen), the unfolded file gives up
+    // height so that the form stays whole in the window (a popover keeps 8 pixels from its edges).
+    if (host && m_showingFile) {
+        const int room = window()->height() - 16;
+        const int over = layout()->totalHeightForWidth(formWidth) - room;
+        if (over > 0) {
+            m_box->setFileHeight(std::max(fileHeight - over, minimumFileHeight));
+            layOut();
+        }
+    }
+    if (host && host->layout())
+        host->layout()->activate();
+    else if (!host)
+        adjustSize();
 }
 
 void ProjectEditor::chooseFolder()

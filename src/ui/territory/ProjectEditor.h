@@ -40,6 +40,9 @@ class ProjectEditor final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int formWidth = 460;
+    // The unfolded dependency file's height, and the least it gives up to in a short window.
+    static constexpr int fileHeight = 160;
+    static constexpr int minimumFileHeight = 40;
 
     // Reads a folder's dependency file away from the interface thread.
     using ManifestReader = std::function<QFuture<std::optional<Manifest>>(const QString &folder)>;

@@ -1,5 +1,7 @@
 #include "ui/territory/ProjectEditor.h"
+#include "design/ElidedLabel.h"
 #include "design/PanelField.h"
+#include "design/Popover.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 
@@ -182,6 +184,70 @@ TEST(ProjectEditor, ExistingProjectKeepsItsNameAndEscapeWritesNothing)
         EXPECT_FALSE(ctx.preferences.projects().contains("App"));
         EXPECT_EQ(ctx.preferences.projectDescriptions().value("App"), QStringLiteral("Mon appli"));
         EXPECT_EQ(ctx.preferences.projectNames(), QStringList{"App"});
+    }
+}
+
+// The texts of the editor that got less height than their lines need (none: every one whole).
+QStringList squeezedTexts(const ProjectEditor &editor)
+{
+    QStringList squeezed;
+    for (const design::ElidedLabel *label : editor.findChildren<design::ElidedLabel *>())
+        if (label->isVisibleTo(&editor) && !label->text().isEmpty() &&
+            label->height() < label->heightForWidth(label->width()))
+            squeezed << QStringLiteral("%1 (%2 of %3)")
+                            .arg(label->text())
+                            .arg(label->height())
+                            .arg(label->heightForWidth(label->width()));
+    return squeezed;
+}
+
+// In its popover, the editor of an existing project lays its texts out whole as soon as the
+// folder's reading arrives and as its file unfolds (not squeezed to a line, or less, until a
+// later pass); in a short window the unfolded file gives up height so the form stays inside.
+TEST(ProjectEditor, InAPopoverTheTextsStayWholeAsTheReadingArrivesAndTheFormFitsItsWindow)
+{
+    for (const int windowHeight : {800, 540}) {
+        SCOPED_TRACE(windowHeight);
+        test::TestContext ctx;
+        ctx.preferences.setProjects({{QStringLiteral("Kovalo"), QUrl::fromLocalFile(QStringLiteral("/work/kovalo"))}});
+        ctx.preferences.setProjectDescriptions(
+            {{QStringLiteral("Kovalo"),
+              QStringLiteral("Une appli de budget pour les familles, en Kotlin et Compose, qui se synchronise.")}});
+        QWidget window;
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.resize(1280, windowHeight);
+        auto *anchor = new QWidget(&window);
+        anchor->setGeometry(1000, 300, 200, 30);
+        window.show();
+        auto *editor = new ProjectEditor(ctx, QStringLiteral("Kovalo"));
+        std::shared_ptr<QPromise<std::optional<Manifest>>> reading;
+        editor->setManifestReader([&reading](const QString &) {
+            reading = std::make_shared<QPromise<std::optional<Manifest>>>();
+            reading->start();
+            return reading->future();
+        });
+        auto *popover = new design::Popover(editor);
+        popover->open(anchor, design::Popover::Side::leading);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reading != nullptr; }, 5000));
+        QStringList whenRead;
+        QObject::connect(editor, &ProjectEditor::manifestRead, editor,
+                         [&whenRead, editor] { whenRead = squeezedTexts(*editor); });
+        reading->addResult(Manifest{QStringLiteral("gradle/libs.versions.toml"),
+                                    QStringLiteral("[versions]\nkotlin = \"2.0.21\"\ncompose = \"1.7.5\"\n")});
+        reading->finish();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->manifestLoaded(); }, 10000));
+        EXPECT_TRUE(whenRead.isEmpty()) << whenRead.join(QStringLiteral("; ")).toStdString();
+
+        editor->toggleFile();
+        EXPECT_TRUE(squeezedTexts(*editor).isEmpty())
+            << squeezedTexts(*editor).join(QStringLiteral("; ")).toStdString();
+        EXPECT_LE(editor->height(), windowHeight - 16);
+        EXPECT_GE(editor->fileView()->height(), ProjectEditor::minimumFileHeight);
+        if (windowHeight == 800)
+            EXPECT_EQ(editor->fileView()->height(), ProjectEditor::fileHeight);
+        else
+            EXPECT_LT(editor->fileView()->height(), ProjectEditor::fileHeight);
+        popover->close();
     }
 }
 
