@@ -68,6 +68,27 @@ QRect visiblePart(const QWidget *widget, const QWidget *window)
     return part & window->rect();
 }
 
+// Where the glyphs of a laid-out `layout` reach from top to bottom, moved down by `shift`, each
+// measured in the font that really drew it. None when nothing is inked.
+std::optional<std::pair<qreal, qreal>> glyphInk(const QTextLayout &layout, qreal shift)
+{
+    std::optional<std::pair<qreal, qreal>> ink;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF glyph = raw.boundingRect(glyphs[i]).translated(positions[i]);
+            if (glyph.isEmpty())
+                continue; // a space
+            const qreal top = shift + glyph.top();
+            const qreal bottom = shift + glyph.bottom();
+            ink = ink ? std::pair{std::min(ink->first, top), std::max(ink->second, bottom)} : std::pair{top, bottom};
+        }
+    }
+    return ink;
+}
+
 // Where the ink of `text` drawn in `box` with `flags` reaches from top to bottom: the lines laid
 // out as QPainter::drawText lays them, each glyph measured in the font that really drew it (a
 // Japanese or Korean fallback face has a taller line box than its glyphs fill). None when nothing
@@ -96,21 +117,7 @@ std::optional<std::pair<qreal, qreal>> inkTopAndBottom(const QFont &font, const 
     const qreal offset = flags & Qt::AlignVCenter ? (box.height() - height) / 2
         : flags & Qt::AlignBottom                 ? box.height() - height
                                                   : 0;
-    std::optional<std::pair<qreal, qreal>> ink;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QRectF glyph = raw.boundingRect(glyphs[i]).translated(positions[i]);
-            if (glyph.isEmpty())
-                continue; // a space
-            const qreal top = box.top() + offset + glyph.top();
-            const qreal bottom = box.top() + offset + glyph.bottom();
-            ink = ink ? std::pair{std::min(ink->first, top), std::max(ink->second, bottom)} : std::pair{top, bottom};
-        }
-    }
-    return ink;
+    return glyphInk(layout, box.top() + offset);
 }
 
 // Where the ink of one line of `text` drawn from `baseline` reaches from top to bottom, each glyph
@@ -125,22 +132,8 @@ std::optional<std::pair<qreal, qreal>> inkFromBaseline(const QFont &font, const 
     layout.endLayout();
     if (!line.isValid())
         return std::nullopt;
-    std::optional<std::pair<qreal, qreal>> ink;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QRectF glyph = raw.boundingRect(glyphs[i]).translated(positions[i]);
-            if (glyph.isEmpty())
-                continue; // a space
-            // The run's positions stand on the line's own baseline, at its ascent.
-            const qreal top = baseline.y() + glyph.top() - line.ascent();
-            const qreal bottom = baseline.y() + glyph.bottom() - line.ascent();
-            ink = ink ? std::pair{std::min(ink->first, top), std::max(ink->second, bottom)} : std::pair{top, bottom};
-        }
-    }
-    return ink;
+    // The run's positions stand on the line's own baseline, at its ascent.
+    return glyphInk(layout, baseline.y() - line.ascent());
 }
 
 struct Found {
