@@ -632,6 +632,17 @@
     </message>
 </context>
 <context>
+    <name>FileTypes</name>
+    <message>
+        <source>Disque</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+</context>
+<context>
     <name>Gallery</name>
     <message>
         <source>Ta stack</source>

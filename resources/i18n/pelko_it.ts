@@ -632,6 +632,17 @@
     </message>
 </context>
 <context>
+    <name>FileTypes</name>
+    <message>
+        <source>Disque</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Cartella</translation>
+    </message>
+</context>
+<context>
     <name>Gallery</name>
     <message>
         <source>Ta stack</source>

@@ -624,6 +624,17 @@
     </message>
 </context>
 <context>
+    <name>FileTypes</name>
+    <message>
+        <source>Disque</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>フォルダ</translation>
+    </message>
+</context>
+<context>
     <name>Gallery</name>
     <message>
         <source>Ta stack</source>

@@ -632,6 +632,17 @@
     </message>
 </context>
 <context>
+    <name>FileTypes</name>
+    <message>
+        <source>Disque</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Map</translation>
+    </message>
+</context>
+<context>
     <name>Gallery</name>
     <message>
         <source>Ta stack</source>

@@ -624,6 +624,17 @@
     </message>
 </context>
 <context>
+    <name>FileTypes</name>
+    <message>
+        <source>Disque</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>文件夹</translation>
+    </message>
+</context>
+<context>
     <name>Gallery</name>
     <message>
         <source>Ta stack</source>

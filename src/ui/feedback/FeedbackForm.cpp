@@ -24,6 +24,7 @@
 #include "platform/PlainToolTip.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Paths.h"
+#include "ui/common/FilePicker.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -492,6 +493,7 @@ void FeedbackForm::pickImages()
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setNameFilter(tr("Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff *.heic *.avif)"));
     dialog->setLabelText(QFileDialog::Accept, tr("Joindre"));
+    common::dressFilePicker(*dialog);
     connect(dialog, &QFileDialog::filesSelected, this, &FeedbackForm::addFiles);
     dialog->open();
 }

@@ -23,6 +23,7 @@
 #include "platform/PlainToolTip.h"
 #include "platform/core/Paths.h"
 #include "ui/common/AppsGrid.h"
+#include "ui/common/FilePicker.h"
 #include "ui/common/TrustLine.h"
 #include "ui/common/TrustedSitesRow.h"
 #include "ui/onboarding/GroundModel.h"
@@ -609,6 +610,7 @@ void GroundStep::chooseFolders()
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, tr("Ajouter"));
+    ui::common::dressFilePicker(dialog);
     if (dialog.exec() == QDialog::Accepted)
         m_model.addFolders(dialog.selectedFiles());
 }

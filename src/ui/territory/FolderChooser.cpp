@@ -1,6 +1,7 @@
 #include "ui/territory/FolderChooser.h"
 
 #include "platform/core/Paths.h"
+#include "ui/common/FilePicker.h"
 
 #include <QFileDialog>
 
@@ -14,6 +15,7 @@ FolderChooser desktopFolderChooser()
         dialog.setOption(QFileDialog::ShowDirsOnly);
         if (!request.acceptLabel.isEmpty())
             dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
+        common::dressFilePicker(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         const QString folder = dialog.selectedFiles().constFirst();
