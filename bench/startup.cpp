@@ -5,7 +5,8 @@
 // written by Pelko's own store, with the start record its writer keeps beside it, as a person's
 // is: empty, 10,000 and 50,000 topics (a few dozen to sort, a dozen in the program, hundreds in the
 // reserve, the rest done, with their reading briefs, or set aside), with titles of 40 to 110
-// characters, summaries, reasons and briefs. One more run starts on 50,000 topics written by
+// characters, summaries, reasons and briefs, their words and links read at bench time from the
+// real feeds of the shared corpora (see BenchText.h). One more run starts on 50,000 topics written by
 // another hand (no start record: the whole file is read before the first screen).
 //
 // The painted inbox is found on screen, not in the program's own words: a first process is left
@@ -17,6 +18,7 @@
 // of the program to measure, for a comparison on the same machine at the same moment.
 #include "BenchHome.h"
 #include "BenchMain.h"
+#include "BenchStore.h"
 #include "support/Desktop.h"
 #include "support/TempHome.h"
 
@@ -39,85 +41,6 @@
 namespace {
 
 using namespace pelko;
-
-QString lorem(int words, int seed)
-{
-    static const char *vocabulary[] = {"version", "paquet",      "compilateur", "mémoire",      "serveur",
-                                       "requête", "outil",       "projet",      "migration",    "sécurité",
-                                       "faille",  "performance", "navigateur",  "bibliothèque", "interface",
-                                       "réseau",  "modèle",      "données",     "fichier",      "cache"};
-    QString text;
-    for (int i = 0; i < words; ++i) {
-        if (i)
-            text += u' ';
-        text += QString::fromUtf8(vocabulary[(seed * 7 + i * 13) % 20]);
-    }
-    return text + u'.';
-}
-
-QList<Topic> generatedStore(int total)
-{
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    QList<Topic> topics;
-    topics.reserve(total);
-    for (int i = 0; i < total; ++i) {
-        Topic t;
-        // Titles of 40 to 110 characters.
-        t.title = QStringLiteral("Sujet %1 : %2").arg(i).arg(lorem(4 + (i * 7) % 11, i)).left(110);
-        t.score = i % 11;
-        t.gallery = Gallery(i % 4);
-        if (i % 3 == 0)
-            t.project = QStringLiteral("Atlas");
-        else
-            t.interest = QStringLiteral("Rust");
-        t.minutes = 5 + i % 40;
-        t.kind = QStringLiteral("article");
-        t.summary = lorem(60, i);
-        t.why = lorem(25, i + 1);
-        t.firstStep = lorem(12, i + 2);
-        t.changes = QStringList{lorem(10, i + 3), lorem(10, i + 4)};
-        t.tldr = lorem(14, i + 5);
-        t.readLevel = ReadLevel::full;
-        t.criteria = Judgment::Criteria{4, 3, 2, 5, 20};
-        t.publishedOn = QStringLiteral("2025-03-14");
-        t.sources = {
-            TopicSource{QStringLiteral("Annonce"), QUrl(QStringLiteral("https://example.org/articles/%1").arg(i))},
-            TopicSource{QStringLiteral("Discussion"), QUrl(QStringLiteral("https://forum.example.org/t/%1").arg(i))}};
-        t.foundAt = now.addSecs(-qint64(total - i) * 3600);
-        // A few dozen to sort, a dozen in the program, hundreds in the reserve; of the rest, a
-        // third done (with the brief written when it was kept), two thirds set aside.
-        const int fromEnd = total - 1 - i;
-        if (fromEnd < 40)
-            t.status = TopicStatus::inbox;
-        else if (fromEnd < 52)
-            t.status = TopicStatus::program;
-        else if (fromEnd < 452)
-            t.status = TopicStatus::reserve;
-        else
-            t.status = i % 3 == 0 ? TopicStatus::done : TopicStatus::dismissed;
-        if (t.status != TopicStatus::inbox)
-            t.triagedAt = t.foundAt.addDays(2);
-        if (t.status == TopicStatus::done || t.status == TopicStatus::program) {
-            t.keptAt = t.triagedAt;
-            Brief brief;
-            brief.essentials = {lorem(20, i), lorem(20, i + 1), lorem(20, i + 2)};
-            brief.details = {Brief::Part{QStringLiteral("Ce qui change"), lorem(80, i)},
-                             Brief::Part{QStringLiteral("Comment s’y prendre"), lorem(80, i + 9)}};
-            brief.sources = {Brief::Source{QStringLiteral("Annonce"), t.sources[0].url, lorem(10, i)}};
-            brief.minutes = t.minutes;
-            brief.writtenAt = *t.triagedAt;
-            t.brief = brief;
-        }
-        if (t.status == TopicStatus::done) {
-            t.doneAt = t.triagedAt->addDays(3);
-            t.worth = Worth(i % 3);
-        }
-        if (i % 20 == 0)
-            t.correction = Correction{(t.score + 3) % 11, {QStringLiteral("déjà vu")}, std::nullopt, *t.triagedAt};
-        topics << t;
-    }
-    return topics;
-}
 
 // The screen of a private display, grabbed over one connection kept open.
 class ScreenGrabber {
@@ -248,7 +171,7 @@ struct StartupHome {
 
     StartupHome(int count, bench::StoreWrittenBy writtenBy) : topics(count)
     {
-        bench::settleHome(home, generatedStore(count), writtenBy);
+        bench::settleHome(home, bench::personStore(count), writtenBy);
     }
 
     QProcessEnvironment environment() const
@@ -355,6 +278,10 @@ void BM_StartToPaintedInbox(benchmark::State &state)
     static std::map<std::pair<int, int>, std::unique_ptr<StartupHome>> homes;
     if (!desktop().unavailable().isEmpty()) {
         state.SkipWithError(qPrintable(desktop().unavailable()));
+        return;
+    }
+    if (bench::CorpusText::instance().isEmpty()) {
+        state.SkipWithError("the corpora's feeds could not be read");
         return;
     }
     static const ScreenGrabber screen(desktop().display().name());
