@@ -406,6 +406,14 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
     japanese->setObjectName(QStringLiteral("japanese"));
     japanese->setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
     japanese->setGeometry(10, 240, japanese->sizeHint().width(), QFontMetrics(japanese->font()).height());
+    // Texts squeezed below a line: none of it shows, so no ink is measured.
+    auto *flat = new QLabel(QStringLiteral("Texte écrasé"), &window);
+    flat->setObjectName(QStringLiteral("flat"));
+    flat->setGeometry(10, 270, 150, 0);
+    auto *sliver = new design::ElidedLabel(QStringLiteral("Une ligne réduite à un filet"), QFont(),
+                                           design::Theme::ink(), 2, &window);
+    sliver->setObjectName(QStringLiteral("sliver"));
+    sliver->setGeometry(170, 250, 150, 4);
     auto *outside = new QWidget(&window);
     outside->setObjectName(QStringLiteral("outside"));
     outside->setGeometry(380, 280, 50, 50);
@@ -431,11 +439,13 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
     test::settle(window);
 
     const QString faults = test::layoutFaults(window).join(u'\n');
-    for (const char *expected : {"texts overlap \"Premier texte\"", "figure elided \"156 semaines d’affilée\"",
-                                 "text cut at its widget's edge \"Un bouton bien trop long pour lui\"",
-                                 "text cut at its widget's bottom edge \"Texte coupé en bas\"", "QLabel#low",
-                                 "outside the window", "QWidget#outside", "platform control QComboBox",
-                                 "opaque content in a see-through scroll area", "shadow cut by its parent"})
+    for (const char *expected :
+         {"texts overlap \"Premier texte\"", "figure elided \"156 semaines d’affilée\"",
+          "text cut at its widget's edge \"Un bouton bien trop long pour lui\"",
+          "text cut at its widget's bottom edge \"Texte coupé en bas\"", "QLabel#low", "outside the window",
+          "QWidget#outside", "platform control QComboBox", "opaque content in a see-through scroll area",
+          "shadow cut by its parent", "text squeezed below one line \"Texte écrasé\" (0 px high", "QLabel#flat",
+          "text squeezed below one line \"Une ligne réduite à un filet\" (4 px high", "ElidedLabel#sliver"})
         EXPECT_TRUE(faults.contains(QString::fromUtf8(expected))) << expected << "\n" << faults.toStdString();
     EXPECT_TRUE(faults.contains(QStringLiteral("QLabel#first"))) << faults.toStdString();
     EXPECT_TRUE(faults.contains(QStringLiteral("QLabel#second"))) << faults.toStdString();
@@ -447,6 +457,8 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
     figure->setGeometry(10, 60, 200, 20);
     button->setGeometry(10, 100, button->sizeHint().width(), 24);
     low->resize(low->sizeHint());
+    flat->resize(flat->sizeHint());
+    sliver->resize(150, sliver->heightForWidth(150));
     outside->hide();
     combo->hide();
     scroll->widget()->setAutoFillBackground(false);

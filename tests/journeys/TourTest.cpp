@@ -1,13 +1,17 @@
 // The tour: every section of the main window as a person with a few weeks of use sees it, the
 // next-search panel, the capture window, the share sheet and both widgets, then the first run's
-// steps, from the real programs on the test desktop (1280×800, a panel along the top), in light
-// and dark, written under build/screenshots/tour-live/.
+// steps, from the real programs on the test desktop (1280×800, a panel along the top, French), in
+// light and dark, written under build/screenshots/tour-live/.
+// PELKO_TOUR_SCREEN ("1180x740") and PELKO_TOUR_LANGUAGE ("de", "pt-BR") take the tour on another
+// screen or in another interface language; its pictures then go to a folder of their own
+// (tour-live/de-1280x800/).
 
 #include "Journey.h"
 
 #include "model/PrioritySite.h"
 #include "support/FakeAgentTool.h"
 #include "support/Pictures.h"
+#include "support/StringTables.h"
 #include "support/Topics.h"
 
 #include <QDir>
@@ -68,7 +72,64 @@ const Section kSections[] = {{QStringLiteral("À trier"), QStringLiteral("inbox"
                              {QStringLiteral("Ton territoire"), QStringLiteral("territory")},
                              {QStringLiteral("Bilan"), QStringLiteral("report")}};
 
-const QString kFolder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/tour-live");
+// The tour's screen and interface language: 1280×800 in French, unless the environment asks for
+// others.
+struct TourPlace {
+    QSize screen{1280, 800};
+    QString language = QStringLiteral("fr");
+
+    static const TourPlace &current()
+    {
+        static const TourPlace place = [] {
+            TourPlace p;
+            const QStringList size = qEnvironmentVariable("PELKO_TOUR_SCREEN").split(u'x');
+            if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0)
+                p.screen = QSize(size[0].toInt(), size[1].toInt());
+            if (const QString code = qEnvironmentVariable("PELKO_TOUR_LANGUAGE"); !code.isEmpty())
+                p.language = code;
+            return p;
+        }();
+        return place;
+    }
+
+    bool usual() const { return screen == QSize(1280, 800) && language == QLatin1String("fr"); }
+
+    QString folder() const
+    {
+        const QString root = QStringLiteral(PELKO_BINARY_DIR "/screenshots/tour-live");
+        return usual() ? root
+                       : QStringLiteral("%1/%2-%3x%4").arg(root, language).arg(screen.width()).arg(screen.height());
+    }
+
+    // The desktop's locale for the language: its own country's region ("de" is German in Germany).
+    test::DesktopOptions desktop() const
+    {
+        static const QHash<QString, QString> regions{
+            {QStringLiteral("fr"), QStringLiteral("fr_FR")},      {QStringLiteral("en"), QStringLiteral("en_US")},
+            {QStringLiteral("es"), QStringLiteral("es_ES")},      {QStringLiteral("de"), QStringLiteral("de_DE")},
+            {QStringLiteral("it"), QStringLiteral("it_IT")},      {QStringLiteral("pt-BR"), QStringLiteral("pt_BR")},
+            {QStringLiteral("nl"), QStringLiteral("nl_NL")},      {QStringLiteral("ja"), QStringLiteral("ja_JP")},
+            {QStringLiteral("zh-Hans"), QStringLiteral("zh_CN")}, {QStringLiteral("ko"), QStringLiteral("ko_KR")}};
+        test::DesktopOptions options;
+        options.screen = screen;
+        options.locale = regions.value(language, QStringLiteral("fr_FR")) + QStringLiteral(".UTF-8");
+        return options;
+    }
+
+    // A French text of the interface as the tour's language has it (the plural form of a text
+    // with a count); the French text itself in French or where the table has no finished
+    // translation for it.
+    QString say(const QString &french) const
+    {
+        if (language == QLatin1String("fr"))
+            return french;
+        static const test::StringTableFile table = test::readStringTable(test::sourceStringTable(language));
+        for (const test::TableMessage &message : table.messages)
+            if (message.source == french && message.type.isEmpty() && !message.translations.isEmpty())
+                return message.translations.last();
+        return french;
+    }
+};
 
 // Whether two pictures of the screen differ by more than a blinking text cursor.
 bool moved(const QImage &a, const QImage &b)
@@ -109,12 +170,13 @@ QImage settled(const Journey &journey)
 void save(const Journey &journey, const QString &name, bool dark)
 {
     const QImage picture = settled(journey);
-    ASSERT_EQ(picture.size(), QSize(1280, 800)) << name.toStdString();
+    ASSERT_EQ(picture.size(), TourPlace::current().screen) << name.toStdString();
     // A screen with windows on it, not a blank or failed one.
     EXPECT_TRUE(test::showsDetail(picture)) << name.toStdString();
-    QDir().mkpath(kFolder);
+    const QString folder = TourPlace::current().folder();
+    QDir().mkpath(folder);
     EXPECT_TRUE(
-        picture.save(kFolder + u'/' + name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"))));
+        picture.save(folder + u'/' + name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"))));
 }
 
 // The first shown object whose name starts with `prefix`.
@@ -141,7 +203,8 @@ class Tour : public ::testing::TestWithParam<bool> {};
 TEST_P(Tour, EverySectionOfTheMainWindow)
 {
     const bool dark = GetParam();
-    Journey journey;
+    const TourPlace &place = TourPlace::current();
+    Journey journey(place.desktop());
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
     journey.home.write(QStringLiteral("code/atlas/package.json"),
                        R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
@@ -160,11 +223,11 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     auto pelko = journey.startPelko();
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Rubriques"), {}, kWaitMs)) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Rubriques")), {}, kWaitMs)) << screen.describe().toStdString();
     for (const Section &section : kSections) {
         SCOPED_TRACE(section.file.toStdString());
         const qsizetype mark = pelko->log().size();
-        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), section.title, {}, kWaitMs))
+        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), place.say(section.title), {}, kWaitMs))
             << screen.describe().toStdString();
         if (section.file != QLatin1String("inbox")) { // the inbox shows from the start
             ASSERT_TRUE(pelko->waitForLog(("main window shows " + section.title).toUtf8(), kWaitMs, mark))
@@ -174,10 +237,11 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     }
 
     // The next-search panel, from the sidebar's tile.
-    const auto next = startingWith(screen, QStringLiteral("Prochaine fouille :"));
+    const auto next = startingWith(screen, place.say(QStringLiteral("Prochaine fouille")));
     ASSERT_TRUE(next) << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.click(next->centre()));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Fouiller maintenant"), {}, kWaitMs)) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Fouiller maintenant")), {}, kWaitMs))
+        << screen.describe().toStdString();
     save(journey, QStringLiteral("next-search"), dark);
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));
 
@@ -187,12 +251,14 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     bool captureShown = false;
     for (int attempt = 0; attempt < 3 && !captureShown; ++attempt) {
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+alt+space")));
-        captureShown = screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"), {}, 20'000).has_value();
+        captureShown =
+            screen.waitFor(place.say(QStringLiteral("Colle, glisse ou tape une idée…")), {}, 20'000).has_value();
     }
     ASSERT_TRUE(captureShown) << screen.describe().toStdString() << pelko->log().toStdString();
     ASSERT_TRUE(journey.desktop.type(QStringLiteral("Essayer Zig pour les scripts")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs)) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Pourquoi ?")), {}, kWaitMs))
+        << screen.describe().toStdString();
     save(journey, QStringLiteral("capture"), dark);
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));
@@ -205,7 +271,7 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     auto small = journey.start(widgetProgram(), {QStringLiteral("--family"), QStringLiteral("small")});
     auto medium = journey.start(widgetProgram(), {QStringLiteral("--family"), QStringLiteral("medium")});
     test::AccessibleTree mediumScreen = journey.desktop.accessible(medium->pid());
-    ASSERT_TRUE(mediumScreen.waitFor(QStringLiteral("6 à trier"), {}, kWaitMs))
+    ASSERT_TRUE(mediumScreen.waitFor(place.say(QStringLiteral("%1 à trier")).arg(6), {}, kWaitMs))
         << mediumScreen.describe().toStdString();
     save(journey, QStringLiteral("widgets"), dark);
     auto share = journey.start(shareProgram(), {journey.site.url(QStringLiteral("/partage")).toString()});
@@ -219,7 +285,8 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
 TEST_P(Tour, TheFirstRun)
 {
     const bool dark = GetParam();
-    Journey journey;
+    const TourPlace &place = TourPlace::current();
+    Journey journey(place.desktop());
     PELKO_SKIP_WITHOUT_DESKTOP(journey);
     journey.home.write(QStringLiteral("code/atlas/package.json"),
                        R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
@@ -237,11 +304,14 @@ TEST_P(Tour, TheFirstRun)
     auto pelko = journey.startPelko();
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Continuer avec Claude Code"), {}, kWaitMs))
+    ASSERT_TRUE(
+        screen.waitFor(place.say(QStringLiteral("Continuer avec %1")).arg(QStringLiteral("Claude Code")), {}, kWaitMs))
         << screen.describe().toStdString();
     save(journey, QStringLiteral("first-run-agent"), dark);
-    ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Continuer avec Claude Code")));
-    ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Ajoute un sujet ou une envie…"), {}, kWaitMs))
+    ASSERT_TRUE(journey.desktop.clickOn(
+        pelko->pid(), place.say(QStringLiteral("Continuer avec %1")).arg(QStringLiteral("Claude Code"))));
+    ASSERT_TRUE(
+        journey.desktop.clickOn(pelko->pid(), place.say(QStringLiteral("Ajoute un sujet ou une envie…")), {}, kWaitMs))
         << screen.describe().toStdString();
     for (const QString &interest : {QStringLiteral("Rust"), QStringLiteral("Velo cargo")}) {
         ASSERT_TRUE(journey.desktop.type(interest));
@@ -251,12 +321,14 @@ TEST_P(Tour, TheFirstRun)
     save(journey, QStringLiteral("first-run-ground"), dark);
 
     const QString pause = journey.home.write(QStringLiteral("agent/pause"), {});
-    ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Lancer la première fouille"), {}, kWaitMs));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Ensuite, je fouille seul chaque lundi à 8:00."), {}, kWaitMs))
+    ASSERT_TRUE(
+        journey.desktop.clickOn(pelko->pid(), place.say(QStringLiteral("Lancer la première fouille")), {}, kWaitMs));
+    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Ensuite, je fouille seul chaque lundi à 8:00.")), {}, kWaitMs))
         << screen.describe().toStdString();
     save(journey, QStringLiteral("first-run-searching"), dark);
     ASSERT_TRUE(QFile::remove(pause));
-    ASSERT_TRUE(startingWith(screen, QStringLiteral("Voir les ")))
+    ASSERT_TRUE(
+        startingWith(screen, place.say(QStringLiteral("Voir les %n sujets")).section(QStringLiteral("%n"), 0, 0)))
         << screen.describe().toStdString() << pelko->log().toStdString();
     save(journey, QStringLiteral("first-run-ready"), dark);
 }

@@ -205,13 +205,13 @@ QProcessEnvironment Desktop::environment(const TempHome &home) const
     env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     env.insert("QT_LOGGING_RULES", "pelko.*.info=true");
     env.insert("PELKO_REDUCE_MOTION", "1");
-    // A French desktop.
-    env.insert("LC_ALL", "fr_FR.UTF-8");
-    env.insert("LANG", "fr_FR.UTF-8");
+    // A French desktop, unless the test asked for another.
+    env.insert("LC_ALL", m_options.locale);
+    env.insert("LANG", m_options.locale);
     env.insert("TZ", "Europe/Paris");
-    for (const char *name : {"WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "XDG_SESSION_TYPE",
-                             "QT_ACCESSIBILITY", "PELKO_AGENT", "PELKO_CLAUDE_BIN", "PELKO_STORE", "PELKO_SAMPLE_DATA",
-                             "PELKO_UPDATE_FEED", "CLAUDE_CODE_MAX_RETRIES"})
+    for (const char *name : {"LANGUAGE", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME",
+                             "XDG_SESSION_TYPE", "QT_ACCESSIBILITY", "PELKO_AGENT", "PELKO_CLAUDE_BIN", "PELKO_STORE",
+                             "PELKO_SAMPLE_DATA", "PELKO_UPDATE_FEED", "CLAUDE_CODE_MAX_RETRIES"})
         env.remove(QString::fromLatin1(name));
     return env;
 }

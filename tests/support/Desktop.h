@@ -34,6 +34,8 @@ struct DesktopOptions {
     bool compositor = true;
     int panel = 26;
     Qt::Edge panelEdge = Qt::TopEdge;
+    // The desktop's language and region, as its programs find them in LC_ALL and LANG.
+    QString locale = QStringLiteral("fr_FR.UTF-8");
 };
 
 // A person's desktop for a test that runs the real programs: an X server (Xvfb) with a window

@@ -1,5 +1,6 @@
 #include "support/LayoutFaults.h"
 
+#include "design/ElidedLabel.h"
 #include "design/PaintedText.h"
 #include "design/Popover.h"
 #include "design/ShadowHalo.h"
@@ -15,6 +16,7 @@
 #include <QGlyphRun>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRawFont>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -210,6 +212,21 @@ QList<Found> textsOf(QWidget &window)
     return found;
 }
 
+// The text a widget holds, when it shows one (a label's, a button's, a line edit's or its
+// placeholder, a painted label's); empty otherwise.
+QString heldText(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+    if (auto *painted = qobject_cast<const design::ElidedLabel *>(widget))
+        return painted->text();
+    return {};
+}
+
 } // namespace
 
 QString widgetPath(const QWidget *widget)
@@ -298,6 +315,17 @@ QStringList layoutFaults(QWidget &window)
         if (auto *area = qobject_cast<QScrollArea *>(widget);
             area && area->widget() && !area->viewport()->autoFillBackground() && area->widget()->autoFillBackground())
             faults << QStringLiteral("opaque content in a see-through scroll area: %1").arg(widgetPath(area->widget()));
+        // A text squeezed below one line of its font shows none of it or a sliver (its glyphs
+        // are clipped away, so no measure of its ink sees it).
+        if (const QString text = heldText(widget); !text.trimmed().isEmpty() && !fadedOut(widget)) {
+            const int line = QFontMetrics(widget->font()).height();
+            if (widget->height() < line - 1)
+                faults << QStringLiteral("text squeezed below one line \"%1\" (%2 px high, its line %3 px): %4")
+                              .arg(text)
+                              .arg(widget->height())
+                              .arg(line)
+                              .arg(widgetPath(widget));
+        }
         if (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSpinBox *>(widget) ||
             qobject_cast<QCheckBox *>(widget))
             faults << QStringLiteral("platform control %1: %2")

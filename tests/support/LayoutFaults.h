@@ -29,6 +29,8 @@ QList<ShownText> shownTexts(QWidget &window);
 //   - two visible texts running into each other;
 //   - a text drawn past its own widget's edge, left, right, top or bottom (cut where the widget
 //     stops; up and down, the glyphs' ink counts, measured in the font that drew them);
+//   - a widget holding a text, squeezed below one line of its font (of a text squeezed to
+//     nothing, nothing shows: no ink to measure);
 //   - a widget reaching outside the window (a scroll area's content is clipped, not outside);
 //   - a shadow cut square by a parent smaller than its reach;
 //   - a scroll area's content filling its background over a see-through viewport;
