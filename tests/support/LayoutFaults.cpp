@@ -319,7 +319,7 @@ QStringList layoutFaults(QWidget &window)
         // are clipped away, so no measure of its ink sees it).
         if (const QString text = heldText(widget); !text.trimmed().isEmpty() && !fadedOut(widget)) {
             const int line = QFontMetrics(widget->font()).height();
-            if (widget->height() < line - 1)
+            if (widget->height() < line)
                 faults << QStringLiteral("text squeezed below one line \"%1\" (%2 px high, its line %3 px): %4")
                               .arg(text)
                               .arg(widget->height())
