@@ -1010,7 +1010,7 @@
     </message>
     <message>
         <source>À lire ensuite</source>
-        <translation>Als Nächstes lesen</translation>
+        <translation>Als Nächstes</translation>
     </message>
     <message>
         <source>Petit</source>

@@ -964,8 +964,8 @@
     <message numerus="yes">
         <source>sujets faits</source>
         <translation>
-            <numerusform>onderwerp gedaan</numerusform>
-            <numerusform>onderwerpen gedaan</numerusform>
+            <numerusform>gedaan</numerusform>
+            <numerusform>gedaan</numerusform>
         </translation>
     </message>
     <message>

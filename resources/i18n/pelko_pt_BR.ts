@@ -986,7 +986,7 @@
     </message>
     <message>
         <source>Fouille en cours</source>
-        <translation>Pesquisa em andamento</translation>
+        <translation>Pesquisando</translation>
     </message>
     <message>
         <source>Fouille %1</source>

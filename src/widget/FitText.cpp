@@ -59,6 +59,12 @@ void FitText::setLineGap(qreal gap)
     updateGeometry();
 }
 
+void FitText::setSpareLines(int lines)
+{
+    m_spareLines = std::max(lines, 0);
+    updateGeometry();
+}
+
 void FitText::setEmphasis(const QString &text, const design::DynamicColor &color)
 {
     m_emphasis = text;
@@ -109,8 +115,9 @@ FitText::Shape FitText::shape(qreal width, const QColor &emphasis) const
         return s;
     };
 
+    int maxLines = m_maxLines;
     auto fits = [&](const Shape &candidate) {
-        if (m_maxLines != 0 && candidate.lines > m_maxLines)
+        if (maxLines != 0 && candidate.lines > maxLines)
             return false;
         for (int i = 0; i < candidate.layout->lineCount(); ++i) {
             if (candidate.layout->lineAt(i).naturalTextWidth() > width + 0.5)
@@ -118,14 +125,22 @@ FitText::Shape FitText::shape(qreal width, const QColor &emphasis) const
         }
         return true;
     };
-    Shape fitted = layoutAt(1.0);
-    if (!fits(fitted) && m_minScale < 1.0) {
-        for (qreal scale = 1.0 - kScaleStep;; scale -= kScaleStep) {
-            scale = std::max(scale, m_minScale);
-            fitted = layoutAt(scale);
-            if (fits(fitted) || scale <= m_minScale)
-                break;
+    const auto fitIn = [&] {
+        Shape shaped = layoutAt(1.0);
+        if (!fits(shaped) && m_minScale < 1.0) {
+            for (qreal scale = 1.0 - kScaleStep;; scale -= kScaleStep) {
+                scale = std::max(scale, m_minScale);
+                shaped = layoutAt(scale);
+                if (fits(shaped) || scale <= m_minScale)
+                    break;
+            }
         }
+        return shaped;
+    };
+    Shape fitted = fitIn();
+    if (!fits(fitted) && maxLines != 0 && m_spareLines > 0) {
+        maxLines += m_spareLines;
+        fitted = fitIn();
     }
     // A word wider than the whole line, even at the smallest size, is broken where it reaches the
     // edge rather than drawn past it.
@@ -138,7 +153,7 @@ FitText::Shape FitText::shape(qreal width, const QColor &emphasis) const
     if (overflows(fitted))
         fitted = layoutAt(fitted.scale, QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-    const int kept = m_maxLines == 0 ? fitted.lines : std::min(fitted.lines, m_maxLines);
+    const int kept = maxLines == 0 ? fitted.lines : std::min(fitted.lines, maxLines);
     const QFontMetricsF metrics(fitted.font);
     if (kept > 0) {
         const QTextLine last = fitted.layout->lineAt(kept - 1);

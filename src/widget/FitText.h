@@ -28,6 +28,10 @@ public:
     void setHorizontalAlignment(Qt::Alignment alignment);
     // Extra space between lines.
     void setLineGap(qreal gap);
+    // Lines the text may take beyond its number when it does not fit even at its smallest size
+    // (a caption that says a word or two, longer in some languages): it wraps onto them at its
+    // full size again, then shrinks, before it is cut.
+    void setSpareLines(int lines);
     void setEmphasis(const QString &text, const design::DynamicColor &color);
 
     // Everything the text says, emphasis included.
@@ -57,6 +61,7 @@ private:
     int m_maxLines;
     qreal m_minScale;
     qreal m_lineGap = 0;
+    int m_spareLines = 0;
     Qt::Alignment m_alignment = Qt::AlignLeft;
 };
 

@@ -113,6 +113,13 @@ FitText *text(const QString &content, const QFont &font, const design::DynamicCo
     return new FitText(content, font, color, maxLines, minScale);
 }
 
+// The widget's own words: a line more rather than a cut word where a language says them longer.
+FitText *withSpareLine(FitText *text)
+{
+    text->setSpareLines(1);
+    return text;
+}
+
 QVBoxLayout *column(QWidget *owner, int spacing)
 {
     auto *layout = new QVBoxLayout(owner);
@@ -198,8 +205,8 @@ QWidget *WidgetView::buildStatusColumn(const design::DynamicColor &deep)
     layout->setContentsMargins(0, 2, 0, 0);
     if (status.checkmark) {
         layout->addWidget(new SymbolView(QStringLiteral("checkmark"), 26, deep), 0, Qt::AlignRight);
-        FitText *caption = text(status.caption, design::Type::widgetHeading.font(), deep, 2, 0.8);
-        caption->setHorizontalAlignment(Qt::AlignRight);
+        FitText *caption = text(status.caption, design::Type::widgetHeading.font(), deep, 2, 0.65);
+        withSpareLine(caption)->setHorizontalAlignment(Qt::AlignRight);
         layout->addWidget(caption);
     } else {
         const bool count = mode != Mode::weekOpen;
@@ -210,7 +217,7 @@ QWidget *WidgetView::buildStatusColumn(const design::DynamicColor &deep)
         if (count)
             layout->setSpacing(0); // the caption sits close under the big figure
         FitText *caption = text(status.caption, design::Type::subheadBold.font(), Theme::ink(), 1, 0.7);
-        caption->setHorizontalAlignment(Qt::AlignRight);
+        withSpareLine(caption)->setHorizontalAlignment(Qt::AlignRight);
         layout->addWidget(caption);
     }
     layout->addStretch();
@@ -235,12 +242,13 @@ QWidget *WidgetView::buildSmall()
     layout->addStretch(1);
 
     if (mode == Mode::weekOpen) {
-        layout->addWidget(text(WidgetText::tr("Programme fini."), design::Type::detailStrong.font(), Theme::ink()));
+        layout->addWidget(
+            withSpareLine(text(WidgetText::tr("Programme fini."), design::Type::detailStrong.font(), Theme::ink())));
         layout->addSpacing(design::Space::lines);
         layout->addWidget(text(WidgetText::tr("Compléter ›"), design::Type::detailBold.font(), palette.deep));
     } else if (m_shown.toSortCount < 1 && m_shown.programCount < 1) {
-        layout->addWidget(text(WidgetText::tr("Je dors jusqu’à la prochaine fouille."),
-                               design::Type::detailStrong.font(), Theme::ink(), 2));
+        layout->addWidget(withSpareLine(text(WidgetText::tr("Je dors jusqu’à la prochaine fouille."),
+                                             design::Type::detailStrong.font(), Theme::ink(), 2)));
         if (QWidget *line = buildNextSearchLine(false, false)) {
             layout->addSpacing(design::Space::tight);
             layout->addWidget(line);

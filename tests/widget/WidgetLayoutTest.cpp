@@ -84,6 +84,22 @@ TEST_P(WidgetLayout, BothFamiliesInEveryMode)
             }
             for (const QString &fault : test::layoutFaults(view))
                 faults << where + QStringLiteral(": ") + fault;
+            // Only what comes from the topics (titles, details) may lose its end: the widget's own
+            // words (a count's caption, a heading, a line of its own) show whole in every language.
+            QStringList fromTopics;
+            if (state.snapshot)
+                for (const QList<WidgetSnapshot::Item> &items : {state.snapshot->toSort, state.snapshot->program})
+                    for (const WidgetSnapshot::Item &item : items)
+                        fromTopics << item.title << item.detail;
+            const auto fromTopic = [&](const QString &text) {
+                return std::any_of(fromTopics.begin(), fromTopics.end(),
+                                   [&](const QString &said) { return said.contains(text); });
+            };
+            for (const test::ShownText &text : shown)
+                if (text.elided && !fromTopic(text.text))
+                    faults << where +
+                            QStringLiteral(": its own words cut \"%1\": %2")
+                                .arg(text.text, test::widgetPath(text.widget));
         }
     }
     for (const QString &fault : faults)
