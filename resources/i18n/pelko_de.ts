@@ -2280,6 +2280,10 @@
         <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
         <translation>Auf deinem Rechner gelesen. Hier werde ich suchen: Entfern, was nicht zählt, füg hinzu, was fehlt.</translation>
     </message>
+    <message>
+        <source>ton envie</source>
+        <translation>dein Wunsch</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>

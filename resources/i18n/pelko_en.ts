@@ -2280,6 +2280,10 @@
         <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
         <translation>Read on your computer. Here’s where I’ll look: remove what doesn’t matter, add what’s missing.</translation>
     </message>
+    <message>
+        <source>ton envie</source>
+        <translation>your wish</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>

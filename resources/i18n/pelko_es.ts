@@ -2280,6 +2280,10 @@
         <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
         <translation>Leído en tu ordenador. Aquí es donde buscaré: quita lo que no cuenta, añade lo que falta.</translation>
     </message>
+    <message>
+        <source>ton envie</source>
+        <translation>tu deseo</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>

@@ -2280,6 +2280,10 @@
         <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
         <translation>Letto sul tuo computer. Ecco dove cercherò: togli ciò che non conta, aggiungi ciò che manca.</translation>
     </message>
+    <message>
+        <source>ton envie</source>
+        <translation>un tuo desiderio</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>

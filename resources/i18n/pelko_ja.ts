@@ -2254,6 +2254,10 @@
         <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
         <translation>このパソコンで読んだよ。ここを探すつもり: 関係ないものは外して、足りないものは足してね。</translation>
     </message>
+    <message>
+        <source>ton envie</source>
+        <translation>きみのやりたいこと</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>

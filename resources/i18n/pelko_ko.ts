@@ -2254,6 +2254,10 @@
         <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
         <translation>컴퓨터에서 읽었어요. 여기를 찾아볼게요: 중요하지 않은 건 빼고, 빠진 건 더해 주세요.</translation>
     </message>
+    <message>
+        <source>ton envie</source>
+        <translation>나의 관심사</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>

@@ -2280,6 +2280,10 @@
         <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
         <translation>Gelezen op je computer. Hier ga ik zoeken: haal weg wat niet telt, voeg toe wat ontbreekt.</translation>
     </message>
+    <message>
+        <source>ton envie</source>
+        <translation>jouw wens</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>

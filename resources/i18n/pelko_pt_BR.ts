@@ -2280,6 +2280,10 @@
         <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
         <translation>Lido no seu computador. É aqui que vou procurar: tire o que não conta, acrescente o que falta.</translation>
     </message>
+    <message>
+        <source>ton envie</source>
+        <translation>sua vontade</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>

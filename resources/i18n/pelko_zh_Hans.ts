@@ -2254,6 +2254,10 @@
         <source>Lu sur ton ordi. Voilà où je chercherai&#xa0;: retire ce qui ne compte pas, ajoute ce qui manque.</source>
         <translation>已在你的电脑上读取。这是我要搜索的地方：去掉不重要的，加上缺少的。</translation>
     </message>
+    <message>
+        <source>ton envie</source>
+        <translation>你的想法</translation>
+    </message>
 </context>
 <context>
     <name>pelko::onboarding::ReadyStep</name>

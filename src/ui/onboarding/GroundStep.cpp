@@ -499,8 +499,11 @@ void GroundStep::rebuildChips()
         *m_chipFlow, keys,
         [&](int index) {
             const QString topic = interests.at(index).topic;
-            QWidget *made =
-                chip(m_env, topic, interests.at(index).origin, [this, topic] { m_model.removeTopic(topic); });
+            // The person's own interests are marked by a fixed origin, said in the interface's
+            // language; the others name a project or applications.
+            const QString origin = interests.at(index).origin;
+            QWidget *made = chip(m_env, topic, origin == GroundModel::ownOrigin() ? tr("ton envie") : origin,
+                                 [this, topic] { m_model.removeTopic(topic); });
             made->setProperty("topic", topic);
             return made;
         },

@@ -1,6 +1,7 @@
 #include "design/Button.h"
 #include "model/Preferences.h"
 #include "reading/Manifest.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "ui/common/AppsGrid.h"
@@ -241,6 +242,31 @@ TEST(GroundStep, FieldCounterAndLaunch)
     step.launchButton()->click();
     EXPECT_EQ(launched, 1);
     EXPECT_EQ(g.ctx.preferences.interests(), QStringList{"Rust"});
+}
+
+// An interest the person typed says where it comes from in the interface's language, never in
+// French, while the model keeps its own mark for it.
+TEST(GroundStep, TheOwnInterestsOriginIsSaidInTheInterfacesLanguage)
+{
+    test::InterfaceLanguage german(QStringLiteral("de"));
+    ASSERT_TRUE(german.loaded());
+    Ground g;
+    GroundStep step(g.ctx.context.design, g.model, g.ctx.agent, g.feeds.lookup(), {}, [] {});
+    step.resize(880, 760);
+    step.show();
+    QTest::keyClicks(step.interestField(), "Rust");
+    QTest::keyClick(step.interestField(), Qt::Key_Return);
+    ASSERT_EQ(g.model.interests().size(), 1);
+    EXPECT_EQ(g.model.interests().first().origin, GroundModel::ownOrigin());
+    const auto said = [&] {
+        QStringList texts;
+        for (const ToneLabel *label : step.findChildren<ToneLabel *>())
+            texts << label->text();
+        return texts;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return said().contains(QStringLiteral("· dein Wunsch")); }, 10000))
+        << said().join(u'|').toStdString();
+    EXPECT_FALSE(said().join(u'|').contains(QStringLiteral("ton envie"))) << said().join(u'|').toStdString();
 }
 
 // Return launches the first search from the step, unless the field it was pressed in added what
