@@ -157,8 +157,10 @@ bool TopicListModel::place(const TopicChange &change)
     if (withRow > 1)
         return false;
 
-    // Where each named topic stands in the store (an id is the store's only once).
-    const QList<Topic> &stored = m_store.topics();
+    // Where each named topic stands in the store (an id is the store's only once): among the
+    // topics the store holds of the query's status, which a start answers without reading them
+    // all.
+    const QList<Topic> &stored = m_store.topicsHolding(*m_query.status);
     QList<qsizetype> at(named.size(), -1);
     for (qsizetype i = 0; i < stored.size(); ++i) {
         for (int k = 0; k < named.size(); ++k) {

@@ -13,12 +13,14 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHash>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -53,10 +55,12 @@ TopicStore::TopicStore(const Clock &clock, QObject *parent)
     : TopicStore(defaultFilePath(), clock, parent, DemoData::sampleFallback(clock))
 {}
 
-TopicStore::TopicStore(const QString &filePath, const Clock &clock, QObject *parent, Fallback fallback)
+TopicStore::TopicStore(const QString &filePath, const Clock &clock, QObject *parent, Fallback fallback,
+                       BeforeRead beforeRead)
     : QObject(parent), m_clock(clock), m_fallback(std::move(fallback)), m_filePath(filePath),
       m_writer(std::make_unique<TopicFileWriter>(
-          this, [this](const TopicFileWriter::Result &result) { applyResult(result); }))
+          this, [this](const TopicFileWriter::Result &result) { applyResult(result); })),
+      m_beforeRead(std::move(beforeRead))
 {
     // Another program may write the file in several steps: it is looked at once they have settled.
     m_watcher = new QFileSystemWatcher(this);
@@ -71,8 +75,14 @@ TopicStore::TopicStore(const QString &filePath, const Clock &clock, QObject *par
 
 TopicStore::~TopicStore()
 {
-    if (m_pendingLoad.valid())
-        m_pendingLoad.wait();
+    if (m_pendingLoad.valid()) {
+        // Decisions made while the list was read are written with it; nobody is told any more.
+        const QSignalBlocker quiet(this);
+        if (m_saveWhenLoaded)
+            finishLoad();
+        else
+            m_pendingLoad.wait();
+    }
     // The last write must reach the disk before the application goes.
     flush();
     m_writer.reset();
@@ -179,17 +189,21 @@ bool TopicStore::startFromRecord()
     if (!record)
         return false;
     watchFile();
+    m_recordCounts = record->counts;
     m_startCounts = record->counts;
     m_startAt = record->at;
     resetList(std::move(record->topics));
+    m_recordTopics = m_topics;
     // The whole file is read and decoded on another thread; the store takes it in on this one.
-    m_pendingLoad = std::async(
-        std::launch::async,
-        [this, path = m_filePath, vouched = record->stamp, ours = record->format == TopicFile::formatMark()] {
-            FileRead read = readFile(path, ours ? std::optional(vouched) : std::nullopt);
-            QMetaObject::invokeMethod(this, &TopicStore::finishLoad, Qt::QueuedConnection);
-            return read;
-        });
+    m_pendingLoad = std::async(std::launch::async,
+                               [this, path = m_filePath, vouched = record->stamp,
+                                ours = record->format == TopicFile::formatMark(), before = m_beforeRead] {
+                                   if (before)
+                                       before();
+                                   FileRead read = readFile(path, ours ? std::optional(vouched) : std::nullopt);
+                                   QMetaObject::invokeMethod(this, &TopicStore::finishLoad, Qt::QueuedConnection);
+                                   return read;
+                               });
     return true;
 }
 
@@ -205,9 +219,19 @@ void TopicStore::finishLoad()
         return;
     FileRead read = m_pendingLoad.get();
     m_pendingLoad = {};
+    const QList<Topic> recordTopics = std::exchange(m_recordTopics, {});
+    const bool saveNow = std::exchange(m_saveWhenLoaded, false);
+    const auto decisions = std::exchange(m_heldDecisions, {});
     if (!read.problem.isEmpty()) {
         // Unreadable since the record was made (it matched the file's stamp, so rarely): as at
-        // any load, kept aside and the store empty.
+        // any load, kept aside and the store empty. The decisions made meanwhile went with their
+        // topics.
+        if (!decisions.isEmpty()) {
+            qCWarning(lcStore).noquote() << "store:" << decisions.size()
+                                         << "decisions made while the topics were read are lost with them";
+            m_history.clear();
+            emit historyChanged();
+        }
         setAsideUnreadable(read.problem);
         emit loaded();
         return;
@@ -217,28 +241,51 @@ void TopicStore::finishLoad()
     if (read.stamp.size > kLargeFile)
         releaseFreedMemory();
     // The topics answered from the record are the file's own: nothing changes for the readers
-    // when they are the same (they are, unless the record lied about the file).
+    // when they are the same (they are, unless the file changed between the record's check and
+    // its read).
     bool same = true;
     std::array<qsizetype, 6> counts{};
     QHash<QUuid, qsizetype> at;
     at.reserve(read.topics.size());
     for (qsizetype i = 0; i < read.topics.size(); ++i) {
         ++counts[size_t(read.topics[i].status)];
-        at.insert(read.topics[i].id, i);
+        if (!at.contains(read.topics[i].id)) // the first of repeated ids
+            at.insert(read.topics[i].id, i);
     }
-    same = counts == m_startCounts && at.size() == read.topics.size();
-    for (qsizetype i = 0; same && i < m_topics.size(); ++i) {
-        const auto it = at.constFind(m_topics[i].id);
-        same = it != at.cend() && read.topics[*it] == m_topics[i];
+    same = counts == m_recordCounts && at.size() == read.topics.size();
+    for (qsizetype i = 0; same && i < recordTopics.size(); ++i) {
+        const auto it = at.constFind(recordTopics[i].id);
+        same = it != at.cend() && read.topics[*it] == recordTopics[i];
     }
+    // The decisions made meanwhile are made again on the whole list, in order: on the same
+    // topics, they give what the readers were shown.
+    if (read.ranges.size() != read.topics.size())
+        read.ranges = QList<TopicFile::Range>(read.topics.size());
+    qsizetype lost = 0;
+    for (const auto &[id, decision] : decisions) {
+        const auto it = at.constFind(id);
+        if (it == at.cend()) {
+            ++lost;
+            continue;
+        }
+        Topic changed = read.topics[*it];
+        decision(changed);
+        changed.id = id;
+        if (!(changed == read.topics[*it])) {
+            read.topics[*it] = std::move(changed);
+            read.ranges[*it] = {}; // encoded again by the writer
+        }
+    }
+    if (lost)
+        qCWarning(lcStore).noquote() << "store:" << lost << "decisions made while" << m_filePath
+                                     << "was read were on topics it no longer holds: they went with them";
     if (same) {
         m_topics = std::move(read.topics);
         m_ids.clear();
         m_ids.reserve(m_topics.size());
         for (const auto &[id, i] : at.asKeyValueRange())
             m_ids.insert(id);
-        m_ranges =
-            read.ranges.size() == m_topics.size() ? std::move(read.ranges) : QList<TopicFile::Range>(m_topics.size());
+        m_ranges = std::move(read.ranges);
         m_changedAfter = QList<quint64>(m_topics.size(), m_sequence);
         m_resetAt = m_sequence;
         m_keys.clear();
@@ -250,6 +297,9 @@ void TopicStore::finishLoad()
                                      << "did not agree with the file; the file's topics are taken";
         takeFileList(std::move(read.topics), std::move(read.ranges));
     }
+    // The decisions are written with the whole list, and the record with it.
+    if (saveNow)
+        save();
     emit loaded();
 }
 
@@ -389,7 +439,13 @@ void TopicStore::save()
         emit saveFailed(error);
         return;
     }
-    waitUntilLoaded();
+    if (!isLoaded()) {
+        // Never a part of the list: the write is made once the whole of it is in. Its number is
+        // taken now, so that a caller waiting for it (lastSaveRequest) waits for that write.
+        ++m_sequence;
+        m_saveWhenLoaded = true;
+        return;
+    }
     TopicFileWriter::Job job;
     job.path = m_filePath;
     job.sequence = ++m_sequence;
@@ -443,6 +499,8 @@ void TopicStore::recordStart(const TopicFileWriter::Stamp &stamp, bool ourLayout
 
 bool TopicStore::flush()
 {
+    if (m_saveWhenLoaded)
+        waitUntilLoaded();
     // A result taken in may ask for another write (a write that needs its topics from memory):
     // it is waited for too.
     quint64 asked = 0;
@@ -677,61 +735,80 @@ void TopicStore::update(const Topic &topic)
     save();
 }
 
-void TopicStore::move(const QUuid &id, TopicStatus status)
+qsizetype TopicStore::decisionIndex(const QUuid &id)
 {
-    waitUntilLoaded();
-    const qsizetype i = indexOf(id);
-    if (i < 0)
-        return;
-    pushHistory({UndoStep::Kind::move, id, m_topics[i], {}});
-    Topic moved = m_topics[i];
-    const QDateTime at = now();
-    moved.status = status;
-    moved.triagedAt = at;
+    if (!isLoaded()) {
+        if (const qsizetype i = indexOf(id); i >= 0)
+            return i;
+        waitUntilLoaded();
+    }
+    return indexOf(id);
+}
+
+void TopicStore::decide(qsizetype index, std::function<void(Topic &)> decision)
+{
+    const QUuid id = m_topics[index].id;
+    const TopicStatus before = m_topics[index].status;
+    Topic changed = m_topics[index];
+    decision(changed);
+    changed.id = id;
+    const bool differs = replaceAt(index, changed);
+    if (!isLoaded()) {
+        --m_startCounts[size_t(before)];
+        ++m_startCounts[size_t(changed.status)];
+        m_heldDecisions.append({id, std::move(decision)});
+    }
+    if (differs)
+        notify(TopicChange::of(id));
+    save();
+}
+
+void TopicStore::applyMove(Topic &topic, TopicStatus status, const QDateTime &at)
+{
+    const TopicStatus from = topic.status;
+    const std::optional<QDateTime> triagedBefore = topic.triagedAt;
+    topic.status = status;
+    topic.triagedAt = at;
     if (status == TopicStatus::reserve)
-        moved.postponedCount += 1;
+        topic.postponedCount += 1;
     if (status == TopicStatus::done)
-        moved.doneAt = at;
+        topic.doneAt = at;
     // The day of the decision to keep survives the move from the program to done (files
     // written before it was recorded give the old triage date); leaving both clears it.
     const auto kept = [](TopicStatus s) { return s == TopicStatus::program || s == TopicStatus::done; };
     if (!kept(status))
-        moved.keptAt.reset();
-    else if (!kept(m_topics[i].status))
-        moved.keptAt = at;
-    else if (!moved.keptAt)
-        moved.keptAt = m_topics[i].triagedAt ? m_topics[i].triagedAt : at;
-    if (replaceAt(i, moved))
-        notify(TopicChange::of(id));
-    save();
+        topic.keptAt.reset();
+    else if (!kept(from))
+        topic.keptAt = at;
+    else if (!topic.keptAt)
+        topic.keptAt = triagedBefore ? triagedBefore : at;
+}
+
+void TopicStore::move(const QUuid &id, TopicStatus status)
+{
+    const qsizetype i = decisionIndex(id);
+    if (i < 0)
+        return;
+    pushHistory({UndoStep::Kind::move, id, m_topics[i], {}});
+    decide(i, [status, at = now()](Topic &topic) { applyMove(topic, status, at); });
 }
 
 void TopicStore::setCorrection(const QUuid &id, const std::optional<Correction> &correction)
 {
-    waitUntilLoaded();
-    const qsizetype i = indexOf(id);
+    const qsizetype i = decisionIndex(id);
     if (i < 0)
         return;
     pushHistory({UndoStep::Kind::correction, id, m_topics[i], {}});
-    Topic changed = m_topics[i];
-    changed.correction = correction;
-    if (replaceAt(i, changed))
-        notify(TopicChange::of(id));
-    save();
+    decide(i, [correction](Topic &topic) { topic.correction = correction; });
 }
 
 void TopicStore::setWorth(const QUuid &id, const std::optional<Worth> &worth)
 {
-    waitUntilLoaded();
-    const qsizetype i = indexOf(id);
+    const qsizetype i = decisionIndex(id);
     if (i < 0)
         return;
     pushHistory({UndoStep::Kind::worth, id, m_topics[i], {}});
-    Topic changed = m_topics[i];
-    changed.worth = worth;
-    if (replaceAt(i, changed))
-        notify(TopicChange::of(id));
-    save();
+    decide(i, [worth](Topic &topic) { topic.worth = worth; });
 }
 
 void TopicStore::remove(const QUuid &id)
@@ -781,43 +858,51 @@ void TopicStore::resolvePending(const Topic &pending, const Topic &studied)
     save();
 }
 
+void TopicStore::revert(Topic &topic, const UndoStep &step)
+{
+    // Only what the decision changed goes back; anything written since (a brief, a note) stays.
+    switch (step.kind) {
+    case UndoStep::Kind::move:
+        topic.status = step.before.status;
+        topic.triagedAt = step.before.triagedAt;
+        topic.postponedCount = step.before.postponedCount;
+        topic.doneAt = step.before.doneAt;
+        topic.keptAt = step.before.keptAt;
+        break;
+    case UndoStep::Kind::correction: topic.correction = step.before.correction; break;
+    case UndoStep::Kind::worth: topic.worth = step.before.worth; break;
+    case UndoStep::Kind::remove: break;
+    }
+}
+
 void TopicStore::undo()
 {
-    waitUntilLoaded();
     if (m_history.isEmpty())
         return;
-    const UndoStep step = m_history.takeLast();
+    // A decision on a topic of the record is undone at once, like it was made.
+    if (!isLoaded() && (m_history.last().kind == UndoStep::Kind::remove || indexOf(m_history.last().id) < 0))
+        waitUntilLoaded();
+    if (m_history.isEmpty())
+        return;
+    UndoStep step = m_history.takeLast();
     emit historyChanged();
 
-    bool changed = false;
-    TopicChange change;
     if (step.kind == UndoStep::Kind::remove) {
         // Back at their places, counted among the topics as they stand now.
+        TopicChange change;
         for (const auto &[index, topic] : step.removed)
             change.added.append(insertAt(index, topic));
-        changed = !step.removed.isEmpty();
-    } else if (const qsizetype i = indexOf(step.id); i >= 0) {
-        // Only what the decision changed goes back; anything written since (a brief, a note)
-        // stays.
-        Topic reverted = m_topics[i];
-        switch (step.kind) {
-        case UndoStep::Kind::move:
-            reverted.status = step.before.status;
-            reverted.triagedAt = step.before.triagedAt;
-            reverted.postponedCount = step.before.postponedCount;
-            reverted.doneAt = step.before.doneAt;
-            reverted.keptAt = step.before.keptAt;
-            break;
-        case UndoStep::Kind::correction: reverted.correction = step.before.correction; break;
-        case UndoStep::Kind::worth: reverted.worth = step.before.worth; break;
-        case UndoStep::Kind::remove: break;
-        }
-        changed = replaceAt(i, reverted);
-        change.changed.append(step.id);
+        if (!step.removed.isEmpty())
+            notify(change);
+        save();
+        return;
     }
-    if (changed)
-        notify(change);
-    save();
+    const qsizetype i = indexOf(step.id);
+    if (i < 0) {
+        save();
+        return;
+    }
+    decide(i, [step = std::move(step)](Topic &topic) { revert(topic, step); });
 }
 
 void TopicStore::modify(const QUuid &id, const std::function<void(Topic &)> &change)
@@ -869,6 +954,13 @@ void TopicStore::setSeenText(const QUuid &id, const std::optional<QString> &seen
 const QList<Topic> &TopicStore::topics() const
 {
     waitUntilLoaded();
+    return m_topics;
+}
+
+const QList<Topic> &TopicStore::topicsHolding(TopicStatus status) const
+{
+    if (!recordHolds(status))
+        waitUntilLoaded();
     return m_topics;
 }
 

@@ -63,8 +63,14 @@ struct TopicChange {
 // first screens). When the record matches the file, the store starts from it and reads the
 // whole file on another thread (isLoaded() false until then, loaded() once in). Meanwhile what
 // the record answers is answered from it (the counts, the topics to sort, pending or in the
-// program, the done ones of the week); anything else (topics(), a mutation, a save) first waits
-// for the whole list. Without a record, or with one that does not match, the file is read at once.
+// program, the done ones of the week), and a decision on one of its topics (move, correction,
+// rating, and their undo) is made at once on the record's copy and told as usual: the interface
+// never waits for the file. Such a decision is done again on the whole list when it comes in, in
+// order, touching only what the decision sets (a topic another program changed meanwhile keeps
+// its other changes; one it deleted takes the decision with it), and the whole list is then
+// written, with a new record: nothing is ever written before the whole list is in. Anything else
+// (topics(), another mutation) first waits for the whole list. Without a record, or with one that
+// does not match, the file is read at once.
 // Main thread only.
 class TopicStore final : public QObject {
     Q_OBJECT
@@ -74,12 +80,16 @@ public:
     // What a load that found no file may fill the store with (the sample data); its result is
     // then saved as the store's file. Not called when a file exists but cannot be decoded.
     using Fallback = std::function<std::optional<QList<Topic>>()>;
+    // Run on the reading thread before a start from the record reads the whole file (a test holds
+    // the read there to act while it is still on its way).
+    using BeforeRead = std::function<void()>;
 
     // A store on the default file, loaded at once; without a file, the sample topics fill it
     // when PELKO_SAMPLE_DATA is set.
     explicit TopicStore(const Clock &clock, QObject *parent = nullptr);
     // A store on `filePath`, loaded at once.
-    TopicStore(const QString &filePath, const Clock &clock, QObject *parent = nullptr, Fallback fallback = {});
+    TopicStore(const QString &filePath, const Clock &clock, QObject *parent = nullptr, Fallback fallback = {},
+               BeforeRead beforeRead = {});
     ~TopicStore() override;
 
     // PELKO_STORE when set, else "topics.json" in the data folder (created on the way).
@@ -89,6 +99,10 @@ public:
 
     // The whole list (waits for it while it is still being read).
     const QList<Topic> &topics() const;
+    // The list as far as it holds every topic with that status, in stored order: while the whole
+    // list is still being read, the record's topics (and those decided meanwhile) when the record
+    // answers for that status, without waiting; else the whole list.
+    const QList<Topic> &topicsHolding(TopicStatus status) const;
     // Whether the whole list is in memory (false only while a start from the record reads it).
     bool isLoaded() const { return !m_pendingLoad.valid(); }
     // Waits until the whole list is in memory.
@@ -126,9 +140,11 @@ public:
     // How long the folder must stay quiet after a change before the file is compared with what
     // Pelko last wrote (another program may write it in several steps).
     static constexpr int settleMs = 300;
-    // Writes the whole list (mutations do it themselves).
+    // Writes the whole list (mutations do it themselves); while it is still being read, once it
+    // is in.
     void save();
-    // Waits until every write has reached the disk or failed; true when the last one succeeded.
+    // Waits until every write has reached the disk or failed (and for the whole list first when
+    // a write waits for it); true when the last one succeeded.
     bool flush();
     // Compares the file with what Pelko last read or wrote, on the writer's thread (the store
     // does it itself once a change in the file's folder has settled); fileChecked tells the
@@ -255,6 +271,18 @@ private:
     void setAsideUnreadable(const QString &problem);
     // Whether the record the store started from answers for topics of that status.
     bool recordHolds(TopicStatus status) const;
+    // The index of the topic with that id for a decision: while the whole list is read, among
+    // the record's topics when it is there (else the whole list is waited for); -1 when none.
+    qsizetype decisionIndex(const QUuid &id);
+    // Makes `decision` on topic `index`, tells it and saves. While the whole list is read, the
+    // decision is kept to be made again on it once it is in (see the class comment).
+    void decide(qsizetype index, std::function<void(Topic &)> decision);
+    // Makes the decisions kept while the list was read on `topics` (the whole file's, `ranges`
+    // parallel); how many found no topic.
+    qsizetype replayDecisions(QList<Topic> &topics, QList<TopicFile::Range> &ranges) const;
+    // The change of a move to `status` at `at`, an undo's revert to `before`.
+    static void applyMove(Topic &topic, TopicStatus status, const QDateTime &at);
+    static void revert(Topic &topic, const UndoStep &step);
     // The record's share of a write: the counts and the topics it holds.
     void planStartRecord(TopicFileWriter::Job &job) const;
     // Writes the start record of the file as just read (the writer checks it is still that file).
@@ -322,10 +350,18 @@ private:
     // Set when an unreadable file could not be kept aside: writing would destroy it.
     QString m_protectedFile;
     // While the whole file is read after a start from the record: the read, the record's counts
-    // and when it was made.
+    // (and as the decisions made meanwhile changed them), its topics as it gave them, and when it
+    // was made.
     std::future<FileRead> m_pendingLoad;
+    std::array<qsizetype, 6> m_recordCounts{};
     std::array<qsizetype, 6> m_startCounts{};
+    QList<Topic> m_recordTopics;
     QDateTime m_startAt;
+    // The decisions made on the record's topics meanwhile, in order, by topic id; whether a save
+    // waits for the whole list.
+    QList<std::pair<QUuid, std::function<void(Topic &)>>> m_heldDecisions;
+    bool m_saveWhenLoaded = false;
+    BeforeRead m_beforeRead;
 };
 
 } // namespace pelko

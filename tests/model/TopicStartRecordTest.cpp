@@ -1,9 +1,11 @@
 // The store's start record: a start answers the first screens from it and reads the whole file
-// off the interface thread; a stale or damaged record is ignored; anything that needs the whole
-// list waits for it; the topic file keeps its format.
+// off the interface thread; a decision meanwhile is made at once and written with the whole list;
+// a stale or damaged record is ignored; anything else that needs the whole list waits for it; the
+// topic file keeps its format.
 #include "model/TopicStartRecord.h"
 #include "model/TopicFile.h"
 #include "model/TopicStore.h"
+#include "support/HeldRead.h"
 #include "support/TempHome.h"
 
 #include <QFile>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 using namespace pelko;
 using test::utc;
@@ -175,12 +178,22 @@ TEST(TopicStartRecord, WhatNeedsTheWholeListWaitsForIt)
         EXPECT_EQ(store.topic(old.id), old);
         EXPECT_TRUE(store.isLoaded());
     }
-    // A decision on a topic of the first screen: the file written after it holds every topic.
+    // A decision on a topic the record lacks waits for it.
+    {
+        TopicStore store(h.path, h.clock);
+        ASSERT_FALSE(store.isLoaded());
+        store.move(firstOf(h.topics, TopicStatus::reserve).id, TopicStatus::program);
+        EXPECT_TRUE(store.isLoaded());
+        EXPECT_EQ(store.count(TopicStatus::program), 4);
+        store.undo();
+        ASSERT_TRUE(store.flush());
+    }
+    // One on a topic of the first screen does not; the file written after it holds every topic.
     {
         TopicStore store(h.path, h.clock);
         ASSERT_FALSE(store.isLoaded());
         store.move(toSort, TopicStatus::reserve);
-        EXPECT_TRUE(store.isLoaded());
+        EXPECT_FALSE(store.isLoaded());
         ASSERT_TRUE(store.flush());
         const auto file = TopicFile::decode(readFile(h.path));
         ASSERT_TRUE(file.ok());
@@ -352,4 +365,216 @@ TEST(TopicStartRecord, ARecordOfAnotherEncodingDoesNotVouchForTheFile)
     store.move(firstOf(h.topics, TopicStatus::inbox).id, TopicStatus::program);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
+}
+
+namespace {
+
+// A store started from the record of `h`'s file, its read of the whole file held by the test.
+struct HeldStart {
+    explicit HeldStart(RecordHome &h) : store(h.path, h.clock, nullptr, {}, read.gate()) {}
+    // The read is let go before the store waits for it as it goes.
+    ~HeldStart() { read.release(); }
+    bool loadedInTheEnd()
+    {
+        read.release();
+        return QTest::qWaitFor([&] { return store.isLoaded(); }, 20000);
+    }
+
+    test::HeldRead read;
+    TopicStore store;
+};
+
+const Topic &nth(const QList<Topic> &topics, TopicStatus status, int n)
+{
+    for (const Topic &t : topics) {
+        if (t.status == status && n-- == 0)
+            return t;
+    }
+    throw std::out_of_range("no such topic");
+}
+
+} // namespace
+
+// A decision while the whole file is still being read is made at once on the topics the record
+// gave, and told: nothing waits for the file. The file is written only once the whole list is in,
+// with every decision made again on it, and the next start starts from the record again.
+TEST(TopicStartRecord, ADecisionDuringTheReadIsMadeAtOnceAndWrittenWithTheWholeList)
+{
+    RecordHome h;
+    h.saved();
+    const QByteArray before = readFile(h.path);
+    const Topic later = nth(h.topics, TopicStatus::inbox, 0);
+    const Topic corrected = nth(h.topics, TopicStatus::inbox, 1);
+    const Topic finished = nth(h.topics, TopicStatus::program, 0);
+    const Topic rated = nth(h.topics, TopicStatus::done, 0); // done this week: in the record
+    const QDateTime decidedAt = kNow.addSecs(60);
+    h.clock.set(decidedAt);
+    {
+        HeldStart held(h);
+        TopicStore &store = held.store;
+        QSignalSpy updated(&store, &TopicStore::topicsUpdated);
+        QSignalSpy saved(&store, &TopicStore::saved);
+        ASSERT_FALSE(store.isLoaded());
+        const quint64 firstRequest = store.lastSaveRequest();
+
+        store.move(later.id, TopicStatus::reserve);
+        store.setCorrection(corrected.id, Correction{2, {QStringLiteral("déjà vu")}, std::nullopt, decidedAt});
+        store.move(finished.id, TopicStatus::done);
+        store.setWorth(rated.id, Worth::gem);
+        store.undo(); // the rating
+        EXPECT_TRUE(held.read.holding()) << "every decision came back while the file was still being read";
+        EXPECT_FALSE(store.isLoaded());
+
+        // Told and answered at once, as after the whole read.
+        ASSERT_EQ(updated.size(), 5);
+        for (const auto &call : updated)
+            EXPECT_FALSE(call.at(0).value<TopicChange>().reloaded);
+        EXPECT_EQ(store.historySize(), 3);
+        EXPECT_EQ(store.count(TopicStatus::inbox), 3);
+        EXPECT_EQ(store.count(TopicStatus::reserve), 7);
+        EXPECT_EQ(store.count(TopicStatus::program), 2);
+        EXPECT_EQ(store.count(TopicStatus::done), 9);
+        EXPECT_EQ(store.size(), h.topics.size());
+        EXPECT_FALSE(ids(store.inbox()).contains(later.id));
+        EXPECT_FALSE(ids(store.program()).contains(finished.id));
+        EXPECT_TRUE(ids(store.doneThisWeek(decidedAt, Qt::Monday, QTimeZone::utc())).contains(finished.id));
+        EXPECT_EQ(store.topic(later.id)->postponedCount, later.postponedCount + 1);
+        EXPECT_EQ(store.topic(corrected.id)->correction->score, 2);
+        EXPECT_EQ(store.topic(rated.id)->worth, rated.worth);
+        // Nothing written from a part of the list; the write waited for is one still to come.
+        EXPECT_EQ(readFile(h.path), before);
+        EXPECT_GT(store.lastSaveRequest(), firstRequest);
+        const quint64 request = store.lastSaveRequest();
+        EXPECT_FALSE(store.isLoaded());
+
+        ASSERT_TRUE(held.loadedInTheEnd());
+        EXPECT_EQ(updated.size(), 5) << "the whole list agrees with what was shown";
+        ASSERT_TRUE(store.flush());
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_GE(saved.last().at(0).toULongLong(), request);
+
+        const auto file = TopicFile::decode(readFile(h.path));
+        ASSERT_TRUE(file.ok());
+        EXPECT_EQ(file.value(), store.topics());
+        EXPECT_EQ(ids(file.value()), ids(h.topics)) << "every topic, in its place, under its id";
+        for (const Topic &t : file.value()) {
+            const Topic &was =
+                *std::find_if(h.topics.cbegin(), h.topics.cend(), [&](const Topic &o) { return o.id == t.id; });
+            if (t.id == later.id) {
+                EXPECT_EQ(t.status, TopicStatus::reserve);
+                EXPECT_EQ(t.triagedAt, decidedAt);
+                EXPECT_EQ(t.postponedCount, was.postponedCount + 1);
+            } else if (t.id == finished.id) {
+                EXPECT_EQ(t.status, TopicStatus::done);
+                EXPECT_EQ(t.doneAt, decidedAt);
+                EXPECT_EQ(t.keptAt, was.triagedAt ? was.triagedAt : decidedAt);
+            } else if (t.id == corrected.id) {
+                ASSERT_TRUE(t.correction.has_value());
+                EXPECT_EQ(t.correction->score, 2);
+            } else {
+                EXPECT_EQ(t, was) << t.title.toStdString();
+            }
+        }
+        // Undo still reaches the decisions made during the read.
+        store.undo();
+        store.undo();
+        store.undo();
+        EXPECT_EQ(store.topics(), h.topics);
+        store.move(later.id, TopicStatus::reserve);
+        ASSERT_TRUE(store.flush());
+    }
+    // The next start starts from the record written with that list.
+    TopicStore next(h.path, h.clock);
+    EXPECT_FALSE(next.isLoaded());
+    EXPECT_EQ(next.count(TopicStatus::reserve), 7);
+    EXPECT_FALSE(ids(next.inbox()).contains(later.id));
+    EXPECT_EQ(TopicStartRecord::vouchedStamp(h.path), TopicFileWriter::Stamp::of(h.path));
+    EXPECT_EQ(next.topics().size(), h.topics.size());
+}
+
+// The decisions are written even when the store goes, or is flushed, before the whole list came
+// in on its own.
+TEST(TopicStartRecord, DecisionsDuringTheReadAreWrittenWhenTheStoreGoesOrIsFlushed)
+{
+    for (const bool flushed : {false, true}) {
+        SCOPED_TRACE(flushed ? "flushed" : "gone");
+        RecordHome h;
+        h.saved();
+        const Topic kept = nth(h.topics, TopicStatus::inbox, 2);
+        {
+            HeldStart held(h);
+            held.store.move(kept.id, TopicStatus::program);
+            ASSERT_FALSE(held.store.isLoaded());
+            held.read.release();
+            if (flushed) {
+                EXPECT_TRUE(held.store.flush());
+                EXPECT_TRUE(held.store.isLoaded());
+            }
+        }
+        const auto file = TopicFile::decode(readFile(h.path));
+        ASSERT_TRUE(file.ok());
+        ASSERT_EQ(file.value().size(), h.topics.size());
+        const auto it =
+            std::find_if(file.value().cbegin(), file.value().cend(), [&](const Topic &t) { return t.id == kept.id; });
+        ASSERT_NE(it, file.value().cend());
+        EXPECT_EQ(it->status, TopicStatus::program);
+        EXPECT_EQ(countOf(file.value(), TopicStatus::program), 4);
+    }
+}
+
+// Another program writes the file between the record's check and the read: the decisions made
+// meanwhile are made on its topics, touching only what each decision sets; one on a topic it
+// deleted goes with the topic. Its file is the base of what is written: nothing of it is lost.
+TEST(TopicStartRecord, DecisionsDuringTheReadMeetTheFileAsAnotherProgramLeftIt)
+{
+    RecordHome h;
+    h.saved();
+    const Topic noted = nth(h.topics, TopicStatus::inbox, 0);
+    const Topic deleted = nth(h.topics, TopicStatus::inbox, 1);
+    const Topic untouched = nth(h.topics, TopicStatus::inbox, 2);
+    QList<Topic> theirs = h.topics;
+    for (Topic &t : theirs) {
+        if (t.id == noted.id)
+            t.note = QStringLiteral("Noté ailleurs");
+    }
+    theirs.erase(std::remove_if(theirs.begin(), theirs.end(), [&](const Topic &t) { return t.id == deleted.id; }),
+                 theirs.end());
+    theirs.append(made(200, TopicStatus::inbox));
+
+    HeldStart held(h);
+    TopicStore &store = held.store;
+    held.read.onRead([&] { writeFile(h.path, TopicFile::encode(theirs)); });
+    QSignalSpy updated(&store, &TopicStore::topicsUpdated);
+    store.move(noted.id, TopicStatus::program);
+    store.move(deleted.id, TopicStatus::dismissed);
+    store.move(untouched.id, TopicStatus::reserve);
+    store.undo(); // the last one: its topic is back in the inbox
+    ASSERT_EQ(updated.size(), 4);
+    EXPECT_EQ(store.topic(untouched.id)->status, TopicStatus::inbox);
+
+    ASSERT_TRUE(held.loadedInTheEnd());
+    ASSERT_EQ(updated.size(), 5);
+    EXPECT_TRUE(updated.last().at(0).value<TopicChange>().reloaded) << "the other program's list is told";
+    ASSERT_TRUE(store.flush());
+    const auto file = TopicFile::decode(readFile(h.path));
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(file.value(), store.topics());
+    EXPECT_EQ(ids(file.value()), ids(theirs));
+    for (qsizetype i = 0; i < theirs.size(); ++i) {
+        const Topic &t = file.value()[i];
+        if (t.id == noted.id) {
+            EXPECT_EQ(t.status, TopicStatus::program);
+            EXPECT_EQ(t.note, QStringLiteral("Noté ailleurs")) << "the other program's change stays";
+            EXPECT_EQ(t.keptAt, kNow);
+        } else {
+            EXPECT_EQ(t, theirs[i]) << t.title.toStdString();
+        }
+    }
+    EXPECT_FALSE(store.topic(deleted.id).has_value());
+    // Undoing the decision on the deleted topic brings nothing back.
+    store.undo();
+    store.undo();
+    EXPECT_EQ(store.topic(noted.id)->status, TopicStatus::inbox);
+    EXPECT_EQ(store.topic(noted.id)->note, QStringLiteral("Noté ailleurs"));
+    EXPECT_EQ(store.topics().size(), theirs.size());
 }

@@ -7,9 +7,22 @@
 
 namespace pelko::test {
 
-TestContext::TestContext()
-    : clock(utc("2026-10-28T09:15:00Z")), ticker(clock), store(folder.filePath(QStringLiteral("topics.json")), clock),
-      preferences(defaults, accent), agent(AgentEngine::fromSettings(defaults)),
+namespace {
+
+QString preparedStore(const QTemporaryDir &folder, const TestContext::StoreStart &start)
+{
+    const QString path = folder.filePath(QStringLiteral("topics.json"));
+    if (start.prepare)
+        start.prepare(path);
+    return path;
+}
+
+} // namespace
+
+TestContext::TestContext(const StoreStart &start)
+    : clock(utc("2026-10-28T09:15:00Z")), ticker(clock),
+      store(preparedStore(folder, start), clock, nullptr, {}, start.beforeRead), preferences(defaults, accent),
+      agent(AgentEngine::fromSettings(defaults)),
       engine(store, preferences, defaults, backend, notifier, clock, QStringLiteral("fr")),
       briefs(agent, clock, &network, BriefWriterOptions{QStringLiteral(":"), 15, QStringLiteral("fr"), folder.path()}),
       group(folder.filePath(QStringLiteral("group"))),

@@ -26,6 +26,8 @@
 #include <QNetworkProxy>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace pelko::test {
 
 // Everything a screen needs, made for one test: settings in memory, a fixed clock (Wednesday
@@ -34,7 +36,16 @@ namespace pelko::test {
 // and fresh interface state. Nothing reaches the desktop, the network or the person's files.
 class TestContext {
 public:
-    TestContext();
+    // How the store starts: from the file `prepare` writes at the path it is given (none by
+    // default: an empty store), its read of the whole file run through `beforeRead` (see
+    // TopicStore::BeforeRead).
+    struct StoreStart {
+        std::function<void(const QString &path)> prepare;
+        TopicStore::BeforeRead beforeRead;
+    };
+
+    TestContext() : TestContext(StoreStart{}) {}
+    explicit TestContext(const StoreStart &start);
     ~TestContext();
     TestContext(const TestContext &) = delete;
     TestContext &operator=(const TestContext &) = delete;

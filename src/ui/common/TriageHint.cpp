@@ -130,8 +130,9 @@ HintProgress TriageHint::progress() const
     const auto start = m_context.preferences.calibrationStart();
     const TopicStore &store = m_context.store;
     // Without a start, every topic no longer waiting counts: the counts say it without reading
-    // every topic.
-    if (!start) {
+    // every topic. So they do once the first triage is over and its progress no longer shows
+    // (its start stays): a decision never waits on reading every topic for a figure not shown.
+    if (!start || !showsProgress()) {
         const qsizetype waiting = store.count(TopicStatus::inbox);
         return HintProgress::of(int(store.size() - waiting - store.count(TopicStatus::pending)), int(waiting));
     }

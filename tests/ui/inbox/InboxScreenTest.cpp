@@ -3,10 +3,12 @@
 #include "app/UiState.h"
 #include "design/PictureFade.h"
 #include "model/Preferences.h"
+#include "model/TopicFile.h"
 #include "model/TopicStore.h"
 #include "platform/Motion.h"
 #include "support/Await.h"
 #include "support/Frames.h"
+#include "support/HeldRead.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
@@ -20,6 +22,7 @@
 #include "ui/inbox/TriageBar.h"
 
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QListView>
 #include <QScrollBar>
@@ -613,6 +616,74 @@ TEST_F(InboxScreenTest, theListScrollsToTheCurrentRow)
 
 // During the first triage the line under the bar is the calibration's: its progress and the lesson
 // of the latest decision, with "Annuler".
+// A store that starts from its record and reads its whole file meanwhile, the read held by the
+// test: five topics to sort among many the record does not hold.
+class InboxDuringTheReadTest : public testing::Test {
+protected:
+    ~InboxDuringTheReadTest() override { read.release(); }
+
+    static void prepare(const QString &path, const QList<Topic> &toSort)
+    {
+        QList<Topic> all = toSort;
+        for (int i = 0; i < 40; ++i)
+            all.append(test::topic(QStringLiteral("En réserve %1").arg(i), 4, TopicStatus::reserve));
+        FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
+        TopicStore writer(path, clock);
+        writer.add(all);
+        ASSERT_TRUE(writer.flush());
+    }
+
+    test::HeldRead read;
+    QList<Topic> topics = test::fiveTopics();
+    test::TestContext ctx{{[this](const QString &path) { prepare(path, topics); }, read.gate()}};
+};
+
+// A decision key while the whole file is still being read: the row leaves the list at once and
+// the next topic is current, as after the read; the decision reaches the file with every topic.
+TEST_F(InboxDuringTheReadTest, decisionKeysActAtOnce)
+{
+    test::offline(ctx);
+    // A person whose first triage is long over.
+    ctx.preferences.setCalibrationStart(test::utc("2026-03-02T08:00:00Z"));
+    ctx.preferences.setCalibrated(true);
+    ASSERT_FALSE(ctx.store.isLoaded());
+    InboxScreen screen(ctx);
+    screen.setAttribute(Qt::WA_DontShowOnScreen);
+    screen.resize(1300, 800);
+    screen.show();
+    screen.setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(screen.current());
+    EXPECT_EQ(screen.current()->id, topics[0].id);
+
+    QTest::keyClick(&screen, Qt::Key_G);
+    EXPECT_EQ(screen.topics().size(), 4);
+    EXPECT_EQ(screen.current()->id, topics[1].id);
+    EXPECT_EQ(screen.card()->topic().id, topics[1].id);
+    QTest::keyClick(&screen, Qt::Key_L);
+    EXPECT_EQ(screen.current()->id, topics[2].id);
+    ctx.commands.undo(); // "Plus tard" on the second one
+    EXPECT_EQ(screen.topics().size(), 4);
+    EXPECT_EQ(ctx.store.count(TopicStatus::program), 1);
+    EXPECT_EQ(ctx.store.count(TopicStatus::reserve), 40);
+    EXPECT_TRUE(read.holding()) << "no key waited for the whole file";
+    EXPECT_FALSE(ctx.store.isLoaded());
+
+    read.release();
+    ASSERT_TRUE(test::waitFor([&] { return ctx.store.isLoaded(); }, 20000));
+    EXPECT_EQ(screen.topics().size(), 4);
+    ASSERT_TRUE(ctx.store.flush());
+    QFile file(ctx.store.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto written = TopicFile::decode(file.readAll());
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(written.value().size(), 45);
+    EXPECT_EQ(written.value(), ctx.store.topics());
+    EXPECT_EQ(ctx.store.topic(topics[0].id)->status, TopicStatus::program);
+    EXPECT_EQ(ctx.store.topic(topics[1].id)->status, TopicStatus::inbox);
+    EXPECT_EQ(ctx.store.topic(topics[1].id)->postponedCount, 0);
+}
+
 TEST_F(InboxScreenTest, firstTriageScreenshots)
 {
     ASSERT_FALSE(ctx.preferences.calibrated());
