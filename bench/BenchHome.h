@@ -7,7 +7,19 @@
 #include "platform/core/KeyValueStore.h"
 #include "support/TempHome.h"
 
+#include <QFile>
+#include <QString>
+
 namespace pelko::bench {
+
+// The machine's load average over 1, 5 and 15 minutes, as /proc/loadavg gives it.
+inline QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll().split(' ').mid(0, 3).join(' '));
+}
 
 // How the home's topic file came to be.
 enum class StoreWrittenBy {
@@ -15,25 +27,31 @@ enum class StoreWrittenBy {
     another, // by another hand (a backup put back, an older version): read without that record
 };
 
+// Has the store write the topic file at `file` again, through its writer, which keeps the start
+// record beside it: the file and its record as the person's last session left them.
+inline void writtenAgainByPelko(const QString &file)
+{
+    TopicStore store(file, SystemClock::instance());
+    const QList<Topic> &topics = store.topics();
+    if (!topics.isEmpty()) {
+        const QUuid id = topics.first().id;
+        const std::optional<QString> note = topics.first().note;
+        store.setNote(id, QStringLiteral("·"));
+        store.setNote(id, note);
+    } else {
+        store.save();
+    }
+    store.flush();
+}
+
 // Fills a temporary home as a person's who finished the first run long ago: the given store, the
 // first run and the calibration done, one interest.
 inline void settleHome(test::TempHome &home, const QList<Topic> &topics,
                        StoreWrittenBy writtenBy = StoreWrittenBy::pelko)
 {
     const QString file = home.write(QStringLiteral("data/pelko/topics.json"), TopicFile::encode(topics));
-    if (writtenBy == StoreWrittenBy::pelko) {
-        // Written again by the store itself, through its writer, which keeps the start record
-        // beside it: the file and its record as the person's last session left them.
-        TopicStore store(file, SystemClock::instance());
-        if (!topics.isEmpty()) {
-            const std::optional<QString> note = topics.first().note;
-            store.setNote(topics.first().id, QStringLiteral("·"));
-            store.setNote(topics.first().id, note);
-        } else {
-            store.save();
-        }
-        store.flush();
-    }
+    if (writtenBy == StoreWrittenBy::pelko)
+        writtenAgainByPelko(file);
     platform::IniKeyValueStore settings(home.filePath(QStringLiteral("config/pelko/pelko.conf")));
     AccentState accent;
     Preferences preferences(settings, accent);

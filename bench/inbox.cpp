@@ -9,21 +9,38 @@
 //
 // Apart: the list model alone taking a decision (the store move and the rows following it), and
 // the key Down (next row, its card) with the paint of the screen.
+//
+// At start: a key 100 ms after the main window shows, on the store of bench_startup (10,000 and
+// 50,000 topics, written by Pelko with its start record), whose whole file may still be on its way
+// in: the decision key G (section 0) or the reserve's section (1, Ctrl+3), whose list needs every
+// topic. The iteration's time is the longest the interface thread stayed busy at a stretch from
+// the key until the whole list was in (and the decision written); apart, the key's own handling
+// (key_ms), whether it came while the file was still being read (during_read), and whether the
+// next start starts from the record again (next_from_record).
+#include "BenchHome.h"
 #include "BenchMain.h"
+#include "BenchStore.h"
 #include "app/AppContext.h"
+#include "app/AppSection.h"
+#include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "model/TopicFile.h"
+#include "model/TopicStartRecord.h"
 #include "model/TopicStore.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/inbox/InboxScreen.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkProxy>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -128,7 +145,113 @@ void BM_NextRow(benchmark::State &state)
     }
 }
 
+// The longest stretch the interface thread spent away from its event loop while it lives: a
+// timer due every millisecond notes how late each of its turns comes.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_since.nsecsElapsed() / 1e6);
+            m_since.restart();
+        });
+        m_since.start();
+        m_timer.start();
+    }
+    double longestMs() const { return m_longest; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    double m_longest = 0;
+};
+
+void BM_KeyAtStart(benchmark::State &state)
+{
+    const QList<Topic> topics = bench::personStore(int(state.range(0)));
+    const bool decision = state.range(1) == 0;
+    const QByteArray bytes = TopicFile::encode(topics);
+    for (auto _ : state) {
+        QString path;
+        const auto prepare = [&bytes, &path](const QString &file) {
+            QFile out(file);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+                qFatal("cannot write the store's file");
+            out.close();
+            bench::writtenAgainByPelko(file);
+            path = file;
+        };
+        // The start: the store begins reading its file as it is made, the window comes after.
+        auto ctx = std::make_unique<test::TestContext>(test::TestContext::StoreStart{prepare, {}});
+        // The store's record was made now: the week's topics are in it.
+        ctx->clock.set(QDateTime::currentDateTimeUtc());
+        ctx->network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
+        ctx->preferences.setOnboarded(true);
+        ctx->preferences.setCalibrationStart(ctx->clock.now().addYears(-1));
+        ctx->preferences.setCalibrated(true);
+        const qsizetype toSort = ctx->store.count(TopicStatus::inbox);
+        auto window = std::make_unique<ui::main::MainWindow>(*ctx);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            state.SkipWithError("the window never showed");
+            break;
+        }
+        QTest::qWait(100);
+
+        StallMeter meter;
+        const bool duringRead = !ctx->store.isLoaded();
+        QElapsedTimer key;
+        key.start();
+        if (decision) {
+            QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+            QTest::keyClick(target, Qt::Key_G, Qt::NoModifier);
+        } else {
+            ctx->commands.openSection(app::AppSection::reserve); // Ctrl+3
+        }
+        const double keyMs = double(key.nsecsElapsed()) / 1e6;
+        const quint64 request = ctx->store.lastSaveRequest();
+        quint64 saved = 0;
+        QObject::connect(&ctx->store, &TopicStore::saved, [&saved](quint64 sequence) { saved = sequence; });
+        const bool done =
+            QTest::qWaitFor([&] { return ctx->store.isLoaded() && (!decision || saved >= request); }, 60000);
+        // The screens settle after the list came in.
+        QTest::qWait(300);
+        const double stallMs = meter.longestMs();
+        if (!done || (decision && ctx->store.count(TopicStatus::inbox) != toSort - 1)) {
+            state.SkipWithError("the decision was not made and written");
+            break;
+        }
+        window.reset();
+        ctx->store.flush();
+        // The next start starts from the record written with the decision.
+        FixedClock clock(QDateTime::currentDateTimeUtc());
+        const bool nextFromRecord = !TopicStore(path, clock).isLoaded();
+        ctx.reset();
+        state.SetIterationTime(stallMs / 1000.0);
+        state.counters["key_ms"] = keyMs;
+        state.counters["during_read"] = duringRead ? 1 : 0;
+        state.counters["next_from_record"] = nextFromRecord ? 1 : 0;
+    }
+    state.counters["topics"] = double(state.range(0));
+    state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
+}
+
 } // namespace
+
+BENCHMARK(BM_KeyAtStart)
+    ->ArgNames({"topics", "section"})
+    ->Args({10000, 0})
+    ->Args({50000, 0})
+    ->Args({10000, 1})
+    ->Args({50000, 1})
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
 
 BENCHMARK(BM_DecisionInTheList)
     ->ArgNames({"topics", "inbox"})

@@ -106,14 +106,6 @@ double difference(const std::vector<quint32> &a, const std::vector<quint32> &b, 
 // cursor, a clock's second or a tile still settling may differ, the inbox's rows or card not.
 constexpr double kSameLook = 0.004;
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll().split(' ').mid(0, 3).join(' '));
-}
-
 double residentMB(qint64 pid)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -311,7 +303,7 @@ void BM_StartToPaintedInbox(benchmark::State &state)
         StartupHome::waitForEmptyScreen(screen, empty);
     }
     state.counters["topics"] = topics;
-    state.SetLabel(QStringLiteral("load average %1").arg(loadAverage()).toStdString());
+    state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
 }
 
 BENCHMARK(BM_StartToPaintedInbox)
