@@ -1,15 +1,69 @@
 #include "model/Topic.h"
 
+#include <QHash>
 #include <QJsonDocument>
 
 namespace pelko {
+
+namespace {
+
+// The one copy of a short text that many topics hold alike (a project's, an interest's or a
+// kind's name, a date, a version), shared by the topics a thread decodes rather than held once
+// per topic. Longer texts, and any text once the table is full, are kept as they come.
+QString sharedText(QString text)
+{
+    constexpr qsizetype longest = 64;
+    constexpr qsizetype tableSize = 4096;
+    thread_local QHash<QString, QString> seen;
+    if (text.size() > longest)
+        return text;
+    if (const auto it = seen.constFind(text); it != seen.cend())
+        return *it;
+    if (seen.size() >= tableSize)
+        seen.clear();
+    seen.insert(text, text);
+    return text;
+}
+
+std::optional<QString> sharedText(std::optional<QString> text)
+{
+    if (text)
+        return sharedText(std::move(*text));
+    return text;
+}
+
+// A compressed JSON text is kept only when it saves at least this share of the bytes: below that,
+// reading it back costs more than it saves.
+constexpr double kWorthCompressing = 0.9;
+
+} // namespace
+
+KeptUrl::KeptUrl(const QUrl &url) : m_text(url.toString(QUrl::FullyEncoded).toUtf8())
+{
+    m_text.squeeze();
+}
+
+QUrl KeptUrl::toUrl() const
+{
+    if (m_text.isEmpty())
+        return {};
+    return QUrl(QString::fromUtf8(m_text), QUrl::StrictMode);
+}
+
+Decoded<KeptUrl> JsonCodec<KeptUrl>::decode(const QJsonValue &value)
+{
+    Decoded<QUrl> url = JsonCodec<QUrl>::decode(value);
+    if (!url)
+        return url.error();
+    return KeptUrl(*url);
+}
 
 Decoded<TopicSource> TopicSource::fromJson(const QJsonValue &value)
 {
     JsonReader in(value);
     TopicSource s;
     s.title = in.required<QString>("title");
-    s.url = in.required<QUrl>("url");
+    s.url = in.required<KeptUrl>("url");
     return in.finish(std::move(s));
 }
 
@@ -92,9 +146,19 @@ QJsonObject Brief::toJson() const
         .object();
 }
 
-KeptBrief::KeptBrief(const Brief &brief) : m_json(QJsonDocument(brief.toJson()).toJson(QJsonDocument::Compact))
+KeptBrief::KeptBrief(const Brief &brief) : m_kept(QJsonDocument(brief.toJson()).toJson(QJsonDocument::Compact))
 {
-    m_json.squeeze();
+    QByteArray compressed = qCompress(m_kept);
+    if (double(compressed.size()) < double(m_kept.size()) * kWorthCompressing)
+        m_kept = std::move(compressed);
+    m_kept.squeeze();
+}
+
+QByteArray KeptBrief::json() const
+{
+    if (m_kept.startsWith('{'))
+        return m_kept;
+    return qUncompress(m_kept);
 }
 
 KeptBrief::KeptBrief(const std::optional<Brief> &brief)
@@ -108,7 +172,7 @@ Brief KeptBrief::value() const
     if (!has_value())
         return {};
     // Made by Brief::toJson: it decodes (a brief that did not would never have been kept).
-    auto decoded = Brief::fromJson(QJsonDocument::fromJson(m_json).object());
+    auto decoded = Brief::fromJson(QJsonDocument::fromJson(json()).object());
     return decoded ? std::move(decoded).value() : Brief{};
 }
 
@@ -121,7 +185,7 @@ KeptBrief::operator std::optional<Brief>() const
 
 QJsonObject KeptBrief::toJson() const
 {
-    return has_value() ? QJsonDocument::fromJson(m_json).object() : QJsonObject();
+    return has_value() ? QJsonDocument::fromJson(json()).object() : QJsonObject();
 }
 
 Decoded<Topic> Topic::fromJson(const QJsonValue &value)
@@ -132,10 +196,10 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     t.title = in.required<QString>("title");
     t.score = in.required<qint64>("score");
     t.gallery = in.required<Gallery>("gallery");
-    t.project = in.optional<QString>("project");
-    t.interest = in.optional<QString>("interest");
+    t.project = sharedText(in.optional<QString>("project"));
+    t.interest = sharedText(in.optional<QString>("interest"));
     t.minutes = in.required<qint64>("minutes");
-    t.kind = in.optional<QString>("kind");
+    t.kind = sharedText(in.optional<QString>("kind"));
     t.summary = in.required<QString>("summary");
     t.why = in.required<QString>("why");
     t.firstStep = in.required<QString>("firstStep");
@@ -146,10 +210,10 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     t.urgency = in.optional<Judgment::Urgency>("urgency");
     t.criteria = in.optional<Judgment::Criteria>("criteria");
     t.correction = in.optional<Correction>("correction");
-    t.dependency = in.optional<QString>("dependency");
-    t.currentVersion = in.optional<QString>("currentVersion");
-    t.newVersion = in.optional<QString>("newVersion");
-    t.publishedOn = in.optional<QString>("publishedOn");
+    t.dependency = sharedText(in.optional<QString>("dependency"));
+    t.currentVersion = sharedText(in.optional<QString>("currentVersion"));
+    t.newVersion = sharedText(in.optional<QString>("newVersion"));
+    t.publishedOn = sharedText(in.optional<QString>("publishedOn"));
     t.sources = in.required<QList<TopicSource>>("sources");
     t.status = in.required<TopicStatus>("status");
     t.postponedCount = in.required<qint64>("postponedCount");

@@ -47,10 +47,49 @@ struct EnumTable<Worth> {
 // "Bof", "Utile", "Pépite".
 QString worthLabel(Worth worth);
 
+// A link kept as the text the topic file holds (UTF-8), read back as a QUrl where it is used: a
+// QUrl holds each of its parts apart, several times the bytes of its text, and the store holds
+// every topic's links at once. It keeps the text the file would hold for the QUrl it was given
+// (fully encoded), so it reads back as that link read from a file Pelko wrote, and two kept links
+// are equal when their texts are.
+class KeptUrl {
+public:
+    KeptUrl() = default;
+    KeptUrl(const QUrl &url);
+
+    QUrl toUrl() const;
+    operator QUrl() const { return toUrl(); }
+    // The text, as the file holds it.
+    QString text() const { return QString::fromUtf8(m_text); }
+    bool isEmpty() const { return m_text.isEmpty(); }
+    bool isValid() const { return toUrl().isValid(); }
+    QString host() const { return toUrl().host(); }
+    QString toString(QUrl::FormattingOptions options = QUrl::FormattingOptions(QUrl::PrettyDecoded)) const
+    {
+        return toUrl().toString(options);
+    }
+    QString toDisplayString(QUrl::FormattingOptions options = QUrl::FormattingOptions(QUrl::PrettyDecoded)) const
+    {
+        return toUrl().toDisplayString(options);
+    }
+
+    bool operator==(const KeptUrl &) const = default;
+    bool operator==(const QUrl &url) const { return *this == KeptUrl(url); }
+
+private:
+    QByteArray m_text;
+};
+
+template <>
+struct JsonCodec<KeptUrl> {
+    static Decoded<KeptUrl> decode(const QJsonValue &value);
+    static QJsonValue encode(const KeptUrl &value) { return value.text(); }
+};
+
 // A link of a topic.
 struct TopicSource {
     QString title;
-    QUrl url;
+    KeptUrl url;
 
     static Decoded<TopicSource> fromJson(const QJsonValue &value);
     QJsonObject toJson() const;
@@ -109,11 +148,11 @@ struct Brief {
     bool operator==(const Brief &) const = default;
 };
 
-// A topic's reading brief kept as its JSON text (compact UTF-8) until it is read: a brief is long
-// and shown only when its topic is opened, while the store holds every topic at once. It reads
-// like a std::optional<Brief>, each read decoding the text anew (a copy; a Brief to change is
-// assigned back whole). The text is the one Brief::toJson gives, so two kept briefs are equal
-// when their texts are.
+// A topic's reading brief kept as its JSON text (compact UTF-8, compressed when that makes it
+// smaller) until it is read: a brief is long and shown only when its topic is opened, while the
+// store holds every topic at once. It reads like a std::optional<Brief>, each read decoding the
+// text anew (a copy; a Brief to change is assigned back whole). The text is the one Brief::toJson
+// gives, compressed the one way, so two kept briefs are equal when their kept bytes are.
 class KeptBrief {
 public:
     KeptBrief() = default;
@@ -121,9 +160,9 @@ public:
     KeptBrief(const Brief &brief);
     KeptBrief(const std::optional<Brief> &brief);
 
-    bool has_value() const { return !m_json.isEmpty(); }
+    bool has_value() const { return !m_kept.isEmpty(); }
     explicit operator bool() const { return has_value(); }
-    void reset() { m_json = QByteArray(); }
+    void reset() { m_kept = QByteArray(); }
     // The brief (a default one when there is none).
     Brief value() const;
     Brief operator*() const { return value(); }
@@ -138,15 +177,20 @@ public:
     // Its JSON object, as the topic file holds it (empty when there is none).
     QJsonObject toJson() const;
     // The bytes it is kept as.
-    qsizetype keptSize() const { return m_json.size(); }
+    qsizetype keptSize() const { return m_kept.size(); }
 
-    bool operator==(const KeptBrief &other) const { return m_json == other.m_json; }
+    bool operator==(const KeptBrief &other) const { return m_kept == other.m_kept; }
     bool operator==(const std::optional<Brief> &other) const { return *this == KeptBrief(other); }
     bool operator==(const Brief &other) const { return *this == KeptBrief(other); }
     bool operator==(std::nullopt_t) const { return !has_value(); }
 
 private:
-    QByteArray m_json;
+    // Its JSON text, whether it is kept compressed or not.
+    QByteArray json() const;
+
+    // The JSON text as it is ("{..."), or compressed by qCompress (its first byte, the high byte
+    // of the text's length, is then 0).
+    QByteArray m_kept;
 };
 
 // One thing found for the person, the judge's verdict on it, and what the person did with it.

@@ -75,7 +75,8 @@ TEST(DemoResources, HistoryCoversEveryStatusOverSeveralWeeks)
             EXPECT_LE(*topic.doneAt, last.addDays(40));
         }
         for (const TopicSource &source : topic.sources)
-            EXPECT_TRUE(source.url.scheme() == "https" || source.url.scheme() == "http") << topic.title.toStdString();
+            EXPECT_TRUE(source.url.toUrl().scheme() == "https" || source.url.toUrl().scheme() == "http")
+                << topic.title.toStdString();
     }
     EXPECT_EQ(statuses.size(), 6);
     EXPECT_GE(first.daysTo(last), 28);

@@ -1,6 +1,7 @@
 #include "model/Topic.h"
 #include "support/TempHome.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
@@ -220,6 +221,72 @@ TEST(TopicJson, AKeptBriefReadsLikeTheBriefItWasGiven)
     t.brief = std::optional<Brief>();
     EXPECT_FALSE(t.brief);
     EXPECT_FALSE(t.toJson().contains(QLatin1String("brief")));
+}
+
+// A long brief is kept compressed, in far fewer bytes than its text, and still reads back as
+// itself; the same brief kept twice is kept alike, so equality holds.
+TEST(TopicJson, ALongBriefIsKeptCompressed)
+{
+    Brief brief = *fullTopic().brief;
+    for (int i = 0; i < 12; ++i)
+        brief.details.append(Brief::Part{QStringLiteral("Étape %1").arg(i),
+                                         QStringLiteral("Mettre à jour la bibliothèque, relancer les tests, puis "
+                                                        "vérifier que le lecteur XML refuse les entités externes.")});
+    const qsizetype text = QJsonDocument(brief.toJson()).toJson(QJsonDocument::Compact).size();
+    const KeptBrief kept(brief);
+    EXPECT_LT(kept.keptSize(), text / 2);
+    EXPECT_EQ(kept.value(), brief);
+    EXPECT_EQ(kept, KeptBrief(brief));
+    EXPECT_EQ(kept.toJson(), brief.toJson());
+}
+
+// A topic's links are kept as the text the file holds: each reads back as the link it was given,
+// also after a round trip through the file's JSON, whatever its form (a fragment holding "#",
+// spaces, a non-ASCII host or path, a query), and is written as the file held it.
+TEST(TopicJson, KeptLinksReadBackAsTheirLinks)
+{
+    const QStringList links{
+        QStringLiteral("https://example.org/a?b=c&d"),
+        QStringLiteral("https://example.org/notes#section-2#suite"),
+        QStringLiteral("https://exemple.fr/été/carnet de bord?q=déjà vu"),
+        QStringLiteral("https://bücher.example/Straße"),
+        QStringLiteral("http://127.0.0.1:8080/x%2Fy"),
+    };
+    for (const QString &text : links) {
+        const QUrl url(text);
+        ASSERT_TRUE(url.isValid()) << text.toStdString();
+        Topic topic = fullTopic();
+        topic.sources = {TopicSource{QStringLiteral("Lien"), url}};
+        EXPECT_EQ(topic.sources.first().url.toUrl(), url) << text.toStdString();
+        EXPECT_TRUE(topic.sources.first().url == url) << text.toStdString();
+        EXPECT_EQ(topic.sources.first().url.host(), url.host()) << text.toStdString();
+        const QJsonObject written = topic.toJson();
+        EXPECT_EQ(written.value(QLatin1String("sources")).toArray().first().toObject().value(QLatin1String("url")),
+                  QJsonValue(url.toString(QUrl::FullyEncoded)))
+            << text.toStdString();
+        const Decoded<Topic> read = Topic::fromJson(written);
+        ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+        EXPECT_EQ(*read, topic) << text.toStdString();
+        EXPECT_EQ(read->sources.first().url.toUrl(), url) << text.toStdString();
+        EXPECT_EQ(read->toJson(), written) << text.toStdString();
+    }
+    EXPECT_FALSE(TopicSource{}.url.toUrl().isValid());
+    EXPECT_NE(KeptUrl(QUrl(QStringLiteral("https://example.org/a"))),
+              KeptUrl(QUrl(QStringLiteral("https://example.org/b"))));
+}
+
+// The short names many topics share (project, interest, kind, dates, versions) are held once,
+// however many topics read them from the file.
+TEST(TopicJson, NamesReadFromTheFileAreHeldOnce)
+{
+    const QJsonObject object = fullTopic().toJson();
+    const Decoded<Topic> first = Topic::fromJson(object);
+    const Decoded<Topic> second = Topic::fromJson(object);
+    ASSERT_TRUE(first.ok() && second.ok());
+    EXPECT_TRUE(first->project->isSharedWith(*second->project));
+    EXPECT_TRUE(first->interest->isSharedWith(*second->interest));
+    EXPECT_TRUE(first->kind->isSharedWith(*second->kind));
+    EXPECT_TRUE(first->publishedOn->isSharedWith(*second->publishedOn));
 }
 
 TEST(TopicJson, EqualityCoversEveryField)
