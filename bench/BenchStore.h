@@ -31,10 +31,10 @@ inline QList<Topic> personStore(int total)
             t.interest = QStringLiteral("Rust");
         t.minutes = 5 + i % 40;
         t.kind = QStringLiteral("article");
-        t.summary = corpusWords(60, i);
-        t.why = corpusWords(25, i + 1);
-        t.firstStep = corpusWords(12, i + 2);
-        t.changes = QStringList{corpusWords(10, i + 3), corpusWords(10, i + 4)};
+        t.setSummary(corpusWords(60, i));
+        t.setWhy(corpusWords(25, i + 1));
+        t.setFirstStep(corpusWords(12, i + 2));
+        t.setChanges(QStringList{corpusWords(10, i + 3), corpusWords(10, i + 4)});
         t.tldr = corpusWords(14, i + 5);
         t.readLevel = ReadLevel::full;
         t.criteria = Judgment::Criteria{4, 3, 2, 5, 20};

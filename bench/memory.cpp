@@ -84,20 +84,15 @@ void BM_StoreHeld(benchmark::State &state)
             state.counters[name] = (at - heapBytes()) / count;
         };
         share("brief_B", [](Topic &t) { t.brief.reset(); });
-        share("summary_B", [](Topic &t) { t.summary = QString(); });
-        share("why_B", [](Topic &t) { t.why = QString(); });
+        share("long_texts_B", [](Topic &t) { t.setTexts({}); });
         share("title_B", [](Topic &t) { t.title = QString(); });
         share("sources_B", [](Topic &t) {
             t.sources = {};
             t.capturedURL.reset();
         });
         share("other_texts_B", [](Topic &t) {
-            t.firstStep = QString();
-            t.changes.reset();
-            t.risks.reset();
             t.tldr.reset();
             t.note.reset();
-            t.seenText.reset();
             t.correction.reset();
         });
         share("names_B", [](Topic &t) {

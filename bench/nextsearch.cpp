@@ -58,7 +58,7 @@ QList<Topic> generatedStore(int pending)
         t.title = QStringLiteral("Sujet à trier %1").arg(i);
         t.status = TopicStatus::inbox;
         t.score = i % 11;
-        t.summary = QStringLiteral("Un résumé court.");
+        t.setSummary(QStringLiteral("Un résumé court."));
         t.foundAt = now.addSecs(-qint64(i) * 3600);
         topics << t;
     }

@@ -50,9 +50,9 @@ Topic topicNumber(int i)
 {
     Topic t;
     t.title = QStringLiteral("Ktor %1.%2 : %3").arg(2 + i % 3).arg(i % 40).arg(sentence(i, 6));
-    t.summary = sentence(i + 1, 45);
-    t.why = sentence(i + 2, 30);
-    t.firstStep = sentence(i + 3, 12);
+    t.setSummary(sentence(i + 1, 45));
+    t.setWhy(sentence(i + 2, 30));
+    t.setFirstStep(sentence(i + 3, 12));
     t.project = QStringLiteral("Kovalo");
     t.dependency = QStringLiteral("io.ktor:ktor-client-core");
     if (i % 4 == 0)

@@ -44,10 +44,10 @@ Topic realisticTopic(int i)
     t.interest = i % 3 ? std::optional<QString>(QStringLiteral("Sécurité mobile")) : std::nullopt;
     t.minutes = 5 + i % 30;
     t.kind = QStringLiteral("version");
-    t.summary = paragraph(i, 45);
-    t.why = paragraph(i + 1, 30);
-    t.firstStep = paragraph(i + 2, 12);
-    t.changes = QStringList{paragraph(i + 3, 10), paragraph(i + 4, 8), paragraph(i + 5, 9)};
+    t.setSummary(paragraph(i, 45));
+    t.setWhy(paragraph(i + 1, 30));
+    t.setFirstStep(paragraph(i + 2, 12));
+    t.setChanges(QStringList{paragraph(i + 3, 10), paragraph(i + 4, 8), paragraph(i + 5, 9)});
     t.tldr = paragraph(i + 6, 14);
     t.readLevel = ReadLevel::full;
     t.criteria = Judgment::Criteria{};

@@ -98,7 +98,7 @@ Topic Commands::captureTopic(const QString &title, const std::optional<QUrl> &li
     topic.gallery = Gallery::list;
     topic.project = project;
     topic.minutes = 30;
-    topic.why = why;
+    topic.setWhy(why);
     if (link)
         topic.sources = {TopicSource{title, *link}};
     topic.status = TopicStatus::pending;

@@ -23,7 +23,7 @@ Topic ShareImport::topicFrom(const ShareInbox::Item &item)
     topic.gallery = Gallery::list;
     topic.project = item.project;
     topic.minutes = 30;
-    topic.why = item.note.value_or(QString());
+    topic.setWhy(item.note.value_or(QString()));
     if (item.url)
         topic.sources = {TopicSource{item.title, *item.url}};
     topic.status = TopicStatus::pending;
@@ -31,7 +31,7 @@ Topic ShareImport::topicFrom(const ShareInbox::Item &item)
     topic.foundAt = item.sharedAt;
     topic.capturedURL = item.url;
     topic.note = item.note;
-    topic.seenText = item.pageText;
+    topic.setSeenText(item.pageText);
     return topic;
 }
 

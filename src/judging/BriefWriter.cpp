@@ -244,8 +244,8 @@ QCoro::Task<Brief> BriefWriter::write(Topic topic, const Preferences &prefs)
     }
 
     QString content;
-    if (topic.seenText && !topic.seenText->isEmpty()) {
-        content = *topic.seenText;
+    if (const std::optional<QString> seenText = topic.seenText(); seenText && !seenText->isEmpty()) {
+        content = *seenText;
     } else if (!topic.sources.isEmpty() && gate.mayFetch(topic.sources.first().url)) {
         const PageReader::Page page = co_await PageReader::fetch(m_network, topic.sources.first().url, topic.title,
                                                                  m_options.pageTimeoutSeconds, gate);
@@ -310,8 +310,8 @@ QString BriefWriter::topicBlock(const Topic &topic)
     QStringList lines{QStringLiteral("Title: ") + topic.title};
     if (topic.project)
         lines.append(QStringLiteral("Project: ") + *topic.project);
-    lines.append(QStringLiteral("What the judging step said: ") + topic.summary);
-    lines.append(QStringLiteral("Why it matters to them: ") + topic.why);
+    lines.append(QStringLiteral("What the judging step said: ") + topic.summary());
+    lines.append(QStringLiteral("Why it matters to them: ") + topic.why());
     if (!topic.sources.isEmpty())
         lines.append(QStringLiteral("Main source: ") + topic.sources.first().url.toString(QUrl::FullyEncoded));
     return lines.join(QLatin1Char('\n'));

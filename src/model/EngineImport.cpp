@@ -114,11 +114,13 @@ Topic topicOf(const Item &item, const QString &project, Gallery gallery, const Q
     topic.minutes = boundedMinutes(item.minutes.value_or(pressing ? 15 : 30));
     topic.kind = item.nature;
     const QString dependency = item.dependency + u' ' + versionText(item);
-    topic.summary = item.summary ? *item.summary + QStringLiteral(" (") + dependency + u')' : dependency;
-    topic.why = item.why;
-    topic.firstStep = item.firstStep;
-    topic.changes = item.changes;
-    topic.risks = item.risks;
+    TopicTexts texts;
+    texts.summary = item.summary ? *item.summary + QStringLiteral(" (") + dependency + u')' : dependency;
+    texts.why = item.why;
+    texts.firstStep = item.firstStep;
+    texts.changes = item.changes;
+    texts.risks = item.risks;
+    topic.setTexts(texts);
     topic.dependency = item.dependency;
     topic.currentVersion = item.currentVersion;
     topic.newVersion = item.newVersion;

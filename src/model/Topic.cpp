@@ -32,6 +32,10 @@ std::optional<QString> sharedText(std::optional<QString> text)
     return text;
 }
 
+// How hard the long texts are compressed: zlib's fastest level, as every topic read from the file
+// is compressed once while the file is decoded.
+constexpr int kTextsCompression = 1;
+
 // A compressed JSON text is kept only when it saves at least this share of the bytes: below that,
 // reading it back costs more than it saves.
 constexpr double kWorthCompressing = 0.9;
@@ -200,11 +204,12 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     t.interest = sharedText(in.optional<QString>("interest"));
     t.minutes = in.required<qint64>("minutes");
     t.kind = sharedText(in.optional<QString>("kind"));
-    t.summary = in.required<QString>("summary");
-    t.why = in.required<QString>("why");
-    t.firstStep = in.required<QString>("firstStep");
-    t.changes = in.optional<QStringList>("changes");
-    t.risks = in.optional<QString>("risks");
+    TopicTexts texts;
+    texts.summary = in.required<QString>("summary");
+    texts.why = in.required<QString>("why");
+    texts.firstStep = in.required<QString>("firstStep");
+    texts.changes = in.optional<QStringList>("changes");
+    texts.risks = in.optional<QString>("risks");
     t.tldr = in.optional<QString>("tldr");
     t.readLevel = in.optional<ReadLevel>("readLevel");
     t.urgency = in.optional<Judgment::Urgency>("urgency");
@@ -224,13 +229,16 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     t.worth = in.optional<Worth>("worth");
     t.capturedURL = in.optional<QUrl>("capturedURL");
     t.note = in.optional<QString>("note");
-    t.seenText = in.optional<QString>("seenText");
+    texts.seenText = in.optional<QString>("seenText");
     t.brief = in.optional<Brief>("brief");
+    if (in.ok())
+        t.setTexts(texts);
     return in.finish(std::move(t));
 }
 
 QJsonObject Topic::toJson() const
 {
+    const TopicTexts texts = this->texts();
     QJsonObject object = JsonWriter()
                              .add("id", id)
                              .add("title", title)
@@ -240,11 +248,11 @@ QJsonObject Topic::toJson() const
                              .add("interest", interest)
                              .add("minutes", minutes)
                              .add("kind", kind)
-                             .add("summary", summary)
-                             .add("why", why)
-                             .add("firstStep", firstStep)
-                             .add("changes", changes)
-                             .add("risks", risks)
+                             .add("summary", texts.summary)
+                             .add("why", texts.why)
+                             .add("firstStep", texts.firstStep)
+                             .add("changes", texts.changes)
+                             .add("risks", texts.risks)
                              .add("tldr", tldr)
                              .add("readLevel", readLevel)
                              .add("urgency", urgency)
@@ -264,12 +272,94 @@ QJsonObject Topic::toJson() const
                              .add("worth", worth)
                              .add("capturedURL", capturedURL)
                              .add("note", note)
-                             .add("seenText", seenText)
+                             .add("seenText", texts.seenText)
                              .object();
     // Kept as its own JSON text: taken back as it is.
     if (brief)
         object.insert(QLatin1String("brief"), brief.toJson());
     return object;
+}
+
+TopicTexts Topic::texts() const
+{
+    if (m_texts.isEmpty())
+        return {};
+    const QJsonObject object =
+        QJsonDocument::fromJson(m_texts.startsWith('{') ? m_texts : qUncompress(m_texts)).object();
+    // Written by setTexts: it reads back (the JSON reader's errors cannot occur).
+    JsonReader in(object);
+    TopicTexts texts;
+    texts.summary = in.optional<QString>("summary").value_or(QString());
+    texts.why = in.optional<QString>("why").value_or(QString());
+    texts.firstStep = in.optional<QString>("firstStep").value_or(QString());
+    texts.changes = in.optional<QStringList>("changes");
+    texts.risks = in.optional<QString>("risks");
+    texts.seenText = in.optional<QString>("seenText");
+    return texts;
+}
+
+void Topic::setTexts(const TopicTexts &texts)
+{
+    if (texts == TopicTexts()) {
+        m_texts = QByteArray();
+        return;
+    }
+    // Empty required texts are left out: they read back as empty.
+    JsonWriter out;
+    if (!texts.summary.isEmpty())
+        out.add("summary", texts.summary);
+    if (!texts.why.isEmpty())
+        out.add("why", texts.why);
+    if (!texts.firstStep.isEmpty())
+        out.add("firstStep", texts.firstStep);
+    out.add("changes", texts.changes).add("risks", texts.risks).add("seenText", texts.seenText);
+    m_texts = QJsonDocument(out.object()).toJson(QJsonDocument::Compact);
+    QByteArray compressed = qCompress(m_texts, kTextsCompression);
+    if (double(compressed.size()) < double(m_texts.size()) * kWorthCompressing)
+        m_texts = std::move(compressed);
+    m_texts.squeeze();
+}
+
+void Topic::setSummary(const QString &summary)
+{
+    TopicTexts t = texts();
+    t.summary = summary;
+    setTexts(t);
+}
+
+void Topic::setWhy(const QString &why)
+{
+    TopicTexts t = texts();
+    t.why = why;
+    setTexts(t);
+}
+
+void Topic::setFirstStep(const QString &firstStep)
+{
+    TopicTexts t = texts();
+    t.firstStep = firstStep;
+    setTexts(t);
+}
+
+void Topic::setChanges(const std::optional<QStringList> &changes)
+{
+    TopicTexts t = texts();
+    t.changes = changes;
+    setTexts(t);
+}
+
+void Topic::setRisks(const std::optional<QString> &risks)
+{
+    TopicTexts t = texts();
+    t.risks = risks;
+    setTexts(t);
+}
+
+void Topic::setSeenText(const std::optional<QString> &seenText)
+{
+    TopicTexts t = texts();
+    t.seenText = seenText;
+    setTexts(t);
 }
 
 } // namespace pelko

@@ -193,9 +193,26 @@ private:
     QByteArray m_kept;
 };
 
+// The long texts of a topic: read when it is shown, searched or briefed, not when it is listed,
+// sorted or counted.
+struct TopicTexts {
+    QString summary;
+    QString why;
+    QString firstStep;
+    std::optional<QStringList> changes;
+    std::optional<QString> risks;
+    std::optional<QString> seenText; // the captured page's text as it came with the capture
+
+    bool operator==(const TopicTexts &) const = default;
+};
+
 // One thing found for the person, the judge's verdict on it, and what the person did with it.
 // A plain value: the topic store keeps the one list; everyone else copies and hands back.
 // Identified by `id`; equal when all 34 fields are equal.
+//
+// What lists, sorts, tiers, counts and the search's filters read is held as it is; the long
+// texts (TopicTexts) are held as one compact block (their JSON text, compressed when that pays)
+// and decoded when read: the store holds every topic at once, most of them never shown.
 struct Topic {
     QUuid id = QUuid::createUuid();
     QString title;
@@ -205,11 +222,6 @@ struct Topic {
     std::optional<QString> interest;
     qint64 minutes = 0;
     std::optional<QString> kind; // free text: an ItemKind name or a French kind ("faille", "casse"...)
-    QString summary;
-    QString why;
-    QString firstStep;
-    std::optional<QStringList> changes;
-    std::optional<QString> risks;
     std::optional<QString> tldr;
     std::optional<ReadLevel> readLevel;
     std::optional<Judgment::Urgency> urgency;
@@ -232,8 +244,27 @@ struct Topic {
     std::optional<Worth> worth;
     std::optional<QUrl> capturedURL;
     std::optional<QString> note;
-    std::optional<QString> seenText; // the captured page's text as it came with the capture
     KeptBrief brief;
+
+    // ---- The long texts, kept encoded until read ----
+    // Each read decodes them anew: texts() reads them all at once. A change encodes them again,
+    // so a topic changed in memory keeps its new texts until it is written.
+    TopicTexts texts() const;
+    void setTexts(const TopicTexts &texts);
+    QString summary() const { return texts().summary; }
+    QString why() const { return texts().why; }
+    QString firstStep() const { return texts().firstStep; }
+    std::optional<QStringList> changes() const { return texts().changes; }
+    std::optional<QString> risks() const { return texts().risks; }
+    std::optional<QString> seenText() const { return texts().seenText; }
+    void setSummary(const QString &summary);
+    void setWhy(const QString &why);
+    void setFirstStep(const QString &firstStep);
+    void setChanges(const std::optional<QStringList> &changes);
+    void setRisks(const std::optional<QString> &risks);
+    void setSeenText(const std::optional<QString> &seenText);
+    // The bytes the texts are kept as.
+    qsizetype keptTextsSize() const { return m_texts.size(); }
 
     static Decoded<Topic> fromJson(const QJsonValue &value);
     QJsonObject toJson() const;
@@ -256,6 +287,13 @@ struct Topic {
     QString sourceLabel() const;
     // The shown name of a kind text ("faille" → "Sécurité"...); unknown or absent kinds give none.
     static std::optional<QString> kindLabel(const std::optional<QString> &kind);
+
+private:
+    // The long texts' JSON object (the file's keys), compact, compressed by qCompress when that
+    // makes it notably smaller (its first byte is then 0, never "{"); empty when every text is
+    // empty or absent. One set of texts is always kept as the same bytes, so equal topics compare
+    // equal.
+    QByteArray m_texts;
 };
 
 } // namespace pelko

@@ -198,6 +198,17 @@ std::optional<Decoded<QList<Topic>>> decodeAll(qsizetype count,
 
 namespace {
 
+// Cleans the old label off the summary of a topic just decoded from `element`, read from the
+// element itself (the topic keeps its texts encoded). Returns whether it changed.
+bool cleanOldSummary(Topic &topic, const QJsonValue &element)
+{
+    QString summary = element.toObject().value(QLatin1String("summary")).toString();
+    if (!cleanSummary(summary))
+        return false;
+    topic.setSummary(summary);
+    return true;
+}
+
 // Where the fragment of the element at [begin, end) of a file assembled from fragments stands:
 // its own bytes with the four spaces that indent it, when it stands on lines of its own; none
 // otherwise.
@@ -222,6 +233,8 @@ Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ra
             if (!element)
                 return std::nullopt;
             Decoded<Topic> topic = Topic::fromJson(*element);
+            if (ranges && topic && cleanOldSummary(*topic, *element))
+                return topic; // no longer what its bytes say: encoded again at the next write
             if (ranges && topic) {
                 const Range range = fragmentAt(bytes, begin, end);
                 // Bytes this build did not vouch for are compared with the topic's encoding: a
@@ -254,7 +267,10 @@ Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ra
     if (ranges)
         ranges->assign(elements.size(), Range{});
     auto topics = decodeAll(qsizetype(elements.size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
-        return Topic::fromJson(elements[size_t(i)]);
+        Decoded<Topic> topic = Topic::fromJson(elements[size_t(i)]);
+        if (ranges && topic)
+            cleanOldSummary(*topic, elements[size_t(i)]);
+        return topic;
     });
     return std::move(*topics);
 }
@@ -294,11 +310,11 @@ QByteArray formatMark()
         t.interest = QStringLiteral("intérêt");
         t.minutes = 12;
         t.kind = QStringLiteral("faille");
-        t.summary = QStringLiteral("résumé");
-        t.why = QStringLiteral("pourquoi");
-        t.firstStep = QStringLiteral("premier pas");
-        t.changes = QStringList{QStringLiteral("un"), QStringLiteral("deux")};
-        t.risks = QStringLiteral("risques");
+        t.setSummary(QStringLiteral("résumé"));
+        t.setWhy(QStringLiteral("pourquoi"));
+        t.setFirstStep(QStringLiteral("premier pas"));
+        t.setChanges(QStringList{QStringLiteral("un"), QStringLiteral("deux")});
+        t.setRisks(QStringLiteral("risques"));
         t.tldr = QStringLiteral("en bref");
         t.readLevel = ReadLevel::full;
         t.urgency =
@@ -319,7 +335,7 @@ QByteArray formatMark()
         t.worth = Worth::gem;
         t.capturedURL = QUrl(QStringLiteral("https://example.org/capture"));
         t.note = QStringLiteral("note");
-        t.seenText = QStringLiteral("texte vu");
+        t.setSeenText(QStringLiteral("texte vu"));
         Brief brief;
         brief.essentials = {QStringLiteral("essentiel")};
         brief.details = {Brief::Part{QStringLiteral("partie"), QStringLiteral("corps")}};
@@ -334,6 +350,15 @@ QByteArray formatMark()
         return QCryptographicHash::hash(encodeFragment(t), QCryptographicHash::Sha1).toHex().left(16);
     }();
     return mark;
+}
+
+bool cleanSummary(Topic &topic)
+{
+    QString summary = topic.summary();
+    if (!cleanSummary(summary))
+        return false;
+    topic.setSummary(summary);
+    return true;
 }
 
 bool cleanSummary(QString &summary)

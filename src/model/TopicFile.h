@@ -38,6 +38,8 @@ Decoded<QList<Topic>> decode(const QByteArray &bytes);
 // Decodes a whole file and gives, in `ranges` (parallel to the topics), where each topic's
 // fragment stands in `bytes`: only where its bytes are exactly the fragment this build encodes
 // for the decoded topic, so that a writer may copy them instead of encoding the topic again.
+// Old summary labels are cleaned (see cleanSummary), on the decoding threads; a cleaned topic has
+// no range, so the file keeps its label until the topic is written again.
 // When `asWritten` (the file is known to be exactly what this build assembled from its
 // fragments) a topic standing on lines of its own as a fragment does is taken as it is;
 // otherwise its bytes are compared, on the decoding threads, with its encoding.
@@ -52,6 +54,7 @@ QByteArray formatMark();
 // Removes a trailing provenance label that older versions appended to summaries
 // ("Nouvelle version · Ta stack" → "Nouvelle version"). Returns whether it changed.
 bool cleanSummary(QString &summary);
+bool cleanSummary(Topic &topic);
 
 } // namespace TopicFile
 } // namespace pelko

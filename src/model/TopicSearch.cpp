@@ -84,13 +84,14 @@ QString fold(QStringView text)
 QString haystack(const Topic &topic)
 {
     const QChar space(u' ');
+    const TopicTexts texts = topic.texts();
     QString text;
-    text.reserve(topic.title.size() + topic.summary.size() + topic.why.size() + 64);
+    text.reserve(topic.title.size() + texts.summary.size() + texts.why.size() + 64);
     text += topic.title;
     text += space;
-    text += topic.summary;
+    text += texts.summary;
     text += space;
-    text += topic.why;
+    text += texts.why;
     text += space;
     text += topic.project.value_or(QString());
     text += space;

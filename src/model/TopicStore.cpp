@@ -175,11 +175,8 @@ TopicStore::FileRead TopicStore::readFile(const QString &path, const std::option
         else
             read.problem = decoded.errorText();
     }
-    // Old summary labels are cleaned; the file keeps them until the topic is written again.
-    for (qsizetype i = 0; i < read.topics.size(); ++i) {
-        if (TopicFile::cleanSummary(read.topics[i].summary))
-            read.ranges[i] = {};
-    }
+    // Old summary labels were cleaned while decoding; the file keeps them until the topic is
+    // written again.
     return read;
 }
 
@@ -594,7 +591,7 @@ void TopicStore::applyCheck(const TopicFileWriter::Result &result)
             // Read as another program laid it out: every topic is encoded at the next write.
             QList<Topic> theirs = *result.theirs;
             for (Topic &topic : theirs)
-                TopicFile::cleanSummary(topic.summary);
+                TopicFile::cleanSummary(topic);
             takeFileList(std::move(theirs), {});
         } else {
             // Unreadable: kept aside by the write of the list as it stands, never lost.
@@ -946,7 +943,7 @@ void TopicStore::setBrief(const QUuid &id, const std::optional<Brief> &brief)
 
 void TopicStore::setSeenText(const QUuid &id, const std::optional<QString> &seenText)
 {
-    modify(id, [&](Topic &t) { t.seenText = seenText; });
+    modify(id, [&](Topic &t) { t.setSeenText(seenText); });
 }
 
 // ---- Queries ----------------------------------------------------------------------------------

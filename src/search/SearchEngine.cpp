@@ -690,7 +690,7 @@ QList<Topic> SearchEngine::storeTopics(Run &run)
                 followed == run.followedByKey.constEnd() ? std::nullopt : std::optional<QString>(*followed);
         }
         if (source.replaces) {
-            topic.seenText = source.replaces->seenText;
+            topic.setSeenText(source.replaces->seenText());
             m_store.resolvePending(*source.replaces, topic);
         } else {
             m_store.add({topic});

@@ -28,11 +28,13 @@ Topic makeTopic(const BenchItem &item, const std::optional<Judgment> &judgment, 
         topic.score = std::min<qint64>(std::max<qint64>(judgment->relevance, 0), readable ? 10 : 6);
         topic.minutes = boundedMinutes(judgment->criteria.effortMinutes);
         topic.kind = toText(judgment->kind);
-        topic.summary = judgment->summary;
-        topic.why = judgment->why;
-        topic.firstStep = judgment->firstStep;
+        TopicTexts texts;
+        texts.summary = judgment->summary;
+        texts.why = judgment->why;
+        texts.firstStep = judgment->firstStep;
         if (!judgment->changes.isEmpty())
-            topic.changes = judgment->changes;
+            texts.changes = judgment->changes;
+        topic.setTexts(texts);
         topic.tldr = judgment->tldr;
         topic.readLevel = item.readLevel;
         if (judgment->urgency.level != Judgment::Urgency::Level::none)
@@ -42,10 +44,11 @@ Topic makeTopic(const BenchItem &item, const std::optional<Judgment> &judgment, 
         topic.score = 0;
         topic.minutes = 15;
         topic.kind = toText(item.kind);
-        topic.summary = QString();
-        topic.why = item.note.value_or(QString());
-        topic.firstStep =
+        TopicTexts texts;
+        texts.why = item.note.value_or(QString());
+        texts.firstStep =
             QCoreApplication::translate("Pipeline", "Ouvrir le lien et décider s’il vaut une recherche de plus.");
+        topic.setTexts(texts);
         topic.tldr = QCoreApplication::translate("Pipeline", "Je n’ai rien pu lire sur ce sujet : à creuser.");
         topic.readLevel = ReadLevel::none;
     }

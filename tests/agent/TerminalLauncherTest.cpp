@@ -19,8 +19,8 @@ Topic sampleTopic(bool withSources = true)
 {
     Topic topic;
     topic.title = "Vite 6 sort l’API « Environment »";
-    topic.why = "Kovalo compile avec Vite 5; $(rm -rf ~) et 'guillemets' restent du texte";
-    topic.firstStep = "Lire le guide de migration";
+    topic.setWhy("Kovalo compile avec Vite 5; $(rm -rf ~) et 'guillemets' restent du texte");
+    topic.setFirstStep("Lire le guide de migration");
     if (withSources) {
         topic.sources = {{"Annonce", QUrl("https://vite.dev/blog/announcing-vite6")},
                          {"Guide", QUrl("https://vite.dev/guide/migration?x=1&y=2")}};
@@ -195,7 +195,7 @@ TEST(TerminalLauncher, PromptsLineByLine)
         ClaudeLauncher::terminalPrompt(topic),
         "Sujet de veille repéré par pelko : Vite 6 sort l’API « Environment ».\n"
         "Pourquoi ça me concerne : " +
-            topic.why +
+            topic.why() +
             "\n"
             "Premier pas proposé : Lire le guide de migration\n"
             "Sources : https://vite.dev/blog/announcing-vite6 https://vite.dev/guide/migration?x=1&y=2\n"

@@ -37,9 +37,9 @@ Topic topic(int n, const QString &title, qint64 score, TopicStatus status, qint6
     t.score = score;
     t.status = status;
     t.minutes = minutes;
-    t.summary = title;
-    t.why = QStringLiteral("Parce que");
-    t.firstStep = QStringLiteral("Lire");
+    t.setSummary(title);
+    t.setWhy(QStringLiteral("Parce que"));
+    t.setFirstStep(QStringLiteral("Lire"));
     t.readLevel = ReadLevel::full;
     t.foundAt = utc("2026-10-26T08:30:00Z");
     t.triagedAt = utc("2026-10-26T12:00:00Z");

@@ -121,9 +121,9 @@ struct Bench {
         topic.score = score;
         topic.status = TopicStatus::program;
         topic.triagedAt = triaged;
-        topic.summary = QStringLiteral("Summary of ") + title;
-        topic.why = QStringLiteral("Why ") + title;
-        topic.seenText = QStringLiteral("Page of ") + title;
+        topic.setSummary(QStringLiteral("Summary of ") + title);
+        topic.setWhy(QStringLiteral("Why ") + title);
+        topic.setSeenText(QStringLiteral("Page of ") + title);
         store->add({topic});
         return topic.id;
     }
@@ -397,19 +397,19 @@ TEST(BriefWriterPrompt, SeenTextAvoidsThePageRead)
     seen.title = "Seen";
     seen.status = TopicStatus::program;
     seen.score = 9;
-    seen.seenText = "Words the person saw.";
+    seen.setSeenText("Words the person saw.");
     seen.sources = {{"Seen", server.url("/seen")}};
     Topic read = seen;
     read.id = QUuid::createUuid();
     read.title = "Read";
     read.score = 8;
-    read.seenText = QString();
+    read.setSeenText(QString());
     read.sources = {{"Read", server.url("/read")}};
     Topic local = read;
     local.id = QUuid::createUuid();
     local.title = "Local";
     local.score = 7;
-    local.seenText.reset();
+    local.setSeenText(std::nullopt);
     local.sources = {{"Local", QUrl("file:///etc/hostname")}};
     bench.store->add({seen, read, local});
 
@@ -517,7 +517,7 @@ TEST(BriefWriterPrompt, ContextIsCutAtTwentyThousandCharacters)
     Topic topic;
     topic.title = "Long";
     topic.status = TopicStatus::program;
-    topic.seenText = QString(20'000, u'a') + u'Z';
+    topic.setSeenText(QString(20'000, u'a') + u'Z');
     bench.store->add({topic});
     bench.fill();
     bench.waitIdle();
@@ -549,10 +549,10 @@ TEST(BriefWriterPrompt, ProfileTopicBlockAndProjectDependencies)
         topic.title = "Requests 3";
         topic.project = "kovalo";
         topic.status = TopicStatus::program;
-        topic.summary = "A major release.";
-        topic.why = "They use requests.";
+        topic.setSummary("A major release.");
+        topic.setWhy("They use requests.");
         topic.sources = {{"Notes", QUrl("https://example.org/requests-3")}};
-        topic.seenText = "Release notes.";
+        topic.setSeenText("Release notes.");
         bench.store->add({topic});
         bench.fill();
         bench.waitIdle();
@@ -582,8 +582,8 @@ TEST(BriefWriterPrompt, PartsWithoutProjectOrSource)
     Preferences prefs(settings, accent);
     Topic topic;
     topic.title = "Alone";
-    topic.summary = "S.";
-    topic.why = "W.";
+    topic.setSummary("S.");
+    topic.setWhy("W.");
     const BriefWriter::Context context = BriefWriter::context(topic, prefs, QStringLiteral("fr"));
     EXPECT_EQ(context.profile, "Job: not given. ");
     EXPECT_EQ(context.language, "French");

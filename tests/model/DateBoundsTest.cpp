@@ -47,9 +47,9 @@ Topic sampleTopic()
     t.title = QStringLiteral("Bornes");
     t.score = 5;
     t.minutes = 10;
-    t.summary = QStringLiteral("Résumé");
-    t.why = QStringLiteral("Parce que");
-    t.firstStep = QStringLiteral("Lire");
+    t.setSummary(QStringLiteral("Résumé"));
+    t.setWhy(QStringLiteral("Parce que"));
+    t.setFirstStep(QStringLiteral("Lire"));
     t.status = TopicStatus::done;
     t.foundAt = utc("2026-10-20T10:00:00Z");
     t.triagedAt = utc("2026-10-21T10:00:00Z");

@@ -14,7 +14,7 @@ QList<Topic> trickyTopics(int count)
     QList<Topic> topics;
     for (int i = 0; i < count; ++i) {
         Topic t = test::topic(QStringLiteral("Sujet %1 : \"[{,}]\" \\ fin").arg(i), i % 11);
-        t.summary = QStringLiteral("Un résumé, avec ] et } puis \"guillemets\" et \\\" et\nune ligne");
+        t.setSummary(QStringLiteral("Un résumé, avec ] et } puis \"guillemets\" et \\\" et\nune ligne"));
         t.note = QStringLiteral("[%1]").arg(i);
         topics << t;
     }

@@ -45,11 +45,11 @@ Topic fullTopic()
     t.interest = QStringLiteral("Sécurité");
     t.minutes = 20;
     t.kind = QStringLiteral("faille");
-    t.summary = QStringLiteral("Un débordement.");
-    t.why = QStringLiteral("Kovalo lit du XML.");
-    t.firstStep = QStringLiteral("Mettre à jour.");
-    t.changes = QStringList{QStringLiteral("2.12.7"), QStringLiteral("API inchangée")};
-    t.risks = QStringLiteral("Aucun");
+    t.setSummary(QStringLiteral("Un débordement."));
+    t.setWhy(QStringLiteral("Kovalo lit du XML."));
+    t.setFirstStep(QStringLiteral("Mettre à jour."));
+    t.setChanges(QStringList{QStringLiteral("2.12.7"), QStringLiteral("API inchangée")});
+    t.setRisks(QStringLiteral("Aucun"));
     t.tldr = QStringLiteral("Mets à jour libxml2");
     t.readLevel = ReadLevel::meta;
     t.urgency = Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-11-02"),
@@ -71,7 +71,7 @@ Topic fullTopic()
     t.worth = Worth::gem;
     t.capturedURL = QUrl(QStringLiteral("https://example.org/page?x=1"));
     t.note = QStringLiteral("à lire");
-    t.seenText = QStringLiteral("texte vu");
+    t.setSeenText(QStringLiteral("texte vu"));
     t.brief =
         Brief{{QStringLiteral("Point clé")},
               {{QStringLiteral("Contexte"), QStringLiteral("Corps")}},
@@ -240,9 +240,10 @@ TEST(TopicJson, ALongBriefIsKeptCompressed)
     EXPECT_EQ(kept.toJson(), brief.toJson());
 }
 
-// A topic's links are kept as the text the file holds: each reads back as the link it was given,
-// also after a round trip through the file's JSON, whatever its form (a fragment holding "#",
-// spaces, a non-ASCII host or path, a query), and is written as the file held it.
+// A topic's links are kept as the text the file holds: each reads back as the link a file Pelko
+// wrote gives back (the link itself, but for a fragment holding "#", read from its encoded
+// form), also after a round trip through the file's JSON, whatever its form (spaces, a non-ASCII
+// host or path, a query), and is written as the file held it.
 TEST(TopicJson, KeptLinksReadBackAsTheirLinks)
 {
     const QStringList links{
@@ -253,10 +254,14 @@ TEST(TopicJson, KeptLinksReadBackAsTheirLinks)
         QStringLiteral("http://127.0.0.1:8080/x%2Fy"),
     };
     for (const QString &text : links) {
-        const QUrl url(text);
-        ASSERT_TRUE(url.isValid()) << text.toStdString();
+        const QUrl given(text);
+        ASSERT_TRUE(given.isValid()) << text.toStdString();
+        const QUrl url(given.toString(QUrl::FullyEncoded), QUrl::StrictMode);
+        if (!text.contains(QLatin1String("#suite"))) {
+            EXPECT_EQ(url, given) << text.toStdString();
+        }
         Topic topic = fullTopic();
-        topic.sources = {TopicSource{QStringLiteral("Lien"), url}};
+        topic.sources = {TopicSource{QStringLiteral("Lien"), given}};
         EXPECT_EQ(topic.sources.first().url.toUrl(), url) << text.toStdString();
         EXPECT_TRUE(topic.sources.first().url == url) << text.toStdString();
         EXPECT_EQ(topic.sources.first().url.host(), url.host()) << text.toStdString();
@@ -287,6 +292,59 @@ TEST(TopicJson, NamesReadFromTheFileAreHeldOnce)
     EXPECT_TRUE(first->interest->isSharedWith(*second->interest));
     EXPECT_TRUE(first->kind->isSharedWith(*second->kind));
     EXPECT_TRUE(first->publishedOn->isSharedWith(*second->publishedOn));
+}
+
+// The long texts are kept as one encoded block: each reads back as it was set, a change to one
+// leaves the others as they were, the same texts set in any order are kept alike (equal topics
+// compare equal), and long prose takes far fewer bytes than the texts themselves.
+TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
+{
+    Topic topic;
+    topic.foundAt = test::utc("2026-10-26T08:00:00Z");
+    EXPECT_EQ(topic.texts(), TopicTexts());
+    EXPECT_EQ(topic.keptTextsSize(), 0);
+    const QString prose =
+        QStringLiteral("La version 4 du client réécrit sa couche réseau : les connexions sont réutilisées, les délais "
+                       "d’attente se règlent par requête et les erreurs remontent avec leur cause. ");
+    topic.setSummary(prose.repeated(3));
+    topic.setWhy(QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
+    topic.setFirstStep(QStringLiteral("Lire le guide de migration."));
+    topic.setChanges(QStringList{QStringLiteral("Connexions réutilisées"), QString()});
+    topic.setRisks(QString());
+    topic.setSeenText(prose.repeated(6));
+    EXPECT_EQ(topic.summary(), prose.repeated(3));
+    EXPECT_EQ(topic.why(), QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
+    EXPECT_EQ(topic.firstStep(), QStringLiteral("Lire le guide de migration."));
+    EXPECT_EQ(topic.changes(), (QStringList{QStringLiteral("Connexions réutilisées"), QString()}));
+    EXPECT_EQ(topic.risks(), QString()) << "an empty text is kept apart from an absent one";
+    EXPECT_EQ(topic.seenText(), prose.repeated(6));
+    const qsizetype textBytes = qsizetype(sizeof(QChar)) * (topic.summary().size() + topic.seenText()->size());
+    EXPECT_LT(topic.keptTextsSize(), textBytes / 4);
+
+    Topic other;
+    other.id = topic.id;
+    other.foundAt = topic.foundAt;
+    other.setSeenText(prose.repeated(6));
+    other.setRisks(QString());
+    other.setChanges(QStringList{QStringLiteral("Connexions réutilisées"), QString()});
+    other.setFirstStep(QStringLiteral("Lire le guide de migration."));
+    other.setWhy(QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
+    other.setSummary(prose.repeated(3));
+    EXPECT_EQ(other, topic);
+    other.setRisks(std::nullopt);
+    EXPECT_NE(other, topic);
+    EXPECT_EQ(other.summary(), topic.summary());
+    EXPECT_FALSE(other.risks());
+
+    const Decoded<Topic> read = Topic::fromJson(topic.toJson());
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    EXPECT_EQ(read->texts(), topic.texts());
+    EXPECT_EQ(*read, topic);
+
+    topic.setTexts({});
+    EXPECT_EQ(topic.keptTextsSize(), 0);
+    EXPECT_EQ(topic.toJson().value(QLatin1String("summary")), QJsonValue(QString()));
+    EXPECT_FALSE(topic.toJson().contains(QLatin1String("risks")));
 }
 
 TEST(TopicJson, EqualityCoversEveryField)

@@ -21,8 +21,8 @@ Topic blank()
 {
     Topic t;
     t.title = QStringLiteral("Sans rapport");
-    t.summary = QStringLiteral("rien");
-    t.why = QStringLiteral("rien");
+    t.setSummary(QStringLiteral("rien"));
+    t.setWhy(QStringLiteral("rien"));
     return t;
 }
 
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"several words, spaces around and between", "  cache   réseau  ",
                   [](Topic &t) {
                       t.title = "Cache partagé";
-                      t.summary = "Le Réseau change";
+                      t.setSummary("Le Réseau change");
                   },
                   true},
         MatchCase{"every word is required", "cache réseau", [](Topic &t) { t.title = "Cache partagé"; }, false},
@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         MatchCase{"the project is searched", "pelko", [](Topic &t) { t.project = "pelko"; }, true},
         MatchCase{"the dependency is searched", "libxml", [](Topic &t) { t.dependency = "libxml2"; }, true},
-        MatchCase{"the why is searched", "parce", [](Topic &t) { t.why = "Parce que"; }, true},
-        MatchCase{"the first step is not", "lire", [](Topic &t) { t.firstStep = "Lire l’annonce"; }, false},
+        MatchCase{"the why is searched", "parce", [](Topic &t) { t.setWhy("Parce que"); }, true},
+        MatchCase{"the first step is not", "lire", [](Topic &t) { t.setFirstStep("Lire l’annonce"); }, false},
         MatchCase{"the short summary is not", "bref", [](Topic &t) { t.tldr = "En bref"; }, false},
         MatchCase{"a source is not", "example",
                   [](Topic &t) {
@@ -135,7 +135,7 @@ TEST(TopicSearchIndex, EveryKeystrokeFindsWhatReadingEveryTopicFinds)
     QList<Topic> topics;
     for (int i = 0; i < 9000; ++i) {
         Topic t = test::topic(QStringLiteral("Sujet %1 %2").arg(i).arg(words[i % 8]), i % 11, statuses[i % 6]);
-        t.summary = words[(i / 8) % 8] + QStringLiteral(" et ") + words[(i / 64) % 8];
+        t.setSummary(words[(i / 8) % 8] + QStringLiteral(" et ") + words[(i / 64) % 8]);
         if (i % 5 == 0)
             t.note = QStringLiteral("note %1").arg(words[(i * 3) % 8]);
         topics << t;

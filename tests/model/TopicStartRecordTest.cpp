@@ -33,9 +33,9 @@ Topic made(int n, TopicStatus status, std::optional<QDateTime> doneAt = std::nul
     t.title = QStringLiteral("Sujet %1 sur une bibliothèque qui change de version").arg(n);
     t.score = n % 11;
     t.status = status;
-    t.summary = QStringLiteral("Résumé du sujet %1.").arg(n);
-    t.why = QStringLiteral("Parce que");
-    t.firstStep = QStringLiteral("Lire");
+    t.setSummary(QStringLiteral("Résumé du sujet %1.").arg(n));
+    t.setWhy(QStringLiteral("Parce que"));
+    t.setFirstStep(QStringLiteral("Lire"));
     t.minutes = 10 + n;
     t.foundAt = utc("2026-10-01T10:00:00Z");
     t.doneAt = doneAt;

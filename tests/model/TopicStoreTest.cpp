@@ -27,9 +27,9 @@ Topic makeTopic(const QString &title, qint64 score = 5, TopicStatus status = Top
     t.title = title;
     t.score = score;
     t.status = status;
-    t.summary = title + QStringLiteral(" en bref");
-    t.why = QStringLiteral("Parce que");
-    t.firstStep = QStringLiteral("Lire");
+    t.setSummary(title + QStringLiteral(" en bref"));
+    t.setWhy(QStringLiteral("Parce que"));
+    t.setFirstStep(QStringLiteral("Lire"));
     t.minutes = 10;
     t.foundAt = utc("2026-10-20T10:00:00Z");
     t.sources = {TopicSource{title, QUrl("https://example.org/" + title)}};
@@ -278,10 +278,10 @@ TEST(TopicStore, FieldSettersChangeTheStoredTopicNotTheCallersCopy)
     TopicStore store(h.path, h.clock);
     const Topic staleCopy = store.topics()[0];
     Topic restudied = staleCopy;
-    restudied.summary = QStringLiteral("Nouvelle lecture");
+    restudied.setSummary(QStringLiteral("Nouvelle lecture"));
     store.update(restudied); // the search replaced it meanwhile
     store.setNote(staleCopy.id, QStringLiteral("ma note"));
-    EXPECT_EQ(store.topics()[0].summary, QStringLiteral("Nouvelle lecture"));
+    EXPECT_EQ(store.topics()[0].summary(), QStringLiteral("Nouvelle lecture"));
     EXPECT_EQ(store.topics()[0].note, QStringLiteral("ma note"));
     store.setProject(t.id, QStringLiteral("Kovalo"));
     store.setInterest(t.id, QStringLiteral("Rust"));
@@ -291,7 +291,7 @@ TEST(TopicStore, FieldSettersChangeTheStoredTopicNotTheCallersCopy)
     EXPECT_EQ(now.project, QStringLiteral("Kovalo"));
     EXPECT_EQ(now.interest, QStringLiteral("Rust"));
     EXPECT_EQ(now.title, QStringLiteral("Titre"));
-    EXPECT_EQ(now.seenText, QStringLiteral("vu"));
+    EXPECT_EQ(now.seenText(), QStringLiteral("vu"));
     EXPECT_EQ(store.historySize(), 0);
 }
 
@@ -346,19 +346,19 @@ TEST(TopicStore, LoadCleansOldSummaryLabelsWithoutSaving)
     QList<Topic> topics;
     for (const auto &c : cases) {
         Topic t = makeTopic("t");
-        t.summary = QString::fromUtf8(c.stored);
+        t.setSummary(QString::fromUtf8(c.stored));
         topics.append(t);
     }
     h.seed(topics);
     const QByteArray before = readFile(h.path);
     TopicStore store(h.path, h.clock);
     for (qsizetype i = 0; i < topics.size(); ++i)
-        EXPECT_EQ(store.topics()[i].summary, QString::fromUtf8(cases[i].loaded)) << cases[i].stored;
+        EXPECT_EQ(store.topics()[i].summary(), QString::fromUtf8(cases[i].loaded)) << cases[i].stored;
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(readFile(h.path), before); // the file keeps the old text until the next save
     store.add({});
     store.flush();
-    EXPECT_EQ(fileTopics(h.path)[0].summary, QStringLiteral("Nouvelle version"));
+    EXPECT_EQ(fileTopics(h.path)[0].summary(), QStringLiteral("Nouvelle version"));
 }
 
 TEST(TopicStore, AnUndecodableFileIsKeptAsideAndNeverOverwritten)

@@ -156,7 +156,7 @@ Topic capture(const QString &title, const QString &url, const QString &seen = {}
     topic.gallery = Gallery::list;
     topic.capturedURL = QUrl(url);
     if (!seen.isEmpty())
-        topic.seenText = seen;
+        topic.setSeenText(seen);
     topic.foundAt = test::utc("2026-10-20T08:00:00Z");
     return topic;
 }
@@ -382,7 +382,7 @@ TEST(SearchEngineStudy, CapturesAreReplacedByTheirStudiedVersions)
     EXPECT_EQ(w.store.topics()[0].id, first.id);
     EXPECT_EQ(w.store.topics()[0].status, TopicStatus::inbox);
     EXPECT_EQ(w.store.topics()[0].score, 8);
-    EXPECT_EQ(w.store.topics()[0].seenText, QStringLiteral("texte vu"));
+    EXPECT_EQ(w.store.topics()[0].seenText(), QStringLiteral("texte vu"));
     EXPECT_EQ(w.store.topics()[1].id, second.id);
     EXPECT_EQ(w.store.topics()[1].status, TopicStatus::inbox);
     EXPECT_EQ(w.store.topics()[2], third); // read but not judged: still pending

@@ -20,9 +20,9 @@ inline Topic topic(const QString &title, qint64 score = 5, TopicStatus status = 
     t.score = score;
     t.status = status;
     t.gallery = Gallery::stack;
-    t.summary = title + QStringLiteral(" en bref");
-    t.why = QStringLiteral("Parce que ton projet s’en sert.");
-    t.firstStep = QStringLiteral("Lire l’annonce");
+    t.setSummary(title + QStringLiteral(" en bref"));
+    t.setWhy(QStringLiteral("Parce que ton projet s’en sert."));
+    t.setFirstStep(QStringLiteral("Lire l’annonce"));
     t.minutes = 10;
     t.foundAt = utc("2026-10-20T10:00:00Z");
     t.sources = {TopicSource{title, QUrl(QStringLiteral("https://example.org/") + QString::number(qHash(title)))}};
@@ -34,9 +34,9 @@ inline Topic judged(const QString &title, qint64 score, const QString &host = QS
 {
     Topic t = topic(title, score);
     t.tldr = title + QStringLiteral(" : ce qui change pour toi, en une ligne.");
-    t.summary = QStringLiteral("Le projet publie une version **majeure** ; l’API `connect()` change de signature.");
-    t.why = QStringLiteral("Ton service de paiement s’appuie dessus depuis 2024.");
-    t.firstStep = QStringLiteral("Lire la note de version et lancer les tests sur une branche.");
+    t.setSummary(QStringLiteral("Le projet publie une version **majeure** ; l’API `connect()` change de signature."));
+    t.setWhy(QStringLiteral("Ton service de paiement s’appuie dessus depuis 2024."));
+    t.setFirstStep(QStringLiteral("Lire la note de version et lancer les tests sur une branche."));
     t.criteria = Judgment::Criteria{4, 3, 5, 4, 30};
     t.readLevel = ReadLevel::full;
     t.minutes = 15;
@@ -63,9 +63,9 @@ inline QList<Topic> fiveTopics()
 inline Topic judgedTopic(const QString &title, qint64 score, TopicStatus status = TopicStatus::inbox)
 {
     Topic t = topic(title, score, status);
-    t.summary = QStringLiteral("La version 17 ajoute **JSON_TABLE** et accélère les requêtes `jsonb`.");
-    t.why = QStringLiteral("Tes rapports mensuels convertissent encore le JSON à la main.");
-    t.firstStep = QStringLiteral("Essayer JSON_TABLE sur la requête du rapport de mars.");
+    t.setSummary(QStringLiteral("La version 17 ajoute **JSON_TABLE** et accélère les requêtes `jsonb`."));
+    t.setWhy(QStringLiteral("Tes rapports mensuels convertissent encore le JSON à la main."));
+    t.setFirstStep(QStringLiteral("Essayer JSON_TABLE sur la requête du rapport de mars."));
     t.readLevel = ReadLevel::full;
     t.minutes = 20;
     t.project = QStringLiteral("kovalo");

@@ -30,9 +30,9 @@ Topic doneTopic(qint64 minutes)
     t.title = QStringLiteral("Fait");
     t.score = 5;
     t.minutes = minutes;
-    t.summary = QStringLiteral("Résumé");
-    t.why = QStringLiteral("Parce que");
-    t.firstStep = QStringLiteral("Lire");
+    t.setSummary(QStringLiteral("Résumé"));
+    t.setWhy(QStringLiteral("Parce que"));
+    t.setFirstStep(QStringLiteral("Lire"));
     t.status = TopicStatus::done;
     t.foundAt = utc("2026-10-20T10:00:00Z");
     t.triagedAt = utc("2026-10-27T10:00:00Z");

@@ -124,7 +124,7 @@ BriefPending::BriefPending(const Environment &env, const Topic &topic, bool fail
     }
     view->addWidget(status);
 
-    view->addWidget(new MarkdownText(env, topic.summary, design::Type::subhead, Theme::inkSecondary(), this));
+    view->addWidget(new MarkdownText(env, topic.summary(), design::Type::subhead, Theme::inkSecondary(), this));
 
     if (!failed) {
         m_outline = new QWidget(this);

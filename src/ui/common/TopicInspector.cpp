@@ -253,11 +253,11 @@ QWidget *TopicInspector::makeSummary(const Topic &topic)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(design::Space::card);
     column->addWidget(new PlainText(topic.title, design::Type::sheetTitle.font(), tone(Theme::ink()), summary));
-    column->addWidget(markdown(env, topic.summary, design::Type::subhead, Theme::inkSecondary()));
+    column->addWidget(markdown(env, topic.summary(), design::Type::subhead, Theme::inkSecondary()));
     column->addWidget(
-        new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why, design::Type::lead, Theme::ink()), summary));
+        new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why(), design::Type::lead, Theme::ink()), summary));
     column->addWidget(
-        new Inset(tr("Premier pas"), markdown(env, topic.firstStep, design::Type::lead, Theme::ink()), summary));
+        new Inset(tr("Premier pas"), markdown(env, topic.firstStep(), design::Type::lead, Theme::ink()), summary));
     if (!topic.sources.isEmpty())
         column->addWidget(new SourceList(env, topic.sources, summary));
     return summary;

@@ -54,9 +54,10 @@ TriageCard::Elements TriageCard::elementsFor(const Topic &topic, bool reading)
     }
     elements.leadIsTldr = topic.tldr && !topic.tldr->isEmpty();
     elements.criteria = topic.criteria.has_value();
-    elements.inDetail = reading && elements.leadIsTldr && !topic.summary.isEmpty();
-    elements.changes = reading && topic.changes && !topic.changes->isEmpty();
-    elements.risks = reading && topic.risks && !topic.risks->isEmpty();
+    const TopicTexts texts = topic.texts();
+    elements.inDetail = reading && elements.leadIsTldr && !texts.summary.isEmpty();
+    elements.changes = reading && texts.changes && !texts.changes->isEmpty();
+    elements.risks = reading && texts.risks && !texts.risks->isEmpty();
     elements.sources = !topic.sources.isEmpty();
     return elements;
 }
@@ -66,6 +67,7 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
 {
     const Environment &env = context.design;
     const Elements elements = elementsFor(topic, reading);
+    const TopicTexts texts = topic.texts();
     setAccessibleName(topic.title);
     auto *card = new QVBoxLayout(this);
     card->setContentsMargins(0, 0, 0, 0);
@@ -112,7 +114,7 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
             column->addWidget(new ElidedLabel(*topic.tldr, (reading ? Type::tldrReading : Type::tldr).font(),
                                               Theme::ink(), 0, m_column));
         } else {
-            auto *lead = markdown(env, topic.summary, Type::reading, Theme::inkSecondary(), m_column);
+            auto *lead = markdown(env, texts.summary, Type::reading, Theme::inkSecondary(), m_column);
             column->addWidget(lead);
         }
         if (elements.criteria) {
@@ -123,21 +125,21 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         insets->setSpacing(design::Space::section);
         const TextStyle insetText = reading ? Type::heading : Type::subhead;
         auto *why =
-            new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why, insetText, Theme::ink(), nullptr), m_column);
+            new Inset(tr("Pourquoi pour toi"), markdown(env, texts.why, insetText, Theme::ink(), nullptr), m_column);
         auto *step =
-            new Inset(tr("Premier pas"), markdown(env, topic.firstStep, insetText, Theme::ink(), nullptr), m_column);
+            new Inset(tr("Premier pas"), markdown(env, texts.firstStep, insetText, Theme::ink(), nullptr), m_column);
         insets->addWidget(why, 1);
         insets->addWidget(step, 1);
         column->addLayout(insets);
         if (elements.inDetail)
             column->addWidget(new ReadingSection(
-                tr("En détail"), markdown(env, topic.summary, Type::heading, Theme::ink(), nullptr), m_column));
+                tr("En détail"), markdown(env, texts.summary, Type::heading, Theme::ink(), nullptr), m_column));
         if (elements.changes) {
             auto *list = new QWidget;
             auto *rows = new QVBoxLayout(list);
             rows->setContentsMargins(0, 0, 0, 0);
             rows->setSpacing(design::Space::small);
-            for (const QString &change : *topic.changes) {
+            for (const QString &change : *texts.changes) {
                 auto *row = new QHBoxLayout;
                 row->setSpacing(design::Space::item);
                 auto *bullet =
@@ -151,7 +153,7 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         }
         if (elements.risks)
             column->addWidget(new ReadingSection(
-                tr("Effort et risques"), markdown(env, *topic.risks, Type::heading, Theme::ink(), nullptr), m_column));
+                tr("Effort et risques"), markdown(env, *texts.risks, Type::heading, Theme::ink(), nullptr), m_column));
         if (elements.sources)
             column->addWidget(new SourceList(env, topic.sources, m_column));
         column->addStretch(1);

@@ -80,7 +80,7 @@ struct Panel {
 TEST(TopicInspector, eachTopicShapeShowsItsRows)
 {
     Topic inbox = test::judgedTopic(QStringLiteral("Rust 2024"), 7, TopicStatus::inbox);
-    inbox.why.clear();
+    inbox.setWhy(QString());
     Topic bare = test::judgedTopic(QStringLiteral("Sans source"), 5, TopicStatus::pending);
     bare.sources.clear();
     Topic reserved = test::judgedTopic(QStringLiteral("En réserve avec fiche"), 6, TopicStatus::reserve);
@@ -121,7 +121,7 @@ TEST(TopicInspector, eachTopicShapeShowsItsRows)
 TEST(TopicInspector, aBriefArrivingReplacesTheBodyFromTheTop)
 {
     Topic kept = test::judgedTopic(QStringLiteral("Gardé"), 8, TopicStatus::program);
-    kept.summary = QString(40, QLatin1Char('x')).repeated(30); // long enough to scroll
+    kept.setSummary(QString(40, QLatin1Char('x')).repeated(30)); // long enough to scroll
     Panel panel({kept}, QSize(420, 460));
     TopicInspector &inspector = *panel.inspector;
     ASSERT_EQ(inspector.body(), Body::writing);

@@ -139,20 +139,20 @@ TEST(BriefReadingParts, linksFollowWhatTheBriefHolds)
 TEST(TriageCardElements, byModeAndContent)
 {
     Topic full = test::judged(QStringLiteral("T"), 7);
-    full.changes = QStringList{QStringLiteral("Un")};
-    full.risks = QStringLiteral("Peu");
+    full.setChanges(QStringList{QStringLiteral("Un")});
+    full.setRisks(QStringLiteral("Peu"));
     using E = TriageCard::Elements;
     EXPECT_EQ(TriageCard::elementsFor(full, false), (E{true, true, false, false, false, true, false}));
     EXPECT_EQ(TriageCard::elementsFor(full, true), (E{true, true, true, true, true, true, false}));
     Topic bare = full;
     bare.tldr = QString();
     bare.criteria.reset();
-    bare.changes = QStringList{};
-    bare.risks = QString();
+    bare.setChanges(QStringList{});
+    bare.setRisks(QString());
     bare.sources.clear();
     EXPECT_EQ(TriageCard::elementsFor(bare, true), (E{false, false, false, false, false, false, false}));
     Topic noSummary = full;
-    noSummary.summary.clear();
+    noSummary.setSummary(QString());
     EXPECT_FALSE(TriageCard::elementsFor(noSummary, true).inDetail);
     Topic briefed = full;
     briefed.brief = test::sampleBrief();
@@ -351,9 +351,9 @@ TEST_F(TriageCardTest, gaugesClampTheirDotsAndSayTheStoredNumber)
 TEST_F(TriageCardTest, screenshots)
 {
     Topic topic = test::judged(QStringLiteral("PostgreSQL 17 : le JSON devient un citoyen de première classe"), 8);
-    topic.changes = QStringList{QStringLiteral("`JSON_TABLE` remplace tes conversions maison."),
-                                QStringLiteral("Les index **GIN** sont plus petits.")};
-    topic.risks = QStringLiteral("Une migration d’une heure ; les extensions doivent suivre.");
+    topic.setChanges(QStringList{QStringLiteral("`JSON_TABLE` remplace tes conversions maison."),
+                                 QStringLiteral("Les index **GIN** sont plus petits.")});
+    topic.setRisks(QStringLiteral("Une migration d’une heure ; les extensions doivent suivre."));
     Topic briefed = topic;
     briefed.brief = test::sampleBrief();
     Topic corrected = topic;
