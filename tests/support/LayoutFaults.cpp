@@ -6,6 +6,7 @@
 #include "design/ShadowHalo.h"
 #include "design/SlimScrollBar.h"
 #include "ui/main/OverlayLayer.h"
+#include "ui/onboarding/OnboardingPieces.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -224,6 +225,8 @@ QString heldText(const QWidget *widget)
         return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
     if (auto *painted = qobject_cast<const design::ElidedLabel *>(widget))
         return painted->text();
+    if (auto *tone = qobject_cast<const onboarding::ToneLabel *>(widget))
+        return tone->text();
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "ui/onboarding/OnboardingPieces.h"
 
 #include "design/AccentPalette.h"
+#include "design/ElidedText.h"
 #include "design/Metrics.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -9,6 +10,7 @@
 #include "model/AccentTheme.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -191,6 +193,8 @@ void ToneLabel::setText(const QString &text)
         return;
     m_text = text;
     setAccessibleName(text);
+    if (m_wrap && width() > 0)
+        setMinimumHeight(heightForWidth(width()));
     updateGeometry();
     update();
 }
@@ -201,21 +205,30 @@ void ToneLabel::setColor(const design::DynamicColor &color)
     update();
 }
 
-int ToneLabel::flags() const
+QStringList ToneLabel::lines(int width) const
 {
-    return int(m_alignment) | (m_wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+    return design::ElidedText::layout(m_text, font(), std::max(1, width), m_wrap ? 0 : 1).lines;
+}
+
+qreal ToneLabel::fallbackRoom() const
+{
+    // A fallback face's glyphs reach a little above and below the font's own ascent and descent:
+    // its taller line box, less the font's, is shared out above and below the lines.
+    const QFontMetrics metrics = fontMetrics();
+    return std::max(
+        0, metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::TextSingleLine, m_text).height() - metrics.height());
 }
 
 int ToneLabel::heightForWidth(int width) const
 {
-    return fontMetrics().boundingRect(QRect(0, 0, std::max(1, width), 100000), flags(), m_text).height();
+    return int(std::ceil(qreal(lines(width).size()) * QFontMetricsF(font()).lineSpacing() + fallbackRoom()));
 }
 
 QSize ToneLabel::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
     if (!m_wrap)
-        return {metrics.horizontalAdvance(m_text) + 1, metrics.height()};
+        return {metrics.horizontalAdvance(m_text) + 1, metrics.height() + int(std::ceil(fallbackRoom()))};
     const int w = std::min(metrics.horizontalAdvance(m_text) + 1, 560);
     return {w, heightForWidth(w)};
 }
@@ -227,18 +240,41 @@ QSize ToneLabel::minimumSizeHint() const
     return {40, fontMetrics().height()};
 }
 
+void ToneLabel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A layout that does not ask for the height at the given width (a scroll area's content,
+    // a row beside a picture) would leave a wrapped text the height of its widest line: it
+    // keeps at least the height of its lines at its width.
+    if (m_wrap && width() > 0)
+        setMinimumHeight(heightForWidth(width()));
+}
+
 void ToneLabel::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter p(this);
     p.setPen(m_color.in(*this));
     p.setFont(font());
     const QRect area = contentsRect();
-    if (m_wrap) {
-        p.drawText(area, flags(), m_text);
-        return;
+    const QFontMetricsF metrics(font());
+    const QStringList shown = lines(area.width());
+    // One line sits in the middle of the height; wrapped lines start at the top, below half the
+    // room a fallback face needs.
+    qreal y = area.top() + (m_wrap ? fallbackRoom() / 2 : (area.height() - metrics.height()) / 2);
+    for (const QString &line : shown) {
+        const qreal advance = metrics.horizontalAdvance(line);
+        qreal x = area.left();
+        if (m_alignment & Qt::AlignHCenter)
+            x += (area.width() - advance) / 2;
+        else if (m_alignment & Qt::AlignRight)
+            x += area.width() - advance;
+        // The last line of a cut text stands for the rest of it.
+        design::drawText(p, QRectF(x, y, advance + 1, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line,
+                         !m_wrap && line != m_text ? m_text : line);
+        y += metrics.lineSpacing();
     }
-    const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, area.width());
-    p.drawText(area, flags() | Qt::AlignVCenter, shown);
 }
 
 } // namespace pelko::onboarding

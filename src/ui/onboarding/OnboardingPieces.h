@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/PaintedText.h"
+
 #include "design/ActionButton.h"
 #include "design/Color.h"
 #include "design/Environment.h"
@@ -90,8 +92,10 @@ private:
 };
 
 // A fixed text of the interface in one font and one theme colour (resolved where it is drawn),
-// aligned and optionally wrapped; its height follows its width when it wraps.
-class ToneLabel final : public QWidget {
+// aligned and optionally wrapped; its height follows its width when it wraps. Its lines stand on
+// its font's own baselines, so that a glyph of a fallback face (Japanese, Chinese, Korean) keeps
+// inside them; it keeps a record of the lines it painted.
+class ToneLabel final : public QWidget, public design::PaintedTexts {
     Q_OBJECT
 public:
     ToneLabel(const QString &text, const QFont &font, const design::DynamicColor &color,
@@ -106,9 +110,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    int flags() const;
+    // The lines shown at a width: the text wrapped, or on one line cut with an ellipsis.
+    QStringList lines(int width) const;
+    // The height a fallback face's line adds to the font's.
+    qreal fallbackRoom() const;
     QString m_text;
     design::DynamicColor m_color;
     Qt::Alignment m_alignment;
