@@ -198,6 +198,16 @@ bool TopicStore::startFromRecord()
                                    if (before)
                                        before();
                                    FileRead read = readFile(path, ours ? std::optional(vouched) : std::nullopt);
+                                   read.firstAt.reserve(read.topics.size());
+                                   read.ids.reserve(read.topics.size());
+                                   for (qsizetype i = 0; i < read.topics.size(); ++i) {
+                                       const QUuid &id = read.topics[i].id;
+                                       ++read.counts[size_t(read.topics[i].status)];
+                                       if (!read.ids.contains(id)) { // the first of repeated ids
+                                           read.ids.insert(id);
+                                           read.firstAt.insert(id, i);
+                                       }
+                                   }
                                    QMetaObject::invokeMethod(this, &TopicStore::finishLoad, Qt::QueuedConnection);
                                    return read;
                                });
@@ -240,16 +250,8 @@ void TopicStore::finishLoad()
     // The topics answered from the record are the file's own: nothing changes for the readers
     // when they are the same (they are, unless the file changed between the record's check and
     // its read).
-    bool same = true;
-    std::array<qsizetype, 6> counts{};
-    QHash<QUuid, qsizetype> at;
-    at.reserve(read.topics.size());
-    for (qsizetype i = 0; i < read.topics.size(); ++i) {
-        ++counts[size_t(read.topics[i].status)];
-        if (!at.contains(read.topics[i].id)) // the first of repeated ids
-            at.insert(read.topics[i].id, i);
-    }
-    same = counts == m_recordCounts && at.size() == read.topics.size();
+    const QHash<QUuid, qsizetype> &at = read.firstAt;
+    bool same = read.counts == m_recordCounts && at.size() == read.topics.size();
     for (qsizetype i = 0; same && i < recordTopics.size(); ++i) {
         const auto it = at.constFind(recordTopics[i].id);
         same = it != at.cend() && read.topics[*it] == recordTopics[i];
@@ -278,10 +280,7 @@ void TopicStore::finishLoad()
                                      << "was read were on topics it no longer holds: they went with them";
     if (same) {
         m_topics = std::move(read.topics);
-        m_ids.clear();
-        m_ids.reserve(m_topics.size());
-        for (const auto &[id, i] : at.asKeyValueRange())
-            m_ids.insert(id);
+        m_ids = std::move(read.ids);
         m_ranges = std::move(read.ranges);
         m_changedAfter = QList<quint64>(m_topics.size(), m_sequence);
         m_resetAt = m_sequence;

@@ -5,6 +5,7 @@
 #include "model/TopicFile.h"
 #include "model/TopicFileWriter.h"
 
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QObject>
@@ -256,6 +257,11 @@ private:
         QList<TopicFile::Range> ranges;
         bool asWritten = false; // vouched for as written by this build
         QString problem;
+        // After a start from the record, made on the reading thread so that taking the list in
+        // costs the interface little: the topics by status, where each id first stands, the ids.
+        std::array<qsizetype, 6> counts{};
+        QHash<QUuid, qsizetype> firstAt;
+        QSet<QUuid> ids;
     };
     // Reads and decodes the file. When it still has the `vouched` stamp (TopicStartRecord::
     // vouchedStamp) before and after the read, its topics' own bytes are taken as their fragments;
