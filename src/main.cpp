@@ -14,10 +14,25 @@
 
 #include <QApplication>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace pelko;
 
 int main(int argc, char **argv)
 {
+#if defined(__GLIBC__)
+    // The allocator keeps what is freed at the top of its heaps up to 16 MB rather than handing
+    // every 128 kB back at once, and serves blocks under 4 MB from its heaps: start-up reads and
+    // packs thousands of topics on several threads, each packing taking and freeing a few hundred
+    // kB, and handing them back at each turn made every core drop its address mappings while all
+    // threads waited (the start record's few dozen topics took 100 ms to decode instead of 10, and
+    // the first frame came 100 ms later at 10,000 topics). What the whole read leaves is handed
+    // back once it is in (TopicStore).
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
     log::installLogFormat();
     QApplication app(argc, argv);
     QApplication::setApplicationName("pelko");
