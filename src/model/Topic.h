@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <memory>
+
 namespace pelko {
 
 // Where a topic stands in the triage.
@@ -94,6 +96,60 @@ struct TopicSource {
     static Decoded<TopicSource> fromJson(const QJsonValue &value);
     QJsonObject toJson() const;
     bool operator==(const TopicSource &) const = default;
+};
+
+// An optional value held apart from its topic behind one pointer: for the larger fields most
+// topics lack (an urgency, a correction), so that a topic without one does not carry its room.
+// Reads like a std::optional<T>; copies share the value until one of them changes it.
+template <typename T>
+class Seldom {
+public:
+    Seldom() = default;
+    Seldom(std::nullopt_t) {}
+    Seldom(const T &value) : m_value(std::make_shared<T>(value)) {}
+    Seldom(T &&value) : m_value(std::make_shared<T>(std::move(value))) {}
+    Seldom(const std::optional<T> &value)
+    {
+        if (value)
+            m_value = std::make_shared<T>(*value);
+    }
+
+    bool has_value() const { return m_value != nullptr; }
+    explicit operator bool() const { return has_value(); }
+    void reset() { m_value.reset(); }
+    // The value; only when there is one.
+    const T &value() const { return *m_value; }
+    const T &operator*() const { return *m_value; }
+    const T *operator->() const { return m_value.get(); }
+    // The value to change: this copy's own from then on.
+    T &operator*()
+    {
+        detach();
+        return *m_value;
+    }
+    T *operator->()
+    {
+        detach();
+        return m_value.get();
+    }
+    T value_or(const T &fallback) const { return m_value ? *m_value : fallback; }
+    operator std::optional<T>() const { return m_value ? std::optional<T>(*m_value) : std::nullopt; }
+
+    bool operator==(const Seldom &other) const
+    {
+        return m_value == other.m_value || (m_value && other.m_value && *m_value == *other.m_value);
+    }
+    bool operator==(const std::optional<T> &other) const { return *this == Seldom(other); }
+    bool operator==(std::nullopt_t) const { return !has_value(); }
+
+private:
+    void detach()
+    {
+        if (m_value && m_value.use_count() > 1)
+            m_value = std::make_shared<T>(*m_value);
+    }
+
+    std::shared_ptr<T> m_value;
 };
 
 // The person's correction of the judge's score.
@@ -224,9 +280,9 @@ struct Topic {
     std::optional<QString> kind; // free text: an ItemKind name or a French kind ("faille", "casse"...)
     std::optional<QString> tldr;
     std::optional<ReadLevel> readLevel;
-    std::optional<Judgment::Urgency> urgency;
+    Seldom<Judgment::Urgency> urgency;
     std::optional<Judgment::Criteria> criteria;
-    std::optional<Correction> correction;
+    Seldom<Correction> correction;
     std::optional<QString> dependency;
     std::optional<QString> currentVersion;
     std::optional<QString> newVersion;

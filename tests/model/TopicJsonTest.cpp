@@ -347,6 +347,35 @@ TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
     EXPECT_FALSE(topic.toJson().contains(QLatin1String("risks")));
 }
 
+// A correction or an urgency held apart reads like an optional: a copy of the topic has it too,
+// and changing it on the copy leaves the original's as it was; equal values are equal wherever
+// they are held.
+TEST(TopicJson, ACorrectionChangedOnACopyLeavesTheOriginalAlone)
+{
+    const Topic original = fullTopic();
+    Topic copy = original;
+    ASSERT_TRUE(copy.correction);
+    EXPECT_EQ(copy, original);
+    copy.correction->score = 2;
+    copy.urgency->level = Judgment::Urgency::Level::now;
+    EXPECT_EQ(original.correction->score, 6);
+    EXPECT_EQ(original.urgency->level, Judgment::Urgency::Level::before);
+    EXPECT_EQ(copy.correction->score, 2);
+    EXPECT_NE(copy, original);
+    copy.correction = *original.correction;
+    copy.urgency = std::optional<Judgment::Urgency>(*original.urgency);
+    EXPECT_EQ(copy, original);
+    copy.correction.reset();
+    EXPECT_FALSE(copy.correction);
+    EXPECT_EQ(copy.correction, std::nullopt);
+    EXPECT_EQ(std::optional<Correction>(copy.correction), std::nullopt);
+    EXPECT_TRUE(original.correction);
+    const Decoded<Topic> read = Topic::fromJson(original.toJson());
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    EXPECT_EQ(read->correction, original.correction);
+    EXPECT_EQ(read->urgency, original.urgency);
+}
+
 TEST(TopicJson, EqualityCoversEveryField)
 {
     const Topic topic = fullTopic();
