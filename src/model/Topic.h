@@ -141,6 +141,7 @@ public:
     }
     bool operator==(const std::optional<T> &other) const { return *this == Seldom(other); }
     bool operator==(std::nullopt_t) const { return !has_value(); }
+    bool operator==(const T &other) const { return m_value && *m_value == other; }
 
 private:
     void detach()
