@@ -320,46 +320,43 @@ void Topic::setTexts(const TopicTexts &texts)
     m_texts.squeeze();
 }
 
-void Topic::setSummary(const QString &summary)
+// One of the texts changed: the block is packed again with the others as they are.
+template <typename Value>
+void Topic::setText(Value TopicTexts::*field, const Value &value)
 {
     TopicTexts t = texts();
-    t.summary = summary;
+    t.*field = value;
     setTexts(t);
+}
+
+void Topic::setSummary(const QString &summary)
+{
+    setText(&TopicTexts::summary, summary);
 }
 
 void Topic::setWhy(const QString &why)
 {
-    TopicTexts t = texts();
-    t.why = why;
-    setTexts(t);
+    setText(&TopicTexts::why, why);
 }
 
 void Topic::setFirstStep(const QString &firstStep)
 {
-    TopicTexts t = texts();
-    t.firstStep = firstStep;
-    setTexts(t);
+    setText(&TopicTexts::firstStep, firstStep);
 }
 
 void Topic::setChanges(const std::optional<QStringList> &changes)
 {
-    TopicTexts t = texts();
-    t.changes = changes;
-    setTexts(t);
+    setText(&TopicTexts::changes, changes);
 }
 
 void Topic::setRisks(const std::optional<QString> &risks)
 {
-    TopicTexts t = texts();
-    t.risks = risks;
-    setTexts(t);
+    setText(&TopicTexts::risks, risks);
 }
 
 void Topic::setSeenText(const std::optional<QString> &seenText)
 {
-    TopicTexts t = texts();
-    t.seenText = seenText;
-    setTexts(t);
+    setText(&TopicTexts::seenText, seenText);
 }
 
 } // namespace pelko

@@ -346,6 +346,8 @@ struct Topic {
     static std::optional<QString> kindLabel(const std::optional<QString> &kind);
 
 private:
+    template <typename Value>
+    void setText(Value TopicTexts::*field, const Value &value);
     // The long texts' JSON object (the file's keys), compact, compressed by qCompress when that
     // makes it notably smaller (its first byte is then 0, never "{"); empty when every text is
     // empty or absent. One set of texts is always kept as the same bytes, so equal topics compare
