@@ -23,6 +23,7 @@ namespace {
 // How long after its first showing a window's frame may still arrive from the window manager
 // (on a loaded machine it can take a moment); after that the window is the person's.
 constexpr qint64 kSettleMs = 3000;
+constexpr int kMostReplacings = 3;
 
 // The frame last measured on a window of this program: the estimate for the next window.
 std::optional<QMargins> &measuredFrame()
@@ -172,6 +173,14 @@ void WindowFitter::refit()
     const QMargins frame = measured();
     if (frame != m_placedWith) {
         measuredFrame() = frame;
+        place(frame);
+        return;
+    }
+    // A window manager may answer a window's new shape and its move in two steps and keep only
+    // the first: the window then stands where it was, past the work area's edge. Placed again, a
+    // few times at most (a window manager that keeps refusing is not argued with).
+    if (m_replacings < kMostReplacings && !fit(frame).available.contains(m_window.frameGeometry())) {
+        ++m_replacings;
         place(frame);
     }
 }

@@ -96,6 +96,7 @@ private:
     QPoint m_placedAt;     // the frame's top-left corner, where the fitter last put it
     QElapsedTimer m_clock; // from the first showing
     std::unique_ptr<FrameWatch> m_frameWatch;
+    int m_replacings = 0; // placed again after the window manager left the window past the edge
 };
 
 } // namespace pelko::platform
