@@ -129,8 +129,9 @@ WeekTile::WeekTile(const app::AppContext &context, const std::function<void(int)
     m_nextTitle = new ElidedLabel(QString(), Type::label.font(), Theme::inkSecondary(), 1, m_nextHalf);
     // The day and hour wrap rather than lose the hour ("Monday 8:00 AM" in English).
     m_nextLine = new ElidedLabel(QString(), Type::tileFigure.font(), Theme::ink(), 2, m_nextHalf);
+    // "aujourd’hui, dans 10 h" takes a second line rather than lose its figure.
     m_nextDetail =
-        new ElidedLabel(QString(), Type::noteStrong.font(), AccentPalette::of(env.accent.value()).deep, 1, m_nextHalf);
+        new ElidedLabel(QString(), Type::noteStrong.font(), AccentPalette::of(env.accent.value()).deep, 2, m_nextHalf);
     nextLines->addWidget(m_nextTitle);
     nextLines->addWidget(m_nextLine);
     nextLines->addWidget(m_nextDetail);

@@ -1,10 +1,16 @@
 #include "ui/main/WeekTile.h"
+#include "design/ElidedLabel.h"
 #include "design/Mascot.h"
+#include "design/Metrics.h"
 #include "design/TextAction.h"
 #include "model/DurationText.h"
+#include "support/InterfaceLanguage.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/main/Sidebar.h"
 #include "ui/main/WeekNumbers.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +152,36 @@ TEST(WeekTileView, AClickOnAHalfOpensIt)
     EXPECT_TRUE(tile.half(1)->isSelected());
     tile.setKeyboardTile(std::nullopt);
     EXPECT_FALSE(tile.half(1)->isSelected());
+}
+
+// At the sidebar's width, in every language, no text of the tile loses its end: the next search
+// in minutes, in hours later today, tomorrow, in days; a week with a program.
+TEST(WeekTileView, EveryTextShowsWholeAtTheSidebarsWidthInEveryLanguage)
+{
+    for (const QString &language : test::InterfaceLanguage::all()) {
+        SCOPED_TRACE(language.toStdString());
+        test::InterfaceLanguage shown(language);
+        ASSERT_TRUE(shown.loaded());
+        test::TestContext ctx;
+        ctx.addTopics({test::topic(QStringLiteral("Au programme"), 7, TopicStatus::program)});
+        ctx.engine.setLastSearch(test::utc("2026-10-26T07:00:00Z")); // next: Monday 2 November, 8:00 Paris
+        WeekTile tile(ctx, [](int) {});
+        tile.setFixedWidth(Sidebar::width - 2 * design::Space::group);
+        tile.show();
+        for (const char *now : {"2026-11-02T06:15:00Z", "2026-11-01T20:30:00Z", "2026-10-27T09:00:00Z",
+                                "2026-11-01T23:50:00Z", "2026-10-26T08:00:00Z"}) {
+            SCOPED_TRACE(now);
+            ctx.clock.set(test::utc(now));
+            ctx.ticker.check();
+            tile.resize(tile.width(),
+                        tile.heightForWidth(tile.width()) > 0 ? tile.heightForWidth(tile.width())
+                                                              : tile.sizeHint().height());
+            QApplication::processEvents();
+            for (const design::ElidedLabel *label : tile.findChildren<design::ElidedLabel *>())
+                EXPECT_FALSE(label->isVisible() && label->isElided())
+                    << label->text().toStdString() << " shows as " << label->visibleLines().join(u'|').toStdString();
+        }
+    }
 }
 
 } // namespace
