@@ -161,10 +161,10 @@ void SegmentedControl::choose(int index)
     emit chosen(index);
 }
 
-qreal SegmentedControl::segmentWidth(int index) const
+qreal SegmentedControl::segmentWidth(int index, bool own) const
 {
     const QFontMetricsF chosen(m_style.chosenText.font());
-    if (m_style.fitToLabels)
+    if (m_style.fitToLabels || own)
         return std::ceil(chosen.horizontalAdvance(m_labels.at(index))) + 2 * m_style.padding;
     qreal widest = 0;
     for (const QString &label : m_labels)
@@ -180,8 +180,29 @@ QRectF SegmentedControl::segmentRect(int index) const
             left += segmentWidth(i) + m_style.spacing;
         return {left, qreal(inset), segmentWidth(index), qreal(height - 2 * inset)};
     }
-    const qreal width = (this->width() - 2.0 * inset) / std::max<qsizetype>(m_labels.size(), 1);
-    return {inset + index * width, qreal(inset), width, qreal(height - 2 * inset)};
+    // Equal shares of the width, unless a label does not fit its share (a longer translation): then
+    // each segment takes its label and its padding and an equal part of what is left, or, when
+    // even that is more than the width, a share in proportion to what it needs.
+    const qreal room = this->width() - 2.0 * inset;
+    const qsizetype count = std::max<qsizetype>(m_labels.size(), 1);
+    const qreal equal = room / qreal(count);
+    QList<qreal> needs;
+    qreal needed = 0;
+    for (int i = 0; i < m_labels.size(); ++i) {
+        needs << segmentWidth(i, true);
+        needed += needs.last();
+    }
+    // Half the padding on each side is room enough to keep the shares equal.
+    const qreal slack = m_style.padding;
+    if (std::all_of(needs.cbegin(), needs.cend(), [equal, slack](qreal need) { return need - slack <= equal; }))
+        return {inset + index * equal, qreal(inset), equal, qreal(height - 2 * inset)};
+    const auto share = [&](int i) {
+        return needed <= room ? needs.at(i) + (room - needed) / qreal(count) : room * needs.at(i) / needed;
+    };
+    qreal left = inset;
+    for (int i = 0; i < index; ++i)
+        left += share(i);
+    return {left, qreal(inset), share(index), qreal(height - 2 * inset)};
 }
 
 QSize SegmentedControl::sizeHint() const
@@ -197,6 +218,7 @@ QSize SegmentedControl::sizeHint() const
 
 void SegmentedControl::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(capsule(rect()), Theme::fill().in(*this));
@@ -218,7 +240,7 @@ void SegmentedControl::paintEvent(QPaintEvent *)
         const bool isChosen = i == m_current;
         p.setFont((isChosen ? m_style.chosenText : m_style.text).font());
         p.setPen((isChosen ? Theme::ink() : Theme::inkSecondary()).in(*this));
-        p.drawText(segmentRect(i), Qt::AlignCenter, m_labels.at(i));
+        drawText(p, segmentRect(i), Qt::AlignCenter, m_labels.at(i));
     }
     FocusRing::paint(p, *this, m_env, rect(), FocusRing::capsuleRadius);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Environment.h"
+#include "design/PaintedText.h"
 #include "design/Type.h"
 
 #include <QStringList>
@@ -30,8 +31,8 @@ struct SegmentStyle {
 // A row of mutually exclusive choices on a quiet capsule track; the chosen one sits on a raised
 // capsule that slides to the next choice. A click or the Left and Right keys choose. Assistive
 // tools see a group of radio buttons, one per segment, the chosen one checked and, while the
-// control holds the keyboard, focused.
-class SegmentedControl final : public QWidget {
+// control holds the keyboard, focused. It keeps a record of the labels it painted.
+class SegmentedControl final : public QWidget, public PaintedTexts {
     Q_OBJECT
 
 public:
@@ -71,7 +72,8 @@ protected:
 private:
     // Tells assistive tools which segment is chosen and holds the keyboard.
     void announce();
-    qreal segmentWidth(int index) const;
+    // A segment's width by the style; `own`: its own label's width and padding, whatever the style.
+    qreal segmentWidth(int index, bool own = false) const;
 
     Environment m_env;
     SegmentStyle m_style;

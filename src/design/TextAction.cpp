@@ -64,6 +64,12 @@ void TextAction::setTrailingSymbol(const QString &symbol)
     update();
 }
 
+qreal TextAction::symbolGap() const
+{
+    // A symbol on its own (the label given up for room) stands in the middle of its plate.
+    return text().isEmpty() ? 0 : kSymbolGap;
+}
+
 qreal TextAction::labelOpacity(bool hovered, bool pressed)
 {
     if (pressed)
@@ -84,7 +90,7 @@ QSize TextAction::sizeHint() const
     const QFontMetricsF metrics(font());
     qreal w = metrics.horizontalAdvance(text());
     if (!m_symbol.isEmpty())
-        w += kSymbolGap + metrics.height() * kSymbolScale;
+        w += symbolGap() + metrics.height() * kSymbolScale;
     qreal h = metrics.height();
     if (m_plate) {
         w += 2 * m_plate->horizontalPadding;
@@ -113,7 +119,7 @@ void TextAction::paintEvent(QPaintEvent *)
     const qreal room = bounds.width() - (m_plate ? 2 * m_plate->horizontalPadding : 0);
     const auto widthIn = [this](const QFont &f) {
         const QFontMetricsF m(f);
-        return m.horizontalAdvance(text()) + (m_symbol.isEmpty() ? 0 : kSymbolGap + m.height() * kSymbolScale);
+        return m.horizontalAdvance(text()) + (m_symbol.isEmpty() ? 0 : symbolGap() + m.height() * kSymbolScale);
     };
     for (int step = 0; step < 12 && widthIn(shown) > room; ++step) {
         if (shown.pixelSize() > 0)
@@ -124,7 +130,7 @@ void TextAction::paintEvent(QPaintEvent *)
     painter.setFont(shown);
     const QFontMetricsF metrics(shown);
     const qreal symbolSide = m_symbol.isEmpty() ? 0 : metrics.height() * kSymbolScale;
-    const qreal contentWidth = metrics.horizontalAdvance(text()) + (m_symbol.isEmpty() ? 0 : kSymbolGap + symbolSide);
+    const qreal contentWidth = metrics.horizontalAdvance(text()) + (m_symbol.isEmpty() ? 0 : symbolGap() + symbolSide);
     const qreal x = bounds.center().x() - contentWidth / 2;
     const qreal baseline = bounds.center().y() + (metrics.ascent() - metrics.descent()) / 2;
     drawText(painter, QRectF(x, baseline - metrics.ascent(), metrics.horizontalAdvance(text()) + 1, metrics.height()),

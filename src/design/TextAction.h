@@ -54,6 +54,7 @@ protected:
 
 private:
     void setHovered(bool hovered);
+    qreal symbolGap() const;
 
     Environment m_env;
     DynamicColor m_color;

@@ -70,3 +70,42 @@ TEST(SegmentedControl, EachSegmentIsARadioButtonNamedByItsLabel)
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen.first().first().toInt(), 2);
 }
+
+// Equal segments of a fixed width, until a label does not fit its share (a longer translation):
+// then the segments share the width by what their labels need, each label whole inside its own,
+// side by side and within the control; a click on a label chooses its segment.
+TEST(SegmentedControl, ALabelLongerThanItsEqualShareKeepsItsWholeSegment)
+{
+    test::DesignEnvironment env;
+    struct Case {
+        QStringList labels;
+        int width;
+        bool equal;
+    };
+    for (const Case &c :
+         {Case{{QStringLiteral("Tous"), QStringLiteral("Actifs"), QStringLiteral("Coupés")}, 220, true},
+          Case{{QStringLiteral("Alle"), QStringLiteral("Aktive"), QStringLiteral("Abgeschaltet")}, 220, false},
+          Case{{QStringLiteral("Idee"), QStringLiteral("Fehler"), QStringLiteral("Ein falsch benotetes Thema")},
+               472,
+               false}}) {
+        SCOPED_TRACE(c.labels.join(u' ').toStdString());
+        SegmentedControl segments(env, c.labels);
+        segments.setFixedWidth(c.width);
+        const QFontMetricsF metrics(SegmentStyle().chosenText.font());
+        qreal right = SegmentedControl::inset;
+        for (int i = 0; i < c.labels.size(); ++i) {
+            const QRectF segment = segments.segmentRect(i);
+            EXPECT_DOUBLE_EQ(segment.left(), right);
+            right = segment.right();
+            EXPECT_GE(segment.width(), metrics.horizontalAdvance(c.labels.at(i)));
+            if (c.equal) {
+                EXPECT_DOUBLE_EQ(segment.width(), segments.segmentRect(0).width());
+            }
+        }
+        EXPECT_LE(right, c.width - SegmentedControl::inset + 0.01);
+        EXPECT_EQ(segments.segmentRect(2).width() > segments.segmentRect(0).width(), !c.equal);
+        segments.show();
+        QTest::mouseClick(&segments, Qt::LeftButton, {}, segments.segmentRect(2).center().toPoint());
+        EXPECT_EQ(segments.current(), 2);
+    }
+}

@@ -35,6 +35,7 @@ constexpr int kHeaderTop = 14;
 constexpr int kHeaderTrailing = 8;
 constexpr int kNarrowTrailing = 512;
 constexpr int kBannerTop = 108;
+constexpr int kToolbarGap = 16; // the least room between the header's first line and the toolbar
 constexpr qreal kSlide = 8;
 
 } // namespace
@@ -520,6 +521,20 @@ void ContentArea::resizeEvent(QResizeEvent *event)
     place();
 }
 
+void ContentArea::setToolbarRect(const QRect &rect)
+{
+    if (rect == m_toolbarRect)
+        return;
+    m_toolbarRect = rect;
+    place();
+}
+
+QRect ContentArea::kickerRect() const
+{
+    return {m_header->pos(),
+            QSize(int(std::ceil(m_header->kickerWidth())), int(std::ceil(SectionHeader::kickerLineHeight())))};
+}
+
 void ContentArea::place()
 {
     const int shift = m_sidebarHidden ? design::ContentInsets::hiddenSidebarShift : 0;
@@ -539,6 +554,10 @@ void ContentArea::place()
     m_header->setGeometry(kHeaderLeft, kHeaderTop + shift + slide, std::max(0, width() - kHeaderLeft - trailing),
                           m_header->sizeHint().height());
     m_header->raise();
+    const QRect kicker(m_header->pos(), QSize(m_header->width(), int(std::ceil(SectionHeader::kickerLineHeight()))));
+    m_header->setKickerEnd(m_toolbarRect.intersects(kicker)
+                               ? std::optional<qreal>(m_toolbarRect.left() - kToolbarGap - m_header->x())
+                               : std::nullopt);
     if (m_veil) {
         m_veil->setGeometry(rect());
         m_veil->raise();

@@ -59,6 +59,12 @@ public:
     SearchResults *searchResults() const;
     design::EmptyState *emptyState() const;
     SectionHeader *header() const { return m_header; }
+    // Where the window's toolbar stands over the content area (none while it is hidden): the
+    // header's first line stops short of it.
+    void setToolbarRect(const QRect &rect);
+    // Where the header's kicker line would reach with all its text, in the content area's
+    // coordinates.
+    QRect kickerRect() const;
     design::Banner *banner() const { return m_bannerView; }
     const std::optional<BannerChoice> &bannerChoice() const { return m_banner; }
     // Where the content starts once the banner's arrival or leaving is over, and where it starts
@@ -133,6 +139,7 @@ private:
     SwitchChoice m_choice{SwitchScreen::inboxList, std::nullopt, EmptyAction::none, EmptyAction::none};
     bool m_screenIsSearch = false;
     SectionHeader *m_header;
+    QRect m_toolbarRect;
     design::Tween *m_bannerPresence;
     std::optional<BannerChoice> m_banner;
     design::Banner *m_bannerView = nullptr;

@@ -53,6 +53,8 @@ using app::FocusArea;
 namespace {
 
 const QString kRequestedSectionKey = QStringLiteral("requestedSection");
+// The least room between the header's first line and the toolbar beside it.
+constexpr int kToolbarRoom = 16;
 
 // A widget in which text is being typed.
 bool isTextField(const QWidget *widget)
@@ -190,6 +192,8 @@ void MainWindow::buildToolbar()
     tools->addSpacing(design::Space::item);
     auto *capture = new design::TextAction(m_context.design, tr("Ajouter un sujet"), design::Type::bodyStrong.font(),
                                            design::Theme::ink(), m_toolbar);
+    m_capture = capture;
+    capture->setAccessibleName(tr("Ajouter un sujet"));
     capture->setTrailingSymbol(QStringLiteral("plus"));
     capture->setPlate(design::TextAction::Plate{design::Theme::fill(), design::Theme::line(), 12, 28});
     capture->setToolTip(
@@ -287,6 +291,7 @@ void MainWindow::buildNavigation()
     connect(&ui, &app::UiState::sheetsChanged, this, &MainWindow::refreshSheet);
 
     connect(&m_context.store, &TopicStore::topicsChanged, this, &MainWindow::refreshToolbar);
+    connect(m_content->header(), &SectionHeader::kickerChanged, this, &MainWindow::placeToolbar);
     m_context.ui.setSidebarShown(true);
     refreshToolbar();
     refreshPanel();
@@ -309,10 +314,29 @@ void MainWindow::placeToolbar()
     if (!m_detail)
         return;
     m_content->setGeometry(m_detail->rect());
-    m_toolbar->adjustSize();
-    const QSize size = m_toolbar->sizeHint();
-    m_toolbar->setGeometry(m_detail->width() - size.width() - 16, 12, size.width(), size.height());
+    // The header's first line runs beside the toolbar. When the toolbar would cover it, the
+    // capture button gives up its label (its symbol, name and tip stay), then the search field
+    // narrows; the header's kicker stops short of what is left.
+    const QRect kicker = m_content->kickerRect().adjusted(0, 0, kToolbarRoom, 0);
+    const auto at = [this] {
+        m_toolbar->adjustSize();
+        const QSize size = m_toolbar->sizeHint();
+        return QRect(m_detail->width() - size.width() - 16, 12, size.width(), size.height());
+    };
+    m_capture->setText(tr("Ajouter un sujet"));
+    m_searchField->setFixedWidth(SearchField::width);
+    QRect place = at();
+    if (place.intersects(kicker)) {
+        m_capture->setText(QString());
+        place = at();
+    }
+    if (place.intersects(kicker)) {
+        m_searchField->setFixedWidth(SearchField::narrowWidth);
+        place = at();
+    }
+    m_toolbar->setGeometry(place);
     m_toolbar->raise();
+    m_content->setToolbarRect(m_toolbar->isVisibleTo(this) ? place : QRect());
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -532,6 +556,7 @@ void MainWindow::refreshPanel()
         m_panelLayer->dismiss();
         m_panelLayer->setFocusPolicy(Qt::NoFocus);
         m_toolbar->show();
+        placeToolbar();
         restoreFocus(m_focusBeforePanel, m_widgetBeforePanel);
         return;
     }
@@ -541,6 +566,7 @@ void MainWindow::refreshPanel()
     }
     // While a panel is open the toolbar has neither the capture button nor the search field.
     m_toolbar->hide();
+    placeToolbar();
     QWidget *panel = ScreenRegistry::panel(*wanted)(m_context, m_panelLayer);
     m_panelLayer->present(panel);
     if (m_sheetLayer->isPresenting())

@@ -17,6 +17,7 @@ struct AppContext;
 namespace pelko::design {
 class Entrance;
 class SegmentedControl;
+class TextAction;
 class Tween;
 } // namespace pelko::design
 
@@ -149,6 +150,7 @@ private:
     ContentArea *m_content = nullptr;
     QWidget *m_toolbar = nullptr;
     SearchField *m_searchField = nullptr;
+    design::TextAction *m_capture = nullptr;
     design::SegmentedControl *m_periods = nullptr;
     OverlayLayer *m_panelLayer = nullptr;
     OverlayLayer *m_sheetLayer = nullptr;

@@ -23,6 +23,8 @@ class SearchField final : public QWidget {
 
 public:
     static constexpr int width = 240;
+    // The width it keeps when the header beside the toolbar needs room.
+    static constexpr int narrowWidth = 170;
     static constexpr int height = 28;
 
     explicit SearchField(const app::AppContext &context, QWidget *parent = nullptr);

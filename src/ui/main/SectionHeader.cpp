@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
+#include "design/PaintedText.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr int kSpacing = 4;
 constexpr qreal kDot = 7;
+constexpr qreal kKickerGap = 7; // between the dot and the kicker
 constexpr qreal kBarWidth = 70;
 constexpr qreal kBarHeight = 5;
 const QString kDot3 = QStringLiteral(" · ");
@@ -203,6 +205,7 @@ void SectionHeader::setContent(const HeaderContent &content, bool animated)
             m_subtitleChange->animateTo(1.0, motion.control());
         }
     }
+    const bool newKicker = content.kicker != m_content.kicker;
     m_content = content;
     setAccessibleName(content.title);
     setAccessibleDescription(content.kicker + QStringLiteral(". ") + content.subtitle);
@@ -219,6 +222,26 @@ void SectionHeader::setContent(const HeaderContent &content, bool animated)
         m_forward->adjustSize();
     }
     place();
+    update();
+    if (newKicker)
+        emit kickerChanged();
+}
+
+qreal SectionHeader::kickerLineHeight()
+{
+    return QFontMetricsF(Theme::labelFont()).height();
+}
+
+qreal SectionHeader::kickerWidth() const
+{
+    return kDot + kKickerGap + QFontMetricsF(Theme::labelFont()).horizontalAdvance(m_content.kicker);
+}
+
+void SectionHeader::setKickerEnd(std::optional<qreal> end)
+{
+    if (end == m_kickerEnd)
+        return;
+    m_kickerEnd = end;
     update();
 }
 
@@ -256,6 +279,7 @@ void SectionHeader::place()
 
 void SectionHeader::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const AccentPalette palette = AccentPalette::of(m_context.design.accent.value());
@@ -270,9 +294,11 @@ void SectionHeader::paintEvent(QPaintEvent *)
     p.drawEllipse(QRectF(0, (kickerHeight - kDot) / 2, kDot, kDot));
     p.setFont(label);
     p.setPen(secondary);
-    const qreal kickerLeft = kDot + 7;
-    p.drawText(QRectF(kickerLeft, 0, width() - kickerLeft, kickerHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               labelMetrics.elidedText(m_content.kicker, Qt::ElideRight, width() - kickerLeft));
+    const qreal kickerLeft = kDot + kKickerGap;
+    const qreal kickerRoom = std::min<qreal>(width(), m_kickerEnd.value_or(width())) - kickerLeft;
+    design::drawText(p, QRectF(kickerLeft, 0, std::max<qreal>(kickerRoom, 0), kickerHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     labelMetrics.elidedText(m_content.kicker, Qt::ElideRight, kickerRoom), m_content.kicker);
 
     // Title, then the subtitle row, each with its change.
     const qreal titleTop = kickerHeight + kSpacing;
@@ -313,8 +339,9 @@ void SectionHeader::paintTitle(QPainter &p, const QString &text, qreal titleTop,
     p.setClipRect(QRectF(0, titleTop, width(), titleHeight));
     p.setFont(title);
     p.setPen(Theme::ink().in(*this));
-    p.drawText(QRectF(0, titleTop + shift * titleHeight, width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetricsF(title).elidedText(text, Qt::ElideRight, width()));
+    design::drawText(p, QRectF(0, titleTop + shift * titleHeight, width(), titleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, QFontMetricsF(title).elidedText(text, Qt::ElideRight, width()),
+                     text);
     p.restore();
 }
 
@@ -334,8 +361,8 @@ void SectionHeader::paintSubtitle(QPainter &p, const HeaderContent &content, qre
     qreal x = 0;
     auto text = [&](const QString &piece, const QColor &color) {
         p.setPen(color);
-        p.drawText(QRectF(x, top, metrics.horizontalAdvance(piece) + 1, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   piece);
+        design::drawText(p, QRectF(x, top, metrics.horizontalAdvance(piece) + 1, lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, piece);
         x += metrics.horizontalAdvance(piece);
     };
     if (content.back) {

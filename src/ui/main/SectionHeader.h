@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppSection.h"
+#include "design/PaintedText.h"
 
 #include <QString>
 #include <QWidget>
@@ -47,8 +48,10 @@ struct HeaderContent {
 // The header block of every section: built from a HeaderContent, redrawn when it changes. On
 // screen, a new title and, on its own, a new subtitle line change with the quick animation: the
 // old text rises away fading while the new one rises into place (with less motion they only
-// cross-fade where they stand).
-class SectionHeader final : public QWidget {
+// cross-fade where they stand). The first line may run beside the window's toolbar: the kicker
+// stops where the toolbar begins (the main window makes the toolbar give way first). It keeps a
+// record of the texts it painted.
+class SectionHeader final : public QWidget, public design::PaintedTexts {
     Q_OBJECT
 
 public:
@@ -62,6 +65,13 @@ public:
     const HeaderContent &content() const { return m_content; }
     QSize sizeHint() const override;
 
+    // The kicker's line: its height, and the width the dot and the whole kicker take.
+    static qreal kickerLineHeight();
+    qreal kickerWidth() const;
+    // Where the kicker must stop, in the header's coordinates (something stands beyond it on that
+    // line); none: the header's own width.
+    void setKickerEnd(std::optional<qreal> end);
+
     // The changes of the title and of the subtitle line: 0 the text before, 1 the new one.
     design::Tween *titleChange() const { return m_titleChange; }
     design::Tween *subtitleChange() const { return m_subtitleChange; }
@@ -71,6 +81,10 @@ public:
         qreal oldOpacity, oldShift, newOpacity, newShift;
     };
     static LineFrame lineFrame(qreal progress, bool slide);
+
+signals:
+    // The kicker says something else: the room it needs may have changed.
+    void kickerChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -85,6 +99,7 @@ private:
     HeaderContent m_content;
     HeaderContent m_before; // what the lines changing now said
     bool m_slides = false;  // the running changes move their lines (motion not reduced when they began)
+    std::optional<qreal> m_kickerEnd;
     design::TextAction *m_back;
     design::TextAction *m_forward;
     design::Tween *m_titleChange;

@@ -5,6 +5,7 @@
 #include "design/KeyText.h"
 #include "design/SegmentedControl.h"
 #include "design/SelectableRow.h"
+#include "design/TextAction.h"
 #include "model/Shortcut.h"
 #include "platform/WindowFit.h"
 #include "support/Screens.h"
@@ -653,6 +654,50 @@ TEST_F(MainWindowTest, ThePeriodPickerShowsInTheReportOnceFiveTopicsAreDone)
     EXPECT_EQ(ctx.ui.reportPeriod(), ReportPeriod::week);
     w.setSection(AppSection::library);
     EXPECT_FALSE(w.periodPicker()->isVisible());
+}
+
+// The header's first line runs beside the toolbar. Where they would meet, the capture button
+// gives up its label (its symbol and name stay), then the search field narrows, and what is left
+// of the kicker stops short of the toolbar.
+TEST_F(MainWindowTest, TheToolbarGivesWayToTheHeadersFirstLine)
+{
+    QList<Topic> done;
+    for (int i = 0; i < 5; ++i)
+        done << test::topic(QStringLiteral("Fait %1").arg(i), 6, TopicStatus::done);
+    ctx.addTopics(done);
+    MainWindow &w = open();
+    w.resize(MainWindow::minimumWidth, MainWindow::minimumHeight);
+    w.setSection(AppSection::report);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.contentArea()->shownSection() == AppSection::report; }));
+    auto *capture = w.toolbar()->findChild<design::TextAction *>(QStringLiteral("captureButton"));
+    ASSERT_NE(capture, nullptr);
+    SectionHeader *header = w.contentArea()->header();
+
+    struct Case {
+        int words;
+        bool labelled;
+        int searchWidth;
+    };
+    // A kicker of a few words, of many, and of more than the line holds beside the smallest toolbar.
+    for (const Case &c : {Case{2, true, SearchField::width}, Case{6, false, SearchField::width},
+                          Case{40, false, SearchField::narrowWidth}}) {
+        SCOPED_TRACE(c.words);
+        HeaderContent content = header->content();
+        content.kicker = QStringList(c.words, QStringLiteral("veille")).join(QLatin1Char(' '));
+        header->setContent(content, false);
+        EXPECT_EQ(capture->text().isEmpty(), !c.labelled);
+        EXPECT_EQ(capture->accessibleName(), QStringLiteral("Ajouter un sujet"));
+        EXPECT_EQ(w.searchField()->geometry().width(), c.searchWidth);
+        (void)w.grab();
+        ASSERT_FALSE(header->paintedTexts().isEmpty());
+        const design::PaintedText &kicker = header->paintedTexts().first();
+        EXPECT_EQ(kicker.text, content.kicker);
+        EXPECT_EQ(kicker.elided(), c.words == 40);
+        const int kickerEnd = header->mapTo(&w, QPoint(int(std::ceil(kicker.rect.right())), 0)).x();
+        const int toolbarStart = w.toolbar()->mapTo(&w, QPoint(0, 0)).x();
+        EXPECT_LT(kickerEnd, toolbarStart);
+        EXPECT_LE(w.toolbar()->mapTo(&w, QPoint(w.toolbar()->width(), 0)).x(), w.width());
+    }
 }
 
 } // namespace
