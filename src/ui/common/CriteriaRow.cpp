@@ -4,6 +4,7 @@
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
+#include "design/PaintedText.h"
 #include "design/Popover.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -60,13 +61,26 @@ QSize CriterionGauge::sizeHint() const
 
 void CriterionGauge::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QFont font = labelStyle(m_large).font();
     const QFontMetricsF metrics(font);
-    painter.setFont(font);
+    // A label longer than its column (a long translation in a narrow card) gets a little smaller
+    // before it loses its end.
+    QFont shown = font;
+    const qreal natural = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    for (qreal size = natural; size > natural * 0.8 && QFontMetricsF(shown).horizontalAdvance(m_label) > width();) {
+        size -= natural * 0.05;
+        if (font.pixelSize() > 0)
+            shown.setPixelSize(int(std::round(size)));
+        else
+            shown.setPointSizeF(size);
+    }
+    painter.setFont(shown);
     painter.setPen(Theme::ink().in(*this));
-    painter.drawText(QRectF(0, 0, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, m_label);
+    design::drawText(painter, QRectF(0, 0, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop,
+                     QFontMetricsF(shown).elidedText(m_label, Qt::ElideRight, width()), m_label);
     const qreal side = dotSide(m_large);
     const qreal dots = dotCount * side + (dotCount - 1) * dotSpacing;
     qreal x = (width() - dots) / 2;
@@ -129,7 +143,9 @@ CriteriaRow::CriteriaRow(const app::AppContext &context, const Topic &topic, con
     for (const auto &[label, value] : marks) {
         auto *gauge = new CriterionGauge(env, label, value, large, this);
         m_gauges << gauge;
-        second->addWidget(gauge, 1);
+        // Each column as wide as its label asks, in proportion: a long one ("Zuverlässigkeit")
+        // takes the room the short ones leave.
+        second->addWidget(gauge, std::max(1, gauge->sizeHint().width()));
     }
     column->addLayout(second);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Environment.h"
+#include "design/PaintedText.h"
 #include "model/Judgment.h"
 #include "model/Topic.h"
 
@@ -18,7 +19,7 @@ class PillButton;
 
 // One of the judge's criteria on five dots: its label over the dots, as one accessible element
 // ("Impact 4 sur 5").
-class CriterionGauge : public QWidget {
+class CriterionGauge : public QWidget, public design::PaintedTexts {
     Q_OBJECT
 public:
     CriterionGauge(const design::Environment &env, const QString &label, qint64 value, bool large,

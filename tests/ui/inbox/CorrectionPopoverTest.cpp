@@ -2,6 +2,7 @@
 // window wherever the panel stands, and readable by a screen reader.
 
 #include "support/Await.h"
+#include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
@@ -206,6 +207,31 @@ TEST_F(CorrectionPopoverTest, screenshots)
             return page;
         });
     EXPECT_EQ(saved.size(), 2);
+}
+
+// The four gauges' names show whole in every language at the narrowest the panel gets (the
+// reading column at the window's smallest size): a long one ("Zuverlässigkeit") takes the room
+// the short ones leave.
+TEST_F(CorrectionPopoverTest, everyGaugeNameShowsWholeInTheNarrowestPanel)
+{
+    const Topic topic = test::judged(QStringLiteral("Un sujet"), 5);
+    ASSERT_TRUE(topic.criteria);
+    for (const QString &language : test::InterfaceLanguage::all()) {
+        SCOPED_TRACE(language.toStdString());
+        test::InterfaceLanguage shown(language);
+        QWidget window;
+        CriteriaRow *row = panelIn(window, QSize(500, 300), QRect(10, 10, 418, 120), topic);
+        (void)window.grab();
+        const QList<CriterionGauge *> gauges = row->findChildren<CriterionGauge *>();
+        ASSERT_EQ(gauges.size(), 4);
+        for (const CriterionGauge *gauge : gauges) {
+            ASSERT_EQ(gauge->paintedTexts().size(), 1);
+            const design::PaintedText &name = gauge->paintedTexts().first();
+            EXPECT_FALSE(name.elided()) << name.text.toStdString() << " shows as " << name.shown.toStdString();
+            EXPECT_GE(name.rect.left(), -0.5) << name.text.toStdString();
+            EXPECT_LE(name.rect.right(), gauge->width() + 0.5) << name.text.toStdString();
+        }
+    }
 }
 
 } // namespace
