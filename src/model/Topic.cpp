@@ -220,6 +220,10 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     t.newVersion = sharedText(in.optional<QString>("newVersion"));
     t.publishedOn = sharedText(in.optional<QString>("publishedOn"));
     t.sources = in.required<QList<TopicSource>>("sources");
+    // A link's title is most often the topic's own (a found page's title) or a name many links
+    // share: the one text is held for all of them.
+    for (TopicSource &source : t.sources)
+        source.title = source.title == t.title ? t.title : sharedText(std::move(source.title));
     t.status = in.required<TopicStatus>("status");
     t.postponedCount = in.required<qint64>("postponedCount");
     t.foundAt = in.required<QDateTime>("foundAt");

@@ -280,11 +280,16 @@ TEST(TopicJson, KeptLinksReadBackAsTheirLinks)
               KeptUrl(QUrl(QStringLiteral("https://example.org/b"))));
 }
 
-// The short names many topics share (project, interest, kind, dates, versions) are held once,
-// however many topics read them from the file.
+// The short names many topics share (project, interest, kind, dates, versions, a link's title)
+// are held once, however many topics read them from the file; a link titled like its topic holds
+// the topic's title. Each still reads back as it was written.
 TEST(TopicJson, NamesReadFromTheFileAreHeldOnce)
 {
-    const QJsonObject object = fullTopic().toJson();
+    Topic topic = fullTopic();
+    const QString longTitle = QStringLiteral("Un titre de lien bien plus long que les noms que partagent les sujets");
+    topic.sources << TopicSource{topic.title, QUrl(QStringLiteral("https://example.org/titre"))}
+                  << TopicSource{longTitle, QUrl(QStringLiteral("https://example.org/long"))};
+    const QJsonObject object = topic.toJson();
     const Decoded<Topic> first = Topic::fromJson(object);
     const Decoded<Topic> second = Topic::fromJson(object);
     ASSERT_TRUE(first.ok() && second.ok());
@@ -292,6 +297,11 @@ TEST(TopicJson, NamesReadFromTheFileAreHeldOnce)
     EXPECT_TRUE(first->interest->isSharedWith(*second->interest));
     EXPECT_TRUE(first->kind->isSharedWith(*second->kind));
     EXPECT_TRUE(first->publishedOn->isSharedWith(*second->publishedOn));
+    EXPECT_TRUE(first->sources[0].title.isSharedWith(second->sources[0].title));
+    EXPECT_TRUE(first->sources[1].title.isSharedWith(first->title));
+    EXPECT_EQ(first->sources[2].title, longTitle);
+    EXPECT_EQ(*first, topic);
+    EXPECT_EQ(first->toJson(), object);
 }
 
 // The long texts are kept as one encoded block: each reads back as it was set, a change to one
