@@ -262,9 +262,9 @@ QJsonObject Topic::toJson() const
                              .add("urgency", std::optional<Judgment::Urgency>(urgency))
                              .add("criteria", criteria)
                              .add("correction", std::optional<Correction>(correction))
-                             .add("dependency", dependency)
-                             .add("currentVersion", currentVersion)
-                             .add("newVersion", newVersion)
+                             .add("dependency", std::optional<QString>(dependency))
+                             .add("currentVersion", std::optional<QString>(currentVersion))
+                             .add("newVersion", std::optional<QString>(newVersion))
                              .add("publishedOn", publishedOn)
                              .add("sources", sources)
                              .add("status", status)
@@ -275,7 +275,7 @@ QJsonObject Topic::toJson() const
                              .add("keptAt", keptAt)
                              .add("worth", worth)
                              .add("capturedURL", capturedURL)
-                             .add("note", note)
+                             .add("note", std::optional<QString>(note))
                              .add("seenText", texts.seenText)
                              .object();
     // Kept as its own JSON text: taken back as it is.

@@ -98,8 +98,9 @@ struct TopicSource {
     bool operator==(const TopicSource &) const = default;
 };
 
-// An optional value held apart from its topic behind one pointer: for the larger fields most
-// topics lack (an urgency, a correction), so that a topic without one does not carry its room.
+// An optional value held apart from its topic behind one pointer: for the fields most topics
+// lack (an urgency, a correction, a rare text), so that a topic without one does not carry its
+// room.
 // Reads like a std::optional<T>; copies share the value until one of them changes it.
 template <typename T>
 class Seldom {
@@ -284,9 +285,10 @@ struct Topic {
     Seldom<Judgment::Urgency> urgency;
     std::optional<Judgment::Criteria> criteria;
     Seldom<Correction> correction;
-    std::optional<QString> dependency;
-    std::optional<QString> currentVersion;
-    std::optional<QString> newVersion;
+    // Rare texts (a dependency's name and versions, a capture's note) are held apart.
+    Seldom<QString> dependency;
+    Seldom<QString> currentVersion;
+    Seldom<QString> newVersion;
     std::optional<QString> publishedOn; // "YYYY-MM-DD"
     QList<TopicSource> sources;         // the first one is the main link
     TopicStatus status = TopicStatus::inbox;
@@ -300,7 +302,7 @@ struct Topic {
     std::optional<QDateTime> keptAt;
     std::optional<Worth> worth;
     std::optional<QUrl> capturedURL;
-    std::optional<QString> note;
+    Seldom<QString> note;
     KeptBrief brief;
 
     // ---- The long texts, kept encoded until read ----

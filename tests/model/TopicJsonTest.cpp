@@ -357,9 +357,9 @@ TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
     EXPECT_FALSE(topic.toJson().contains(QLatin1String("risks")));
 }
 
-// A correction or an urgency held apart reads like an optional: a copy of the topic has it too,
-// and changing it on the copy leaves the original's as it was; equal values are equal wherever
-// they are held.
+// A correction, an urgency or a rare text held apart reads like an optional: a copy of the topic
+// has it too, and changing it on the copy leaves the original's as it was; equal values are equal
+// wherever they are held.
 TEST(TopicJson, ACorrectionChangedOnACopyLeavesTheOriginalAlone)
 {
     const Topic original = fullTopic();
@@ -368,12 +368,16 @@ TEST(TopicJson, ACorrectionChangedOnACopyLeavesTheOriginalAlone)
     EXPECT_EQ(copy, original);
     copy.correction->score = 2;
     copy.urgency->level = Judgment::Urgency::Level::now;
+    copy.note->append(QStringLiteral(" ce soir"));
     EXPECT_EQ(original.correction->score, 6);
     EXPECT_EQ(original.urgency->level, Judgment::Urgency::Level::before);
+    EXPECT_EQ(original.note, QStringLiteral("à lire"));
+    EXPECT_EQ(copy.note, QStringLiteral("à lire ce soir"));
     EXPECT_EQ(copy.correction->score, 2);
     EXPECT_NE(copy, original);
     copy.correction = *original.correction;
     copy.urgency = std::optional<Judgment::Urgency>(*original.urgency);
+    copy.note = std::optional<QString>(QStringLiteral("à lire"));
     EXPECT_EQ(copy, original);
     copy.correction.reset();
     EXPECT_FALSE(copy.correction);
@@ -384,6 +388,8 @@ TEST(TopicJson, ACorrectionChangedOnACopyLeavesTheOriginalAlone)
     ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
     EXPECT_EQ(read->correction, original.correction);
     EXPECT_EQ(read->urgency, original.urgency);
+    EXPECT_EQ(read->note, original.note);
+    EXPECT_EQ(read->dependency, original.dependency);
 }
 
 TEST(TopicJson, EqualityCoversEveryField)

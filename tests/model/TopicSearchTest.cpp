@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MatchCase{"without accent finds the accented capital", "ecole", [](Topic &t) { t.title = "L’École du web"; },
                   true},
-        MatchCase{"accented capitals find plain text", "ÉCOLE", [](Topic &t) { t.note = "une ecole"; }, true},
+        MatchCase{"accented capitals find plain text", "ÉCOLE", [](Topic &t) { t.note = QStringLiteral("une ecole"); },
+                  true},
         MatchCase{"several words, spaces around and between", "  cache   réseau  ",
                   [](Topic &t) {
                       t.title = "Cache partagé";
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"words in any order, inside longer words", "seau cach", [](Topic &t) { t.title = "Cache réseau"; },
                   true},
         MatchCase{"the project is searched", "pelko", [](Topic &t) { t.project = "pelko"; }, true},
-        MatchCase{"the dependency is searched", "libxml", [](Topic &t) { t.dependency = "libxml2"; }, true},
+        MatchCase{"the dependency is searched", "libxml", [](Topic &t) { t.dependency = QStringLiteral("libxml2"); },
+                  true},
         MatchCase{"the why is searched", "parce", [](Topic &t) { t.setWhy("Parce que"); }, true},
         MatchCase{"the first step is not", "lire", [](Topic &t) { t.setFirstStep("Lire l’annonce"); }, false},
         MatchCase{"the short summary is not", "bref", [](Topic &t) { t.tldr = "En bref"; }, false},
