@@ -35,7 +35,7 @@ inline QList<Topic> personStore(int total)
         t.setWhy(corpusWords(25, i + 1));
         t.setFirstStep(corpusWords(12, i + 2));
         t.setChanges(QStringList{corpusWords(10, i + 3), corpusWords(10, i + 4)});
-        t.tldr = corpusWords(14, i + 5);
+        t.setTldr(corpusWords(14, i + 5));
         t.readLevel = ReadLevel::full;
         t.criteria = Judgment::Criteria{4, 3, 2, 5, 20};
         t.publishedOn = QStringLiteral("2025-03-14");

@@ -91,7 +91,6 @@ void BM_StoreHeld(benchmark::State &state)
             t.capturedURL.reset();
         });
         share("other_texts_B", [](Topic &t) {
-            t.tldr.reset();
             t.note.reset();
             t.correction.reset();
         });

@@ -210,7 +210,7 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     texts.firstStep = in.required<QString>("firstStep");
     texts.changes = in.optional<QStringList>("changes");
     texts.risks = in.optional<QString>("risks");
-    t.tldr = in.optional<QString>("tldr");
+    texts.tldr = in.optional<QString>("tldr");
     t.readLevel = in.optional<ReadLevel>("readLevel");
     t.urgency = in.optional<Judgment::Urgency>("urgency");
     t.criteria = in.optional<Judgment::Criteria>("criteria");
@@ -257,7 +257,7 @@ QJsonObject Topic::toJson() const
                              .add("firstStep", texts.firstStep)
                              .add("changes", texts.changes)
                              .add("risks", texts.risks)
-                             .add("tldr", tldr)
+                             .add("tldr", texts.tldr)
                              .add("readLevel", readLevel)
                              .add("urgency", std::optional<Judgment::Urgency>(urgency))
                              .add("criteria", criteria)
@@ -293,6 +293,7 @@ TopicTexts Topic::texts() const
     // Written by setTexts: it reads back (the JSON reader's errors cannot occur).
     JsonReader in(object);
     TopicTexts texts;
+    texts.tldr = in.optional<QString>("tldr");
     texts.summary = in.optional<QString>("summary").value_or(QString());
     texts.why = in.optional<QString>("why").value_or(QString());
     texts.firstStep = in.optional<QString>("firstStep").value_or(QString());
@@ -310,6 +311,7 @@ void Topic::setTexts(const TopicTexts &texts)
     }
     // Empty required texts are left out: they read back as empty.
     JsonWriter out;
+    out.add("tldr", texts.tldr);
     if (!texts.summary.isEmpty())
         out.add("summary", texts.summary);
     if (!texts.why.isEmpty())
@@ -331,6 +333,11 @@ void Topic::setText(Value TopicTexts::*field, const Value &value)
     TopicTexts t = texts();
     t.*field = value;
     setTexts(t);
+}
+
+void Topic::setTldr(const std::optional<QString> &tldr)
+{
+    setText(&TopicTexts::tldr, tldr);
 }
 
 void Topic::setSummary(const QString &summary)

@@ -251,9 +251,11 @@ private:
     QByteArray m_kept;
 };
 
-// The long texts of a topic: read when it is shown, searched or briefed, not when it is listed,
-// sorted or counted.
+// The long texts of a topic: read when it is shown, searched or briefed, not when it is sorted,
+// counted or filtered (the short summary is also read by the rows that show it, a screenful at a
+// time).
 struct TopicTexts {
+    std::optional<QString> tldr; // the summary in one line
     QString summary;
     QString why;
     QString firstStep;
@@ -280,7 +282,6 @@ struct Topic {
     std::optional<QString> interest;
     qint64 minutes = 0;
     std::optional<QString> kind; // free text: an ItemKind name or a French kind ("faille", "casse"...)
-    std::optional<QString> tldr;
     std::optional<ReadLevel> readLevel;
     Seldom<Judgment::Urgency> urgency;
     std::optional<Judgment::Criteria> criteria;
@@ -305,17 +306,19 @@ struct Topic {
     Seldom<QString> note;
     KeptBrief brief;
 
-    // ---- The long texts, kept encoded until read ----
+    // ---- The texts, kept encoded until read ----
     // Each read decodes them anew: texts() reads them all at once. A change encodes them again,
     // so a topic changed in memory keeps its new texts until it is written.
     TopicTexts texts() const;
     void setTexts(const TopicTexts &texts);
+    std::optional<QString> tldr() const { return texts().tldr; }
     QString summary() const { return texts().summary; }
     QString why() const { return texts().why; }
     QString firstStep() const { return texts().firstStep; }
     std::optional<QStringList> changes() const { return texts().changes; }
     std::optional<QString> risks() const { return texts().risks; }
     std::optional<QString> seenText() const { return texts().seenText; }
+    void setTldr(const std::optional<QString> &tldr);
     void setSummary(const QString &summary);
     void setWhy(const QString &why);
     void setFirstStep(const QString &firstStep);

@@ -29,13 +29,13 @@ Topic makeTopic(const BenchItem &item, const std::optional<Judgment> &judgment, 
         topic.minutes = boundedMinutes(judgment->criteria.effortMinutes);
         topic.kind = toText(judgment->kind);
         TopicTexts texts;
+        texts.tldr = judgment->tldr;
         texts.summary = judgment->summary;
         texts.why = judgment->why;
         texts.firstStep = judgment->firstStep;
         if (!judgment->changes.isEmpty())
             texts.changes = judgment->changes;
         topic.setTexts(texts);
-        topic.tldr = judgment->tldr;
         topic.readLevel = item.readLevel;
         if (judgment->urgency.level != Judgment::Urgency::Level::none)
             topic.urgency = judgment->urgency;
@@ -48,8 +48,8 @@ Topic makeTopic(const BenchItem &item, const std::optional<Judgment> &judgment, 
         texts.why = item.note.value_or(QString());
         texts.firstStep =
             QCoreApplication::translate("Pipeline", "Ouvrir le lien et décider s’il vaut une recherche de plus.");
+        texts.tldr = QCoreApplication::translate("Pipeline", "Je n’ai rien pu lire sur ce sujet : à creuser.");
         topic.setTexts(texts);
-        topic.tldr = QCoreApplication::translate("Pipeline", "Je n’ai rien pu lire sur ce sujet : à creuser.");
         topic.readLevel = ReadLevel::none;
     }
     return topic;

@@ -22,7 +22,7 @@ Topic listTopic(const QString &title, qint64 score, std::optional<QString> tldr,
     t.score = score;
     t.gallery = Gallery::suggestion;
     t.interest = QStringLiteral("Rendu de polices");
-    t.tldr = tldr;
+    t.setTldr(tldr);
     t.postponedCount = postponed;
     t.minutes = 75;
     return t;

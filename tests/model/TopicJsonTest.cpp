@@ -50,7 +50,7 @@ Topic fullTopic()
     t.setFirstStep(QStringLiteral("Mettre à jour."));
     t.setChanges(QStringList{QStringLiteral("2.12.7"), QStringLiteral("API inchangée")});
     t.setRisks(QStringLiteral("Aucun"));
-    t.tldr = QStringLiteral("Mets à jour libxml2");
+    t.setTldr(QStringLiteral("Mets à jour libxml2"));
     t.readLevel = ReadLevel::meta;
     t.urgency = Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-11-02"),
                                   QStringLiteral("exploit public")};
@@ -304,7 +304,8 @@ TEST(TopicJson, NamesReadFromTheFileAreHeldOnce)
     EXPECT_EQ(first->toJson(), object);
 }
 
-// The long texts are kept as one encoded block: each reads back as it was set, a change to one
+// The texts (the one-line summary and the long texts) are kept as one encoded block: each reads
+// back as it was set, a change to one
 // leaves the others as they were, the same texts set in any order are kept alike (equal topics
 // compare equal), and long prose takes far fewer bytes than the texts themselves.
 TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
@@ -316,12 +317,14 @@ TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
     const QString prose =
         QStringLiteral("La version 4 du client réécrit sa couche réseau : les connexions sont réutilisées, les délais "
                        "d’attente se règlent par requête et les erreurs remontent avec leur cause. ");
+    topic.setTldr(QStringLiteral("Le client 4 réutilise ses connexions."));
     topic.setSummary(prose.repeated(3));
     topic.setWhy(QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
     topic.setFirstStep(QStringLiteral("Lire le guide de migration."));
     topic.setChanges(QStringList{QStringLiteral("Connexions réutilisées"), QString()});
     topic.setRisks(QString());
     topic.setSeenText(prose.repeated(6));
+    EXPECT_EQ(topic.tldr(), QStringLiteral("Le client 4 réutilise ses connexions."));
     EXPECT_EQ(topic.summary(), prose.repeated(3));
     EXPECT_EQ(topic.why(), QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
     EXPECT_EQ(topic.firstStep(), QStringLiteral("Lire le guide de migration."));
@@ -340,21 +343,26 @@ TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
     other.setFirstStep(QStringLiteral("Lire le guide de migration."));
     other.setWhy(QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
     other.setSummary(prose.repeated(3));
+    EXPECT_NE(other, topic) << "a topic without its one-line summary is another";
+    other.setTldr(QStringLiteral("Le client 4 réutilise ses connexions."));
     EXPECT_EQ(other, topic);
     other.setRisks(std::nullopt);
     EXPECT_NE(other, topic);
     EXPECT_EQ(other.summary(), topic.summary());
+    EXPECT_EQ(other.tldr(), topic.tldr());
     EXPECT_FALSE(other.risks());
 
     const Decoded<Topic> read = Topic::fromJson(topic.toJson());
     ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
     EXPECT_EQ(read->texts(), topic.texts());
     EXPECT_EQ(*read, topic);
+    EXPECT_EQ(read->toJson().value(QLatin1String("tldr")), QJsonValue(*topic.tldr()));
 
     topic.setTexts({});
     EXPECT_EQ(topic.keptTextsSize(), 0);
     EXPECT_EQ(topic.toJson().value(QLatin1String("summary")), QJsonValue(QString()));
     EXPECT_FALSE(topic.toJson().contains(QLatin1String("risks")));
+    EXPECT_FALSE(topic.toJson().contains(QLatin1String("tldr")));
 }
 
 // A correction, an urgency or a rare text held apart reads like an optional: a copy of the topic

@@ -74,7 +74,7 @@ TEST(MakeTopic, JudgedTopicTakesTheVerdict)
     EXPECT_EQ(topic.summary(), QStringLiteral("summary"));
     EXPECT_EQ(topic.why(), QStringLiteral("why"));
     EXPECT_EQ(topic.firstStep(), QStringLiteral("first"));
-    EXPECT_EQ(topic.tldr, QStringLiteral("tldr"));
+    EXPECT_EQ(topic.tldr(), QStringLiteral("tldr"));
     EXPECT_EQ(topic.changes(), QStringList{QStringLiteral("one")});
     ASSERT_TRUE(topic.urgency.has_value());
     EXPECT_EQ(topic.urgency->level, Judgment::Urgency::Level::now);
@@ -113,7 +113,7 @@ TEST(MakeTopic, UnjudgedItemGivesTheFallbackTopic)
         EXPECT_EQ(topic.summary(), QString());
         EXPECT_EQ(topic.why(), note.value_or(QString()));
         EXPECT_EQ(topic.firstStep(), QStringLiteral("Ouvrir le lien et décider s’il vaut une recherche de plus."));
-        EXPECT_EQ(topic.tldr, QStringLiteral("Je n’ai rien pu lire sur ce sujet : à creuser."));
+        EXPECT_EQ(topic.tldr(), QStringLiteral("Je n’ai rien pu lire sur ce sujet : à creuser."));
         EXPECT_EQ(topic.readLevel, ReadLevel::none);
         EXPECT_FALSE(topic.urgency || topic.criteria || topic.changes());
         EXPECT_EQ(topic.gallery, Gallery::list);

@@ -52,9 +52,9 @@ TriageCard::Elements TriageCard::elementsFor(const Topic &topic, bool reading)
         elements.brief = true;
         return elements;
     }
-    elements.leadIsTldr = topic.tldr && !topic.tldr->isEmpty();
-    elements.criteria = topic.criteria.has_value();
     const TopicTexts texts = topic.texts();
+    elements.leadIsTldr = texts.tldr && !texts.tldr->isEmpty();
+    elements.criteria = topic.criteria.has_value();
     elements.inDetail = reading && elements.leadIsTldr && !texts.summary.isEmpty();
     elements.changes = reading && texts.changes && !texts.changes->isEmpty();
     elements.risks = reading && texts.risks && !texts.risks->isEmpty();
@@ -111,8 +111,9 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         column->addWidget(new ElidedLabel(topic.title, (reading ? Type::readingTitle : Type::stepTitle).font(),
                                           Theme::ink(), 0, m_column));
         if (elements.leadIsTldr) {
-            column->addWidget(new ElidedLabel(*topic.tldr, (reading ? Type::tldrReading : Type::tldr).font(),
-                                              Theme::ink(), 0, m_column));
+            column->addWidget(new ElidedLabel(texts.tldr.value_or(QString()),
+                                              (reading ? Type::tldrReading : Type::tldr).font(), Theme::ink(), 0,
+                                              m_column));
         } else {
             auto *lead = markdown(env, texts.summary, Type::reading, Theme::inkSecondary(), m_column);
             column->addWidget(lead);
