@@ -21,6 +21,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace pelko::ui::main {
@@ -29,6 +30,18 @@ using design::AccentPalette;
 using design::ElidedLabel;
 using design::Theme;
 using design::Type;
+
+namespace {
+
+// A figure and the word after it stay on one line ("dans 5 h" never leaves "h" alone on the
+// next): the space between them becomes a no-break space.
+QString gluedFigures(QString text)
+{
+    static const QRegularExpression figureSpace(QStringLiteral("(\\d) (?=\\S)"));
+    return text.replace(figureSpace, QStringLiteral("\\1") + QChar(0x00A0));
+}
+
+} // namespace
 
 TileButton::TileButton(const design::Environment &env, QWidget *parent) : design::SelectableRow(env, parent)
 {
@@ -211,9 +224,9 @@ void WeekTile::refresh()
             label[0] = label.at(0).toUpper();
         m_nextTitle->setText(tr("Prochaine fouille"));
         m_nextTitle->setColor(Theme::inkSecondary());
-        m_nextLine->setText(label);
+        m_nextLine->setText(gluedFigures(label));
         m_nextLine->setTextFont(Type::tileFigure.font());
-        m_nextDetail->setText(dateText::relativeLabel(next, now));
+        m_nextDetail->setText(gluedFigures(dateText::relativeLabel(next, now)));
         m_nextDetail->setColor(palette.deep);
         m_nextDetail->setVisible(true);
     }

@@ -123,11 +123,11 @@ TEST(WeekTileView, TheRelativeTimeMovesOnWithTheSharedTickerOnly)
     WeekTile tile(ctx, [](int) {});
     EXPECT_EQ(tile.nextSearchTitle(), QStringLiteral("Prochaine fouille"));
     EXPECT_EQ(tile.nextSearchLine(), QStringLiteral("Lundi 8:00"));
-    EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 45 min"));
+    EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 45 min"));
     ctx.clock.advance(60 * 10);
-    EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 45 min")); // nothing redraws by itself
+    EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 45 min")); // nothing redraws by itself
     ctx.ticker.check();
-    EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 35 min"));
+    EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 35 min"));
 
     ctx.engine.setPhase(SearchPhase::running(QStringLiteral("pelko"), 0, 3, ctx.clock.now()));
     EXPECT_EQ(tile.nextSearchTitle(), QStringLiteral("Fouille en cours"));
@@ -169,7 +169,7 @@ TEST(WeekTileView, EveryTextShowsWholeAtTheSidebarsWidthInEveryLanguage)
         tile.setFixedWidth(Sidebar::width - 2 * design::Space::group);
         tile.show();
         for (const char *now : {"2026-11-02T06:15:00Z", "2026-11-01T20:30:00Z", "2026-10-27T09:00:00Z",
-                                "2026-11-01T23:50:00Z", "2026-10-26T08:00:00Z"}) {
+                                "2026-11-01T23:50:00Z", "2026-11-02T02:00:00Z", "2026-10-26T08:00:00Z"}) {
             SCOPED_TRACE(now);
             ctx.clock.set(test::utc(now));
             ctx.ticker.check();
@@ -177,9 +177,17 @@ TEST(WeekTileView, EveryTextShowsWholeAtTheSidebarsWidthInEveryLanguage)
                         tile.heightForWidth(tile.width()) > 0 ? tile.heightForWidth(tile.width())
                                                               : tile.sizeHint().height());
             QApplication::processEvents();
-            for (const design::ElidedLabel *label : tile.findChildren<design::ElidedLabel *>())
-                EXPECT_FALSE(label->isVisible() && label->isElided())
-                    << label->text().toStdString() << " shows as " << label->visibleLines().join(u'|').toStdString();
+            for (const design::ElidedLabel *label : tile.findChildren<design::ElidedLabel *>()) {
+                if (!label->isVisible())
+                    continue;
+                const QStringList lines = label->visibleLines();
+                EXPECT_FALSE(label->isElided())
+                    << label->text().toStdString() << " shows as " << lines.join(u'|').toStdString();
+                // A figure is never parted from its unit ("dans 5" | "h").
+                for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+                    EXPECT_FALSE(!lines[i].trimmed().isEmpty() && lines[i].trimmed().back().isDigit())
+                        << lines.join(u'|').toStdString();
+            }
         }
     }
 }
