@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# Installs what is missing, builds, and runs every test through CTest (PELKO_JOBS at a time, else
+# one per core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/tools/setup.sh"
@@ -9,4 +10,4 @@ pelko_build_fuzz "$root"
 cd "$root/build"
 export QT_QPA_PLATFORM=offscreen
 export PELKO_FUZZ_REQUIRED=1 # the fuzz targets were built above: none may be skipped
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "${PELKO_JOBS:-$(nproc)}" "$@"

@@ -7,7 +7,8 @@
 #   - a literal: "…", QStringLiteral("…"), QLatin1String("…"), QString(), {};
 #   - plainToolTip(…), which shows any text as the text it is;
 #   - a choice (cond ? a : b) between such texts.
-# Prints each other call with its place and exits 1 when there is one.
+# Prints each other call with its place and exits 1 when there is one (2 when the files could not
+# be read).
 #   tools/check-tooltips.sh <src folder>
 #   tools/check-tooltips.sh --self-test     (proves that planted unsafe tooltips are caught)
 set -euo pipefail
@@ -42,7 +43,10 @@ void View::build()
     d->setToolTip(QStringLiteral("Nom : ") + name);
 }
 EOF
-    out=$(bash "$0" "$tree" 2>&1) && { echo "self-test: the planted tooltips were not caught"; exit 1; }
+    status=0
+    out=$(bash "$0" "$tree" 2>&1) || status=$?
+    [ "$status" = 1 ] || { echo "self-test: the planted tooltips give exit status $status, not 1: $out"; exit 1; }
+    grep -q '^tooltips that may show outside text as rich text: 5;' <<<"$out" || { echo "self-test: no summary: $out"; exit 1; }
     for line in 3 4 5 7 8; do
         grep -q "^ui/Bad.cpp:$line:" <<<"$out" || { echo "self-test: Bad.cpp:$line not reported: $out"; exit 1; }
     done
@@ -55,6 +59,9 @@ fi
 
 src="${1:?usage: check-tooltips.sh <src folder>}"
 cd "$src"
+tmp=$(mktemp)
+trap 'rm -f "$tmp"' EXIT
+status=0
 find . -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z | xargs -0 perl -e '
 use strict;
 use warnings;
@@ -154,8 +161,18 @@ for my $file (@ARGV) {
         (my $one = $shown) =~ s/\s+/ /g;
         $one =~ s/^ | $//g;
         print "$name:$line: tooltip text that may be shown as rich text: $one\n";
-        $bad = 1;
+        ++$bad;
     }
 }
-exit $bad;
-'
+exit($bad ? 1 : 0);
+' >"$tmp" || status=$?
+cat "$tmp"
+case "$status" in
+    0) exit 0 ;;
+    123)
+        echo "tooltips that may show outside text as rich text: $(grep -c ': tooltip text that may be shown as rich text: ' "$tmp"); give them tr(\"…\") or plainToolTip(…)"
+        exit 1 ;;
+    *)
+        echo "check-tooltips: the sources could not be read (status $status)"
+        exit 2 ;;
+esac

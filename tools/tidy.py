@@ -5,8 +5,9 @@
     tools/tidy.py src/model/Json.cpp    only these files; a header is checked through a file that
                                         includes it (its own .cpp when it has one)
     tools/tidy.py --list-unchecked      the files a run would check now (not found clean before)
-    tools/tidy.py --record              checks every file and, when all are clean, writes the
-                                        record of the clean tree (tools/tidy-clean.txt)
+    tools/tidy.py --record              checks every file not recorded clean as it is now and, when
+                                        all are clean, writes the record of the clean tree
+                                        (tools/tidy-clean.txt)
     tools/tidy.py --self-test           checks that .clang-tidy still finds planted faults, and that
                                         the record does not hide a fault planted after it
 
@@ -316,9 +317,13 @@ def record_self_test(root, folder):
     if sorted(line.split()[0] for line in recorded.splitlines() if not line.startswith("#")) != \
             sorted(f"src/{n}" for n in units):
         failures.append(f"the record does not list the tree's .cpp files:\n{recorded}")
-    run = tidy()
-    if run.returncode != 0 or f"0 of {len(units)} files to check" not in run.stdout:
-        failures.append(f"the recorded tree is checked again: {run.stdout.strip()}")
+    for extra in ((), ("--record",)):
+        run = tidy(*extra)
+        if run.returncode != 0 or f"0 of {len(units)} files to check" not in run.stdout:
+            failures.append(f"the recorded tree is checked again ({' '.join(('tidy.py',) + extra)}): "
+                            f"{run.stdout.strip()}")
+    if read(record) != recorded:
+        failures.append(f"recording the unchanged tree again changes the record:\n{read(record)}")
     for name, fault in SMALL_TREE_FAULTS.items():
         with open(os.path.join(src, name), "w") as f:
             f.write(fault)
@@ -344,7 +349,8 @@ def self_test(root):
         print(f"tidy self-test: {failure}")
     if not failures:
         print(f"tidy self-test: {len(PLANTED)} planted faults found, the clean file left alone; a fault planted "
-              f"after the tree was recorded clean is found in a .cpp and in a header")
+              f"after the tree was recorded clean is found in a .cpp and in a header; an unchanged tree is "
+              f"recorded again without a check")
     return 1 if failures else 0
 
 
@@ -370,7 +376,9 @@ def main():
     if not files:
         print("tidy: nothing to check")
         return 2
-    record = {} if options.record else tidy.read_record()
+    # A file whose check depends on the same contents as when the tree was recorded clean is clean
+    # still, for --record too: a landing checks only what changed since the last one.
+    record = tidy.read_record()
     keys = {f: tidy.key(f) for f in files}
     recorded = [f for f in files if record.get(f) and record[f] == tidy.content_key(f)]
     todo = [f for f in files if f not in recorded and not tidy.remembered(keys[f])]

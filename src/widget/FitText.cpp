@@ -1,5 +1,7 @@
 #include "widget/FitText.h"
 
+#include "design/FontSize.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -14,15 +16,6 @@ namespace {
 constexpr qreal kScaleStep = 0.02;
 
 } // namespace
-
-QFont scaledFont(QFont font, qreal scale)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, int(std::round(font.pixelSize() * scale))));
-    else
-        font.setPointSizeF(font.pointSizeF() * scale);
-    return font;
-}
 
 struct FitText::Shape {
     qreal scale = 1;
@@ -80,7 +73,7 @@ FitText::Shape FitText::shape(qreal width, const QColor &emphasis) const
     auto layoutAt = [&](qreal scale, QTextOption::WrapMode wrap = QTextOption::WordWrap) {
         Shape s;
         s.scale = scale;
-        const QFont sized = scaledFont(font(), scale);
+        const QFont sized = design::scaledFont(font(), scale);
         s.font = sized;
         s.layout = std::make_shared<QTextLayout>(all, sized);
         QTextOption option;

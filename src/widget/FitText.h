@@ -10,9 +10,6 @@ class QTextLayout;
 
 namespace pelko::widget {
 
-// The font at a fraction of its size (pixel sizes stay whole pixels).
-QFont scaledFont(QFont font, qreal scale);
-
 // A text of the widget: plain text, wrapped up to a number of lines (0 = no limit), first made
 // smaller down to a fraction of its size when it does not fit, then cut with an ellipsis.
 // An emphasised run (bold, in its own colour) may follow the text in the same paragraph.

@@ -1,5 +1,6 @@
 #include "widget/NextSearchLine.h"
 
+#include "design/FontSize.h"
 #include "design/Icons.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -42,11 +43,11 @@ qreal NextSearchLine::lineHeight() const
 QFont NextSearchLine::fittedFont(qreal room) const
 {
     for (qreal scale = 1.0; scale > kMinScale; scale -= 0.02) {
-        const QFont candidate = scaledFont(font(), scale);
+        const QFont candidate = design::scaledFont(font(), scale);
         if (QFontMetricsF(candidate).horizontalAdvance(m_text) <= room)
             return candidate;
     }
-    return scaledFont(font(), kMinScale);
+    return design::scaledFont(font(), kMinScale);
 }
 
 QSize NextSearchLine::sizeHint() const

@@ -1,6 +1,7 @@
 #include "widget/WidgetRow.h"
 
 #include "design/ElidedText.h"
+#include "design/FontSize.h"
 #include "design/ScoreBadge.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -48,11 +49,11 @@ qreal lineHeight(const QFont &font, const QString &text)
 QFont shrunkToFit(const QFont &font, const QString &text, qreal width, qreal minScale)
 {
     for (qreal scale = 1.0; scale > minScale; scale -= 0.02) {
-        const QFont candidate = scaledFont(font, scale);
+        const QFont candidate = design::scaledFont(font, scale);
         if (QFontMetricsF(candidate).horizontalAdvance(text) <= width)
             return candidate;
     }
-    return scaledFont(font, minScale);
+    return design::scaledFont(font, minScale);
 }
 
 void drawLine(QPainter &painter, const QFont &font, const QString &text, const QRectF &rect, const QColor &color)

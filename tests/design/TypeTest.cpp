@@ -1,6 +1,7 @@
 #include "Render.h"
 
 #include "design/ElidedLabel.h"
+#include "design/FontSize.h"
 #include "design/Fonts.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -82,6 +83,39 @@ TEST(Type, ARoleChangesWeightOrScaleAndKeepsTheRest)
     static_assert(fitted.pixels == 7 && fitted.weight == QFont::Bold && fitted.face == Face::display);
     EXPECT_EQ(fitted.font().pixelSize(), 7);
     EXPECT_EQ(Type::body.weighted(QFont::DemiBold).font(), Type::bodyStrong.font());
+}
+
+TEST(Type, AFontShrinksInTheUnitItWasMadeWith)
+{
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    struct Case {
+        const char *name;
+        TextStyle role;
+        qreal factor;
+        qreal pixels; // the size shown, in pixels
+        bool wholePixels;
+    };
+    const Case cases[] = {
+        {"a whole-pixel role stays in whole pixels", Type::body, 0.9, 12, true},   // 11.7 rounds to 12
+        {"rounding down", Type::title, 0.8, 24, true},                             // 24
+        {"never below one pixel", Type::tagBold, 0.01, 1, true},                   // 0.1
+        {"a half-pixel role keeps its fraction", Type::detail, 0.9, 11.25, false}, // 12.5 * 0.9
+        {"the role itself at a factor of one", Type::reading, 1.0, 14.5, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFont font = c.role.font();
+        const QFont shown = scaledFont(font, c.factor);
+        EXPECT_EQ(shown.weight(), font.weight());
+        EXPECT_EQ(shown.family(), font.family());
+        if (c.wholePixels) {
+            EXPECT_EQ(shown.pixelSize(), int(c.pixels));
+        } else {
+            EXPECT_EQ(shown.pixelSize(), -1);
+            EXPECT_NEAR(shown.pointSizeF() * dpi / 72, c.pixels, 0.01);
+        }
+        EXPECT_EQ(resizedFont(font, fontSize(font) * c.factor), shown);
+    }
 }
 
 TEST(Type, Specimen)

@@ -30,6 +30,18 @@ QString corpus(const QString &name)
     return QStringLiteral(PELKO_CORPORA_DIR "/feeds/") + name;
 }
 
+// The tests of the shared corpus of real feeds and pages, which stands beside the checkout: a clone
+// of the project alone has none, and they skip.
+class FeedCorpus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QDir(QStringLiteral(PELKO_CORPORA_DIR "/feeds")).exists())
+            GTEST_SKIP() << "no corpus of real feeds at " PELKO_CORPORA_DIR
+                            "/feeds: the shared corpora are expected beside the checkout, in ../shared/corpora";
+    }
+};
+
 // Items with a non-empty title and an http(s) link per corpus feed, counted by hand from the
 // files (an item whose only link is relative counts: it resolves against the feed's address).
 const std::pair<const char *, int> kCorpusCounts[] = {
@@ -84,7 +96,7 @@ QByteArray rssWithThirdItem(const QByteArray &thirdTitle)
 
 } // namespace
 
-TEST(FeedCorpus, EveryItemWithATitleAndAWebLinkComesOut)
+TEST_F(FeedCorpus, EveryItemWithATitleAndAWebLinkComesOut)
 {
     const QStringList files = QDir(QStringLiteral(PELKO_CORPORA_DIR "/feeds")).entryList(QDir::Files);
     ASSERT_FALSE(files.isEmpty());
@@ -108,7 +120,7 @@ TEST(FeedCorpus, EveryItemWithATitleAndAWebLinkComesOut)
     EXPECT_EQ(feeds, int(std::size(kCorpusCounts)));
 }
 
-TEST(FeedCorpus, ReadsTitlesLinksAndDatesOfTheThreeFormats)
+TEST_F(FeedCorpus, ReadsTitlesLinksAndDatesOfTheThreeFormats)
 {
     const auto rdf = Feeds::parse(readFile(corpus("bio.rdf")));
     ASSERT_FALSE(rdf.isEmpty());
@@ -362,6 +374,19 @@ TEST(FeedLinks, FindsAdvertisedFeedsInAPage)
         }
     }
 
+    // A whole page: icons, styles, a page in another language, a link written over several lines,
+    // a feed on another site, one that is no web address, and a tag quoted as text in the article.
+    const QString page =
+        QString::fromUtf8(readFile(QStringLiteral(PELKO_SOURCE_DIR "/tests/fixtures/search/feed-links.html")));
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_EQ(Feeds::feedLinks(page, QUrl("https://atelier.example/carnet/")),
+              QList<QUrl>({QUrl("https://atelier.example/carnet/flux/tout/"),
+                           QUrl("https://atelier.example/carnet/flux/meilleurs/?format=rss&lang=fr"),
+                           QUrl("https://flux.atelier.example/carnet.atom")}));
+}
+
+TEST_F(FeedCorpus, FindsTheFeedsAdvertisedInRealPages)
+{
     const QString page = QString::fromUtf8(readFile(corpus("coco.html")));
     EXPECT_EQ(Feeds::feedLinks(page, QUrl("https://www.theatlantic.com/")),
               QList<QUrl>(

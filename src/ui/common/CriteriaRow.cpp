@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
+#include "design/FontSize.h"
 #include "design/Metrics.h"
 #include "design/PaintedText.h"
 #include "design/Popover.h"
@@ -69,13 +70,10 @@ void CriterionGauge::paintEvent(QPaintEvent *)
     // A label longer than its column (a long translation in a narrow card) gets a little smaller
     // before it loses its end.
     QFont shown = font;
-    const qreal natural = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    const qreal natural = design::fontSize(font);
     for (qreal size = natural; size > natural * 0.8 && QFontMetricsF(shown).horizontalAdvance(m_label) > width();) {
         size -= natural * 0.05;
-        if (font.pixelSize() > 0)
-            shown.setPixelSize(int(std::round(size)));
-        else
-            shown.setPointSizeF(size);
+        shown = design::resizedFont(font, size);
     }
     painter.setFont(shown);
     painter.setPen(Theme::ink().in(*this));

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
+#include "design/FontSize.h"
 #include "design/PaintedText.h"
 #include "design/Shapes.h"
 #include "design/TextAction.h"
@@ -328,11 +329,11 @@ void SectionHeader::paintTitle(QPainter &p, const QString &text, qreal titleTop,
     // One line, shrinking to 60 % before it is cut.
     QFont title = Theme::titleFont();
     const qreal titleHeight = QFontMetricsF(title).height();
-    const qreal natural = title.pixelSize() > 0 ? title.pixelSize() : title.pointSizeF();
+    const qreal natural = design::fontSize(title);
     qreal size = natural;
     while (size > natural * 0.6 && QFontMetricsF(title).horizontalAdvance(text) > width()) {
         size -= 1;
-        title.setPixelSize(int(size));
+        title = design::resizedFont(title, size);
     }
     p.save();
     p.setOpacity(opacity);
