@@ -104,7 +104,7 @@ ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidge
                               SymbolView::Tile{amber().background, 9}, card);
     itemRow->addWidget(m_symbol, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(3);
+    texts->setSpacing(design::Space::subtitle);
     m_title = new ElidedLabel(QString(), Type::subheadStrong.font(), Theme::ink(), 2, card);
     texts->addWidget(m_title);
     m_site = new ElidedLabel(QString(), Type::note.font(), Theme::inkTertiary(), 1, card);
@@ -114,7 +114,7 @@ ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidge
     m_pageTextNote = new QWidget(card);
     auto *note = new QHBoxLayout(m_pageTextNote);
     note->setContentsMargins(0, 0, 0, 0);
-    note->setSpacing(5);
+    note->setSpacing(design::Space::inset);
     note->addWidget(new SymbolView(QStringLiteral("checkmark.circle.fill"), 11.5, 14, green().foreground, std::nullopt,
                                    m_pageTextNote));
     note->addWidget(new ElidedLabel(tr("J’ai aussi le texte de la page, tel que tu le vois."), Type::note.font(),

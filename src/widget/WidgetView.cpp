@@ -202,7 +202,7 @@ QWidget *WidgetView::buildStatusColumn(const design::DynamicColor &deep)
     const StatusText status = statusText(m_shown, mode);
     auto *box = new QWidget;
     auto *layout = column(box, 2);
-    layout->setContentsMargins(0, 2, 0, 0);
+    layout->setContentsMargins(0, design::Space::lines, 0, 0);
     if (status.checkmark) {
         layout->addWidget(new SymbolView(QStringLiteral("checkmark"), 26, deep), 0, Qt::AlignRight);
         FitText *caption = text(status.caption, design::Type::widgetHeading.font(), deep, 2, 0.65);

@@ -439,7 +439,7 @@ void MenuBarPanel::buildStatus(QVBoxLayout *column)
     status->setSpacing(design::Space::tight);
     m_searchLine = new QWidget(this);
     auto *search = new QHBoxLayout(m_searchLine);
-    search->setContentsMargins(0, 6, 0, 6);
+    search->setContentsMargins(0, design::Space::small, 0, design::Space::small);
     search->setSpacing(design::Space::item);
     search->addWidget(
         new design::Spinner(design::SpinnerStyle::fine(), Theme::inkSecondary(), &env.motion, m_searchLine));

@@ -97,7 +97,7 @@ BriefPending::BriefPending(const Environment &env, const Topic &topic, bool fail
     auto *status = new FilledBox(env, soft, 14, this);
     status->setObjectName(QStringLiteral("briefStatus"));
     auto *row = new QHBoxLayout(status);
-    row->setContentsMargins(14, 12, 14, 12);
+    row->setContentsMargins(design::Space::block, design::Space::row, design::Space::block, design::Space::row);
     row->setSpacing(design::Space::row);
     if (failed)
         row->addWidget(new FailedMark(env, status));

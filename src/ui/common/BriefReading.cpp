@@ -50,7 +50,8 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
     : QWidget(parent), m_env(env)
 {
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 104);
+    constexpr int actionBarStrip = 104; // the free strip the reading screen keeps for its action bar
+    outer->setContentsMargins(0, 0, 0, actionBarStrip);
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
@@ -65,7 +66,7 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
 
     auto *content = new QWidget;
     auto *row = new QHBoxLayout(content);
-    row->setContentsMargins(sideMargin, 32, sideMargin, 24);
+    row->setContentsMargins(sideMargin, design::Space::spread, sideMargin, design::Space::sheet);
     row->setSpacing(rowSpacing);
     row->addStretch(1);
     m_gutter = new QWidget(content);
@@ -92,7 +93,7 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
     for (const Part part : partsOf(brief)) {
         auto *link =
             new TextAction(env, title(part, topic.project), design::Type::body.font(), Theme::inkSecondary(), m_side);
-        link->setContentsMargins(0, 5, 0, 5);
+        link->setContentsMargins(0, design::Space::inset, 0, design::Space::inset);
         connect(link, &QAbstractButton::clicked, this, [this, part] { scrollTo(part); });
         side->addWidget(link, 0, Qt::AlignLeft);
     }

@@ -56,7 +56,7 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
     // Heading.
     auto *heading = new QVBoxLayout;
     heading->setSpacing(design::Space::small);
-    heading->setContentsMargins(0, 0, 0, 22);
+    heading->setContentsMargins(0, 0, 0, design::Space::panel);
     auto *kicker = trackedCaption(tr("TA NOTE"), design::Type::eyebrow.font(), 1, this);
     kicker->setObjectName(QStringLiteral("kicker"));
     heading->addWidget(kicker);
@@ -73,9 +73,9 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
 
     // Body: the score picker, then the reasons.
     auto *body = new QVBoxLayout;
-    body->setSpacing(20);
+    body->setSpacing(design::Space::columns);
     auto *picker = new QHBoxLayout;
-    picker->setSpacing(6 - 2 * int(ScoreChip::ringGrowth));
+    picker->setSpacing(design::Space::small - 2 * int(ScoreChip::ringGrowth));
     for (qint64 n = 0; n <= 10; ++n) {
         auto *chip = new ScoreChip(env, n, topic.gallery, n == topic.score, this);
         connect(chip, &QAbstractButton::clicked, this, [this, n] { selectScore(n); });
@@ -116,7 +116,7 @@ CorrectionEditor::CorrectionEditor(const app::AppContext &context, const Topic &
     // Buttons.
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(design::Space::group);
-    buttons->setContentsMargins(0, 26, 0, 0);
+    buttons->setContentsMargins(0, design::Space::editor, 0, 0);
     const QFont buttonFont = design::Type::bodyStrong.font();
     if (topic.correction) {
         m_remove = new PillButton(

@@ -99,7 +99,8 @@ CriteriaRow::CriteriaRow(const app::AppContext &context, const Topic &topic, con
 {
     const Environment &env = context.design;
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 18, 20, 18);
+    column->setContentsMargins(design::Space::columns, design::Space::section, design::Space::columns,
+                               design::Space::section);
     column->setSpacing(design::Space::block);
     auto *first = new QHBoxLayout;
     auto *caption =

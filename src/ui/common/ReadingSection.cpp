@@ -13,7 +13,7 @@ ReadingSection::ReadingSection(const QString &title, QWidget *content, QWidget *
     : QWidget(parent), m_title(title)
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 4, 0, 0);
+    column->setContentsMargins(0, design::Space::tight, 0, 0);
     column->setSpacing(design::Space::item);
     column->addWidget(
         new design::ElidedLabel(title, design::Type::readingSection.font(), design::Theme::inkSecondary(), 0, this));

@@ -91,7 +91,7 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         holder->setAutoFillBackground(false);
         auto *centre = new QHBoxLayout(holder);
         const int side = reading ? 40 : 28;
-        centre->setContentsMargins(side, side, side, side + 12);
+        centre->setContentsMargins(side, side, side, side + design::Space::row);
         centre->setSpacing(0);
         m_column = new QWidget(holder);
         m_column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -106,7 +106,8 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         }
         auto *column = new QVBoxLayout(m_column);
         column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(reading ? 30 : 24);
+        constexpr int readingGap = 30; // the sections of a topic in larger type
+        column->setSpacing(reading ? readingGap : design::Space::sheet);
 
         column->addWidget(new ElidedLabel(topic.title, (reading ? Type::readingTitle : Type::stepTitle).font(),
                                           Theme::ink(), 0, m_column));

@@ -3,6 +3,7 @@
 #include "agent/AgentEngine.h"
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
+#include "design/Metrics.h"
 #include "design/Theme.h"
 #include "design/Type.h"
 
@@ -16,11 +17,17 @@ namespace pelko::ui::common {
 using design::Theme;
 using design::Type;
 
+namespace {
+
+constexpr int kLock = 11; // the side of the lock before the sentence
+
+} // namespace
+
 TrustLine::TrustLine(const design::Environment &env, const AgentEngine &agent, QWidget *parent)
     : QWidget(parent), m_env(env), m_agent(agent)
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(11 + 7, 0, 0, 0);
+    row->setContentsMargins(kLock + design::Space::snug, 0, 0, 0);
     m_text = new QLabel(this);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
@@ -68,8 +75,8 @@ void TrustLine::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     // The lock sits on the first line of the sentence.
     const int lineHeight = QFontMetrics(m_text->font()).height();
-    const qreal top = m_text->geometry().top() + (lineHeight - 11) / 2.0;
-    design::Icons::paint(painter, QRectF(0, top, 11, 11), QStringLiteral("lock.fill"),
+    const qreal top = m_text->geometry().top() + (lineHeight - kLock) / 2.0;
+    design::Icons::paint(painter, QRectF(0, top, kLock, kLock), QStringLiteral("lock.fill"),
                          design::AccentPalette::of(m_env.accent.value()).deep.in(*this));
 }
 

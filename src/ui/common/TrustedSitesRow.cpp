@@ -64,7 +64,8 @@ void SiteChip::build()
 {
     const PrioritySite &site = m_site;
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(11, 0, 6, 0);
+    constexpr int roundEnd = 11; // the chip's round end before the address
+    row->setContentsMargins(roundEnd, 0, design::Space::small, 0);
     row->setSpacing(design::Space::small);
     auto *address = new QLabel(site.address);
     address->setTextFormat(Qt::PlainText);

@@ -141,7 +141,7 @@ protected:
         if (targeted == m_targeted)
             return;
         m_targeted = targeted;
-        layout()->setContentsMargins(targeted ? QMargins(6, 6, 6, 6) : QMargins());
+        layout()->setContentsMargins(targeted ? design::around(design::Space::small) : QMargins());
         update();
     }
     void dragEnterEvent(QDragEnterEvent *event) override

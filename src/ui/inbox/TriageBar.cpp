@@ -18,7 +18,7 @@ using namespace design;
 TriageBar::TriageBar(const Environment &env, QWidget *parent) : QWidget(parent)
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(5, 5, 5, 5);
+    row->setContentsMargins(design::around(design::Space::inset));
     row->setSpacing(design::Space::small);
     const AccentState &accent = env.accent;
     for (const Decision decision : Decisions::all()) {

@@ -23,6 +23,8 @@ using design::Type;
 
 namespace {
 
+constexpr int kGlass = 14; // the side of the magnifying glass, drawn in the left padding
+
 // The hint of an empty field: the key that comes here ("Ctrl+K").
 class Hint final : public QWidget {
 public:
@@ -55,7 +57,7 @@ SearchField::SearchField(const app::AppContext &context, QWidget *parent) : QWid
     setObjectName(QStringLiteral("searchField"));
     setFixedSize(width, height);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(10 + 14 + 6, 0, 10, 0);
+    row->setContentsMargins(design::Space::group + kGlass + design::Space::small, 0, design::Space::group, 0);
     row->setSpacing(design::Space::small);
 
     m_edit = new QLineEdit(this);
@@ -139,8 +141,8 @@ void SearchField::paintEvent(QPaintEvent *)
         p.setPen(QPen(Theme::lineStrong().in(*this), 1));
         p.drawPath(design::capsule(area));
     }
-    design::Icons::paint(p, QRectF(10, (height - 14) / 2.0, 14, 14), QStringLiteral("magnifyingglass"),
-                         Theme::inkSecondary().in(*this));
+    design::Icons::paint(p, QRectF(design::Space::group, (height - kGlass) / 2.0, kGlass, kGlass),
+                         QStringLiteral("magnifyingglass"), Theme::inkSecondary().in(*this));
 }
 
 } // namespace pelko::ui::main

@@ -222,7 +222,7 @@ SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIn
     message->setAlignment(Qt::AlignHCenter);
     column->addWidget(message);
     auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 8, 0, 0);
+    buttons->setContentsMargins(0, design::Space::item, 0, 0);
     buttons->setSpacing(design::Space::row);
     buttons->addStretch(1);
     m_add = new design::TextAction(env, QString(), Type::bodyBold.font(),

@@ -89,7 +89,7 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(28, 28, 28, 28);
+    column->setContentsMargins(design::around(design::Space::largeSheet));
     column->setSpacing(design::Space::section);
 
     auto *header = new QHBoxLayout;
@@ -102,7 +102,7 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
     column->addLayout(header);
 
     auto *columns = new QHBoxLayout;
-    columns->setSpacing(32);
+    columns->setSpacing(design::Space::spread);
     // The keys stand in one column as wide as the widest keys of the sheet, so every description
     // starts at the same place.
     int keysWidth = 0;

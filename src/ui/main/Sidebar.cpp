@@ -207,7 +207,8 @@ Sidebar::Sidebar(const app::AppContext &context, QWidget *parent) : QWidget(pare
     column->setSpacing(0);
 
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(18, 4 + 12, 18, 0);
+    header->setContentsMargins(design::Space::section, design::Space::tight + design::Space::row,
+                               design::Space::section, 0);
     header->setSpacing(0);
     header->addWidget(new Wordmark(env, this));
     header->addStretch(1);
@@ -222,7 +223,7 @@ Sidebar::Sidebar(const app::AppContext &context, QWidget *parent) : QWidget(pare
     column->addSpacing(design::Space::small);
 
     auto *rows = new QVBoxLayout;
-    rows->setContentsMargins(10, 6, 10, 0);
+    rows->setContentsMargins(design::Space::group, design::Space::small, design::Space::group, 0);
     rows->setSpacing(design::Space::lines);
     for (AppSection section : app::Sections::all()) {
         auto *row = new SidebarRow(env, section, this);

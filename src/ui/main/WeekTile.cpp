@@ -125,7 +125,7 @@ WeekTile::WeekTile(const app::AppContext &context, const std::function<void(int)
     divider->setFixedHeight(1);
     divider->setObjectName(QStringLiteral("weekTileDivider"));
     auto *dividerRow = new QHBoxLayout;
-    dividerRow->setContentsMargins(8, 0, 8, 0);
+    dividerRow->setContentsMargins(design::Space::item, 0, design::Space::item, 0);
     dividerRow->addWidget(divider);
     column->addLayout(dividerRow);
 
@@ -133,7 +133,7 @@ WeekTile::WeekTile(const app::AppContext &context, const std::function<void(int)
     m_nextHalf = new TileButton(env, this);
     auto *nextRow = new QHBoxLayout(m_nextHalf);
     // The mascot's picture has air around it: it reaches into the padding.
-    nextRow->setContentsMargins(4, 2, 8, 2);
+    nextRow->setContentsMargins(design::Space::tight, design::Space::lines, design::Space::item, design::Space::lines);
     nextRow->setSpacing(design::Space::group);
     m_mascot = new design::Mascot(env, design::Mascot::Mood::Repos, 46, m_nextHalf);
     nextRow->addWidget(m_mascot, 0, Qt::AlignVCenter);

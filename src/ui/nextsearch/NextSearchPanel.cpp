@@ -128,7 +128,7 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource insta
     column->setSpacing(0);
     column->addWidget(makeHeader());
     auto *cards = new QVBoxLayout;
-    cards->setContentsMargins(22, 0, 22, 18);
+    cards->setContentsMargins(design::Space::panel, 0, design::Space::panel, design::Space::section);
     cards->setSpacing(design::Space::block);
     cards->addWidget(makeReadCard());
     cards->addWidget(makePendingCard(), 1);
@@ -169,7 +169,7 @@ QWidget *NextSearchPanel::makeHeader()
 {
     auto *header = new QWidget(this);
     auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(18, 22, 22, 18);
+    row->setContentsMargins(design::Space::section, design::Space::panel, design::Space::panel, design::Space::section);
     row->setSpacing(design::Space::card);
     // The mascot is drawn at 72 in a slot 56 high: it stands out of the slot above and below,
     // into the header's padding, so the header keeps the height of its texts.
@@ -230,7 +230,7 @@ QWidget *NextSearchPanel::makeReadCard()
     m_scope->setVerticalSpacing(design::Space::item);
     column->addWidget(chips);
     auto *sites = new common::TrustedSitesRow(m_context, card);
-    sites->setContentsMargins(0, 2, 0, 0);
+    sites->setContentsMargins(0, design::Space::lines, 0, 0);
     column->addWidget(sites);
     m_trust = new common::TrustLine(m_context.design, m_context.agent, card);
     column->addWidget(m_trust);
@@ -285,7 +285,7 @@ QWidget *NextSearchPanel::makePendingCard()
 
     m_empty = new QWidget(card);
     auto *emptyColumn = new QVBoxLayout(m_empty);
-    emptyColumn->setContentsMargins(0, 4, 0, 0);
+    emptyColumn->setContentsMargins(0, design::Space::tight, 0, 0);
     emptyColumn->setSpacing(design::Space::tight);
     emptyColumn->addWidget(plainLabel(tr("Rien en attente."), Type::bodyStrong.font(), m_empty));
     m_emptyText = new QLabel(m_empty);
@@ -303,7 +303,7 @@ QWidget *NextSearchPanel::makeFooter()
 {
     auto *footer = new QWidget(this);
     auto *row = new QHBoxLayout(footer);
-    row->setContentsMargins(22, 12, 22, 14);
+    row->setContentsMargins(design::Space::panel, design::Space::row, design::Space::panel, design::Space::block);
     m_footer = plainLabel(QString(), Type::note.font(), footer);
     m_footer->setForegroundRole(design::Theme::faintRole);
     row->addWidget(m_footer, 1);

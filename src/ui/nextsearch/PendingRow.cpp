@@ -31,6 +31,12 @@ namespace pelko::ui {
 using design::Theme;
 using design::Type;
 
+namespace {
+
+constexpr int kNoteIndent = 46; // the note's bubble starts under the title, past the site's picture
+
+} // namespace
+
 // The project an item belongs to: a green dot and the name, or "Sans projet"; opens the menu.
 class ProjectButton final : public design::ActionButton {
 public:
@@ -134,7 +140,8 @@ PendingRow::PendingRow(const app::AppContext &context, const Topic &topic, QWidg
     // The note: what the search does with a site it cannot read as it stands, under the title.
     m_note = new QWidget(this);
     auto *noteRow = new QHBoxLayout(m_note);
-    noteRow->setContentsMargins(46 + 10, 7, 10, 7);
+    noteRow->setContentsMargins(kNoteIndent + design::Space::group, design::Space::snug, design::Space::group,
+                                design::Space::snug);
     m_noteLabel = new QLabel(m_note);
     m_noteLabel->setTextFormat(Qt::RichText);
     m_noteLabel->setWordWrap(true);
@@ -280,7 +287,7 @@ void PendingRow::paintEvent(QPaintEvent *)
     painter.fillPath(shape, Theme::fill().withOpacity(0.6).in(*this));
     if (m_note->isVisible()) {
         const bool warns = m_note->property("warns").toBool();
-        const QRectF bubble = QRectF(m_note->geometry()).adjusted(46, 0, 0, 0);
+        const QRectF bubble = QRectF(m_note->geometry()).adjusted(kNoteIndent, 0, 0, 0);
         painter.fillPath(design::continuousRoundedRect(bubble, design::Radius::control),
                          (warns ? design::SourceBadge::warningFill() : Theme::fill()).in(*this));
         QPalette palette = m_noteLabel->palette();

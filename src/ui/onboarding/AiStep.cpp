@@ -26,7 +26,7 @@ AiStep::AiStep(const design::Environment &env, AgentSetup &setup, platform::KeyV
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 24);
+    column->setContentsMargins(0, 0, 0, design::Space::sheet);
     column->setSpacing(0);
     column->addStretch(1);
     auto *mascot = new design::Mascot(env, design::Mascot::Mood::Loader, 104);
@@ -39,7 +39,7 @@ AiStep::AiStep(const design::Environment &env, AgentSetup &setup, platform::KeyV
     column->addSpacing(design::Space::small);
     m_subtitle = new ToneLabel(subtitle({}), Type::lead.font(), Theme::inkSecondary(), Qt::AlignHCenter, true);
     column->addWidget(m_subtitle);
-    column->addSpacing(22);
+    column->addSpacing(design::Space::panel);
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(design::Space::row);
     for (const EngineAgent agent : EngineAgent::all()) {

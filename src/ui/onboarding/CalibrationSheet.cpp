@@ -166,7 +166,8 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     column->setSpacing(0);
 
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(18, 22, 22, 18);
+    header->setContentsMargins(design::Space::section, design::Space::panel, design::Space::panel,
+                               design::Space::section);
     header->setSpacing(design::Space::card);
     auto *mascot = new design::Mascot(env, design::Mascot::Mood::Content, 76);
     mascot->setFixedSize(76, 60);
@@ -183,7 +184,7 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     column->addLayout(header);
 
     auto *cards = new QVBoxLayout;
-    cards->setContentsMargins(22, 0, 22, 0);
+    cards->setContentsMargins(design::Space::panel, 0, design::Space::panel, 0);
     cards->setSpacing(design::Space::block);
     auto *lessonCard = new Card(Theme::surface(), 16);
     m_lessons = lessonCard;
@@ -219,7 +220,7 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     divider->setFixedHeight(1);
     outer->addWidget(divider);
     auto *footer = new QHBoxLayout;
-    footer->setContentsMargins(22, 12, 22, 14);
+    footer->setContentsMargins(design::Space::panel, design::Space::row, design::Space::panel, design::Space::block);
     footer->addWidget(new ToneLabel(tr("Tout se retouche dans Ton territoire : rayon et réflexes."), Type::note.font(),
                                     Theme::inkTertiary()));
     footer->addStretch(1);

@@ -28,7 +28,7 @@ SearchingStep::SearchingStep(const design::Environment &env, const SearchEngine 
 {
     m_started.start();
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(48, 44, 48, 24);
+    column->setContentsMargins(design::Space::step, design::Space::stepTop, design::Space::step, design::Space::sheet);
     column->setSpacing(design::Space::block);
     column->addStretch(1);
     column->addWidget(new design::Mascot(env, design::Mascot::Mood::Loader, 220), 0, Qt::AlignHCenter);
@@ -128,7 +128,7 @@ ReadyStep::ReadyStep(const design::Environment &env, int count, const SearchPhas
     const QString failed = failure(phase);
     m_failed = !failed.isEmpty();
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(48, 44, 48, 24);
+    column->setContentsMargins(design::Space::step, design::Space::stepTop, design::Space::step, design::Space::sheet);
     column->setSpacing(design::Space::block);
     column->addStretch(1);
     column->addWidget(

@@ -75,7 +75,7 @@ Card *chip(const design::Environment &env, const QString &text, const QString &o
     auto *card = new Card(Theme::surface(), 9);
     card->setFixedHeight(30);
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(12, 0, 7, 0);
+    row->setContentsMargins(design::Space::row, 0, design::Space::snug, 0);
     row->setSpacing(design::Space::small);
     auto *topic = new ToneLabel(text, Type::bodyStrong.font(), Theme::ink());
     row->addWidget(topic);
@@ -191,7 +191,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 6, 0, 0);
+    column->setContentsMargins(0, design::Space::small, 0, 0);
     // 12 between the parts (rather than 16): the trust line and the sites row then fit the
     // first-run window with two lines of interests.
     column->setSpacing(design::Space::row);
@@ -250,7 +250,7 @@ QVBoxLayout *GroundStep::buildHeader(const AgentEngine &agent)
     header->addSpacing(design::Space::tight);
     m_title = new ToneLabel(QString(), Type::stepTitle.font(), Theme::ink(), Qt::AlignHCenter);
     header->addWidget(m_title);
-    header->addSpacing(5);
+    header->addSpacing(design::Space::inset);
     m_subtitle = new ToneLabel(QString(), Type::lead.font(), Theme::inkSecondary(), Qt::AlignHCenter, true);
     header->addWidget(m_subtitle);
     header->addSpacing(design::Space::small);
@@ -309,7 +309,7 @@ QWidget *GroundStep::buildInterests(ui::common::SiteList::FeedLookup feedLookup)
     auto *rule = new Card(design::DynamicColor(ruleLight, ruleDark), 0);
     rule->setFixedHeight(1);
     auto *ruleBox = new QVBoxLayout;
-    ruleBox->setContentsMargins(0, 2, 0, 2);
+    ruleBox->setContentsMargins(0, design::Space::lines, 0, design::Space::lines);
     ruleBox->addWidget(rule);
     card->addLayout(ruleBox);
 

@@ -139,10 +139,10 @@ StepFrame::StepFrame(bool fill, QWidget *content, QWidget *leading, QWidget *tra
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 44, 0, 0);
+    column->setContentsMargins(0, design::Space::stepTop, 0, 0);
     column->setSpacing(0);
     auto *body = new QVBoxLayout;
-    body->setContentsMargins(48, 0, 48, fill ? 0 : 28);
+    body->setContentsMargins(design::Space::step, 0, design::Space::step, fill ? 0 : design::Space::largeSheet);
     body->addWidget(content, fill ? 1 : 0);
     if (!fill)
         body->addStretch(1);
@@ -150,7 +150,7 @@ StepFrame::StepFrame(bool fill, QWidget *content, QWidget *leading, QWidget *tra
     auto *footer = new QWidget(this);
     footer->setFixedHeight(68);
     auto *row = new QHBoxLayout(footer);
-    row->setContentsMargins(24, 0, 24, 0);
+    row->setContentsMargins(design::Space::sheet, 0, design::Space::sheet, 0);
     row->setSpacing(design::Space::row);
     if (leading)
         row->addWidget(leading, 0, Qt::AlignVCenter);

@@ -49,7 +49,7 @@ ActionCapsule::ActionCapsule(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("actionCapsule"));
     m_row = new QHBoxLayout(this);
-    m_row->setContentsMargins(5, 5, 5, 5);
+    m_row->setContentsMargins(design::around(design::Space::inset));
     m_row->setSpacing(design::Space::small);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -23,7 +23,7 @@ NextWeekRow::NextWeekRow(const Environment &env, const Topic &topic, QWidget *pa
     setRest(Theme::surfaceLow());
     setFixedHeight(height);
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 0, 12, 0);
+    layout->setContentsMargins(design::Space::row, 0, design::Space::row, 0);
     layout->setSpacing(design::Space::row);
     layout->addWidget(
         new ScoreBadge(env, topic.score, topic.gallery, badgeSize, false, topic.readLevel == ReadLevel::none, this));

@@ -5,6 +5,7 @@
 #include "app/TimeTicker.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
+#include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
 #include "design/SlimScrollBar.h"
@@ -180,7 +181,7 @@ QWidget *ProgramScreen::decisionRow(bool compact, QWidget *parent)
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(compact ? 6 : 8);
+    layout->setSpacing(compact ? design::Space::small : design::Space::item);
     for (const ProgramDecision decision : ProgramDecisions::all()) {
         QAbstractButton *button = ActionButtons::keyed(m_context.design, ProgramDecisions::label(decision),
                                                        ProgramDecisions::keyLabel(decision), compact, row);
@@ -216,7 +217,7 @@ QWidget *ProgramScreen::actionsFor(const Topic &topic, bool compact, QWidget *pa
     auto *area = new QWidget(parent);
     QBoxLayout *layout = compact ? static_cast<QBoxLayout *>(new QHBoxLayout(area)) : new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(compact ? 6 : 10);
+    layout->setSpacing(compact ? design::Space::small : design::Space::group);
     layout->addWidget(new common::DeepenButton(m_context, topic, compact, area));
     layout->addWidget(decisionRow(compact, area));
     return area;

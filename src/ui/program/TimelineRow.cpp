@@ -112,7 +112,7 @@ TimelineRow::TimelineRow(const Environment &env, const Plan::Slot &slot, QWidget
     m_card->setFixedHeight(height);
     connect(m_card, &SelectableRow::clicked, this, &TimelineRow::clicked);
     auto *card = new QHBoxLayout(m_card);
-    card->setContentsMargins(12, 0, 12, 0);
+    card->setContentsMargins(design::Space::row, 0, design::Space::row, 0);
     card->setSpacing(design::Space::row);
     const Topic &topic = slot.topic;
     const bool unread = topic.readLevel == ReadLevel::none;

@@ -6,6 +6,7 @@
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/ContentInsets.h"
+#include "design/Metrics.h"
 #include "model/Clock.h"
 #include "model/DurationText.h"
 #include "model/Preferences.h"
@@ -64,9 +65,11 @@ ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
     setAccessibleName(Strings::tr("Bilan"));
     m_stack->addWidget(m_view);
     // The pending screen sits 112 points below the top and 72 above the bottom.
+    constexpr int pendingTop = 112;
+    constexpr int pendingBottom = 72;
     auto *pendingFrame = new QWidget(this);
     auto *pendingLayout = new QVBoxLayout(pendingFrame);
-    pendingLayout->setContentsMargins(0, 112, 0, 72);
+    pendingLayout->setContentsMargins(0, pendingTop, 0, pendingBottom);
     pendingLayout->addWidget(m_pending);
     m_stack->addWidget(pendingFrame);
 

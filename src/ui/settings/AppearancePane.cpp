@@ -4,6 +4,7 @@
 #include "app/InterfaceLanguage.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
+#include "design/Metrics.h"
 #include "design/SegmentedControl.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
@@ -103,7 +104,8 @@ AppearancePane::AppearancePane(const app::AppContext &context, QWidget *parent)
     auto *swatches = new QWidget;
     auto *swatchRow = new QHBoxLayout(swatches);
     swatchRow->setContentsMargins(0, 0, 0, 0);
-    swatchRow->setSpacing(10 - 6); // the swatches' own rings take 3 points on each side
+    swatchRow->setSpacing(design::Space::group -
+                          design::Space::small); // the swatches' own rings take 3 points on each side
     for (AccentTheme theme : allValues<AccentTheme>()) {
         auto *swatch = new AccentSwatch(theme, swatches);
         connect(swatch, &QAbstractButton::clicked, this, [this, theme] {
@@ -140,7 +142,7 @@ AppearancePane::AppearancePane(const app::AppContext &context, QWidget *parent)
     m_notice = new QWidget;
     m_notice->setObjectName(QStringLiteral("restartNotice"));
     auto *notice = new QHBoxLayout(m_notice);
-    notice->setContentsMargins(12, 10, 12, 10);
+    notice->setContentsMargins(design::Space::row, design::Space::group, design::Space::row, design::Space::group);
     m_noticeText = new design::ElidedLabel(tr("pelko doit redémarrer pour changer de langue."), Type::detail.font(),
                                            Theme::inkSecondary(), 0, m_notice);
     notice->addWidget(m_noticeText, 1);

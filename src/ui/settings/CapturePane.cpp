@@ -60,7 +60,7 @@ CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWid
     section->addRow(new SettingsRow(tr("Raccourci de capture"), help, control));
     m_refusal = new design::ElidedLabel(QString(), Type::note.font(), Theme::danger(), 0);
     m_refusal->setObjectName(QStringLiteral("shortcutRefusal"));
-    m_refusal->setContentsMargins(12, 0, 12, 8);
+    m_refusal->setContentsMargins(design::Space::row, 0, design::Space::row, design::Space::item);
     section->addRow(m_refusal);
     m_refusal->hide();
     connect(m_recorder, &ShortcutRecorder::refusal, this, [this, section](const QString &message) {

@@ -85,7 +85,7 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent) : QWidge
     agents->addRow(tiles);
     auto *quota = new QWidget;
     auto *quotaRow = new QHBoxLayout(quota);
-    quotaRow->setContentsMargins(12, 8, 12, 10);
+    quotaRow->setContentsMargins(design::Space::row, design::Space::item, design::Space::row, design::Space::group);
     quotaRow->addWidget(new common::QuotaLine(context.design, quota));
     agents->addRow(quota);
 
@@ -114,7 +114,7 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent) : QWidge
                                    tr("Il fouille à l’heure prévue sans que tu aies à l’ouvrir."), m_login));
     m_loginError = new design::ElidedLabel(QString(), Type::note.font(), Theme::danger(), 0);
     m_loginError->setObjectName(QStringLiteral("loginError"));
-    m_loginError->setContentsMargins(12, 0, 12, 8);
+    m_loginError->setContentsMargins(design::Space::row, 0, design::Space::row, design::Space::item);
     launch->addRow(m_loginError);
     launch->setRowVisible(m_loginError, false);
     launch->addRow(

@@ -20,6 +20,7 @@ using design::Type;
 namespace {
 constexpr qreal cardRadius = 10;
 constexpr int rowPadding = 12;
+constexpr int rowInset = 9; // above and below the text of a row
 } // namespace
 
 SettingsRow::SettingsRow(const QString &title, const QString &help, QWidget *control, QWidget *parent)
@@ -31,7 +32,7 @@ SettingsRow::SettingsRow(const QString &title, const QString &help, QWidget *con
 {
     QBoxLayout *row = place == Control::beside ? static_cast<QBoxLayout *>(new QHBoxLayout(this))
                                                : static_cast<QBoxLayout *>(new QVBoxLayout(this));
-    row->setContentsMargins(rowPadding, 9, rowPadding, 9);
+    row->setContentsMargins(rowPadding, rowInset, rowPadding, rowInset);
     row->setSpacing(place == Control::beside ? design::Space::card : design::Space::item);
     auto *labels = new QVBoxLayout;
     labels->setSpacing(design::Space::lines);
@@ -67,7 +68,7 @@ QString SettingsRow::help() const
 SettingsSection::SettingsSection(QWidget *parent) : QWidget(parent)
 {
     m_rows = new QVBoxLayout(this);
-    m_rows->setContentsMargins(0, 2, 0, 2);
+    m_rows->setContentsMargins(0, design::Space::lines, 0, design::Space::lines);
     m_rows->setSpacing(0);
 }
 
@@ -110,7 +111,7 @@ void SettingsSection::paintEvent(QPaintEvent *)
 SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent)
 {
     m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(22, 12, 22, 22);
+    m_layout->setContentsMargins(design::Space::panel, design::Space::row, design::Space::panel, design::Space::panel);
     m_layout->setSpacing(design::Space::small);
 }
 
@@ -131,7 +132,7 @@ SettingsSection *SettingsForm::addSection(const QString &header, QWidget *header
     if (!headerWidget && !header.isEmpty())
         headerWidget = new ElidedLabel(header, Type::label.font(), Theme::inkSecondary(), 1, this);
     if (headerWidget) {
-        headerWidget->setContentsMargins(4, 0, 4, 0);
+        headerWidget->setContentsMargins(design::Space::tight, 0, design::Space::tight, 0);
         m_layout->addWidget(headerWidget);
     }
     auto *section = new SettingsSection(this);

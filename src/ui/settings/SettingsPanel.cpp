@@ -153,11 +153,11 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
     auto *sidebar = new SidebarBackdrop(this);
     sidebar->setFixedWidth(180);
     auto *rows = new QVBoxLayout(sidebar);
-    rows->setContentsMargins(10, 18, 10, 10);
+    rows->setContentsMargins(design::Space::group, design::Space::section, design::Space::group, design::Space::group);
     rows->setSpacing(design::Space::lines);
     auto *heading = new design::ElidedLabel(tr("Réglages"), Type::sidebarTitle.font(), Theme::ink(), 1, sidebar);
     auto *headingBox = new QVBoxLayout;
-    headingBox->setContentsMargins(10, 0, 10, 12);
+    headingBox->setContentsMargins(design::Space::group, 0, design::Space::group, design::Space::row);
     headingBox->addWidget(heading);
     rows->addLayout(headingBox);
     for (SettingsPane pane : app::SettingsPanes::all()) {
@@ -173,7 +173,8 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
     auto *header = new QHBoxLayout;
-    header->setContentsMargins(22, 18, 22, 6);
+    header->setContentsMargins(design::Space::panel, design::Space::section, design::Space::panel,
+                               design::Space::small);
     m_title = new design::ElidedLabel(QString(), Type::panelTitle.font(), Theme::ink(), 1, this);
     m_title->setObjectName(QStringLiteral("paneTitle"));
     header->addWidget(m_title, 1);

@@ -78,7 +78,7 @@ AccessCard::AccessCard(const app::AppContext &context, int visible, QWidget *par
     column->addLayout(m_rows);
 
     m_empty = new design::ElidedLabel(QString(), Type::detail.font(), Theme::inkTertiary(), 0, this);
-    m_empty->setContentsMargins(0, 4, 0, 4);
+    m_empty->setContentsMargins(0, design::Space::tight, 0, design::Space::tight);
     column->addWidget(m_empty);
     column->addStretch(1);
 

@@ -206,7 +206,7 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
     connect(help, &QAbstractButton::clicked, this, [this, help, why] {
         auto *answer = new design::ElidedLabel(why, design::Type::detail.font(), Theme::ink(), 0);
         answer->setFixedWidth(260);
-        answer->setContentsMargins(14, 12, 14, 12);
+        answer->setContentsMargins(design::Space::block, design::Space::row, design::Space::block, design::Space::row);
         auto *popover = new design::Popover(answer);
         popover->setMotion(&m_env.motion);
         popover->setAccessibleName(tr("Pourquoi 6 au maximum ?"));

@@ -68,8 +68,10 @@ public:
         : QWidget(parent), m_env(env), m_edit(edit)
     {
         auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(design::PanelField::horizontalPadding - 4, design::PanelField::verticalPadding - 4,
-                                   design::PanelField::horizontalPadding - 4, design::PanelField::verticalPadding - 4);
+        layout->setContentsMargins(design::PanelField::horizontalPadding - design::Space::tight,
+                                   design::PanelField::verticalPadding - design::Space::tight,
+                                   design::PanelField::horizontalPadding - design::Space::tight,
+                                   design::PanelField::verticalPadding - design::Space::tight);
         layout->addWidget(edit);
         edit->setParent(this);
         edit->setFrameShape(QFrame::NoFrame);
@@ -411,7 +413,7 @@ ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QStri
     };
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(26, 26, 26, 26);
+    column->setContentsMargins(design::around(design::Space::editor));
     column->setSpacing(0);
 
     // Header.
@@ -429,7 +431,7 @@ ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QStri
         tr("Du code, une chaîne, un tableur, un lancement : le pelko fouille pour lui et juge ce qui le fait avancer."),
         Type::body.font(), Theme::inkSecondary(), 0, this));
     column->addLayout(header);
-    column->addSpacing(22);
+    column->addSpacing(design::Space::panel);
 
     // Fields.
     auto *form = new QVBoxLayout;
@@ -462,7 +464,7 @@ ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QStri
     m_folderHint = hint(tr("Facultatif. Il n’y lira que le fichier de dépendances."), this);
     folderBlock->addWidget(m_folderHint);
     column->addLayout(form);
-    column->addSpacing(26);
+    column->addSpacing(design::Space::editor);
 
     // Buttons.
     auto *buttons = new QHBoxLayout;

@@ -110,7 +110,7 @@ RadiusCard::RadiusCard(const app::AppContext &context, QWidget *parent)
     // The column is centred by stretches rather than by an alignment, so it gets the card's whole
     // height and its wrapped lines get the room their width asks for.
     auto *column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 20, 0);
+    column->setContentsMargins(0, 0, design::Space::columns, 0);
     column->setSpacing(design::Space::item);
     column->addStretch(1);
     auto *titles = new QVBoxLayout;

@@ -84,7 +84,8 @@ DynamicColor ReflexRow::arrowColor(const QString &arrow)
 void ReflexRow::build(const QString &evidence)
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 8, 0, 7); // 7 above the content, after the one-pixel hairline
+    row->setContentsMargins(0, design::Space::item, 0,
+                            design::Space::snug); // 7 above the content, after the one-pixel hairline
     row->setSpacing(design::Space::row);
     auto *arrow = new ArrowLabel(m_arrow);
     arrow->setObjectName(QStringLiteral("arrow"));

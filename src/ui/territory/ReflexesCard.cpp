@@ -62,7 +62,7 @@ ReflexesCard::ReflexesCard(const design::Environment &env, const TopicStore &sto
 
     m_empty = new QWidget;
     auto *empty = new QVBoxLayout(m_empty);
-    empty->setContentsMargins(0, 6, 0, 0);
+    empty->setContentsMargins(0, design::Space::small, 0, 0);
     empty->setSpacing(design::Space::group);
     m_progress = new ReflexProgress(env);
     empty->addWidget(m_progress);

@@ -45,7 +45,7 @@ public:
     {
         setFixedHeight(30);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(10, 0, 10, 0);
+        row->setContentsMargins(design::Space::group, 0, design::Space::group, 0);
         row->setSpacing(design::Space::small);
         m_glass = new QLabel;
         row->addWidget(m_glass);
@@ -89,7 +89,7 @@ QWidget *sectionBlock(const QString &text)
 {
     auto *block = new QWidget;
     auto *column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 14, 0, 0);
+    column->setContentsMargins(0, design::Space::block, 0, 0);
     column->setSpacing(0);
     column->addWidget(sectionLabel(text));
     return block;
@@ -163,7 +163,7 @@ ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &mode
     scroll->viewport()->setAutoFillBackground(false);
     m_content = new QWidget;
     m_list = new QVBoxLayout(m_content);
-    m_list->setContentsMargins(24, 0, 24, 16);
+    m_list->setContentsMargins(design::Space::sheet, 0, design::Space::sheet, design::Space::card);
     m_list->setSpacing(design::Space::tight);
     scroll->setWidget(m_content);
     m_content->setAutoFillBackground(false); // (setWidget turns it on) the sheet shows through
@@ -175,7 +175,7 @@ ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &mode
     auto *footerBox = new QWidget;
     footerBox->setFixedHeight(60);
     auto *footer = new QHBoxLayout(footerBox);
-    footer->setContentsMargins(24, 0, 24, 0);
+    footer->setContentsMargins(design::Space::sheet, 0, design::Space::sheet, 0);
     footer->setSpacing(design::Space::row);
     const design::AccentPalette palette = design::AccentPalette::of(env.accent.value());
     m_forget = new design::TextAction(env, tr("Tout oublier…"), Type::bodyStrong.font(), palette.deep);

@@ -62,7 +62,7 @@ UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &update
 
     m_download = new QWidget(phaseRow);
     auto *download = new QVBoxLayout(m_download);
-    download->setContentsMargins(0, 4, 0, 0);
+    download->setContentsMargins(0, design::Space::tight, 0, 0);
     download->setSpacing(design::Space::small);
     m_progress = new ProgressLine(env, m_download);
     m_downloadText = new design::ElidedLabel(QString(), Type::noteStrong.font(), Theme::inkSecondary(), 1, m_download);
@@ -73,7 +73,7 @@ UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &update
     m_installing = new QWidget(phaseRow);
     auto *installing = new QHBoxLayout(m_installing);
     installing->setContentsMargins(0, 0, 0, 0);
-    installing->setSpacing(7);
+    installing->setSpacing(design::Space::snug);
     m_spinner = new design::Spinner(design::SpinnerStyle::small(), Theme::inkSecondary(), &env.motion, m_installing);
     installing->addWidget(m_spinner, 0, Qt::AlignVCenter);
     installing->addWidget(

@@ -64,14 +64,15 @@ UpdateNotesSheet::UpdateNotesSheet(const app::AppContext &context, QWidget *pare
     const design::AccentPalette palette = design::AccentPalette::of(env.accent.value());
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(28, 26, 28, 22);
+    column->setContentsMargins(design::Space::largeSheet, design::Space::editor, design::Space::largeSheet,
+                               design::Space::panel);
     column->setSpacing(design::Space::block);
 
     auto *header = new QHBoxLayout;
     header->setSpacing(design::Space::block);
     header->addWidget(new AppIconView(env, 52, this), 0, Qt::AlignVCenter);
     auto *titles = new QVBoxLayout;
-    titles->setSpacing(3);
+    titles->setSpacing(design::Space::subtitle);
     titles->addWidget(new design::ElidedLabel(tr("Quoi de neuf"), Type::sheetTitle.font(), Theme::ink(), 1, this));
     titles->addWidget(new design::ElidedLabel(versionLine(m_updater.version(), m_updater.runningVersion()),
                                               Type::detail.font(), Theme::inkSecondary(), 2, this));
