@@ -30,6 +30,7 @@ public:
         static Shape rounded(qreal radius) { return {Kind::RoundedRect, radius}; }
         static Shape capsule() { return {Kind::Capsule, 0}; }
         QPainterPath path(const QRectF &rect) const;
+        friend bool operator==(const Shape &, const Shape &) = default;
     };
 
     static constexpr qreal pressedScale = 0.97;

@@ -14,137 +14,166 @@
 
 namespace pelko::design {
 
-// The house styles, as data: each one only names what differs from the defaults of ButtonStyle.
 using Plate = ButtonStyle::Plate;
 using Ink = ButtonStyle::Ink;
 using Shape = ActionButton::Shape;
 
-ButtonStyle ButtonStyle::primary()
+ButtonStyle ButtonStyle::in(TextStyle role) const
 {
-    return {.text = Type::bodyBold,
-            .plate = Plate::accent,
-            .ink = Ink::onAccent,
-            .height = ControlHeight::large,
-            .padding = 16,
-            .disabledOpacity = 0.4};
+    ButtonStyle style = *this;
+    style.text = role;
+    return style;
 }
 
+ButtonStyle ButtonStyle::on(Plate fill, Ink label) const
+{
+    ButtonStyle style = *this;
+    style.plate = fill;
+    style.ink = label;
+    return style;
+}
+
+ButtonStyle ButtonStyle::onAccent() const
+{
+    return on(Plate::accent, Ink::onAccent);
+}
+
+ButtonStyle ButtonStyle::tinted(qreal share) const
+{
+    ButtonStyle style = on(Plate::accentTint, Ink::accentDeep);
+    style.tint = share;
+    return style;
+}
+
+ButtonStyle ButtonStyle::sized(int plateHeight, int sidePadding) const
+{
+    ButtonStyle style = *this;
+    style.height = plateHeight;
+    style.padding = sidePadding;
+    return style;
+}
+
+ButtonStyle ButtonStyle::padded(int sidePadding) const
+{
+    return sized(height, sidePadding);
+}
+
+ButtonStyle ButtonStyle::shaped(Shape outline) const
+{
+    ButtonStyle style = *this;
+    style.shape = outline;
+    return style;
+}
+
+ButtonStyle ButtonStyle::bordered() const
+{
+    ButtonStyle style = *this;
+    style.hairline = true;
+    return style;
+}
+
+ButtonStyle ButtonStyle::fading(qreal opacity) const
+{
+    ButtonStyle style = *this;
+    style.disabledOpacity = opacity;
+    return style;
+}
+
+ButtonStyle ButtonStyle::tabFocus() const
+{
+    ButtonStyle style = *this;
+    style.focus = Qt::TabFocus;
+    return style;
+}
+
+ButtonStyle ButtonStyle::showing(const QString &name, qreal side) const
+{
+    ButtonStyle style = *this;
+    style.symbol = name;
+    style.symbolSide = side;
+    return style;
+}
+
+// The house styles: the defaults of ButtonStyle, or a related house style, with what differs.
 ButtonStyle ButtonStyle::filled()
 {
-    return {.text = Type::detailBold, .plate = Plate::accent, .ink = Ink::onAccent, .disabledOpacity = 0.4};
+    return ButtonStyle{}.onAccent().in(Type::detailBold).fading(0.4);
 }
 
 ButtonStyle ButtonStyle::filledLarge()
 {
-    return {.text = Type::bodyBold,
-            .plate = Plate::accent,
-            .ink = Ink::onAccent,
-            .height = ControlHeight::large,
-            .disabledOpacity = 0.4};
+    return filled().in(Type::bodyBold).sized(ControlHeight::large, ButtonStyle{}.padding);
+}
+
+ButtonStyle ButtonStyle::primary()
+{
+    return filledLarge().padded(16);
 }
 
 ButtonStyle ButtonStyle::quiet()
 {
-    return {.hairline = true, .shape = Shape::rounded(Radius::small)};
-}
-
-ButtonStyle ButtonStyle::framed()
-{
-    return {.text = Type::label,
-            .shape = Shape::rounded(Radius::small),
-            .height = ControlHeight::compact,
-            .padding = 13,
-            .focus = Qt::TabFocus};
+    return ButtonStyle{}.shaped(Shape::rounded(Radius::small)).bordered();
 }
 
 ButtonStyle ButtonStyle::framedLarge()
 {
-    return {.padding = 13, .focus = Qt::TabFocus};
+    return ButtonStyle{}.padded(13).tabFocus();
+}
+
+ButtonStyle ButtonStyle::framed()
+{
+    return framedLarge().in(Type::label).shaped(Shape::rounded(Radius::small)).sized(ControlHeight::compact, 13);
 }
 
 ButtonStyle ButtonStyle::withSymbol(const QString &symbol)
 {
-    return {
-        .shape = Shape::rounded(Radius::small), .height = 27, .padding = 12, .disabledOpacity = 0.4, .symbol = symbol};
+    const ButtonStyle base;
+    return base.shaped(Shape::rounded(Radius::small)).sized(27, 12).fading(0.4).showing(symbol, base.symbolSide);
 }
 
 ButtonStyle ButtonStyle::capsule()
 {
-    return {.shape = Shape::capsule(), .padding = 12, .disabledOpacity = 0.5, .focus = Qt::TabFocus};
+    return ButtonStyle{}.shaped(Shape::capsule()).padded(12).fading(0.5).tabFocus();
 }
 
 ButtonStyle ButtonStyle::tintedCapsule()
 {
-    return {.text = Type::label,
-            .plate = Plate::accentTint,
-            .ink = Ink::accentDeep,
-            .shape = Shape::capsule(),
-            .height = ControlHeight::small,
-            .padding = 10,
-            .disabledOpacity = 0.5,
-            .focus = Qt::TabFocus};
+    return capsule().in(Type::label).tinted(0.14).sized(ControlHeight::small, 10);
 }
 
 ButtonStyle ButtonStyle::tintedAction(const QString &symbol)
 {
-    return {.plate = Plate::accentTint,
-            .tint = 0.16,
-            .ink = Ink::accentDeep,
-            .shape = Shape::capsule(),
-            .height = ControlHeight::large,
-            .padding = 12,
-            .disabledOpacity = 0.5,
-            .symbol = symbol,
-            .symbolSide = 11};
-}
-
-ButtonStyle ButtonStyle::editorCancel()
-{
-    return {.text = Type::bodyStrong,
-            .shape = Shape::rounded(Radius::medium),
-            .height = ControlHeight::tall,
-            .padding = 18,
-            .disabledOpacity = 0.5,
-            .focus = Qt::TabFocus};
-}
-
-ButtonStyle ButtonStyle::editorConfirm()
-{
-    return {.text = Type::bodyStrong,
-            .plate = Plate::accent,
-            .ink = Ink::onAccent,
-            .shape = Shape::rounded(Radius::medium),
-            .height = ControlHeight::tall,
-            .padding = 18,
-            .disabledOpacity = 0.5,
-            .focus = Qt::TabFocus};
+    return ButtonStyle{}
+        .shaped(Shape::capsule())
+        .tinted(0.16)
+        .sized(ControlHeight::large, 12)
+        .fading(0.5)
+        .showing(symbol, 11);
 }
 
 ButtonStyle ButtonStyle::sheetCancel()
 {
-    return {.text = Type::bodyStrong,
-            .height = ControlHeight::large,
-            .padding = 16,
-            .disabledOpacity = 0.45,
-            .focus = Qt::TabFocus};
+    return ButtonStyle{}.in(Type::bodyStrong).sized(ControlHeight::large, 16).fading(0.45).tabFocus();
 }
 
 ButtonStyle ButtonStyle::sheetConfirm()
 {
-    return {.text = Type::bodyStrong,
-            .plate = Plate::accent,
-            .ink = Ink::onAccent,
-            .height = ControlHeight::large,
-            .padding = 18,
-            .disabledOpacity = 0.45,
-            .focus = Qt::TabFocus};
+    return sheetCancel().onAccent().padded(18);
 }
 
 ButtonStyle ButtonStyle::sheetDestroy()
 {
-    ButtonStyle style = sheetConfirm();
-    style.plate = Plate::danger;
-    return style;
+    return sheetConfirm().on(Plate::danger, Ink::onAccent);
+}
+
+ButtonStyle ButtonStyle::editorCancel()
+{
+    return sheetCancel().shaped(Shape::rounded(Radius::medium)).sized(ControlHeight::tall, 18).fading(0.5);
+}
+
+ButtonStyle ButtonStyle::editorConfirm()
+{
+    return editorCancel().onAccent();
 }
 
 Button::Button(const Environment &env, const ButtonStyle &style, const QString &text, QWidget *parent)

@@ -40,6 +40,22 @@ struct ButtonStyle {
     qreal symbolGap = 6;
     Qt::FocusPolicy focus = Qt::StrongFocus;
 
+    // Overrides: the same style with one thing changed. The house styles below are the defaults
+    // above (a semibold label on the quiet fill, 28 high) or one another with a few of these.
+    ButtonStyle in(TextStyle role) const;        // the label in another text role
+    ButtonStyle on(Plate fill, Ink label) const; // another plate and label colour
+    ButtonStyle onAccent() const;                // a white label on the accent
+    ButtonStyle tinted(qreal share) const;       // the deep accent on the accent tint
+    ButtonStyle sized(int plateHeight, int sidePadding) const;
+    ButtonStyle padded(int sidePadding) const;
+    ButtonStyle shaped(ActionButton::Shape outline) const;
+    ButtonStyle bordered() const;                               // with the hairline border
+    ButtonStyle fading(qreal opacity) const;                    // the opacity while disabled
+    ButtonStyle tabFocus() const;                               // focused by the keyboard only
+    ButtonStyle showing(const QString &name, qreal side) const; // a symbol before the label
+
+    friend bool operator==(const ButtonStyle &, const ButtonStyle &) = default;
+
     // The main action of a step or a form: a bold white label on the accent.
     static ButtonStyle primary();
     // A filled action of a card or a sheet: a bold white label on the accent, 28 high.

@@ -30,17 +30,16 @@ struct TextStyle {
 // Every text role of the application. A step of the scale is named by the text it holds; its
 // plain name is its regular weight, and a suffix names another weight of the same step:
 // Medium, Strong (semibold), Bold, Heavy (extra bold), Black. Roles of the display face default
-// to its heavy weight. Two roles half a pixel apart stay two roles: each is the size its screen
-// was drawn with.
+// to its heavy weight. A role holds one kind of text: two kinds that looked alike half a pixel
+// apart became one role (at the smaller size), and a new screen picks a role rather than a size.
 struct Type {
     // System face, from the smallest step up.
     static constexpr TextStyle axis{9.5};                           // chart ticks and axis labels
     static constexpr TextStyle tagBold{10, QFont::Bold};            // a small tag inside a row or a tile
-    static constexpr TextStyle tagBlack{10, QFont::Black};          // the capital tag of a timeline row
+    static constexpr TextStyle eyebrowSmall{10, QFont::Black};      // small capitals: a card's head row, a row's tag
     static constexpr TextStyle fine{10.5};                          // fine print: legends, tile details
     static constexpr TextStyle fineStrong{10.5, QFont::DemiBold};   // the header of a widget's list
     static constexpr TextStyle fineBold{10.5, QFont::Bold};         // counts on pills, part numbers
-    static constexpr TextStyle eyebrowSmall{10.5, QFont::Black};    // the capitals over a card's head row
     static constexpr TextStyle footnote{11};                        // counters, hints beside a control
     static constexpr TextStyle footnoteMedium{11, QFont::Medium};   // key names beside a menu line
     static constexpr TextStyle footnoteStrong{11, QFont::DemiBold}; // counts of a list, chart labels
@@ -49,7 +48,6 @@ struct Type {
     static constexpr TextStyle eyebrow{11, QFont::Black};           // the capitals over a title ("TA NOTE")
     static constexpr TextStyle note{11.5};                          // help lines, subtitles of rows, errors
     static constexpr TextStyle noteStrong{11.5, QFont::DemiBold};   // a short status or project beside a row
-    static constexpr TextStyle noteBold{11.5, QFont::Bold};         // a change beside a figure
     static constexpr TextStyle caption{12};                         // captions of lists, cards and panels
     static constexpr TextStyle label{12, QFont::DemiBold};          // labels, key caps, small actions
     static constexpr TextStyle captionBold{12, QFont::Bold};        // the action of an offer, a counted badge
@@ -79,22 +77,21 @@ struct Type {
     static constexpr TextStyle tldrReading{18, QFont::Medium};      // the short summary in reading mode
 
     // Display face ("Bricolage Grotesque"), from the smallest step up.
-    static constexpr TextStyle tally{13, QFont::ExtraBold, Face::display};          // a count beside a caption
-    static constexpr TextStyle ringFigure{13, QFont::Bold, Face::display};          // the figure inside a ring, fitted
-    static constexpr TextStyle inlineFigure{13.5, QFont::ExtraBold, Face::display}; // figures set inside a line
-    static constexpr TextStyle monogram{14, QFont::ExtraBold, Face::display};       // initials on a badge
-    static constexpr TextStyle rowFigure{14, QFont::Bold, Face::display};           // figures and arrows of rows
-    static constexpr TextStyle wordmarkSmall{15, QFont::ExtraBold, Face::display};  // the small name of the app
-    static constexpr TextStyle cardFigure{15, QFont::Bold, Face::display};          // a figure of a card's line
-    static constexpr TextStyle widgetHeading{16, QFont::ExtraBold, Face::display};  // the home-screen widget's heading
-    static constexpr TextStyle panelTitle{17, QFont::ExtraBold, Face::display};     // panel titles, the score chip
-    static constexpr TextStyle tileFigure{17, QFont::Bold, Face::display};          // the figures of a tile
-    static constexpr TextStyle cardTitle{18, QFont::ExtraBold, Face::display};      // titles of cards and popovers
-    static constexpr TextStyle budgetFigure{18, QFont::Bold, Face::display};        // a budget set with a slider
-    static constexpr TextStyle monogramLarge{19, QFont::ExtraBold, Face::display};  // an agent's initials
-    static constexpr TextStyle sidebarTitle{20, QFont::ExtraBold, Face::display};   // the title of a sidebar or a card
-    static constexpr TextStyle clockFigure{20, QFont::Bold, Face::display};         // a running clock
-    static constexpr TextStyle sheetTitle{22, QFont::ExtraBold, Face::display};     // sheets, panels, a topic's title
+    static constexpr TextStyle ringFigure{13, QFont::Bold, Face::display};         // the figure inside a ring, fitted
+    static constexpr TextStyle inlineFigure{13, QFont::ExtraBold, Face::display};  // a figure in a line, a count
+    static constexpr TextStyle monogram{14, QFont::ExtraBold, Face::display};      // initials on a badge
+    static constexpr TextStyle rowFigure{14, QFont::Bold, Face::display};          // figures and arrows of rows
+    static constexpr TextStyle wordmarkSmall{15, QFont::ExtraBold, Face::display}; // the small name of the app
+    static constexpr TextStyle cardFigure{15, QFont::Bold, Face::display};         // a figure of a card's line
+    static constexpr TextStyle widgetHeading{16, QFont::ExtraBold, Face::display}; // the home-screen widget's heading
+    static constexpr TextStyle panelTitle{17, QFont::ExtraBold, Face::display};    // panel titles, the score chip
+    static constexpr TextStyle tileFigure{17, QFont::Bold, Face::display};         // the figures of a tile
+    static constexpr TextStyle cardTitle{18, QFont::ExtraBold, Face::display};     // titles of cards and popovers
+    static constexpr TextStyle budgetFigure{18, QFont::Bold, Face::display};       // a budget set with a slider
+    static constexpr TextStyle monogramLarge{19, QFont::ExtraBold, Face::display}; // an agent's initials
+    static constexpr TextStyle sidebarTitle{20, QFont::ExtraBold, Face::display};  // the title of a sidebar or a card
+    static constexpr TextStyle clockFigure{20, QFont::Bold, Face::display};        // a running clock
+    static constexpr TextStyle sheetTitle{22, QFont::ExtraBold, Face::display};    // sheets, panels, a topic's title
     static constexpr TextStyle wordmark{24, QFont::ExtraBold, Face::display};  // the app's name, a large sheet title
     static constexpr TextStyle stepTitle{26, QFont::ExtraBold, Face::display}; // a step of the first run, an empty list
     static constexpr TextStyle heroTitle{28, QFont::ExtraBold, Face::display}; // the last step's heading, a streak
@@ -115,11 +112,10 @@ struct Type {
     static constexpr NamedRole all[] = {
         {"axis", axis},
         {"tagBold", tagBold},
-        {"tagBlack", tagBlack},
+        {"eyebrowSmall", eyebrowSmall},
         {"fine", fine},
         {"fineStrong", fineStrong},
         {"fineBold", fineBold},
-        {"eyebrowSmall", eyebrowSmall},
         {"footnote", footnote},
         {"footnoteMedium", footnoteMedium},
         {"footnoteStrong", footnoteStrong},
@@ -128,7 +124,6 @@ struct Type {
         {"eyebrow", eyebrow},
         {"note", note},
         {"noteStrong", noteStrong},
-        {"noteBold", noteBold},
         {"caption", caption},
         {"label", label},
         {"captionBold", captionBold},
@@ -156,7 +151,6 @@ struct Type {
         {"partTitle", partTitle},
         {"ghost", ghost},
         {"tldrReading", tldrReading},
-        {"tally", tally},
         {"ringFigure", ringFigure},
         {"inlineFigure", inlineFigure},
         {"monogram", monogram},

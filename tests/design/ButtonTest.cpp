@@ -3,6 +3,7 @@
 
 #include "design/AccentPalette.h"
 #include "design/Button.h"
+#include "design/Metrics.h"
 #include "design/RemoveButton.h"
 #include "design/Spinner.h"
 #include "design/TextAction.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace pelko;
 using namespace pelko::design;
@@ -113,6 +115,80 @@ TEST(Button, StylesPaintTheirPlateAndInk)
         EXPECT_EQ(button->inkColor(), c.ink);
         delete button;
     }
+}
+
+TEST(Button, TheHouseStylesKeepTheirLookWhateverTheyDeriveFrom)
+{
+    using Plate = ButtonStyle::Plate;
+    using Ink = ButtonStyle::Ink;
+    using Shape = ActionButton::Shape;
+    const Shape control = Shape::rounded(Radius::control);
+    const Shape small = Shape::rounded(Radius::small);
+    const Shape capsule = Shape::capsule();
+    struct Case {
+        const char *name;
+        ButtonStyle style;
+        TextStyle text;
+        Plate plate;
+        Ink ink;
+        Shape shape;
+        int height;
+        int padding;
+        qreal disabledOpacity;
+        Qt::FocusPolicy focus;
+    };
+    const auto strong = Qt::StrongFocus;
+    const auto tab = Qt::TabFocus;
+    const Case cases[] = {
+        {"primary", ButtonStyle::primary(), Type::bodyBold, Plate::accent, Ink::onAccent, control, 30, 16, 0.4, strong},
+        {"filled", ButtonStyle::filled(), Type::detailBold, Plate::accent, Ink::onAccent, control, 28, 14, 0.4, strong},
+        {"filledLarge", ButtonStyle::filledLarge(), Type::bodyBold, Plate::accent, Ink::onAccent, control, 30, 14, 0.4,
+         strong},
+        {"quiet", ButtonStyle::quiet(), Type::detailStrong, Plate::quiet, Ink::ink, small, 28, 14, 1.0, strong},
+        {"framed", ButtonStyle::framed(), Type::label, Plate::quiet, Ink::ink, small, 26, 13, 1.0, tab},
+        {"framedLarge", ButtonStyle::framedLarge(), Type::detailStrong, Plate::quiet, Ink::ink, control, 28, 13, 1.0,
+         tab},
+        {"withSymbol", ButtonStyle::withSymbol(QStringLiteral("photo")), Type::detailStrong, Plate::quiet, Ink::ink,
+         small, 27, 12, 0.4, strong},
+        {"capsule", ButtonStyle::capsule(), Type::detailStrong, Plate::quiet, Ink::ink, capsule, 28, 12, 0.5, tab},
+        {"tintedCapsule", ButtonStyle::tintedCapsule(), Type::label, Plate::accentTint, Ink::accentDeep, capsule, 24,
+         10, 0.5, tab},
+        {"tintedAction", ButtonStyle::tintedAction(QStringLiteral("magnifyingglass")), Type::detailStrong,
+         Plate::accentTint, Ink::accentDeep, capsule, 30, 12, 0.5, strong},
+        {"editorCancel", ButtonStyle::editorCancel(), Type::bodyStrong, Plate::quiet, Ink::ink,
+         Shape::rounded(Radius::medium), 32, 18, 0.5, tab},
+        {"editorConfirm", ButtonStyle::editorConfirm(), Type::bodyStrong, Plate::accent, Ink::onAccent,
+         Shape::rounded(Radius::medium), 32, 18, 0.5, tab},
+        {"sheetCancel", ButtonStyle::sheetCancel(), Type::bodyStrong, Plate::quiet, Ink::ink, control, 30, 16, 0.45,
+         tab},
+        {"sheetConfirm", ButtonStyle::sheetConfirm(), Type::bodyStrong, Plate::accent, Ink::onAccent, control, 30, 18,
+         0.45, tab},
+        {"sheetDestroy", ButtonStyle::sheetDestroy(), Type::bodyStrong, Plate::danger, Ink::onAccent, control, 30, 18,
+         0.45, tab},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.style.text, c.text);
+        EXPECT_EQ(c.style.plate, c.plate);
+        EXPECT_EQ(c.style.ink, c.ink);
+        EXPECT_TRUE(c.style.shape == c.shape);
+        EXPECT_EQ(c.style.height, c.height);
+        EXPECT_EQ(c.style.padding, c.padding);
+        EXPECT_DOUBLE_EQ(c.style.disabledOpacity, c.disabledOpacity);
+        EXPECT_EQ(c.style.focus, c.focus);
+        EXPECT_EQ(c.style.hairline, std::string(c.name) == "quiet") << "only the quiet button has a border";
+    }
+    // The tints and symbols of the styles that have them.
+    EXPECT_DOUBLE_EQ(ButtonStyle::tintedCapsule().tint, 0.14);
+    EXPECT_DOUBLE_EQ(ButtonStyle::tintedAction(QStringLiteral("magnifyingglass")).tint, 0.16);
+    EXPECT_EQ(ButtonStyle::tintedAction(QStringLiteral("magnifyingglass")).symbol, QStringLiteral("magnifyingglass"));
+    EXPECT_DOUBLE_EQ(ButtonStyle::tintedAction(QStringLiteral("magnifyingglass")).symbolSide, 11);
+    EXPECT_EQ(ButtonStyle::withSymbol(QStringLiteral("photo")).symbol, QStringLiteral("photo"));
+    EXPECT_DOUBLE_EQ(ButtonStyle::withSymbol(QStringLiteral("photo")).symbolSide, 14);
+    EXPECT_TRUE(ButtonStyle::primary().symbol.isEmpty());
+    // A confirm button is its cancel button on the accent.
+    EXPECT_EQ(ButtonStyle::editorConfirm(), ButtonStyle::editorCancel().onAccent());
+    EXPECT_EQ(ButtonStyle::sheetConfirm(), ButtonStyle::sheetCancel().onAccent().padded(18));
 }
 
 TEST(RemoveButton, NamesWhatItRemovesAndDimsItsCrossUnderThePointer)

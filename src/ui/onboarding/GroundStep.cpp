@@ -95,7 +95,7 @@ QWidget *cardHeader(const QString &title, ToneLabel **count, ToneLabel **caption
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(design::Space::item);
     row->addWidget(new ToneLabel(title, Type::bodyBold.font(), Theme::ink()));
-    *count = new ToneLabel(QStringLiteral("0"), Type::tally.font(), deep);
+    *count = new ToneLabel(QStringLiteral("0"), Type::inlineFigure.font(), deep);
     row->addWidget(*count);
     row->addStretch(1);
     *caption = new ToneLabel(QString(), Type::footnote.font(), Theme::inkTertiary(), Qt::AlignRight);

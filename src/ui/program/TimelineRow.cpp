@@ -217,7 +217,7 @@ namespace {
 
 QFont urgentFont()
 {
-    QFont font = design::Type::tagBlack.font();
+    QFont font = design::Type::eyebrowSmall.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     return font;
 }

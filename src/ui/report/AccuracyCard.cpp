@@ -31,7 +31,7 @@ constexpr qreal kCapsule = 20;
 
 QFont changeFont()
 {
-    QFont font = Type::noteBold.font();
+    QFont font = Type::footnoteBold.font();
     return font;
 }
 QFont pillFont(bool bold)
