@@ -19,12 +19,15 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <optional>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace pelko::platform {
 
@@ -127,6 +130,42 @@ bool isSoundLock(const struct stat &info)
         (info.st_mode & S_IWUSR) && info.st_nlink == 1;
 }
 
+// Whether `gid` is the person's own private group: the group of the account's name that the
+// system makes for each account (umask 002 then leaves folders group-writable), with no other
+// member.
+bool isPrivateGroup(gid_t gid)
+{
+    if (gid != ::getegid())
+        return false;
+    const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> names(size_t(hint > 0 ? hint : 16384));
+    passwd account{};
+    passwd *me = nullptr;
+    if (::getpwuid_r(::geteuid(), &account, names.data(), names.size(), &me) != 0 || !me)
+        return false;
+    const long groupHint = ::sysconf(_SC_GETGR_R_SIZE_MAX);
+    std::vector<char> members(size_t(groupHint > 0 ? groupHint : 16384));
+    group entry{};
+    group *found = nullptr;
+    if (::getgrgid_r(gid, &entry, members.data(), members.size(), &found) != 0 || !found)
+        return false;
+    if (std::strcmp(entry.gr_name, me->pw_name) != 0)
+        return false;
+    for (char **member = entry.gr_mem; member && *member; ++member) {
+        if (std::strcmp(*member, me->pw_name) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Whether accounts other than this one may write in the folder `info` describes.
+bool othersMayWrite(const struct stat &info)
+{
+    if (info.st_mode & S_IWOTH)
+        return true;
+    return (info.st_mode & S_IWGRP) && !isPrivateGroup(info.st_gid);
+}
+
 // Why the data folder cannot hold the lock (and the person's data): another account may write
 // in it or in the folder that holds it, or it is not this account's. Empty when it is sound.
 QString unsafeFolder(int folder, const QString &path)
@@ -136,13 +175,12 @@ QString unsafeFolder(int folder, const QString &path)
         return QString::fromLocal8Bit(std::strerror(errno));
     if (info.st_uid != ::geteuid())
         return QStringLiteral("%1 belongs to another account").arg(path);
-    if (info.st_mode & (S_IWGRP | S_IWOTH))
+    if (othersMayWrite(info))
         return QStringLiteral("other accounts may write in %1").arg(path);
     // Who may write in the parent may move the data folder away and put another in its place,
     // unless the parent is sticky (as /tmp is) and the folder ours.
     struct stat parent {};
-    if (::fstatat(folder, "..", &parent, 0) == 0 && (parent.st_mode & (S_IWGRP | S_IWOTH)) &&
-        !(parent.st_mode & S_ISVTX))
+    if (::fstatat(folder, "..", &parent, 0) == 0 && othersMayWrite(parent) && !(parent.st_mode & S_ISVTX))
         return QStringLiteral("other accounts may write in the folder that holds %1").arg(path);
     return {};
 }

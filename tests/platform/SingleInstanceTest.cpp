@@ -405,7 +405,12 @@ TEST(SingleInstance, ADataFolderOtherAccountsMayWriteInIsRefused)
     };
     const Case cases[] = {
         {"open to every account", [](const QString &data) { return ::chmod(QFile::encodeName(data), 0777) == 0; }},
-        {"open to the group", [](const QString &data) { return ::chmod(QFile::encodeName(data), 0770) == 0; }},
+        // (A group of its own, which umask 002 leaves writable, is the person's: not this one.)
+        {"open to another group",
+         [](const QString &data) {
+             return ::chmod(QFile::encodeName(data), 0770) == 0 &&
+                 ::chown(QFile::encodeName(data), ::geteuid(), ::getegid() + 1) == 0;
+         }},
         {"another account's",
          [](const QString &data) { return ::chown(QFile::encodeName(data), ::geteuid() + 1, ::getegid()) == 0; }},
         {"in a folder open to every account",
