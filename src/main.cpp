@@ -2,6 +2,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/Notifier.h"
 #include "app/PelkoApplication.h"
+#include "app/StartRefusal.h"
 #include "app/WidgetPublisher.h"
 #include "model/Clock.h"
 #include "platform/DesktopNotifications.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/ShellScenes.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -52,6 +54,8 @@ int main(int argc, char **argv)
     switch (instance.start(arguments)) {
     case platform::SingleInstance::Role::forwarded: return 0;
     case platform::SingleInstance::Role::failed: qCWarning(lcApp, "%s", qPrintable(instance.problem())); return 1;
+    case platform::SingleInstance::Role::refused:
+        return app::refuseStart(QFileInfo(instance.place().lockFile).absolutePath(), instance.problem());
     case platform::SingleInstance::Role::primary: break;
     }
 

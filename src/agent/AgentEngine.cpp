@@ -4,6 +4,8 @@
 #include "agent/AgentProcesses.h"
 #include "agent/StrictSchema.h"
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/OwnFile.h"
 #include "platform/core/Paths.h"
 
 #include <QCoreApplication>
@@ -63,13 +65,18 @@ bool isExecutableFile(const QString &path)
     return info.isFile() && info.isExecutable();
 }
 
+// The agent's sign-in file, when it is a regular file of the person's own within its bound: a
+// FIFO or a link to a device put at its name is never read (and counts as no sign-in).
 std::optional<QJsonObject> readJsonObject(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const platform::OwnFile::Read read = platform::OwnFile::read(path, platform::OwnFile::kSignInBound);
+    if (!read.bytes) {
+        if (platform::OwnFile::setsAside(read.refusal))
+            qCWarning(lcAgent).noquote() << "agent:" << path << "is not read:" << read.reason;
         return std::nullopt;
+    }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(*read.bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     return document.object();

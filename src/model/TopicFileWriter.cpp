@@ -4,16 +4,23 @@
 #include "model/TopicStartRecord.h"
 #include "platform/core/FileWrite.h"
 #include "platform/core/Log.h"
+#include "platform/core/OwnFile.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <limits>
 
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,13 +34,11 @@ qint64 nanoseconds(const timespec &time)
     return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-// The whole file, or nothing when it cannot be read.
-std::optional<QByteArray> readWhole(const QString &path)
+// The whole file, when it is a regular file of the person's own within the store's bound (a FIFO
+// is never waited on, a link to a device never read); else nothing, and why.
+platform::OwnFile::Read readWhole(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return platform::OwnFile::read(path, platform::OwnFile::kStoreBound);
 }
 
 TopicFileWriter::Stamp stampOf(const struct stat &info)
@@ -46,6 +51,151 @@ TopicFileWriter::Stamp stampOf(const struct stat &info)
             nanoseconds(info.st_ctim)};
 }
 
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A descriptor closed when it goes.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+};
+
+using Place = TopicFileWriter::Place;
+
+Place placeOf(const QString &path)
+{
+    const QFileInfo named(path);
+    Place place{named.absolutePath(), named.fileName(), false};
+    QString at = named.absoluteFilePath();
+    for (int depth = 0; depth < 16; ++depth) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(at).constData(), &info) != 0) {
+            const int error = errno;
+            // A link to nothing yet: the file is made where it points, in a folder of the person's.
+            if (at == named.absoluteFilePath())
+                return place;
+            struct stat folder {};
+            const QFileInfo target(at);
+            if (error == ENOENT && ::stat(QFile::encodeName(target.absolutePath()).constData(), &folder) == 0 &&
+                S_ISDIR(folder.st_mode) && folder.st_uid == ::geteuid())
+                return Place{target.absolutePath(), target.fileName(), false};
+            break;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            if (at == named.absoluteFilePath())
+                return place;
+            if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+                const QFileInfo target(at);
+                return Place{target.absolutePath(), target.fileName(), false};
+            }
+            break;
+        }
+        const QString target = QFile::symLinkTarget(at);
+        if (target.isEmpty())
+            break;
+        at = target;
+    }
+    place.oddLink = true;
+    return place;
+}
+
+// The name a version kept aside takes beside the file.
+QString keptName(const QString &name, const QDateTime &at, int n)
+{
+    QString kept = name + QStringLiteral(".changed-") + at.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    if (n > 1)
+        kept += QStringLiteral("-%1").arg(n);
+    return kept;
+}
+
+// The versions kept aside beside the file `name` in `folder` (regular files only), oldest first.
+struct KeptCopy {
+    QString name;
+    qint64 size = 0;
+    qint64 keptAt = 0; // when it was put aside (its status change)
+};
+QList<KeptCopy> keptCopies(int folder, const QString &name)
+{
+    QList<KeptCopy> copies;
+    const QString prefix = name + QStringLiteral(".changed-");
+    const int own = ::dup(folder);
+    DIR *listing = own < 0 ? nullptr : ::fdopendir(own);
+    if (!listing) {
+        if (own >= 0)
+            ::close(own);
+        return copies;
+    }
+    ::rewinddir(listing); // the copy shares its position with the folder's descriptor
+    while (const dirent *entry = ::readdir(listing)) {
+        const QString entryName = QFile::decodeName(entry->d_name);
+        if (!entryName.startsWith(prefix))
+            continue;
+        struct stat info {};
+        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        copies.append({entryName, qint64(info.st_size), nanoseconds(info.st_ctim)});
+    }
+    ::closedir(listing);
+    std::sort(copies.begin(), copies.end(), [](const KeptCopy &a, const KeptCopy &b) {
+        return a.keptAt != b.keptAt ? a.keptAt < b.keptAt : a.name < b.name;
+    });
+    return copies;
+}
+
+// The bytes of a regular file of the person's own at `name` in `folder`, opened without
+// following a link nor waiting; nothing for anything else.
+std::optional<QByteArray> readAt(int folder, const QString &name)
+{
+    const int fd =
+        ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    platform::OwnFile::Opened opened;
+    const Descriptor closing(fd);
+    if (::fstat(fd, &opened.info) != 0 || !S_ISREG(opened.info.st_mode) || opened.info.st_uid != ::geteuid() ||
+        opened.info.st_size > platform::OwnFile::kStoreBound)
+        return std::nullopt;
+    opened.descriptor = fd;
+    opened.refusal = platform::OwnFile::Refusal::none;
+    return platform::OwnFile::readOpened(opened, platform::OwnFile::kStoreBound).bytes;
+}
+
+// Replaces the file `name` in `folder` with `bytes` at once. False when it could not be done
+// (the file is then as it was).
+bool replaceAt(int folder, const QString &name, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(name);
+    const QByteArray fresh =
+        '.' + target + ".pelko-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    const int fd = ::openat(folder, fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    bool written = true;
+    for (qsizetype at = 0; written && at < bytes.size();) {
+        const ssize_t put = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+        if (put > 0)
+            at += put;
+        else
+            written = put < 0 && errno == EINTR;
+    }
+    written = ::fsync(fd) == 0 && written;
+    ::close(fd);
+    if (!written || ::renameat(folder, fresh.constData(), folder, target.constData()) != 0) {
+        ::unlinkat(folder, fresh.constData(), 0);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TopicFileWriter::Stamp TopicFileWriter::Stamp::of(const QString &path)
@@ -56,19 +206,16 @@ TopicFileWriter::Stamp TopicFileWriter::Stamp::of(const QString &path)
     return stampOf(info);
 }
 
-std::shared_ptr<TopicFileWriter::OpenFile> TopicFileWriter::OpenFile::open(const QString &path)
+std::shared_ptr<TopicFileWriter::OpenFile> TopicFileWriter::OpenFile::open(const QString &path, QString *refusal)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return nullptr;
-    struct stat info {};
-    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = S_ISREG(info.st_mode) ? errno : EISDIR;
-        ::close(descriptor);
-        errno = error;
+    const platform::OwnFile::Opened opened = platform::OwnFile::open(path, platform::OwnFile::kStoreBound);
+    if (!opened.ok()) {
+        if (refusal)
+            *refusal = opened.reason;
+        errno = opened.refusal == platform::OwnFile::Refusal::absent ? ENOENT : EINVAL;
         return nullptr;
     }
-    return std::shared_ptr<OpenFile>(new OpenFile(descriptor, stampOf(info)));
+    return std::shared_ptr<OpenFile>(new OpenFile(opened.descriptor, stampOf(opened.info)));
 }
 
 TopicFileWriter::OpenFile::~OpenFile()
@@ -108,7 +255,7 @@ std::optional<QByteArray> TopicFileWriter::OpenFile::readAll() const
     QByteArray bytes(qsizetype(m_stamp.size), Qt::Uninitialized);
     if (!read(0, m_stamp.size, bytes.data()))
         return std::nullopt;
-    // Grown since it was opened: what came after is read too.
+    // Grown since it was opened: what came after is read too, up to the store's bound.
     char more[65536];
     for (;;) {
         const ssize_t got = ::pread(m_descriptor, more, sizeof more, off_t(bytes.size()));
@@ -119,6 +266,8 @@ std::optional<QByteArray> TopicFileWriter::OpenFile::readAll() const
         if (got == 0)
             break;
         bytes.append(more, got);
+        if (bytes.size() > platform::OwnFile::kStoreBound)
+            return std::nullopt;
     }
     return bytes;
 }
@@ -128,49 +277,108 @@ QByteArray TopicFileWriter::digest(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_160);
 }
 
+struct TopicFileWriter::Core : std::enable_shared_from_this<Core> {
+    Core(QObject *receiver, std::function<void(const Result &)> onResult)
+        : m_receiver(receiver), m_onResult(std::move(onResult))
+    {}
+    void run();
+    void deliver();
+    // Waits until nothing waits nor runs, `limit` at most: whether it came.
+    bool waitIdle(std::unique_lock<std::mutex> &lock, int limit)
+    {
+        return m_idle.wait_for(lock, std::chrono::milliseconds(limit), [this] { return m_queue.empty() && !m_busy; });
+    }
+    Result perform(Job job);
+    Result write(Job job);
+    Result check(const Job &job);
+    // Puts `bytes` in the file's place in one step and keeps aside what it replaced when that
+    // was not the version Pelko last read or wrote (`keptAside` says where). The error, or none.
+    // `written` describes the new file once in place.
+    QString commit(const Job &job, const QByteArray &bytes, QString &keptAside, Stamp &written);
+    QString commitWithoutExchange(const Job &job, int folder, const Place &place, const QByteArray &temporary,
+                                  QString &keptAside);
+    // `swapped` (in `folder`) is what stood at the file's name, `before` it was swapped out.
+    void keepIfTheirs(const Job &job, int folder, const Place &place, const QByteArray &swapped,
+                      const std::optional<struct stat> &before, QString &keptAside);
+    void keepAside(const Job &job, int folder, const Place &place, const QByteArray &swapped, QString &keptAside);
+    // Keeps at most kKeptVersions versions beside the file (`newest` among them).
+    void pruneKept(const Job &job, int folder, const Place &place, const QString &newest);
+
+    QPointer<QObject> m_receiver;
+    std::function<void(const Result &)> m_onResult;
+    // Touched on the writer's thread only.
+    std::map<QString, Known> m_known;
+    // Per file, the version kept aside first reported (a conflict that repeats is said once).
+    std::map<QString, QString> m_reported;
+    // The files the store's ranges may point into, by number: a job that names one lets go of
+    // those numbered before it.
+    std::map<quint64, std::shared_ptr<OpenFile>> m_sources;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Job> m_queue;
+    std::deque<Result> m_results;
+    bool m_busy = false;
+    bool m_stop = false;
+};
+
 TopicFileWriter::TopicFileWriter(QObject *receiver, std::function<void(const Result &)> onResult)
-    : m_receiver(receiver), m_onResult(std::move(onResult))
+    : m_core(std::make_shared<Core>(receiver, std::move(onResult)))
 {}
 
 TopicFileWriter::~TopicFileWriter()
 {
+    bool ended = true;
     {
-        std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
-        m_stop = true;
+        std::unique_lock lock(m_core->m_mutex);
+        ended = m_core->waitIdle(lock, kQuitWaitMs);
+        m_core->m_stop = true;
+        if (!ended)
+            m_core->m_receiver = nullptr; // nobody to tell any more
     }
-    m_wake.notify_all();
-    if (m_thread.joinable())
+    m_core->m_wake.notify_all();
+    if (!m_thread.joinable())
+        return;
+    if (ended) {
         m_thread.join();
+        return;
+    }
+    qCWarning(lcStore).noquote() << "store: a write did not end within" << kQuitWaitMs / 1000
+                                 << "s; it is left to finish on its own";
+    m_thread.detach();
 }
 
 void TopicFileWriter::submit(Job job)
 {
+    Core &core = *m_core;
     {
-        std::lock_guard lock(m_mutex);
-        if (job.kind == Job::Kind::write && !m_queue.empty() && m_queue.back().kind == Job::Kind::write &&
-            m_queue.back().path == job.path) {
+        std::lock_guard lock(core.m_mutex);
+        if (job.kind == Job::Kind::write && !core.m_queue.empty() && core.m_queue.back().kind == Job::Kind::write &&
+            core.m_queue.back().path == job.path) {
             // The waiting job holds an older whole file for the same path: this one replaces it.
-            m_queue.back() = std::move(job);
+            core.m_queue.back() = std::move(job);
         } else {
-            m_queue.push_back(std::move(job));
+            core.m_queue.push_back(std::move(job));
         }
         if (!m_thread.joinable())
-            m_thread = std::thread([this] { run(); });
+            m_thread = std::thread([core = m_core] { core->run(); });
     }
-    m_wake.notify_one();
+    core.m_wake.notify_one();
 }
 
-void TopicFileWriter::flush()
+bool TopicFileWriter::flush()
 {
+    bool ended = true;
     {
-        std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+        std::unique_lock lock(m_core->m_mutex);
+        ended = m_core->waitIdle(lock, kQuitWaitMs);
     }
-    deliver();
+    m_core->deliver();
+    return ended;
 }
 
-void TopicFileWriter::deliver()
+void TopicFileWriter::Core::deliver()
 {
     std::deque<Result> results;
     {
@@ -181,7 +389,7 @@ void TopicFileWriter::deliver()
         m_onResult(result);
 }
 
-void TopicFileWriter::run()
+void TopicFileWriter::Core::run()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -205,14 +413,14 @@ void TopicFileWriter::run()
         const bool idle = m_queue.empty();
         if (m_receiver) {
             QMetaObject::invokeMethod(
-                m_receiver, [this] { deliver(); }, Qt::QueuedConnection);
+                m_receiver, [self = shared_from_this()] { self->deliver(); }, Qt::QueuedConnection);
         }
         if (idle)
             m_idle.notify_all();
     }
 }
 
-TopicFileWriter::Result TopicFileWriter::perform(Job job)
+TopicFileWriter::Result TopicFileWriter::Core::perform(Job job)
 {
     switch (job.kind) {
     case Job::Kind::write: return write(std::move(job));
@@ -246,7 +454,7 @@ TopicFileWriter::Result TopicFileWriter::perform(Job job)
     return {};
 }
 
-TopicFileWriter::Result TopicFileWriter::write(Job job)
+TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
 {
     Result result;
     result.path = job.path;
@@ -279,36 +487,12 @@ TopicFileWriter::Result TopicFileWriter::write(Job job)
     const QByteArray bytes = std::move(assembly.bytes);
     const QList<TopicFile::Range> written = std::move(assembly.ranges);
 
-    const auto known = m_known.find(job.path);
-    if (known != m_known.end()) {
-        // Another program may have changed the file since Pelko last read or wrote it: its
-        // version is kept as it is, beside, before anything is written.
-        const Stamp now = Stamp::of(job.path);
-        if (now.exists && !(now == known->second.stamp)) {
-            const std::optional<QByteArray> theirs = readWhole(job.path);
-            const bool same = known->second.stamp.exists && theirs && digest(*theirs) == known->second.digest;
-            if (!same) {
-                const QString base = job.path + QStringLiteral(".changed-") +
-                    job.at.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-                QString keptAs = base;
-                for (int n = 2; QFileInfo::exists(keptAs); ++n)
-                    keptAs = base + QStringLiteral("-%1").arg(n);
-                if (::rename(QFile::encodeName(job.path).constData(), QFile::encodeName(keptAs).constData()) != 0) {
-                    result.error =
-                        QStringLiteral("%1 was changed by another program and cannot be kept aside (%2); it is "
-                                       "not written over")
-                            .arg(job.path, QString::fromLocal8Bit(std::strerror(errno)));
-                    return result;
-                }
-                result.keptAside = keptAs;
-            }
-        }
-    }
-
-    result.error = writeFile(job.path, bytes);
+    // The new file takes the old one's place in one step, and what it replaced is then looked
+    // at: another program's version, landed at any moment before, is kept aside.
+    Stamp stamp;
+    result.error = commit(job, bytes, result.keptAside, stamp);
     result.ok = result.error.isEmpty();
     if (result.ok) {
-        const Stamp stamp = Stamp::of(job.path);
         m_known[job.path] = Known{stamp, digest(bytes)};
         // Kept open for the next write, which copies its unchanged topics from it.
         const std::shared_ptr<OpenFile> file = OpenFile::open(job.path);
@@ -327,6 +511,253 @@ TopicFileWriter::Result TopicFileWriter::write(Job job)
         }
     }
     return result;
+}
+
+QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, QString &keptAside, Stamp &written)
+{
+    const Place place = placeOf(job.path);
+    const QByteArray folderName = QFile::encodeName(place.folder);
+    const Descriptor folder(::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd < 0)
+        return QStringLiteral("%1: %2").arg(place.folder, systemText(errno));
+    const QByteArray name = QFile::encodeName(place.name);
+
+    // What stands there now, as the system describes it; a file the person made read-only is
+    // left alone (checked on the permission bits themselves: the superuser could write anyway).
+    struct stat before {};
+    const bool existed = ::fstatat(folder.fd, name.constData(), &before, AT_SYMLINK_NOFOLLOW) == 0;
+    if (existed && S_ISREG(before.st_mode) && !(before.st_mode & S_IWUSR))
+        return QStringLiteral("%1 is read-only").arg(job.path);
+
+    // The new file, written whole beside the old one under a name of its own.
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = '.' + name + ".pelko-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        const mode_t mode = existed && S_ISREG(before.st_mode) ? (before.st_mode & 0777) : 0666;
+        fd = ::openat(folder.fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd < 0 && errno != EEXIST)
+            return QStringLiteral("%1: %2").arg(place.folder, systemText(errno));
+    }
+    if (fd < 0)
+        return QStringLiteral("%1: no temporary name is free").arg(place.folder);
+    // Kept open: what was written is described from it once in place, whatever another program
+    // puts at the name right after.
+    const Descriptor newFile(fd);
+    const auto describe = [&written, fd] {
+        struct stat info {};
+        written = ::fstat(fd, &info) == 0 ? stampOf(info) : Stamp{};
+        return QString();
+    };
+    {
+        QFile file;
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            ::unlinkat(folder.fd, temporary.constData(), 0);
+            return QStringLiteral("%1: cannot write").arg(job.path);
+        }
+        std::optional<platform::FileWrite::Failure> failure = platform::FileWrite::writeAll(file, bytes);
+        if (!failure && (!file.flush() || ::fsync(fd) != 0))
+            failure = platform::FileWrite::failureOf(file);
+        if (failure) {
+            file.close();
+            ::unlinkat(folder.fd, temporary.constData(), 0);
+            return failure->reason;
+        }
+    }
+
+    // Swapped in at once: the old file (whatever stood at the name, a link included) then has
+    // the temporary name.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (::renameat2(folder.fd, temporary.constData(), folder.fd, name.constData(), RENAME_EXCHANGE) == 0) {
+            keepIfTheirs(job, folder.fd, place, temporary, existed ? std::optional(before) : std::nullopt, keptAside);
+            return describe();
+        }
+        if (errno == ENOENT) {
+            // Nothing to exchange with: the file takes the free name, unless one came meanwhile.
+            if (::renameat2(folder.fd, temporary.constData(), folder.fd, name.constData(), RENAME_NOREPLACE) == 0) {
+                if (existed) // what stood there went: not Pelko's to have removed, so said
+                    qCInfo(lcStore).noquote()
+                        << "store:" << job.path << "was removed by another program before this write";
+                return describe();
+            }
+            if (errno == EEXIST)
+                continue;
+        }
+        break;
+    }
+    const int error = errno;
+    if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
+        const QString failure = commitWithoutExchange(job, folder.fd, place, temporary, keptAside);
+        return failure.isEmpty() ? describe() : failure;
+    }
+    ::unlinkat(folder.fd, temporary.constData(), 0);
+    return QStringLiteral("%1: %2").arg(job.path, systemText(error));
+}
+
+QString TopicFileWriter::Core::commitWithoutExchange(const Job &job, int folder, const Place &place,
+                                                     const QByteArray &temporary, QString &keptAside)
+{
+    // A file system that cannot exchange two names: what stands at the name is moved away first
+    // (one step), the new file linked in only where nothing came meanwhile (linking never replaces),
+    // and whatever was moved away looked at.
+    const QByteArray name = QFile::encodeName(place.name);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QByteArray away = temporary + "-old" + QByteArray::number(attempt);
+        struct stat before {};
+        const bool existed = ::fstatat(folder, name.constData(), &before, AT_SYMLINK_NOFOLLOW) == 0;
+        if (existed && ::renameat(folder, name.constData(), folder, away.constData()) != 0 && errno != ENOENT)
+            break;
+        if (existed)
+            keepIfTheirs(job, folder, place, away, before, keptAside);
+        if (::linkat(folder, temporary.constData(), folder, name.constData(), 0) == 0) {
+            ::unlinkat(folder, temporary.constData(), 0);
+            return {};
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    const int error = errno;
+    ::unlinkat(folder, temporary.constData(), 0);
+    return QStringLiteral("%1: %2").arg(job.path, systemText(error));
+}
+
+void TopicFileWriter::Core::keepIfTheirs(const Job &job, int folder, const Place &place, const QByteArray &swapped,
+                                         const std::optional<struct stat> &before, QString &keptAside)
+{
+    struct stat out {};
+    if (::fstatat(folder, swapped.constData(), &out, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
+    const auto known = m_known.find(job.path);
+    // Nothing known of the path: nothing to tell another program's version from Pelko's.
+    bool ours = known == m_known.end();
+    if (!ours && known->second.stamp.exists && S_ISREG(out.st_mode)) {
+        // The very file Pelko last read or wrote, untouched up to the moment it was swapped out
+        // (its status changes with the swap itself), or another with the same bytes.
+        const Stamp was = before ? stampOf(*before) : Stamp{};
+        const Stamp now = stampOf(out);
+        ours = before && was == known->second.stamp && now.device == was.device && now.inode == was.inode &&
+            now.size == was.size && now.modified == was.modified;
+        if (!ours) {
+            const std::optional<QByteArray> theirs = readAt(folder, QFile::decodeName(swapped));
+            ours = theirs && digest(*theirs) == known->second.digest;
+        }
+    }
+    if (ours) {
+        ::unlinkat(folder, swapped.constData(), 0);
+        return;
+    }
+    keepAside(job, folder, place, swapped, keptAside);
+}
+
+void TopicFileWriter::Core::keepAside(const Job &job, int folder, const Place &place, const QByteArray &swapped,
+                                      QString &keptAside)
+{
+    // The same bytes as a version already kept: that copy stands for this one too.
+    QString keptAs;
+    const std::optional<QByteArray> bytes = readAt(folder, QFile::decodeName(swapped));
+    if (bytes) {
+        const QByteArray sum = digest(*bytes);
+        const QList<KeptCopy> copies = keptCopies(folder, place.name);
+        for (const KeptCopy &copy : copies) {
+            if (copy.size != bytes->size())
+                continue;
+            const std::optional<QByteArray> other = readAt(folder, copy.name);
+            if (other && digest(*other) == sum) {
+                ::unlinkat(folder, swapped.constData(), 0);
+                keptAs = copy.name;
+                break;
+            }
+        }
+    }
+    if (keptAs.isEmpty()) {
+        for (int n = 1; n < 1000; ++n) {
+            const QString candidate = keptName(place.name, job.at, n);
+            if (::renameat2(folder, swapped.constData(), folder, QFile::encodeName(candidate).constData(),
+                            RENAME_NOREPLACE) == 0) {
+                keptAs = candidate;
+                break;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+        if (keptAs.isEmpty()) // it stays under the temporary name: still kept, never removed
+            keptAs = QFile::decodeName(swapped);
+        pruneKept(job, folder, place, keptAs);
+    }
+    const QString path = QDir(place.folder).filePath(keptAs);
+    qCWarning(lcStore).noquote() << "store: another program's version of" << job.path << "is kept as" << path;
+    // A conflict that comes again is said once: while the version first reported is still
+    // there, the banner keeps naming it.
+    QString &reported = m_reported[job.path];
+    if (reported.isEmpty() || !QFileInfo::exists(reported))
+        reported = path;
+    keptAside = reported;
+}
+
+void TopicFileWriter::Core::pruneKept(const Job &job, int folder, const Place &place, const QString &newest)
+{
+    // A few versions are kept: the oldest go (never the newest, nor the one the banner names),
+    // but never with a topic found nowhere else. What of it is in no other version nor in the
+    // file (a topic another program added there, which the next version it wrote no longer had)
+    // joins the oldest version that stays.
+    const QString reported = QFileInfo(m_reported[job.path]).fileName();
+    const auto topicsAt = [folder](const QString &name) -> std::optional<QList<Topic>> {
+        const std::optional<QByteArray> bytes = readAt(folder, name);
+        if (!bytes)
+            return std::nullopt;
+        auto decoded = TopicFile::decode(*bytes);
+        if (!decoded)
+            return std::nullopt;
+        return std::move(decoded).value();
+    };
+    QList<KeptCopy> copies = keptCopies(folder, place.name);
+    qsizetype candidate = 0;
+    while (copies.size() > kKeptVersions && candidate < copies.size()) {
+        const KeptCopy oldest = copies.at(candidate);
+        const std::optional<QList<Topic>> gone =
+            oldest.name == newest || oldest.name == reported ? std::nullopt : topicsAt(oldest.name);
+        if (!gone) { // kept: the newest, the one named, or no topic file (never lost)
+            ++candidate;
+            continue;
+        }
+        QHash<QUuid, QList<Topic>> elsewhere;
+        QList<Topic> into;
+        QString intoName;
+        for (const KeptCopy &copy : std::as_const(copies)) {
+            if (copy.name == oldest.name)
+                continue;
+            const std::optional<QList<Topic>> topics = topicsAt(copy.name);
+            if (!topics)
+                continue;
+            if (intoName.isEmpty()) {
+                intoName = copy.name;
+                into = *topics;
+            }
+            for (const Topic &topic : *topics)
+                elsewhere[topic.id].append(topic);
+        }
+        if (const std::optional<QList<Topic>> current = topicsAt(place.name)) {
+            for (const Topic &topic : *current)
+                elsewhere[topic.id].append(topic);
+        }
+        QList<Topic> missing;
+        for (const Topic &topic : *gone) {
+            if (!elsewhere.value(topic.id).contains(topic))
+                missing.append(topic);
+        }
+        if (!missing.isEmpty()) {
+            if (intoName.isEmpty() || !replaceAt(folder, intoName, TopicFile::encode(into + missing))) {
+                ++candidate; // it stays: nothing is lost, one version more is kept
+                continue;
+            }
+            qCInfo(lcStore).noquote() << "store:" << missing.size() << "topics found only in" << oldest.name << "join"
+                                      << intoName;
+        }
+        qCWarning(lcStore).noquote() << "store: more than" << kKeptVersions << "versions of" << job.path
+                                     << "kept aside; the oldest goes:" << oldest.name;
+        ::unlinkat(folder, QFile::encodeName(oldest.name).constData(), 0);
+        copies.removeAt(candidate);
+    }
 }
 
 TopicFileWriter::Assembly TopicFileWriter::assembleFile(const Job &job, const OpenFile *source)
@@ -392,7 +823,7 @@ TopicFileWriter::Assembly TopicFileWriter::assembleFile(const Job &job, const Op
     return assembly;
 }
 
-TopicFileWriter::Result TopicFileWriter::check(const Job &job)
+TopicFileWriter::Result TopicFileWriter::Core::check(const Job &job)
 {
     Result result;
     result.kind = Job::Kind::check;
@@ -406,9 +837,18 @@ TopicFileWriter::Result TopicFileWriter::check(const Job &job)
     // A file that went is written again at the next change; one that did not move is Pelko's.
     if (!now.exists || now == known->second.stamp)
         return result;
-    const std::optional<QByteArray> bytes = readWhole(job.path);
-    if (!bytes) // unreadable for now: looked at again at its next change
+    const platform::OwnFile::Read read = readWhole(job.path);
+    if (!read.bytes) {
+        if (!platform::OwnFile::setsAside(read.refusal)) // unreadable for now: looked at again at its next change
+            return result;
+        // A FIFO, a device, a folder, another account's or an oversized file stands at the
+        // store's name: never read, it is kept aside by the next write, which the store asks for.
+        qCWarning(lcStore).noquote() << "store:" << job.path << "is not read:" << read.reason;
+        result.changedElsewhere = true;
+        result.theirProblem = read.reason;
         return result;
+    }
+    const QByteArray *bytes = &*read.bytes;
     const QByteArray sum = digest(*bytes);
     if (known->second.stamp.exists && sum == known->second.digest) {
         // The same bytes (touched, or copied over with themselves): nothing changed.

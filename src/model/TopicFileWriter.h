@@ -20,6 +20,8 @@
 #include <optional>
 #include <thread>
 
+#include <sys/stat.h>
+
 namespace pelko {
 
 // Writes topic files on a thread of its own, so that the interface never waits for the disk, and
@@ -44,6 +46,10 @@ namespace pelko {
 // Nothing is checked for a path Pelko knows nothing of.
 class TopicFileWriter {
 public:
+    // How many versions another program wrote are kept aside beside a file at most: identical
+    // ones are kept once, and the oldest go first.
+    static constexpr int kKeptVersions = 5;
+
     // A file as the system describes it: its identity, size and dates (nanoseconds). The status
     // change date moves with any write, even one that puts the modification date back.
     struct Stamp {
@@ -60,8 +66,10 @@ public:
     // under its name.
     class OpenFile {
     public:
-        // The file at `path`, open for reading; nothing when it cannot be opened (errno says why).
-        static std::shared_ptr<OpenFile> open(const QString &path);
+        // The file at `path`, open for reading, when it is a regular file of the person's own
+        // within the store's bound (opened without waiting: a FIFO there is refused at once);
+        // nothing otherwise, and why in `refusal` (errno: ENOENT when there is nothing).
+        static std::shared_ptr<OpenFile> open(const QString &path, QString *refusal = nullptr);
         ~OpenFile();
         OpenFile(const OpenFile &) = delete;
         OpenFile &operator=(const OpenFile &) = delete;
@@ -80,6 +88,17 @@ public:
         OpenFile(int descriptor, const Stamp &stamp) : m_descriptor(descriptor), m_stamp(stamp) {}
         int m_descriptor;
         Stamp m_stamp;
+    };
+
+    // Where the file named by a path is written: the path itself, or, when it is a link to a
+    // regular file of the person's own (a store kept in a synced folder), the file it leads to,
+    // so that the link stays. A link to anything else (a device, a FIFO, a folder, another
+    // account's file) is itself what stands at the name (`oddLink`): it is kept aside and a
+    // plain file takes its place.
+    struct Place {
+        QString folder;
+        QString name;
+        bool oddLink = false;
     };
 
     // What Pelko last read or wrote in a file.
@@ -136,14 +155,19 @@ public:
     };
 
     TopicFileWriter(QObject *receiver, std::function<void(const Result &)> onResult);
-    // Writes what is still waiting, then stops.
+    // Writes what is still waiting, then stops; leaves a write that does not end within
+    // kQuitWaitMs to its thread.
     ~TopicFileWriter();
     TopicFileWriter(const TopicFileWriter &) = delete;
     TopicFileWriter &operator=(const TopicFileWriter &) = delete;
 
+    // How long quitting (or a flush) waits at most for the jobs still waiting.
+    static constexpr int kQuitWaitMs = 20'000;
+
     void submit(Job job);
-    // Waits until every submitted job is done, then hands over the results.
-    void flush();
+    // Waits until every submitted job is done (at most kQuitWaitMs), then hands over the results.
+    // False when the jobs did not all end in time.
+    bool flush();
 
     // Writes bytes to `path` at once through a temporary file that replaces it. A file the
     // person made read-only is left alone. Gives the error, or an empty text on success.
@@ -151,11 +175,6 @@ public:
     static QByteArray digest(const QByteArray &bytes);
 
 private:
-    void run();
-    void deliver();
-    Result perform(Job job);
-    Result write(Job job);
-    Result check(const Job &job);
     // The file a write job holds and where each topic stands in it, its ranges read from `source`.
     struct Assembly {
         QByteArray bytes;
@@ -167,21 +186,11 @@ private:
     // Keeps the start record of the file beside it; a failure only costs the next start its speed.
     static void writeStartRecord(const Job &job, const Stamp &stamp, const QList<QByteArray> &fragments);
 
-    QPointer<QObject> m_receiver;
-    std::function<void(const Result &)> m_onResult;
-    // Touched on the writer's thread only.
-    std::map<QString, Known> m_known;
-    // The files the store's ranges may point into, by number: a job that names one lets go of
-    // those numbered before it.
-    std::map<quint64, std::shared_ptr<OpenFile>> m_sources;
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<Job> m_queue;
-    std::deque<Result> m_results;
-    bool m_busy = false;
-    bool m_stop = false;
+    // What the writer's thread works on, shared with it: a thread that cannot finish (a disk that
+    // stopped answering) keeps it on its own once the writer is gone, so that quitting never
+    // waits for it without limit.
+    struct Core;
+    std::shared_ptr<Core> m_core;
     std::thread m_thread;
 };
 

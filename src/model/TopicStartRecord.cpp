@@ -1,11 +1,15 @@
 #include "model/TopicStartRecord.h"
 
 #include "model/TopicFile.h"
+#include "platform/core/Log.h"
+#include "platform/core/OwnFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <unistd.h>
 
 namespace pelko {
 
@@ -147,21 +151,44 @@ std::optional<TopicStartRecord> TopicStartRecord::decode(const QByteArray &bytes
     return record;
 }
 
+namespace {
+
+// The longest header line read.
+constexpr qint64 kHeaderBound = qint64(64) * 1024;
+
+// The record's bytes, when it is a regular file of the person's own within its bound: anything
+// else at its name is never read (and is replaced by the next record written).
+std::optional<QByteArray> readRecord(const QString &path)
+{
+    platform::OwnFile::Read read = platform::OwnFile::read(path, platform::OwnFile::kRecordBound);
+    if (!read.bytes && platform::OwnFile::setsAside(read.refusal))
+        qCWarning(lcStore).noquote() << "store: the start record" << path << "is not read:" << read.reason;
+    return std::move(read.bytes);
+}
+
+} // namespace
+
 std::optional<TopicStartRecord> TopicStartRecord::read(const QString &topicFile)
 {
-    QFile file(pathFor(topicFile));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRecord(pathFor(topicFile));
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return decode(bytes, TopicFileWriter::Stamp::of(topicFile));
+    return decode(*bytes, TopicFileWriter::Stamp::of(topicFile));
 }
 
 std::optional<TopicFileWriter::Stamp> TopicStartRecord::vouchedStamp(const QString &topicFile)
 {
-    QFile file(pathFor(topicFile));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only its first line, the header.
+    const platform::OwnFile::Opened opened =
+        platform::OwnFile::open(pathFor(topicFile), platform::OwnFile::kRecordBound);
+    if (!opened.ok())
         return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readLine());
+    QFile file;
+    if (!file.open(opened.descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.descriptor);
+        return std::nullopt;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readLine(kHeaderBound));
     if (!document.isObject())
         return std::nullopt;
     const QJsonObject header = document.object();

@@ -154,14 +154,16 @@ TopicStore::FileRead TopicStore::readFile(const QString &path, const std::option
 {
     FileRead read;
     // Kept open: the writer copies unchanged topics from it at the next save.
-    read.file = TopicFileWriter::OpenFile::open(path);
+    QString refusal;
+    read.file = TopicFileWriter::OpenFile::open(path, &refusal);
     std::optional<QByteArray> bytes;
     if (read.file) {
         read.stamp = read.file->stamp();
         bytes = read.file->readAll();
     }
     if (!bytes) {
-        read.problem = QString::fromLocal8Bit(std::strerror(read.file ? EIO : errno));
+        read.problem =
+            read.file || refusal.isEmpty() ? QString::fromLocal8Bit(std::strerror(read.file ? EIO : errno)) : refusal;
         read.file.reset();
     } else {
         read.bytes = std::move(*bytes);

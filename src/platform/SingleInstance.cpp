@@ -1,9 +1,11 @@
 #include "platform/SingleInstance.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/OwnFile.h"
 #include "platform/core/Paths.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -17,12 +19,15 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <optional>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace pelko::platform {
 
@@ -75,6 +80,8 @@ namespace {
 
 constexpr char kAck[] = "ok\n";
 constexpr char kLockName[] = "instance.lock";
+// The lock file holds one address: more is no lock of Pelko's.
+constexpr qint64 kMaxAddressBytes = 1024;
 // The longest path a local socket can have (sun_path, with its terminating zero).
 constexpr qsizetype kMaxSocketPath = sizeof(sockaddr_un::sun_path) - 1;
 
@@ -98,24 +105,168 @@ std::optional<uid_t> peerAccount(qintptr descriptor)
 }
 
 // The channel's address as the running process wrote it in the lock file: a socket's path, or
-// "@" and a name in the abstract namespace. Empty when there is none (yet).
+// "@" and a name in the abstract namespace. Empty when there is none (yet), or when what stands
+// at the lock's name is no lock of this account (a FIFO there is never waited on).
 QString readAddress(const QString &lockFile)
 {
-    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
+    const OwnFile::Read read = OwnFile::read(lockFile, kMaxAddressBytes, OwnFile::Links::refuse);
+    if (!read.bytes || read.bytes->isEmpty())
         return {};
-    char buffer[1024];
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    ::close(fd);
-    if (got <= 0)
-        return {};
-    const QString text = QString::fromUtf8(buffer, got);
+    const QString text = QString::fromUtf8(*read.bytes);
     if (!text.endsWith(QLatin1Char('\n'))) // still being written
         return {};
     QString address = text.trimmed();
     if (address.startsWith(QLatin1Char('/')) || (address.startsWith(QLatin1Char('@')) && address.size() > 1))
         return address;
     return {};
+}
+
+// A lock Pelko may take: a regular file of this account that it can read and write, with no
+// other name. Anything else at the lock's name (a link, a folder, a FIFO, a read-only file,
+// another account's file) would let a second Pelko run beside the first.
+bool isSoundLock(const struct stat &info)
+{
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & S_IRUSR) &&
+        (info.st_mode & S_IWUSR) && info.st_nlink == 1;
+}
+
+// Whether `gid` is the person's own private group: the group of the account's name that the
+// system makes for each account (umask 002 then leaves folders group-writable), with no other
+// member.
+bool isPrivateGroup(gid_t gid)
+{
+    if (gid != ::getegid())
+        return false;
+    const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> names(size_t(hint > 0 ? hint : 16384));
+    passwd account{};
+    passwd *me = nullptr;
+    if (::getpwuid_r(::geteuid(), &account, names.data(), names.size(), &me) != 0 || !me)
+        return false;
+    const long groupHint = ::sysconf(_SC_GETGR_R_SIZE_MAX);
+    std::vector<char> members(size_t(groupHint > 0 ? groupHint : 16384));
+    group entry{};
+    group *found = nullptr;
+    if (::getgrgid_r(gid, &entry, members.data(), members.size(), &found) != 0 || !found)
+        return false;
+    if (std::strcmp(entry.gr_name, me->pw_name) != 0)
+        return false;
+    for (char **member = entry.gr_mem; member && *member; ++member) {
+        if (std::strcmp(*member, me->pw_name) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Whether accounts other than this one may write in the folder `info` describes.
+bool othersMayWrite(const struct stat &info)
+{
+    if (info.st_mode & S_IWOTH)
+        return true;
+    return (info.st_mode & S_IWGRP) && !isPrivateGroup(info.st_gid);
+}
+
+// Why the data folder cannot hold the lock (and the person's data): another account may write
+// in it or in the folder that holds it, or it is not this account's. Empty when it is sound.
+QString unsafeFolder(int folder, const QString &path)
+{
+    struct stat info {};
+    if (::fstat(folder, &info) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (info.st_uid != ::geteuid())
+        return QStringLiteral("%1 belongs to another account").arg(path);
+    if (othersMayWrite(info))
+        return QStringLiteral("other accounts may write in %1").arg(path);
+    // Who may write in the parent may move the data folder away and put another in its place,
+    // unless the parent is sticky (as /tmp is) and the folder ours.
+    struct stat parent {};
+    if (::fstatat(folder, "..", &parent, 0) == 0 && othersMayWrite(parent) && !(parent.st_mode & S_ISVTX))
+        return QStringLiteral("other accounts may write in the folder that holds %1").arg(path);
+    return {};
+}
+
+// Takes the folder's own lock for a short while (two starting Pelkos repairing the lock at once
+// would each move the other's fresh lock aside). False when it could not be had in time.
+bool lockFolder(int folder, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        if (::flock(folder, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+}
+
+// Moves whatever unsound stands at the lock's name aside, under the folder's lock, having looked
+// at it again there (another Pelko may have repaired it meanwhile). False, with the reason, when
+// nothing can be done: the lock cannot be made.
+bool moveAside(int folder, const QString &lockFile, int openError, const QDeadlineTimer &deadline, QString &why)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(lockFile).fileName());
+    if (!lockFolder(folder, deadline)) {
+        why = QStringLiteral("cannot lock the folder of %1: %2")
+                  .arg(lockFile, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    bool moved = true;
+    struct stat info {};
+    if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        // Nothing there, yet it could not be made.
+        if (errno != ENOENT || openError != 0) {
+            why = QStringLiteral("cannot make %1: %2")
+                      .arg(lockFile, QString::fromLocal8Bit(std::strerror(openError ? openError : errno)));
+            moved = false;
+        }
+    } else if (!isSoundLock(info)) {
+        const QByteArray aside = name + ".set-aside-" +
+            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1() + '-' +
+            QByteArray::number(::getpid());
+        if (::renameat(folder, name.constData(), folder, aside.constData()) == 0) {
+            qCWarning(lcPlatform, "single instance: %s was no lock of this account; moved aside as %s",
+                      qPrintable(lockFile), aside.constData());
+        } else {
+            why = QStringLiteral("%1 is no lock of this account and cannot be moved aside: %2")
+                      .arg(lockFile, QString::fromLocal8Bit(std::strerror(errno)));
+            moved = false;
+        }
+    } else if (openError != 0) {
+        // A sound lock that could not be opened (out of descriptors, say).
+        why = QStringLiteral("cannot open %1: %2").arg(lockFile, QString::fromLocal8Bit(std::strerror(openError)));
+        moved = false;
+    }
+    ::flock(folder, LOCK_UN);
+    return moved;
+}
+
+// The lock file, open for reading and writing: a sound lock at its name, made when there is
+// none, whatever else stood there moved aside. -1, with the reason, when it cannot be had.
+int openLock(int folder, const QString &lockFile, const QDeadlineTimer &deadline, QString &why)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(lockFile).fileName());
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd =
+            ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+        const int openError = fd < 0 ? errno : 0;
+        if (fd >= 0) {
+            struct stat info {};
+            if (::fstat(fd, &info) == 0 && isSoundLock(info)) {
+                const int flags = ::fcntl(fd, F_GETFL);
+                if (flags != -1 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) {
+                    if (info.st_mode & 077) // the address it holds is the person's alone
+                        ::fchmod(fd, 0600);
+                    return fd;
+                }
+            }
+            ::close(fd);
+        }
+        if (!moveAside(folder, lockFile, openError, deadline, why))
+            return -1;
+    }
+    why = QStringLiteral("%1 keeps being replaced").arg(lockFile);
+    return -1;
 }
 
 } // namespace
@@ -165,17 +316,31 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments, int tim
 {
     const QString folder = QFileInfo(m_place.lockFile).absolutePath();
     QDir().mkpath(folder);
-    m_lockFd = ::open(QFile::encodeName(m_place.lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const QDeadlineTimer deadline(timeoutMs);
+    const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        m_problem = QStringLiteral("cannot open the data folder %1: %2")
+                        .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        m_role = Role::failed;
+        return m_role;
+    }
+    if (const QString unsafe = unsafeFolder(folderFd, folder); !unsafe.isEmpty()) {
+        ::close(folderFd);
+        m_problem = unsafe;
+        m_role = Role::refused;
+        return m_role;
+    }
+    QString why;
+    m_lockFd = openLock(folderFd, m_place.lockFile, deadline, why);
+    ::close(folderFd);
     if (m_lockFd < 0) {
-        // Without a lock nothing can be decided: Pelko runs rather than not at all.
-        qCWarning(lcPlatform, "single instance: cannot open %s: %s", qPrintable(m_place.lockFile),
-                  std::strerror(errno));
-        becomePrimary();
+        // Without a lock two Pelkos could write one store: none runs.
+        m_problem = why;
+        m_role = Role::failed;
         return m_role;
     }
 
     const QByteArray message = InstanceMessage::encode(arguments);
-    const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         if (::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0) {
             becomePrimary();
@@ -184,10 +349,10 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments, int tim
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK) {
-            qCWarning(lcPlatform, "single instance: cannot lock %s: %s", qPrintable(m_place.lockFile),
-                      std::strerror(errno));
-            becomePrimary();
-            return m_role;
+            m_problem = QStringLiteral("cannot lock %1: %2")
+                            .arg(m_place.lockFile, QString::fromLocal8Bit(std::strerror(errno)));
+            m_role = Role::failed;
+            break;
         }
         // Another Pelko holds the lock: it takes the arguments, once its channel is up.
         if (message.size() > InstanceMessage::maxBytes) {

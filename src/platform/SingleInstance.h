@@ -40,6 +40,10 @@ Decoded decode(const QByteArray &bytes);
 //
 // Who runs is decided by a lock on a file in the data folder ("instance.lock", an flock that
 // the system lets go of when the process ends, so that a dead Pelko never stands in the way).
+// The lock is only taken on a regular file of this account, opened without following a link;
+// whatever else stands at its name (a link, a folder, a FIFO, a read-only or another account's
+// file) is moved aside and a fresh lock made, so that two Pelkos never both run. A data folder
+// other accounts may write in is refused: they could plant anything there.
 // The running process listens on a link channel and writes its address into the lock file;
 // a later process reads it there, hands its arguments over (a "pelko://" link, or nothing to
 // bring the window forward) and leaves.
@@ -56,7 +60,9 @@ public:
     enum class Role {
         primary,   // this process is the running instance and listens
         forwarded, // another instance runs and took the arguments
-        failed,    // another instance holds the lock but did not take the arguments (see problem())
+        failed,    // another instance holds the lock but did not take the arguments, or no lock could be
+                   // had (see problem())
+        refused,   // the data folder is not the person's alone: other accounts may write in it
     };
 
     // Where the lock and the channel are.

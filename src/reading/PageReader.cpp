@@ -4,11 +4,15 @@
 #include "reading/WebFetch.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+
+#include <qcoro/qcorofuture.h>
 
 namespace pelko::PageReader {
 
@@ -116,6 +120,27 @@ std::optional<QString> decodeBody(const QByteArray &body)
     return QString::fromLatin1(body);
 }
 
+Page readBody(const QByteArray &body, const QByteArray &contentType, const QUrl &url, ItemKind kind,
+              const std::optional<QString> &focus, QDeadlineTimer deadline)
+{
+    const auto decoded = decodeBody(body);
+    if (!decoded)
+        return failurePage(url, kind);
+    if (contentType.startsWith("text/plain") || contentType.startsWith("text/markdown")) {
+        const QString text = normalizeWhitespace(*decoded);
+        Page page;
+        page.title = lastPathComponent(url);
+        page.readLevel = hasAtLeast(text, kFullLength) ? ReadLevel::full : ReadLevel::meta;
+        page.text = excerpt(text, focus, kExcerptLength);
+        page.kind = kind;
+        return page;
+    }
+    Page page = extract(*decoded, url, kind, deadline);
+    if (page.readLevel == ReadLevel::full)
+        page.text = excerpt(page.text, focus, kExcerptLength);
+    return page;
+}
+
 } // namespace
 
 QCoro::Task<Page> fetch(QNetworkAccessManager *manager, QUrl url, std::optional<QString> focus, int timeoutSeconds,
@@ -134,23 +159,15 @@ QCoro::Task<Page> fetch(QNetworkAccessManager *manager, QUrl url, std::optional<
     const WebResponse response = co_await webGet(manager, *request, kBodyCap, gate);
     if (!response.ok())
         co_return failurePage(url, kind);
-    const auto decoded = decodeBody(response.truncated ? withoutCutSequence(response.body) : response.body);
-    if (!decoded)
-        co_return failurePage(url, kind);
-
-    if (response.contentType.startsWith("text/plain") || response.contentType.startsWith("text/markdown")) {
-        const QString text = normalizeWhitespace(*decoded);
-        Page page;
-        page.title = lastPathComponent(url);
-        page.readLevel = hasAtLeast(text, kFullLength) ? ReadLevel::full : ReadLevel::meta;
-        page.text = excerpt(text, focus, kExcerptLength);
-        page.kind = kind;
-        co_return page;
-    }
-
-    Page page = extract(*decoded, url, kind);
-    if (page.readLevel == ReadLevel::full)
-        page.text = excerpt(page.text, focus, kExcerptLength);
+    // Decoding and extracting up to 3 MB of a page that may be made to be slow to take apart:
+    // on a thread of the pool, never the interface's, and within a time bound.
+    // (The future and the page are named: GCC 12 mishandles temporaries that live across a
+    // co_await.)
+    const QByteArray body = response.truncated ? withoutCutSequence(response.body) : response.body;
+    QFuture<Page> reading = QtConcurrent::run([body, contentType = response.contentType, url, kind, focus] {
+        return readBody(body, contentType, url, kind, focus, QDeadlineTimer(kExtractLimitMs));
+    });
+    Page page = co_await reading;
     co_return page;
 }
 
@@ -201,18 +218,183 @@ ItemKind linkKind(const QUrl &url)
     return ItemKind::article;
 }
 
-Page extract(const QString &html, const QUrl &url, ItemKind kind)
+namespace {
+
+bool isAsciiLetter(QChar c)
 {
-    constexpr auto ci = QRegularExpression::CaseInsensitiveOption;
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+bool isNameChar(QChar c)
+{
+    return isAsciiLetter(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') ||
+        c == QLatin1Char(':');
+}
+
+// The elements whose content is never the page's text.
+bool isRemoved(QStringView name)
+{
+    for (const char *removed :
+         {"script", "style", "noscript", "svg", "nav", "header", "footer", "aside", "form", "template"}) {
+        if (name.compare(QLatin1String(removed), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Where the closing tag "</name" (any letter case, ending the name) starts at or after `from`;
+// -1 when there is none.
+qsizetype closingTag(const QString &html, QStringView name, qsizetype from)
+{
+    const QString closing = QStringLiteral("</") + name.toString();
+    for (qsizetype at = html.indexOf(closing, from, Qt::CaseInsensitive); at >= 0;
+         at = html.indexOf(closing, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype after = at + closing.size();
+        if (after >= html.size() || !isNameChar(html[after]))
+            return at;
+    }
+    return -1;
+}
+
+// The end of the tag opened at html[at] == '<' (the position after its '>'), its attribute values
+// read as a browser reads them: a '>' inside quotes does not end it. -1 when it never ends (an
+// attribute's quote left open takes the rest of the page into the tag, as a browser does).
+qsizetype tagEnd(const QString &html, qsizetype at)
+{
+    const qsizetype size = html.size();
+    qsizetype i = at + 1;
+    while (i < size) {
+        const QChar c = html[i];
+        if (c == QLatin1Char('>'))
+            return i + 1;
+        if (c == QLatin1Char('=')) {
+            qsizetype j = i + 1;
+            while (j < size && html[j].isSpace())
+                ++j;
+            if (j < size && (html[j] == QLatin1Char('"') || html[j] == QLatin1Char('\''))) {
+                const qsizetype close = html.indexOf(html[j], j + 1);
+                if (close < 0)
+                    return -1;
+                i = close + 1;
+                continue;
+            }
+            i = j;
+            continue;
+        }
+        ++i;
+    }
+    return -1;
+}
+
+// The text a reader sees in `html`, each tag a space, the removed elements and comments left out;
+// and where the first <article> and <main> elements stand in it.
+struct Visible {
+    QString text;
+    qsizetype article[2] = {-1, -1};
+    qsizetype main[2] = {-1, -1};
+    bool timedOut = false;
+};
+
+Visible visibleText(const QString &html, const QDeadlineTimer &deadline)
+{
+    Visible visible;
+    QString &out = visible.text;
+    out.reserve(html.size());
+    const qsizetype size = html.size();
+    // The removed elements known to have no closing tag after some place: every later one is
+    // unclosed too, and is not looked for again.
+    QHash<QString, qsizetype> unclosedFrom;
+    qsizetype i = 0;
+    int turns = 0;
+    while (i < size) {
+        if (turns++ % 1024 == 0 && deadline.hasExpired()) {
+            visible.timedOut = true;
+            return visible;
+        }
+        const qsizetype open = html.indexOf(QLatin1Char('<'), i);
+        const qsizetype textEnd = open < 0 ? size : open;
+        out += QStringView(html).mid(i, textEnd - i);
+        if (open < 0)
+            break;
+        const QChar next = open + 1 < size ? html[open + 1] : QChar();
+        if (QStringView(html).mid(open, 4) == QLatin1String("<!--")) {
+            const qsizetype end = html.indexOf(QLatin1String("-->"), open + 4);
+            out += QLatin1Char(' ');
+            i = end < 0 ? size : end + 3;
+            continue;
+        }
+        const bool closing = next == QLatin1Char('/');
+        if (!isAsciiLetter(next) && !closing && next != QLatin1Char('!') && next != QLatin1Char('?')) {
+            out += QLatin1Char('<'); // a '<' that opens no tag is text
+            i = open + 1;
+            continue;
+        }
+        const qsizetype end = tagEnd(html, open);
+        if (end < 0)
+            break; // the rest is inside a tag that never ends: nothing a reader sees
+        qsizetype nameEnd = open + (closing ? 2 : 1);
+        const qsizetype nameStart = nameEnd;
+        while (nameEnd < end && isNameChar(html[nameEnd]))
+            ++nameEnd;
+        const QStringView name = QStringView(html).mid(nameStart, nameEnd - nameStart);
+        out += QLatin1Char(' ');
+        i = end;
+        if (!closing && isRemoved(name)) {
+            const QString key = name.toString().toLower();
+            const auto unclosed = unclosedFrom.constFind(key);
+            const qsizetype close =
+                unclosed != unclosedFrom.cend() && *unclosed <= end ? -1 : closingTag(html, name, end);
+            if (close < 0) {
+                unclosedFrom.insert(key, end); // an unclosed one is only a tag: its content shows
+                continue;
+            }
+            const qsizetype closeEnd = tagEnd(html, close);
+            i = closeEnd < 0 ? size : closeEnd;
+            continue;
+        }
+        const auto mark = [&](qsizetype(&range)[2], const char *element) {
+            if (name.compare(QLatin1String(element), Qt::CaseInsensitive) != 0)
+                return;
+            if (!closing && range[0] < 0)
+                range[0] = out.size();
+            else if (closing && range[0] >= 0 && range[1] < 0)
+                range[1] = out.size() - 1;
+        };
+        mark(visible.article, "article");
+        mark(visible.main, "main");
+    }
+    return visible;
+}
+
+// The longest <meta> tag read.
+constexpr qsizetype kLongestMetaTag = 4096;
+
+// The title element's text, as the first "<title…>…</title>" holds it.
+std::optional<QString> titleElement(const QString &html)
+{
+    const qsizetype open = html.indexOf(QLatin1String("<title"), 0, Qt::CaseInsensitive);
+    if (open < 0)
+        return std::nullopt;
+    const qsizetype start = html.indexOf(QLatin1Char('>'), open);
+    if (start < 0)
+        return std::nullopt;
+    const qsizetype close = html.indexOf(QLatin1String("</title>"), start + 1, Qt::CaseInsensitive);
+    if (close < 0)
+        return std::nullopt;
+    return html.mid(start + 1, close - start - 1);
+}
+
+} // namespace
+
+Page extract(const QString &html, const QUrl &url, ItemKind kind, QDeadlineTimer deadline)
+{
     Page page;
     page.kind = kind;
 
     std::optional<QString> title = metaContent(html, QStringLiteral("og:title"));
     if (!title) {
-        static const QRegularExpression titleElement(QStringLiteral("<title[^>]*>([\\s\\S]*?)</title>"), ci);
-        const auto match = titleElement.match(html);
-        if (match.hasMatch())
-            title = decodeEntities(match.captured(1));
+        if (const auto element = titleElement(html))
+            title = decodeEntities(*element);
     }
     if (!title) {
         const QString host = encodedHost(url);
@@ -225,30 +407,18 @@ Page extract(const QString &html, const QUrl &url, ItemKind kind)
     if (!description)
         description = metaContent(html, QStringLiteral("twitter:description"));
 
-    static const QList<QRegularExpression> removals = [] {
-        QList<QRegularExpression> list;
-        for (const char *tag :
-             {"script", "style", "noscript", "svg", "nav", "header", "footer", "aside", "form", "template"})
-            list.append(QRegularExpression(QStringLiteral("<%1\\b[\\s\\S]*?</%1>").arg(QLatin1String(tag)), ci));
-        return list;
-    }();
-    QString rest = html;
-    for (const QRegularExpression &removal : removals)
-        rest.replace(removal, QStringLiteral(" "));
-
-    static const QRegularExpression article(QStringLiteral("<article\\b[^>]*>([\\s\\S]*?)</article>"), ci);
-    static const QRegularExpression main(QStringLiteral("<main\\b[^>]*>([\\s\\S]*?)</main>"), ci);
-    QString source;
-    if (const auto match = article.match(rest); match.hasMatch())
-        source = match.captured(1);
-    else if (const auto match = main.match(rest); match.hasMatch())
-        source = match.captured(1);
-    else
-        source = rest;
-
-    static const QRegularExpression tag(QStringLiteral("<[^>]+>"));
-    source.replace(tag, QStringLiteral(" "));
-    const QString body = normalizeWhitespace(decodeEntities(source));
+    // The article, else the main element, else the whole page; a page that takes longer than
+    // its time to be taken apart gives no body.
+    const Visible visible = visibleText(html, deadline);
+    QString body;
+    if (!visible.timedOut) {
+        QStringView source = visible.text;
+        if (visible.article[1] >= 0)
+            source = source.mid(visible.article[0], visible.article[1] - visible.article[0]);
+        else if (visible.main[1] >= 0)
+            source = source.mid(visible.main[0], visible.main[1] - visible.main[0]);
+        body = normalizeWhitespace(decodeEntities(source.toString()));
+    }
 
     if (hasAtLeast(body, kFullLength)) {
         page.readLevel = ReadLevel::full;
@@ -268,15 +438,33 @@ std::optional<QString> metaContent(const QString &html, const QString &name)
     constexpr auto ci = QRegularExpression::CaseInsensitiveOption;
     const QString escaped = QRegularExpression::escape(name);
     const QRegularExpression before(
-        QStringLiteral("<meta[^>]+(?:property|name)=[\"']%1[\"'][^>]+content=[\"']([^\"']*)[\"']").arg(escaped), ci);
+        QStringLiteral("^<meta[^>]+(?:property|name)=[\"']%1[\"'][^>]+content=[\"']([^\"']*)[\"']").arg(escaped), ci);
     const QRegularExpression after(
-        QStringLiteral("<meta[^>]+content=[\"']([^\"']*)[\"'][^>]+(?:property|name)=[\"']%1[\"']").arg(escaped), ci);
-    auto match = before.match(html);
-    if (!match.hasMatch())
-        match = after.match(html);
-    if (!match.hasMatch())
+        QStringLiteral("^<meta[^>]+content=[\"']([^\"']*)[\"'][^>]+(?:property|name)=[\"']%1[\"']").arg(escaped), ci);
+    // Each <meta> tag on its own (the expressions cannot go past its '>'), so that a page of
+    // unclosed tags is read once, not once per tag.
+    const auto find = [&html](const QRegularExpression &expression) -> std::optional<QString> {
+        for (qsizetype at = html.indexOf(QLatin1String("<meta"), 0, Qt::CaseInsensitive); at >= 0;) {
+            const qsizetype end = tagEnd(html, at);
+            if (end < 0)
+                break; // the rest of the page is inside a tag that never ends
+            // A tag longer than any real one is no description of the page (and the expressions
+            // would take their time over it).
+            if (end - at <= kLongestMetaTag) {
+                const auto match = expression.match(QStringView(html).mid(at, end - 1 - at));
+                if (match.hasMatch())
+                    return match.captured(1);
+            }
+            at = html.indexOf(QLatin1String("<meta"), end, Qt::CaseInsensitive);
+        }
         return std::nullopt;
-    const QString value = decodeEntities(match.captured(1));
+    };
+    std::optional<QString> found = find(before);
+    if (!found)
+        found = find(after);
+    if (!found)
+        return std::nullopt;
+    const QString value = decodeEntities(*found);
     if (value.isEmpty())
         return std::nullopt;
     return value;

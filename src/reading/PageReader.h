@@ -4,6 +4,7 @@
 #include "reading/WebFetch.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -38,6 +39,7 @@ inline constexpr int kExcerptLength = 8'000;  // length of the text handed back 
 inline constexpr int kLeadIn = 300;           // how far before the first focus term an excerpt starts
 inline constexpr int kShortestTerm = 6;       // shortest focus word used as a search term
 inline constexpr int kItemIdLength = 12;
+inline constexpr int kExtractLimitMs = 2000; // how long a page may take to be taken apart
 
 // Reads `url` (its time-out in seconds; every caller passes 15) through `gate`. `focus` names
 // what the caller is after (the item's title). A link the gate refuses (not a web link, or on a
@@ -61,8 +63,10 @@ QString sha256Hex(const QByteArray &bytes);
 // The raw-content address of a file view on the code host (owner/repo/blob/branch/path), or nothing.
 std::optional<QUrl> rawFileURL(const QUrl &url);
 
-// The page read from an HTML text: title, description, body text and read level.
-Page extract(const QString &html, const QUrl &url, ItemKind kind);
+// The page read from an HTML text: title, description, body text and read level. The body is the
+// text a reader sees (an attribute whose quote never closes hides the rest of the page, as in a
+// browser); a page that takes longer than `deadline` to be taken apart gives none.
+Page extract(const QString &html, const QUrl &url, ItemKind kind, QDeadlineTimer deadline = QDeadlineTimer::Forever);
 
 // The decoded content of the first <meta> whose property or name is `name`, or nothing.
 std::optional<QString> metaContent(const QString &html, const QString &name);

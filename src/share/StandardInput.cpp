@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,7 +51,34 @@ Step drain(int fd, QByteArray &kept, qint64 limit)
     return Step::more;
 }
 
+bool readableNow(int fd)
+{
+    pollfd wanted{fd, POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&wanted, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && (wanted.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
 } // namespace
+
+QCoro::Task<bool> arrivesWithin(int fd, int milliseconds)
+{
+    if (readableNow(fd))
+        co_return true;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QSocketNotifier notifier(qintptr(fd), QSocketNotifier::Read);
+    // Bytes (or the end) cut the wait short.
+    QObject::connect(&notifier, &QSocketNotifier::activated, &timer, [&timer, &notifier] {
+        notifier.setEnabled(false);
+        timer.start(0);
+    });
+    timer.start(milliseconds);
+    co_await platform::nextSignal(&timer, &QTimer::timeout);
+    co_return readableNow(fd);
+}
 
 bool isRedirected(int fd)
 {

@@ -26,6 +26,10 @@ struct Reading {
     QString text;
 };
 
+// Whether `fd` has something to read (bytes, or its end) within `milliseconds`, the event loop
+// running meanwhile.
+QCoro::Task<bool> arrivesWithin(int fd, int milliseconds);
+
 // Reads `fd` to its end and decodes it as UTF-8 (invalid sequences replaced), a slice at a time
 // so that the window stays live even on an input that never ends (/dev/zero, `yes`): reading
 // stops as soon as more than `limit` bytes came.

@@ -13,10 +13,10 @@
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "reading/AddressPolicy.h"
+#include "share/CommandLineShare.h"
 #include "share/PageTitle.h"
 #include "share/ShareController.h"
 #include "share/ShareRequest.h"
-#include "share/StandardInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,27 +25,6 @@
 #include <cstdio>
 
 using namespace pelko;
-
-namespace {
-
-QCoro::Task<> readShared(share::ShareController &controller, share::ShareCommandLine line)
-{
-    std::optional<QString> piped;
-    if (share::StandardInput::isRedirected()) {
-        const share::StandardInput::Reading reading = co_await share::StandardInput::readAll();
-        if (reading.outcome == share::StandardInput::Reading::Outcome::tooLong) {
-            // Refused before anything is taken: said where the text came from, and in the status.
-            std::fputs((share::StandardInput::tooLongMessage() + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-            controller.finish(share::ShareCommandLine::refusedStatus);
-            co_return;
-        }
-        if (reading.outcome == share::StandardInput::Reading::Outcome::text)
-            piped = reading.text;
-    }
-    controller.add({share::ShareIntake::fromCommandLine(line, QDir::currentPath(), piped)});
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -103,6 +82,9 @@ int main(int argc, char **argv)
     QObject::connect(&controller, &share::ShareController::finished, &app,
                      [](int status) { QApplication::exit(status); });
     controller.show();
-    QCoro::Task<> reading = readShared(controller, line);
+    QCoro::Task<> reading = share::CommandLineShare::take(
+        line, QDir::currentPath(),
+        {[&controller](QList<share::ShareItem> items) { controller.add(std::move(items)); },
+         [&controller](int status) { controller.finish(status); }});
     return app.exec();
 }

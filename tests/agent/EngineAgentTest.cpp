@@ -1,9 +1,12 @@
 #include "agent/AgentEngine.h"
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/OwnFile.h"
+#include "support/OddFiles.h"
 #include "support/TempHome.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -174,6 +177,22 @@ TEST(AgentStatus, SignInFiles)
         if (c.signIn)
             home.write(c.agent.signInFile(), *c.signIn);
         EXPECT_EQ(isolated().status(c.agent), c.expected);
+    }
+}
+
+TEST(AgentStatus, ASignInFileThatIsNoFileOfThePersonsIsNeverRead)
+{
+    for (const EngineAgent agent : EngineAgent::all()) {
+        for (const test::OddFile odd : test::kOddFiles) {
+            SCOPED_TRACE(agent.raw().toStdString() + ": " + test::nameOf(odd));
+            TempHome home;
+            installAt(home.filePath(".local/bin/" + agent.raw()));
+            const QString signIn = home.filePath(agent.signInFile());
+            QDir().mkpath(QFileInfo(signIn).absolutePath());
+            ASSERT_TRUE(test::plantOddFile(odd, signIn, pelko::platform::OwnFile::kSignInBound));
+            // At once: a FIFO is not waited on, /dev/zero not read.
+            EXPECT_EQ(isolated().status(agent), Status::NotSignedIn);
+        }
     }
 }
 

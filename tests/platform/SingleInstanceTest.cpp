@@ -10,7 +10,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
+#include <latch>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -279,4 +281,156 @@ TEST(SingleInstance, WaitingForAnEndedProcessReturnsAtOnce)
     EXPECT_TRUE(SingleInstance::waitForExit(4'000'000, 1000));
     // This very process never ends while it waits.
     EXPECT_FALSE(SingleInstance::waitForExit(QCoreApplication::applicationPid(), 100));
+}
+
+namespace {
+
+// What may stand at the lock's name before any Pelko runs: each is moved aside, and a fresh lock
+// made, by the first start.
+struct OddLock {
+    const char *name;
+    std::function<bool(const QString &lockFile, const QString &elsewhere)> plant;
+};
+
+bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return file.setPermissions(permissions);
+}
+
+const OddLock kOddLocks[] = {
+    {"a link to a file elsewhere",
+     [](const QString &lock, const QString &elsewhere) {
+         return writeFile(elsewhere, "kept\n", QFile::ReadOwner | QFile::WriteOwner) && QFile::link(elsewhere, lock);
+     }},
+    {"a link to nothing",
+     [](const QString &lock, const QString &elsewhere) { return QFile::link(elsewhere + ".none", lock); }},
+    {"a link to itself", [](const QString &lock, const QString &) { return QFile::link(lock, lock); }},
+    {"a folder", [](const QString &lock, const QString &) { return QDir().mkpath(lock + "/inside"); }},
+    {"a read-only file", [](const QString &lock, const QString &) { return writeFile(lock, "", QFile::ReadOwner); }},
+    {"a FIFO", [](const QString &lock, const QString &) { return ::mkfifo(QFile::encodeName(lock), 0600) == 0; }},
+    {"a file of another account",
+     [](const QString &lock, const QString &) {
+         return writeFile(lock, "@pelko-someone-else\n", QFile::ReadOwner | QFile::WriteOwner) &&
+             ::chown(QFile::encodeName(lock), ::geteuid() + 1, ::getegid()) == 0;
+     }},
+    {"a file with a second name",
+     [](const QString &lock, const QString &elsewhere) {
+         return writeFile(elsewhere, "", QFile::ReadOwner | QFile::WriteOwner) &&
+             ::link(QFile::encodeName(elsewhere), QFile::encodeName(lock)) == 0;
+     }},
+};
+
+} // namespace
+
+TEST(SingleInstance, WhateverStandsAtTheLocksNameTwoPelkosNeverBothRun)
+{
+    for (const OddLock &odd : kOddLocks) {
+        SCOPED_TRACE(odd.name);
+        Folders folders;
+        const SingleInstance::Place place = folders.place();
+        const QString elsewhere = folders.root.filePath("elsewhere");
+        if (!odd.plant(place.lockFile, elsewhere)) {
+            // Only the superuser may give a file to another account.
+            ASSERT_NE(::geteuid(), 0u) << "cannot plant " << odd.name;
+            continue;
+        }
+        // Whatever was there never keeps a later start waiting: a link is refused at once.
+        EXPECT_FALSE(SingleInstance::send({"pelko://inbox"}, 1000, place));
+
+        SingleInstance first(place);
+        ASSERT_EQ(first.start({}, 3000), Role::primary) << first.problem().toStdString();
+        QSignalSpy received(&first, &SingleInstance::received);
+        // The lock now is a regular file of this account, the odd one kept beside it.
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(place.lockFile).constData(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_uid, ::geteuid());
+        EXPECT_EQ(info.st_nlink, 1u);
+        EXPECT_EQ(QDir(folders.data).entryList({"instance.lock.set-aside-*"}, QDir::AllEntries | QDir::System).size(),
+                  1);
+        // A link's target is never written through it.
+        if (QFileInfo(elsewhere).isFile()) {
+            QFile target(elsewhere);
+            ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(target.readAll() == "kept\n" || target.size() == 0);
+        }
+
+        // Every later start, and another one racing it, hands over and leaves.
+        EXPECT_EQ(startLater(place, {"pelko://inbox"}), Role::forwarded);
+        ASSERT_TRUE(received.count() == 1 || received.wait(10000));
+        auto racing = std::async(std::launch::async, [place] {
+            SingleInstance instance(place);
+            return instance.start({"pelko://program"}, 10000);
+        });
+        EXPECT_EQ(startLater(place, {"pelko://report"}), Role::forwarded);
+        while (racing.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(racing.get(), Role::forwarded);
+    }
+}
+
+TEST(SingleInstance, TwoFirstStartsRepairingOneOddLockNeverBothRun)
+{
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        Folders folders;
+        const SingleInstance::Place place = folders.place();
+        ASSERT_EQ(::mkfifo(QFile::encodeName(place.lockFile), 0600), 0);
+        // Both start at once on the FIFO and hold on until both know their role; neither answers
+        // the other (no event loop runs), so the one that does not run fails after its time.
+        std::latch both(2);
+        auto start = [place, &both] {
+            SingleInstance instance(place);
+            const Role role = instance.start({}, 500);
+            both.arrive_and_wait();
+            return role;
+        };
+        auto a = std::async(std::launch::async, start);
+        auto b = std::async(std::launch::async, start);
+        const Role first = a.get();
+        const Role second = b.get();
+        EXPECT_EQ(int(first == Role::primary) + int(second == Role::primary), 1);
+    }
+}
+
+TEST(SingleInstance, ADataFolderOtherAccountsMayWriteInIsRefused)
+{
+    struct Case {
+        const char *name;
+        std::function<bool(const QString &data)> spoil;
+    };
+    const Case cases[] = {
+        {"open to every account", [](const QString &data) { return ::chmod(QFile::encodeName(data), 0777) == 0; }},
+        // (A group of its own, which umask 002 leaves writable, is the person's: not this one.)
+        {"open to another group",
+         [](const QString &data) {
+             return ::chmod(QFile::encodeName(data), 0770) == 0 &&
+                 ::chown(QFile::encodeName(data), ::geteuid(), ::getegid() + 1) == 0;
+         }},
+        {"another account's",
+         [](const QString &data) { return ::chown(QFile::encodeName(data), ::geteuid() + 1, ::getegid()) == 0; }},
+        {"in a folder open to every account",
+         [](const QString &data) { return ::chmod(QFile::encodeName(QFileInfo(data).absolutePath()), 0777) == 0; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders folders;
+        if (!c.spoil(folders.data)) {
+            ASSERT_NE(::geteuid(), 0u);
+            continue;
+        }
+        SingleInstance instance(folders.place());
+        EXPECT_EQ(instance.start({}, 1000), Role::refused);
+        EXPECT_FALSE(instance.problem().isEmpty());
+        EXPECT_FALSE(QFile::exists(folders.place().lockFile));
+    }
+    // A shared folder that keeps each account's entries its own (as /tmp does) may hold it.
+    Folders sticky;
+    ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(sticky.data).absolutePath()), 01777), 0);
+    SingleInstance instance(sticky.place());
+    EXPECT_EQ(instance.start({}, 1000), Role::primary);
 }

@@ -2,8 +2,14 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TestNetwork.h"
 
+#include "support/Await.h"
+
 #include <QNetworkAccessManager>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
 
 #include <qcoro/qcorotask.h>
 
@@ -228,6 +234,84 @@ TEST(PageReaderExtract, TitleDescriptionBodyAndLevel)
     }
 }
 
+TEST(PageReaderExtract, TheBodyIsTheTextAReaderSees)
+{
+    const QUrl url("https://news.example/post");
+    const QString visible = letters(650);
+    // What follows an attribute whose quote never closes is inside that tag for a browser: 3 MB
+    // of markup and text there are no part of the page's text.
+    // (Its own quotes are not the one left open: a browser would end the attribute there.)
+    const auto rest = [](const char *paragraph) {
+        QString markup;
+        while (markup.size() < 3'000'000)
+            markup += QString::fromLatin1(paragraph);
+        return markup;
+    };
+    const QString singleQuoted = rest("<p class='x'>hidden words</p>\n");
+    const QString doubleQuoted = rest("<p class=\"x\">hidden words</p>\n");
+    struct Case {
+        const char *what;
+        QString html;
+        QString text;
+    };
+    const Case cases[] = {
+        {"an unterminated double quote", "<p>" + visible + "</p><div title=\"never closed>" + singleQuoted, visible},
+        {"an unterminated single quote", "<p>" + visible + "</p><a href='x>" + doubleQuoted, visible},
+        {"an unterminated quote inside the article",
+         "<article><p>" + visible + "</p><img alt=\"open></article>" + singleQuoted, visible},
+        {"a '>' inside a quoted value", "<p title=\"a > b\">" + visible + "</p>", visible},
+        {"a '<' that opens no tag", "<p>" + visible + " 1 < 2</p>", visible + " 1 < 2"},
+        {"a comment", "<p>" + visible + "</p><!-- <p>hidden words</p> -->", visible},
+        {"an unterminated comment", "<p>" + visible + "</p><!-- " + doubleQuoted, visible},
+        {"a tag that never ends", "<p>" + visible + "</p><div " + QString(singleQuoted.left(1000)).replace('>', ' '),
+         visible},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const PR::Page page = PR::extract(c.html, url, ItemKind::article);
+        EXPECT_EQ(page.readLevel, ReadLevel::full);
+        EXPECT_EQ(page.text, c.text);
+        EXPECT_FALSE(page.text.contains("hidden"));
+    }
+}
+
+TEST(PageReaderExtract, PagesMadeToBeSlowAreTakenApartOnceAndWithinTheirTime)
+{
+    const QUrl url("https://news.example/post");
+    const QString visible = letters(650);
+    // Openings that never close, each of which a search for its end would read to the page's end.
+    const auto repeated = [](const QString &piece) {
+        QString html;
+        while (html.size() < 3'000'000)
+            html += piece;
+        return html;
+    };
+    struct Case {
+        const char *what;
+        QString html;
+        ReadLevel level;
+    };
+    const Case cases[] = {
+        {"unclosed scripts", "<p>" + visible + "</p>" + repeated("<script>x "), ReadLevel::full},
+        {"unclosed navigation", "<p>" + visible + "</p>" + repeated("<nav>y "), ReadLevel::full},
+        {"unclosed titles", repeated("<title>t ") + "<p>" + visible + "</p>", ReadLevel::full},
+        {"unclosed articles", "<p>" + visible + "</p>" + repeated("<article>z "), ReadLevel::full},
+        {"meta tags without an end", "<p>" + visible + "</p>" + repeated("<meta name=\"description\" "),
+         ReadLevel::full},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // A generous bound: on the fault (a search per opening) these take minutes.
+        const PR::Page page = PR::extract(c.html, url, ItemKind::article, QDeadlineTimer(60'000));
+        EXPECT_EQ(page.readLevel, c.level);
+        EXPECT_TRUE(page.text.contains(visible.left(100)));
+        // Past its time, a page gives its title and description, never a body.
+        const PR::Page late = PR::extract(c.html, url, ItemKind::article, QDeadlineTimer(0));
+        EXPECT_NE(late.readLevel, ReadLevel::full);
+        EXPECT_TRUE(late.text.isEmpty());
+    }
+}
+
 class PageFetch : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.start()); }
@@ -303,6 +387,37 @@ TEST_F(PageFetch, FailuresGiveTheFailurePage)
     const PR::Page slow = QCoro::waitFor(PR::fetch(&manager, server.url("/slow"), std::nullopt, 1, gate));
     EXPECT_EQ(slow.readLevel, ReadLevel::none);
     EXPECT_EQ(slow.title, "127.0.0.1");
+}
+
+TEST_F(PageFetch, APageIsTakenApartOnAThreadOfThePoolNotTheInterfaces)
+{
+    server.serve("/post", ("<title>Post</title><article>" + letters(700) + "</article>").toUtf8());
+    // The pool's one thread is held: the page, fetched, waits for it while the interface runs.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> holding = false;
+    pool->start([released, &holding] {
+        holding = true;
+        released.wait();
+    });
+    ASSERT_TRUE(pelko::test::waitFor([&] { return holding.load(); }));
+    std::optional<PR::Page> page;
+    auto reading = [&]() -> QCoro::Task<> {
+        page = co_await PR::fetch(&manager, server.url("/post"), std::nullopt, 5, gate);
+    };
+    QCoro::Task<> task = reading();
+    ASSERT_TRUE(pelko::test::waitFor([&] { return server.hits("/post") == 1; }));
+    QTest::qWait(300);
+    EXPECT_FALSE(page.has_value()) << "the page was taken apart on the interface thread";
+    release.set_value();
+    EXPECT_TRUE(pelko::test::waitFor([&] { return page.has_value(); }));
+    pool->setMaxThreadCount(threads);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->title, "Post");
+    EXPECT_EQ(page->readLevel, ReadLevel::full);
 }
 
 TEST_F(PageFetch, AFileLinkIsNeverRead)

@@ -1,13 +1,15 @@
 #include "platform/core/AppGroup.h"
 
+#include "platform/core/FileWrite.h"
 #include "platform/core/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/OwnFile.h"
 #include "platform/core/Paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -115,19 +117,17 @@ bool AppGroup::writeWidget(const QByteArray &json) const
 {
     if (!ensure())
         return false;
-    QSaveFile file(widgetFile());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(json);
-    return file.commit();
+    return !FileWrite::replace(widgetFile(), json);
 }
 
 std::optional<QByteArray> AppGroup::readWidget() const
 {
-    QFile file(widgetFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    // Only a regular file of the person's own, within its bound: a FIFO or a link to a device
+    // put there is never read (the next publication replaces it).
+    OwnFile::Read read = OwnFile::read(widgetFile(), OwnFile::kSmallFileBound);
+    if (!read.bytes && OwnFile::setsAside(read.refusal))
+        qCWarning(lcPlatform).noquote() << "group:" << widgetFile() << "is not read:" << read.reason;
+    return std::move(read.bytes);
 }
 
 // ---- Watcher ----------------------------------------------------------------------------------

@@ -1,10 +1,14 @@
 #include "platform/core/FileWrite.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDevice>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pelko::platform::FileWrite {
 
@@ -40,6 +44,18 @@ std::optional<Failure> writeAll(QFileDevice &file, const QByteArray &bytes)
 
 std::optional<Failure> replace(const QString &path, const QByteArray &bytes)
 {
+    // A link is written through (a file kept in a synced folder stays there) only when it leads
+    // to a regular file of this account: a link to a device, a FIFO, nothing or another account's
+    // file is itself replaced, so that nothing is ever written beside what it points to.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat link {};
+    if (::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        struct stat target {};
+        const bool own =
+            ::stat(native.constData(), &target) == 0 && S_ISREG(target.st_mode) && target.st_uid == ::geteuid();
+        if (!own && ::unlink(native.constData()) != 0)
+            return Failure{QString::fromLocal8Bit(std::strerror(errno))};
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failureOf(file);

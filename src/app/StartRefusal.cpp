@@ -1,0 +1,54 @@
+#include "app/StartRefusal.h"
+
+#include "platform/DesktopNotifications.h"
+#include "platform/core/Log.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace pelko::app {
+
+namespace {
+
+struct Strings {
+    Q_DECLARE_TR_FUNCTIONS(StartRefusal)
+};
+
+// The notification server has this long to take the notice; Pelko leaves in any case.
+constexpr int kNoticeWaitMs = 3000;
+
+} // namespace
+
+int refuseStart(const QString &folder, const QString &problem)
+{
+    qCWarning(lcApp).noquote() << "app: not started:" << problem;
+    const QString title = Strings::tr("Pelko ne démarre pas : son dossier n’est pas protégé");
+    const QString body =
+        Strings::tr("D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko "
+                    "(%1) : ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce "
+                    "dossier à ton compte (chmod 700 « %1 »), puis relance Pelko.")
+            .arg(folder);
+    std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(body));
+
+    platform::DesktopNotifications desktop;
+    QEventLoop loop;
+    QTimer::singleShot(kNoticeWaitMs, &loop, &QEventLoop::quit);
+    auto shown = [](platform::DesktopNotifications &notifications, platform::NotificationRequest request,
+                    QEventLoop &waiting) -> QCoro::Task<void> {
+        co_await notifications.notify(std::move(request));
+        waiting.quit();
+    };
+    platform::NotificationRequest request;
+    request.title = title;
+    request.body = body;
+    request.category = QStringLiteral("device.error");
+    auto task = shown(desktop, std::move(request), loop);
+    if (!task.isReady())
+        loop.exec();
+    return 1;
+}
+
+} // namespace pelko::app

@@ -1,0 +1,157 @@
+#include "model/TopicFile.h"
+#include "model/TopicStartRecord.h"
+#include "model/TopicStore.h"
+#include "platform/core/OwnFile.h"
+#include "support/OddFiles.h"
+#include "support/TempHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace pelko;
+using test::OddFile;
+using test::utc;
+
+// Whatever stands at the name of the topic file or its start record (a FIFO, a link to a device,
+// a folder, a file past the bound) is never waited on nor read: it is set aside, said in the
+// banner, and the person's topics are written in a plain file in its place.
+
+namespace {
+
+const QDateTime kNow = utc("2026-10-28T09:15:00Z");
+
+Topic topic(const QString &title)
+{
+    Topic t;
+    t.title = title;
+    t.score = 5;
+    t.status = TopicStatus::inbox;
+    t.minutes = 10;
+    t.foundAt = utc("2026-10-20T10:00:00Z");
+    return t;
+}
+
+QList<Topic> topicsOf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    auto decoded = TopicFile::decode(f.readAll());
+    return decoded ? decoded.value() : QList<Topic>();
+}
+
+bool isRegular(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+struct StoreHome {
+    test::TempHome home;
+    QString path = home.filePath("data/topics.json");
+    FixedClock clock{kNow};
+
+    StoreHome() { QDir().mkpath(QFileInfo(path).absolutePath()); }
+    void seed(const QList<Topic> &topics) const
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TopicFile::encode(topics));
+    }
+    // Puts `odd` where the topic file is, as another program would.
+    void replaceWith(OddFile odd) const
+    {
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(test::plantOddFile(odd, path, platform::OwnFile::kStoreBound));
+    }
+};
+
+} // namespace
+
+TEST(TopicFileOddForms, FoundAtStartItIsSetAsideAndTheStoreStartsOver)
+{
+    for (const OddFile odd : test::kOddFiles) {
+        SCOPED_TRACE(test::nameOf(odd));
+        StoreHome h;
+        ASSERT_TRUE(test::plantOddFile(odd, h.path, platform::OwnFile::kStoreBound));
+        TopicStore store(h.path, h.clock);
+        EXPECT_TRUE(store.topics().isEmpty());
+        ASSERT_FALSE(store.setAsidePath().isEmpty());
+        EXPECT_EQ(store.setAsideReason(), TopicStore::SetAside::unreadable);
+        EXPECT_TRUE(test::isOddFile(odd, store.setAsidePath())) << store.setAsidePath().toStdString();
+
+        const Topic a = topic("a");
+        store.add({a});
+        ASSERT_TRUE(store.flush());
+        EXPECT_TRUE(isRegular(h.path));
+        EXPECT_EQ(topicsOf(h.path), QList<Topic>{a});
+    }
+}
+
+TEST(TopicFileOddForms, PutThereWhilePelkoRunsItIsKeptAsideAndNeverBlocksASaveNorQuitting)
+{
+    for (const bool watched : {false, true}) {
+        for (const OddFile odd : test::kOddFiles) {
+            SCOPED_TRACE(std::string(test::nameOf(odd)) +
+                         (watched ? ", seen by the folder watch" : ", seen by a save"));
+            StoreHome h;
+            const Topic a = topic("a"), b = topic("b");
+            h.seed({a, b});
+            QList<Topic> ours;
+            {
+                TopicStore store(h.path, h.clock);
+                ASSERT_EQ(store.topics().size(), 2);
+                QSignalSpy checked(&store, &TopicStore::fileChecked);
+                QSignalSpy setAside(&store, &TopicStore::topicFileSetAside);
+                h.replaceWith(odd);
+                if (watched) {
+                    store.checkFile();
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return !checked.isEmpty(); }, 10000));
+                    EXPECT_TRUE(checked.last().first().toBool());
+                }
+                store.move(a.id, TopicStatus::program);
+                ASSERT_TRUE(store.flush());
+                ASSERT_EQ(setAside.count(), 1);
+                EXPECT_EQ(store.setAsideReason(), TopicStore::SetAside::changedElsewhere);
+                EXPECT_TRUE(test::isOddFile(odd, store.setAsidePath())) << store.setAsidePath().toStdString();
+                ours = store.topics();
+                store.move(b.id, TopicStatus::program);
+                ours = store.topics();
+                // Quitting writes what waits and ends.
+            }
+            EXPECT_TRUE(isRegular(h.path));
+            EXPECT_EQ(topicsOf(h.path), ours);
+        }
+    }
+}
+
+TEST(TopicFileOddForms, AStartRecordThatIsNoFileIsNeverReadAndIsReplaced)
+{
+    for (const OddFile odd : test::kOddFiles) {
+        SCOPED_TRACE(test::nameOf(odd));
+        StoreHome h;
+        const Topic a = topic("a");
+        h.seed({a});
+        const QString record = TopicStartRecord::pathFor(h.path);
+        ASSERT_TRUE(test::plantOddFile(odd, record, platform::OwnFile::kRecordBound));
+        EXPECT_FALSE(TopicStartRecord::read(h.path).has_value());
+        EXPECT_FALSE(TopicStartRecord::vouchedStamp(h.path).has_value());
+        {
+            TopicStore store(h.path, h.clock);
+            EXPECT_EQ(store.topics(), QList<Topic>{a});
+            store.move(a.id, TopicStatus::program);
+            ASSERT_TRUE(store.flush());
+        }
+        EXPECT_TRUE(isRegular(h.path));
+        if (odd != OddFile::directory) { // a folder is never written over
+            EXPECT_TRUE(isRegular(record));
+            EXPECT_TRUE(TopicStartRecord::read(h.path).has_value());
+        }
+    }
+}
