@@ -18,7 +18,6 @@
 #include "model/TopicStore.h"
 #include "platform/PlainToolTip.h"
 #include "platform/WindowFit.h"
-#include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Updater.h"
 #include "ui/main/ContentArea.h"
@@ -52,7 +51,6 @@ using app::FocusArea;
 
 namespace {
 
-const QString kRequestedSectionKey = QStringLiteral("requestedSection");
 // The least room between the header's first line and the toolbar beside it.
 constexpr int kToolbarRoom = 16;
 
@@ -382,14 +380,8 @@ void MainWindow::takeRequestedSection()
 
 void MainWindow::takeStoredSection()
 {
-    const std::optional<QString> stored = m_context.defaults.string(kRequestedSectionKey);
-    if (!stored)
-        return;
-    const std::optional<AppSection> section = app::Sections::fromRawValue(*stored);
-    if (!section)
-        return;
-    m_context.defaults.remove(kRequestedSectionKey);
-    setSection(*section);
+    if (const std::optional<AppSection> section = m_context.commands.takeStoredSection())
+        setSection(*section);
 }
 
 void MainWindow::toggleSidebar()

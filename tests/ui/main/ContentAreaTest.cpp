@@ -249,9 +249,9 @@ TEST(SectionSwitchTexts, AnUnreadableTopicFileGivesAnInboxThatStartedOver)
     file.close();
     TopicStore broken(path, ctx.clock);
     ASSERT_FALSE(broken.setAsidePath().isEmpty());
-    const app::AppContext context{broken,       ctx.preferences, ctx.engine,     ctx.briefs,         ctx.agent,
-                                  ctx.defaults, ctx.group,       ctx.appearance, ctx.context.design, ctx.pictures,
-                                  ctx.clock,    ctx.ticker,      ctx.ui,         ctx.commands};
+    const app::AppContext context{broken,     ctx.preferences, ctx.engine,         ctx.briefs,   ctx.agent,
+                                  ctx.group,  ctx.appearance,  ctx.context.design, ctx.pictures, ctx.clock,
+                                  ctx.ticker, ctx.ui,          ctx.commands};
     ContentArea area(context, AppSection::inbox);
     ASSERT_NE(area.banner(), nullptr);
     ASSERT_NE(area.emptyState(), nullptr);

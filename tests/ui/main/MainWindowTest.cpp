@@ -537,7 +537,7 @@ TEST_F(MainWindowTest, TheContentFitsWithoutScrollingOnTheScreensItIsMadeFor)
 
 TEST_F(MainWindowTest, RequestsAreCarriedOutOnChangeAndTheStoredSectionIsReadAndRemoved)
 {
-    ctx.defaults.setValue(QStringLiteral("requestedSection"), QStringLiteral("Programme"));
+    ctx.preferences.setRequestedSection(QStringLiteral("Programme"));
     MainWindow &w = open();
     EXPECT_EQ(w.section(), AppSection::program);
     EXPECT_FALSE(ctx.defaults.contains(QStringLiteral("requestedSection")));
@@ -551,7 +551,7 @@ TEST_F(MainWindowTest, RequestsAreCarriedOutOnChangeAndTheStoredSectionIsReadAnd
 
     // A text that is no section stays in place.
     window.reset();
-    ctx.defaults.setValue(QStringLiteral("requestedSection"), QStringLiteral("programme"));
+    ctx.preferences.setRequestedSection(QStringLiteral("programme"));
     MainWindow &again = open();
     EXPECT_EQ(again.section(), AppSection::inbox);
     EXPECT_TRUE(ctx.defaults.contains(QStringLiteral("requestedSection")));
