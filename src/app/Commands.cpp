@@ -245,7 +245,17 @@ void Commands::focusSearch()
 
 void Commands::toggleSidebar()
 {
-    context().ui.setSidebarToggleRequested(true);
+    emit sidebarToggleRequested();
+}
+
+void Commands::submitSearch()
+{
+    emit searchSubmitted();
+}
+
+void Commands::focusContent()
+{
+    emit contentFocusRequested();
 }
 
 void Commands::sendFeedback()

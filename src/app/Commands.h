@@ -134,7 +134,14 @@ public:
     void openSettings();
     void showShortcuts();
     void focusSearch();
+    // Shows or hides the sidebar (sidebarToggleRequested).
     void toggleSidebar();
+    // The search text was confirmed (Return in the search field): the results open their first
+    // topic (searchSubmitted).
+    void submitSearch();
+    // Gives the keyboard to the section's content, as a chosen sidebar row does
+    // (contentFocusRequested).
+    void focusContent();
     // Captures the main window and shows the feedback form (runs on; the caller does not wait).
     void sendFeedback();
     // Closes the floating panels of the main window, the one showing and any waiting behind it
@@ -145,6 +152,10 @@ public:
 
 signals:
     void captureRequested();
+    // Requests the main window and its parts carry out; each one every time it is emitted.
+    void sidebarToggleRequested();
+    void searchSubmitted();
+    void contentFocusRequested();
     // A capture reached the store (the tray icon shows its checkmark).
     void captured(const QUuid &id);
 

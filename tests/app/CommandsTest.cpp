@@ -186,5 +186,29 @@ TEST(Commands, TheFirstTriageStartsOnceAndEndsCalibrated)
     EXPECT_TRUE(confirmed.preferences.calibrated());
 }
 
+// The requests of the moment are signals: every call tells its listeners once, even the same
+// request twice in a row, and leaves no state behind to put back.
+TEST(Commands, RequestsOfTheMomentAreToldEveryTime)
+{
+    const struct {
+        const char *name;
+        void (Commands::*request)();
+        void (Commands::*told)();
+    } cases[] = {
+        {"toggle the sidebar", &Commands::toggleSidebar, &Commands::sidebarToggleRequested},
+        {"open the first result", &Commands::submitSearch, &Commands::searchSubmitted},
+        {"focus the content", &Commands::focusContent, &Commands::contentFocusRequested},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestContext ctx;
+        Commands &commands = ctx.context.commands;
+        QSignalSpy told(&commands, c.told);
+        (commands.*c.request)();
+        (commands.*c.request)();
+        EXPECT_EQ(told.count(), 2);
+    }
+}
+
 } // namespace
 } // namespace pelko::app

@@ -278,8 +278,8 @@ void MainWindow::buildNavigation()
 
     m_sidebar->setSection(m_section);
     connect(m_sidebar, &Sidebar::sectionChosen, this, &MainWindow::setSection);
-    connect(&ui, &app::UiState::sidebarToggleRequestedChanged, this, &MainWindow::toggleSidebar);
-    connect(&ui, &app::UiState::contentFocusRequestsChanged, this, &MainWindow::bringContentForward);
+    connect(&m_context.commands, &app::Commands::sidebarToggleRequested, this, &MainWindow::toggleSidebar);
+    connect(&m_context.commands, &app::Commands::contentFocusRequested, this, &MainWindow::bringContentForward);
     connect(m_content, &ContentArea::swapped, this, &MainWindow::applyContentFocus);
     connect(m_content, &ContentArea::screenReplaced, this, [this](bool hadKeyboard) {
         if (hadKeyboard)
@@ -386,9 +386,8 @@ void MainWindow::takeStoredSection()
 
 void MainWindow::toggleSidebar()
 {
-    if (!m_context.ui.sidebarToggleRequested() || !m_sidebar)
+    if (!m_sidebar)
         return;
-    m_context.ui.setSidebarToggleRequested(false);
     const bool shown = m_sidebarWidth->target().toReal() <= 0;
     if (!shown && focusArea() == FocusArea::sidebar)
         setFocusArea(sectionHasTopics() ? std::optional<FocusArea>(FocusArea::content) : std::nullopt);

@@ -400,7 +400,7 @@ TEST_F(ContentAreaTest, TypingAQueryShowsGroupedResultsAndReturnOpensTheFirst)
     EXPECT_EQ(a.header()->content().title, QStringLiteral("« RUST »"));
     EXPECT_EQ(a.header()->content().subtitle, QStringLiteral("2 sujets"));
 
-    ctx.ui.submitSearch();
+    ctx.commands.submitSearch();
     EXPECT_EQ(ctx.ui.requestedSection(), AppSection::inbox);
     EXPECT_EQ(ctx.ui.requestedTopic(), inbox.id);
     EXPECT_TRUE(ctx.ui.query().isEmpty());
@@ -420,7 +420,7 @@ TEST_F(ContentAreaTest, NothingFoundOffersToKeepTheWordsForTheNextSearch)
     EXPECT_EQ(a.header()->content().subtitle, QStringLiteral("Aucun sujet"));
 
     // Return with nothing found opens nothing.
-    ctx.ui.submitSearch();
+    ctx.commands.submitSearch();
     EXPECT_FALSE(ctx.ui.requestedTopic().has_value());
 
     QTest::mouseClick(results.addButton(), Qt::LeftButton);

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -123,11 +124,11 @@ TEST_F(MainWindowTest, AClickOnARowShowsItsSectionAndMovesTheKeyboardToTheConten
     MainWindow &w = open();
     w.setFocusArea(FocusArea::sidebar);
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
-    const qint64 requests = ctx.ui.contentFocusRequests();
+    QSignalSpy requests(&ctx.commands, &app::Commands::contentFocusRequested);
 
     QTest::mouseClick(w.sidebar()->row(AppSection::reserve), Qt::LeftButton);
     EXPECT_EQ(w.section(), AppSection::reserve);
-    EXPECT_EQ(ctx.ui.contentFocusRequests(), requests + 1);
+    EXPECT_EQ(requests.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
     // Left, which the screen leaves alone, brings the keyboard back.
     press(Qt::Key_Left);
@@ -557,8 +558,7 @@ TEST_F(MainWindowTest, RequestsAreCarriedOutOnChangeAndTheStoredSectionIsReadAnd
     EXPECT_TRUE(ctx.defaults.contains(QStringLiteral("requestedSection")));
 
     // The sidebar toggle hides the column and is reset.
-    ctx.ui.setSidebarToggleRequested(true);
-    EXPECT_FALSE(ctx.ui.sidebarToggleRequested());
+    ctx.commands.toggleSidebar();
     EXPECT_FALSE(ctx.ui.sidebarShown());
     EXPECT_EQ(again.contentArea()->insets().top, 112 + 46);
     // The column slides out, then the sidebar hides.
