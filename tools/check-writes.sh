@@ -10,6 +10,16 @@
 #     context.engine, briefs()…), however it was obtained.
 # The mutating methods are read from the classes' own headers: every public member function that
 # is neither const nor static.
+#
+# Settings have one home too: the settings file and the other key-value stores are written only by
+# the typed tables of src/model (Preferences, WidgetSettings), by src/app and by src/platform.
+# Everywhere else the script refuses
+#   - a call of setValue() or remove() on a receiver named after settings (settings,
+#     m_defaults, group.settings()…);
+#   - a writable handle on a key-value store ("KeyValueStore &", "MemoryKeyValueStore *") or any
+#     QSettings, which write the file directly;
+#   - a store object that is not const, except in the programs' mains, which open the files and
+#     hand them to the typed tables.
 #   tools/check-writes.sh <src folder>
 #   tools/check-writes.sh --list <src folder>   (prints the mutating methods found)
 #   tools/check-writes.sh --self-test           (proves that planted writes are caught)
@@ -64,6 +74,54 @@ mutator_pattern() {
     printf '%s\n' $names | sort -u | paste -sd'|'
 }
 
+# Folders that may write a key-value store, and the mains that may own one.
+store_writers='^(app|model|platform)/'
+store_owners='^(main\.cpp|[a-z]+/main\.cpp)$'
+
+check_stores() {
+    local src="$1"
+    local stores='(Ini|Memory)?KeyValueStore'
+    local receiver='[[:alnum:]_]*([Ss]ettings|[Dd]efaults)(\(\))?'
+    local call="(^|[^[:alnum:]_])${receiver}[[:space:]]*(\.|->)[[:space:]]*(setValue|remove)[[:space:]]*\("
+    local handle="(^|[^:[:alnum:]_]|platform::)${stores}[[:space:]]*[&*]"
+    local qsettings='(^|[^[:alnum:]_])QSettings([^[:alnum:]_]|$)'
+    local object="(^|[^:[:alnum:]_]|platform::)(Ini|Memory)KeyValueStore[[:space:]]+[[:alnum:]_]+[[:space:]]*[;({]"
+
+    local files=() file rel
+    while IFS= read -r -d '' file; do
+        rel="${file#"$src"/}"
+        [[ "$rel" =~ $store_writers ]] || files+=("$file")
+    done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+    [ ${#files[@]} -gt 0 ] || return 0
+
+    local bad=0 hit
+    while IFS= read -r hit; do
+        file="${hit%%:*}"
+        rel="${file#"$src"/}"
+        local rest="${hit#*:}"
+        local number="${rest%%:*}"
+        local text="${rest#*:}"
+        text="${text%%//*}"
+        local plain="${text//const platform::/const }"
+        plain=$(sed -E 's/const[[:space:]]+(Ini|Memory)?KeyValueStore//g' <<<"$plain")
+        local what=""
+        if [[ "$text" =~ $call ]]; then
+            what="calls ${BASH_REMATCH[5]}() on a settings store"
+        elif [[ "$text" =~ $qsettings ]]; then
+            what="uses QSettings, which writes the file itself"
+        elif [[ "$plain" =~ $handle ]]; then
+            what="holds a writable key-value store"
+        elif [[ "$plain" =~ $object ]] && ! [[ "$rel" =~ $store_owners ]]; then
+            what="owns a writable key-value store"
+        fi
+        [ -n "$what" ] || continue
+        text="${text#"${text%%[![:space:]]*}"}"
+        echo "$rel:$number: $what: $text"
+        bad=1
+    done < <(grep -nHE "KeyValueStore|QSettings|${call}" "${files[@]}" || true)
+    return $bad
+}
+
 check() {
     local src="$1" methods
     methods=$(mutator_pattern "$src") || exit 1
@@ -110,6 +168,7 @@ check() {
         echo "$rel:$number: $what: $text"
         bad=1
     done < <(grep -nHE "${types}|DataWriters|AppServices|${call}" "${files[@]}" || true)
+    check_stores "$src" || bad=1
     return $bad
 }
 
@@ -182,6 +241,32 @@ void Commands::triage(const QUuid &id, TopicStatus status)
 }
 EOF
     echo 'int main() { app::AppServices services; services.writers().store.flush(); }' > "$tree/main.cpp"
+    # Settings written where they belong, owned by a main, read elsewhere: nothing to report.
+    mkdir -p "$tree/platform/core" "$tree/share" "$tree/ui/settings"
+    cat > "$tree/model/Preferences.cpp" <<'EOF'
+void write(platform::KeyValueStore &store, const QString &key) { store.setValue(key, 1); m_store.remove(key); }
+EOF
+    echo 'void forget(KeyValueStore &settings) { settings.remove(QStringLiteral("agent")); }' > "$tree/app/Lang.cpp"
+    echo 'void AppGroup::setAccent() const { settings().setValue(accentKey, m_accent); }' > "$tree/platform/core/Group.cpp"
+    cat > "$tree/share/main.cpp" <<'EOF'
+int main()
+{
+    platform::IniKeyValueStore settings;
+    Preferences preferences(settings, accent);
+    const platform::IniKeyValueStore read;
+}
+EOF
+    cat > "$tree/ui/settings/Reads.cpp" <<'EOF'
+// QSettings would mangle the lists; m_context.defaults.setValue(key, 1) would be a write.
+void Reads::show(const platform::KeyValueStore &settings, const MemoryKeyValueStore *spare)
+{
+    m_label->setText(settings.string(QStringLiteral("agent")).value_or(QString()));
+    m_slider->setValue(3);
+    m_failed.remove(m_id);
+    m_settingsRow->setValue(2);
+    m_context.preferences.setAgent(AgentChoice::codex);
+}
+EOF
     "$0" "$tree" >/dev/null || { echo "self-test: a clean tree was refused: $("$0" "$tree")"; exit 1; }
 
     # Planted writes, one a line.
@@ -198,6 +283,19 @@ void Writes::plant()
 }
 EOF
     echo 'void takeStore(BriefWriter &writer);' > "$tree/design/Hook.h"
+    # Planted settings writes, one a line.
+    echo 'void choose(platform::KeyValueStore &store, const QString &code) { store.setValue(key, code); }' \
+        > "$tree/judging/Lang.cpp"
+    cat > "$tree/ui/settings/Stores.cpp" <<'EOF'
+void Stores::plant()
+{
+    m_context.defaults.setValue(QStringLiteral("agent"), agent.raw());
+    group.settings().remove(QStringLiteral("accent"));
+    QSettings legacy;
+    platform::IniKeyValueStore file(path);
+    MemoryKeyValueStore *spare = nullptr;
+}
+EOF
     local out
     if out=$("$0" "$tree" 2>&1); then
         echo "self-test: the planted writes were not caught"; exit 1
@@ -213,6 +311,12 @@ ui/topic/Writes.cpp:6: casts away the read-only access
 ui/topic/Writes.cpp:7: holds a writable TopicStore
 ui/topic/Writes.cpp:8: holds a writable SearchEngine
 ui/topic/Writes.cpp:9: reaches the writable side (DataWriters)
+judging/Lang.cpp:1: holds a writable key-value store
+ui/settings/Stores.cpp:3: calls setValue() on a settings store
+ui/settings/Stores.cpp:4: calls remove() on a settings store
+ui/settings/Stores.cpp:5: uses QSettings, which writes the file itself
+ui/settings/Stores.cpp:6: owns a writable key-value store
+ui/settings/Stores.cpp:7: holds a writable key-value store
 EOF
     )
     local got

@@ -3,7 +3,7 @@
 #include "agent/AgentProcess.h"
 #include "agent/AgentProcesses.h"
 #include "agent/StrictSchema.h"
-#include "platform/core/KeyValueStore.h"
+#include "model/Preferences.h"
 #include "platform/core/Log.h"
 #include "platform/core/OwnFile.h"
 #include "platform/core/Paths.h"
@@ -226,10 +226,15 @@ AgentEngine::AgentEngine(StoredChoice storedChoice, AgentEngineOptions options)
     : m_storedChoice(std::move(storedChoice)), m_options(std::move(options))
 {}
 
-AgentEngine AgentEngine::fromSettings(const platform::KeyValueStore &settings, AgentEngineOptions options)
+AgentEngine AgentEngine::fromPreferences(const Preferences &preferences, AgentEngineOptions options)
 {
-    return AgentEngine([&settings] { return settings.string(QStringLiteral("agent")).value_or(QString()); },
-                       std::move(options));
+    return AgentEngine(
+        [&preferences]() -> std::optional<EngineAgent> {
+            if (const std::optional<AgentChoice> chosen = preferences.agent())
+                return EngineAgent::of(*chosen);
+            return std::nullopt;
+        },
+        std::move(options));
 }
 
 QString AgentEngine::home()
@@ -287,7 +292,7 @@ EngineAgent AgentEngine::current() const
     if (const auto forced = EngineAgent::fromRaw(qEnvironmentVariable("PELKO_AGENT")))
         return *forced;
     if (m_storedChoice) {
-        if (const auto chosen = EngineAgent::fromRaw(m_storedChoice()))
+        if (const std::optional<EngineAgent> chosen = m_storedChoice())
             return *chosen;
     }
     for (const EngineAgent agent : EngineAgent::all()) {

@@ -20,9 +20,7 @@ namespace pelko {
 
 class AgentProcesses;
 
-namespace platform {
-class KeyValueStore;
-}
+class Preferences;
 
 // One structured question to an agent.
 struct AgentRequest {
@@ -65,12 +63,12 @@ struct AgentEngineOptions {
 // `claude` executable to use.
 class AgentEngine {
 public:
-    // Gives the agent the person chose (the "agent" setting), or an empty text.
-    using StoredChoice = std::function<QString()>;
+    // Gives the agent the person chose, or none when no choice is stored.
+    using StoredChoice = std::function<std::optional<EngineAgent>()>;
 
     explicit AgentEngine(StoredChoice storedChoice = {}, AgentEngineOptions options = {});
-    // Reads the choice under the "agent" key of the settings store, which must outlive the engine.
-    static AgentEngine fromSettings(const platform::KeyValueStore &settings, AgentEngineOptions options = {});
+    // Reads the person's choice in the settings (Preferences::agent), which must outlive the engine.
+    static AgentEngine fromPreferences(const Preferences &preferences, AgentEngineOptions options = {});
 
     // The home folder: PELKO_HOME when set, unchanged, else the user's own.
     static QString home();

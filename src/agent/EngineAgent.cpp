@@ -13,6 +13,16 @@ std::optional<EngineAgent> EngineAgent::fromRaw(QStringView raw)
     return std::nullopt;
 }
 
+EngineAgent EngineAgent::of(AgentChoice choice)
+{
+    return EngineAgent(choice == AgentChoice::codex ? Codex : Claude);
+}
+
+AgentChoice EngineAgent::choice() const
+{
+    return m_kind == Codex ? AgentChoice::codex : AgentChoice::claude;
+}
+
 QList<EngineAgent> EngineAgent::all()
 {
     return {EngineAgent(Claude), EngineAgent(Codex)};

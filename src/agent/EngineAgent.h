@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/AgentChoice.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -30,6 +32,9 @@ public:
 
     // The agent named by its raw value ("claude" or "codex", exactly); nothing for any other text.
     static std::optional<EngineAgent> fromRaw(QStringView raw);
+    // The agent of the person's stored choice, and the choice that names this agent.
+    static EngineAgent of(AgentChoice choice);
+    AgentChoice choice() const;
     // Both agents in order of preference, `claude` first.
     static QList<EngineAgent> all();
 

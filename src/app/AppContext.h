@@ -15,7 +15,6 @@ class TopicStore;
 namespace pelko::platform {
 class AppGroup;
 class Appearance;
-class KeyValueStore;
 class Updater;
 } // namespace pelko::platform
 
@@ -39,8 +38,7 @@ struct AppContext {
     const SearchEngine &engine;
     const BriefWriter &briefs;
     AgentEngine &agent;
-    platform::KeyValueStore &defaults; // the settings file itself ("requestedSection"…)
-    platform::AppGroup &group;         // shared with pelko-share and pelko-widget
+    platform::AppGroup &group; // shared with pelko-share and pelko-widget
     platform::Appearance &appearance;
     design::Environment design; // motion, accent, animations
     design::SourceImage &pictures;

@@ -54,14 +54,13 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_agentProcesses = std::make_shared<AgentProcesses>();
     AgentEngineOptions agentOptions;
     agentOptions.processes = m_agentProcesses;
-    m_agent = std::make_unique<AgentEngine>(AgentEngine::fromSettings(*m_defaults, agentOptions));
+    m_agent = std::make_unique<AgentEngine>(AgentEngine::fromPreferences(*m_preferences, agentOptions));
     m_network = std::make_unique<QNetworkAccessManager>();
     AddressPolicy::attach(m_network.get(), AddressPolicy::fromEnvironment());
     m_notifier = notifier ? std::move(notifier) : std::make_unique<SilentNotifier>();
     m_backend = std::make_unique<LiveSearchBackend>(*m_agent, m_network.get(), clock);
     const QString language = AppLanguage::current();
-    m_engine =
-        std::make_unique<SearchEngine>(*m_store, *m_preferences, *m_defaults, *m_backend, *m_notifier, clock, language);
+    m_engine = std::make_unique<SearchEngine>(*m_store, *m_preferences, *m_backend, *m_notifier, clock, language);
     BriefWriterOptions briefOptions;
     briefOptions.language = language;
     m_briefs = std::make_unique<BriefWriter>(*m_agent, clock, m_network.get(), briefOptions);
@@ -84,9 +83,9 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
         std::make_unique<design::SourceImage>(m_network.get(), platform::Paths::imagesDir(),
                                               [prefs = m_preferences.get()] { return AccessGate::of(*prefs); });
     m_commands = std::make_unique<Commands>(writers());
-    m_context.reset(new AppContext{*m_store, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_defaults, *m_group,
-                                   *m_appearance, design::Environment{*m_motion, *m_accent, *m_animations}, *m_pictures,
-                                   clock, *m_ticker, *m_ui, *m_commands, m_updates.get()});
+    m_context.reset(new AppContext{*m_store, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_group, *m_appearance,
+                                   design::Environment{*m_motion, *m_accent, *m_animations}, *m_pictures, clock,
+                                   *m_ticker, *m_ui, *m_commands, m_updates.get()});
     AgentSetup::Options setupOptions;
     setupOptions.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     m_agentSetup = std::make_unique<AgentSetup>(*m_agent, setupOptions);

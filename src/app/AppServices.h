@@ -17,6 +17,7 @@ class SearchNotifier;
 } // namespace pelko
 
 namespace pelko::platform {
+class KeyValueStore;
 class Motion;
 class Updater;
 } // namespace pelko::platform

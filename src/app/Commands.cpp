@@ -3,10 +3,12 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "judging/BriefWriter.h"
+#include "judging/Calibration.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
 #include "model/TopicSearch.h"
 #include "model/TopicStore.h"
+#include "platform/core/AppGroup.h"
 #include "search/SearchEngine.h"
 
 namespace pelko::app {
@@ -16,6 +18,38 @@ Commands::Commands(DataWriters data, QObject *parent) : QObject(parent), m_data(
 void Commands::triage(const QUuid &id, TopicStatus status)
 {
     m_data.store.move(id, status);
+}
+
+void Commands::decide(const QUuid &id, TopicStatus status)
+{
+    const std::optional<Topic> topic = m_data.store.topic(id);
+    if (!topic)
+        return;
+    if (!context().preferences.calibrated())
+        context().ui.setCalibrationNote(Calibration::hint(*topic, status));
+    triage(id, status);
+}
+
+void Commands::startFirstTriage()
+{
+    Preferences &preferences = context().preferences;
+    if (!preferences.calibrated() && !preferences.calibrationStart())
+        preferences.setCalibrationStart(context().clock.now());
+}
+
+void Commands::offerCalibration()
+{
+    const Preferences &preferences = context().preferences;
+    if (preferences.calibrated() || !preferences.calibrationStart() || !m_data.store.inbox().isEmpty())
+        return;
+    context().ui.setCalibrationNote(std::nullopt);
+    context().ui.openPanel(Panel::calibration);
+}
+
+void Commands::finishCalibration()
+{
+    if (!context().preferences.calibrated())
+        context().preferences.setCalibrated(true);
 }
 
 void Commands::rate(const QUuid &id, Worth worth)
@@ -157,6 +191,24 @@ void Commands::retryBrief(const QUuid &id)
     m_data.briefs.retry(id, m_data.store, context().preferences);
 }
 
+void Commands::chooseAccent(AccentTheme accent)
+{
+    context().preferences.setAccent(accent);
+    context().group.setAccent(toText(accent));
+}
+
+std::optional<AppSection> Commands::takeStoredSection()
+{
+    Preferences &preferences = context().preferences;
+    const std::optional<QString> stored = preferences.requestedSection();
+    if (!stored)
+        return std::nullopt;
+    const std::optional<AppSection> section = Sections::fromRawValue(*stored);
+    if (section)
+        preferences.setRequestedSection(std::nullopt);
+    return section;
+}
+
 void Commands::openSection(AppSection section)
 {
     context().ui.setRequestedSection(section);
@@ -193,7 +245,17 @@ void Commands::focusSearch()
 
 void Commands::toggleSidebar()
 {
-    context().ui.setSidebarToggleRequested(true);
+    emit sidebarToggleRequested();
+}
+
+void Commands::submitSearch()
+{
+    emit searchSubmitted();
+}
+
+void Commands::focusContent()
+{
+    emit contentFocusRequested();
 }
 
 void Commands::sendFeedback()
@@ -224,7 +286,7 @@ void Commands::closePanel()
 {
     UiState &ui = context().ui;
     if (ui.isPanelOpen(Panel::calibration))
-        context().preferences.setCalibrated(true);
+        finishCalibration();
     ui.closePanels();
 }
 

@@ -13,6 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 namespace pelko {
+enum class AccentTheme;
 enum class TopicStatus;
 enum class Worth;
 struct Correction;
@@ -38,6 +39,20 @@ public:
 
     // A triage decision: the topic moves to `status` (one undo step).
     void triage(const QUuid &id, TopicStatus status);
+    // A decision in the inbox: before the triage is calibrated, the calibration note of the
+    // decision shows beside the inbox (none for a decision that teaches nothing); then the topic
+    // moves to `status` as triage() does. Nothing when no topic has the id.
+    void decide(const QUuid &id, TopicStatus status);
+    // The inbox shows: the first triage starts now (its start is kept), unless it has started
+    // already or the triage is calibrated.
+    void startFirstTriage();
+    // The decision that emptied the inbox has finished showing: the calibration panel opens, its
+    // note put away, when the first triage has started, is not calibrated yet and the inbox is
+    // still empty; nothing otherwise.
+    void offerCalibration();
+    // The first triage is over (its panel confirmed or closed, however): the triage counts as
+    // calibrated from now on.
+    void finishCalibration();
     // Rates a finished topic (one undo step; the same rating again is written again).
     void rate(const QUuid &id, Worth worth);
     // Reverts the last decision, when there is one.
@@ -101,6 +116,13 @@ public:
     // Forgets the failed brief of the topic and asks for the briefs again.
     void retryBrief(const QUuid &id);
 
+    // The accent chosen in the settings: stored, and copied for the helper programs even when it
+    // is the accent already (their copy may have gone).
+    void chooseAccent(AccentTheme accent);
+
+    // Takes the section left in the settings to show (Preferences::requestedSection) when it names
+    // one: it is cleared and returned. A text that names no section stays; nothing otherwise.
+    std::optional<AppSection> takeStoredSection();
     // Asks the main window to show `section`.
     void openSection(AppSection section);
     // Asks the main window to show the topic's section and select it; false when no topic has
@@ -112,7 +134,14 @@ public:
     void openSettings();
     void showShortcuts();
     void focusSearch();
+    // Shows or hides the sidebar (sidebarToggleRequested).
     void toggleSidebar();
+    // The search text was confirmed (Return in the search field): the results open their first
+    // topic (searchSubmitted).
+    void submitSearch();
+    // Gives the keyboard to the section's content, as a chosen sidebar row does
+    // (contentFocusRequested).
+    void focusContent();
     // Captures the main window and shows the feedback form (runs on; the caller does not wait).
     void sendFeedback();
     // Closes the floating panels of the main window, the one showing and any waiting behind it
@@ -123,6 +152,10 @@ public:
 
 signals:
     void captureRequested();
+    // Requests the main window and its parts carry out; each one every time it is emitted.
+    void sidebarToggleRequested();
+    void searchSubmitted();
+    void contentFocusRequested();
     // A capture reached the store (the tray icon shows its checkmark).
     void captured(const QUuid &id);
 

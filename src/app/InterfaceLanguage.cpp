@@ -2,6 +2,7 @@
 
 #include "design/KeyText.h"
 #include "judging/AppLanguage.h"
+#include "model/Preferences.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 
@@ -55,7 +56,7 @@ QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValue
                                  const QStringList &systemLanguages)
 {
     const QString french = QString::fromUtf16(AppLanguage::defaultCode);
-    QString code = AppLanguage::resolve(AppLanguage::chosen(store), systemLanguages, shippedLanguages());
+    QString code = AppLanguage::resolve(Preferences::storedLanguage(store), systemLanguages, shippedLanguages());
     if (code != french) {
         auto *translator = new QTranslator(&app);
         if (translator->load(AppLanguage::tablePath(code)) && QCoreApplication::installTranslator(translator)) {

@@ -107,11 +107,6 @@ void UiState::setSidebarShown(bool shown)
     assign(this, m_sidebarShown, shown, &UiState::sidebarShownChanged);
 }
 
-void UiState::setSidebarToggleRequested(bool requested)
-{
-    assign(this, m_sidebarToggleRequested, requested, &UiState::sidebarToggleRequestedChanged);
-}
-
 void UiState::setPulsing(const std::optional<AppSection> &section)
 {
     assign(this, m_pulsing, section, &UiState::pulsingChanged);
@@ -140,12 +135,6 @@ bool UiState::hasQuery(const QString &query)
 {
     // The one reading of the search text, shared with the header and the results.
     return !TopicQuery::isBlank(query);
-}
-
-void UiState::submitSearch()
-{
-    ++m_searchSubmits;
-    emit searchSubmitsChanged();
 }
 
 void UiState::setSearchFocused(bool focused)
@@ -233,12 +222,6 @@ void UiState::moveReport(qint64 delta)
 {
     m_reportOffset += delta;
     emit reportOffsetChanged();
-}
-
-void UiState::requestContentFocus()
-{
-    ++m_contentFocusRequests;
-    emit contentFocusRequestsChanged();
 }
 
 void UiState::setSettingsPane(SettingsPane pane)

@@ -32,8 +32,10 @@ enum class Panel { settings, calibration, nextSearch };
 enum class Sheet { feedback, releaseNotes, shortcuts, reflexes };
 
 // The navigation, panel and sheet state that the main window and its screens share. Screens never
-// call each other: one writes a field here, the part that owns the effect listens and acts, then
-// puts request fields back to none or false. Nothing of it is kept between launches.
+// call each other: one writes a field here, the part that owns the effect listens and acts. A
+// request that a window may be born after (the section or the topic to show) is a field here,
+// put back to none once carried out; a request of the moment (toggle the sidebar, open the first
+// result, focus the content) is a signal of Commands. Nothing of it is kept between launches.
 //
 // The main window shows one panel at a time and, over it, one sheet at a time. Opening one
 // while another shows: the one of higher rank shows (see Panel and Sheet), the other waits
@@ -43,7 +45,7 @@ enum class Sheet { feedback, releaseNotes, shortcuts, reflexes };
 // for its turn instead of taking the place of what the person is doing.
 //
 // Every setter tells its listeners only when the value really changes; the in-place updates
-// (submitSearch, requestContentFocus, moveReport, toggleExpanded) always change and always tell.
+// (moveReport, toggleExpanded) always change and always tell.
 // Main thread only.
 class UiState final : public QObject {
     Q_OBJECT
@@ -67,9 +69,6 @@ public:
     bool sidebarShown() const { return m_sidebarShown; }
     void setSidebarShown(bool shown);
 
-    bool sidebarToggleRequested() const { return m_sidebarToggleRequested; }
-    void setSidebarToggleRequested(bool requested);
-
     std::optional<AppSection> pulsing() const { return m_pulsing; }
     void setPulsing(const std::optional<AppSection> &section);
     // Pulses a sidebar row for 0.42 s; a later pulse of another row takes over.
@@ -80,9 +79,6 @@ public:
     // Whether the query holds something besides spaces and tabs (line breaks count as text).
     bool hasQuery() const;
     static bool hasQuery(const QString &query);
-
-    qint64 searchSubmits() const { return m_searchSubmits; }
-    void submitSearch();
 
     bool searchFocused() const { return m_searchFocused; }
     void setSearchFocused(bool focused);
@@ -122,9 +118,6 @@ public:
     // One period further back (+1) or forward (-1).
     void moveReport(qint64 delta);
 
-    qint64 contentFocusRequests() const { return m_contentFocusRequests; }
-    void requestContentFocus();
-
     SettingsPane settingsPane() const { return m_settingsPane; }
     void setSettingsPane(SettingsPane pane);
 
@@ -145,10 +138,8 @@ signals:
     void requestedTopicChanged();
     void requestedSectionChanged();
     void sidebarShownChanged();
-    void sidebarToggleRequestedChanged();
     void pulsingChanged();
     void queryChanged();
-    void searchSubmitsChanged();
     void searchFocusedChanged();
     // A panel opened or closed (the one that shows may be the same).
     void panelsChanged();
@@ -159,7 +150,6 @@ signals:
     void calibrationNoteChanged();
     void reportPeriodChanged();
     void reportOffsetChanged();
-    void contentFocusRequestsChanged();
     void settingsPaneChanged();
 
 private:
@@ -167,10 +157,8 @@ private:
     std::optional<QUuid> m_requestedTopic;
     std::optional<AppSection> m_requestedSection;
     bool m_sidebarShown = true;
-    bool m_sidebarToggleRequested = false;
     std::optional<AppSection> m_pulsing;
     QString m_query;
-    qint64 m_searchSubmits = 0;
     bool m_searchFocused = false;
     // The open panels and sheets, highest rank first: the first one shows.
     QList<Panel> m_panels;
@@ -180,7 +168,6 @@ private:
     std::optional<QString> m_calibrationNote;
     ReportPeriod m_reportPeriod = ReportPeriod::month;
     qint64 m_reportOffset = 0;
-    qint64 m_contentFocusRequests = 0;
     SettingsPane m_settingsPane = SettingsPane::appearance;
     WindowCapture m_capture;
 };

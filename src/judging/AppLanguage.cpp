@@ -1,7 +1,5 @@
 #include "judging/AppLanguage.h"
 
-#include "platform/core/KeyValueStore.h"
-
 #include <QLocale>
 
 namespace pelko::AppLanguage {
@@ -35,19 +33,6 @@ QList<Option> options()
         {QStringLiteral("zh-Hans"), QStringLiteral("简体中文")},
         {QStringLiteral("ko"), QStringLiteral("한국어")},
     };
-}
-
-std::optional<QString> chosen(const platform::KeyValueStore &store)
-{
-    return store.string(QString::fromUtf16(chosenKey));
-}
-
-void choose(platform::KeyValueStore &store, const std::optional<QString> &code)
-{
-    if (code)
-        store.setValue(QString::fromUtf16(chosenKey), *code);
-    else
-        store.remove(QString::fromUtf16(chosenKey));
 }
 
 QString current()

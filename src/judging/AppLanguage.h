@@ -7,10 +7,6 @@
 #include <optional>
 #include <utility>
 
-namespace pelko::platform {
-class KeyValueStore;
-}
-
 namespace pelko::AppLanguage {
 
 // One interface language offered to the person: its code and its own name, never translated.
@@ -25,17 +21,6 @@ QList<Option> options();
 
 // The language of the interface when nothing else applies.
 inline constexpr char16_t defaultCode[] = u"fr";
-
-// The settings key of the person's choice.
-inline constexpr char16_t chosenKey[] = u"chosenLanguage";
-
-// The language code the person picked, or nothing when the interface follows the system
-// (also when the stored value is not a string).
-std::optional<QString> chosen(const platform::KeyValueStore &store);
-
-// Stores the choice (nothing: follow the system). The running interface keeps its language;
-// the choice takes effect at the next launch.
-void choose(platform::KeyValueStore &store, const std::optional<QString> &code);
 
 // The language the interface runs in: the one loaded at start ("fr" until then).
 QString current();

@@ -121,6 +121,29 @@ struct Date {
     }
 };
 
+// A setting that may be absent, kept by `Inner` when present: the key is removed when it is
+// absent, and a stored value `Inner` cannot read reads as absent.
+template <typename Inner>
+struct Optional {
+    using Value = std::optional<typename Inner::Value>;
+    static std::optional<Value> read(const KeyValueStore &s, const QString &key)
+    {
+        const auto value = Inner::read(s, key);
+        if (!value)
+            return std::nullopt;
+        return Value(*value);
+    }
+    static void write(KeyValueStore &s, const QString &key, const Value &value)
+    {
+        if (value)
+            Inner::write(s, key, *value);
+        else
+            s.remove(key);
+    }
+};
+
+using Bytes = Plain<QByteArray, &KeyValueStore::data>;
+
 // Project folders by name, stored as paths: the decoded path without a trailing slash, read back
 // as a local file URL.
 struct ProjectFolders {
@@ -263,7 +286,8 @@ struct Preferences::Setting {
     // Runs after every write (the accent reaches the shared accent state).
     void (*written)(Preferences &) = nullptr;
 
-    void read(Preferences &p) const { p.*field = Codec::read(p.m_store, QLatin1String(key)).value_or(fallback); }
+    Value stored(const KeyValueStore &store) const { return Codec::read(store, QLatin1String(key)).value_or(fallback); }
+    void read(Preferences &p) const { p.*field = stored(p.m_store); }
     void write(Preferences &p) const
     {
         Codec::write(p.m_store, QLatin1String(key), p.*field);
@@ -311,6 +335,15 @@ struct Preferences::Settings {
             Setting<ShortcutData>{"captureShortcut", &P::m_captureShortcut, Shortcut::defaultShortcut(),
                                   &P::captureShortcutChanged},
             Setting<Boolean>{"proposeTab", &P::m_proposeTab, true, &P::proposeTabChanged},
+            Setting<Optional<EnumText<AgentChoice>>>{"agent", &P::m_agent, std::nullopt, &P::agentChanged},
+            Setting<Optional<Text>>{"chosenLanguage", &P::m_chosenLanguage, std::nullopt, &P::chosenLanguageChanged},
+            Setting<EnumText<FeedbackRoute>>{"feedbackRoute", &P::m_feedbackRoute, FeedbackRoute::gmail,
+                                             &P::feedbackRouteChanged},
+            // The application's own state.
+            Setting<Optional<Text>>{"requestedSection", &P::m_requestedSection, std::nullopt,
+                                    &P::requestedSectionChanged},
+            Setting<Date>{"lastSearch", &P::m_lastSearch, std::nullopt, &P::lastSearchChanged},
+            Setting<Optional<Bytes>>{"lastReport", &P::m_lastReport, std::nullopt, &P::lastReportChanged},
         };
         return table;
     }
@@ -415,6 +448,18 @@ QStringList Preferences::storedKeys()
     QStringList keys;
     Settings::forEach([&keys](const auto &setting) { keys.append(QLatin1String(setting.key)); });
     return keys;
+}
+
+std::optional<QString> Preferences::storedLanguage(const platform::KeyValueStore &store)
+{
+    std::optional<QString> code;
+    Settings::forEach([&](const auto &setting) {
+        if constexpr (std::is_same_v<typename std::decay_t<decltype(setting)>::Value, std::optional<QString>>) {
+            if (setting.field == &Preferences::m_chosenLanguage)
+                code = setting.stored(store);
+        }
+    });
+    return code;
 }
 
 void Preferences::read()
@@ -606,6 +651,31 @@ void Preferences::setCaptureShortcut(const Shortcut &shortcut)
 void Preferences::setProposeTab(bool propose)
 {
     assign(&Preferences::m_proposeTab, propose);
+}
+
+void Preferences::setAgent(const std::optional<AgentChoice> &agent)
+{
+    assign(&Preferences::m_agent, agent);
+}
+void Preferences::setChosenLanguage(const std::optional<QString> &code)
+{
+    assign(&Preferences::m_chosenLanguage, code);
+}
+void Preferences::setFeedbackRoute(FeedbackRoute route)
+{
+    assign(&Preferences::m_feedbackRoute, route);
+}
+void Preferences::setRequestedSection(const std::optional<QString> &section)
+{
+    assign(&Preferences::m_requestedSection, section);
+}
+void Preferences::setLastSearch(const std::optional<QDateTime> &date)
+{
+    assign(&Preferences::m_lastSearch, date);
+}
+void Preferences::setLastReport(const std::optional<QByteArray> &report)
+{
+    assign(&Preferences::m_lastReport, report);
 }
 
 void Preferences::setCalibrationStart(const std::optional<QDateTime> &start)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/AccentTheme.h"
+#include "model/AgentChoice.h"
 #include "model/Json.h"
 #include "model/PrioritySite.h"
 #include "model/Schedule.h"
 #include "model/Shortcut.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QMap>
 #include <QObject>
@@ -23,7 +25,10 @@ class KeyValueStore;
 }
 
 // The one settings object of the application: the person's territory, the schedules, the
-// onboarding and calibration flags, the reflex switches and the interface choices.
+// onboarding and calibration flags, the reflex switches, the agent and the interface choices;
+// and, apart at the end of its table, what the application keeps of its own between launches
+// (the last search and its report, a section left to show). No other code reads or writes a key
+// of the settings file.
 //
 // Every setting lives under its own key of a KeyValueStore; all are read once at creation and
 // each is written again at every assignment, changed or not. A setting's signal is emitted
@@ -44,6 +49,9 @@ public:
     // The territory's access rule: everything opened except the closed folders and sites, or
     // only the projects.
     enum class AccessMode { allExcept, only };
+    // How the feedback e-mail is prepared when a mail client can be asked directly: the Gmail
+    // compose page in the browser, or the mail client itself.
+    enum class FeedbackRoute { gmail, mail };
 
     // The zone of the search radius: 0 "Chez toi", 1 "Autour", 2 "Terres inconnues".
     struct RadiusZone {
@@ -165,6 +173,38 @@ public:
     bool proposeTab() const { return m_proposeTab; }
     void setProposeTab(bool propose);
 
+    // The agent the person chose; none until a choice is made (the agent engine then takes the
+    // first ready one).
+    const std::optional<AgentChoice> &agent() const { return m_agent; }
+    void setAgent(const std::optional<AgentChoice> &agent);
+
+    // The interface language chosen in the settings, by its code ("en"); none follows the system.
+    // Read at start-up only: a change shows after a restart.
+    const std::optional<QString> &chosenLanguage() const { return m_chosenLanguage; }
+    void setChosenLanguage(const std::optional<QString> &code);
+
+    FeedbackRoute feedbackRoute() const { return m_feedbackRoute; }
+    void setFeedbackRoute(FeedbackRoute route);
+
+    // ---- The application's own state, kept between launches --------------------------------
+
+    // A section left to show at the next activation of the main window, by its raw value
+    // ("Programme"); taken once (set back to none) when it names a section.
+    const std::optional<QString> &requestedSection() const { return m_requestedSection; }
+    void setRequestedSection(const std::optional<QString> &section);
+
+    // The end of the last completed search.
+    const std::optional<QDateTime> &lastSearch() const { return m_lastSearch; }
+    void setLastSearch(const std::optional<QDateTime> &date);
+
+    // The last search's report as the search engine encodes it (JSON).
+    const std::optional<QByteArray> &lastReport() const { return m_lastReport; }
+    void setLastReport(const std::optional<QByteArray> &report);
+
+    // The text read back at start-up, before the settings object exists (the interface language
+    // is installed first): what chosenLanguage() will give.
+    static std::optional<QString> storedLanguage(const platform::KeyValueStore &store);
+
     // ---- Derived ---------------------------------------------------------------------------
 
     // Every project name, with or without a folder, once, in code-point order (capitals
@@ -201,6 +241,12 @@ signals:
     void reminderChanged();
     void captureShortcutChanged();
     void proposeTabChanged();
+    void agentChanged();
+    void chosenLanguageChanged();
+    void feedbackRouteChanged();
+    void requestedSectionChanged();
+    void lastSearchChanged();
+    void lastReportChanged();
 
 private:
     // The table of every setting (Preferences.cpp): stored key, field, default, change signal.
@@ -250,6 +296,12 @@ private:
     Schedule m_reminder{};
     Shortcut m_captureShortcut{};
     bool m_proposeTab{};
+    std::optional<AgentChoice> m_agent;
+    std::optional<QString> m_chosenLanguage;
+    FeedbackRoute m_feedbackRoute{};
+    std::optional<QString> m_requestedSection;
+    std::optional<QDateTime> m_lastSearch;
+    std::optional<QByteArray> m_lastReport;
 };
 
 template <>
@@ -278,6 +330,14 @@ struct EnumTable<Preferences::Appearance> {
         EnumEntry<Preferences::Appearance>{Preferences::Appearance::automatic, "Automatique"},
         EnumEntry<Preferences::Appearance>{Preferences::Appearance::light, "Clair"},
         EnumEntry<Preferences::Appearance>{Preferences::Appearance::dark, "Sombre"},
+    };
+};
+
+template <>
+struct EnumTable<Preferences::FeedbackRoute> {
+    static constexpr std::array entries{
+        EnumEntry<Preferences::FeedbackRoute>{Preferences::FeedbackRoute::gmail, "gmail"},
+        EnumEntry<Preferences::FeedbackRoute>{Preferences::FeedbackRoute::mail, "mail"},
     };
 };
 

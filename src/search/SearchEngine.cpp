@@ -6,7 +6,6 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "model/WebLink.h"
-#include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "search/CallWatch.h"
@@ -31,9 +30,6 @@
 namespace pelko {
 
 namespace {
-
-const QString kLastSearchKey = QStringLiteral("lastSearch");
-const QString kLastReportKey = QStringLiteral("lastReport");
 
 // The most stored topics a search tells the agent the person already has.
 constexpr int kKnownLimit = 40;
@@ -175,13 +171,12 @@ struct SearchEngine::Run {
 
 // ---- The object ------------------------------------------------------------------------------
 
-SearchEngine::SearchEngine(TopicStore &store, Preferences &preferences, platform::KeyValueStore &defaults,
-                           SearchBackend &steps, SearchNotifier &notifier, const Clock &clock, QString language,
-                           QObject *parent)
-    : QObject(parent), m_store(store), m_preferences(preferences), m_defaults(defaults), m_steps(steps),
-      m_notifier(notifier), m_clock(clock), m_language(std::move(language))
+SearchEngine::SearchEngine(TopicStore &store, Preferences &preferences, SearchBackend &steps, SearchNotifier &notifier,
+                           const Clock &clock, QString language, QObject *parent)
+    : QObject(parent), m_store(store), m_preferences(preferences), m_steps(steps), m_notifier(notifier), m_clock(clock),
+      m_language(std::move(language))
 {
-    if (const std::optional<QByteArray> data = m_defaults.data(kLastReportKey)) {
+    if (const std::optional<QByteArray> &data = m_preferences.lastReport()) {
         Decoded<SearchReport> report = decodeJsonBytes<SearchReport>(*data);
         if (report)
             m_lastReport = std::move(report).value();
@@ -206,16 +201,13 @@ void SearchEngine::setLastReport(const std::optional<SearchReport> &report)
 
 std::optional<QDateTime> SearchEngine::lastSearch() const
 {
-    return m_defaults.date(kLastSearchKey);
+    return m_preferences.lastSearch();
 }
 
 void SearchEngine::setLastSearch(const std::optional<QDateTime> &date)
 {
     const std::optional<QDateTime> before = lastSearch();
-    if (date)
-        m_defaults.setValue(kLastSearchKey, *date);
-    else
-        m_defaults.remove(kLastSearchKey);
+    m_preferences.setLastSearch(date);
     if (lastSearch() != before)
         emit lastSearchChanged();
 }
@@ -247,10 +239,8 @@ QString SearchEngine::agentNotReadyMessage(EngineAgent agent)
 void SearchEngine::storeReport(const SearchReport &report)
 {
     setLastReport(report);
-    if (std::isfinite(report.costUSD))
-        m_defaults.setValue(kLastReportKey, report.encoded());
-    else
-        m_defaults.remove(kLastReportKey);
+    m_preferences.setLastReport(std::isfinite(report.costUSD) ? std::optional<QByteArray>(report.encoded())
+                                                              : std::nullopt);
 }
 
 // ---- Entry -----------------------------------------------------------------------------------

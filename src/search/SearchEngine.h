@@ -29,10 +29,6 @@ class TopicStore;
 struct PlannedProject;
 struct SearchPlan;
 
-namespace platform {
-class KeyValueStore;
-}
-
 // Where the search engine stands: a search or a study under way (its step label, the step's
 // place and the number of steps, and when it started), the message of the last one that failed,
 // the agent that was not ready, or nothing under way.
@@ -75,11 +71,11 @@ public:
         byHand,    // the person: demo mode is turned off first
     };
 
-    // The store and the settings are the application's own (they outlive the engine); `defaults`
-    // keeps "lastSearch" and "lastReport", and the last report is loaded from it here.
+    // The store and the settings are the application's own (they outlive the engine); the
+    // settings keep the last search's date and report, and the last report is loaded from them here.
     // `language` is the code of the interface language ("fr"), handed to the judge's profile.
-    SearchEngine(TopicStore &store, Preferences &preferences, platform::KeyValueStore &defaults, SearchBackend &steps,
-                 SearchNotifier &notifier, const Clock &clock, QString language, QObject *parent = nullptr);
+    SearchEngine(TopicStore &store, Preferences &preferences, SearchBackend &steps, SearchNotifier &notifier,
+                 const Clock &clock, QString language, QObject *parent = nullptr);
 
     const SearchPhase &phase() const { return m_phase; }
     // Views set it back to idle; observers hear of it only when it changes.
@@ -148,7 +144,6 @@ private:
 
     TopicStore &m_store;
     Preferences &m_preferences;
-    platform::KeyValueStore &m_defaults;
     SearchBackend &m_steps;
     SearchNotifier &m_notifier;
     const Clock &m_clock;

@@ -1,8 +1,8 @@
 #include "widget/WidgetWindow.h"
 
 #include "design/WindowRole.h"
+#include "model/WidgetSettings.h"
 #include "platform/DesktopWindow.h"
-#include "platform/core/KeyValueStore.h"
 #include "widget/SnapshotSource.h"
 #include "widget/WidgetView.h"
 
@@ -19,19 +19,7 @@ namespace pelko::widget {
 
 namespace {
 
-const QString kFamilyKey = QStringLiteral("family");
 constexpr int kScreenMargin = 24;
-
-// Where each family's widget was last left: both may be on the desktop at once, each keeps its
-// own place (the small one under the keys it always had).
-QString xKey(Family family)
-{
-    return family == Family::small ? QStringLiteral("x") : QStringLiteral("x-medium");
-}
-QString yKey(Family family)
-{
-    return family == Family::small ? QStringLiteral("y") : QStringLiteral("y-medium");
-}
 constexpr int kSaveDelayMs = 400;
 
 } // namespace
@@ -41,7 +29,7 @@ Qt::WindowFlags WidgetWindow::flags()
     return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus;
 }
 
-WidgetWindow::WidgetWindow(SnapshotSource &source, platform::KeyValueStore &settings, const Clock &clock,
+WidgetWindow::WidgetWindow(SnapshotSource &source, WidgetSettings &settings, const Clock &clock,
                            design::AnimationCache &animations, OpenLink openLink, std::optional<Family> family,
                            QWidget *parent)
     : QWidget(parent, flags()), m_source(source), m_settings(settings)
@@ -50,7 +38,7 @@ WidgetWindow::WidgetWindow(SnapshotSource &source, platform::KeyValueStore &sett
     setWindowTitle(QStringLiteral("pelko"));
     design::announceAsWindow(this, QAccessible::Window);
     if (!family) {
-        if (const auto stored = settings.string(kFamilyKey))
+        if (const auto stored = settings.family())
             family = familyFromText(*stored);
     }
     m_view = new WidgetView(family.value_or(Family::small), clock, animations, this);
@@ -58,7 +46,7 @@ WidgetWindow::WidgetWindow(SnapshotSource &source, platform::KeyValueStore &sett
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     setFixedSize(m_view->size());
-    m_settings.setValue(kFamilyKey, familyText(m_view->family()));
+    m_settings.setFamily(familyText(m_view->family()));
 
     m_view->setSnapshot(source.snapshot());
     connect(&source, &SnapshotSource::reloaded, this, [this] { m_view->setSnapshot(m_source.snapshot()); });
@@ -86,7 +74,7 @@ void WidgetWindow::setFamily(Family family)
 {
     m_view->setFamily(family);
     setFixedSize(m_view->size());
-    m_settings.setValue(kFamilyKey, familyText(family));
+    m_settings.setFamily(familyText(family));
     m_settings.sync();
 }
 
@@ -128,10 +116,8 @@ void WidgetWindow::moveEvent(QMoveEvent *event)
 void WidgetWindow::placeAtStart()
 {
     const Family family = m_view->family();
-    const auto x = m_settings.integer(xKey(family));
-    const auto y = m_settings.integer(yKey(family));
-    if (x && y) {
-        const QRect wanted(QPoint(int(*x), int(*y)), size());
+    if (const std::optional<QPoint> at = m_settings.position(familyText(family))) {
+        const QRect wanted(*at, size());
         // A remembered place on a screen that is gone is forgotten.
         for (const QScreen *screen : QGuiApplication::screens()) {
             if (screen->availableGeometry().contains(wanted.center())) {
@@ -152,8 +138,7 @@ void WidgetWindow::placeAtStart()
 
 void WidgetWindow::savePosition()
 {
-    m_settings.setValue(xKey(m_view->family()), qint64(pos().x()));
-    m_settings.setValue(yKey(m_view->family()), qint64(pos().y()));
+    m_settings.setPosition(familyText(m_view->family()), pos());
     m_settings.sync();
 }
 

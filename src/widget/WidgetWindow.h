@@ -13,11 +13,9 @@ class QMenu;
 
 namespace pelko {
 class Clock;
+class WidgetSettings;
 namespace design {
 class AnimationCache;
-}
-namespace platform {
-class KeyValueStore;
 }
 } // namespace pelko
 
@@ -29,7 +27,7 @@ class WidgetView;
 // The desktop widget's window: small, frameless, below every other window, out of the task
 // bar, where the person last left it. It shows the source's snapshot and follows its reloads;
 // a click opens the widget's link through `openLink`; its context menu chooses the family.
-// The family and the position are kept in `settings` ("family", "x", "y").
+// The family and each family's position are kept in `settings`.
 class WidgetWindow : public QWidget {
     Q_OBJECT
 
@@ -37,7 +35,7 @@ public:
     using OpenLink = std::function<void(const QUrl &)>;
 
     // `family`: the one asked on the command line; else the remembered one, else small.
-    WidgetWindow(SnapshotSource &source, platform::KeyValueStore &settings, const Clock &clock,
+    WidgetWindow(SnapshotSource &source, WidgetSettings &settings, const Clock &clock,
                  design::AnimationCache &animations, OpenLink openLink, std::optional<Family> family = std::nullopt,
                  QWidget *parent = nullptr);
 
@@ -58,7 +56,7 @@ private:
     void savePosition();
 
     SnapshotSource &m_source;
-    platform::KeyValueStore &m_settings;
+    WidgetSettings &m_settings;
     WidgetView *m_view;
     QTimer m_saveTimer;
 };

@@ -6,6 +6,7 @@
 #include "design/AppearanceBinding.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
+#include "model/WidgetSettings.h"
 #include "platform/Appearance.h"
 #include "platform/SingleInstance.h"
 #include "platform/core/AppGroup.h"
@@ -58,7 +59,8 @@ int main(int argc, char **argv)
     appearance.watchDesktop();
     design::followAppearance(appearance, accent);
 
-    platform::IniKeyValueStore settings(QDir(platform::Paths::configDir()).filePath(QStringLiteral("widget.conf")));
+    platform::IniKeyValueStore file(QDir(platform::Paths::configDir()).filePath(QStringLiteral("widget.conf")));
+    WidgetSettings settings(file);
     design::AnimationCache animations;
     widget::SnapshotSource source(group, SystemClock::instance());
     const auto followAccent = [&] {

@@ -1,4 +1,5 @@
 #include "agent/AgentEngine.h"
+#include "model/Preferences.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/OwnFile.h"
 #include "support/OddFiles.h"
@@ -9,7 +10,10 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace pelko {
 namespace {
@@ -33,14 +37,35 @@ QString installAt(const QString &path, bool executable = true)
     return path;
 }
 
-// An engine that looks only under the home folder and in the given system folders.
-AgentEngine isolated(QStringList systemDirectories = {}, AgentEngine::StoredChoice choice = {})
+// What an isolated engine searches: only under the home folder and in the given system folders.
+AgentEngineOptions isolatedOptions(QStringList systemDirectories = {})
 {
     AgentEngineOptions options;
     options.systemDirectories = std::move(systemDirectories);
     options.searchPath = false;
-    return AgentEngine(std::move(choice), options);
+    return options;
 }
+
+// An engine that looks only under the home folder and in the given system folders.
+AgentEngine isolated(QStringList systemDirectories = {})
+{
+    return AgentEngine({}, isolatedOptions(std::move(systemDirectories)));
+}
+
+// The settings of one test, over a store in memory.
+struct Settings {
+    platform::MemoryKeyValueStore store;
+    AccentState accent;
+    std::unique_ptr<Preferences> preferences;
+
+    // The settings as they read `stored` under "agent" (an empty text: nothing stored).
+    explicit Settings(const QString &stored = {})
+    {
+        if (!stored.isEmpty())
+            store.setValue("agent", stored);
+        preferences = std::make_unique<Preferences>(store, accent);
+    }
+};
 
 TEST(EngineAgent, NamesAndRawValues)
 {
@@ -250,24 +275,32 @@ TEST(AgentChoice, CurrentAgentPrecedence)
             home.write(".claude.json", R"({"oauthAccount":{}})");
         if (c.codexReady)
             home.write(".codex/auth.json", R"({"tokens":{}})");
-        const QString stored = c.stored;
-        EXPECT_EQ(isolated({}, [stored] { return stored; }).current(), c.expected);
+        const Settings settings(c.stored);
+        EXPECT_EQ(AgentEngine::fromPreferences(*settings.preferences, isolatedOptions()).current(), c.expected);
     }
 }
 
 TEST(AgentChoice, ReadsTheAgentSetting)
 {
     TempHome home;
-    platform::MemoryKeyValueStore settings;
-    AgentEngineOptions options;
-    options.systemDirectories = {};
-    options.searchPath = false;
-    const AgentEngine engine = AgentEngine::fromSettings(settings, options);
+    Settings settings;
+    const AgentEngine engine = AgentEngine::fromPreferences(*settings.preferences, isolatedOptions());
     EXPECT_EQ(engine.current(), EngineAgent(EngineAgent::Claude));
-    settings.setValue("agent", "codex");
-    EXPECT_EQ(engine.current(), EngineAgent(EngineAgent::Codex));
-    settings.setValue("agent", 1); // a value of another kind counts as absent
+    settings.preferences->setAgent(AgentChoice::codex);
+    EXPECT_EQ(engine.current(), EngineAgent(EngineAgent::Codex)) << "a new choice counts at the next call";
+    EXPECT_EQ(settings.store.string("agent"), QStringLiteral("codex"));
+    settings.preferences->setAgent(std::nullopt);
     EXPECT_EQ(engine.current(), EngineAgent(EngineAgent::Claude));
+
+    for (const QVariant &stored : {QVariant(1), QVariant(true), QVariant(QStringList{"codex"})}) {
+        SCOPED_TRACE(stored.typeName());
+        platform::MemoryKeyValueStore store;
+        store.setValue("agent", stored); // a value of another kind counts as absent
+        AccentState accent;
+        const Preferences preferences(store, accent);
+        EXPECT_EQ(AgentEngine::fromPreferences(preferences, isolatedOptions()).current(),
+                  EngineAgent(EngineAgent::Claude));
+    }
 }
 
 TEST(AgentChoice, RequireReadyHonoursThePinnedAgent)
@@ -276,13 +309,13 @@ TEST(AgentChoice, RequireReadyHonoursThePinnedAgent)
     for (const EngineAgent agent : EngineAgent::all())
         installAt(home.filePath(".local/bin/" + agent.raw()));
     home.write(".codex/auth.json", R"({"tokens":{}})");
-    QString stored = "codex";
-    const AgentEngine engine = isolated({}, [&stored] { return stored; });
+    Settings settings("codex");
+    const AgentEngine engine = AgentEngine::fromPreferences(*settings.preferences, isolatedOptions());
 
     const RunContext search = engine.pinForSearch();
     ASSERT_EQ(search.pinnedAgent, EngineAgent(EngineAgent::Codex));
     // The person switches to claude during the search: the search keeps codex.
-    stored = "claude";
+    settings.preferences->setAgent(AgentChoice::claude);
     EXPECT_EQ(engine.requireReady(search), EngineAgent(EngineAgent::Codex));
     // Outside the search, claude is current and not signed in.
     try {

@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 
+#include "judging/Calibration.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 
@@ -92,6 +93,120 @@ TEST(Commands, DismissSearchFailureClearsOnlyAFailure)
         ctx.context.commands.dismissSearchFailure();
         EXPECT_EQ(ctx.engine.phase(), c.cleared ? SearchPhase::idle() : c.phase);
         EXPECT_EQ(changed.size(), c.cleared ? 1 : 0);
+    }
+}
+
+// The inbox's decisions and the first triage: before the triage is calibrated, each decision
+// shows its calibration note; once the decision that emptied the inbox has finished showing, the
+// calibration panel opens (its note put away) only when the first triage has started, is not
+// calibrated and the inbox is still empty.
+TEST(Commands, TheLastInboxDecisionOpensTheCalibration)
+{
+    struct Case {
+        const char *name;
+        bool started;
+        bool calibrated;
+        bool another; // a second inbox topic stays after the decision
+        bool noted;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the first triage's last decision", true, false, false, true, true},
+        {"a topic is left in the inbox", true, false, true, true, false},
+        {"the first triage never started", false, false, false, true, false},
+        {"the triage is calibrated", true, true, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestContext ctx;
+        Topic topic = test::topic("Atlas");
+        topic.project = QStringLiteral("Kovalo");
+        ctx.addTopics({topic});
+        if (c.another)
+            ctx.addTopics({test::topic("Borée")});
+        if (c.started)
+            ctx.preferences.setCalibrationStart(ctx.clock.now());
+        ctx.preferences.setCalibrated(c.calibrated);
+        Commands &commands = ctx.context.commands;
+
+        commands.decide(topic.id, TopicStatus::dismissed);
+        EXPECT_EQ(ctx.store.topic(topic.id)->status, TopicStatus::dismissed);
+        EXPECT_TRUE(commands.canUndo()) << "the decision is one undo step";
+        EXPECT_EQ(ctx.ui.calibrationNote(),
+                  c.noted ? Calibration::hint(topic, TopicStatus::dismissed) : std::optional<QString>());
+        if (c.noted) {
+            EXPECT_TRUE(ctx.ui.calibrationNote().has_value()) << "the decision teaches something: a note shows";
+        }
+        EXPECT_FALSE(ctx.ui.isPanelOpen(Panel::calibration)) << "the panel waits for the decision to show";
+
+        commands.offerCalibration();
+        EXPECT_EQ(ctx.ui.isPanelOpen(Panel::calibration), c.opens);
+        if (c.opens) {
+            EXPECT_FALSE(ctx.ui.calibrationNote()) << "the note goes when the panel opens";
+        }
+        EXPECT_EQ(ctx.preferences.calibrated(), c.calibrated) << "offering calibrates nothing";
+    }
+}
+
+// A decision on a topic the store no longer has changes nothing and shows no note.
+TEST(Commands, ADecisionOnAMissingTopicDoesNothing)
+{
+    test::TestContext ctx;
+    ctx.preferences.setCalibrationStart(ctx.clock.now());
+    ctx.context.commands.decide(QUuid::createUuid(), TopicStatus::program);
+    EXPECT_FALSE(ctx.ui.calibrationNote());
+    EXPECT_FALSE(ctx.context.commands.canUndo());
+}
+
+// The first triage starts the first time the inbox shows, once; the calibration's end is kept,
+// whether the panel is confirmed in the sheet or closed with the other panels.
+TEST(Commands, TheFirstTriageStartsOnceAndEndsCalibrated)
+{
+    test::TestContext ctx;
+    Commands &commands = ctx.context.commands;
+    commands.startFirstTriage();
+    const QDateTime start = ctx.clock.now();
+    EXPECT_EQ(ctx.preferences.calibrationStart(), start);
+    ctx.clock.advance(3600);
+    commands.startFirstTriage();
+    EXPECT_EQ(ctx.preferences.calibrationStart(), start) << "a later showing keeps the first start";
+
+    ctx.ui.openPanel(Panel::calibration);
+    commands.closePanel();
+    EXPECT_TRUE(ctx.preferences.calibrated());
+    EXPECT_FALSE(ctx.ui.panel());
+
+    test::TestContext calibrated;
+    calibrated.preferences.setCalibrated(true);
+    calibrated.context.commands.startFirstTriage();
+    EXPECT_FALSE(calibrated.preferences.calibrationStart()) << "a calibrated triage has no first round";
+
+    test::TestContext confirmed;
+    confirmed.context.commands.finishCalibration();
+    EXPECT_TRUE(confirmed.preferences.calibrated());
+}
+
+// The requests of the moment are signals: every call tells its listeners once, even the same
+// request twice in a row, and leaves no state behind to put back.
+TEST(Commands, RequestsOfTheMomentAreToldEveryTime)
+{
+    const struct {
+        const char *name;
+        void (Commands::*request)();
+        void (Commands::*told)();
+    } cases[] = {
+        {"toggle the sidebar", &Commands::toggleSidebar, &Commands::sidebarToggleRequested},
+        {"open the first result", &Commands::submitSearch, &Commands::searchSubmitted},
+        {"focus the content", &Commands::focusContent, &Commands::contentFocusRequested},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestContext ctx;
+        Commands &commands = ctx.context.commands;
+        QSignalSpy told(&commands, c.told);
+        (commands.*c.request)();
+        (commands.*c.request)();
+        EXPECT_EQ(told.count(), 2);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "judging/Judge.h"
 #include "judging/Reflex.h"
 #include "model/DateText.h"
+#include "model/Preferences.h"
 #include "platform/core/KeyValueStore.h"
 #include "search/Profile.h"
 #include "support/TempHome.h"
@@ -26,6 +27,13 @@
 
 namespace pelko {
 namespace {
+
+// Stores the interface language as the settings pane does.
+void chooseLanguage(platform::KeyValueStore &store, const QString &code)
+{
+    AccentState accent;
+    Preferences(store, accent).setChosenLanguage(code);
+}
 
 // The path of Qt's own table that `translator` loaded, or nothing when it is one of ours.
 QString qtTable(const QTranslator *translator)
@@ -68,7 +76,7 @@ TEST_F(InterfaceLanguageTest, DatesFollowTheInterfaceLanguage)
     for (const auto &[code, shown] : cases) {
         SCOPED_TRACE(code);
         platform::MemoryKeyValueStore store;
-        AppLanguage::choose(store, QString::fromLatin1(code));
+        chooseLanguage(store, QString::fromLatin1(code));
         ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"en-US"}),
                   QString::fromLatin1(code));
         EXPECT_EQ(dateText::dayMonthLong(morning), QString::fromUtf8(shown));
@@ -88,7 +96,7 @@ TEST_F(InterfaceLanguageTest, KeysAreNamedInTheLanguageInstalledAtStart)
         SCOPED_TRACE(c.code);
         removeTranslators();
         platform::MemoryKeyValueStore store;
-        AppLanguage::choose(store, QString::fromLatin1(c.code));
+        chooseLanguage(store, QString::fromLatin1(c.code));
         ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"fr-FR"}),
                   QString::fromLatin1(c.code));
         EXPECT_EQ(design::keysText({Qt::Key_Up, Qt::Key_Down}), QString::fromUtf8(c.arrows));
@@ -109,7 +117,7 @@ TEST_F(InterfaceLanguageTest, EnglishAndFrenchShip)
 TEST_F(InterfaceLanguageTest, ChosenLanguageIsLoadedAtStart)
 {
     platform::MemoryKeyValueStore store;
-    AppLanguage::choose(store, QStringLiteral("en"));
+    chooseLanguage(store, QStringLiteral("en"));
     EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"de-DE"}), "en");
     EXPECT_EQ(AppLanguage::current(), "en");
     EXPECT_EQ(QCoreApplication::translate("Gallery", "Ta stack"), "Your stack");
@@ -118,7 +126,7 @@ TEST_F(InterfaceLanguageTest, ChosenLanguageIsLoadedAtStart)
 TEST_F(InterfaceLanguageTest, LearnedTextsFollowTheInterfaceLanguageButInstructionsStayEnglish)
 {
     platform::MemoryKeyValueStore store;
-    AppLanguage::choose(store, QStringLiteral("en"));
+    chooseLanguage(store, QStringLiteral("en"));
     ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {}), "en");
 
     const QDateTime now = test::utc("2026-10-26T08:00:00Z");
@@ -158,7 +166,7 @@ TEST_F(InterfaceLanguageTest, WithoutChoiceTheSystemsShippedLanguageIsLoaded)
 TEST_F(InterfaceLanguageTest, NothingShippedMatchingMeansFrenchWithoutTranslator)
 {
     platform::MemoryKeyValueStore store;
-    AppLanguage::choose(store, QStringLiteral("sv"));
+    chooseLanguage(store, QStringLiteral("sv"));
     EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"da-DK"}), "fr");
     EXPECT_EQ(AppLanguage::current(), "fr");
     EXPECT_EQ(QCoreApplication::translate("Gallery", "Ta stack"), "Ta stack");
@@ -186,7 +194,7 @@ TEST_F(InterfaceLanguageTest, QtsOwnTextsFollowTheInterfaceLanguage)
         SCOPED_TRACE(code);
         TearDown();
         platform::MemoryKeyValueStore store;
-        AppLanguage::choose(store, QString::fromLatin1(code));
+        chooseLanguage(store, QString::fromLatin1(code));
         ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"sv-SE"}),
                   QString::fromLatin1(code));
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(cancel));
@@ -309,7 +317,7 @@ TEST_F(InterfaceLanguageTest, TheAgentWritesSummariesAndBriefsInTheInterfaceLang
     const QDateTime now = test::utc("2026-10-26T08:00:00Z");
     for (const auto &[code, english] : cases) {
         platform::MemoryKeyValueStore store;
-        AppLanguage::choose(store, QString::fromUtf8(code));
+        chooseLanguage(store, QString::fromUtf8(code));
         ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"fr-FR"}), code);
         const QString language = AppLanguage::current();
         const QString wanted = QStringLiteral(" in %1").arg(QString::fromUtf8(english));

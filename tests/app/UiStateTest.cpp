@@ -15,10 +15,9 @@ TEST(UiState, StartsAtItsInitialValuesAndTellsOnlyRealChanges)
     EXPECT_EQ(ui.reportPeriod(), ReportPeriod::month);
     EXPECT_EQ(ui.settingsPane(), SettingsPane::appearance);
     EXPECT_FALSE(ui.expanded() || ui.panel() || ui.sheet() || ui.requestedSection() || ui.pulsing());
-    EXPECT_EQ(ui.searchSubmits(), 0);
 
     QSignalSpy panels(&ui, &UiState::panelsChanged), section(&ui, &UiState::requestedSectionChanged),
-        query(&ui, &UiState::queryChanged), submits(&ui, &UiState::searchSubmitsChanged);
+        query(&ui, &UiState::queryChanged);
     ui.closePanel(Panel::settings);
     ui.setRequestedSection(std::nullopt);
     ui.setQuery(QString());
@@ -26,9 +25,6 @@ TEST(UiState, StartsAtItsInitialValuesAndTellsOnlyRealChanges)
     ui.setRequestedSection(AppSection::library);
     ui.setRequestedSection(AppSection::library);
     EXPECT_EQ(section.count(), 1);
-    ui.submitSearch();
-    ui.submitSearch();
-    EXPECT_EQ(submits.count(), 2) << "counters tell every time";
 }
 
 TEST(UiState, AnyAssignmentOfThePeriodBringsTheOffsetBack)

@@ -1,10 +1,8 @@
 #include "judging/AppLanguage.h"
-#include "platform/core/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
-#include <QVariantMap>
 
 namespace pelko {
 namespace {
@@ -18,32 +16,6 @@ TEST(AppLanguage, OffersTheTenLanguagesInOrderWithTheirOwnNames)
         {"ko", "한국어"},
     };
     EXPECT_EQ(AppLanguage::options(), expected);
-}
-
-TEST(AppLanguage, ChoiceIsStoredUnderChosenLanguageAndClearedWithNothing)
-{
-    platform::MemoryKeyValueStore store;
-    EXPECT_EQ(AppLanguage::chosen(store), std::nullopt);
-
-    const QString before = AppLanguage::current();
-    AppLanguage::choose(store, QStringLiteral("en"));
-    EXPECT_EQ(AppLanguage::chosen(store), QStringLiteral("en"));
-    EXPECT_EQ(store.string("chosenLanguage"), QStringLiteral("en"));
-    EXPECT_EQ(AppLanguage::current(), before) << "a choice takes effect at the next launch only";
-
-    AppLanguage::choose(store, std::nullopt);
-    EXPECT_EQ(AppLanguage::chosen(store), std::nullopt);
-    EXPECT_FALSE(store.contains("chosenLanguage"));
-}
-
-TEST(AppLanguage, ValueOfAnotherKindReadsAsNoChoice)
-{
-    platform::MemoryKeyValueStore store;
-    for (const QVariant &value :
-         {QVariant(qint64(3)), QVariant(true), QVariant(QStringList{"en"}), QVariant(QVariantMap{{"en", 1}})}) {
-        store.setValue("chosenLanguage", value);
-        EXPECT_EQ(AppLanguage::chosen(store), std::nullopt) << value.typeName();
-    }
 }
 
 TEST(AppLanguage, CurrentIsFrenchUntilSetAndFollowsWhatStartLoaded)

@@ -118,6 +118,13 @@ const QList<Case> &cases()
          },
          "captureShortcutChanged"},
         {"proposeTab", [](P &p) { p.setProposeTab(false); }, "proposeTabChanged"},
+        {"agent", [](P &p) { p.setAgent(AgentChoice::codex); }, "agentChanged"},
+        {"chosenLanguage", [](P &p) { p.setChosenLanguage(QStringLiteral("en")); }, "chosenLanguageChanged"},
+        {"feedbackRoute", [](P &p) { p.setFeedbackRoute(P::FeedbackRoute::mail); }, "feedbackRouteChanged"},
+        {"requestedSection", [](P &p) { p.setRequestedSection(QStringLiteral("Programme")); },
+         "requestedSectionChanged"},
+        {"lastSearch", [](P &p) { p.setLastSearch(at()); }, "lastSearchChanged"},
+        {"lastReport", [](P &p) { p.setLastReport(QByteArray(R"({"added":2})")); }, "lastReportChanged"},
     };
     return table;
 }

@@ -50,6 +50,12 @@ TEST(Preferences, DefaultsFromAnEmptyStoreWriteNothing)
     EXPECT_TRUE(prefs.job().isEmpty());
     EXPECT_FALSE(prefs.calibrationStart());
     EXPECT_FALSE(prefs.reflexesSince());
+    EXPECT_FALSE(prefs.agent());
+    EXPECT_FALSE(prefs.chosenLanguage());
+    EXPECT_EQ(prefs.feedbackRoute(), P::FeedbackRoute::gmail);
+    EXPECT_FALSE(prefs.requestedSection());
+    EXPECT_FALSE(prefs.lastSearch());
+    EXPECT_FALSE(prefs.lastReport());
     EXPECT_EQ(f.store.totalWrites(), 0);
     EXPECT_TRUE(f.store.keys().isEmpty());
 }
@@ -184,6 +190,14 @@ TEST(Preferences, EnumerationsReadOnlyTheirExactTexts)
         {"terminal", "Ghostty", [](const P &p) { return int(p.terminal()); }, int(P::TerminalApp::terminal)},
         {"terminal", "Terminal", [](const P &p) { return int(p.terminal()); }, int(P::TerminalApp::terminal)},
         {"terminal", "iTerm", [](const P &p) { return int(p.terminal()); }, int(P::TerminalApp::terminal)},
+        // The agent: exactly one of the tools' names, else no choice (-1).
+        {"agent", "codex", [](const P &p) { return p.agent() ? int(*p.agent()) : -1; }, int(AgentChoice::codex)},
+        {"agent", "claude", [](const P &p) { return p.agent() ? int(*p.agent()) : -1; }, int(AgentChoice::claude)},
+        {"agent", "Codex", [](const P &p) { return p.agent() ? int(*p.agent()) : -1; }, -1},
+        {"agent", "gemini", [](const P &p) { return p.agent() ? int(*p.agent()) : -1; }, -1},
+        {"agent", "", [](const P &p) { return p.agent() ? int(*p.agent()) : -1; }, -1},
+        {"feedbackRoute", "mail", [](const P &p) { return int(p.feedbackRoute()); }, int(P::FeedbackRoute::mail)},
+        {"feedbackRoute", "Mail", [](const P &p) { return int(p.feedbackRoute()); }, int(P::FeedbackRoute::gmail)},
     };
     for (const auto &c : cases) {
         Fixture f;
@@ -278,6 +292,12 @@ TEST(Preferences, EverySettingSurvivesARestart)
         p.setReminder({{6}, 18, 15});
         p.setCaptureShortcut(shortcut);
         p.setProposeTab(false);
+        p.setAgent(AgentChoice::codex);
+        p.setChosenLanguage(QStringLiteral("ja"));
+        p.setFeedbackRoute(P::FeedbackRoute::mail);
+        p.setRequestedSection(QStringLiteral("Programme"));
+        p.setLastSearch(at);
+        p.setLastReport(QByteArray(R"({"added":2})"));
         store.sync();
     }
     platform::IniKeyValueStore store;
@@ -313,12 +333,74 @@ TEST(Preferences, EverySettingSurvivesARestart)
     EXPECT_EQ(p.reminder(), (Schedule{{6}, 18, 15}));
     EXPECT_EQ(p.captureShortcut(), shortcut);
     EXPECT_FALSE(p.proposeTab());
+    EXPECT_EQ(p.agent(), AgentChoice::codex);
+    EXPECT_EQ(p.chosenLanguage(), QStringLiteral("ja"));
+    EXPECT_EQ(p.feedbackRoute(), P::FeedbackRoute::mail);
+    EXPECT_EQ(p.requestedSection(), QStringLiteral("Programme"));
+    EXPECT_EQ(p.lastSearch(), at);
+    EXPECT_EQ(p.lastReport(), QByteArray(R"({"added":2})"));
     // The stored texts of the enumerations.
     EXPECT_EQ(store.string("notifyMode"), QStringLiteral("Jamais"));
     EXPECT_EQ(store.string("appearance"), QStringLiteral("Sombre"));
     EXPECT_EQ(store.string("terminal"), QStringLiteral("konsole"));
     EXPECT_EQ(store.string("accent"), QStringLiteral("Indigo"));
     EXPECT_EQ(store.integer("radiusLevel2"), 4);
+    EXPECT_EQ(store.string("agent"), QStringLiteral("codex"));
+    EXPECT_EQ(store.string("feedbackRoute"), QStringLiteral("mail"));
+}
+
+// The agent choice keeps the key and the texts the settings file has always held: "claude" or
+// "codex" under "agent", written by the onboarding and the settings pane, read by the agent
+// engine. Nothing stored is no choice (the engine then takes the first ready agent), and writing
+// no choice removes the key.
+TEST(Preferences, TheAgentChoiceRoundTripsThroughItsKey)
+{
+    Fixture f;
+    {
+        P prefs(f.store, f.accent);
+        EXPECT_FALSE(prefs.agent()) << "no choice until the person makes one";
+        QSignalSpy changed(&prefs, &P::agentChanged);
+        prefs.setAgent(AgentChoice::claude);
+        EXPECT_EQ(f.store.value("agent"), QVariant(QStringLiteral("claude")));
+        prefs.setAgent(AgentChoice::codex);
+        EXPECT_EQ(f.store.value("agent"), QVariant(QStringLiteral("codex")));
+        EXPECT_EQ(changed.count(), 2);
+    }
+    // A file written before the settings had a typed agent reads the same.
+    P reread(f.store, f.accent);
+    EXPECT_EQ(reread.agent(), AgentChoice::codex);
+    reread.setAgent(std::nullopt);
+    EXPECT_FALSE(f.store.contains("agent"));
+
+    for (const QVariant &other : {QVariant(qint64(1)), QVariant(true), QVariant(QStringList{"codex"})}) {
+        Fixture g;
+        g.store.setValue("agent", other);
+        EXPECT_FALSE(P(g.store, g.accent).agent()) << "a value of another kind is no choice: " << other.typeName();
+    }
+}
+
+// The interface language is kept under "chosenLanguage", removed when the interface follows the
+// system again; it reads the same before the settings object exists (at start-up) and in it.
+TEST(Preferences, TheLanguageChoiceIsStoredUnderChosenLanguageAndClearedWithNothing)
+{
+    Fixture f;
+    P prefs(f.store, f.accent);
+    EXPECT_EQ(P::storedLanguage(f.store), std::nullopt);
+    prefs.setChosenLanguage(QStringLiteral("en"));
+    EXPECT_EQ(f.store.string("chosenLanguage"), QStringLiteral("en"));
+    EXPECT_EQ(P::storedLanguage(f.store), QStringLiteral("en"));
+    EXPECT_EQ(P(f.store, f.accent).chosenLanguage(), QStringLiteral("en"));
+    prefs.setChosenLanguage(std::nullopt);
+    EXPECT_FALSE(f.store.contains("chosenLanguage"));
+    EXPECT_EQ(P::storedLanguage(f.store), std::nullopt);
+
+    for (const QVariant &value :
+         {QVariant(qint64(3)), QVariant(true), QVariant(QStringList{"en"}), QVariant(QVariantMap{{"en", 1}})}) {
+        Fixture g;
+        g.store.setValue("chosenLanguage", value);
+        EXPECT_EQ(P::storedLanguage(g.store), std::nullopt) << value.typeName();
+        EXPECT_EQ(P(g.store, g.accent).chosenLanguage(), std::nullopt) << value.typeName();
+    }
 }
 
 TEST(Preferences, TheAccentReachesTheSharedState)

@@ -41,7 +41,6 @@ struct EndToEnd {
     platform::MemoryKeyValueStore settingsStore;
     AccentState accent;
     std::unique_ptr<Preferences> prefs;
-    platform::MemoryKeyValueStore defaults;
     FixedClock clock{QDateTime::currentDateTimeUtc()};
     std::unique_ptr<TopicStore> store;
     Topic capture;
@@ -102,8 +101,7 @@ struct EndToEnd {
         options.searchPath = false;
         agents = std::make_unique<AgentEngine>(AgentEngine::StoredChoice{}, options);
         backend = std::make_unique<LiveSearchBackend>(*agents, &network, clock, 10ms);
-        engine =
-            std::make_unique<SearchEngine>(*store, *prefs, defaults, *backend, notifier, clock, QStringLiteral("fr"));
+        engine = std::make_unique<SearchEngine>(*store, *prefs, *backend, notifier, clock, QStringLiteral("fr"));
         QObject::connect(engine.get(), &SearchEngine::phaseChanged, [this] { labels.append(engine->progressLabel()); });
     }
 
@@ -163,13 +161,13 @@ TEST(SearchEngineEndToEnd, FromTheTerritoryToJudgedTopics)
     EXPECT_EQ(gone["score"].toInt(), 0);
     EXPECT_EQ(gone["readLevel"].toString(), QStringLiteral("none"));
 
-    ASSERT_TRUE(e.defaults.date("lastSearch"));
-    EXPECT_EQ(*e.defaults.date("lastSearch"), e.clock.now());
+    ASSERT_TRUE(e.settingsStore.date("lastSearch"));
+    EXPECT_EQ(*e.settingsStore.date("lastSearch"), e.clock.now());
     ASSERT_TRUE(e.engine->lastReport());
     EXPECT_EQ(e.engine->lastReport()->added, 6);
     EXPECT_DOUBLE_EQ(e.engine->lastReport()->costUSD, 0.25 * 5); // project, subjects, sites, dig, judge
     EXPECT_FALSE(e.engine->lastReport()->uncovered.has_value());
-    EXPECT_TRUE(e.defaults.contains("lastReport"));
+    EXPECT_TRUE(e.settingsStore.contains("lastReport"));
     EXPECT_EQ(e.notifier.results.size(), 1);
     EXPECT_TRUE(e.notifier.failures.isEmpty());
 }
@@ -186,7 +184,7 @@ TEST(SearchEngineEndToEnd, EveryAgentCallFailing)
     EXPECT_TRUE(lines[1].startsWith("Tes sujets : "));
     EXPECT_TRUE(lines[2].startsWith("Tes sites : "));
     EXPECT_TRUE(lines[3].startsWith("Lecture et tri : ")); // the judge of the capture failed too
-    EXPECT_FALSE(e.defaults.contains("lastSearch"));
+    EXPECT_FALSE(e.settingsStore.contains("lastSearch"));
     ASSERT_EQ(e.store->topics().size(), 1);
     EXPECT_EQ(e.store->topics()[0].status, TopicStatus::pending);
     EXPECT_EQ(e.notifier.failures.size(), 1);
@@ -250,8 +248,8 @@ TEST_P(SearchEngineAgentCalls, ASignInLostDuringTheRunEndsItAtOnce)
     ASSERT_EQ(w.store->topics().size(), 1);
     EXPECT_EQ(w.store->topics().first().id, w.capture.id);
     EXPECT_EQ(w.store->topics().first().status, TopicStatus::pending);
-    EXPECT_FALSE(w.defaults.contains("lastSearch"));
-    EXPECT_FALSE(w.defaults.contains("lastReport"));
+    EXPECT_FALSE(w.settingsStore.contains("lastSearch"));
+    EXPECT_FALSE(w.settingsStore.contains("lastReport"));
     EXPECT_FALSE(w.engine->lastReport());
 }
 
@@ -271,7 +269,7 @@ TEST_P(SearchEngineAgentCalls, AHangingAgentEndsTheRunAfterTwoTimeOuts)
     EXPECT_EQ(w.notifier.failures, QStringList{w.engine->phase().message});
     ASSERT_EQ(w.store->topics().size(), 1);
     EXPECT_EQ(w.store->topics().first().status, TopicStatus::pending);
-    EXPECT_FALSE(w.defaults.contains("lastSearch"));
+    EXPECT_FALSE(w.settingsStore.contains("lastSearch"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, SearchEngineAgentCalls, testing::Values(EngineAgent::Claude, EngineAgent::Codex));

@@ -133,11 +133,10 @@ struct World {
     platform::MemoryKeyValueStore settingsStore;
     AccentState accent;
     Preferences prefs{settingsStore, accent};
-    platform::MemoryKeyValueStore defaults;
     TopicStore store{home.filePath("topics.json"), clock};
     FakeSteps steps;
     test::RecordingNotifier notifier;
-    SearchEngine engine{store, prefs, defaults, steps, notifier, clock, QStringLiteral("fr")};
+    SearchEngine engine{store, prefs, steps, notifier, clock, QStringLiteral("fr")};
     QList<SearchPhase> phases;
 
     World()
@@ -173,8 +172,8 @@ TEST(SearchEngineRun, AnAgentThatIsNotReadyStopsTheRunWithOneNotice)
     EXPECT_EQ(w.notifier.failures,
               QStringList({QStringLiteral("Claude Code n’est plus connecté. Ouvre pelko pour te reconnecter.")}));
     EXPECT_TRUE(w.steps.calls.isEmpty());
-    EXPECT_FALSE(w.defaults.contains("lastSearch"));
-    EXPECT_FALSE(w.defaults.contains("lastReport"));
+    EXPECT_FALSE(w.settingsStore.contains("lastSearch"));
+    EXPECT_FALSE(w.settingsStore.contains("lastReport"));
     // Leave to notify was asked first, and the run went on to its end all the same.
     EXPECT_EQ(w.notifier.authorizationRequests, 1);
 }
@@ -211,7 +210,7 @@ TEST(SearchEngineRun, NothingToSearchWritesNothing)
             w.engine.phase(),
             SearchPhase::failed("Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire."));
         EXPECT_EQ(w.settingsStore.totalWrites(), writesBefore);
-        EXPECT_EQ(w.defaults.totalWrites(), 0);
+        EXPECT_EQ(w.settingsStore.writeCount("lastSearch") + w.settingsStore.writeCount("lastReport"), 0);
         EXPECT_TRUE(w.store.topics().isEmpty());
         EXPECT_TRUE(w.notifier.failures.isEmpty());
         EXPECT_TRUE(w.notifier.results.isEmpty());
@@ -289,7 +288,7 @@ TEST(SearchEngineRun, EveryAgentCallFailing)
     World w;
     w.prefs.setProjectDescriptions({{"Atlas", "maps"}});
     w.prefs.setInterests({"Rust"});
-    w.defaults.setValue("lastSearch", test::utc("2026-10-20T08:00:00Z"));
+    w.prefs.setLastSearch(test::utc("2026-10-20T08:00:00Z"));
     w.store.add({capture("Capturé", "https://c.example/page")});
     w.steps.onCandidates = [](int) -> CandidatesAnswer { throw std::runtime_error("hors ligne"); };
     w.steps.levelOf = [](const PageRequest &) { return ReadLevel::none; };
@@ -299,7 +298,7 @@ TEST(SearchEngineRun, EveryAgentCallFailing)
     EXPECT_EQ(w.engine.phase(),
               SearchPhase::failed("Atlas : hors ligne\nTes sujets : hors ligne\n"
                                   "Recherche des pages illisibles : hors ligne"));
-    EXPECT_EQ(w.defaults.date("lastSearch"), test::utc("2026-10-20T08:00:00Z"));
+    EXPECT_EQ(w.settingsStore.date("lastSearch"), test::utc("2026-10-20T08:00:00Z"));
     ASSERT_TRUE(w.engine.lastReport());
     EXPECT_EQ(w.engine.lastReport()->added, 1);
     EXPECT_EQ(w.notifier.failures.size(), 1);
@@ -318,7 +317,7 @@ TEST(SearchEngineRun, AFailedJudgeStoresNothing)
     w.run();
     EXPECT_TRUE(w.store.topics().isEmpty());
     EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Lecture et tri : le juge a échoué"));
-    EXPECT_FALSE(w.defaults.contains("lastSearch"));
+    EXPECT_FALSE(w.settingsStore.contains("lastSearch"));
     ASSERT_TRUE(w.engine.lastReport());
     EXPECT_EQ(w.engine.lastReport()->added, 0);
     EXPECT_DOUBLE_EQ(w.engine.lastReport()->costUSD, 0.25);
@@ -339,14 +338,13 @@ TEST(SearchEngineRun, TheLastReportIsLoadedOnlyWhenItReads)
         test::TempHome home;
         FixedClock clock(test::utc("2026-10-26T09:00:00Z"));
         platform::MemoryKeyValueStore settingsStore;
+        settingsStore.setValue("lastReport", c.json);
         AccentState accent;
         Preferences prefs(settingsStore, accent);
         TopicStore store(home.filePath("topics.json"), clock);
-        platform::MemoryKeyValueStore defaults;
-        defaults.setValue("lastReport", c.json);
         FakeSteps steps;
         test::RecordingNotifier notifier;
-        SearchEngine engine(store, prefs, defaults, steps, notifier, clock, QStringLiteral("fr"));
+        SearchEngine engine(store, prefs, steps, notifier, clock, QStringLiteral("fr"));
         EXPECT_EQ(engine.lastReport().has_value(), c.loads);
         if (c.loads) {
             EXPECT_FALSE(engine.lastReport()->uncovered.has_value());
@@ -388,7 +386,7 @@ TEST(SearchEngineStudy, CapturesAreReplacedByTheirStudiedVersions)
     EXPECT_EQ(w.store.topics()[2], third); // read but not judged: still pending
     ASSERT_EQ(w.notifier.results.size(), 1);
     EXPECT_EQ(w.notifier.results[0].size(), 2);
-    EXPECT_EQ(w.defaults.totalWrites(), 0);
+    EXPECT_EQ(w.settingsStore.writeCount("lastSearch") + w.settingsStore.writeCount("lastReport"), 0);
 
     World failing;
     failing.store.add({first});
@@ -628,7 +626,7 @@ TEST(SearchEngineRun, TwoTimedOutCallsStopTheRun)
         ASSERT_EQ(w.notifier.results.size(), 1);
         EXPECT_EQ(w.notifier.results[0].size(), c.stored);
         EXPECT_EQ(w.store.topicsIn(TopicStatus::inbox).size(), c.stored);
-        EXPECT_EQ(w.defaults.contains("lastSearch"), c.searchMoves);
+        EXPECT_EQ(w.settingsStore.contains("lastSearch"), c.searchMoves);
         ASSERT_TRUE(w.engine.lastReport());
         EXPECT_EQ(w.engine.lastReport()->added, c.stored);
         if (c.stored == 0) {
@@ -677,7 +675,7 @@ TEST(SearchEngineRun, ASignInLostDuringTheRunEndsItAsNotReady)
         SCOPED_TRACE(c.label);
         World w;
         const Topic pending = everyKindOfScope(w);
-        w.defaults.setValue("lastSearch", test::utc("2026-10-20T08:00:00Z"));
+        w.prefs.setLastSearch(test::utc("2026-10-20T08:00:00Z"));
         c.setUp(w);
         w.run();
 
@@ -687,8 +685,8 @@ TEST(SearchEngineRun, ASignInLostDuringTheRunEndsItAsNotReady)
                   QStringList({QStringLiteral("Claude Code n’est plus connecté. Ouvre pelko pour te reconnecter.")}));
         EXPECT_TRUE(w.notifier.results.isEmpty());
         EXPECT_EQ(w.store.topics(), QList<Topic>({pending}));
-        EXPECT_EQ(w.defaults.date("lastSearch"), test::utc("2026-10-20T08:00:00Z"));
-        EXPECT_FALSE(w.defaults.contains("lastReport"));
+        EXPECT_EQ(w.settingsStore.date("lastSearch"), test::utc("2026-10-20T08:00:00Z"));
+        EXPECT_FALSE(w.settingsStore.contains("lastReport"));
         EXPECT_FALSE(w.engine.lastReport());
         EXPECT_FALSE(w.engine.isBusy());
     }

@@ -3,6 +3,7 @@
 #include "design/AnimationCache.h"
 #include "design/Theme.h"
 #include "model/Clock.h"
+#include "model/WidgetSettings.h"
 #include "model/WidgetSnapshot.h"
 #include "platform/core/AppGroup.h"
 #include "platform/core/KeyValueStore.h"
@@ -234,6 +235,7 @@ struct WindowFixture {
     design::AnimationCache animations;
     platform::AppGroup group{home.filePath(QStringLiteral("group"))};
     platform::MemoryKeyValueStore settings;
+    WidgetSettings kept{settings};
     QList<QUrl> opened;
 
     std::unique_ptr<SnapshotSource> source;
@@ -244,7 +246,7 @@ struct WindowFixture {
         window.reset();
         source = std::make_unique<SnapshotSource>(group, clock);
         window = std::make_unique<WidgetWindow>(
-            *source, settings, clock, animations, [this](const QUrl &url) { opened << url; }, family);
+            *source, kept, clock, animations, [this](const QUrl &url) { opened << url; }, family);
         window->setAttribute(Qt::WA_DontShowOnScreen);
         window->show();
     }

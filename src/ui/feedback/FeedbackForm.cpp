@@ -22,7 +22,6 @@
 #include "judging/AppLanguage.h"
 #include "model/AccentTheme.h"
 #include "platform/PlainToolTip.h"
-#include "platform/core/KeyValueStore.h"
 #include "platform/core/Paths.h"
 #include "ui/common/FilePicker.h"
 
@@ -397,12 +396,12 @@ void FeedbackForm::setJoinInfo(bool join)
 
 FeedbackRoute FeedbackForm::route() const
 {
-    return FeedbackMail::route(m_context.defaults.string(QLatin1String(FeedbackMail::routeKey)));
+    return m_context.preferences.feedbackRoute();
 }
 
 void FeedbackForm::setRoute(FeedbackRoute route)
 {
-    m_context.defaults.setValue(QLatin1String(FeedbackMail::routeKey), FeedbackMail::rawValue(route));
+    m_context.preferences.setFeedbackRoute(route);
     refreshRoute();
 }
 

@@ -41,16 +41,6 @@ QString FeedbackMail::placeholder(FeedbackKind kind)
     return {};
 }
 
-QString FeedbackMail::rawValue(FeedbackRoute route)
-{
-    return route == FeedbackRoute::mail ? QStringLiteral("mail") : QStringLiteral("gmail");
-}
-
-FeedbackRoute FeedbackMail::route(const std::optional<QString> &stored)
-{
-    return stored == QLatin1String("mail") ? FeedbackRoute::mail : FeedbackRoute::gmail;
-}
-
 QString FeedbackMail::subject(FeedbackKind kind)
 {
     return QStringLiteral("pelko · ") + title(kind);

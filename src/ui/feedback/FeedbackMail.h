@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Preferences.h"
 #include "platform/MailComposer.h"
 
 #include <QList>
@@ -13,8 +14,8 @@ namespace pelko::ui::feedback {
 // What the feedback is about, in the order of the form's segments.
 enum class FeedbackKind { bug, idea, score };
 // How the e-mail is prepared when a mail client can be asked directly: the Gmail compose page
-// in the browser, or the mail client itself (the only road that carries the images).
-enum class FeedbackRoute { gmail, mail };
+// in the browser, or the mail client itself (the only road that carries the images). A setting.
+using FeedbackRoute = Preferences::FeedbackRoute;
 
 // The e-mail a feedback form prepares: its subject, its body with the optional info line, the
 // links of the two roads that cannot carry files, and the choice of road.
@@ -24,12 +25,6 @@ public:
     // "Un problème", "Une idée", "Un sujet mal noté".
     static QString title(FeedbackKind kind);
     static QString placeholder(FeedbackKind kind);
-
-    // The settings key of the route, and its stored values "gmail" and "mail".
-    static constexpr char routeKey[] = "feedbackRoute";
-    static QString rawValue(FeedbackRoute route);
-    // `gmail` unless the stored text is "mail".
-    static FeedbackRoute route(const std::optional<QString> &stored);
 
     // "pelko · Une idée".
     static QString subject(FeedbackKind kind);

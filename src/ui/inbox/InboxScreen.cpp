@@ -11,9 +11,6 @@
 #include "design/RoundedSurface.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
-#include "judging/Calibration.h"
-#include "model/Clock.h"
-#include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/Motion.h"
 #include "platform/StartupTrace.h"
@@ -123,9 +120,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     connect(&ui, &app::UiState::requestedTopicChanged, this, &InboxScreen::serveRequestedTopic);
 
     // The first triage starts the first time the inbox is shown.
-    Preferences &preferences = context.preferences;
-    if (!preferences.calibrated() && !preferences.calibrationStart())
-        preferences.setCalibrationStart(context.clock.now());
+    context.commands.startFirstTriage();
 
     m_count = m_model->rowCount();
     serveRequestedTopic();
@@ -215,29 +210,19 @@ void InboxScreen::decide(Decision decision)
     }
 
     app::UiState &ui = m_context.ui;
-    const TopicStatus target = Decisions::target(decision);
-    if (!m_context.preferences.calibrated())
-        ui.setCalibrationNote(Calibration::hint(topic, target));
-
     // The store first: the decision is made, whatever the picture does afterwards.
     m_selection = next;
-    m_context.commands.triage(topic.id, target);
+    m_context.commands.decide(topic.id, Decisions::target(decision));
     if (!next && ui.expanded())
         ui.setExpanded(false);
 
     // The rest of the sequence acts on shared state only, so it runs to its end even when the
     // main window replaces this screen by its empty state meanwhile.
-    const app::AppContext &context = m_context;
     if (const auto section = Decisions::pulsed(decision))
         QTimer::singleShot(pulseMs(decision, reduce), &ui, [&ui, section = *section] { ui.pulse(section); });
     if (!next) {
-        QTimer::singleShot(sequenceMs(decision, reduce), &ui, [&context] {
-            const Preferences &preferences = context.preferences;
-            if (preferences.calibrated() || !preferences.calibrationStart() || !context.store.inbox().isEmpty())
-                return;
-            context.ui.setCalibrationNote(std::nullopt);
-            context.ui.openPanel(app::Panel::calibration);
-        });
+        app::Commands &commands = m_context.commands;
+        QTimer::singleShot(sequenceMs(decision, reduce), &commands, [&commands] { commands.offerCalibration(); });
     }
 }
 

@@ -18,7 +18,6 @@
 #include "model/TopicStore.h"
 #include "platform/PlainToolTip.h"
 #include "platform/WindowFit.h"
-#include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Updater.h"
 #include "ui/main/ContentArea.h"
@@ -52,7 +51,6 @@ using app::FocusArea;
 
 namespace {
 
-const QString kRequestedSectionKey = QStringLiteral("requestedSection");
 // The least room between the header's first line and the toolbar beside it.
 constexpr int kToolbarRoom = 16;
 
@@ -280,8 +278,8 @@ void MainWindow::buildNavigation()
 
     m_sidebar->setSection(m_section);
     connect(m_sidebar, &Sidebar::sectionChosen, this, &MainWindow::setSection);
-    connect(&ui, &app::UiState::sidebarToggleRequestedChanged, this, &MainWindow::toggleSidebar);
-    connect(&ui, &app::UiState::contentFocusRequestsChanged, this, &MainWindow::bringContentForward);
+    connect(&m_context.commands, &app::Commands::sidebarToggleRequested, this, &MainWindow::toggleSidebar);
+    connect(&m_context.commands, &app::Commands::contentFocusRequested, this, &MainWindow::bringContentForward);
     connect(m_content, &ContentArea::swapped, this, &MainWindow::applyContentFocus);
     connect(m_content, &ContentArea::screenReplaced, this, [this](bool hadKeyboard) {
         if (hadKeyboard)
@@ -382,21 +380,14 @@ void MainWindow::takeRequestedSection()
 
 void MainWindow::takeStoredSection()
 {
-    const std::optional<QString> stored = m_context.defaults.string(kRequestedSectionKey);
-    if (!stored)
-        return;
-    const std::optional<AppSection> section = app::Sections::fromRawValue(*stored);
-    if (!section)
-        return;
-    m_context.defaults.remove(kRequestedSectionKey);
-    setSection(*section);
+    if (const std::optional<AppSection> section = m_context.commands.takeStoredSection())
+        setSection(*section);
 }
 
 void MainWindow::toggleSidebar()
 {
-    if (!m_context.ui.sidebarToggleRequested() || !m_sidebar)
+    if (!m_sidebar)
         return;
-    m_context.ui.setSidebarToggleRequested(false);
     const bool shown = m_sidebarWidth->target().toReal() <= 0;
     if (!shown && focusArea() == FocusArea::sidebar)
         setFocusArea(sectionHasTopics() ? std::optional<FocusArea>(FocusArea::content) : std::nullopt);

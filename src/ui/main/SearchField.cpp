@@ -1,6 +1,7 @@
 #include "ui/main/SearchField.h"
 
 #include "app/AppContext.h"
+#include "app/Commands.h"
 #include "app/MenuKeys.h"
 #include "app/UiState.h"
 #include "design/Icons.h"
@@ -81,7 +82,7 @@ SearchField::SearchField(const app::AppContext &context, QWidget *parent) : QWid
     row->addWidget(m_clear);
 
     connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &text) { m_context.ui.setQuery(text); });
-    connect(m_edit, &QLineEdit::returnPressed, this, [this] { m_context.ui.submitSearch(); });
+    connect(m_edit, &QLineEdit::returnPressed, this, [this] { m_context.commands.submitSearch(); });
     connect(m_clear, &QAbstractButton::clicked, this, [this] { m_context.ui.setQuery(QString()); });
     connect(&context.ui, &app::UiState::queryChanged, this, [this] {
         if (m_edit->text() != m_context.ui.query())

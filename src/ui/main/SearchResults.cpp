@@ -248,7 +248,7 @@ SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIn
 
     connect(&context.ui, &app::UiState::queryChanged, this, &SearchResults::refresh);
     connect(&context.store, &TopicStore::topicsChanged, this, &SearchResults::refresh);
-    connect(&context.ui, &app::UiState::searchSubmitsChanged, this, &SearchResults::openFirst);
+    connect(&context.commands, &app::Commands::searchSubmitted, this, &SearchResults::openFirst);
     refresh();
 }
 

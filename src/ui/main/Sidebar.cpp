@@ -1,6 +1,7 @@
 #include "ui/main/Sidebar.h"
 
 #include "app/AppContext.h"
+#include "app/Commands.h"
 #include "app/MenuKeys.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
@@ -286,7 +287,7 @@ void Sidebar::select(AppSection section)
         setSection(section);
         emit sectionChosen(section);
     }
-    m_context.ui.requestContentFocus();
+    m_context.commands.focusContent();
 }
 
 void Sidebar::move(int delta)

@@ -6,7 +6,7 @@
 #include "design/Metrics.h"
 #include "design/Theme.h"
 #include "design/Type.h"
-#include "platform/core/KeyValueStore.h"
+#include "model/Preferences.h"
 #include "ui/common/AgentSetupTile.h"
 #include "ui/onboarding/OnboardingPieces.h"
 
@@ -20,9 +20,9 @@ namespace pelko::onboarding {
 using design::Theme;
 using design::Type;
 
-AiStep::AiStep(const design::Environment &env, AgentSetup &setup, platform::KeyValueStore &defaults,
-               std::function<void()> next, QWidget *parent)
-    : QWidget(parent), m_setup(setup), m_defaults(defaults), m_next(std::move(next))
+AiStep::AiStep(const design::Environment &env, AgentSetup &setup, Preferences &preferences, std::function<void()> next,
+               QWidget *parent)
+    : QWidget(parent), m_setup(setup), m_preferences(preferences), m_next(std::move(next))
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -122,7 +122,7 @@ void AiStep::confirm()
     const auto chosen = selection();
     if (!chosen)
         return;
-    m_defaults.setValue(QStringLiteral("agent"), chosen->raw());
+    m_preferences.setAgent(chosen->choice());
     if (m_next)
         m_next();
 }

@@ -11,8 +11,8 @@
 
 class QTimer;
 
-namespace pelko::platform {
-class KeyValueStore;
+namespace pelko {
+class Preferences;
 }
 
 namespace pelko::design {
@@ -28,13 +28,13 @@ namespace pelko::onboarding {
 class ToneLabel;
 
 // The first step: the two agents' set-up tiles, the quota reminder, and "Continuer avec …" for
-// the agent that is ready. Continuing stores the agent under "agent" in the settings and calls
+// the agent that is ready. Continuing stores the agent as the person's choice and calls
 // `next`. While shown it probes both agents every 3 seconds.
 class AiStep final : public QWidget {
     Q_OBJECT
 public:
-    AiStep(const design::Environment &env, AgentSetup &setup, platform::KeyValueStore &defaults,
-           std::function<void()> next, QWidget *parent = nullptr);
+    AiStep(const design::Environment &env, AgentSetup &setup, Preferences &preferences, std::function<void()> next,
+           QWidget *parent = nullptr);
 
     // The agent the step continues with: the pick when it is ready, else the first ready agent.
     static std::optional<EngineAgent> selection(std::optional<EngineAgent> picked,
@@ -64,7 +64,7 @@ private:
     void refresh();
 
     AgentSetup &m_setup;
-    platform::KeyValueStore &m_defaults;
+    Preferences &m_preferences;
     std::function<void()> m_next;
     std::optional<EngineAgent> m_picked;
     QList<ui::common::AgentSetupTile *> m_tiles;

@@ -1,6 +1,7 @@
 #include "ui/onboarding/CalibrationSheet.h"
 
 #include "app/AppContext.h"
+#include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/ActionButton.h"
@@ -299,8 +300,7 @@ void CalibrationSheet::confirm()
 
 void CalibrationSheet::endCalibration()
 {
-    if (!m_context.preferences.calibrated())
-        m_context.preferences.setCalibrated(true);
+    m_context.commands.finishCalibration();
 }
 
 void CalibrationSheet::keyPressEvent(QKeyEvent *event)

@@ -65,7 +65,7 @@ QWidget *OnboardingFlow::makeStep(Step step)
 {
     const design::Environment &env = m_context.design;
     switch (step) {
-    case Step::ai: return new AiStep(env, *m_setup, m_context.defaults, [this] { go(Step::ground); });
+    case Step::ai: return new AiStep(env, *m_setup, m_context.preferences, [this] { go(Step::ground); });
     case Step::ground: {
         // The step's state starts afresh each time it is shown; only settings written stay.
         // The model lives as long as its step (which may still fade out after the next one arrives).

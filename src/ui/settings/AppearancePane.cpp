@@ -1,6 +1,7 @@
 #include "ui/settings/AppearancePane.h"
 
 #include "app/AppContext.h"
+#include "app/Commands.h"
 #include "app/InterfaceLanguage.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
@@ -13,8 +14,6 @@
 #include "model/Json.h"
 #include "model/Preferences.h"
 #include "platform/PlainToolTip.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/KeyValueStore.h"
 #include "ui/settings/SettingsForm.h"
 
 #include <QHBoxLayout>
@@ -81,7 +80,7 @@ AppearancePane::AppearancePane(const app::AppContext &context, QWidget *parent)
           return app::relaunch(how);
       })
 {
-    m_language = AppLanguage::chosen(context.defaults);
+    m_language = context.preferences.chosenLanguage();
     m_launchedWith = m_language;
 
     auto *form = SettingsForm::fill(this);
@@ -108,11 +107,7 @@ AppearancePane::AppearancePane(const app::AppContext &context, QWidget *parent)
                           design::Space::small); // the swatches' own rings take 3 points on each side
     for (AccentTheme theme : allValues<AccentTheme>()) {
         auto *swatch = new AccentSwatch(theme, swatches);
-        connect(swatch, &QAbstractButton::clicked, this, [this, theme] {
-            // Stored even when it is the accent already; the helpers read the group's copy.
-            m_context.preferences.setAccent(theme);
-            m_context.group.setAccent(toText(theme));
-        });
+        connect(swatch, &QAbstractButton::clicked, this, [this, theme] { m_context.commands.chooseAccent(theme); });
         swatchRow->addWidget(swatch);
         m_swatches.append(swatch);
     }
@@ -167,7 +162,7 @@ void AppearancePane::showAccent()
 void AppearancePane::pickLanguage(const QString &code)
 {
     m_language = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
-    AppLanguage::choose(m_context.defaults, m_language);
+    m_context.preferences.setChosenLanguage(m_language);
     const int index = m_languages->findData(code);
     if (index >= 0 && index != m_languages->currentIndex())
         m_languages->setCurrentIndex(index);

@@ -13,7 +13,6 @@
 #include "design/Type.h"
 #include "model/Json.h"
 #include "model/Preferences.h"
-#include "platform/core/KeyValueStore.h"
 #include "ui/common/AgentSetupTile.h"
 #include "ui/settings/SettingsForm.h"
 
@@ -52,9 +51,8 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent) : QWidge
         m_ownSetup = std::make_unique<AgentSetup>(context.agent, options);
         m_setup = m_ownSetup.get();
     }
-    // Until the first reading: what the settings hold, Claude Code otherwise.
-    m_agent =
-        EngineAgent::fromRaw(context.defaults.value(QStringLiteral("agent")).toString()).value_or(EngineAgent::Claude);
+    // Until the first reading: the agent chosen, Claude Code when none is.
+    m_agent = EngineAgent::of(context.preferences.agent().value_or(AgentChoice::claude));
 
     auto *form = SettingsForm::fill(this);
 
@@ -185,7 +183,7 @@ void LaunchPane::setOpenAtLogin(bool on)
 void LaunchPane::pick(EngineAgent agent)
 {
     m_agent = agent;
-    m_context.defaults.setValue(QStringLiteral("agent"), agent.raw());
+    m_context.preferences.setAgent(agent.choice());
     showAgent();
 }
 

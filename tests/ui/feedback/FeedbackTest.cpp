@@ -1,5 +1,6 @@
 #include "agent/AgentEngine.h"
 #include "app/UiState.h"
+#include "model/Preferences.h"
 #include "platform/MailComposer.h"
 #include "platform/core/AttachmentFolder.h"
 #include "platform/core/KeyValueStore.h"
@@ -133,12 +134,29 @@ TEST(FeedbackMail, MailtoLinkKeepsPlusLiteral)
         << url.toString(QUrl::FullyEncoded).toStdString();
 }
 
+// The route is a setting under "feedbackRoute": gmail unless the stored text is exactly "mail".
 TEST(FeedbackMail, RouteIsGmailUnlessMailIsStored)
 {
-    EXPECT_EQ(FeedbackMail::route(std::nullopt), FeedbackRoute::gmail);
-    EXPECT_EQ(FeedbackMail::route(QStringLiteral("mail")), FeedbackRoute::mail);
-    EXPECT_EQ(FeedbackMail::route(QStringLiteral("Mail")), FeedbackRoute::gmail);
-    EXPECT_EQ(FeedbackMail::rawValue(FeedbackRoute::mail), QStringLiteral("mail"));
+    const struct {
+        std::optional<QString> stored;
+        FeedbackRoute expected;
+    } cases[] = {
+        {std::nullopt, FeedbackRoute::gmail},
+        {QStringLiteral("mail"), FeedbackRoute::mail},
+        {QStringLiteral("Mail"), FeedbackRoute::gmail},
+        {QStringLiteral("gmail"), FeedbackRoute::gmail},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored.value_or(QStringLiteral("(none)")).toStdString());
+        platform::MemoryKeyValueStore store;
+        if (c.stored)
+            store.setValue(QStringLiteral("feedbackRoute"), *c.stored);
+        AccentState accent;
+        Preferences preferences(store, accent);
+        EXPECT_EQ(preferences.feedbackRoute(), c.expected);
+        preferences.setFeedbackRoute(FeedbackRoute::mail);
+        EXPECT_EQ(store.string(QStringLiteral("feedbackRoute")), QStringLiteral("mail"));
+    }
 }
 
 // ---- roads -------------------------------------------------------------------------------------

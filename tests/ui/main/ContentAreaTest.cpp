@@ -249,9 +249,9 @@ TEST(SectionSwitchTexts, AnUnreadableTopicFileGivesAnInboxThatStartedOver)
     file.close();
     TopicStore broken(path, ctx.clock);
     ASSERT_FALSE(broken.setAsidePath().isEmpty());
-    const app::AppContext context{broken,       ctx.preferences, ctx.engine,     ctx.briefs,         ctx.agent,
-                                  ctx.defaults, ctx.group,       ctx.appearance, ctx.context.design, ctx.pictures,
-                                  ctx.clock,    ctx.ticker,      ctx.ui,         ctx.commands};
+    const app::AppContext context{broken,     ctx.preferences, ctx.engine,         ctx.briefs,   ctx.agent,
+                                  ctx.group,  ctx.appearance,  ctx.context.design, ctx.pictures, ctx.clock,
+                                  ctx.ticker, ctx.ui,          ctx.commands};
     ContentArea area(context, AppSection::inbox);
     ASSERT_NE(area.banner(), nullptr);
     ASSERT_NE(area.emptyState(), nullptr);
@@ -400,7 +400,7 @@ TEST_F(ContentAreaTest, TypingAQueryShowsGroupedResultsAndReturnOpensTheFirst)
     EXPECT_EQ(a.header()->content().title, QStringLiteral("« RUST »"));
     EXPECT_EQ(a.header()->content().subtitle, QStringLiteral("2 sujets"));
 
-    ctx.ui.submitSearch();
+    ctx.commands.submitSearch();
     EXPECT_EQ(ctx.ui.requestedSection(), AppSection::inbox);
     EXPECT_EQ(ctx.ui.requestedTopic(), inbox.id);
     EXPECT_TRUE(ctx.ui.query().isEmpty());
@@ -420,7 +420,7 @@ TEST_F(ContentAreaTest, NothingFoundOffersToKeepTheWordsForTheNextSearch)
     EXPECT_EQ(a.header()->content().subtitle, QStringLiteral("Aucun sujet"));
 
     // Return with nothing found opens nothing.
-    ctx.ui.submitSearch();
+    ctx.commands.submitSearch();
     EXPECT_FALSE(ctx.ui.requestedTopic().has_value());
 
     QTest::mouseClick(results.addButton(), Qt::LeftButton);

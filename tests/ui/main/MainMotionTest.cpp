@@ -226,7 +226,7 @@ TEST_P(MainMotion, TheSidebarSlidesOutAndBackIn)
     ASSERT_EQ(column.width(), Sidebar::width);
     const qreal half = halfWay(platform::Motion::panel(reduce()));
 
-    ctx.ui.setSidebarToggleRequested(true);
+    ctx.commands.toggleSidebar();
     EXPECT_FALSE(ctx.ui.sidebarShown());
     ASSERT_TRUE(width.running());
     test::seek(width, 0.0);
@@ -240,7 +240,7 @@ TEST_P(MainMotion, TheSidebarSlidesOutAndBackIn)
     EXPECT_EQ(column.width(), 0);
     EXPECT_FALSE(sidebar.isVisible());
 
-    ctx.ui.setSidebarToggleRequested(true);
+    ctx.commands.toggleSidebar();
     EXPECT_TRUE(ctx.ui.sidebarShown());
     EXPECT_TRUE(sidebar.isVisible()); // shown from the start of its way in
     test::seek(width, 0.5);

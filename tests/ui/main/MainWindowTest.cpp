@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -123,11 +124,11 @@ TEST_F(MainWindowTest, AClickOnARowShowsItsSectionAndMovesTheKeyboardToTheConten
     MainWindow &w = open();
     w.setFocusArea(FocusArea::sidebar);
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
-    const qint64 requests = ctx.ui.contentFocusRequests();
+    QSignalSpy requests(&ctx.commands, &app::Commands::contentFocusRequested);
 
     QTest::mouseClick(w.sidebar()->row(AppSection::reserve), Qt::LeftButton);
     EXPECT_EQ(w.section(), AppSection::reserve);
-    EXPECT_EQ(ctx.ui.contentFocusRequests(), requests + 1);
+    EXPECT_EQ(requests.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
     // Left, which the screen leaves alone, brings the keyboard back.
     press(Qt::Key_Left);
@@ -537,7 +538,7 @@ TEST_F(MainWindowTest, TheContentFitsWithoutScrollingOnTheScreensItIsMadeFor)
 
 TEST_F(MainWindowTest, RequestsAreCarriedOutOnChangeAndTheStoredSectionIsReadAndRemoved)
 {
-    ctx.defaults.setValue(QStringLiteral("requestedSection"), QStringLiteral("Programme"));
+    ctx.preferences.setRequestedSection(QStringLiteral("Programme"));
     MainWindow &w = open();
     EXPECT_EQ(w.section(), AppSection::program);
     EXPECT_FALSE(ctx.defaults.contains(QStringLiteral("requestedSection")));
@@ -551,14 +552,13 @@ TEST_F(MainWindowTest, RequestsAreCarriedOutOnChangeAndTheStoredSectionIsReadAnd
 
     // A text that is no section stays in place.
     window.reset();
-    ctx.defaults.setValue(QStringLiteral("requestedSection"), QStringLiteral("programme"));
+    ctx.preferences.setRequestedSection(QStringLiteral("programme"));
     MainWindow &again = open();
     EXPECT_EQ(again.section(), AppSection::inbox);
     EXPECT_TRUE(ctx.defaults.contains(QStringLiteral("requestedSection")));
 
     // The sidebar toggle hides the column and is reset.
-    ctx.ui.setSidebarToggleRequested(true);
-    EXPECT_FALSE(ctx.ui.sidebarToggleRequested());
+    ctx.commands.toggleSidebar();
     EXPECT_FALSE(ctx.ui.sidebarShown());
     EXPECT_EQ(again.contentArea()->insets().top, 112 + 46);
     // The column slides out, then the sidebar hides.

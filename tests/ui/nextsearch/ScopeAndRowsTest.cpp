@@ -156,7 +156,7 @@ TEST(NextSearchPanel, ScopeChipsInTheirOrderWithCountsRadiusAndTrustLine)
     ctx.preferences.setInterests({QStringLiteral("Rust")});
     ctx.preferences.setRadiusLevel(3);
     ctx.preferences.setAddedTools({QStringLiteral("ripgrep")});
-    ctx.defaults.setValue(QStringLiteral("agent"), QStringLiteral("codex"));
+    ctx.preferences.setAgent(AgentChoice::codex);
 
     int reads = 0;
     NextSearchPanel panel(ctx, [&reads] {
@@ -177,7 +177,7 @@ TEST(NextSearchPanel, ScopeChipsInTheirOrderWithCountsRadiusAndTrustLine)
     EXPECT_EQ(details(), expected);
     EXPECT_TRUE(panel.trustLine()->text().startsWith(QStringLiteral("J’envoie à ChatGPT seulement ça")))
         << panel.trustLine()->text().toStdString();
-    ctx.defaults.setValue(QStringLiteral("agent"), QStringLiteral("claude"));
+    ctx.preferences.setAgent(AgentChoice::claude);
     ctx.preferences.setRadiusLevel(0);
     EXPECT_TRUE(panel.trustLine()->text().startsWith(QStringLiteral("J’envoie à Claude")));
     EXPECT_EQ(panel.scopeChips().last()->detail(), QStringLiteral("chez toi"));

@@ -64,7 +64,7 @@ struct FirstRun {
     test::ScopedEnv fakeEnv{"FAKE_DIR", fakeDir.toUtf8()};
     test::LoopbackHttpServer server;
     test::TestContext tc;
-    AgentEngine agents{[this] { return tc.defaults.string(QStringLiteral("agent")).value_or(QString()); }, isolated()};
+    AgentEngine agents{AgentEngine::fromPreferences(tc.preferences, isolated())};
     std::unique_ptr<LiveSearchBackend> backend;
     std::unique_ptr<SearchEngine> engine;
     std::unique_ptr<app::Commands> commands;
@@ -105,11 +105,11 @@ struct FirstRun {
         feeds.feeds.insert("blog.example.org", server.url("/feed.xml"));
 
         backend = std::make_unique<LiveSearchBackend>(agents, &tc.network, tc.clock, 10ms);
-        engine = std::make_unique<SearchEngine>(tc.store, tc.preferences, tc.defaults, *backend, tc.notifier, tc.clock,
+        engine = std::make_unique<SearchEngine>(tc.store, tc.preferences, *backend, tc.notifier, tc.clock,
                                                 QStringLiteral("fr"));
         commands = std::make_unique<app::Commands>(app::DataWriters{tc.store, *engine, tc.briefs});
         context = std::make_unique<app::AppContext>(
-            app::AppContext{tc.store, tc.preferences, *engine, tc.briefs, agents, tc.defaults, tc.group, tc.appearance,
+            app::AppContext{tc.store, tc.preferences, *engine, tc.briefs, agents, tc.group, tc.appearance,
                             tc.context.design, tc.pictures, tc.clock, tc.ticker, tc.ui, *commands});
         commands->attach(*context);
 
@@ -325,11 +325,11 @@ TEST(OnboardingFlow, WaitsForASearchAlreadyRunning)
     test::TestContext tc;
     tc.preferences.setInterests({"Rust"});
     HeldBackend backend;
-    SearchEngine engine(tc.store, tc.preferences, tc.defaults, backend, tc.notifier, tc.clock, QStringLiteral("fr"));
+    SearchEngine engine(tc.store, tc.preferences, backend, tc.notifier, tc.clock, QStringLiteral("fr"));
     app::Commands commands(app::DataWriters{tc.store, engine, tc.briefs});
-    const app::AppContext context{tc.store,    tc.preferences, engine,        tc.briefs,         tc.agent,
-                                  tc.defaults, tc.group,       tc.appearance, tc.context.design, tc.pictures,
-                                  tc.clock,    tc.ticker,      tc.ui,         commands};
+    const app::AppContext context{tc.store,      tc.preferences,    engine,      tc.briefs, tc.agent,  tc.group,
+                                  tc.appearance, tc.context.design, tc.pictures, tc.clock,  tc.ticker, tc.ui,
+                                  commands};
     commands.attach(context);
     OnboardingFlow::Options options;
     options.installedApps = [] { return QList<Discovery::App>{}; };
