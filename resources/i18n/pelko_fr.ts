@@ -213,7 +213,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::GroundStep</name>
+    <name>pelko::ui::onboarding::GroundStep</name>
     <message numerus="yes">
         <source>%n dépendances suivies</source>
         <translation>
@@ -223,7 +223,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::ReadyStep</name>
+    <name>pelko::ui::onboarding::ReadyStep</name>
     <message numerus="yes">
         <source>Voir les %n sujets</source>
         <translation>
@@ -240,7 +240,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::AccuracyCard</name>
+    <name>pelko::ui::report::AccuracyCard</name>
     <message numerus="yes">
         <source>d’écart avec tes notes, sur %n sujets</source>
         <translation>
@@ -250,7 +250,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::RegularityCard</name>
+    <name>pelko::ui::report::RegularityCard</name>
     <message numerus="yes">
         <source>%n semaines</source>
         <translation>
@@ -260,7 +260,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::ReportPending</name>
+    <name>pelko::ui::report::ReportPending</name>
     <message numerus="yes">
         <source>Il me faut au moins %n sujets faits pour te dire quelque chose de juste.</source>
         <translation>
@@ -277,7 +277,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::ui::NextSearchPanel</name>
+    <name>pelko::ui::nextsearch::NextSearchPanel</name>
     <message numerus="yes">
         <source>%n dépendances</source>
         <translation>

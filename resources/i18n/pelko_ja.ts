@@ -2104,7 +2104,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AiStep</name>
+    <name>pelko::ui::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
         <translation>きみのために Web を探すよ。</translation>
@@ -2131,7 +2131,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::CalibrationSheet</name>
+    <name>pelko::ui::onboarding::CalibrationSheet</name>
     <message>
         <source>Ton premier tri est fait</source>
         <translation>最初の仕分けが終わったよ</translation>
@@ -2162,7 +2162,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::GroundStep</name>
+    <name>pelko::ui::onboarding::GroundStep</name>
     <message>
         <source>Je fouillerai pour un</source>
         <translation>こんな人のために探すよ:</translation>
@@ -2271,7 +2271,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::ReadyStep</name>
+    <name>pelko::ui::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>今回はしっかりしたものがなかった。月曜にまた探すね。</translation>
@@ -2322,7 +2322,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::SearchingStep</name>
+    <name>pelko::ui::onboarding::SearchingStep</name>
     <message>
         <source>Ensuite, je fouille seul chaque lundi à 8:00.</source>
         <translation>このあとは毎週月曜 8:00 にひとりで探すね。</translation>
@@ -2375,7 +2375,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::AccuracyCard</name>
+    <name>pelko::ui::report::AccuracyCard</name>
     <message>
         <source>Le pelko apprend de toi</source>
         <translation>pelko はきみから学ぶ</translation>
@@ -2408,7 +2408,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::DomainsCard</name>
+    <name>pelko::ui::report::DomainTimeCard</name>
     <message>
         <source>Le remplacer ›</source>
         <translation>置き換える ›</translation>
@@ -2439,7 +2439,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::GemsCard</name>
+    <name>pelko::ui::report::GemsCard</name>
     <message>
         <source>Tout voir dans la Bibliothèque ›</source>
         <translation>ライブラリで全部見る ›</translation>
@@ -2466,7 +2466,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::RegularityCard</name>
+    <name>pelko::ui::report::RegularityCard</name>
     <message>
         <source>Régularité</source>
         <translation>継続</translation>
@@ -2487,7 +2487,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::ReportCard</name>
+    <name>pelko::ui::report::ReportCard</name>
     <message>
         <source>ÇA MONTE</source>
         <translation>上昇中</translation>
@@ -2518,7 +2518,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::ReportPending</name>
+    <name>pelko::ui::report::ReportPending</name>
     <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>最初の振り返りはもうすぐ。</translation>
@@ -2541,7 +2541,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::TrendsCard</name>
+    <name>pelko::ui::report::TrendsCard</name>
     <message>
         <source>Tendances</source>
         <translation>トレンド</translation>
@@ -2650,7 +2650,7 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     </message>
 </context>
 <context>
-    <name>pelko::ui::NextSearchPanel</name>
+    <name>pelko::ui::nextsearch::NextSearchPanel</name>
     <message>
         <source>Prochaine fouille</source>
         <translation>次の探索</translation>
@@ -2735,7 +2735,7 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     </message>
 </context>
 <context>
-    <name>pelko::ui::PendingRow</name>
+    <name>pelko::ui::nextsearch::PendingRow</name>
     <message>
         <source>Étudier</source>
         <translation>調べる</translation>
@@ -2762,7 +2762,7 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     </message>
 </context>
 <context>
-    <name>pelko::ui::ScheduleEditor</name>
+    <name>pelko::ui::nextsearch::ScheduleEditor</name>
     <message>
         <source>Passages du pelko</source>
         <translation>pelko の巡回</translation>

@@ -2104,7 +2104,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AiStep</name>
+    <name>pelko::ui::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
         <translation>웹을 대신 찾아볼게요.</translation>
@@ -2131,7 +2131,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::CalibrationSheet</name>
+    <name>pelko::ui::onboarding::CalibrationSheet</name>
     <message>
         <source>Ton premier tri est fait</source>
         <translation>첫 분류를 마쳤어요</translation>
@@ -2162,7 +2162,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::GroundStep</name>
+    <name>pelko::ui::onboarding::GroundStep</name>
     <message>
         <source>Je fouillerai pour un</source>
         <translation>이런 사람을 위해 찾아요:</translation>
@@ -2271,7 +2271,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::ReadyStep</name>
+    <name>pelko::ui::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>이번엔 쓸 만한 게 없었어요. 월요일에 다시 찾을게요.</translation>
@@ -2322,7 +2322,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::SearchingStep</name>
+    <name>pelko::ui::onboarding::SearchingStep</name>
     <message>
         <source>Ensuite, je fouille seul chaque lundi à 8:00.</source>
         <translation>그다음엔 매주 월요일 8:00에 혼자 찾을게요.</translation>
@@ -2375,7 +2375,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::AccuracyCard</name>
+    <name>pelko::ui::report::AccuracyCard</name>
     <message>
         <source>Le pelko apprend de toi</source>
         <translation>pelko는 당신에게서 배워요</translation>
@@ -2408,7 +2408,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::DomainsCard</name>
+    <name>pelko::ui::report::DomainTimeCard</name>
     <message>
         <source>Le remplacer ›</source>
         <translation>바꾸기 ›</translation>
@@ -2439,7 +2439,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::GemsCard</name>
+    <name>pelko::ui::report::GemsCard</name>
     <message>
         <source>Tout voir dans la Bibliothèque ›</source>
         <translation>서재에서 모두 보기 ›</translation>
@@ -2466,7 +2466,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::RegularityCard</name>
+    <name>pelko::ui::report::RegularityCard</name>
     <message>
         <source>Régularité</source>
         <translation>꾸준함</translation>
@@ -2487,7 +2487,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::ReportCard</name>
+    <name>pelko::ui::report::ReportCard</name>
     <message>
         <source>ÇA MONTE</source>
         <translation>상승 중</translation>
@@ -2518,7 +2518,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::ReportPending</name>
+    <name>pelko::ui::report::ReportPending</name>
     <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>첫 결산이 곧 나와요.</translation>
@@ -2541,7 +2541,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::TrendsCard</name>
+    <name>pelko::ui::report::TrendsCard</name>
     <message>
         <source>Tendances</source>
         <translation>트렌드</translation>
@@ -2650,7 +2650,7 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     </message>
 </context>
 <context>
-    <name>pelko::ui::NextSearchPanel</name>
+    <name>pelko::ui::nextsearch::NextSearchPanel</name>
     <message>
         <source>Prochaine fouille</source>
         <translation>다음 탐색</translation>
@@ -2735,7 +2735,7 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     </message>
 </context>
 <context>
-    <name>pelko::ui::PendingRow</name>
+    <name>pelko::ui::nextsearch::PendingRow</name>
     <message>
         <source>Étudier</source>
         <translation>살펴보기</translation>
@@ -2762,7 +2762,7 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     </message>
 </context>
 <context>
-    <name>pelko::ui::ScheduleEditor</name>
+    <name>pelko::ui::nextsearch::ScheduleEditor</name>
     <message>
         <source>Passages du pelko</source>
         <translation>pelko의 방문</translation>

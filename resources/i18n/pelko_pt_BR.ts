@@ -2129,7 +2129,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AiStep</name>
+    <name>pelko::ui::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
         <translation>Eu pesquiso na web para você.</translation>
@@ -2156,7 +2156,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::CalibrationSheet</name>
+    <name>pelko::ui::onboarding::CalibrationSheet</name>
     <message>
         <source>Ton premier tri est fait</source>
         <translation>Sua primeira triagem está feita</translation>
@@ -2187,7 +2187,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::GroundStep</name>
+    <name>pelko::ui::onboarding::GroundStep</name>
     <message>
         <source>Je fouillerai pour un</source>
         <translation>Vou pesquisar para um</translation>
@@ -2297,7 +2297,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::ReadyStep</name>
+    <name>pelko::ui::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>Nada sólido desta vez. Pesquiso de novo na segunda.</translation>
@@ -2350,7 +2350,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::SearchingStep</name>
+    <name>pelko::ui::onboarding::SearchingStep</name>
     <message>
         <source>Ensuite, je fouille seul chaque lundi à 8:00.</source>
         <translation>Depois, pesquiso sozinho toda segunda às 8:00.</translation>
@@ -2403,7 +2403,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::AccuracyCard</name>
+    <name>pelko::ui::report::AccuracyCard</name>
     <message>
         <source>Le pelko apprend de toi</source>
         <translation>O pelko aprende com você</translation>
@@ -2437,7 +2437,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::DomainsCard</name>
+    <name>pelko::ui::report::DomainTimeCard</name>
     <message>
         <source>Le remplacer ›</source>
         <translation>Substituir ›</translation>
@@ -2468,7 +2468,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::GemsCard</name>
+    <name>pelko::ui::report::GemsCard</name>
     <message>
         <source>Tout voir dans la Bibliothèque ›</source>
         <translation>Ver tudo na Biblioteca ›</translation>
@@ -2495,7 +2495,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::RegularityCard</name>
+    <name>pelko::ui::report::RegularityCard</name>
     <message>
         <source>Régularité</source>
         <translation>Regularidade</translation>
@@ -2517,7 +2517,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::ReportCard</name>
+    <name>pelko::ui::report::ReportCard</name>
     <message>
         <source>ÇA MONTE</source>
         <translation>EM ALTA</translation>
@@ -2548,7 +2548,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::ReportPending</name>
+    <name>pelko::ui::report::ReportPending</name>
     <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>Seu primeiro balanço chega em breve.</translation>
@@ -2573,7 +2573,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::TrendsCard</name>
+    <name>pelko::ui::report::TrendsCard</name>
     <message>
         <source>Tendances</source>
         <translation>Tendências</translation>
@@ -2682,7 +2682,7 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::NextSearchPanel</name>
+    <name>pelko::ui::nextsearch::NextSearchPanel</name>
     <message>
         <source>Prochaine fouille</source>
         <translation>Próxima pesquisa</translation>
@@ -2768,7 +2768,7 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::PendingRow</name>
+    <name>pelko::ui::nextsearch::PendingRow</name>
     <message>
         <source>Étudier</source>
         <translation>Estudar</translation>
@@ -2795,7 +2795,7 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     </message>
 </context>
 <context>
-    <name>pelko::ui::ScheduleEditor</name>
+    <name>pelko::ui::nextsearch::ScheduleEditor</name>
     <message>
         <source>Passages du pelko</source>
         <translation>Passagens do pelko</translation>

@@ -2104,7 +2104,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::AiStep</name>
+    <name>pelko::ui::onboarding::AiStep</name>
     <message>
         <source>Je fouille le web pour toi.</source>
         <translation>我为你搜索网络。</translation>
@@ -2131,7 +2131,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::CalibrationSheet</name>
+    <name>pelko::ui::onboarding::CalibrationSheet</name>
     <message>
         <source>Ton premier tri est fait</source>
         <translation>你的第一次分拣完成了</translation>
@@ -2162,7 +2162,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::GroundStep</name>
+    <name>pelko::ui::onboarding::GroundStep</name>
     <message>
         <source>Je fouillerai pour un</source>
         <translation>我将为这样的人搜索：</translation>
@@ -2271,7 +2271,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::ReadyStep</name>
+    <name>pelko::ui::onboarding::ReadyStep</name>
     <message>
         <source>Rien de solide cette fois. Je refouille lundi.</source>
         <translation>这次没有靠谱的东西。我周一再搜。</translation>
@@ -2322,7 +2322,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::onboarding::SearchingStep</name>
+    <name>pelko::ui::onboarding::SearchingStep</name>
     <message>
         <source>Ensuite, je fouille seul chaque lundi à 8:00.</source>
         <translation>之后，我会在每周一 8:00 自己搜索。</translation>
@@ -2375,7 +2375,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::AccuracyCard</name>
+    <name>pelko::ui::report::AccuracyCard</name>
     <message>
         <source>Le pelko apprend de toi</source>
         <translation>pelko 在向你学习</translation>
@@ -2408,7 +2408,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::DomainsCard</name>
+    <name>pelko::ui::report::DomainTimeCard</name>
     <message>
         <source>Le remplacer ›</source>
         <translation>替换 ›</translation>
@@ -2439,7 +2439,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::GemsCard</name>
+    <name>pelko::ui::report::GemsCard</name>
     <message>
         <source>Tout voir dans la Bibliothèque ›</source>
         <translation>在书架里查看全部 ›</translation>
@@ -2466,7 +2466,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::RegularityCard</name>
+    <name>pelko::ui::report::RegularityCard</name>
     <message>
         <source>Régularité</source>
         <translation>规律性</translation>
@@ -2487,7 +2487,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::ReportCard</name>
+    <name>pelko::ui::report::ReportCard</name>
     <message>
         <source>ÇA MONTE</source>
         <translation>上升中</translation>
@@ -2518,7 +2518,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::ReportPending</name>
+    <name>pelko::ui::report::ReportPending</name>
     <message>
         <source>Ton premier bilan arrive bientôt.</source>
         <translation>你的第一次回顾马上就来。</translation>
@@ -2541,7 +2541,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::report::TrendsCard</name>
+    <name>pelko::ui::report::TrendsCard</name>
     <message>
         <source>Tendances</source>
         <translation>趋势</translation>
@@ -2650,7 +2650,7 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     </message>
 </context>
 <context>
-    <name>pelko::ui::NextSearchPanel</name>
+    <name>pelko::ui::nextsearch::NextSearchPanel</name>
     <message>
         <source>Prochaine fouille</source>
         <translation>下次搜索</translation>
@@ -2735,7 +2735,7 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     </message>
 </context>
 <context>
-    <name>pelko::ui::PendingRow</name>
+    <name>pelko::ui::nextsearch::PendingRow</name>
     <message>
         <source>Étudier</source>
         <translation>研究</translation>
@@ -2762,7 +2762,7 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     </message>
 </context>
 <context>
-    <name>pelko::ui::ScheduleEditor</name>
+    <name>pelko::ui::nextsearch::ScheduleEditor</name>
     <message>
         <source>Passages du pelko</source>
         <translation>pelko 的巡查</translation>

@@ -18,13 +18,10 @@ class Appearance;
 class Updater;
 } // namespace pelko::platform
 
-namespace pelko::design {
-class SourceImage;
-}
-
 namespace pelko::app {
 
 class Commands;
+class SourceImage;
 class TimeTicker;
 class UiState;
 
@@ -41,7 +38,7 @@ struct AppContext {
     platform::AppGroup &group; // shared with pelko-share and pelko-widget
     platform::Appearance &appearance;
     design::Environment design; // motion, accent, animations
-    design::SourceImage &pictures;
+    SourceImage &pictures;
     const Clock &clock;
     const TimeTicker &ticker; // the turns of the clock's minute, day, week and month
     UiState &ui;

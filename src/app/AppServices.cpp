@@ -5,10 +5,11 @@
 #include "agent/AgentSetup.h"
 #include "app/AppVersion.h"
 #include "app/Commands.h"
+#include "app/FeedUpdateFramework.h"
+#include "app/SourceImage.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/AnimationCache.h"
-#include "design/SourceImage.h"
 #include "judging/AppLanguage.h"
 #include "judging/BriefWriter.h"
 #include "model/AccentTheme.h"
@@ -16,7 +17,6 @@
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "platform/Appearance.h"
-#include "platform/FeedUpdateFramework.h"
 #include "platform/Motion.h"
 #include "platform/core/AppGroup.h"
 #include "platform/core/KeyValueStore.h"
@@ -66,12 +66,12 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_briefs = std::make_unique<BriefWriter>(*m_agent, clock, m_network.get(), briefOptions);
     m_ui = std::make_unique<UiState>();
     m_ticker = std::make_unique<TimeTicker>(clock);
-    platform::FeedUpdateFramework::Options updateOptions;
+    FeedUpdateFramework::Options updateOptions;
     updateOptions.runningVersion = AppVersion::version();
     updateOptions.builtInFeed = AppVersion::updateFeed();
     updateOptions.openPage = [](const QUrl &page) { return QDesktopServices::openUrl(page); };
     m_updates = std::make_unique<platform::Updater>(
-        std::make_unique<platform::FeedUpdateFramework>(m_network.get(), *m_defaults, std::move(updateOptions)),
+        std::make_unique<FeedUpdateFramework>(m_network.get(), *m_defaults, std::move(updateOptions)),
         AppVersion::version());
     m_group = std::make_unique<platform::AppGroup>();
     m_appearance = std::make_unique<platform::Appearance>();
@@ -79,9 +79,8 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_motion = std::make_unique<platform::Motion>();
     m_motion->watchDesktop();
     m_animations = std::make_unique<design::AnimationCache>();
-    m_pictures =
-        std::make_unique<design::SourceImage>(m_network.get(), platform::Paths::imagesDir(),
-                                              [prefs = m_preferences.get()] { return AccessGate::of(*prefs); });
+    m_pictures = std::make_unique<SourceImage>(m_network.get(), platform::Paths::imagesDir(),
+                                               [prefs = m_preferences.get()] { return AccessGate::of(*prefs); });
     m_commands = std::make_unique<Commands>(writers());
     m_context.reset(new AppContext{*m_store, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_group, *m_appearance,
                                    design::Environment{*m_motion, *m_accent, *m_animations}, *m_pictures, clock,

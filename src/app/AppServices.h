@@ -63,7 +63,7 @@ private:
     std::unique_ptr<platform::Appearance> m_appearance;
     std::unique_ptr<platform::Motion> m_motion;
     std::unique_ptr<design::AnimationCache> m_animations;
-    std::unique_ptr<design::SourceImage> m_pictures;
+    std::unique_ptr<SourceImage> m_pictures;
     std::unique_ptr<Commands> m_commands;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<AgentSetup> m_agentSetup;

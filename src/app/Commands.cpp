@@ -282,12 +282,30 @@ bool Commands::addSearchIdea(const QString &query)
     return true;
 }
 
-void Commands::closePanel()
+void Commands::closePanel(Panel panel)
+{
+    UiState &ui = context().ui;
+    if (panel == Panel::calibration && ui.isPanelOpen(Panel::calibration))
+        context().preferences.setCalibrated(true);
+    ui.closePanel(panel);
+}
+
+void Commands::closePanels()
 {
     UiState &ui = context().ui;
     if (ui.isPanelOpen(Panel::calibration))
         finishCalibration();
     ui.closePanels();
+}
+
+void Commands::closeSheet(Sheet sheet)
+{
+    context().ui.closeSheet(sheet);
+}
+
+void Commands::closeSheets()
+{
+    context().ui.closeSheets();
 }
 
 void Commands::requestCapture()

@@ -23,6 +23,8 @@ struct Topic;
 namespace pelko::app {
 
 struct AppContext;
+enum class Panel;
+enum class Sheet;
 
 // The one road for actions that change data or navigate, shared by menus, keys, links, buttons
 // and the tray: a menu command and a key press that mean the same thing run the same code.
@@ -144,9 +146,15 @@ public:
     void focusContent();
     // Captures the main window and shows the feedback form (runs on; the caller does not wait).
     void sendFeedback();
-    // Closes the floating panels of the main window, the one showing and any waiting behind it
-    // (settings, calibration, next search); closing the calibration marks the triage as calibrated.
-    void closePanel();
+    // The one road that closes the main window's floating panels (settings, calibration, next
+    // search) and its sheets, for the panel's own buttons and keys, the window's Escape and
+    // outside clicks alike. A panel or a sheet closes whether it shows or waits behind a higher
+    // one; closing the calibration marks the triage as calibrated.
+    void closePanel(Panel panel);
+    // Every panel: the one showing and any waiting behind it.
+    void closePanels();
+    void closeSheet(Sheet sheet);
+    void closeSheets();
     // Asks for the quick-capture window (the application object opens it).
     void requestCapture();
 

@@ -1,6 +1,7 @@
 #include "app/PelkoApplication.h"
 
 #include "app/AppContext.h"
+#include "app/AppearanceSetting.h"
 #include "app/Commands.h"
 #include "app/DeepLinks.h"
 #include "app/MenuCommands.h"
@@ -154,7 +155,7 @@ void PelkoApplication::start(bool hidden, bool withTray)
     if (withTray)
         m_tray.show();
     // Light or dark as the person chose (or as the desktop is), now and at every change.
-    design::followSetting(m_context.appearance, m_context.preferences);
+    app::followSetting(m_context.appearance, m_context.preferences);
     design::followAppearance(m_context.appearance, m_context.design.accent);
     launchHooks();
     if (!hidden)

@@ -5,20 +5,20 @@
 
 namespace pelko::platform {
 
-QIcon AppIcons::icon(const Discovery::App &app)
+QIcon AppIcons::icon(const QUrl &entry, const QString &name)
 {
-    if (!app.url)
+    if (entry.isEmpty())
         return QIcon();
-    if (const auto it = m_cache.constFind(*app.url); it != m_cache.constEnd())
+    if (const auto it = m_cache.constFind(entry); it != m_cache.constEnd())
         return *it;
     QIcon icon;
-    if (QDir::isAbsolutePath(app.icon)) {
-        if (QFileInfo(app.icon).isFile())
-            icon = QIcon(app.icon);
-    } else if (!app.icon.isEmpty()) {
-        icon = QIcon::fromTheme(app.icon);
+    if (QDir::isAbsolutePath(name)) {
+        if (QFileInfo(name).isFile())
+            icon = QIcon(name);
+    } else if (!name.isEmpty()) {
+        icon = QIcon::fromTheme(name);
     }
-    m_cache.insert(*app.url, icon);
+    m_cache.insert(entry, icon);
     return icon;
 }
 

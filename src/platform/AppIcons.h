@@ -1,9 +1,8 @@
 #pragma once
 
-#include "search/Discovery.h"
-
 #include <QHash>
 #include <QIcon>
+#include <QString>
 #include <QUrl>
 
 namespace pelko::platform {
@@ -12,8 +11,9 @@ namespace pelko::platform {
 // names), fetched once per desktop entry and kept. Main thread only.
 class AppIcons {
 public:
-    // The application's icon; a null icon when it has no entry or the theme has none.
-    QIcon icon(const Discovery::App &app);
+    // The icon a desktop entry names (a theme icon name or an absolute image path); a null icon
+    // when there is no entry or the theme has none.
+    QIcon icon(const QUrl &entry, const QString &name);
 
 private:
     QHash<QUrl, QIcon> m_cache;

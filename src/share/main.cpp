@@ -1,3 +1,4 @@
+#include "app/AppearanceSetting.h"
 #include "app/InterfaceLanguage.h"
 #include "design/AnimationCache.h"
 #include "design/AppearanceBinding.h"
@@ -62,7 +63,7 @@ int main(int argc, char **argv)
     platform::Appearance appearance;
     appearance.watchDesktop();
     Preferences preferences(settings, accent);
-    design::followSetting(appearance, preferences);
+    app::followSetting(appearance, preferences);
     design::followAppearance(appearance, accent);
 
     const platform::AppGroup group;

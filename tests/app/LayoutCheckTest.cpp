@@ -364,11 +364,11 @@ TEST_P(LayoutCheck, EveryFirstRunStep)
     app.start(false, false);
     auto *main = qobject_cast<QMainWindow *>(app.window(kMainWindowId));
     ASSERT_NE(main, nullptr);
-    auto *flow = main->findChild<onboarding::OnboardingFlow *>();
+    auto *flow = main->findChild<ui::onboarding::OnboardingFlow *>();
     ASSERT_NE(flow, nullptr);
     const int menu = main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
     main->setFixedSize(windowOn(GetParam().screen, MainWindow::onboardingSize, MainWindow::onboardingSize, menu));
-    using Step = onboarding::OnboardingFlow::Step;
+    using Step = ui::onboarding::OnboardingFlow::Step;
     for (const auto &[step, name] : {std::pair{Step::ai, "agent"}, std::pair{Step::ground, "ground"},
                                      std::pair{Step::searching, "searching"}, std::pair{Step::ready, "ready"}}) {
         flow->go(step);

@@ -1,9 +1,9 @@
 #include "Render.h"
 #include "support/DesignEnvironment.h"
 
-#include "design/PileRow.h"
-#include "design/PileRowDelegate.h"
 #include "design/Theme.h"
+#include "ui/common/PileRow.h"
+#include "ui/common/PileRowDelegate.h"
 
 #include <QListView>
 #include <QPainter>

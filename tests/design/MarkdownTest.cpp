@@ -1,7 +1,7 @@
 #include "design/InlineMarkdown.h"
 #include "design/Inset.h"
-#include "design/SourceList.h"
 #include "support/DesignEnvironment.h"
+#include "ui/common/SourceList.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -8,12 +8,12 @@
 #include "design/Inset.h"
 #include "design/MistBackground.h"
 #include "design/PanelField.h"
-#include "design/PileRow.h"
 #include "design/ScoreBadge.h"
-#include "design/SourceList.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
+#include "ui/common/PileRow.h"
+#include "ui/common/SourceList.h"
 
 #include <QApplication>
 #include <QEnterEvent>

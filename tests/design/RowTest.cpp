@@ -1,11 +1,11 @@
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
-#include "design/PileRow.h"
 #include "design/ScoreBadge.h"
 #include "design/SelectableRow.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
 #include "support/DesignEnvironment.h"
+#include "ui/common/PileRow.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -225,7 +225,7 @@ QString heldText(const QWidget *widget)
         return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
     if (auto *painted = qobject_cast<const design::ElidedLabel *>(widget))
         return painted->text();
-    if (auto *tone = qobject_cast<const onboarding::ToneLabel *>(widget))
+    if (auto *tone = qobject_cast<const ui::onboarding::ToneLabel *>(widget))
         return tone->text();
     return {};
 }

@@ -3,10 +3,10 @@
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/SourceImage.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/AnimationCache.h"
-#include "design/SourceImage.h"
 #include "judging/BriefWriter.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
@@ -78,7 +78,7 @@ public:
     platform::Appearance appearance;
     platform::Motion motion;
     design::AnimationCache animations;
-    design::SourceImage pictures;
+    app::SourceImage pictures;
     app::Commands commands;
     const app::AppContext context;
 };

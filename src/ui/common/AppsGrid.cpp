@@ -415,7 +415,7 @@ QPixmap AppsGrid::appImage(const Discovery::App &app, bool out)
     if (const auto it = m_images.constFind(key); it != m_images.constEnd())
         return *it;
     QPixmap pixmap;
-    const QIcon icon = m_icons.icon(app);
+    const QIcon icon = m_icons.icon(app.url.value_or(QUrl()), app.icon);
     if (!icon.isNull()) {
         const qreal ratio = devicePixelRatioF();
         QImage image = icon.pixmap(QSize(kImage, kImage), ratio)

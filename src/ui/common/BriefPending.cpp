@@ -5,13 +5,13 @@
 #include "design/InlineMarkdown.h"
 #include "design/Metrics.h"
 #include "design/Shapes.h"
-#include "design/SourceList.h"
 #include "design/Spinner.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "ui/common/BriefParts.h"
+#include "ui/common/SourceList.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

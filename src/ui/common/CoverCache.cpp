@@ -1,12 +1,12 @@
 #include "ui/common/CoverCache.h"
 
-#include "design/SourceImage.h"
+#include "app/SourceImage.h"
 
 #include <QPainter>
 
 namespace pelko::ui::common {
 
-CoverCache &CoverCache::of(design::SourceImage &pictures)
+CoverCache &CoverCache::of(app::SourceImage &pictures)
 {
     if (auto *cache = pictures.findChild<CoverCache *>(QString(), Qt::FindDirectChildrenOnly))
         return *cache;

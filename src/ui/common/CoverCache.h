@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace pelko::design {
+namespace pelko::app {
 class SourceImage;
 }
 
@@ -27,7 +27,7 @@ public:
     static constexpr qreal maximumLuminance = 0.55;
 
     // The one cache of the application's page finder (made on first use, kept with it).
-    static CoverCache &of(design::SourceImage &pictures);
+    static CoverCache &of(app::SourceImage &pictures);
 
     // Whether the picture of `page` may be a cover: wide enough, large enough, not from the code
     // host, and dark enough for white text.

@@ -5,7 +5,6 @@
 #include "design/Metrics.h"
 #include "design/ScoreBadge.h"
 #include "design/Shapes.h"
-#include "design/SourcePicture.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "design/Type.h"
@@ -14,6 +13,7 @@
 #include "model/Tier.h"
 #include "platform/Motion.h"
 #include "ui/common/CoverCache.h"
+#include "ui/common/SourcePicture.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -102,7 +102,7 @@ QString TopicHeader::kicker(const Topic &topic, const std::optional<QString> &gi
     return given.value_or(tierLabel(topic.tier())).toUpper();
 }
 
-TopicHeader::TopicHeader(const Environment &env, SourceImage &pictures, const Topic &topic,
+TopicHeader::TopicHeader(const Environment &env, app::SourceImage &pictures, const Topic &topic,
                          std::optional<QString> kicker, bool compact, QWidget *parent)
     : QWidget(parent), m_env(env), m_covers(CoverCache::of(pictures)),
       m_coverShown(new Tween(

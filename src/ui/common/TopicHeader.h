@@ -8,8 +8,11 @@
 
 #include <optional>
 
-namespace pelko::design {
+namespace pelko::app {
 class SourceImage;
+}
+
+namespace pelko::design {
 class SourcePicture;
 class Tween;
 } // namespace pelko::design
@@ -52,7 +55,7 @@ public:
     // The kicker: the given text or the tier's label, upper-cased.
     static QString kicker(const Topic &topic, const std::optional<QString> &given);
 
-    TopicHeader(const design::Environment &env, design::SourceImage &pictures, const Topic &topic,
+    TopicHeader(const design::Environment &env, app::SourceImage &pictures, const Topic &topic,
                 std::optional<QString> kicker = std::nullopt, bool compact = false, QWidget *parent = nullptr);
 
     const Topic &topic() const { return m_topic; }

@@ -7,7 +7,6 @@
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/SlimScrollBar.h"
-#include "design/SourceList.h"
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "judging/BriefWriter.h"
@@ -16,6 +15,7 @@
 #include "ui/common/BriefPending.h"
 #include "ui/common/BriefView.h"
 #include "ui/common/CardBackground.h"
+#include "ui/common/SourceList.h"
 #include "ui/common/TopicHeader.h"
 
 #include <QEvent>

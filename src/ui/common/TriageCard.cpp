@@ -7,13 +7,13 @@
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/SlimScrollBar.h"
-#include "design/SourceList.h"
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "ui/common/BriefReading.h"
 #include "ui/common/CardBackground.h"
 #include "ui/common/CriteriaRow.h"
 #include "ui/common/ReadingSection.h"
+#include "ui/common/SourceList.h"
 #include "ui/common/TopicHeader.h"
 
 #include <QEvent>

@@ -3,6 +3,7 @@
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
 #include "app/AppVersion.h"
+#include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/Button.h"
@@ -511,7 +512,7 @@ FeedbackMail::Road FeedbackForm::send()
 
 void FeedbackForm::close()
 {
-    m_context.ui.closeSheet(app::Sheet::feedback);
+    m_context.commands.closeSheet(app::Sheet::feedback);
 }
 
 void FeedbackForm::refreshMessage()

@@ -2,12 +2,12 @@
 
 #include "app/TopicListModel.h"
 #include "design/AccentPalette.h"
-#include "design/PileRowDelegate.h"
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
 #include "platform/Motion.h"
+#include "ui/common/PileRowDelegate.h"
 
 #include <QFontMetricsF>
 #include <QListView>

@@ -5,7 +5,6 @@
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
 #include "design/Color.h"
-#include "design/ContentInsets.h"
 #include "design/Metrics.h"
 #include "design/PictureFade.h"
 #include "design/RoundedSurface.h"
@@ -70,11 +69,8 @@ int InboxScreen::sequenceMs(Decision decision, bool reduceMotion)
 }
 
 InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context),
-      m_model(new app::TopicListModel(context.store, app::TopicListModel::inbox(), this))
+    : common::SectionScreen(context, app::TopicListModel::inbox(), QStringLiteral("inboxScreen"), parent)
 {
-    setObjectName(QStringLiteral("inboxScreen"));
-    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
 
     // The list's pane paints its rounded ground itself, so that a picture of the pane carries it
@@ -117,32 +113,17 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
 
     app::UiState &ui = context.ui;
     connect(&ui, &app::UiState::expandedChanged, this, &InboxScreen::switchLayout);
-    connect(&ui, &app::UiState::requestedTopicChanged, this, &InboxScreen::serveRequestedTopic);
 
     // The first triage starts the first time the inbox is shown.
     context.commands.startFirstTriage();
 
     m_count = m_model->rowCount();
-    serveRequestedTopic();
-    refresh();
+    start();
 }
 
 InboxScreen::~InboxScreen()
 {
     // A leaving card in flight finishes on its own: it is only a picture.
-}
-
-const QList<Topic> &InboxScreen::topics() const
-{
-    return m_model->topics();
-}
-
-std::optional<Topic> InboxScreen::current() const
-{
-    const auto row = common::InboxNavigation::currentRow(topics(), m_selection);
-    if (!row)
-        return std::nullopt;
-    return topics().at(*row);
 }
 
 DecisionGhost *InboxScreen::ghost() const
@@ -436,22 +417,6 @@ void InboxScreen::showCard(const std::optional<Topic> &topic)
     }
 }
 
-void InboxScreen::serveRequestedTopic()
-{
-    if (common::TopicList::takeRequestedTopic(m_context.ui, *m_model, m_selection))
-        refresh();
-}
-
-int InboxScreen::contentTop() const
-{
-    return ContentInsets::read(this).top;
-}
-
-bool InboxScreen::hasBanner() const
-{
-    return ContentInsets::read(this).hasBanner;
-}
-
 void InboxScreen::paintPane()
 {
     QPalette palette = m_list->viewport()->palette();
@@ -475,14 +440,6 @@ bool InboxScreen::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool InboxScreen::event(QEvent *event)
-{
-    // The main window tells its screen where to start through "contentTop" and "hasBanner".
-    if (event->type() == QEvent::DynamicPropertyChange)
-        placeChildren();
-    return QWidget::event(event);
-}
-
 InboxScreen::Layout InboxScreen::Layout::between(const Layout &from, const Layout &to, qreal t)
 {
     const auto mix = [t](const QRect &a, const QRect &b) {
@@ -494,7 +451,7 @@ InboxScreen::Layout InboxScreen::Layout::between(const Layout &from, const Layou
 
 InboxScreen::Layout InboxScreen::layoutFor(bool expanded) const
 {
-    const QRect content = rect().adjusted(leadingMargin, 0, -trailingMargin, -bottomMargin);
+    const QRect content = contentRect();
     const int top = contentTop();
     const QSize barSize = m_bar->sizeHint();
     const bool withCard = m_card != nullptr;
@@ -547,18 +504,6 @@ void InboxScreen::placeChildren()
     m_bar->raise();
     m_hint->raise();
     update();
-}
-
-void InboxScreen::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeChildren();
-}
-
-void InboxScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    placeChildren();
 }
 
 void InboxScreen::paintEvent(QPaintEvent *)

@@ -2,6 +2,7 @@
 
 #include "model/Topic.h"
 #include "platform/Motion.h"
+#include "ui/common/SectionScreen.h"
 #include "ui/inbox/TriageDecision.h"
 
 #include <QPointer>
@@ -13,11 +14,6 @@
 class QListView;
 class QTimer;
 class QModelIndex;
-
-namespace pelko::app {
-struct AppContext;
-class TopicListModel;
-} // namespace pelko::app
 
 namespace pelko::design {
 class PictureFade;
@@ -41,32 +37,23 @@ class TriageBar;
 // operation applied at once; the next topic comes on show and a picture of the decided card
 // flies off towards its destination. During the first triage each decision leaves a one-line
 // lesson, and emptying the inbox asks for the calibration panel.
-class InboxScreen : public QWidget {
+class InboxScreen : public common::SectionScreen {
     Q_OBJECT
 public:
-    static constexpr int leadingMargin = 32;
-    static constexpr int trailingMargin = 8;
-    static constexpr int bottomMargin = 11;
-    static constexpr int columnSpacing = 24;
     static constexpr int minimumList = 400;
     static constexpr int maximumCard = 820;
     static constexpr int cardTopWithoutBanner = 60;
     static constexpr int cardSpacing = 14;
-    static constexpr int settleMs = 250;           // from the section flash to the end of a decision's sequence
-    static constexpr qreal cardHiddenScale = 0.97; // another topic's card grows in from there
-    static constexpr int spareDelayMs = 150;       // quiet time before the next card is made ahead
+    static constexpr int settleMs = 250;     // from the section flash to the end of a decision's sequence
+    static constexpr int spareDelayMs = 150; // quiet time before the next card is made ahead
 
     explicit InboxScreen(const app::AppContext &context, QWidget *parent = nullptr);
     ~InboxScreen() override;
 
-    // The sorted inbox as shown.
-    const QList<Topic> &topics() const;
-    std::optional<QUuid> selection() const { return m_selection; }
-    // The topic on show (the selected one, else the first); none when the inbox is empty.
-    std::optional<Topic> current() const;
+    // topics(): the sorted inbox as shown; current(): the selected topic, else the first.
     // Applies a decision to the topic on show.
     void decide(Decision decision);
-    void moveSelection(int step);
+    void moveSelection(int step) override;
     void select(const QUuid &id);
 
     common::TriageCard *card() const { return m_card; }
@@ -101,11 +88,8 @@ public:
     static int pulseMs(Decision decision, bool reduceMotion);
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -121,22 +105,17 @@ private:
     Layout layoutFor(bool expanded) const;
     // The card's place in its slot (the slot leaves room for its shadow).
     QRect cardRect() const;
-    void placeChildren();
+    void placeChildren() override;
     void switchLayout();
     void scrollListTo(const QModelIndex &index);
     void arrive(qreal hiddenScale, const platform::MotionCurve &curve);
     void prepareSpare();
     void paintPane();
     common::TriageCard *takeSpare(const Topic &topic, bool reading);
-    void refresh();
+    void refresh() override;
     void syncList(bool scroll);
     void showCard(const std::optional<Topic> &topic);
-    void serveRequestedTopic();
-    int contentTop() const;
-    bool hasBanner() const;
 
-    const app::AppContext &m_context;
-    app::TopicListModel *m_model;
     InboxRowDelegate *m_delegate;
     QWidget *m_pane;
     QListView *m_list;
@@ -147,7 +126,6 @@ private:
     TriageBar *m_bar;
     common::TriageHint *m_hint;
     QPointer<DecisionGhost> m_ghost;
-    std::optional<QUuid> m_selection;
     std::optional<QUuid> m_shownId;
     design::Tween *m_switch; // the switch between layouts: 0 where it started, 1 done
     std::optional<Layout> m_switchFrom;

@@ -257,7 +257,7 @@ void MainWindow::buildNavigation()
     connect(m_panelLayer, &OverlayLayer::closeRequested, this, &MainWindow::closePanel);
     m_sheetLayer = new OverlayLayer(m_context.design, false, m_frame);
     m_sheetLayer->setObjectName(QStringLiteral("sheetLayer"));
-    connect(m_sheetLayer, &OverlayLayer::closeRequested, &m_context.ui, &app::UiState::closeSheets);
+    connect(m_sheetLayer, &OverlayLayer::closeRequested, &m_context.commands, &app::Commands::closeSheets);
     if (platform::Updater *updates = m_context.updates) {
         // The release notes sheet is open while the update driver shows the notes, both ways.
         app::UiState *state = &m_context.ui;
@@ -531,7 +531,7 @@ void MainWindow::focusInto(QWidget *content, OverlayLayer *layer)
 
 void MainWindow::closePanel()
 {
-    m_context.commands.closePanel();
+    m_context.commands.closePanels();
 }
 
 void MainWindow::refreshPanel()

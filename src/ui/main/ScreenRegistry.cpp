@@ -40,8 +40,9 @@ QWidget *soon(const app::AppContext &, QWidget *parent)
 
 QWidget *nextSearchPanel(const app::AppContext &context, QWidget *parent)
 {
-    auto *panel = new NextSearchPanel(context, parent);
-    QObject::connect(panel, &NextSearchPanel::closeRequested, &context.commands, &app::Commands::closePanel);
+    auto *panel = new nextsearch::NextSearchPanel(context, parent);
+    QObject::connect(panel, &nextsearch::NextSearchPanel::closeRequested, &context.commands,
+                     &app::Commands::closePanels);
     return panel;
 }
 

@@ -36,9 +36,10 @@ using app::Sheet;
 // - Panels: the parent is the panel layer, which covers the whole window: its size is the
 //   window size a panel may lay itself out in. The layer centres the panel at its size hint and
 //   closes it on Escape and on a click outside it; a panel closes itself with
-//   `context.commands.closePanel()`.
+//   `context.commands.closePanel(<its panel>)`.
 // - Sheets: the same, over the panels; a sheet closes itself with
-//   `context.ui.closeSheet(<its sheet>)` (the release notes: the update driver's showingNotes).
+//   `context.commands.closeSheet(<its sheet>)` (the release notes: the update driver's
+//   showingNotes).
 class ScreenRegistry {
 public:
     static ScreenFactory section(app::AppSection section);

@@ -8,7 +8,6 @@
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
-#include "design/PileRowDelegate.h"
 #include "design/RoundedSurface.h"
 #include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
@@ -16,6 +15,7 @@
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/TopicStore.h"
+#include "ui/common/PileRowDelegate.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

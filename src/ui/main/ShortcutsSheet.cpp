@@ -2,6 +2,7 @@
 
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
+#include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/ElidedLabel.h"
 #include "design/KeyCap.h"
@@ -97,7 +98,7 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
     header->addStretch(1);
     auto *close = new design::TextAction(context.design, tr("Fermer"), Type::bodyStrong.font(), Theme::ink(), this);
     close->setPlate(design::TextAction::Plate{Theme::fill(), Theme::line(), 12, 28});
-    connect(close, &QAbstractButton::clicked, this, [this] { m_context.ui.closeSheet(app::Sheet::shortcuts); });
+    connect(close, &QAbstractButton::clicked, this, [this] { m_context.commands.closeSheet(app::Sheet::shortcuts); });
     header->addWidget(close);
     column->addLayout(header);
 
@@ -149,7 +150,7 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
 void ShortcutsSheet::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        m_context.ui.closeSheet(app::Sheet::shortcuts);
+        m_context.commands.closeSheet(app::Sheet::shortcuts);
         event->accept();
         return;
     }

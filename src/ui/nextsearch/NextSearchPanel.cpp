@@ -54,7 +54,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
-namespace pelko::ui {
+namespace pelko::ui::nextsearch {
 
 using design::Theme;
 using design::Type;
@@ -593,4 +593,4 @@ void NextSearchPanel::dropEvent(QDropEvent *event)
         event->acceptProposedAction();
 }
 
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

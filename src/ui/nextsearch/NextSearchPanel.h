@@ -28,7 +28,7 @@ namespace pelko::ui::common {
 class TrustLine;
 }
 
-namespace pelko::ui {
+namespace pelko::ui::nextsearch {
 
 class PendingItems;
 class PendingList;
@@ -138,4 +138,4 @@ private:
     quint64 m_dependencyGeneration = 0;
 };
 
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

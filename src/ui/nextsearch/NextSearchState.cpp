@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace pelko::ui::NextSearchState {
+namespace pelko::ui::nextsearch::NextSearchState {
 
 namespace {
 
@@ -140,4 +140,4 @@ std::pair<QSet<QString>, QSet<QString>> toggleApp(const Discovery::App &app, QSe
     return {excluded, kept};
 }
 
-} // namespace pelko::ui::NextSearchState
+} // namespace pelko::ui::nextsearch::NextSearchState

@@ -16,7 +16,7 @@ namespace pelko {
 class TopicStore;
 }
 
-namespace pelko::ui {
+namespace pelko::ui::nextsearch {
 
 // What the next-search panel shows and adds, without pixels.
 namespace NextSearchState {
@@ -64,4 +64,4 @@ std::pair<QSet<QString>, QSet<QString>> toggleApp(const Discovery::App &app, QSe
                                                   QSet<QString> kept);
 
 } // namespace NextSearchState
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

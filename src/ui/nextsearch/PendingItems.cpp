@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace pelko::ui {
+namespace pelko::ui::nextsearch {
 
 PendingItem PendingItem::of(const Topic &topic)
 {
@@ -106,4 +106,4 @@ void PendingItems::setItems(const QList<PendingItem> &items)
     endResetModel();
 }
 
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

@@ -15,7 +15,7 @@ namespace pelko {
 class TopicStore;
 }
 
-namespace pelko::ui {
+namespace pelko::ui::nextsearch {
 
 // What the pending list shows of one item: a few fields, cheap to copy by the thousand (the store
 // keeps the whole topic).
@@ -64,4 +64,4 @@ private:
     QHash<QUuid, int> m_rows;
 };
 
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pelko::ui {
+namespace pelko::ui::nextsearch {
 
 namespace {
 
@@ -275,4 +275,4 @@ bool PendingList::viewportEvent(QEvent *event)
     return QAbstractScrollArea::viewportEvent(event);
 }
 
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

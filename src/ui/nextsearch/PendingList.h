@@ -18,7 +18,7 @@ namespace pelko::design {
 class Tween;
 }
 
-namespace pelko::ui {
+namespace pelko::ui::nextsearch {
 
 struct PendingItem;
 class PendingItems;
@@ -82,4 +82,4 @@ private:
     design::Tween *m_slide;
 };
 
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

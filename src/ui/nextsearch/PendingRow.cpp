@@ -26,7 +26,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace pelko::ui {
+namespace pelko::ui::nextsearch {
 
 using design::Theme;
 using design::Type;
@@ -298,4 +298,4 @@ void PendingRow::paintEvent(QPaintEvent *)
     }
 }
 
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

@@ -20,7 +20,7 @@ namespace pelko::app {
 struct AppContext;
 }
 
-namespace pelko::ui {
+namespace pelko::ui::nextsearch {
 
 class ProjectButton;
 
@@ -86,4 +86,4 @@ private:
     QLabel *m_noteLabel;
 };
 
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

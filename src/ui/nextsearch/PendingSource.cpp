@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace pelko::ui::PendingSource {
+namespace pelko::ui::nextsearch::PendingSource {
 
 namespace {
 
@@ -85,4 +85,4 @@ QString caption(const Topic &topic, const QDateTime &now, const QTimeZone &zone)
     return parts.join(QStringLiteral(" · "));
 }
 
-} // namespace pelko::ui::PendingSource
+} // namespace pelko::ui::nextsearch::PendingSource

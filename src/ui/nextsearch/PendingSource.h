@@ -8,7 +8,7 @@
 #include <QTimeZone>
 #include <optional>
 
-namespace pelko::ui::PendingSource {
+namespace pelko::ui::nextsearch::PendingSource {
 
 // The host of the item's link with every "www." taken out; "" for an idea or a link without host.
 QString host(const Topic &topic);
@@ -36,4 +36,4 @@ std::optional<Note> note(const Topic &topic);
 // "Idée · ajouté hier", "lwn.net · ajouté à 9:05"…
 QString caption(const Topic &topic, const QDateTime &now, const QTimeZone &zone = QTimeZone::systemTimeZone());
 
-} // namespace pelko::ui::PendingSource
+} // namespace pelko::ui::nextsearch::PendingSource

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace pelko::ui {
+namespace pelko::ui::nextsearch {
 
 using design::Theme;
 using design::Type;
@@ -38,4 +38,4 @@ ScheduleEditor::ScheduleEditor(const design::Environment &env, Preferences &pref
     column->addLayout(timeRow);
 }
 
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

@@ -10,11 +10,11 @@ namespace pelko {
 class Preferences;
 }
 
-namespace pelko::ui {
-
-namespace common {
+namespace pelko::ui::common {
 class WeekdayChips;
 }
+
+namespace pelko::ui::nextsearch {
 
 // When the automatic search runs: the weekdays as small squares (Monday first; the last chosen
 // day stays) and the hour and minute. Every change is stored at once; there is no confirm step.
@@ -32,4 +32,4 @@ private:
     design::TimeField *m_time;
 };
 
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

@@ -9,7 +9,7 @@
 
 #include <QPainter>
 
-namespace pelko::ui {
+namespace pelko::ui::nextsearch {
 
 using design::Theme;
 using design::Type;
@@ -89,4 +89,4 @@ void ScopeChip::paintContent(QPainter &painter, const QRectF &rect)
                      m_detail);
 }
 
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace pelko::ui {
+namespace pelko::ui::nextsearch {
 
 // One thing the next search reads, as a small rounded chip: a symbol, a name and an optional
 // detail (a count, the radius zone). A chip with a palette (projects green, interests violet)
@@ -39,4 +39,4 @@ private:
     QString m_detail;
 };
 
-} // namespace pelko::ui
+} // namespace pelko::ui::nextsearch

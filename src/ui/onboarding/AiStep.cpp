@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 using design::Theme;
 using design::Type;
@@ -169,4 +169,4 @@ void AiStep::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

@@ -23,7 +23,7 @@ namespace pelko::ui::common {
 class AgentSetupTile;
 }
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 class ToneLabel;
 
@@ -73,4 +73,4 @@ private:
     QTimer *m_probe;
 };
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

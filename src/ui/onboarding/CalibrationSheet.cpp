@@ -25,7 +25,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 using design::Theme;
 using design::Type;
@@ -294,7 +294,7 @@ void CalibrationSheet::confirm()
     Preferences &preferences = m_context.preferences;
     preferences.setRadiusLevel(ui::common::CalibrationSummary::newLevel(m_fit, preferences.radiusLevel()));
     endCalibration();
-    m_context.ui.closePanel(app::Panel::calibration);
+    m_context.commands.closePanel(app::Panel::calibration);
     emit closed();
 }
 
@@ -312,7 +312,7 @@ void CalibrationSheet::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Escape) {
         endCalibration();
-        m_context.ui.closePanel(app::Panel::calibration);
+        m_context.commands.closePanel(app::Panel::calibration);
         emit closed();
         event->accept();
         return;
@@ -330,4 +330,4 @@ void CalibrationSheet::paintEvent(QPaintEvent *)
     p.drawPath(design::continuousRoundedRect(design::insetForStroke(rect(), 1), 17.5));
 }
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

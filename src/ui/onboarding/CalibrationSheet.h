@@ -16,7 +16,7 @@ namespace pelko::design {
 class Button;
 }
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 class ToneLabel;
 
@@ -65,4 +65,4 @@ private:
     design::Button *m_confirm;
 };
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 using design::Theme;
 using design::Type;
@@ -188,4 +188,4 @@ void ReadyStep::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

@@ -18,7 +18,7 @@ namespace pelko::design {
 class Button;
 }
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 class ToneLabel;
 
@@ -85,4 +85,4 @@ private:
     design::Button *m_button;
 };
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 namespace {
 
@@ -305,4 +305,4 @@ void GroundModel::launch()
     m_preferences.setPrioritySites(m_sites);
 }
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

@@ -16,7 +16,7 @@ namespace pelko {
 class Preferences;
 }
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 // One interest of the ground step and why it is there.
 struct Interest {
@@ -122,4 +122,4 @@ private:
     int m_pendingScans = 0;
 };
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

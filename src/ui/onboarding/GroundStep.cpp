@@ -47,7 +47,7 @@
 
 #include <utility>
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 using design::Theme;
 using design::Type;
@@ -651,4 +651,4 @@ void GroundStep::launchFirstSearch()
         m_launchAction();
 }
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

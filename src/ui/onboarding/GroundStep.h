@@ -33,7 +33,7 @@ class TrustedSitesRow;
 class TrustLine;
 } // namespace pelko::ui::common
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 class Card;
 class DropZone;
@@ -151,4 +151,4 @@ private:
     design::Button *m_launch;
 };
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

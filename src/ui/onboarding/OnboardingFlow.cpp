@@ -18,7 +18,7 @@
 #include <QDesktopServices>
 #include <QPainter>
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 OnboardingFlow::Options OnboardingFlow::Options::standard()
 {
@@ -159,4 +159,4 @@ void OnboardingFlow::paintEvent(QPaintEvent *)
     design::MistBackground::paint(painter, rect(), design::schemeOf(*this) == platform::ColorScheme::Dark);
 }
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

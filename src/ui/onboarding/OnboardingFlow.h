@@ -13,7 +13,7 @@ namespace pelko::app {
 struct AppContext;
 }
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 class PageDots;
 
@@ -54,7 +54,7 @@ public:
     void finish();
 
 signals:
-    void stepChanged(pelko::onboarding::OnboardingFlow::Step step);
+    void stepChanged(pelko::ui::onboarding::OnboardingFlow::Step step);
     void finished();
 
 protected:
@@ -75,4 +75,4 @@ private:
     quint64 m_launches = 0;
 };
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 using design::Theme;
 using design::Type;
@@ -277,4 +277,4 @@ void ToneLabel::paintEvent(QPaintEvent *)
     }
 }
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

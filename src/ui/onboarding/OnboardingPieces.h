@@ -18,7 +18,7 @@ class Tween;
 }
 class QVBoxLayout;
 
-namespace pelko::onboarding {
+namespace pelko::ui::onboarding {
 
 // The step dots of the first-run flow: one capsule per step, the current one 18 wide in the
 // accent, the ones before in secondary ink, the ones after in the track colour. A change of step
@@ -123,4 +123,4 @@ private:
     bool m_wrap;
 };
 
-} // namespace pelko::onboarding
+} // namespace pelko::ui::onboarding

@@ -42,10 +42,10 @@ constexpr int hintHeight = 18;
 } // namespace
 
 ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
-    : SectionScreen(context, QStringLiteral("programScreen"), parent),
-      m_model(new app::TopicListModel(context.store, app::TopicListModel::program(), this))
+    : InspectorScreen(context, app::TopicListModel::program(), QStringLiteral("programScreen"), parent)
 {
     m_left = new QWidget(this);
+    m_column = m_left;
     m_left->setObjectName(QStringLiteral("programColumn"));
     auto *left = new QVBoxLayout(m_left);
     left->setContentsMargins(0, 0, 0, 0);
@@ -71,6 +71,7 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
     });
 
     m_hint = new InkText(programKeyHint(), Theme::captionFont(), Theme::inkTertiary(), Qt::AlignCenter, this);
+    m_readingHint = m_hint;
     m_hint->setObjectName(QStringLiteral("programHint"));
 
     // The store tells every change once its lists are up to date: a decision, an undo, a search
@@ -83,11 +84,6 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
 }
 
 ProgramScreen::~ProgramScreen() = default;
-
-const QList<Topic> &ProgramScreen::topics() const
-{
-    return m_model->topics();
-}
 
 QList<Topic> ProgramScreen::navigationOrder() const
 {
@@ -228,37 +224,13 @@ QString ProgramScreen::hintText() const
     return m_card ? m_hint->text() : QString();
 }
 
-QWidget *ProgramScreen::browseColumn() const
+QSize ProgramScreen::readingHintSize() const
 {
-    return m_left;
+    return QSize(contentRect().width(), hintHeight);
 }
 
-QWidget *ProgramScreen::readingHint() const
+void ProgramScreen::keyboardMoved()
 {
-    return m_hint;
-}
-
-void ProgramScreen::placeChildren()
-{
-    const bool reading = m_card != nullptr;
-    PictureFade::setShown(m_left, !reading);
-    m_slot->setVisible(reading);
-    PictureFade::setShown(m_hint, reading);
-    if (reading)
-        placeReading(m_slot, m_card, m_bar, m_hint, QSize(contentRect().width(), hintHeight));
-    else
-        placeBrowse(m_left, m_inspector);
-}
-
-void ProgramScreen::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    markCurrent();
-}
-
-void ProgramScreen::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
     markCurrent();
 }
 

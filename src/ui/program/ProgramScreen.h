@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/Plan.h"
+#include "ui/program/InspectorScreen.h"
 #include "ui/program/ProgramActions.h"
-#include "ui/program/SectionScreen.h"
 
 class QScrollArea;
 
-// The screen's other pieces are declared with SectionScreen.
+// The screen's other pieces are declared with InspectorScreen.
 namespace pelko::ui::program {
 
 class BudgetGauge;
@@ -19,7 +19,7 @@ class ProgramTimeline;
 // week then next week, Space opens the topic as a large reading card (Space or Escape closes it),
 // D, R and Backspace decide; each decision is one store operation (one undo step) and the next
 // topic comes on show.
-class ProgramScreen : public SectionScreen {
+class ProgramScreen : public InspectorScreen {
     Q_OBJECT
 public:
     static constexpr int leftSpacing = 14;
@@ -27,13 +27,12 @@ public:
     explicit ProgramScreen(const app::AppContext &context, QWidget *parent = nullptr);
     ~ProgramScreen() override;
 
-    // The program in its order (urgent first, then higher score, then earlier triage).
-    const QList<Topic> &topics() const;
+    // topics(): the program in its order (urgent first, then higher score, then earlier triage).
     const Plan &plan() const { return m_plan; }
     // This week's topics then next week's: the order of the arrows and of the decisions.
     QList<Topic> navigationOrder() const;
     // The topic on show: the selected one while it is in the program, else the first of this week.
-    std::optional<Topic> current() const;
+    std::optional<Topic> current() const override;
 
     void select(const QUuid &id);
     void moveSelection(int step) override;
@@ -49,24 +48,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void placeChildren() override;
-    QWidget *browseColumn() const override;
-    QWidget *readingHint() const override;
-    bool hasCurrent() const override { return current().has_value(); }
+    QSize readingHintSize() const override;
+    void keyboardMoved() override;
     QString kickerFor(const Topic &topic) const override;
     QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
     void refresh() override;
-    const app::TopicListModel &listModel() const override { return *m_model; }
 
 private:
     void markCurrent();
     QWidget *decisionRow(bool compact, QWidget *parent);
     bool keyboardHere() const;
 
-    app::TopicListModel *m_model;
     Plan m_plan;
     QList<Topic> m_planned; // the topics the timeline was laid out from
     qint64 m_plannedBudget = -1;

@@ -2,12 +2,12 @@
 
 #include "app/TopicListModel.h"
 #include "design/AccentPalette.h"
-#include "design/PileRowDelegate.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
+#include "ui/common/PileRowDelegate.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -43,14 +43,15 @@ QString hintFallback()
 } // namespace
 
 ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent)
-    : SectionScreen(context,
-                    kind == ShelfKind::reserve ? QStringLiteral("reserveScreen") : QStringLiteral("libraryScreen"),
-                    parent),
-      m_kind(kind), m_model(new app::TopicListModel(context.store, Shelves::query(kind), this))
+    : InspectorScreen(context, Shelves::query(kind),
+                      kind == ShelfKind::reserve ? QStringLiteral("reserveScreen") : QStringLiteral("libraryScreen"),
+                      parent),
+      m_kind(kind)
 {
     // The list column on its rounded surface, drawn by the column itself so that a picture of it
     // carries it too.
     m_pane = new RoundedSurface(listRadius, Theme::surfaceLow(), this);
+    m_column = m_pane;
     auto *paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(design::around(design::Space::item));
     m_list = new common::TopicList(
@@ -66,23 +67,11 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     });
 
     m_hint = new common::TriageHint(context, hintFallback(), this);
+    m_readingHint = m_hint;
     m_hint->setFont(Theme::captionFont());
 
     connect(m_list, &common::TopicList::rowsChanged, this, &ShelfScreen::refresh);
     start();
-}
-
-const QList<Topic> &ShelfScreen::topics() const
-{
-    return m_model->topics();
-}
-
-std::optional<Topic> ShelfScreen::current() const
-{
-    const auto row = common::InboxNavigation::currentRow(topics(), m_selection);
-    if (!row)
-        return std::nullopt;
-    return topics().at(*row);
 }
 
 QAbstractButton *ShelfScreen::ringedButton() const
@@ -245,42 +234,17 @@ QString ShelfScreen::kickerFor(const Topic &) const
     return Shelves::kicker(m_kind);
 }
 
-QWidget *ShelfScreen::browseColumn() const
+QSize ShelfScreen::readingHintSize() const
 {
-    return m_pane;
+    // Outside the first triage the line is the fallback text alone, centred.
+    QSize hintSize = m_hint->sizeHint();
+    if (!m_hint->showsProgress())
+        hintSize.setWidth(QFontMetrics(Theme::captionFont()).horizontalAdvance(hintFallback()) + 2);
+    return hintSize;
 }
 
-QWidget *ShelfScreen::readingHint() const
+void ShelfScreen::keyboardMoved()
 {
-    return m_hint;
-}
-
-void ShelfScreen::placeChildren()
-{
-    const bool reading = m_card != nullptr;
-    PictureFade::setShown(m_pane, !reading);
-    m_slot->setVisible(reading);
-    PictureFade::setShown(m_hint, reading);
-    if (reading) {
-        // Outside the first triage the line is the fallback text alone, centred.
-        QSize hintSize = m_hint->sizeHint();
-        if (!m_hint->showsProgress())
-            hintSize.setWidth(QFontMetrics(Theme::captionFont()).horizontalAdvance(hintFallback()) + 2);
-        placeReading(m_slot, m_card, m_bar, m_hint, hintSize);
-    } else {
-        placeBrowse(m_pane, m_inspector);
-    }
-}
-
-void ShelfScreen::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    m_list->viewport()->update();
-}
-
-void ShelfScreen::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
     m_list->viewport()->update();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Topic.h"
+#include "ui/program/InspectorScreen.h"
 #include "ui/program/ProgramActions.h"
-#include "ui/program/SectionScreen.h"
 
 namespace pelko::ui::common {
 class TopicList;
@@ -20,7 +20,7 @@ class ShelfRowDelegate;
 // "Utile" (2) and "Pépite" (3) in the library, the rating given circled. Space opens the topic as a
 // reading card with the same actions in a floating bar; there, a rating also moves on to the next
 // topic.
-class ShelfScreen : public SectionScreen {
+class ShelfScreen : public InspectorScreen {
     Q_OBJECT
 public:
     static constexpr qreal listRadius = 24;
@@ -28,10 +28,8 @@ public:
     ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent = nullptr);
 
     ShelfKind kind() const { return m_kind; }
-    // The shelf as shown, in its order.
-    const QList<Topic> &topics() const;
-    // The topic on show: the selected one while it is on the shelf, else the first.
-    std::optional<Topic> current() const;
+    // topics(): the shelf as shown, in its order; current(): the selected topic while it is on the
+    // shelf, else the first.
 
     void select(const QUuid &id);
     void moveSelection(int step) override;
@@ -47,23 +45,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void placeChildren() override;
-    QWidget *browseColumn() const override;
-    QWidget *readingHint() const override;
-    bool hasCurrent() const override { return current().has_value(); }
+    QSize readingHintSize() const override;
+    void keyboardMoved() override;
     QString kickerFor(const Topic &topic) const override;
     QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
     void refresh() override;
-    const app::TopicListModel &listModel() const override { return *m_model; }
 
 private:
     void syncList();
 
     ShelfKind m_kind;
-    app::TopicListModel *m_model;
     ShelfRowDelegate *m_delegate;
 
     QWidget *m_pane;

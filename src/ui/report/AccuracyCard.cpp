@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 using design::Theme;
 using design::Type;
@@ -255,4 +255,4 @@ QString AccuracyCard::describe() const
     return parts.join(QLatin1Char('\n'));
 }
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

@@ -2,7 +2,7 @@
 
 #include "ui/report/ReportCard.h"
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 // How well the system's judgement matches the person's: the ring with the share of decisions
 // that followed the score, the last months' shares, the score gap against the previous period
@@ -36,4 +36,4 @@ private:
     QRectF m_change;
 };
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 using design::Theme;
 using design::Type;
@@ -180,4 +180,4 @@ QString GemsCard::describe() const
     return parts.join(QLatin1Char('\n'));
 }
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

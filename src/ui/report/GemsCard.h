@@ -6,7 +6,7 @@ namespace pelko::design {
 class TextAction;
 }
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 // The gems of the period, as many rows as the card's height holds, and the way to the library
 // where topics are rated.
@@ -42,4 +42,4 @@ private:
     design::TextAction *m_link;
 };
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

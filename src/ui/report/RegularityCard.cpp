@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 using design::Theme;
 using design::Type;
@@ -192,4 +192,4 @@ QString RegularityCard::describe() const
     return parts.join(QLatin1Char('\n'));
 }
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

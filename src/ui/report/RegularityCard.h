@@ -2,7 +2,7 @@
 
 #include "ui/report/ReportCard.h"
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 // How steadily the person works: the streak of weeks, the two weekdays with the most time and
 // the mean of the others, and a rosette of seven petals (Monday at the top, clockwise) whose
@@ -29,4 +29,4 @@ private:
     QLocale m_locale;
 };
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 using design::Theme;
 
@@ -114,4 +114,4 @@ qreal ReportCard::wrappedHeight(const QString &text, const QFont &font, qreal wi
     return design::ElidedText::layout(text, font, width, maxLines).lines.size() * lineHeight(font);
 }
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

@@ -15,7 +15,7 @@ namespace pelko {
 class AccentState;
 }
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 using design::AccentPalette;
 using design::DynamicColor;
@@ -75,4 +75,4 @@ private:
     std::shared_ptr<const Insights> m_insights;
 };
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 QString percentText(double share, bool spaced)
 {
@@ -118,4 +118,4 @@ qreal HourCells::markX(qint64 plannedMinutes) const
     return std::min(width - 2, std::max<qreal>(0, x));
 }
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 // ---- Texts of the figures -------------------------------------------------------------------
 
@@ -85,4 +85,4 @@ struct HourCells {
     qreal markX(qint64 plannedMinutes) const;       // leading edge of the 2-point mark, in [0, W − 2]
 };
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 using design::Theme;
 using design::Type;
@@ -126,4 +126,4 @@ QString ReportPending::progressText() const
     return tr("%n sujets faits sur %1", nullptr, m_done).arg(threshold);
 }
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

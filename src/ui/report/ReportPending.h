@@ -8,7 +8,7 @@ namespace pelko::design {
 class TextAction;
 }
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 // Shown instead of the report until 5 topics are done: the resting mascot, what is missing,
 // five marks filled for the topics done so far, and a button that loads the example data.
@@ -37,4 +37,4 @@ private:
     design::TextAction *m_example;
 };
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

@@ -11,7 +11,7 @@
 #include "model/DurationText.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
-#include "ui/report/DomainsCard.h"
+#include "ui/report/DomainTimeCard.h"
 #include "ui/report/GemsCard.h"
 #include "ui/report/ReportPending.h"
 #include "ui/report/ReportView.h"
@@ -23,7 +23,7 @@
 
 #include <algorithm>
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 namespace {
 
@@ -85,7 +85,7 @@ ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
 
     connect(m_view->gemsCard(), &GemsCard::libraryRequested, this,
             [this] { m_context.commands.openSection(app::AppSection::library); });
-    connect(m_view->domainsCard(), &DomainsCard::territoryRequested, this,
+    connect(m_view->domainTimeCard(), &DomainTimeCard::territoryRequested, this,
             [this] { m_context.commands.openSection(app::AppSection::territory); });
     connect(m_pending, &ReportPending::exampleRequested, this, [this] { m_context.commands.setDemo(true); });
 
@@ -136,7 +136,7 @@ void ReportScreen::invalidate()
 
 void ReportScreen::interestsChanged()
 {
-    m_view->domainsCard()->setInterests(m_context.preferences.interests(), m_context.preferences.interestWeights());
+    m_view->domainTimeCard()->setInterests(m_context.preferences.interests(), m_context.preferences.interestWeights());
 }
 
 void ReportScreen::recompute()
@@ -154,4 +154,4 @@ void ReportScreen::recompute()
     emit insightsChanged();
 }
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

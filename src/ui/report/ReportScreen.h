@@ -10,7 +10,7 @@ namespace pelko::app {
 struct AppContext;
 }
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 class ReportPending;
 class ReportView;
@@ -70,4 +70,4 @@ private:
     ReportPending *m_pending;
 };
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

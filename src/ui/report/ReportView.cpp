@@ -1,19 +1,19 @@
 #include "ui/report/ReportView.h"
 
 #include "ui/report/AccuracyCard.h"
-#include "ui/report/DomainsCard.h"
+#include "ui/report/DomainTimeCard.h"
 #include "ui/report/GemsCard.h"
 #include "ui/report/RegularityCard.h"
 #include "ui/report/TrendsCard.h"
 
 #include <cmath>
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 ReportView::ReportView(const design::Environment &env, const QLocale &locale, QWidget *parent)
     : QWidget(parent), m_accuracy(new AccuracyCard(env, this)), m_trends(new TrendsCard(env, this)),
       m_gems(new GemsCard(env, this)), m_regularity(new RegularityCard(env, locale, this)),
-      m_domains(new DomainsCard(env, this))
+      m_domains(new DomainTimeCard(env, this))
 {}
 
 void ReportView::setInsights(const Insights &insights)
@@ -62,4 +62,4 @@ void ReportView::layoutCards()
     m_domains->setGeometry(rightX, y, rightColumn, std::max(natural(m_domains, rightColumn), top + available - y));
 }
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

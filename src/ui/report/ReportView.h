@@ -12,10 +12,10 @@ namespace pelko {
 class AccentState;
 }
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 class AccuracyCard;
-class DomainsCard;
+class DomainTimeCard;
 class GemsCard;
 class RegularityCard;
 class TrendsCard;
@@ -44,7 +44,7 @@ public:
     TrendsCard *trendsCard() const { return m_trends; }
     GemsCard *gemsCard() const { return m_gems; }
     RegularityCard *regularityCard() const { return m_regularity; }
-    DomainsCard *domainsCard() const { return m_domains; }
+    DomainTimeCard *domainTimeCard() const { return m_domains; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -56,8 +56,8 @@ private:
     TrendsCard *m_trends;
     GemsCard *m_gems;
     RegularityCard *m_regularity;
-    DomainsCard *m_domains;
+    DomainTimeCard *m_domains;
     int m_contentTop = 0;
 };
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 using design::Theme;
 using design::Type;
@@ -127,4 +127,4 @@ QString TrendsCard::describe() const
     return parts.join(QLatin1Char('\n'));
 }
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

@@ -2,7 +2,7 @@
 
 #include "ui/report/ReportCard.h"
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 // What went up ("ÇA MONTE", in green) and what to watch ("À SURVEILLER", in the accent), side
 // by side, each trend a badge with its figure, a title and a short comment.
@@ -28,4 +28,4 @@ private:
     qreal paintSection(QPainter &painter, const QPointF &at, qreal width, bool rising);
 };
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

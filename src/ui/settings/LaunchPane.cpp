@@ -4,6 +4,7 @@
 #include "agent/AgentSetup.h"
 #include "app/AppContext.h"
 #include "app/AppVersion.h"
+#include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
@@ -120,9 +121,9 @@ LaunchPane::LaunchPane(const app::AppContext &context, QWidget *parent) : QWidge
                         SettingsForm::valueText(versionText(app::AppVersion::version(), app::AppVersion::build()))));
     auto *feedback = SettingsForm::button(context.design, tr("Envoyer un retour…"));
     feedback->setObjectName(QStringLiteral("sendFeedback"));
-    connect(feedback, &QAbstractButton::clicked, this, [ui = &context.ui] {
+    connect(feedback, &QAbstractButton::clicked, this, [commands = &context.commands, ui = &context.ui] {
         // The panel goes first, so the window's picture taken for the form shows without it.
-        ui->closePanel(app::Panel::settings);
+        commands->closePanel(app::Panel::settings);
         ui->presentFeedback(true);
     });
     launch->addRow(new SettingsRow(tr("Un problème, une idée"),

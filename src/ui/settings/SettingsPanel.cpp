@@ -221,7 +221,7 @@ QSize SettingsPanel::sizeHint() const
 
 void SettingsPanel::closePanel()
 {
-    m_context.commands.closePanel();
+    m_context.commands.closePanels();
 }
 
 void SettingsPanel::applyTint()

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/AppSection.h"
+#include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
@@ -71,7 +72,7 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
     auto *open = SettingsForm::button(context.design, tr("Ouvrir Ton territoire"));
     open->setObjectName(QStringLiteral("openTerritory"));
     connect(open, &QAbstractButton::clicked, this, [this] {
-        m_context.ui.closePanel(app::Panel::settings);
+        m_context.commands.closePanel(app::Panel::settings);
         m_context.ui.setRequestedSection(app::AppSection::territory);
     });
     m_territory = new SettingsRow(tr("Projets, sujets, rayon de fouille"), territorySummary(), open);

@@ -1,6 +1,7 @@
 #include "ui/territory/ReflexesSheet.h"
 
 #include "app/AppContext.h"
+#include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/ConfirmSheet.h"
@@ -115,7 +116,7 @@ ReflexesSheet::ReflexesSheet(const app::AppContext &context, QWidget *parent)
 {
     m_model.setParent(this);
     connect(this, &ReflexesSheet::closeRequested, &context.ui,
-            [&ui = context.ui] { ui.closeSheet(app::Sheet::reflexes); });
+            [&commands = context.commands] { commands.closeSheet(app::Sheet::reflexes); });
 }
 
 ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &model, QWidget *parent)

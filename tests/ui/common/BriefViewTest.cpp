@@ -1,6 +1,5 @@
 #include "ui/common/BriefView.h"
 #include "design/InlineMarkdown.h"
-#include "design/SourceList.h"
 #include "design/Spinner.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
@@ -9,6 +8,7 @@
 #include "support/Topics.h"
 #include "ui/common/BriefParts.h"
 #include "ui/common/BriefPending.h"
+#include "ui/common/SourceList.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

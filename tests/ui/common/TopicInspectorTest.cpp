@@ -1,6 +1,5 @@
 #include "ui/common/TopicInspector.h"
 #include "design/Inset.h"
-#include "design/SourceList.h"
 #include "design/TextAction.h"
 #include "judging/BriefWriter.h"
 #include "model/TopicStore.h"
@@ -11,6 +10,7 @@
 #include "ui/common/BriefPending.h"
 #include "ui/common/BriefView.h"
 #include "ui/common/KeyedButton.h"
+#include "ui/common/SourceList.h"
 #include "ui/common/TopicHeader.h"
 
 #include <QApplication>

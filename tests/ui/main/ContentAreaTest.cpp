@@ -550,10 +550,10 @@ TEST_F(ContentAreaTest, TheReportHeaderAndCardsTurnToANewPeriodTogether)
         ctx.clock.set(turn.before);
         ctx.ticker.check();
         ContentArea &a = open(AppSection::report);
-        auto *screen = qobject_cast<report::ReportScreen *>(a.shownWidget());
+        auto *screen = qobject_cast<ui::report::ReportScreen *>(a.shownWidget());
         ASSERT_NE(screen, nullptr);
         const auto agree = [&] {
-            const report::ReportHeader cards = report::ReportHeader::of(screen->insights(), 0);
+            const ui::report::ReportHeader cards = ui::report::ReportHeader::of(screen->insights(), 0);
             EXPECT_EQ(a.header()->content().title, cards.title);
             EXPECT_EQ(a.header()->content().subtitle, cards.subtitle);
             EXPECT_TRUE(screen->insights().interval.contains(ctx.clock.now()));
@@ -579,7 +579,7 @@ TEST_F(ContentAreaTest, TheReportCardsStartBelowTheHeaderAndTheBanner)
     }
     ctx.addTopics(done);
     ContentArea &a = open(AppSection::report);
-    auto *screen = qobject_cast<report::ReportScreen *>(a.shownWidget());
+    auto *screen = qobject_cast<ui::report::ReportScreen *>(a.shownWidget());
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->showsReport());
     QCoreApplication::processEvents();

@@ -25,6 +25,7 @@
 
 using namespace pelko;
 using namespace pelko::ui;
+using namespace pelko::ui::nextsearch;
 
 namespace {
 

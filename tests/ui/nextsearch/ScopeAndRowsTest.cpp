@@ -28,6 +28,7 @@
 
 using namespace pelko;
 using namespace pelko::ui;
+using namespace pelko::ui::nextsearch;
 using Kind = design::SourceBadge::Kind;
 
 namespace {

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace pelko;
-using namespace pelko::onboarding;
+using namespace pelko::ui::onboarding;
 using namespace pelko::ui::common;
 
 namespace {

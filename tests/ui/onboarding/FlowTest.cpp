@@ -38,7 +38,7 @@
 #include <gtest/gtest.h>
 
 using namespace pelko;
-using namespace pelko::onboarding;
+using namespace pelko::ui::onboarding;
 using namespace pelko::ui::common;
 using namespace std::chrono_literals;
 using Step = OnboardingFlow::Step;

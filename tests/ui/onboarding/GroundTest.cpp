@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace pelko;
-using namespace pelko::onboarding;
+using namespace pelko::ui::onboarding;
 
 namespace {
 

@@ -36,7 +36,7 @@
 // keeps; nothing here measures time.
 
 using namespace pelko;
-using namespace pelko::onboarding;
+using namespace pelko::ui::onboarding;
 using namespace pelko::ui::common;
 
 namespace {

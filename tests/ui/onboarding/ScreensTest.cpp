@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace pelko;
-using namespace pelko::onboarding;
+using namespace pelko::ui::onboarding;
 using namespace pelko::ui::common;
 using Step = OnboardingFlow::Step;
 using Phase = AgentSetup::Phase;

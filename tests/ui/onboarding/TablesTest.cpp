@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace pelko;
-using namespace pelko::onboarding;
+using namespace pelko::ui::onboarding;
 using namespace pelko::ui::common;
 using Phase = AgentSetup::Phase;
 using Status = EngineAgent::Status;

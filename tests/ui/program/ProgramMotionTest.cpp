@@ -34,7 +34,7 @@ namespace {
 class ProgramMotionTest : public test::ProgramTest {
 protected:
     // The picture arriving for `view`, and the pictures leaving.
-    static PictureFade *arrivalOf(const SectionScreen &screen, const QWidget *view)
+    static PictureFade *arrivalOf(const InspectorScreen &screen, const QWidget *view)
     {
         for (PictureFade *fade : screen.fades()) {
             if (fade->isArrival() && fade->view() == view)
@@ -42,14 +42,14 @@ protected:
         }
         return nullptr;
     }
-    static qsizetype leaving(const SectionScreen &screen)
+    static qsizetype leaving(const InspectorScreen &screen)
     {
         qsizetype count = 0;
         for (PictureFade *fade : screen.fades())
             count += fade->isArrival() ? 0 : 1;
         return count;
     }
-    static bool settled(const SectionScreen &screen)
+    static bool settled(const InspectorScreen &screen)
     {
         return test::waitFor([&] { return screen.fades().isEmpty(); });
     }
@@ -69,16 +69,16 @@ TEST_F(ProgramMotionTest, readingModeFadesInWithTheCardGrowingAndTheListFadesOut
     // inspector leave as pictures.
     PictureFade *card = arrivalOf(*screen, screen->card());
     ASSERT_NE(card, nullptr);
-    EXPECT_DOUBLE_EQ(card->scale(), SectionScreen::cardHiddenScale);
+    EXPECT_DOUBLE_EQ(card->scale(), InspectorScreen::cardHiddenScale);
     EXPECT_DOUBLE_EQ(card->opacity(), 0.0);
     EXPECT_FALSE(screen->card()->isVisible());
     EXPECT_NE(arrivalOf(*screen, screen->bar()), nullptr);
     EXPECT_EQ(leaving(*screen), 2); // the list column and the inspector
     EXPECT_FALSE(column->isVisible());
-    EXPECT_EQ(screen->arrivingCurve(SectionScreen::Move::switching).durationMs,
+    EXPECT_EQ(screen->arrivingCurve(InspectorScreen::Move::switching).durationMs,
               platform::Motion::panel(false).durationMs);
-    EXPECT_EQ(screen->leavingCurve(SectionScreen::Move::switching).durationMs, SectionScreen::leaveMs);
-    EXPECT_EQ(screen->leavingCurve(SectionScreen::Move::switching).easing.type(), QEasingCurve::OutCubic);
+    EXPECT_EQ(screen->leavingCurve(InspectorScreen::Move::switching).durationMs, InspectorScreen::leaveMs);
+    EXPECT_EQ(screen->leavingCurve(InspectorScreen::Move::switching).easing.type(), QEasingCurve::OutCubic);
 
     // At the end the live card is in place, with its bar and line, and no picture is left.
     ASSERT_TRUE(settled(*screen));
@@ -92,9 +92,9 @@ TEST_F(ProgramMotionTest, readingModeFadesInWithTheCardGrowingAndTheListFadesOut
     EXPECT_EQ(screen->card()->topic().id, id(1));
     card = arrivalOf(*screen, screen->card());
     ASSERT_NE(card, nullptr);
-    EXPECT_DOUBLE_EQ(card->scale(), SectionScreen::cardHiddenScale);
+    EXPECT_DOUBLE_EQ(card->scale(), InspectorScreen::cardHiddenScale);
     EXPECT_EQ(leaving(*screen), 1);
-    EXPECT_EQ(screen->arrivingCurve(SectionScreen::Move::topic).durationMs,
+    EXPECT_EQ(screen->arrivingCurve(InspectorScreen::Move::topic).durationMs,
               platform::Motion::control(false).durationMs);
     ASSERT_TRUE(settled(*screen));
     EXPECT_TRUE(screen->card()->isVisible());
@@ -142,11 +142,11 @@ TEST_F(ProgramMotionTest, withLessMotionTheModesAndTopicsOnlyFade)
     PictureFade *card = arrivalOf(*screen, screen->card());
     ASSERT_NE(card, nullptr);
     EXPECT_DOUBLE_EQ(card->scale(), 1.0); // no growing
-    const platform::MotionCurve in = screen->arrivingCurve(SectionScreen::Move::switching);
+    const platform::MotionCurve in = screen->arrivingCurve(InspectorScreen::Move::switching);
     EXPECT_EQ(in.durationMs, 150);
     EXPECT_EQ(in.easing.type(), QEasingCurve::InOutQuad);
-    EXPECT_EQ(screen->arrivingCurve(SectionScreen::Move::topic).durationMs, 120);
-    EXPECT_EQ(screen->leavingCurve(SectionScreen::Move::topic).durationMs, 120);
+    EXPECT_EQ(screen->arrivingCurve(InspectorScreen::Move::topic).durationMs, 120);
+    EXPECT_EQ(screen->leavingCurve(InspectorScreen::Move::topic).durationMs, 120);
     ASSERT_TRUE(settled(*screen));
     QTest::keyClick(screen.get(), Qt::Key_Down);
     card = arrivalOf(*screen, screen->card());

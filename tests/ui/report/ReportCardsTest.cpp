@@ -8,7 +8,7 @@
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "ui/report/AccuracyCard.h"
-#include "ui/report/DomainsCard.h"
+#include "ui/report/DomainTimeCard.h"
 #include "ui/report/GemsCard.h"
 #include "ui/report/RegularityCard.h"
 #include "ui/report/ReportPending.h"
@@ -25,7 +25,7 @@
 #include <functional>
 
 using namespace pelko;
-using namespace pelko::report;
+using namespace pelko::ui::report;
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST_F(Cards, ScreenshotsOfEachCardAndTheWholeReport)
         {"regularity", 440, 0, [&](QWidget *s) { return card(new RegularityCard(design, locale, s)); }},
         {"domains", 440, 0,
          [&](QWidget *s) {
-             auto *d = new DomainsCard(design, s);
+             auto *d = new DomainTimeCard(design, s);
              d->setInterests({QStringLiteral("Kovalo"), QStringLiteral("Rust embarqué")},
                              {{QStringLiteral("Rust embarqué"), 4}});
              return card(d);
@@ -246,12 +246,12 @@ TEST_F(Cards, IdleInterest)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(DomainsCard::idleInterest(row.interests, row.lines), row.idle);
+        EXPECT_EQ(DomainTimeCard::idleInterest(row.interests, row.lines), row.idle);
     }
 
     Insights in;
     in.domains = eight;
-    DomainsCard card(design);
+    DomainTimeCard card(design);
     card.setInsights(std::make_shared<const Insights>(in));
     card.setInterests({QStringLiteral("Rust"), QStringLiteral("Go")}, {{QStringLiteral("Go"), 5}});
     EXPECT_EQ(card.idleText(), QStringLiteral(" réglé à 3, aucun sujet traité sur la période."));
@@ -259,7 +259,7 @@ TEST_F(Cards, IdleInterest)
     EXPECT_TRUE(card.summary().contains(QStringLiteral("d5 : 30 min sur 1 h")));
     card.resize(440, int(card.naturalHeight(440)));
     card.show();
-    QSignalSpy territory(&card, &DomainsCard::territoryRequested);
+    QSignalSpy territory(&card, &DomainTimeCard::territoryRequested);
     ASSERT_TRUE(card.replaceLink()->isVisible());
     QTest::mouseClick(card.replaceLink(), Qt::LeftButton);
     EXPECT_EQ(territory.count(), 1);

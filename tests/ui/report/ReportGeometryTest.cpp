@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace pelko::report;
+using namespace pelko::ui::report;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/core/Paths.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
-#include "ui/report/DomainsCard.h"
+#include "ui/report/DomainTimeCard.h"
 #include "ui/report/GemsCard.h"
 #include "ui/report/ReportPending.h"
 #include "ui/report/ReportView.h"
@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace pelko;
-using namespace pelko::report;
+using namespace pelko::ui::report;
 
 namespace {
 
@@ -103,8 +103,8 @@ TEST(ReportScreen, FollowsThePeriodAndOffsetAndLeavesOnlyThroughTheRequestedSect
     QTest::mouseClick(screen.reportView()->gemsCard()->libraryLink(), Qt::LeftButton);
     EXPECT_EQ(ctx.ui.requestedSection(), app::AppSection::library);
     ctx.preferences.setInterests({QStringLiteral("Rust embarqué")});
-    ASSERT_TRUE(screen.reportView()->domainsCard()->replaceLink()->isVisible());
-    QTest::mouseClick(screen.reportView()->domainsCard()->replaceLink(), Qt::LeftButton);
+    ASSERT_TRUE(screen.reportView()->domainTimeCard()->replaceLink()->isVisible());
+    QTest::mouseClick(screen.reportView()->domainTimeCard()->replaceLink(), Qt::LeftButton);
     EXPECT_EQ(ctx.ui.requestedSection(), app::AppSection::territory);
     EXPECT_EQ(ctx.ui.reportPeriod(), ReportPeriod::year);
 }

@@ -1,13 +1,11 @@
-#include "ui/program/SectionScreen.h"
+#include "ui/program/InspectorScreen.h"
 
 #include "app/AppContext.h"
 #include "app/UiState.h"
-#include "design/ContentInsets.h"
 #include "design/PictureFade.h"
 #include "platform/Motion.h"
 #include "ui/common/CardBackground.h"
 #include "ui/common/TopicInspector.h"
-#include "ui/common/TopicList.h"
 #include "ui/common/TriageCard.h"
 #include "ui/program/ActionButtons.h"
 
@@ -19,33 +17,19 @@
 
 namespace pelko::ui::program {
 
-SectionScreen::SectionScreen(const app::AppContext &context, const QString &name, QWidget *parent)
-    : QWidget(parent), m_context(context), m_slot(new QWidget(this))
+InspectorScreen::InspectorScreen(const app::AppContext &context, const app::TopicListModel::Query &query,
+                                 const QString &name, QWidget *parent)
+    : common::SectionScreen(context, query, name, parent), m_slot(new QWidget(this))
 {
-    setObjectName(name);
-    setFocusPolicy(Qt::StrongFocus);
     // Entering or leaving reading mode, from anywhere, brings the keyboard back here.
     app::UiState &ui = context.ui;
     connect(&ui, &app::UiState::expandedChanged, this, [this] {
         refresh();
         setFocus();
     });
-    connect(&ui, &app::UiState::requestedTopicChanged, this, &SectionScreen::serveRequestedTopic);
 }
 
-void SectionScreen::start()
-{
-    serveRequestedTopic();
-    refresh();
-}
-
-void SectionScreen::serveRequestedTopic()
-{
-    if (common::TopicList::takeRequestedTopic(m_context.ui, listModel(), m_selection))
-        refresh();
-}
-
-void SectionScreen::showTopic(const std::optional<Topic> &topic)
+void InspectorScreen::showTopic(const std::optional<Topic> &topic)
 {
     const bool reading = m_context.ui.expanded() && topic;
     if (topic == m_shownTopic && reading == m_shownReading)
@@ -90,7 +74,7 @@ void SectionScreen::showTopic(const std::optional<Topic> &topic)
         arrive(*move);
 }
 
-platform::MotionCurve SectionScreen::leavingCurve(Move move) const
+platform::MotionCurve InspectorScreen::leavingCurve(Move move) const
 {
     // The other mode clears quickly; another topic fades out with the selection's motion.
     if (move == Move::switching)
@@ -98,19 +82,19 @@ platform::MotionCurve SectionScreen::leavingCurve(Move move) const
     return m_context.design.motion.control();
 }
 
-platform::MotionCurve SectionScreen::arrivingCurve(Move move) const
+platform::MotionCurve InspectorScreen::arrivingCurve(Move move) const
 {
     const platform::Motion &motion = m_context.design.motion;
     return move == Move::switching ? motion.panel() : motion.control();
 }
 
-void SectionScreen::leave(Move move)
+void InspectorScreen::leave(Move move)
 {
     const platform::MotionCurve curve = leavingCurve(move);
     if (move == Move::switching) {
         // The whole mode goes: the list and the inspector, or the card with its bar and line.
-        for (QWidget *view : {browseColumn(), static_cast<QWidget *>(m_inspector), static_cast<QWidget *>(m_card),
-                              static_cast<QWidget *>(m_bar), readingHint()}) {
+        for (QWidget *view : {m_column, static_cast<QWidget *>(m_inspector), static_cast<QWidget *>(m_card),
+                              static_cast<QWidget *>(m_bar), m_readingHint}) {
             if (view && view->isVisible())
                 design::PictureFade::out(view, this, curve);
         }
@@ -123,7 +107,7 @@ void SectionScreen::leave(Move move)
         design::PictureFade::out(m_card, this, curve);
 }
 
-void SectionScreen::arrive(Move move)
+void InspectorScreen::arrive(Move move)
 {
     const platform::MotionCurve curve = arrivingCurve(move);
     const bool reduced = m_context.design.motion.reduceMotion();
@@ -134,13 +118,13 @@ void SectionScreen::arrive(Move move)
         design::PictureFade::in(m_inspector, this, curve);
     if (move != Move::switching)
         return;
-    for (QWidget *view : {browseColumn(), static_cast<QWidget *>(m_bar), readingHint()}) {
+    for (QWidget *view : {m_column, static_cast<QWidget *>(m_bar), m_readingHint}) {
         if (view && view->isVisible())
             design::PictureFade::in(view, this, curve);
     }
 }
 
-QList<design::PictureFade *> SectionScreen::fades() const
+QList<design::PictureFade *> InspectorScreen::fades() const
 {
     QList<design::PictureFade *> moving;
     const auto all = findChildren<design::PictureFade *>(Qt::FindDirectChildrenOnly);
@@ -151,22 +135,19 @@ QList<design::PictureFade *> SectionScreen::fades() const
     return moving;
 }
 
-QRect SectionScreen::contentRect() const
+void InspectorScreen::placeChildren()
 {
-    return rect().adjusted(leadingMargin, 0, -trailingMargin, -bottomMargin);
+    const bool reading = m_card != nullptr;
+    design::PictureFade::setShown(m_column, !reading);
+    m_slot->setVisible(reading);
+    design::PictureFade::setShown(m_readingHint, reading);
+    if (reading)
+        placeReading(m_slot, m_card, m_bar, m_readingHint, readingHintSize());
+    else
+        placeBrowse(m_column, m_inspector);
 }
 
-int SectionScreen::contentTop() const
-{
-    return design::ContentInsets::read(this).top;
-}
-
-bool SectionScreen::hasBanner() const
-{
-    return design::ContentInsets::read(this).hasBanner;
-}
-
-void SectionScreen::placeBrowse(QWidget *list, QWidget *inspector)
+void InspectorScreen::placeBrowse(QWidget *list, QWidget *inspector)
 {
     const QRect content = contentRect();
     const int top = contentTop();
@@ -179,7 +160,7 @@ void SectionScreen::placeBrowse(QWidget *list, QWidget *inspector)
     }
 }
 
-void SectionScreen::placeReading(QWidget *slot, QWidget *card, QWidget *bar, QWidget *hint, QSize hintSize)
+void InspectorScreen::placeReading(QWidget *slot, QWidget *card, QWidget *bar, QWidget *hint, QSize hintSize)
 {
     const QRect content = contentRect();
     const int top = contentTop();
@@ -201,7 +182,7 @@ void SectionScreen::placeReading(QWidget *slot, QWidget *card, QWidget *bar, QWi
     hint->raise();
 }
 
-bool SectionScreen::navigate(Navigation key)
+bool InspectorScreen::navigate(Navigation key)
 {
     app::UiState &ui = m_context.ui;
     switch (key) {
@@ -209,7 +190,7 @@ bool SectionScreen::navigate(Navigation key)
     case Navigation::up: moveSelection(-1); return true;
     case Navigation::down: moveSelection(1); return true;
     case Navigation::toggleExpanded:
-        if (!hasCurrent())
+        if (!current())
             return false;
         ui.toggleExpanded();
         return true;
@@ -222,7 +203,7 @@ bool SectionScreen::navigate(Navigation key)
     return false;
 }
 
-void SectionScreen::discard(std::initializer_list<QWidget *> widgets)
+void InspectorScreen::discard(std::initializer_list<QWidget *> widgets)
 {
     for (QWidget *widget : widgets) {
         if (widget) {
@@ -232,24 +213,16 @@ void SectionScreen::discard(std::initializer_list<QWidget *> widgets)
     }
 }
 
-bool SectionScreen::event(QEvent *event)
+void InspectorScreen::focusInEvent(QFocusEvent *event)
 {
-    // The main window tells its screen where to start through "contentTop" and "hasBanner".
-    if (event->type() == QEvent::DynamicPropertyChange)
-        placeChildren();
-    return QWidget::event(event);
+    QWidget::focusInEvent(event);
+    keyboardMoved();
 }
 
-void SectionScreen::resizeEvent(QResizeEvent *event)
+void InspectorScreen::focusOutEvent(QFocusEvent *event)
 {
-    QWidget::resizeEvent(event);
-    placeChildren();
-}
-
-void SectionScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    placeChildren();
+    QWidget::focusOutEvent(event);
+    keyboardMoved();
 }
 
 } // namespace pelko::ui::program

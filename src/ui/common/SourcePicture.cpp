@@ -1,4 +1,4 @@
-#include "design/SourcePicture.h"
+#include "ui/common/SourcePicture.h"
 
 #include "design/Shadow.h"
 #include "design/Shapes.h"
@@ -53,7 +53,7 @@ QRectF coverSource(const QImage &image, const QSizeF &target)
 
 } // namespace
 
-SourcePicture::SourcePicture(SourceImage &images, platform::Motion &motion, qreal height, QWidget *parent)
+SourcePicture::SourcePicture(app::SourceImage &images, platform::Motion &motion, qreal height, QWidget *parent)
     : QWidget(parent), m_images(images), m_motion(motion), m_height(height),
       m_appear(new Tween(
           0.0,
@@ -139,7 +139,7 @@ void SourcePicture::startLoading()
     cancelLoading();
     if (!m_page)
         return; // no source: the picture shown stays as it is
-    auto cancel = std::make_shared<PictureCancel>();
+    auto cancel = std::make_shared<app::PictureCancel>();
     m_cancel = cancel;
     const QUrl page = *m_page;
     QCoro::connect(m_images.image(page, cancel), this, [this, cancel, page](QImage image) {
@@ -154,7 +154,7 @@ void SourcePicture::startLoading()
 
 void SourcePicture::cancelLoading()
 {
-    if (PictureCancelPtr cancel = std::move(m_cancel))
+    if (app::PictureCancelPtr cancel = std::move(m_cancel))
         cancel->cancel();
 }
 

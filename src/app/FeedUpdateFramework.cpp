@@ -1,4 +1,4 @@
-#include "platform/FeedUpdateFramework.h"
+#include "app/FeedUpdateFramework.h"
 
 #include "model/WebLink.h"
 #include "platform/core/KeyValueStore.h"
@@ -9,7 +9,10 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 
-namespace pelko::platform {
+namespace pelko::app {
+
+using platform::UpdateChoice;
+using platform::UpdateItem;
 
 namespace {
 
@@ -29,8 +32,8 @@ std::optional<QVersionNumber> dottedVersion(const QString &text)
 
 } // namespace
 
-FeedUpdateFramework::FeedUpdateFramework(QNetworkAccessManager *network, KeyValueStore &settings, Options options,
-                                         QObject *parent)
+FeedUpdateFramework::FeedUpdateFramework(QNetworkAccessManager *network, platform::KeyValueStore &settings,
+                                         Options options, QObject *parent)
     : QObject(parent), m_network(network), m_settings(settings), m_options(std::move(options))
 {
     m_timer.setSingleShot(true);
@@ -203,4 +206,4 @@ void FeedUpdateFramework::endCycle()
     m_driver->cycleEnded();
 }
 
-} // namespace pelko::platform
+} // namespace pelko::app

@@ -1,4 +1,4 @@
-#include "design/SourceList.h"
+#include "ui/common/SourceList.h"
 #include "support/DesignEnvironment.h"
 
 #include <QSignalSpy>

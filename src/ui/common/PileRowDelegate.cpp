@@ -1,15 +1,16 @@
-#include "design/PileRowDelegate.h"
+#include "ui/common/PileRowDelegate.h"
 
 #include "design/AccentPalette.h"
 #include "design/ElidedText.h"
-#include "design/PileRow.h"
 #include "design/ScoreBadge.h"
 #include "design/ScoreHeat.h"
 #include "design/SelectableRow.h"
 #include "design/Shadow.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
+#include "ui/common/PileRow.h"
 
 #include <QAbstractItemView>
 #include <QFontMetricsF>
@@ -21,24 +22,21 @@ namespace pelko::design {
 
 namespace {
 
-constexpr qreal kTitleSize = 14;
-constexpr qreal kSummarySize = 12.5;
-constexpr qreal kTagSize = 10;
 constexpr qreal kShadowOpacity = 0.08;
 constexpr qreal kShadowRadius = 8;
 constexpr QPointF kShadowOffset{0, 4};
 
 QFont titleFont()
 {
-    return Theme::systemFont(kTitleSize, QFont::DemiBold);
+    return Type::subheadStrong.font();
 }
 QFont summaryFont()
 {
-    return Theme::systemFont(kSummarySize);
+    return Type::detail.font();
 }
 QFont tagFont()
 {
-    QFont font = Theme::systemFont(kTagSize, Theme::heavy);
+    QFont font = Type::tagBold.weighted(Theme::heavy).font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, PostponedTag::tracking);
     return font;
 }

@@ -17,8 +17,10 @@
 class QNetworkAccessManager;
 
 namespace pelko::platform {
-
 class KeyValueStore;
+}
+
+namespace pelko::app {
 
 // The update framework of the Linux build: it reads the update feed, tells the driver when a
 // newer version is out (with its release notes), and "install" opens that release's download
@@ -30,7 +32,7 @@ class KeyValueStore;
 //   {"version": "1.5.0", "page": "https://…/pelko-1.5.0", "notes": "<ul><li>…</li></ul>"}
 // "version" (dotted numbers) and "page" (an http or https link) are required; "notes" (HTML) is
 // optional. A version skipped by the person is not offered again by background checks.
-class FeedUpdateFramework final : public QObject, public UpdateFramework {
+class FeedUpdateFramework final : public QObject, public platform::UpdateFramework {
     Q_OBJECT
 
 public:
@@ -54,7 +56,7 @@ public:
         QString notesHtml;
     };
 
-    FeedUpdateFramework(QNetworkAccessManager *network, KeyValueStore &settings, Options options,
+    FeedUpdateFramework(QNetworkAccessManager *network, platform::KeyValueStore &settings, Options options,
                         QObject *parent = nullptr);
     ~FeedUpdateFramework() override;
 
@@ -69,7 +71,7 @@ public:
     static constexpr char automaticKey[] = "updateAutomatically";
 
     // UpdateFramework
-    void setDriver(UpdateUserDriver &driver) override { m_driver = &driver; }
+    void setDriver(platform::UpdateUserDriver &driver) override { m_driver = &driver; }
     std::optional<QString> start() override;
     bool hasFeed() const override;
     void checkForUpdates() override;
@@ -85,17 +87,17 @@ private:
     QCoro::Task<void> check(bool userInitiated);
     // The feed's address: the driver's, else the one built in (empty in a build without one).
     QString feed() const;
-    void answer(const Release &release, UpdateChoice choice);
+    void answer(const Release &release, platform::UpdateChoice choice);
     void fail(const QString &error);
     void endCycle();
 
     QPointer<QNetworkAccessManager> m_network;
-    KeyValueStore &m_settings;
+    platform::KeyValueStore &m_settings;
     Options m_options;
-    UpdateUserDriver *m_driver = nullptr;
+    platform::UpdateUserDriver *m_driver = nullptr;
     QTimer m_timer;
     bool m_checking = false;
     bool m_offering = false; // an update was offered and waits for the person's answer
 };
 
-} // namespace pelko::platform
+} // namespace pelko::app

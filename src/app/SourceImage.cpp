@@ -1,4 +1,4 @@
-#include "design/SourceImage.h"
+#include "app/SourceImage.h"
 
 #include "model/WebLink.h"
 #include "platform/core/Log.h"
@@ -27,7 +27,7 @@
 
 #include <QCoroFuture>
 
-namespace pelko::design {
+namespace pelko::app {
 
 namespace {
 
@@ -369,4 +369,4 @@ QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
     co_return image;
 }
 
-} // namespace pelko::design
+} // namespace pelko::app

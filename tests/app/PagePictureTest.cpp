@@ -1,4 +1,4 @@
-#include "design/SourceImage.h"
+#include "app/SourceImage.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 #include "support/TestNetwork.h"
@@ -17,8 +17,8 @@
 #include <qcoro/qcorotask.h>
 
 using pelko::AccessGate;
-using pelko::design::PictureCancel;
-using pelko::design::SourceImage;
+using pelko::app::PictureCancel;
+using pelko::app::SourceImage;
 using pelko::test::LoopbackHttpServer;
 
 namespace {

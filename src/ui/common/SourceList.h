@@ -20,8 +20,6 @@ public:
     static constexpr int spacing = 8;
     static constexpr qreal numberSide = 18;
     static constexpr qreal numberRadius = 5;
-    static constexpr qreal numberSize = 10.5;
-    static constexpr qreal titleSize = 12.5;
 
     SourceRow(const Environment &env, int number, const TopicSource &source, QWidget *parent = nullptr);
 
@@ -50,7 +48,6 @@ class SourceList : public QWidget {
     Q_OBJECT
 public:
     static constexpr int spacing = 10;
-    static constexpr qreal headingSize = 15;
 
     SourceList(const Environment &env, const QList<TopicSource> &sources, QWidget *parent = nullptr);
 

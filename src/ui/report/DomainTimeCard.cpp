@@ -1,4 +1,4 @@
-#include "ui/report/DomainsCard.h"
+#include "ui/report/DomainTimeCard.h"
 
 #include "design/ElidedText.h"
 #include "design/Metrics.h"
@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 using design::Theme;
 using design::Type;
@@ -40,17 +40,17 @@ QFont idleFont(bool bold)
 
 } // namespace
 
-DomainsCard::DomainsCard(const design::Environment &env, QWidget *parent)
+DomainTimeCard::DomainTimeCard(const design::Environment &env, QWidget *parent)
     : ReportCard(env, parent),
       m_replace(new design::TextAction(env, tr("Le remplacer ›"), Type::detailStrong.font(), palette().deep, this))
 {
     setAccessibleName(tr("Tes domaines : prévu et réel"));
     m_replace->hide();
-    connect(m_replace, &QAbstractButton::clicked, this, &DomainsCard::territoryRequested);
+    connect(m_replace, &QAbstractButton::clicked, this, &DomainTimeCard::territoryRequested);
     connect(&accentState(), &AccentState::valueChanged, this, [this] { m_replace->setColor(palette().deep); });
 }
 
-void DomainsCard::setInterests(const QStringList &interests, const QMap<QString, int> &weights)
+void DomainTimeCard::setInterests(const QStringList &interests, const QMap<QString, int> &weights)
 {
     m_interests = interests;
     m_weights = weights;
@@ -59,7 +59,8 @@ void DomainsCard::setInterests(const QStringList &interests, const QMap<QString,
     update();
 }
 
-std::optional<QString> DomainsCard::idleInterest(const QStringList &interests, const QList<Insights::DomainLine> &lines)
+std::optional<QString> DomainTimeCard::idleInterest(const QStringList &interests,
+                                                    const QList<Insights::DomainLine> &lines)
 {
     for (const QString &interest : interests) {
         const bool named =
@@ -70,24 +71,24 @@ std::optional<QString> DomainsCard::idleInterest(const QStringList &interests, c
     return std::nullopt;
 }
 
-std::optional<QString> DomainsCard::idleInterest() const
+std::optional<QString> DomainTimeCard::idleInterest() const
 {
     return idleInterest(m_interests, insights().domains);
 }
 
-QString DomainsCard::idleText() const
+QString DomainTimeCard::idleText() const
 {
     const auto name = idleInterest();
     return tr(" réglé à %1, aucun sujet traité sur la période.")
         .arg(name ? m_weights.value(*name, kDefaultWeight) : kDefaultWeight);
 }
 
-QList<Insights::DomainLine> DomainsCard::shown() const
+QList<Insights::DomainLine> DomainTimeCard::shown() const
 {
     return insights().domains.mid(0, shownLines);
 }
 
-qreal DomainsCard::idleBoxHeight(qreal width) const
+qreal DomainTimeCard::idleBoxHeight(qreal width) const
 {
     if (!idleInterest())
         return 0;
@@ -96,7 +97,7 @@ qreal DomainsCard::idleBoxHeight(qreal width) const
     return std::max(wrappedHeight(text, idleFont(false), textW), qreal(m_replace->sizeHint().height())) + 24;
 }
 
-QString DomainsCard::legendText() const
+QString DomainTimeCard::legendText() const
 {
     qint64 longest = 0;
     for (const auto &line : shown())
@@ -108,24 +109,24 @@ QString DomainsCard::legendText() const
                                    : tr("1 case = %1 h · trait : prévu").arg(scale.hoursPerCell);
 }
 
-bool DomainsCard::legendBelow() const
+bool DomainTimeCard::legendBelow() const
 {
     return textWidth(tr("Tes domaines : prévu et réel"), Type::headingBold.font()) + 8 +
         textWidth(legendText(), Theme::captionFont()) >
         contentRect().width();
 }
 
-qreal DomainsCard::headerHeight() const
+qreal DomainTimeCard::headerHeight() const
 {
     return lineHeight(Type::headingBold.font()) + (legendBelow() ? 2 + lineHeight(Theme::captionFont()) : 0);
 }
 
-qreal DomainsCard::rowsTop() const
+qreal DomainTimeCard::rowsTop() const
 {
     return padding + headerHeight() + kSpacing;
 }
 
-qreal DomainsCard::naturalHeight(qreal width) const
+qreal DomainTimeCard::naturalHeight(qreal width) const
 {
     const qreal inner = width - 2 * padding;
     qreal h = lineHeight(Type::headingBold.font());
@@ -143,7 +144,7 @@ qreal DomainsCard::naturalHeight(qreal width) const
     return std::ceil(h + 2 * padding);
 }
 
-qreal DomainsCard::timeWidth() const
+qreal DomainTimeCard::timeWidth() const
 {
     qreal widest = kTimeWidth;
     for (const auto &line : shown())
@@ -151,7 +152,7 @@ qreal DomainsCard::timeWidth() const
     return widest;
 }
 
-QRectF DomainsCard::cellsRect(int row) const
+QRectF DomainTimeCard::cellsRect(int row) const
 {
     const QRectF content = contentRect();
     const qreal left = content.left() + kNameWidth + kSpacing;
@@ -160,7 +161,7 @@ QRectF DomainsCard::cellsRect(int row) const
     return {left, top + (rowHeight - kCellsHeight) / 2, std::max<qreal>(right - left, 0), kCellsHeight};
 }
 
-void DomainsCard::placeReplace()
+void DomainTimeCard::placeReplace()
 {
     if (!idleInterest()) {
         m_replace->hide();
@@ -178,18 +179,18 @@ void DomainsCard::placeReplace()
     m_replace->show();
 }
 
-void DomainsCard::resizeEvent(QResizeEvent *event)
+void DomainTimeCard::resizeEvent(QResizeEvent *event)
 {
     ReportCard::resizeEvent(event);
     placeReplace();
 }
 
-void DomainsCard::insightsChanged()
+void DomainTimeCard::insightsChanged()
 {
     placeReplace();
 }
 
-void DomainsCard::paintContent(QPainter &painter, const QRectF &content)
+void DomainTimeCard::paintContent(QPainter &painter, const QRectF &content)
 {
     const AccentPalette accent = palette();
     const QList<Insights::DomainLine> lines = shown();
@@ -269,7 +270,7 @@ void DomainsCard::paintContent(QPainter &painter, const QRectF &content)
     }
 }
 
-QString DomainsCard::describe() const
+QString DomainTimeCard::describe() const
 {
     QStringList parts{tr("Tes domaines : prévu et réel")};
     const QList<Insights::DomainLine> lines = shown();
@@ -282,4 +283,4 @@ QString DomainsCard::describe() const
     return parts.join(QLatin1Char('\n'));
 }
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

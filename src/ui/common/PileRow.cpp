@@ -1,10 +1,11 @@
-#include "design/PileRow.h"
+#include "ui/common/PileRow.h"
 
 #include "design/ElidedLabel.h"
 #include "design/ScoreBadge.h"
 #include "design/ScoreHeat.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/DurationText.h"
 
 #include <QCoreApplication>
@@ -15,14 +16,6 @@
 #include <cmath>
 
 namespace pelko::design {
-
-namespace {
-
-constexpr qreal kTitleSize = 14;
-constexpr qreal kSummarySize = 12.5;
-constexpr qreal kTagSize = 10;
-
-} // namespace
 
 PileRow::PileRow(const Environment &env, const Topic &topic, bool isSelected, bool hasKeyboard, QWidget *parent)
     : SelectableRow(env, parent), m_topic(topic)
@@ -40,9 +33,8 @@ PileRow::PileRow(const Environment &env, const Topic &topic, bool isSelected, bo
     auto *texts = new QVBoxLayout();
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(textSpacing);
-    m_title =
-        new ElidedLabel(QString(), Theme::systemFont(kTitleSize, QFont::DemiBold), Theme::ink(), titleLines, this);
-    m_summary = new ElidedLabel(QString(), Theme::systemFont(kSummarySize), Theme::inkSecondary(), summaryLines, this);
+    m_title = new ElidedLabel(QString(), Type::subheadStrong.font(), Theme::ink(), titleLines, this);
+    m_summary = new ElidedLabel(QString(), Type::detail.font(), Theme::inkSecondary(), summaryLines, this);
     texts->addWidget(m_title);
     texts->addWidget(m_summary);
 
@@ -106,7 +98,7 @@ void PileRow::paintDecoration(QPainter &painter, const QRectF &rect)
 
 PostponedTag::PostponedTag(QWidget *parent) : QWidget(parent)
 {
-    QFont font = Theme::systemFont(kTagSize, Theme::heavy);
+    QFont font = Type::tagBold.weighted(Theme::heavy).font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
     setFont(font);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

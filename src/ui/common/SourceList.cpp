@@ -1,9 +1,10 @@
-#include "design/SourceList.h"
+#include "ui/common/SourceList.h"
 
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/WebLink.h"
 #include "platform/PlainToolTip.h"
@@ -21,12 +22,12 @@ namespace {
 
 QFont numberFont()
 {
-    return Theme::systemFont(SourceRow::numberSize, QFont::Bold);
+    return Type::fineBold.font();
 }
 
 QFont titleFont()
 {
-    return Theme::systemFont(SourceRow::titleSize);
+    return Type::detail.font();
 }
 
 } // namespace
@@ -81,8 +82,8 @@ SourceList::SourceList(const Environment &env, const QList<TopicSource> &sources
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
-    column->addWidget(new ElidedLabel(QCoreApplication::translate("SourceList", "Sources"),
-                                      Theme::systemFont(headingSize, QFont::DemiBold), Theme::inkSecondary(), 1, this));
+    column->addWidget(new ElidedLabel(QCoreApplication::translate("SourceList", "Sources"), Type::headingStrong.font(),
+                                      Theme::inkSecondary(), 1, this));
     int number = 1;
     for (const TopicSource &source : sources) {
         auto *row = new SourceRow(env, number++, source, this);

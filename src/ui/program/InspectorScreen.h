@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Topic.h"
+#include "ui/common/SectionScreen.h"
 #include "ui/program/ProgramKeys.h"
 
 #include <QList>
@@ -20,11 +21,6 @@ namespace pelko::platform {
 struct MotionCurve;
 }
 
-namespace pelko::app {
-struct AppContext;
-class TopicListModel;
-} // namespace pelko::app
-
 namespace pelko::ui::common {
 class TopicInspector;
 class TriageCard;
@@ -34,26 +30,19 @@ namespace pelko::ui::program {
 
 class ActionCapsule;
 
-// What the program and the two shelves share as screens of the main window: where their content
-// goes (below the content area's top inset, 32 in from the leading edge, 8 from the trailing one,
-// 11 above the bottom), the two layouts (a list column with the 480-wide inspector beside it; the
-// reading card with its floating action bar and hint line), the navigation keys, and taking the
-// keyboard when the screen shows and no part of the window has it. The topic on show appears in
-// the inspector with the screen's actions, or, in reading mode, as the reading card with the same
-// actions in the floating bar.
-class SectionScreen : public QWidget {
+// What the program and the two shelves add to the section screen: the two layouts (a list
+// column with the 480-wide inspector beside it; the reading card with its floating action bar and
+// hint line), the navigation keys, and taking the keyboard when reading mode comes or goes. The
+// topic on show appears in the inspector with the screen's actions, or, in reading mode, as the
+// reading card (growing in from 97 %) with the same actions in the floating bar.
+class InspectorScreen : public common::SectionScreen {
     Q_OBJECT
 public:
-    static constexpr int leadingMargin = 32;
-    static constexpr int trailingMargin = 8;
-    static constexpr int bottomMargin = 11;
-    static constexpr int columnSpacing = 24;
     static constexpr int inspectorWidth = 480;
     static constexpr int inspectorTopWithoutBanner = 60;
     static constexpr int expandedBottom = 22;
     static constexpr int expandedSpacing = 8;
-    static constexpr qreal cardHiddenScale = 0.97; // the reading card grows in from there
-    static constexpr int leaveMs = 120;            // the mode going out, ease-out
+    static constexpr int leaveMs = 120; // the mode going out, ease-out
 
     // How the screen moves from what it showed to what it shows: the other mode (list or reading),
     // or another topic in the same mode.
@@ -64,11 +53,6 @@ public:
     // The pictures still fading in or out over the screen.
     QList<design::PictureFade *> fades() const;
 
-    // The topic chosen last (it may have left the screen's list since).
-    std::optional<QUuid> selection() const { return m_selection; }
-    // Moves the selection `step` topics along the screen's order, kept inside it.
-    virtual void moveSelection(int step) = 0;
-
     common::TopicInspector *inspector() const { return m_inspector; }
     common::TriageCard *card() const { return m_card; }
     ActionCapsule *bar() const { return m_bar; }
@@ -76,20 +60,16 @@ public:
     QList<QAbstractButton *> actionButtons() const { return m_buttons; }
 
 protected:
-    SectionScreen(const app::AppContext &context, const QString &name, QWidget *parent);
+    InspectorScreen(const app::AppContext &context, const app::TopicListModel::Query &query, const QString &name,
+                    QWidget *parent);
 
-    virtual void placeChildren() = 0;
-    // Shows the list and the topic on show as they are now.
-    virtual void refresh() = 0;
-    // The topics of the screen (a topic asked for elsewhere is served when it is one of them).
-    virtual const app::TopicListModel &listModel() const = 0;
-    // Ends a subclass's construction: serves a topic asked for before, and shows the list.
-    void start();
-    // The list column of the browse mode, and the hint line under the reading bar.
-    virtual QWidget *browseColumn() const = 0;
-    virtual QWidget *readingHint() const = 0;
-    // Whether a topic is on show (Space and the actions need one).
-    virtual bool hasCurrent() const = 0;
+    // Browse mode shows the list column and the inspector; reading mode the card, its bar and the
+    // hint line under it.
+    void placeChildren() override;
+    // The size of the hint line under the reading bar.
+    virtual QSize readingHintSize() const = 0;
+    // The keyboard came to the screen or left it.
+    virtual void keyboardMoved() {}
     // The small title over the inspector's header.
     virtual QString kickerFor(const Topic &topic) const = 0;
     // The screen's actions for a topic: compact for the reading bar. Buttons go in m_buttons.
@@ -101,9 +81,6 @@ protected:
     // the inspector or grows in as the reading card; the pieces are laid out on return.
     void showTopic(const std::optional<Topic> &topic);
 
-    QRect contentRect() const;
-    int contentTop() const;
-    bool hasBanner() const;
     // Browse mode: `list` takes the width the inspector leaves; the inspector starts at the content
     // top under a banner, 60 from the top otherwise.
     void placeBrowse(QWidget *list, QWidget *inspector);
@@ -116,20 +93,20 @@ protected:
     // Hides and lets go of the widgets of the previous topic.
     static void discard(std::initializer_list<QWidget *> widgets);
 
-    bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
-    const app::AppContext &m_context;
+    // The list column of the browse mode, and the hint line under the reading bar (the
+    // subclass makes them).
+    QWidget *m_column = nullptr;
+    QWidget *m_readingHint = nullptr;
     QWidget *m_slot;
     common::TriageCard *m_card = nullptr;
     ActionCapsule *m_bar = nullptr;
     common::TopicInspector *m_inspector = nullptr;
     QList<QAbstractButton *> m_buttons;
-    std::optional<QUuid> m_selection;
 
 private:
-    void serveRequestedTopic();
     void leave(Move move);
     void arrive(Move move);
 

@@ -9,18 +9,18 @@ namespace pelko::design {
 class TextAction;
 }
 
-namespace pelko::report {
+namespace pelko::ui::report {
 
 // Planned against done time per domain of the period, as rows of hour cells with a mark at
 // the planned time, and the first followed interest on which nothing happened, with the way
 // to the territory to replace it.
-class DomainsCard final : public ReportCard {
+class DomainTimeCard final : public ReportCard {
     Q_OBJECT
 public:
     static constexpr int shownLines = 6;
     static constexpr qreal rowHeight = 22;
 
-    DomainsCard(const design::Environment &env, QWidget *parent = nullptr);
+    DomainTimeCard(const design::Environment &env, QWidget *parent = nullptr);
 
     // The followed interests in their order and their weights.
     void setInterests(const QStringList &interests, const QMap<QString, int> &weights);
@@ -63,4 +63,4 @@ private:
     QRectF m_idleBox;
 };
 
-} // namespace pelko::report
+} // namespace pelko::ui::report

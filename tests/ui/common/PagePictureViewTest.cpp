@@ -1,9 +1,9 @@
-#include "design/SourcePicture.h"
 #include "model/Topic.h"
 #include "platform/Motion.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 #include "support/TestNetwork.h"
+#include "ui/common/SourcePicture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-using pelko::design::SourceImage;
+using pelko::app::SourceImage;
 using pelko::design::SourcePicture;
 using pelko::test::LoopbackHttpServer;
 using Form = SourcePicture::Form;

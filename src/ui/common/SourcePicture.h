@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/SourceImage.h"
+#include "app/SourceImage.h"
 
 #include <QImage>
 #include <QUrl>
@@ -32,7 +32,7 @@ public:
     enum class Form { None, Icon, Banner };
 
     // `height` is the height the picture occupies, in logical pixels.
-    SourcePicture(SourceImage &images, platform::Motion &motion, qreal height, QWidget *parent = nullptr);
+    SourcePicture(app::SourceImage &images, platform::Motion &motion, qreal height, QWidget *parent = nullptr);
     ~SourcePicture() override;
 
     // Shows the picture of the topic's first source (nothing when it has none).
@@ -68,14 +68,14 @@ private:
     void setImage(QImage image);
     void resizeToForm(Form form);
 
-    SourceImage &m_images;
+    app::SourceImage &m_images;
     platform::Motion &m_motion;
     qreal m_height;
     std::optional<QUrl> m_page;
     std::optional<QUrl> m_loadedPage; // the page whose loading last ended
     QImage m_image;
     QImage m_leaving; // the picture fading out after it went away
-    PictureCancelPtr m_cancel;
+    app::PictureCancelPtr m_cancel;
     Tween *m_appear; // 0 hidden, 1 shown: opacity, and scale from 0.96
 };
 

@@ -1,4 +1,4 @@
-#include "platform/FeedUpdateFramework.h"
+#include "app/FeedUpdateFramework.h"
 
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Updater.h"
@@ -13,6 +13,7 @@
 
 using namespace pelko;
 using namespace pelko::platform;
+using pelko::app::FeedUpdateFramework;
 
 namespace {
 

@@ -17,7 +17,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-namespace pelko::design {
+namespace pelko::app {
 
 // Held by whoever asked for a page picture; cancel() once the answer is no longer wanted: the
 // transfer under way stops and the page is not remembered as a failure.
@@ -117,4 +117,4 @@ private:
     int m_running = 0;
 };
 
-} // namespace pelko::design
+} // namespace pelko::app
