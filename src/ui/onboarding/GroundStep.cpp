@@ -1,6 +1,7 @@
 #include "ui/onboarding/GroundStep.h"
 
 #include "design/AccentPalette.h"
+#include "design/AccessibleHeading.h"
 #include "design/Button.h"
 #include "design/Fade.h"
 #include "design/FlowLayout.h"
@@ -249,6 +250,7 @@ QVBoxLayout *GroundStep::buildHeader(const AgentEngine &agent)
     header->addWidget(m_mascot, 0, Qt::AlignHCenter);
     header->addSpacing(design::Space::tight);
     m_title = new ToneLabel(QString(), Type::stepTitle.font(), Theme::ink(), Qt::AlignHCenter);
+    design::markHeading(m_title);
     header->addWidget(m_title);
     header->addSpacing(5);
     m_subtitle = new ToneLabel(QString(), Type::lead.font(), Theme::inkSecondary(), Qt::AlignHCenter, true);
