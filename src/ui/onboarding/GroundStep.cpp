@@ -223,6 +223,8 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     contentScroll->setWidgetResizable(true);
     contentScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     contentScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Never shown; it names the area after the step for a screen reader, as every scroll area.
+    contentScroll->setVerticalScrollBar(new design::SlimScrollBar(contentScroll));
     contentScroll->viewport()->setAutoFillBackground(false);
     contentScroll->setWidget(content);
     content->setAutoFillBackground(false); // after setWidget, which turns it on
