@@ -853,6 +853,13 @@
     </message>
 </context>
 <context>
+    <name>LabelledText</name>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>MoreBelowHint</name>
     <message>
         <source>Suite</source>

@@ -14,6 +14,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <algorithm>
 #include <cmath>
 
 namespace pelko::design {
@@ -180,6 +182,28 @@ bool MoreBelowHint::eventFilter(QObject *watched, QEvent *event)
         recompute();
     }
     return QObject::eventFilter(watched, event);
+}
+
+int MoreBelowHint::clearValue(int top, int bottom, int value, int visibleHeight, int contentHeight)
+{
+    const int last = std::max(0, contentHeight - visibleHeight);
+    if (top < value)
+        return std::clamp(top, 0, last);
+    int to = std::max(value, bottom + 1 - visibleHeight);
+    if (hasMoreBelow(contentHeight, to, visibleHeight))
+        to = std::max(value, bottom + 1 - (visibleHeight - fadeHeight - bandHeight));
+    // A row taller than the room above the fade shows from its top.
+    to = std::min(to, std::max(value, top));
+    return std::clamp(to, 0, last);
+}
+
+int MoreBelowHint::clearValue(const QAbstractScrollArea *area, const QRect &rect)
+{
+    const QScrollBar *bar = area->verticalScrollBar();
+    const int value = bar->value() - bar->minimum();
+    const int visible = area->viewport()->height();
+    const int content = bar->maximum() - bar->minimum() + visible;
+    return bar->minimum() + clearValue(rect.top() + value, rect.bottom() + value, value, visible, content);
 }
 
 qreal MoreBelowHint::shown() const

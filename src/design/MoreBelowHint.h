@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QAbstractScrollArea;
+class QRect;
 
 namespace pelko::design {
 
@@ -35,6 +36,13 @@ public:
     {
         return contentHeight - (offset + visibleHeight) > threshold;
     }
+    // The scroll value (counted from the top of the content) that shows the rows from `top` to
+    // `bottom` whole with the least move from `value`, and, while more content lies below them,
+    // above the band and the fade, so that a row the keyboard selects is read whole.
+    static int clearValue(int top, int bottom, int value, int visibleHeight, int contentHeight);
+    // The same for `rect`, in the viewport's coordinates of `area`: the value to give its
+    // vertical scroll bar.
+    static int clearValue(const QAbstractScrollArea *area, const QRect &rect);
     bool moreBelow() const { return m_moreBelow; }
     // How far the capsule and the fade are shown: 0 to 1, moving with the quick curve once the
     // area is on screen (in a window opening, they are in its first frame as they stay).

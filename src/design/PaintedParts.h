@@ -14,9 +14,23 @@ namespace pelko::design {
 
 // One painted part: a leaf whose parent is its widget. Subclasses give its text, role, state and
 // rectangle (`globalRect` turns the part's rectangle in the widget into screen coordinates).
+// A part is on screen only while its widget is: while the widget (or a screen, a stack page or a
+// toolbar holding it) is hidden, the part is invisible and takes no keyboard, whatever its own
+// state says.
 class PaintedPart : public QAccessibleInterface {
 public:
     explicit PaintedPart(QWidget *owner) : m_owner(owner) {}
+
+    QAccessible::State state() const final
+    {
+        QAccessible::State s = partState();
+        if (!m_owner || !m_owner->isVisible()) {
+            s.invisible = true;
+            s.focusable = false;
+            s.focused = false;
+        }
+        return s;
+    }
 
     bool isValid() const override { return m_owner != nullptr; }
     QObject *object() const override { return nullptr; }
@@ -30,6 +44,8 @@ public:
     void setText(QAccessible::Text, const QString &) override {}
 
 protected:
+    // The part's own state while its widget is on screen.
+    virtual QAccessible::State partState() const = 0;
     QWidget *owner() const { return m_owner; }
     QRect globalRect(const QRectF &local) const
     {
@@ -41,29 +57,18 @@ private:
 };
 
 // The widget of painted parts: makes each child once (`makePart`) and keeps it while it lives.
+// The widget and its parts follow its visibility: hidden, none of them takes the keyboard, and
+// its showing or hiding (its own, or that of what holds it) is told for each part already made,
+// so an assistive tool that keeps their states hears the change.
 class PaintedParts : public QAccessibleWidget {
 public:
-    PaintedParts(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-    ~PaintedParts() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_children))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        if (!m_children.contains(index))
-            m_children.insert(index, QAccessible::registerAccessibleInterface(makePart(index)));
-        return QAccessible::accessibleInterface(m_children.value(index));
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return it.key();
-        return -1;
-    }
+    PaintedParts(QWidget *widget, QAccessible::Role role);
+    ~PaintedParts() override;
+    QAccessible::State state() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    // Tells assistive tools that every part made so far turned visible or invisible.
+    void tellVisibilityChanged() const;
 
 protected:
     virtual QAccessibleInterface *makePart(int index) const = 0;

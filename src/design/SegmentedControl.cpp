@@ -20,7 +20,8 @@ namespace pelko::design {
 
 namespace {
 
-// One segment as assistive tools see it: a radio button named by its label.
+// One segment as assistive tools see it: a radio button named by its label, checked (and
+// selected) while it is the chosen one.
 class SegmentAccessible final : public PaintedPart, public QAccessibleActionInterface {
 public:
     SegmentAccessible(SegmentedControl *control, int index) : PaintedPart(control), m_control(control), m_index(index)
@@ -34,7 +35,7 @@ public:
     }
     QRect rect() const override { return m_control ? globalRect(m_control->segmentRect(m_index)) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::RadioButton; }
-    QAccessible::State state() const override
+    QAccessible::State partState() const override
     {
         QAccessible::State s;
         if (!m_control)
@@ -42,6 +43,8 @@ public:
         s.checkable = true;
         s.focusable = true;
         s.checked = m_control->current() == m_index;
+        s.selectable = true;
+        s.selected = s.checked;
         s.focused = s.checked && m_control->hasFocus();
         s.disabled = !m_control->isEnabled();
         return s;

@@ -3,6 +3,7 @@
 #include "judging/Learning.h"
 #include "judging/Reflex.h"
 #include "model/Clock.h"
+#include "model/LabelledText.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
 #include "model/WebLink.h"
@@ -424,7 +425,7 @@ QCoro::Task<void> SearchEngine::searchProject(Run &run, const PlannedProject &pr
         answer = co_await m_steps.candidates(*scope, run.since, known, plan.radius, kProjectCount, run.context);
     } catch (...) {
         noteFailedCall(run, std::current_exception());
-        run.errors.append(name + QStringLiteral(" : ") + describe(std::current_exception()));
+        run.errors.append(labelledText(name, describe(std::current_exception())));
     }
     if (!answer)
         co_return;
@@ -770,13 +771,13 @@ QCoro::Task<void> SearchEngine::studyPending(QList<Topic> pending)
     if (!judgeError && run.judgingSkipped)
         judgeError = describe(run.calls.lastTimeOut());
     if (judgeError) {
-        setPhase(SearchPhase::failed(label + QStringLiteral(" : ") + *judgeError));
+        setPhase(SearchPhase::failed(labelledText(label, *judgeError)));
         co_return;
     }
     const QList<Topic> studied = storeTopics(run);
     QStringList failures;
     for (const QString &error : std::as_const(run.errors))
-        failures.append(label + QStringLiteral(" : ") + error);
+        failures.append(labelledText(label, error));
     setPhase(failures.isEmpty() ? SearchPhase::idle() : SearchPhase::failed(failures.join(QLatin1Char('\n'))));
     co_await m_notifier.notifyResults(studied, m_preferences);
 }

@@ -148,6 +148,37 @@ TEST(Banner, ActionsRunTheirClosuresAndTextsStayPlain)
     EXPECT_EQ(bare.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding) << "the card spans the width";
 }
 
+// A row the keyboard selects shows whole, above the band and the fade while more lies below it;
+// the least move: none when it already does, up to its top when it lies above, and at the bottom
+// edge once so little lies below that the hint goes.
+TEST(MoreBelowHint, ASelectedRowScrollsClearOfTheFade)
+{
+    constexpr int reserve = MoreBelowHint::fadeHeight + MoreBelowHint::bandHeight;
+    struct Case {
+        const char *what;
+        int top, bottom, value, visible, content, expected;
+    };
+    const Case cases[] = {
+        {"in view above the fade: no move", 100, 150, 0, 600, 5000, 0},
+        {"under the fade: above it", 540, 590, 0, 600, 5000, 590 + 1 - (600 - reserve)},
+        {"below the view: above the fade", 2000, 2050, 0, 600, 5000, 2050 + 1 - (600 - reserve)},
+        {"above the view: from its top", 100, 150, 400, 600, 5000, 100},
+        {"near the end: at the bottom, where no hint shows any more", 4950, 4990, 4300, 600, 5000, 4391},
+        {"taller than the room: from its top", 1000, 1580, 500, 600, 5000, 1000},
+        {"nothing below: plain view", 540, 590, 0, 600, 610, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int to = MoreBelowHint::clearValue(c.top, c.bottom, c.value, c.visible, c.content);
+        EXPECT_EQ(to, c.expected);
+        EXPECT_GE(c.top, to);
+        const bool more = MoreBelowHint::hasMoreBelow(c.content, to, c.visible);
+        if (c.bottom - c.top < c.visible - reserve) {
+            EXPECT_LE(c.bottom - to, c.visible - 1 - (more ? reserve : 0));
+        }
+    }
+}
+
 TEST(MoreBelowHint, ShowsOnlyBeyondTwentyFourPixels)
 {
     EXPECT_FALSE(MoreBelowHint::hasMoreBelow(500, 0, 500));

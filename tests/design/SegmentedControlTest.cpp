@@ -3,12 +3,14 @@
 
 #include "design/SegmentedControl.h"
 #include "support/DesignEnvironment.h"
+#include "support/HeardTree.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -107,5 +109,88 @@ TEST(SegmentedControl, ALabelLongerThanItsEqualShareKeepsItsWholeSegment)
         segments.show();
         QTest::mouseClick(&segments, Qt::LeftButton, {}, segments.segmentRect(2).center().toPoint());
         EXPECT_EQ(segments.current(), 2);
+    }
+}
+
+// A control out of sight is out of hearing: hidden itself, on a page of a stack that is not the
+// current one, or in a bar that is hidden, neither it nor its segments are visible or take the
+// keyboard for assistive tools; shown again, they are.
+TEST(SegmentedControl, AControlOutOfSightIsNeitherVisibleNorFocusableToAssistiveTools)
+{
+    test::DesignEnvironment env;
+    enum class Hide { itself, stackPage, holder };
+    for (const Hide how : {Hide::itself, Hide::stackPage, Hide::holder}) {
+        SCOPED_TRACE(int(how));
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *stack = new QStackedWidget(&window);
+        layout->addWidget(stack);
+        auto *page = new QWidget;
+        auto *other = new QWidget;
+        stack->addWidget(page);
+        stack->addWidget(other);
+        auto *holder = new QWidget(page);
+        auto *holderLayout = new QVBoxLayout(holder);
+        auto *segments =
+            new SegmentedControl(env, {QStringLiteral("Semaine"), QStringLiteral("Mois"), QStringLiteral("Année")});
+        holderLayout->addWidget(segments);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        QAccessibleInterface *group = QAccessible::queryAccessibleInterface(segments);
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(group->childCount(), 3);
+        // Asked once while shown: the parts are made and kept, and must follow what comes next.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(group->child(i)->state().invisible);
+            EXPECT_TRUE(group->child(i)->state().focusable);
+        }
+        EXPECT_TRUE(test::announcedThoughHidden(&window).isEmpty());
+
+        const auto hide = [&](bool hidden) {
+            switch (how) {
+            case Hide::itself: segments->setVisible(!hidden); break;
+            case Hide::stackPage: stack->setCurrentWidget(hidden ? other : page); break;
+            case Hide::holder: holder->setVisible(!hidden); break;
+            }
+        };
+        hide(true);
+        EXPECT_TRUE(group->state().invisible);
+        EXPECT_FALSE(group->state().focusable);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(group->child(i)->state().invisible);
+            EXPECT_FALSE(group->child(i)->state().focusable);
+            EXPECT_FALSE(group->child(i)->state().focused);
+        }
+        EXPECT_EQ(test::announcedThoughHidden(&window), QStringList()) << "nothing under a hidden part is told";
+
+        hide(false);
+        EXPECT_FALSE(group->state().invisible);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(group->child(i)->state().invisible);
+            EXPECT_TRUE(group->child(i)->state().focusable);
+        }
+    }
+}
+
+// The chosen segment is checked and selected, the others neither, as a screen reader hears which
+// one is current.
+TEST(SegmentedControl, TheChosenSegmentIsSelectedAndChecked)
+{
+    test::DesignEnvironment env;
+    SegmentedControl segments(env, {QStringLiteral("Tous"), QStringLiteral("Actifs"), QStringLiteral("Coupés")});
+    segments.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&segments));
+    QAccessibleInterface *group = QAccessible::queryAccessibleInterface(&segments);
+    for (int current : {0, 2, 1}) {
+        segments.setCurrent(current);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(QStringLiteral("%1 of %2").arg(i).arg(current).toStdString());
+            const QAccessible::State state = group->child(i)->state();
+            EXPECT_TRUE(state.selectable);
+            EXPECT_EQ(bool(state.selected), i == current);
+            EXPECT_EQ(bool(state.checked), i == current);
+        }
     }
 }

@@ -7,6 +7,9 @@
 
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -79,3 +82,34 @@ TEST(DesignRender, SlimScrollBarList)
 }
 
 } // namespace
+
+// A scroll area takes the keyboard (its arrows scroll it): unnamed, it is named once shown after
+// what holds it, so a screen reader says where the keyboard is; a name of its own stays, and an
+// area that never takes the keyboard is left alone.
+TEST(SlimScrollBar, AScrollAreaThatTakesTheKeyboardIsNamedAfterWhatHoldsIt)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Pelko"));
+    auto *panel = new QWidget(&window);
+    panel->setAccessibleName(QStringLiteral("Réglages"));
+    auto *layout = new QVBoxLayout(panel);
+    auto *unnamed = new QScrollArea;
+    unnamed->setVerticalScrollBar(new SlimScrollBar(unnamed));
+    auto *named = new QScrollArea;
+    named->setAccessibleName(QStringLiteral("Le sujet"));
+    named->setVerticalScrollBar(new SlimScrollBar(named));
+    auto *still = new QScrollArea;
+    still->setFocusPolicy(Qt::NoFocus);
+    still->setVerticalScrollBar(new SlimScrollBar(still));
+    layout->addWidget(unnamed);
+    layout->addWidget(named);
+    layout->addWidget(still);
+    auto *inWindow = new QScrollArea(&window);
+    inWindow->setVerticalScrollBar(new SlimScrollBar(inWindow));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(unnamed->accessibleName(), QStringLiteral("Réglages"));
+    EXPECT_EQ(named->accessibleName(), QStringLiteral("Le sujet"));
+    EXPECT_EQ(still->accessibleName(), QString());
+    EXPECT_EQ(inWindow->accessibleName(), QStringLiteral("Pelko"));
+}

@@ -6,6 +6,7 @@
 // screen or in another interface language; its pictures then go to a folder of their own
 // (tour-live/de-1280x800/).
 
+#include "Hearing.h"
 #include "Journey.h"
 
 #include "model/PrioritySite.h"
@@ -71,6 +72,14 @@ const Section kSections[] = {{QStringLiteral("À trier"), QStringLiteral("inbox"
                              {QStringLiteral("Bibliothèque"), QStringLiteral("library")},
                              {QStringLiteral("Ton territoire"), QStringLiteral("territory")},
                              {QStringLiteral("Bilan"), QStringLiteral("report")}};
+
+// The title each section's header shows, as a pattern (a count comes before some).
+const QString kSectionHeadings[] = {QStringLiteral("(^À trier| à trier)$"),
+                                    QStringLiteral("(^Programme$| au programme)"),
+                                    QStringLiteral("^Réserve$"),
+                                    QStringLiteral("^Bibliothèque$"),
+                                    QStringLiteral("^Ton territoire$"),
+                                    QStringLiteral("^Bilan")};
 
 // The tour's screen and interface language: 1280×800 in French, unless the environment asks for
 // others.
@@ -406,7 +415,7 @@ protected:
     // One screen's walk, `where` naming it in the faults; `scope`, when given, names the panel
     // walked (what stands behind it is covered) or is kWindowInFront. A window that never takes
     // the keyboard (a desktop widget) is walked `byTab` false: names and roles only.
-    void walkScreen(const QString &where, const QString &scope, bool byTab = true)
+    void walkScreen(const QString &where, const QString &scope, bool byTab = true, const QStringList &titles = {})
     {
         ++m_walked;
         // Settled: the screen has not changed for most of a second (a text cursor may blink), or
@@ -429,6 +438,24 @@ protected:
         }
         ASSERT_TRUE(scope.isEmpty() || !scopePath.isEmpty())
             << where.toStdString() << m_screen->describe().toStdString();
+        // What a screen reader hears there, hidden parts included, on a screen whose titles are
+        // given (the sections).
+        QStringList sections;
+        for (const Section &section : kSections)
+            sections << section.title;
+        const Hearing heard = titles.isEmpty()
+            ? Hearing{}
+            : hear(m_screen->everything(), scopePath, QStringLiteral("Rubriques"), sections, titles);
+        for (const QString &fault : heard.all())
+            m_faults << QStringLiteral("%1: %2").arg(where, fault);
+        if (!titles.isEmpty())
+            m_heard << QStringLiteral("%1: %2 outside the screen, %3 unnamed focus stops, %4 without their selection, "
+                                      "%5 titles not headings")
+                           .arg(where)
+                           .arg(heard.outside.size())
+                           .arg(heard.unnamed.size())
+                           .arg(heard.unselectable.size())
+                           .arg(heard.untitled.size());
         const auto inside = [&](const test::AccessibleNode &node) {
             for (const test::AccessibleNode *at = &node; at;) {
                 if (at->path == scopePath)
@@ -520,15 +547,19 @@ protected:
             reached.insert(now);
             previous = now;
         }
-        // In a group of radio buttons Tab reaches the checked one and the arrows the others.
+        // In a group of radio buttons Tab reaches the checked one and the arrows the others; in a
+        // list of page tabs (the sidebar's sections), the selected one.
+        const auto grouped = [](const test::AccessibleNode &node) {
+            return node.role == QLatin1String("radio button") || node.role == QLatin1String("page tab");
+        };
         QSet<QString> groupsReached;
         for (const test::AccessibleNode &node : controls) {
-            if (node.role == QLatin1String("radio button") && reached.contains(node.path))
+            if (grouped(node) && reached.contains(node.path))
                 groupsReached.insert(node.parentPath);
         }
         for (const test::AccessibleNode &node : controls) {
             const bool ownKey = node.description.startsWith(QStringLiteral("Touche "));
-            const bool inGroup = node.role == QLatin1String("radio button") && groupsReached.contains(node.parentPath);
+            const bool inGroup = grouped(node) && groupsReached.contains(node.parentPath);
             if (!reached.contains(node.path) && !ownKey && !inGroup)
                 fault(node,
                       node.focusable ? QStringLiteral("Tab never reaches it")
@@ -540,6 +571,8 @@ protected:
     {
         std::printf("accessibility walk: %d controls over %d screens, %d faults\n", m_checked, m_walked,
                     int(m_faults.size()));
+        for (const QString &line : std::as_const(m_heard))
+            std::printf("  heard on %s\n", qPrintable(line));
         EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " faults:\n" << m_faults.join(u'\n').toStdString();
     }
 
@@ -547,6 +580,7 @@ protected:
     decltype(m_journey.startPelko()) m_pelko;
     std::optional<test::AccessibleTree> m_screen;
     QStringList m_faults;
+    QStringList m_heard; // per screen, what a screen reader hears that it should not, or misses
     int m_checked = 0;
     int m_walked = 0;
 };
@@ -564,7 +598,7 @@ TEST_F(Walk, EverySectionsControlsAreNamedAndReachedByTab)
             ASSERT_TRUE(m_pelko->waitForLog(("main window shows " + section.title).toUtf8(), kWaitMs, mark))
                 << m_pelko->log().toStdString();
         }
-        walkScreen(section.title, {});
+        walkScreen(section.title, {}, true, {kSectionHeadings[index]});
         ASSERT_FALSE(HasFatalFailure());
     }
     EXPECT_GE(m_checked, 40) << "the walk found the controls it is about";

@@ -25,8 +25,11 @@ constexpr uint kChecked = 1u << 4;
 constexpr uint kEditable = 1u << 7;
 constexpr uint kFocusable = 1u << 11;
 constexpr uint kFocused = 1u << 12;
+constexpr uint kSelectable = 1u << 22;
+constexpr uint kSelected = 1u << 23;
 constexpr uint kSensitive = 1u << 24;
 constexpr uint kShowing = 1u << 25;
+constexpr uint kVisible = 1u << 30;
 
 // A call that lets the event loop run while it waits.
 QDBusMessage call(QDBusConnection &bus, const QDBusMessage &message)
@@ -100,7 +103,7 @@ bool AccessibleTree::findRoot()
 }
 
 void AccessibleTree::walk(const QString &service, const QString &path, const QString &parent, int depth,
-                          QList<AccessibleNode> &out, QList<int> *depths)
+                          QList<AccessibleNode> &out, QList<int> *depths, bool all, bool hiddenAbove)
 {
     if (depth > 40)
         return;
@@ -116,47 +119,60 @@ void AccessibleTree::walk(const QString &service, const QString &path, const QSt
             value.value<QDBusArgument>() >> bits;
         else
             bits = value.value<QList<uint>>();
-        if (bits.isEmpty() || !(bits[0] & kShowing))
+        if (bits.isEmpty() || (!all && !(bits[0] & kShowing)))
             return;
+        node.showing = bits[0] & kShowing;
+        node.visible = bits[0] & kVisible;
+        node.selectable = bits[0] & kSelectable;
+        node.selected = bits[0] & kSelected;
+        node.hiddenAbove = hiddenAbove;
         node.active = bits[0] & kActive;
         node.focused = bits[0] & kFocused;
         node.checked = bits[0] & kChecked;
         node.focusable = bits[0] & kFocusable;
         node.editable = bits[0] & kEditable;
         node.sensitive = bits[0] & kSensitive;
-        const QDBusMessage name = call(m_bus,
-                                       method(service, path, "org.freedesktop.DBus.Properties", "Get",
-                                              {QString::fromLatin1(kAccessible), QStringLiteral("Name")}));
-        node.name = qvariant_cast<QDBusVariant>(firstArgument(name)).variant().toString();
-        const QDBusMessage description =
-            call(m_bus,
-                 method(service, path, "org.freedesktop.DBus.Properties", "Get",
-                        {QString::fromLatin1(kAccessible), QStringLiteral("Description")}));
-        node.description = qvariant_cast<QDBusVariant>(firstArgument(description)).variant().toString();
-        node.role = firstArgument(call(m_bus, method(service, path, kAccessible, "GetRoleName"))).toString();
-        if (node.role == QLatin1String("slider") || node.role == QLatin1String("spin button") ||
-            node.role == QLatin1String("progress bar") || node.role == QLatin1String("scroll bar")) {
-            const QDBusMessage value =
+        if (!node.showing && !node.visible) {
+            // A hidden object (walking everything): its role tells where a fault below it stands.
+            node.role = firstArgument(call(m_bus, method(service, path, kAccessible, "GetRoleName"))).toString();
+            out << node;
+            if (depths)
+                *depths << depth;
+        } else {
+            const QDBusMessage name = call(m_bus,
+                                           method(service, path, "org.freedesktop.DBus.Properties", "Get",
+                                                  {QString::fromLatin1(kAccessible), QStringLiteral("Name")}));
+            node.name = qvariant_cast<QDBusVariant>(firstArgument(name)).variant().toString();
+            const QDBusMessage description =
                 call(m_bus,
                      method(service, path, "org.freedesktop.DBus.Properties", "Get",
-                            {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue")}));
-            if (value.type() == QDBusMessage::ReplyMessage && !value.arguments().isEmpty())
-                node.value = qvariant_cast<QDBusVariant>(firstArgument(value)).variant().toDouble();
+                            {QString::fromLatin1(kAccessible), QStringLiteral("Description")}));
+            node.description = qvariant_cast<QDBusVariant>(firstArgument(description)).variant().toString();
+            node.role = firstArgument(call(m_bus, method(service, path, kAccessible, "GetRoleName"))).toString();
+            if (node.role == QLatin1String("slider") || node.role == QLatin1String("spin button") ||
+                node.role == QLatin1String("progress bar") || node.role == QLatin1String("scroll bar")) {
+                const QDBusMessage value =
+                    call(m_bus,
+                         method(service, path, "org.freedesktop.DBus.Properties", "Get",
+                                {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue")}));
+                if (value.type() == QDBusMessage::ReplyMessage && !value.arguments().isEmpty())
+                    node.value = qvariant_cast<QDBusVariant>(firstArgument(value)).variant().toDouble();
+            }
+            const QDBusMessage extents = call(
+                m_bus, method(service, path, "org.a11y.atspi.Component", "GetExtents", {QVariant::fromValue(uint(0))}));
+            const QVariant box = firstArgument(extents);
+            if (box.canConvert<QDBusArgument>()) {
+                int x = 0, y = 0, w = 0, h = 0;
+                const QDBusArgument arg = box.value<QDBusArgument>();
+                arg.beginStructure();
+                arg >> x >> y >> w >> h;
+                arg.endStructure();
+                node.extents = QRect(x, y, w, h);
+            }
+            out << node;
+            if (depths)
+                *depths << depth;
         }
-        const QDBusMessage extents = call(
-            m_bus, method(service, path, "org.a11y.atspi.Component", "GetExtents", {QVariant::fromValue(uint(0))}));
-        const QVariant box = firstArgument(extents);
-        if (box.canConvert<QDBusArgument>()) {
-            int x = 0, y = 0, w = 0, h = 0;
-            const QDBusArgument arg = box.value<QDBusArgument>();
-            arg.beginStructure();
-            arg >> x >> y >> w >> h;
-            arg.endStructure();
-            node.extents = QRect(x, y, w, h);
-        }
-        out << node;
-        if (depths)
-            *depths << depth;
     }
     const QVariant children = firstArgument(call(m_bus, method(service, path, kAccessible, "GetChildren")));
     if (!children.canConvert<QDBusArgument>())
@@ -173,8 +189,9 @@ void AccessibleTree::walk(const QString &service, const QString &path, const QSt
         list.append({childService, childPath.path()});
     }
     arg.endArray();
+    const bool hidden = hiddenAbove || (path != QLatin1String(kRootPath) && !node.showing && !node.visible);
     for (const auto &[childService, childPath] : list)
-        walk(childService.isEmpty() ? service : childService, childPath, path, depth + 1, out, depths);
+        walk(childService.isEmpty() ? service : childService, childPath, path, depth + 1, out, depths, all, hidden);
 }
 
 QList<AccessibleNode> AccessibleTree::shown()
@@ -182,6 +199,14 @@ QList<AccessibleNode> AccessibleTree::shown()
     QList<AccessibleNode> nodes;
     if (findRoot())
         walk(m_service, kRootPath, QString(), 0, nodes, nullptr);
+    return nodes;
+}
+
+QList<AccessibleNode> AccessibleTree::everything()
+{
+    QList<AccessibleNode> nodes;
+    if (findRoot())
+        walk(m_service, kRootPath, QString(), 0, nodes, nullptr, true);
     return nodes;
 }
 

@@ -47,8 +47,13 @@ struct AccessibleNode {
     bool focused = false;
     bool checked = false; // a check box, a radio or a toggle button that is on
     bool focusable = false;
-    bool editable = false;       // a field one types in
-    bool sensitive = false;      // enabled
+    bool editable = false;  // a field one types in
+    bool sensitive = false; // enabled
+    bool showing = false;   // said to be on screen
+    bool visible = false;
+    bool selectable = false; // an item of a list, a tab of a tab list
+    bool selected = false;
+    bool hiddenAbove = false;    // an object it belongs to is neither showing nor visible
     QString parentPath;          // the object it belongs to (siblings share it)
     std::optional<double> value; // the current value of a slider, a spin box, a progress bar
 
@@ -64,6 +69,9 @@ public:
 
     // Everything shown on screen, depth first (windows, then their contents).
     QList<AccessibleNode> shown();
+    // Every object, shown or not, depth first: what a screen reader could be told of, hidden
+    // parts included.
+    QList<AccessibleNode> everything();
     // The first shown object whose name (or description) is `name` (and role `role`, when
     // given), waiting for it
     // as long as `timeoutMs`.
@@ -76,7 +84,7 @@ public:
 private:
     bool findRoot();
     void walk(const QString &service, const QString &path, const QString &parent, int depth, QList<AccessibleNode> &out,
-              QList<int> *depths);
+              QList<int> *depths, bool all = false, bool hiddenAbove = false);
 
     QDBusConnection m_bus;
     qint64 m_pid;

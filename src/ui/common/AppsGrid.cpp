@@ -84,7 +84,7 @@ public:
         const auto shown = tile();
         return shown && shown->kind == AppsGrid::Tile::Kind::app ? QAccessible::CheckBox : QAccessible::Button;
     }
-    QAccessible::State state() const override
+    QAccessible::State partState() const override
     {
         QAccessible::State s;
         const auto shown = tile();

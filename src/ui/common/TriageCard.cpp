@@ -81,6 +81,8 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         card->addWidget(m_brief, 1);
     } else {
         auto *scroll = new QScrollArea(this);
+        // The card's text scrolls from the keyboard too: a screen reader names it by the topic.
+        scroll->setAccessibleName(topic.title);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setVerticalScrollBar(new SlimScrollBar(scroll));
         scroll->setWidgetResizable(true);

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
+#include "design/FocusRing.h"
 #include "design/Metrics.h"
 #include "design/Presence.h"
 #include "design/RemoveButton.h"
@@ -14,8 +15,13 @@
 #include "platform/PlainToolTip.h"
 #include "search/SearchEngine.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,6 +36,56 @@ namespace {
 
 constexpr int kChipHeight = 28;
 
+// A chip as assistive tools see it: a check box named by the site's address, checked while the
+// site is on the person's own network, described by the menu's entry; toggling it or opening its
+// menu does what the keys do.
+class SiteChipAccessible final : public QAccessibleWidget {
+public:
+    explicit SiteChipAccessible(SiteChip *chip) : QAccessibleWidget(chip, QAccessible::CheckBox) {}
+    SiteChip *chip() const { return static_cast<SiteChip *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return chip()->site().address;
+        if (t == QAccessible::Description)
+            return chip()->ownNetworkAction()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = chip()->site().ownNetwork;
+        s.hasPopup = true;
+        return s;
+    }
+    QStringList actionNames() const override { return {toggleAction(), showMenuAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == toggleAction() || action == pressAction())
+            chip()->toggleOwnNetwork();
+        else if (action == showMenuAction())
+            chip()->openMenu();
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == toggleAction())
+            return {QStringLiteral("Space")};
+        if (action == showMenuAction())
+            return {QStringLiteral("Shift+F10")};
+        return {};
+    }
+};
+
+QAccessibleInterface *siteChipAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(SiteChip::staticMetaObject.className()))
+        if (auto *chip = qobject_cast<SiteChip *>(object))
+            return new SiteChipAccessible(chip);
+    return nullptr;
+}
+
 } // namespace
 
 // ---- SiteChip ----------------------------------------------------------------------------------
@@ -37,7 +93,13 @@ constexpr int kChipHeight = 28;
 SiteChip::SiteChip(const design::Environment &env, const PrioritySite &site, LookupState lookup, QWidget *parent)
     : QWidget(parent), m_env(env), m_site(site), m_lookup(lookup)
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(siteChipAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
     setFixedHeight(kChipHeight);
+    setFocusPolicy(Qt::StrongFocus);
     m_ownNetwork = new QAction(tr("Sur mon réseau (chez moi, au bureau)"), this);
     m_ownNetwork->setCheckable(true);
     m_ownNetwork->setChecked(site.ownNetwork);
@@ -54,6 +116,12 @@ void SiteChip::setSite(const PrioritySite &site, LookupState lookup)
         return;
     m_site = site;
     m_lookup = lookup;
+    if (m_ownNetwork->isChecked() != site.ownNetwork && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     m_ownNetwork->setChecked(site.ownNetwork);
     delete layout();
     qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
@@ -139,6 +207,47 @@ void SiteChip::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(design::continuousRoundedRect(rect(), design::Radius::medium), Theme::surface().in(*this));
+    design::FocusRing::paint(painter, *this, m_env, rect(), design::Radius::medium);
+}
+
+void SiteChip::openMenu()
+{
+    const QPoint at(width() / 2, height());
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+    QCoreApplication::sendEvent(this, &event);
+}
+
+void SiteChip::toggleOwnNetwork()
+{
+    m_ownNetwork->trigger();
+}
+
+void SiteChip::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        openMenu();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Space && mods == Qt::NoModifier) {
+        toggleOwnNetwork();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SiteChip::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SiteChip::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // ---- TrustedSitesRow ---------------------------------------------------------------------------

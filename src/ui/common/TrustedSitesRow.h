@@ -23,7 +23,9 @@ namespace pelko::ui::common {
 // look-up that failed, or that no longer runs, says that the next search asks again), and a
 // cross that removes it. Its context menu says whether the site lies on the person's own network
 // ("Sur mon réseau"): only such a site may be read on a private or local address; the chip then
-// says "· sur ton réseau".
+// says "· sur ton réseau". The chip takes the keyboard: the context-menu key and Shift+F10 open
+// that menu, Space turns the mark on or off; assistive tools see a check box named by the address,
+// checked while the site is on the own network.
 class SiteChip final : public QWidget {
     Q_OBJECT
 public:
@@ -42,12 +44,20 @@ public:
     static QString stateText(const PrioritySite &site, LookupState lookup = LookupState::running);
     static QString toolTipOf(const PrioritySite &site, LookupState lookup = LookupState::running);
 
+    // Opens the context menu under the chip, as the context-menu key does.
+    void openMenu();
+    // Asks for the mark turned over, as the menu's entry does.
+    void toggleOwnNetwork();
+
 signals:
     void removeRequested(const QString &address);
     void ownNetworkRequested(const QString &address, bool ownNetwork);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void build();

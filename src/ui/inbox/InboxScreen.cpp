@@ -1,11 +1,13 @@
 #include "ui/inbox/InboxScreen.h"
 
 #include "app/AppContext.h"
+#include "app/AppSection.h"
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
 #include "design/Color.h"
 #include "design/Metrics.h"
+#include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
 #include "design/RoundedSurface.h"
 #include "design/Theme.h"
@@ -71,6 +73,9 @@ int InboxScreen::sequenceMs(Decision decision, bool reduceMotion)
 InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     : common::SectionScreen(context, app::TopicListModel::inbox(), QStringLiteral("inboxScreen"), parent)
 {
+    // The screen holds the keyboard for its list: a screen reader names it by its section.
+    setAccessibleName(app::Sections::title(app::AppSection::inbox));
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
 
     // The list's pane paints its rounded ground itself, so that a picture of the pane carries it
@@ -280,16 +285,14 @@ void InboxScreen::syncList(bool scroll)
 
 void InboxScreen::scrollListTo(const QModelIndex &index)
 {
-    // The least scrolling that brings the row into view, animated like a selection.
+    // The least scrolling that brings the row into view whole, clear of the fade at the bottom,
+    // animated like a selection.
     QScrollBar *bar = m_list->verticalScrollBar();
     const int from = bar->value();
     m_scroll->setNow(from);
-    m_list->scrollTo(index);
-    const int to = bar->value();
+    const int to = design::MoreBelowHint::clearValue(m_list, m_list->visualRect(index));
     if (to == from)
         return;
-    bar->setValue(from);
-    m_scroll->setNow(from);
     m_scroll->animateTo(to, m_context.design.motion.control());
 }
 

@@ -214,6 +214,9 @@ void ContentArea::evaluate()
 
 void ContentArea::evaluateScreens()
 {
+    // The area takes the keyboard when its screen has nothing to hold it: a screen reader names it
+    // by the section it shows.
+    setAccessibleName(app::Sections::title(shownSection()));
     const bool search = shownSearch();
     if (search) {
         if (!m_screenIsSearch || !m_screen) {

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
+#include "design/AccessibleHeading.h"
 #include "design/FontSize.h"
 #include "design/PaintedText.h"
 #include "design/Shapes.h"
@@ -170,6 +171,8 @@ SectionHeader::SectionHeader(const app::AppContext &context, QWidget *parent)
           1.0, [this] { update(); }, this))
 {
     setObjectName(QStringLiteral("sectionHeader"));
+    // The section's title, its kicker and subtitle read as the heading's description.
+    design::markHeading(this);
     m_back->hide();
     m_forward->hide();
     connect(m_back, &QAbstractButton::clicked, this, [this] { m_context.ui.moveReport(+1); });

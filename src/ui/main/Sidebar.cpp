@@ -20,6 +20,8 @@
 #include "ui/main/WindowKeys.h"
 #include "ui/updates/UpdateCard.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -31,6 +33,61 @@ using app::AppSection;
 using design::AccentPalette;
 using design::Theme;
 using design::Type;
+
+namespace {
+
+// A section row as assistive tools see it: a page tab of the sidebar's list, selected while its
+// section is the current one, pressed to choose it, focused while the sidebar holds the keyboard
+// on it (Tab reaches the current one, Up and Down the others).
+class SidebarRowAccessible final : public QAccessibleWidget {
+public:
+    explicit SidebarRowAccessible(SidebarRow *row) : QAccessibleWidget(row, QAccessible::PageTab) {}
+    SidebarRow *row() const { return static_cast<SidebarRow *>(widget()); }
+    Sidebar *sidebar() const { return qobject_cast<Sidebar *>(row()->parentWidget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = row()->isCurrent();
+        s.focusable = sidebar() && row()->isVisible();
+        s.focused = s.focusable && s.selected && sidebar()->hasFocus() && !sidebar()->tile();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && sidebar())
+            sidebar()->select(row()->section());
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+// The sidebar's rows as one list of page tabs; the keyboard's row is its focused child.
+class SidebarAccessible final : public QAccessibleWidget {
+public:
+    explicit SidebarAccessible(Sidebar *sidebar) : QAccessibleWidget(sidebar, QAccessible::PageTabList) {}
+    Sidebar *sidebar() const { return static_cast<Sidebar *>(widget()); }
+    QAccessibleInterface *focusChild() const override
+    {
+        if (!sidebar()->hasFocus() || sidebar()->tile())
+            return QAccessibleWidget::focusChild();
+        return QAccessible::queryAccessibleInterface(sidebar()->row(sidebar()->section()));
+    }
+};
+
+QAccessibleInterface *sidebarAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(SidebarRow::staticMetaObject.className()))
+        if (auto *row = qobject_cast<SidebarRow *>(object))
+            return new SidebarRowAccessible(row);
+    if (className == QLatin1String(Sidebar::staticMetaObject.className()))
+        if (auto *sidebar = qobject_cast<Sidebar *>(object))
+            return new SidebarAccessible(sidebar);
+    return nullptr;
+}
+
+} // namespace
 
 QHash<AppSection, qsizetype> sectionCounts(const TopicStore &store)
 {
@@ -87,6 +144,12 @@ void SidebarRow::setCurrent(bool current)
     if (current == m_current)
         return;
     m_current = current;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     update();
 }
 
@@ -197,6 +260,11 @@ private:
 
 Sidebar::Sidebar(const app::AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(sidebarAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
     setObjectName(QStringLiteral("sidebar"));
     setFixedWidth(width);
     setFocusPolicy(Qt::StrongFocus);
@@ -340,6 +408,19 @@ void Sidebar::keyPressEvent(QKeyEvent *event)
     event->ignore();
 }
 
+void Sidebar::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    m_toldRow.reset();
+    refreshRows();
+}
+
+void Sidebar::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    refreshRows();
+}
+
 void Sidebar::paintEvent(QPaintEvent *)
 {
     // The column's own material: a quiet wash and a hairline on its trailing edge.
@@ -366,6 +447,16 @@ void Sidebar::refreshRows()
         row->setPulsing(pulsing == row->section());
     }
     m_weekTile->setKeyboardTile(m_hasKeyboard ? m_tile : std::nullopt);
+    // The row under the keyboard is what a screen reader reads out.
+    const std::optional<AppSection> keyed =
+        hasFocus() && !m_tile ? std::optional<AppSection>(m_section) : std::optional<AppSection>();
+    if (keyed != m_toldRow) {
+        m_toldRow = keyed;
+        if (keyed && QAccessible::isActive()) {
+            QAccessibleEvent event(row(*keyed), QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 } // namespace pelko::ui::main

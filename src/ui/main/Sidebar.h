@@ -44,6 +44,7 @@ public:
     qsizetype count() const { return m_count; }
     design::RollingNumber *badgeNumber() const { return m_number; }
     void setCurrent(bool current);
+    bool isCurrent() const { return m_current; }
     void setPulsing(bool pulsing);
     bool isPulsing() const { return m_pulsing; }
 
@@ -102,6 +103,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -116,6 +119,7 @@ private:
     QHash<app::AppSection, qsizetype> m_counts;
     QList<SidebarRow *> m_rows;
     WeekTile *m_weekTile;
+    std::optional<app::AppSection> m_toldRow; // the row last told to assistive tools as focused
 };
 
 } // namespace pelko::ui::main

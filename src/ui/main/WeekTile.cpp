@@ -14,6 +14,7 @@
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/DateText.h"
+#include "model/LabelledText.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
@@ -230,7 +231,7 @@ void WeekTile::refresh()
         m_nextDetail->setColor(palette.deep);
         m_nextDetail->setVisible(true);
     }
-    m_nextHalf->setAccessibleName(m_nextTitle->text() + QStringLiteral(" : ") + m_nextLine->text());
+    m_nextHalf->setAccessibleName(labelledText(m_nextTitle->text(), m_nextLine->text()));
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "design/Metrics.h"
+#include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
 #include "design/SlimScrollBar.h"
 #include "design/Tween.h"
@@ -234,13 +235,14 @@ bool PendingList::scrollTo(const QUuid &id)
     const int row = m_items.rowOf(id);
     if (row < 0)
         return false;
+    // The row shows whole, clear of the fade at the bottom.
     QScrollBar *bar = verticalScrollBar();
     const int top = m_tops[row];
     const int bottom = m_tops[row + 1] - design::Space::item;
-    if (top < bar->value())
-        bar->setValue(top);
-    else if (bottom > bar->value() + viewport()->height())
-        bar->setValue(bottom - viewport()->height());
+    const int content = bar->maximum() - bar->minimum() + viewport()->height();
+    bar->setValue(bar->minimum() +
+                  design::MoreBelowHint::clearValue(top, bottom - 1, bar->value() - bar->minimum(),
+                                                    viewport()->height(), content));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/onboarding/AiStep.h"
 
+#include "design/AccessibleHeading.h"
 #include "design/Button.h"
 #include "design/FocusRing.h"
 #include "design/Mascot.h"
@@ -33,9 +34,10 @@ AiStep::AiStep(const design::Environment &env, AgentSetup &setup, Preferences &p
     mascot->setFixedHeight(80);
     column->addWidget(mascot, 0, Qt::AlignHCenter);
     column->addSpacing(design::Space::tight);
-    column->addWidget(
-        new ToneLabel(tr("Je fouille le web pour toi."), Type::stepTitle.font(), Theme::ink(), Qt::AlignHCenter), 0,
-        Qt::AlignHCenter);
+    auto *title =
+        new ToneLabel(tr("Je fouille le web pour toi."), Type::stepTitle.font(), Theme::ink(), Qt::AlignHCenter);
+    design::markHeading(title);
+    column->addWidget(title, 0, Qt::AlignHCenter);
     column->addSpacing(design::Space::small);
     m_subtitle = new ToneLabel(subtitle({}), Type::lead.font(), Theme::inkSecondary(), Qt::AlignHCenter, true);
     column->addWidget(m_subtitle);

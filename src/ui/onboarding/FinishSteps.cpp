@@ -1,6 +1,7 @@
 #include "ui/onboarding/FinishSteps.h"
 
 #include "design/AccentPalette.h"
+#include "design/AccessibleHeading.h"
 #include "design/Button.h"
 #include "design/Mascot.h"
 #include "design/Metrics.h"
@@ -35,6 +36,7 @@ SearchingStep::SearchingStep(const design::Environment &env, const SearchEngine 
     auto *clock = new QVBoxLayout;
     clock->setSpacing(design::Space::group);
     m_heading = new ToneLabel(heading(0), Type::heroTitle.font(), Theme::ink(), Qt::AlignLeft);
+    design::markHeading(m_heading);
     // The words sit in the middle and the dots grow to their right without moving them: the
     // label keeps the dots' room on both sides of the words.
     {

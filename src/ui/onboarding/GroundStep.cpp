@@ -1,6 +1,7 @@
 #include "ui/onboarding/GroundStep.h"
 
 #include "design/AccentPalette.h"
+#include "design/AccessibleHeading.h"
 #include "design/Button.h"
 #include "design/Fade.h"
 #include "design/FlowLayout.h"
@@ -222,6 +223,8 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     contentScroll->setWidgetResizable(true);
     contentScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     contentScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Never shown; it names the area after the step for a screen reader, as every scroll area.
+    contentScroll->setVerticalScrollBar(new design::SlimScrollBar(contentScroll));
     contentScroll->viewport()->setAutoFillBackground(false);
     contentScroll->setWidget(content);
     content->setAutoFillBackground(false); // after setWidget, which turns it on
@@ -249,6 +252,7 @@ QVBoxLayout *GroundStep::buildHeader(const AgentEngine &agent)
     header->addWidget(m_mascot, 0, Qt::AlignHCenter);
     header->addSpacing(design::Space::tight);
     m_title = new ToneLabel(QString(), Type::stepTitle.font(), Theme::ink(), Qt::AlignHCenter);
+    design::markHeading(m_title);
     header->addWidget(m_title);
     header->addSpacing(design::Space::inset);
     m_subtitle = new ToneLabel(QString(), Type::lead.font(), Theme::inkSecondary(), Qt::AlignHCenter, true);

@@ -1,6 +1,7 @@
 #include "ui/program/ProgramScreen.h"
 
 #include "app/AppContext.h"
+#include "app/AppSection.h"
 #include "app/Commands.h"
 #include "app/TimeTicker.h"
 #include "app/TopicListModel.h"
@@ -44,6 +45,8 @@ constexpr int hintHeight = 18;
 ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
     : InspectorScreen(context, app::TopicListModel::program(), QStringLiteral("programScreen"), parent)
 {
+    // The screen holds the keyboard for its program: a screen reader names it by its section.
+    setAccessibleName(app::Sections::title(app::AppSection::program));
     m_left = new QWidget(this);
     m_column = m_left;
     m_left->setObjectName(QStringLiteral("programColumn"));
@@ -111,8 +114,12 @@ void ProgramScreen::select(const QUuid &id)
 {
     m_selection = id;
     refresh();
-    if (QWidget *row = m_timeline->rowOf(id); row && isVisible())
-        m_scroll->ensureWidgetVisible(row, 0, 24);
+    // The row shows whole with a margin, clear of the fade at the bottom.
+    if (QWidget *row = m_timeline->rowOf(id); row && isVisible()) {
+        const QRect place(row->mapTo(m_scroll->viewport(), QPoint(0, 0)), row->size());
+        m_scroll->verticalScrollBar()->setValue(
+            design::MoreBelowHint::clearValue(m_scroll, place.adjusted(0, -24, 0, 24)));
+    }
 }
 
 void ProgramScreen::moveSelection(int step)

@@ -1,10 +1,12 @@
 #include "ui/program/ShelfScreen.h"
 
 #include "app/AppContext.h"
+#include "app/AppSection.h"
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
 #include "design/Metrics.h"
+#include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
 #include "design/RoundedSurface.h"
 #include "design/Theme.h"
@@ -27,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace pelko::ui::program {
@@ -48,6 +51,9 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
                       parent),
       m_kind(kind)
 {
+    // The screen holds the keyboard for its list: a screen reader names it by its section.
+    setAccessibleName(
+        app::Sections::title(kind == ShelfKind::reserve ? app::AppSection::reserve : app::AppSection::library));
     // The list column on its rounded surface, drawn by the column itself so that a picture of it
     // carries it too.
     m_pane = new RoundedSurface(listRadius, Theme::surfaceLow(), this);
@@ -150,8 +156,9 @@ void ShelfScreen::syncList()
     const QModelIndex index = m_model->index(int(*row));
     if (selection->currentIndex() != index || !selection->isSelected(index)) {
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        // The row shows whole, clear of the fade at the bottom.
         if (isVisible())
-            m_list->scrollTo(index);
+            m_list->verticalScrollBar()->setValue(design::MoreBelowHint::clearValue(m_list, m_list->visualRect(index)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Type.h"
+#include "model/LabelledText.h"
 
 #include <QPainter>
 
@@ -122,7 +123,7 @@ QString TrendsCard::describe() const
         if (trends.isEmpty())
             parts << emptyText(rising);
         for (const Insights::Trend &t : trends)
-            parts << t.value + QLatin1Char(' ') + t.title + QStringLiteral(" : ") + t.detail;
+            parts << labelledText(t.value + QLatin1Char(' ') + t.title, t.detail);
     }
     return parts.join(QLatin1Char('\n'));
 }

@@ -160,7 +160,7 @@ public:
                                    : m_radar->labelRect(m_slot));
     }
     QAccessible::Role role() const override { return filled() ? QAccessible::Slider : QAccessible::Button; }
-    QAccessible::State state() const override
+    QAccessible::State partState() const override
     {
         QAccessible::State s;
         s.focusable = true;

@@ -13,6 +13,7 @@
 #include "design/Type.h"
 #include "design/ValueAccessible.h"
 #include "model/AccentTheme.h"
+#include "model/LabelledText.h"
 #include "model/Preferences.h"
 #include "ui/territory/RadiusScale.h"
 #include "ui/territory/TerritoryCard.h"
@@ -608,7 +609,7 @@ void MixRow::setValue(int value, bool animate)
     const platform::MotionCurve curve = animate ? m_env.motion.control() : platform::MotionCurve{};
     // With less motion the digits only cross-fade.
     m_count->setValue(value, curve, !m_env.motion.reduceMotion());
-    setAccessibleName(QStringLiteral("%1 : %2").arg(m_label).arg(value));
+    setAccessibleName(labelledText(m_label, QString::number(value)));
     update();
 }
 

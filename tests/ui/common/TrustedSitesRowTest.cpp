@@ -6,9 +6,13 @@
 #include "ui/common/FakeFeedLookup.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -164,4 +168,66 @@ TEST(TrustedSitesRow, TheContextMenuPutsASiteOnTheOwnNetwork)
     // Unchecking takes the mark away again.
     chip->ownNetworkAction()->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !r.ctx.preferences.prioritySites().first().ownNetwork; }, 5000));
+}
+
+// The mark has a keyboard road: the chip takes the keyboard, Shift+F10 and the context-menu key
+// open its menu, whose entry turns the mark on; Space turns it off again. Assistive tools see a
+// check box named by the address, checked with the mark, whose toggle does the same.
+TEST(TrustedSitesRow, TheOwnNetworkMarkHasAKeyboardRoadAndAState)
+{
+    Row r;
+    r.type("nas.lan");
+    r.fake.answer("nas.lan", test::FakeFeedLookup::none());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.chipTexts() == QStringList{"nas.lan · je cherche dedans"}; }, 5000));
+    r.row.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r.row));
+    SiteChip *chip = r.row.chips().first();
+    EXPECT_EQ(chip->focusPolicy(), Qt::StrongFocus);
+    chip->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(chip->hasFocus());
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(chip);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->role(), QAccessible::CheckBox);
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("nas.lan"));
+    EXPECT_TRUE(box->state().focusable);
+    EXPECT_TRUE(box->state().checkable);
+    EXPECT_FALSE(box->state().checked);
+
+    const auto own = [&] { return r.ctx.preferences.prioritySites().value(0).ownNetwork; };
+    // The menu opens from the keyboard; its entry, chosen with the arrows and Return, turns the
+    // mark on (Escape first leaves it as it was).
+    struct Step {
+        Qt::Key opener;
+        Qt::KeyboardModifiers modifiers;
+        QList<Qt::Key> inMenu;
+        bool ownAfter;
+    };
+    for (const Step &step : {Step{Qt::Key_Menu, Qt::NoModifier, {Qt::Key_Escape}, false},
+                             Step{Qt::Key_F10, Qt::ShiftModifier, {Qt::Key_Down, Qt::Key_Return}, true}}) {
+        bool menuShown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *menu = QApplication::activePopupWidget();
+            menuShown = menu != nullptr;
+            if (!menu)
+                return;
+            for (Qt::Key key : step.inMenu)
+                QTest::keyClick(menu, key);
+        });
+        QTest::keyClick(chip, step.opener, step.modifiers);
+        EXPECT_TRUE(menuShown) << int(step.opener);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return own() == step.ownAfter; }, 5000)) << int(step.opener);
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chip->ownNetworkAction()->isChecked(); }, 5000));
+    EXPECT_TRUE(box->state().checked);
+    EXPECT_EQ(r.row.chips().first(), chip) << "the chip stays, with the keyboard";
+
+    // Space turns it off; the assistive tool's toggle turns it on again.
+    chip->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(chip, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !own(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->state().checked; }, 5000));
+    ASSERT_NE(box->actionInterface(), nullptr);
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return own() && box->state().checked; }, 5000));
 }

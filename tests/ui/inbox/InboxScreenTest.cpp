@@ -7,6 +7,7 @@
 #include "model/TopicStore.h"
 #include "platform/Motion.h"
 #include "support/Await.h"
+#include "support/ClearOfFade.h"
 #include "support/Frames.h"
 #include "support/HeldRead.h"
 #include "support/Screens.h"
@@ -737,3 +738,31 @@ TEST_F(InboxScreenTest, screenshots)
 }
 
 } // namespace
+
+// A row selected from the keyboard far down a long inbox shows whole, clear of the bottom fade and
+// the "Suite" band: forty presses of Down in three hundred topics.
+TEST(InboxScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFade)
+{
+    test::TestContext ctx;
+    test::offline(ctx);
+    QList<Topic> many;
+    for (int i = 0; i < 300; ++i)
+        many << test::topic(QStringLiteral("Sujet %1").arg(i), 9 - i % 5);
+    ctx.addTopics(many);
+    InboxScreen screen(ctx);
+    screen.setAttribute(Qt::WA_DontShowOnScreen);
+    screen.resize(1300, 800);
+    screen.show();
+    screen.setFocus();
+    QCoreApplication::processEvents();
+    QListView *list = screen.list();
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&screen, Qt::Key_Down);
+    const QModelIndex current = list->selectionModel()->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(current.row(), 40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); }, 5000))
+        << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
+    EXPECT_GT(list->verticalScrollBar()->value(), 0) << "the list scrolled";
+    EXPECT_LT(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum()) << "more lies below";
+}

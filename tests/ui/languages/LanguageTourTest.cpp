@@ -9,6 +9,7 @@
 #include "app/AppSection.h"
 #include "app/UiState.h"
 #include "judging/AppLanguage.h"
+#include "model/LabelledText.h"
 #include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
 #include "support/StringTables.h"
@@ -19,6 +20,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkProxy>
@@ -105,6 +108,7 @@ QStringList faults(const QStringList &texts, const QString &code, const QSet<QSt
 {
     static const QRegularExpression placeholder(QStringLiteral("%(n|L?[0-9])"));
     static const QRegularExpression plainSpaceBeforeMark(QStringLiteral(" [:;?!]"));
+    static const QRegularExpression anySpaceBeforeMark(QStringLiteral("[ \u00A0\u202F][:;?!]"));
     QStringList out;
     for (const QString &text : texts) {
         if (text.contains(placeholder))
@@ -116,6 +120,8 @@ QStringList faults(const QStringList &texts, const QString &code, const QSet<QSt
                 text.contains(QStringLiteral(" »")))
                 out << QStringLiteral("a plain space where French wants a no-break one: ") + text;
         } else {
+            if (text.contains(anySpaceBeforeMark))
+                out << QStringLiteral("a French space before a mark: ") + text;
             for (const QString &line : text.split(QLatin1Char('\n'))) {
                 if (french.contains(line.trimmed()))
                     out << QStringLiteral("left in French: ") + line;
@@ -161,6 +167,11 @@ TEST(LanguageTourChecks, SeeEachFault)
     EXPECT_EQ(faults({QStringLiteral("Ta note : 3")}, QStringLiteral("fr"), {}).size(), 1);
     EXPECT_EQ(faults({QStringLiteral("Pas d’accord ?")}, QStringLiteral("fr"), {}).size(), 1);
     EXPECT_EQ(faults({QStringLiteral("moins de « vidéo »")}, QStringLiteral("fr"), {}).size(), 1);
+    // French punctuation in another language, with any of its spaces, in a composed text.
+    for (const QString &text :
+         {QStringLiteral("Nächste Suche\u00A0: Montag 8:00"), QStringLiteral("atlas : im Vergleich"),
+          QStringLiteral("Warum\u202F?"), QStringLiteral("Achtung\u00A0!"), QStringLiteral("eins ; zwei")})
+        EXPECT_EQ(faults({text}, QStringLiteral("de"), {}).size(), 1) << text.toStdString();
     const QString nb = QStringLiteral("\u00A0");
     EXPECT_EQ(faults({QStringLiteral("Ta note") + nb + QStringLiteral(": 3"), QStringLiteral("Einstellungen"),
                       QStringLiteral("50 %")},
@@ -171,7 +182,8 @@ TEST(LanguageTourChecks, SeeEachFault)
 }
 
 // Every French text, in the code and in the French table of plural forms, puts a no-break space
-// before ":", ";", "?" and "!" and inside « »; no other language puts any space before ":".
+// before ":", ";", "?" and "!" and inside « »; no other language puts any space (plain, no-break
+// or narrow no-break) before one of them.
 TEST(LanguageTourChecks, FrenchTypographyInEveryTable)
 {
     static const QRegularExpression plain(QStringLiteral(" [:;?!]|« | »"));
@@ -180,14 +192,154 @@ TEST(LanguageTourChecks, FrenchTypographyInEveryTable)
     for (const Message &m : readNumerus(QStringLiteral("fr")))
         for (const QString &form : m.translations)
             EXPECT_FALSE(form.contains(plain)) << m.context.toStdString() << ": " << form.toStdString();
-    static const QRegularExpression spaceBeforeColon(QStringLiteral("[ \u00A0\u202F]:"));
+    static const QRegularExpression spaceBeforeMark(QStringLiteral("[ \u00A0\u202F][:;?!]"));
     for (const auto &option : AppLanguage::options()) {
         if (option.code == QString::fromUtf16(AppLanguage::defaultCode))
             continue;
         for (const Message &m : readTable(option.code) + readNumerus(option.code))
             for (const QString &text : m.translations)
-                EXPECT_FALSE(text.contains(spaceBeforeColon))
-                    << option.code.toStdString() << ": " << text.toStdString();
+                EXPECT_FALSE(text.contains(spaceBeforeMark)) << option.code.toStdString() << ": " << text.toStdString();
+    }
+}
+
+// The texts a source file writes outside the string tables (not the first argument of tr(),
+// translate() or a QT_TR_NOOP), each as "line: text": adjacent literals are one text; comments,
+// character literals and raw strings are skipped.
+QStringList untranslatedTexts(const QString &source)
+{
+    QStringList out;
+    QString code; // the code read so far, each text as "S"
+    int line = 1;
+    qsizetype i = 0;
+    const qsizetype n = source.size();
+    const auto at = [&](qsizetype k) { return k < n ? source.at(k) : QChar(); };
+    static const QRegularExpression translated(
+        QStringLiteral("\\b(tr|translate|QT_TR_NOOP|QT_TRANSLATE_NOOP|QT_TR_N_NOOP)\\s*\\(\\s*(S\\s*,\\s*)?$"));
+    while (i < n) {
+        const QChar c = source.at(i);
+        if (c == u'\n')
+            ++line;
+        if (c == u'/' && at(i + 1) == u'/') {
+            while (i < n && source.at(i) != u'\n')
+                ++i;
+            continue;
+        }
+        if (c == u'/' && at(i + 1) == u'*') {
+            const qsizetype end = source.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype stop = end < 0 ? n : end + 2;
+            line += int(QStringView(source).mid(i, stop - i).count(u'\n'));
+            i = stop;
+            continue;
+        }
+        if (c == u'\'') {
+            ++i;
+            while (i < n && source.at(i) != u'\'')
+                i += source.at(i) == u'\\' ? 2 : 1;
+            ++i;
+            code += u'C';
+            continue;
+        }
+        if (c == u'R' && at(i + 1) == u'"') {
+            const qsizetype open = source.indexOf(u'(', i + 2);
+            const QString close = u')' + source.mid(i + 2, open - i - 2) + u'"';
+            const qsizetype end = source.indexOf(close, open);
+            const qsizetype stop = end < 0 ? n : end + close.size();
+            line += int(QStringView(source).mid(i, stop - i).count(u'\n'));
+            i = stop;
+            code += u'S';
+            continue;
+        }
+        if (c == u'"') {
+            const int startLine = line;
+            QString text;
+            // One or more literals side by side.
+            while (i < n && source.at(i) == u'"') {
+                ++i;
+                while (i < n && source.at(i) != u'"') {
+                    if (source.at(i) == u'\\') {
+                        const QChar e = at(i + 1);
+                        if (e == u'u') {
+                            text += QChar(char16_t(source.mid(i + 2, 4).toUShort(nullptr, 16)));
+                            i += 6;
+                            continue;
+                        }
+                        text += e == u'n' ? QChar(u'\n') : e;
+                        i += 2;
+                        continue;
+                    }
+                    text += source.at(i++);
+                }
+                ++i;
+                qsizetype next = i;
+                while (next < n && source.at(next).isSpace())
+                    ++next;
+                if (at(next) == u'"') {
+                    line += int(QStringView(source).mid(i, next - i).count(u'\n'));
+                    i = next;
+                }
+            }
+            if (!code.contains(translated))
+                out << QStringLiteral("%1: %2").arg(startLine).arg(text);
+            code += u'S';
+            continue;
+        }
+        code += c;
+        ++i;
+    }
+    return out;
+}
+
+// No text composed in the code carries French punctuation into other languages: a no-break space
+// (or a narrow one) before ":", ";", "?" or "!" is French typography, and belongs in the French
+// source of a table's text (each language's table then punctuates it its own way), never in a
+// literal joined to translated texts.
+TEST(LanguageTourChecks, NoTextComposedInCodeCarriesFrenchPunctuation)
+{
+    static const QRegularExpression frenchMark(QStringLiteral("[\u00A0\u202F][:;?!]"));
+    // The check sees a composed text, and lets a translated one through.
+    const QStringList seen = untranslatedTexts(
+        QStringLiteral("// un commentaire : \"rien\"\n"
+                       "a = tr(\"Noté\u00A0: \") + QStringLiteral(\"\\u00A0: \") + b;\n"
+                       "c = QCoreApplication::translate(\"Ctx\", \"Rien\u00A0: \"\n  \"encore\u00A0!\");\n"
+                       "d = QLatin1Char('\"') + u\"x\u202F?\";\n"));
+    ASSERT_EQ(seen.size(), 2) << seen.join(u'|').toStdString();
+    EXPECT_TRUE(seen[0].startsWith(QStringLiteral("2: ")) && seen[0].contains(frenchMark)) << seen[0].toStdString();
+    EXPECT_TRUE(seen[1].startsWith(QStringLiteral("5: ")) && seen[1].contains(frenchMark)) << seen[1].toStdString();
+
+    int files = 0;
+    QDirIterator it(QStringLiteral(PELKO_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        ++files;
+        for (const QString &text : untranslatedTexts(QString::fromUtf8(file.readAll())))
+            EXPECT_FALSE(text.contains(frenchMark))
+                << QDir(QStringLiteral(PELKO_SOURCE_DIR)).relativeFilePath(path).toStdString() << ":"
+                << text.toStdString();
+    }
+    EXPECT_GT(files, 300);
+}
+
+// A label joined in code to what it labels ("Nächste Suche: Montag 8:00", a project's name and its
+// search's failure) takes its colon from each language's table: French puts a no-break space
+// before it, no other language any space.
+TEST(LanguageTourChecks, EachLanguageJoinsALabelWithItsOwnPunctuation)
+{
+    static const QRegularExpression spaceBeforeMark(QStringLiteral("[ \u00A0\u202F][:;?!]"));
+    for (const QString &code : test::InterfaceLanguage::all()) {
+        SCOPED_TRACE(code.toStdString());
+        const test::InterfaceLanguage language(code);
+        ASSERT_TRUE(language.loaded());
+        const QString joined = labelledText(QStringLiteral("atlas"), QStringLiteral("8:00"));
+        EXPECT_TRUE(joined.startsWith(QStringLiteral("atlas")) && joined.endsWith(QStringLiteral("8:00")))
+            << joined.toStdString();
+        if (code == QLatin1String("fr")) {
+            EXPECT_EQ(joined, QStringLiteral("atlas\u00A0: 8:00"));
+        } else {
+            EXPECT_FALSE(joined.contains(spaceBeforeMark)) << joined.toStdString();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "design/TextAction.h"
 #include "model/Shortcut.h"
 #include "platform/WindowFit.h"
+#include "support/HeardTree.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
@@ -19,6 +20,8 @@
 #include "ui/main/Sidebar.h"
 #include "ui/main/WeekTile.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -698,6 +701,81 @@ TEST_F(MainWindowTest, TheToolbarGivesWayToTheHeadersFirstLine)
         EXPECT_LT(kickerEnd, toolbarStart);
         EXPECT_LE(w.toolbar()->mapTo(&w, QPoint(w.toolbar()->width(), 0)).x(), w.width());
     }
+}
+
+} // namespace
+
+namespace {
+
+// A screen reader hears the section on screen only: through every section, visited twice (the
+// territory and the report's period, once made, stay alive while hidden), nothing under a hidden
+// part (the territory's layer, the period of the report's toolbar, a replaced screen) is told as
+// visible, nor as taking the keyboard.
+TEST_F(MainWindowTest, AssistiveToolsHearOnlyTheSectionOnScreen)
+{
+    QList<Topic> topics;
+    for (int i = 0; i < 6; ++i)
+        topics << test::topic(QStringLiteral("Fait %1").arg(i), 6, TopicStatus::done);
+    topics << test::topic("À trier", 7) << test::topic("Au programme", 7, TopicStatus::program);
+    ctx.addTopics(topics);
+    MainWindow &w = open();
+    for (int round = 0; round < 2; ++round) {
+        for (const AppSection section : app::Sections::all()) {
+            SCOPED_TRACE(app::Sections::title(section).toStdString());
+            w.setSection(section);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return w.contentArea()->shownSection() == section && !w.contentArea()->swapPending(); }));
+            EXPECT_EQ(test::announcedThoughHidden(&w), QStringList());
+        }
+    }
+    // The check finds what it is about: the report's period, hidden under the library, is there.
+    w.setSection(AppSection::library);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.contentArea()->shownSection() == AppSection::library; }));
+    EXPECT_EQ(test::announcedThoughHidden(&w), QStringList());
+    bool periodHeard = false;
+    for (const test::HeardObject &heard : test::heardTree(&w))
+        periodHeard = periodHeard || (heard.hiddenAbove && heard.name == w.periodPicker()->labels().value(0));
+    EXPECT_TRUE(periodHeard);
+}
+
+// The sidebar is a list of page tabs, one per section: the current one selected, the others
+// selectable; while the sidebar holds the keyboard, the current one is focused, and an assistive
+// tool's press on a row chooses its section.
+TEST_F(MainWindowTest, TheSidebarsSectionsArePageTabsWithTheCurrentOneSelected)
+{
+    MainWindow &w = open();
+    Sidebar &sidebar = *w.sidebar();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&sidebar);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    const auto check = [&](AppSection current, bool keyboard) {
+        for (const AppSection section : app::Sections::all()) {
+            SCOPED_TRACE(app::Sections::title(section).toStdString());
+            QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(sidebar.row(section));
+            ASSERT_NE(tab, nullptr);
+            EXPECT_EQ(tab->role(), QAccessible::PageTab);
+            EXPECT_EQ(tab->text(QAccessible::Name), app::Sections::title(section));
+            EXPECT_TRUE(tab->state().selectable);
+            EXPECT_EQ(bool(tab->state().selected), section == current);
+            EXPECT_EQ(bool(tab->state().focused), keyboard && section == current);
+        }
+        if (keyboard) {
+            EXPECT_EQ(list->focusChild(), QAccessible::queryAccessibleInterface(sidebar.row(current)));
+        }
+    };
+    check(AppSection::inbox, sidebar.hasFocus() && !sidebar.tile());
+    w.setFocusArea(FocusArea::sidebar);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar && sidebar.hasFocus(), 5000);
+    QTest::keyClick(&sidebar, Qt::Key_Down);
+    QTest::keyClick(&sidebar, Qt::Key_Down);
+    check(AppSection::reserve, true);
+
+    QAccessibleInterface *report = QAccessible::queryAccessibleInterface(sidebar.row(AppSection::report));
+    ASSERT_NE(report->actionInterface(), nullptr);
+    report->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(w.section(), AppSection::report);
+    QTRY_VERIFY_WITH_TIMEOUT(!sidebar.hasFocus(), 5000); // a chosen section takes the keyboard
+    check(AppSection::report, false);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/TopicStore.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
+#include "support/ClearOfFade.h"
 #include "support/Frames.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
@@ -284,4 +285,49 @@ TEST(PendingList, RowsComeAndGoWithTheQuickAnimation)
         EXPECT_FALSE(list->slide()->running());
         EXPECT_EQ(list->viewport()->findChild<design::PictureFade *>(), nullptr);
     }
+}
+
+// A row the keyboard reaches far down the pending list (Tab from row to row) shows whole, clear of
+// the bottom fade and the "Suite" band.
+TEST(PendingList, ARowTheKeyboardReachesFarDownShowsWholeAboveTheFade)
+{
+    test::TestContext ctx;
+    // Links and ideas (a video's row, with its note, is taller than the room above the fade in
+    // the panel's list: it shows from its top).
+    QList<Topic> items;
+    for (const Topic &item : pendingItems(300))
+        if (!item.capturedURL || !item.capturedURL->host().contains(QStringLiteral("youtube")))
+            items << item;
+    ctx.addTopics(items);
+    NextSearchPanel panel(ctx);
+    panel.show();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    PendingList *list = panel.pendingList();
+    QList<PendingRow *> rows = panel.rows();
+    ASSERT_FALSE(rows.isEmpty());
+    rows.first()->removeButton()->setFocus(Qt::TabFocusReason);
+    const auto rowWithKeyboard = [&]() -> PendingRow * {
+        for (PendingRow *row : panel.rows())
+            if (row->isAncestorOf(QApplication::focusWidget()))
+                return row;
+        return nullptr;
+    };
+    int index = 0;
+    for (int press = 0; press < 400 && index < 20; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        if (PendingRow *row = rowWithKeyboard()) {
+            for (int i = 0; i < items.size(); ++i)
+                if (items[i].id == row->topicId())
+                    index = i;
+            const QRect place(row->mapTo(list->viewport(), QPoint(0, 0)), row->size());
+            EXPECT_EQ(test::hiddenPartOf(*list, place).toStdString(), "")
+                << "row " << index << " at " << place.y() << ", scrolled " << list->verticalScrollBar()->value()
+                << " of " << list->verticalScrollBar()->maximum() << ", focus in "
+                << QApplication::focusWidget()->metaObject()->className();
+        }
+    }
+    EXPECT_GE(index, 20) << "Tab went down the list";
+    EXPECT_GT(list->verticalScrollBar()->value(), 0) << "the list scrolled";
 }

@@ -4,6 +4,7 @@
 #include "app/UiState.h"
 #include "model/Preferences.h"
 #include "model/TopicStore.h"
+#include "support/ClearOfFade.h"
 #include "support/Screens.h"
 #include "ui/common/TopicInspector.h"
 #include "ui/common/TriageCard.h"
@@ -16,6 +17,8 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -247,3 +250,28 @@ TEST_F(ProgramScreenTest, screenshots)
 }
 
 } // namespace
+
+// A row selected from the keyboard far down a long program shows whole, clear of the bottom fade
+// and the "Suite" band.
+TEST(ProgramScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFade)
+{
+    test::TestContext ctx;
+    test::offline(ctx);
+    ctx.preferences.setWeeklyMinutes(600);
+    QList<Topic> many;
+    for (int i = 0; i < 60; ++i)
+        many << test::kept(QStringLiteral("Au programme %1").arg(i), 5 + i % 4, 30);
+    ctx.addTopics(many);
+    auto screen = test::shownScreen<ui::program::ProgramScreen>(ctx);
+    QScrollArea *area = screen->scrollArea();
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(screen.get(), Qt::Key_Down);
+    const auto current = screen->current();
+    ASSERT_TRUE(current);
+    QWidget *row = screen->timeline()->rowOf(current->id);
+    ASSERT_NE(row, nullptr);
+    const auto place = [&] { return QRect(row->mapTo(area->viewport(), QPoint(0, 0)), row->size()); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*area, place()).isEmpty(); }, 5000))
+        << test::hiddenPartOf(*area, place()).toStdString();
+    EXPECT_GT(area->verticalScrollBar()->value(), 0) << "the program scrolled";
+}

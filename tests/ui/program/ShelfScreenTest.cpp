@@ -5,6 +5,7 @@
 #include "design/Tween.h"
 #include "model/TopicStore.h"
 #include "platform/Motion.h"
+#include "support/ClearOfFade.h"
 #include "support/Frames.h"
 #include "support/Screens.h"
 #include "ui/common/TopicInspector.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -263,3 +265,29 @@ TEST_F(ShelfScreenTest, screenshots)
 }
 
 } // namespace
+
+// A row selected from the keyboard far down a long shelf shows whole, clear of the bottom fade and
+// the "Suite" band.
+TEST(ShelfScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFade)
+{
+    test::TestContext ctx;
+    test::offline(ctx);
+    ctx.preferences.setCalibrated(true);
+    QList<Topic> many;
+    for (int i = 0; i < 120; ++i) {
+        Topic t = test::kept(QStringLiteral("En réserve %1").arg(i), 5 + i % 4, 20, TopicStatus::reserve);
+        t.triagedAt = test::utc("2026-10-20T10:00:00Z").addSecs(-qint64(i) * 3600);
+        many << t;
+    }
+    ctx.addTopics(many);
+    auto screen = test::shownScreen<ShelfScreen>(ctx, ShelfKind::reserve);
+    QListView *list = screen->list();
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(screen.get(), Qt::Key_Down);
+    const QModelIndex current = list->selectionModel()->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_GE(current.row(), 39);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); }, 5000))
+        << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
+    EXPECT_GT(list->verticalScrollBar()->value(), 0) << "the list scrolled";
+}
