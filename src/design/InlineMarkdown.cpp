@@ -317,6 +317,14 @@ void InlineMarkdownLabel::setColor(const DynamicColor &color)
     render();
 }
 
+void InlineMarkdownLabel::setLineSpacing(qreal spacing)
+{
+    if (spacing == m_lineSpacing)
+        return;
+    m_lineSpacing = spacing;
+    render();
+}
+
 void InlineMarkdownLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange && !m_rendering)
@@ -332,7 +340,12 @@ void InlineMarkdownLabel::render()
     QString html = inlineMarkdownToHtml(m_markdown);
     html.replace(QStringLiteral("<a href="),
                  QStringLiteral("<a style=\"color:%1; text-decoration:none\" href=").arg(link));
-    setText(QStringLiteral("<span style=\"white-space:pre-wrap; color:%1\">%2</span>").arg(ink, html));
+    const QString span = QStringLiteral("<span style=\"white-space:pre-wrap; color:%1\">%2</span>").arg(ink, html);
+    // The room between lines is the block's own: a line distance, added under its lines.
+    setText(m_lineSpacing > 0 ? QStringLiteral("<div style=\"margin:0; -qt-line-height-type:line-distance; "
+                                               "line-height:%1px\">%2</div>")
+                                    .arg(QString::number(m_lineSpacing), span)
+                              : span);
     setAccessibleName(m_markdown);
     m_rendering = false;
 }
