@@ -1,5 +1,6 @@
 #include "design/RollingNumber.h"
 
+#include "design/PaintedText.h"
 #include "design/Tween.h"
 
 #include <QFontMetricsF>
@@ -123,16 +124,17 @@ qreal RollingNumber::paintRuns(QPainter &painter, const QRectF &rect, const QFon
     const QFontMetricsF metrics(font);
     const qreal column = columnWidth(font);
     const qreal lineHeight = metrics.height();
-    const qreal top = rect.top() + (rect.height() - lineHeight) / 2;
     qreal x = rect.left();
     painter.save();
     painter.setFont(font);
     for (qsizetype i = 0; i < runs.size(); ++i) {
         const auto &[from, to] = runs.at(i);
         if (i % 2 == 0) {
+            // On the baseline a whole line of the text stands on, so the words do not move when
+            // the change ends and the line is drawn whole again.
             painter.setPen(color);
             const qreal advance = metrics.horizontalAdvance(to);
-            painter.drawText(QRectF(x, top, advance + 1, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, to);
+            drawText(painter, QRectF(x, rect.top(), advance + 1, rect.height()), Qt::AlignLeft | Qt::AlignVCenter, to);
             x += advance;
             continue;
         }
@@ -142,8 +144,9 @@ qreal RollingNumber::paintRuns(QPainter &painter, const QRectF &rect, const QFon
             QColor c = color;
             c.setAlphaF(float(c.alphaF() * glyph.opacity));
             painter.setPen(c);
-            const QRectF cell(right - column * (glyph.column + 1), top + glyph.shift * lineHeight, column, lineHeight);
-            painter.drawText(cell, Qt::AlignHCenter | Qt::AlignVCenter, QString(glyph.character));
+            const QRectF cell(right - column * (glyph.column + 1), rect.top() + glyph.shift * lineHeight, column,
+                              rect.height());
+            drawText(painter, cell, Qt::AlignHCenter | Qt::AlignVCenter, QString(glyph.character));
         }
         x = right;
     }

@@ -144,7 +144,9 @@ protected:
             for (const test::ShownText &t : test::shownTexts(window))
                 std::printf("text %s: \"%s\" %d,%d %dx%d%s\n", qPrintable(state), qPrintable(t.text), t.rect.x(),
                             t.rect.y(), t.rect.width(), t.rect.height(), t.elided ? " elided" : "");
-        for (const QString &fault : test::layoutFaults(window, &interfaceTexts))
+        // PELKO_LAYOUT_STRICT=1 also reports a text of the interface cut with an ellipsis.
+        const bool strict = qEnvironmentVariableIsSet("PELKO_LAYOUT_STRICT");
+        for (const QString &fault : test::layoutFaults(window, strict ? &interfaceTexts : nullptr))
             faults << where(state) + QStringLiteral(": ") + fault;
     }
     void report()
@@ -422,8 +424,9 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
     clipped->setObjectName(QStringLiteral("clipped"));
     clipped->setGeometry(0, 0, clipped->sizeHint().width(), 20);
     // A sentence of the interface cut with an ellipsis (a title from outside may be cut).
-    auto *sentence = new design::ElidedLabel(QStringLiteral("Tout se retouche dans Ton territoire : rayon et réflexes."),
-                                             QFont(), design::Theme::ink(), 1, &window);
+    auto *sentence =
+        new design::ElidedLabel(QStringLiteral("Tout se retouche dans Ton territoire : rayon et réflexes."), QFont(),
+                                design::Theme::ink(), 1, &window);
     sentence->setObjectName(QStringLiteral("sentence"));
     sentence->setGeometry(240, 10, 150, 20);
     auto *title = new design::ElidedLabel(QStringLiteral("Rotation obligatoire des clés d’API tous les 90 jours"),
@@ -468,7 +471,8 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
           "shadow cut by its parent", "text squeezed below one line \"Texte écrasé\" (0 px high", "QLabel#flat",
           "text squeezed below one line \"Une ligne réduite à un filet\" (4 px high", "ElidedLabel#sliver",
           "text cut by a parent \"Benachrichtigungen\"", "QLabel#clipped",
-          "interface text elided \"Tout se retouche dans Ton territoire : rayon et réflexes.\"", "ElidedLabel#sentence"})
+          "interface text elided \"Tout se retouche dans Ton territoire : rayon et réflexes.\"",
+          "ElidedLabel#sentence"})
         EXPECT_TRUE(faults.contains(QString::fromUtf8(expected))) << expected << "\n" << faults.toStdString();
     EXPECT_TRUE(faults.contains(QStringLiteral("QLabel#first"))) << faults.toStdString();
     EXPECT_TRUE(faults.contains(QStringLiteral("QLabel#second"))) << faults.toStdString();

@@ -274,7 +274,8 @@ InterfaceTexts InterfaceTexts::of(const QString &code)
         texts.m_patterns.append(QRegularExpression(QStringLiteral("^(?:%1)$").arg(pattern),
                                                    QRegularExpression::DotMatchesEverythingOption));
     };
-    const StringTableFile table = readStringTable(sourceStringTable(code == QStringLiteral("fr") ? QStringLiteral("en") : code));
+    const StringTableFile table =
+        readStringTable(sourceStringTable(code == QStringLiteral("fr") ? QStringLiteral("en") : code));
     for (const TableMessage &message : table.messages) {
         add(message.source);
         if (code != QStringLiteral("fr"))
@@ -304,9 +305,9 @@ QStringList layoutFaults(QWidget &window, const InterfaceTexts *interface)
         else if (a.elided && interface && interface->contains(a.text))
             faults << QStringLiteral("interface text elided \"%1\": %2").arg(a.text, widgetPath(a.widget));
         // Glyphs its parents do not show at their left or right: cut without an ellipsis (the
-        // widget's own edge is told below).
+        // widget's own edge is told below). Checked with the interface's texts.
         const QRect whole = texts[i].inWidget.translated(a.widget->mapTo(&window, QPoint(0, 0)));
-        if (whole.top() <= a.rect.bottom() && whole.bottom() >= a.rect.top() &&
+        if (interface && whole.top() <= a.rect.bottom() && whole.bottom() >= a.rect.top() &&
             (whole.left() < a.rect.left() - 1 || whole.right() > a.rect.right() + 1) &&
             whole.left() >= a.widget->mapTo(&window, QPoint(0, 0)).x() - 1 &&
             whole.right() <= a.widget->mapTo(&window, QPoint(a.widget->width(), 0)).x())

@@ -43,10 +43,10 @@ private:
 };
 
 // The layout faults of the window as it is on screen, one line each with the widget's path:
-//   - a text holding a figure cut with an ellipsis, and, when `interface` is given, a text of
-//     the interface cut with an ellipsis;
-//   - a text its parents cut at their left or right edge without an ellipsis (a scroll area's
-//     content scrolls up and down: its sides count too);
+//   - a text holding a figure cut with an ellipsis;
+//   - when `interface` is given: a text of the interface cut with an ellipsis, and a text its
+//     parents cut at their left or right edge without one (a scroll area's content scrolls up
+//     and down: its sides count too);
 //   - two visible texts running into each other;
 //   - a text drawn past its own widget's edge, left, right, top or bottom (cut where the widget
 //     stops; up and down, the glyphs' ink counts, measured in the font that drew them);

@@ -488,7 +488,8 @@ QSize QuotaLine::sizeHint() const
 
 QSize QuotaLine::minimumSizeHint() const
 {
-    return {40 + kQuotaSymbol, heightForWidth(40 + kQuotaSymbol)};
+    // Narrow if it must: its height then follows its width (heightForWidth).
+    return {40 + kQuotaSymbol, int(std::ceil(QFontMetricsF(Type::caption.font()).lineSpacing()))};
 }
 
 void QuotaLine::paintEvent(QPaintEvent *)

@@ -155,7 +155,9 @@ TEST(GroundModel, SuggestionsFollowProjectsAndApps)
     g.model.setJob("Chef de projet");
     EXPECT_EQ(g.model.job(), "Chef de projet") << "typed, it stays until the next refresh";
     g.model.toggleApp("Figma");
-    EXPECT_EQ(g.model.job(), "Développeur mobile") << "a change of applications replaces the typed job";
+    EXPECT_NE(g.model.job(), "Chef de projet") << "a change of applications replaces the typed job";
+    g.model.toggleApp("Figma");
+    EXPECT_EQ(g.model.job(), "Développeur mobile");
     EXPECT_EQ(g.model.interests().first().topic, "Expo");
     EXPECT_EQ(g.model.interests().last().topic, "Rust") << "own entries stay last";
 
