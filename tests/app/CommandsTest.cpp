@@ -58,8 +58,9 @@ TEST(Commands, UndoMovesWhatComesBackWithItsOwnSpring)
         EXPECT_EQ(during->easing, undo.easing) << reduce;
         EXPECT_FALSE(ctx.motion.transaction());
         EXPECT_EQ(ctx.motion.control().durationMs, platform::Motion::control(reduce).durationMs);
-        if (!reduce)
+        if (!reduce) {
             EXPECT_GT(undo.durationMs, platform::Motion::control(false).durationMs);
+        }
     }
 }
 

@@ -492,6 +492,16 @@ QSize QuotaLine::minimumSizeHint() const
     return {40 + kQuotaSymbol, int(std::ceil(QFontMetricsF(Type::caption.font()).lineSpacing()))};
 }
 
+void QuotaLine::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Held at the height of its lines at the width it got, also in a layout that does not ask
+    // heights for widths (a wrapping sentence kept to one line would lose its end).
+    const int needed = heightForWidth(width());
+    if (minimumHeight() != needed)
+        setMinimumHeight(needed);
+}
+
 void QuotaLine::paintEvent(QPaintEvent *)
 {
     clearPaintedTexts();
