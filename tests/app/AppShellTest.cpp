@@ -261,7 +261,9 @@ TEST_F(Shell, TheTrayPanelDropsFromTheIconAndGoesOnEveryWayOut)
     QWidget *main = app.window(kMainWindowId);
     ASSERT_NE(main, nullptr);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Opened once the last one has gone back up (one still going up would turn back where it was).
     const auto open = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.window(kTrayPanelId) == nullptr; }, 5000));
         tray->click();
         QWidget *panel = app.window(kTrayPanelId);
         EXPECT_TRUE(panel && panel->isVisible());

@@ -429,8 +429,8 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
                                 design::Theme::ink(), 1, &window);
     sentence->setObjectName(QStringLiteral("sentence"));
     sentence->setGeometry(240, 10, 150, 20);
-    auto *title = new design::ElidedLabel(QStringLiteral("Rotation obligatoire des clés d’API tous les 90 jours"),
-                                          QFont(), design::Theme::ink(), 1, &window);
+    auto *title = new design::ElidedLabel(QStringLiteral("Rotation obligatoire des clés d’API de l’équipe"), QFont(),
+                                          design::Theme::ink(), 1, &window);
     title->setObjectName(QStringLiteral("title"));
     title->setGeometry(10, 205, 150, 20);
     auto *outside = new QWidget(&window);
@@ -461,7 +461,7 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
     EXPECT_TRUE(french.contains(QStringLiteral("Tout se retouche dans Ton territoire : rayon et réflexes.")));
     EXPECT_TRUE(french.contains(QStringLiteral("Lancer dans Claude Code ou approfondir avec Claude")))
         << "a placeholder stands for any text";
-    EXPECT_FALSE(french.contains(QStringLiteral("Rotation obligatoire des clés d’API tous les 90 jours")));
+    EXPECT_FALSE(french.contains(QStringLiteral("Rotation obligatoire des clés d’API de l’équipe")));
     const QString faults = test::layoutFaults(window, &french).join(u'\n');
     for (const char *expected :
          {"texts overlap \"Premier texte\"", "figure elided \"156 semaines d’affilée\"",

@@ -256,7 +256,11 @@ InterfaceTexts InterfaceTexts::of(const QString &code)
     InterfaceTexts texts;
     static const QRegularExpression placeholder(QStringLiteral("%(L?[1-9]|n)"));
     const auto add = [&texts](const QString &text) {
-        if (text.trimmed().isEmpty())
+        // A text that is little more than its placeholders ("%1", "%1 · %2") says nothing of its
+        // own: any text would match it.
+        QString words = text;
+        words.remove(placeholder);
+        if (std::count_if(words.cbegin(), words.cend(), [](QChar c) { return c.isLetter(); }) < 4)
             return;
         if (!text.contains(placeholder)) {
             texts.m_plain.insert(text);
