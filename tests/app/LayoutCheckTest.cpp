@@ -425,10 +425,9 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
     clipped->setGeometry(0, 0, clipped->sizeHint().width(), 20);
     // A sentence of the interface cut with an ellipsis (a title from outside may be cut).
     auto *sentence =
-        new design::ElidedLabel(QStringLiteral("Tout se retouche dans Ton territoire : rayon et réflexes."), QFont(),
-                                design::Theme::ink(), 1, &window);
+        new design::ElidedLabel(QStringLiteral("Tes sites de référence"), QFont(), design::Theme::ink(), 1, &window);
     sentence->setObjectName(QStringLiteral("sentence"));
-    sentence->setGeometry(240, 10, 150, 20);
+    sentence->setGeometry(240, 10, 80, 20);
     auto *title = new design::ElidedLabel(QStringLiteral("Rotation obligatoire des clés d’API de l’équipe"), QFont(),
                                           design::Theme::ink(), 1, &window);
     title->setObjectName(QStringLiteral("title"));
@@ -458,7 +457,7 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
     test::settle(window);
 
     const test::InterfaceTexts french = test::InterfaceTexts::of(QStringLiteral("fr"));
-    EXPECT_TRUE(french.contains(QStringLiteral("Tout se retouche dans Ton territoire : rayon et réflexes.")));
+    EXPECT_TRUE(french.contains(QStringLiteral("Tes sites de référence")));
     EXPECT_TRUE(french.contains(QStringLiteral("Lancer dans Claude Code ou approfondir avec Claude")))
         << "a placeholder stands for any text";
     EXPECT_FALSE(french.contains(QStringLiteral("Rotation obligatoire des clés d’API de l’équipe")));
@@ -471,8 +470,7 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
           "shadow cut by its parent", "text squeezed below one line \"Texte écrasé\" (0 px high", "QLabel#flat",
           "text squeezed below one line \"Une ligne réduite à un filet\" (4 px high", "ElidedLabel#sliver",
           "text cut by a parent \"Benachrichtigungen\"", "QLabel#clipped",
-          "interface text elided \"Tout se retouche dans Ton territoire : rayon et réflexes.\"",
-          "ElidedLabel#sentence"})
+          "interface text elided \"Tes sites de référence\"", "ElidedLabel#sentence"})
         EXPECT_TRUE(faults.contains(QString::fromUtf8(expected))) << expected << "\n" << faults.toStdString();
     EXPECT_TRUE(faults.contains(QStringLiteral("QLabel#first"))) << faults.toStdString();
     EXPECT_TRUE(faults.contains(QStringLiteral("QLabel#second"))) << faults.toStdString();
