@@ -2134,6 +2134,10 @@
         <source>Idée</source>
         <translation>Idee</translation>
     </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::AiStep</name>
@@ -2612,14 +2616,14 @@
     </message>
     <message>
         <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
-Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
+Garde une page, un fichier ou un texte pour la prochaine fouille de pelko.
 Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
 </source>
         <translation>Aufruf: pelko-share [--title TITEL] LINK|DATEI|TEXT…
-Behält eine Seite, eine Datei oder einen Text für Pelkos nächste Suche.
+Behält eine Seite, eine Datei oder einen Text für pelkos nächste Suche.
 Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelko-share
 
   --title TITEL   der Titel dessen, was du teilst
@@ -2653,8 +2657,8 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
 <context>
     <name>pelko::share::ShareSheet</name>
     <message>
-        <source>Pelko — À étudier à la prochaine fouille</source>
-        <translation>Pelko — Bei der nächsten Suche studieren</translation>
+        <source>pelko — À étudier à la prochaine fouille</source>
+        <translation>pelko — Bei der nächsten Suche studieren</translation>
     </message>
     <message>
         <source>À étudier à la prochaine fouille</source>
@@ -2770,8 +2774,8 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         </translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>Ein Link, eine Datei oder eine Idee zum Vertiefen: Füg sie hier hinzu, mit &lt;b&gt;%1&lt;/b&gt; oder über das Pelko-Symbol. Ich studiere sie bei dieser Suche.</translation>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de pelko. Je l’étudierai à cette fouille.</source>
+        <translation>Ein Link, eine Datei oder eine Idee zum Vertiefen: Füg sie hier hinzu, mit &lt;b&gt;%1&lt;/b&gt; oder über das pelko-Symbol. Ich studiere sie bei dieser Suche.</translation>
     </message>
 </context>
 <context>

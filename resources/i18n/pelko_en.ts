@@ -2134,6 +2134,10 @@
         <source>Idée</source>
         <translation>Idea</translation>
     </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::AiStep</name>
@@ -2612,14 +2616,14 @@
     </message>
     <message>
         <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
-Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
+Garde une page, un fichier ou un texte pour la prochaine fouille de pelko.
 Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
 </source>
         <translation>Usage: pelko-share [--title TITLE] LINK|FILE|TEXT…
-Keeps a page, a file or a text for Pelko’s next search.
+Keeps a page, a file or a text for pelko’s next search.
 A text can also come on standard input: echo &quot;…&quot; | pelko-share
 
   --title TITLE   the title of what you share
@@ -2653,8 +2657,8 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
 <context>
     <name>pelko::share::ShareSheet</name>
     <message>
-        <source>Pelko — À étudier à la prochaine fouille</source>
-        <translation>Pelko — To study at the next search</translation>
+        <source>pelko — À étudier à la prochaine fouille</source>
+        <translation>pelko — To study at the next search</translation>
     </message>
     <message>
         <source>À étudier à la prochaine fouille</source>
@@ -2770,8 +2774,8 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         </translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>A link, a file or an idea to dig into: add it here, with &lt;b&gt;%1&lt;/b&gt; or from the Pelko icon. I’ll study it at this search.</translation>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de pelko. Je l’étudierai à cette fouille.</source>
+        <translation>A link, a file or an idea to dig into: add it here, with &lt;b&gt;%1&lt;/b&gt; or from the pelko icon. I’ll study it at this search.</translation>
     </message>
 </context>
 <context>

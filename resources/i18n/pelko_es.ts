@@ -2134,6 +2134,10 @@
         <source>Idée</source>
         <translation>Idea</translation>
     </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Archivo</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::AiStep</name>
@@ -2612,14 +2616,14 @@
     </message>
     <message>
         <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
-Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
+Garde une page, un fichier ou un texte pour la prochaine fouille de pelko.
 Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
 </source>
         <translation>Uso: pelko-share [--title TÍTULO] ENLACE|ARCHIVO|TEXTO…
-Guarda una página, un archivo o un texto para la próxima búsqueda de Pelko.
+Guarda una página, un archivo o un texto para la próxima búsqueda de pelko.
 Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | pelko-share
 
   --title TÍTULO  el título de lo que compartes
@@ -2653,8 +2657,8 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
 <context>
     <name>pelko::share::ShareSheet</name>
     <message>
-        <source>Pelko — À étudier à la prochaine fouille</source>
-        <translation>Pelko — Para estudiar en la próxima búsqueda</translation>
+        <source>pelko — À étudier à la prochaine fouille</source>
+        <translation>pelko — Para estudiar en la próxima búsqueda</translation>
     </message>
     <message>
         <source>À étudier à la prochaine fouille</source>
@@ -2770,8 +2774,8 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         </translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>Un enlace, un archivo o una idea que investigar: añádelo aquí, con &lt;b&gt;%1&lt;/b&gt; o desde el icono de Pelko. Lo estudiaré en esta búsqueda.</translation>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de pelko. Je l’étudierai à cette fouille.</source>
+        <translation>Un enlace, un archivo o una idea que investigar: añádelo aquí, con &lt;b&gt;%1&lt;/b&gt; o desde el icono de pelko. Lo estudiaré en esta búsqueda.</translation>
     </message>
 </context>
 <context>

@@ -2134,6 +2134,10 @@
         <source>Idée</source>
         <translation>Idea</translation>
     </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::AiStep</name>
@@ -2612,14 +2616,14 @@
     </message>
     <message>
         <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
-Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
+Garde une page, un fichier ou un texte pour la prochaine fouille de pelko.
 Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
 </source>
         <translation>Uso: pelko-share [--title TITOLO] LINK|FILE|TESTO…
-Tiene una pagina, un file o un testo per la prossima ricerca di Pelko.
+Tiene una pagina, un file o un testo per la prossima ricerca di pelko.
 Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-share
 
   --title TITOLO  il titolo di ciò che condividi
@@ -2653,8 +2657,8 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
 <context>
     <name>pelko::share::ShareSheet</name>
     <message>
-        <source>Pelko — À étudier à la prochaine fouille</source>
-        <translation>Pelko — Da studiare alla prossima ricerca</translation>
+        <source>pelko — À étudier à la prochaine fouille</source>
+        <translation>pelko — Da studiare alla prossima ricerca</translation>
     </message>
     <message>
         <source>À étudier à la prochaine fouille</source>
@@ -2770,8 +2774,8 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         </translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>Un link, un file o un’idea da approfondire: aggiungilo qui, con &lt;b&gt;%1&lt;/b&gt; o dall’icona di Pelko. Lo studierò a questa ricerca.</translation>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de pelko. Je l’étudierai à cette fouille.</source>
+        <translation>Un link, un file o un’idea da approfondire: aggiungilo qui, con &lt;b&gt;%1&lt;/b&gt; o dall’icona di pelko. Lo studierò a questa ricerca.</translation>
     </message>
 </context>
 <context>

@@ -2109,6 +2109,10 @@
         <source>Idée</source>
         <translation>アイデア</translation>
     </message>
+    <message>
+        <source>Fichier</source>
+        <translation>ファイル</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::AiStep</name>
@@ -2580,14 +2584,14 @@
     </message>
     <message>
         <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
-Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
+Garde une page, un fichier ou un texte pour la prochaine fouille de pelko.
 Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
 </source>
         <translation>使い方: pelko-share [--title タイトル] リンク|ファイル|テキスト…
-ページ、ファイル、テキストを Pelko の次の探索のために取っておく。
+ページ、ファイル、テキストを pelko の次の探索のために取っておく。
 テキストは標準入力からも渡せる: echo &quot;…&quot; | pelko-share
 
   --title タイトル  共有するもののタイトル
@@ -2621,8 +2625,8 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
 <context>
     <name>pelko::share::ShareSheet</name>
     <message>
-        <source>Pelko — À étudier à la prochaine fouille</source>
-        <translation>Pelko — 次の探索で調べる</translation>
+        <source>pelko — À étudier à la prochaine fouille</source>
+        <translation>pelko — 次の探索で調べる</translation>
     </message>
     <message>
         <source>À étudier à la prochaine fouille</source>
@@ -2737,8 +2741,8 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         </translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>掘り下げたいリンク、ファイル、アイデア: &lt;b&gt;%1&lt;/b&gt; か Pelko のアイコンからここに追加してね。この探索で調べるよ。</translation>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de pelko. Je l’étudierai à cette fouille.</source>
+        <translation>掘り下げたいリンク、ファイル、アイデア: &lt;b&gt;%1&lt;/b&gt; か pelko のアイコンからここに追加してね。この探索で調べるよ。</translation>
     </message>
 </context>
 <context>

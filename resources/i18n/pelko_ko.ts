@@ -2109,6 +2109,10 @@
         <source>Idée</source>
         <translation>아이디어</translation>
     </message>
+    <message>
+        <source>Fichier</source>
+        <translation>파일</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::AiStep</name>
@@ -2580,14 +2584,14 @@
     </message>
     <message>
         <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
-Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
+Garde une page, un fichier ou un texte pour la prochaine fouille de pelko.
 Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
 </source>
         <translation>사용법: pelko-share [--title 제목] 링크|파일|텍스트…
-Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해요.
+pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해요.
 텍스트는 표준 입력으로도 받을 수 있어요: echo &quot;…&quot; | pelko-share
 
   --title 제목    공유하는 것의 제목
@@ -2621,8 +2625,8 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
 <context>
     <name>pelko::share::ShareSheet</name>
     <message>
-        <source>Pelko — À étudier à la prochaine fouille</source>
-        <translation>Pelko — 다음 탐색 때 살펴보기</translation>
+        <source>pelko — À étudier à la prochaine fouille</source>
+        <translation>pelko — 다음 탐색 때 살펴보기</translation>
     </message>
     <message>
         <source>À étudier à la prochaine fouille</source>
@@ -2737,8 +2741,8 @@ Pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         </translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>파 보고 싶은 링크, 파일, 아이디어: &lt;b&gt;%1&lt;/b&gt; 또는 Pelko 아이콘으로 여기에 추가하세요. 이번 탐색 때 살펴볼게요.</translation>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de pelko. Je l’étudierai à cette fouille.</source>
+        <translation>파 보고 싶은 링크, 파일, 아이디어: &lt;b&gt;%1&lt;/b&gt; 또는 pelko 아이콘으로 여기에 추가하세요. 이번 탐색 때 살펴볼게요.</translation>
     </message>
 </context>
 <context>

@@ -2134,6 +2134,10 @@
         <source>Idée</source>
         <translation>Idee</translation>
     </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Bestand</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::AiStep</name>
@@ -2612,14 +2616,14 @@
     </message>
     <message>
         <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
-Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
+Garde une page, un fichier ou un texte pour la prochaine fouille de pelko.
 Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
 </source>
         <translation>Gebruik: pelko-share [--title TITEL] LINK|BESTAND|TEKST…
-Bewaart een pagina, een bestand of een tekst voor de volgende zoektocht van Pelko.
+Bewaart een pagina, een bestand of een tekst voor de volgende zoektocht van pelko.
 Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
 
   --title TITEL   de titel van wat je deelt
@@ -2653,8 +2657,8 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
 <context>
     <name>pelko::share::ShareSheet</name>
     <message>
-        <source>Pelko — À étudier à la prochaine fouille</source>
-        <translation>Pelko — Te bestuderen bij de volgende zoektocht</translation>
+        <source>pelko — À étudier à la prochaine fouille</source>
+        <translation>pelko — Te bestuderen bij de volgende zoektocht</translation>
     </message>
     <message>
         <source>À étudier à la prochaine fouille</source>
@@ -2770,8 +2774,8 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         </translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>Een link, een bestand of een idee om uit te zoeken: voeg het hier toe, met &lt;b&gt;%1&lt;/b&gt; of via het Pelko-pictogram. Ik bestudeer het bij deze zoektocht.</translation>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de pelko. Je l’étudierai à cette fouille.</source>
+        <translation>Een link, een bestand of een idee om uit te zoeken: voeg het hier toe, met &lt;b&gt;%1&lt;/b&gt; of via het pelko-pictogram. Ik bestudeer het bij deze zoektocht.</translation>
     </message>
 </context>
 <context>

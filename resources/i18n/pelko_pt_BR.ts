@@ -2134,6 +2134,10 @@
         <source>Idée</source>
         <translation>Ideia</translation>
     </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Arquivo</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::AiStep</name>
@@ -2612,14 +2616,14 @@
     </message>
     <message>
         <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
-Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
+Garde une page, un fichier ou un texte pour la prochaine fouille de pelko.
 Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
 </source>
         <translation>Uso: pelko-share [--title TÍTULO] LINK|ARQUIVO|TEXTO…
-Guarda uma página, um arquivo ou um texto para a próxima pesquisa do Pelko.
+Guarda uma página, um arquivo ou um texto para a próxima pesquisa do pelko.
 Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-share
 
   --title TÍTULO  o título do que você compartilha
@@ -2653,8 +2657,8 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
 <context>
     <name>pelko::share::ShareSheet</name>
     <message>
-        <source>Pelko — À étudier à la prochaine fouille</source>
-        <translation>Pelko — Para estudar na próxima pesquisa</translation>
+        <source>pelko — À étudier à la prochaine fouille</source>
+        <translation>pelko — Para estudar na próxima pesquisa</translation>
     </message>
     <message>
         <source>À étudier à la prochaine fouille</source>
@@ -2770,8 +2774,8 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         </translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>Um link, um arquivo ou uma ideia para investigar: adicione aqui, com &lt;b&gt;%1&lt;/b&gt; ou pelo ícone do Pelko. Vou estudar nesta pesquisa.</translation>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de pelko. Je l’étudierai à cette fouille.</source>
+        <translation>Um link, um arquivo ou uma ideia para investigar: adicione aqui, com &lt;b&gt;%1&lt;/b&gt; ou pelo ícone do pelko. Vou estudar nesta pesquisa.</translation>
     </message>
 </context>
 <context>

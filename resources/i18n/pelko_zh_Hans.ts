@@ -2109,6 +2109,10 @@
         <source>Idée</source>
         <translation>想法</translation>
     </message>
+    <message>
+        <source>Fichier</source>
+        <translation>文件</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::AiStep</name>
@@ -2580,14 +2584,14 @@
     </message>
     <message>
         <source>Utilisation&#xa0;: pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…
-Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.
+Garde une page, un fichier ou un texte pour la prochaine fouille de pelko.
 Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot; | pelko-share
 
   --title TITRE   le titre de ce que tu partages
   -h, --help      affiche cette aide
 </source>
         <translation>用法：pelko-share [--title 标题] 链接|文件|文本…
-为 Pelko 的下次搜索保存一个网页、文件或文本。
+为 pelko 的下次搜索保存一个网页、文件或文本。
 文本也可以来自标准输入：echo &quot;…&quot; | pelko-share
 
   --title 标题    你分享的内容的标题
@@ -2621,8 +2625,8 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
 <context>
     <name>pelko::share::ShareSheet</name>
     <message>
-        <source>Pelko — À étudier à la prochaine fouille</source>
-        <translation>Pelko — 下次搜索时研究</translation>
+        <source>pelko — À étudier à la prochaine fouille</source>
+        <translation>pelko — 下次搜索时研究</translation>
     </message>
     <message>
         <source>À étudier à la prochaine fouille</source>
@@ -2737,8 +2741,8 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         </translation>
     </message>
     <message>
-        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de Pelko. Je l’étudierai à cette fouille.</source>
-        <translation>想深挖的链接、文件或想法：用 &lt;b&gt;%1&lt;/b&gt; 或 Pelko 图标添加到这里。我会在这次搜索时研究。</translation>
+        <source>Un lien, un fichier ou une idée à creuser&#xa0;: ajoute-le ici, avec &lt;b&gt;%1&lt;/b&gt; ou depuis l’icône de pelko. Je l’étudierai à cette fouille.</source>
+        <translation>想深挖的链接、文件或想法：用 &lt;b&gt;%1&lt;/b&gt; 或 pelko 图标添加到这里。我会在这次搜索时研究。</translation>
     </message>
 </context>
 <context>

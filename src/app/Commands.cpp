@@ -8,10 +8,27 @@
 #include "model/Preferences.h"
 #include "model/TopicSearch.h"
 #include "model/TopicStore.h"
+#include "platform/Motion.h"
 #include "platform/core/AppGroup.h"
 #include "search/SearchEngine.h"
 
 namespace pelko::app {
+
+namespace {
+
+// The store's last undo step; what it brings back moves with the undo's own spring, slower than a
+// decision's.
+void undoLastStep(TopicStore &store, const AppContext *context)
+{
+    if (!context) {
+        store.undo();
+        return;
+    }
+    platform::Motion &motion = context->design.motion;
+    motion.transact(motion.undo(), [&store] { store.undo(); });
+}
+
+} // namespace
 
 Commands::Commands(DataWriters data, QObject *parent) : QObject(parent), m_data(data) {}
 
@@ -60,7 +77,7 @@ void Commands::rate(const QUuid &id, Worth worth)
 void Commands::undo()
 {
     if (m_data.store.canUndo())
-        m_data.store.undo();
+        undoLastStep(m_data.store, m_context);
 }
 
 bool Commands::canUndo() const
@@ -77,7 +94,7 @@ void Commands::takeBackDecision(const QUuid &id, TopicStatus decided, bool lates
     // The decision is still the store's last change: its undo step restores it exactly.
     // Otherwise only that topic goes back to the inbox; later changes stay.
     if (latest && store.canUndo())
-        store.undo();
+        undoLastStep(store, m_context);
     else
         store.move(id, TopicStatus::inbox);
 }

@@ -451,24 +451,42 @@ void PelkoApplication::toggleTrayPanel()
         dismiss(kTrayPanelId);
         return;
     }
-    // A panel still going back up makes room for the new one.
+    // A panel still going back up turns back where it stands, taking clicks and keys again.
+    if (m_trayPanel && m_trayPanel == m_trayLeaving && m_trayContent && m_scenes.returnTrayPanel(m_trayContent)) {
+        QWidget *panel = m_trayPanel;
+        m_trayLeaving = nullptr;
+        panel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        watchOutsideClicks(*panel);
+        panel->raise();
+        panel->activateWindow();
+        return;
+    }
+    // One that cannot makes room for the new one.
     delete m_trayPanel.data();
     QWidget *content = m_scenes.createTrayPanel(
         m_context, [this] { showMainWindow(); }, [this] { dismiss(kTrayPanelId); });
     m_trayContent = content;
     m_trayPanel = floatingWindow(kTrayPanelId, content, Qt::Tool | Qt::WindowStaysOnTopHint);
+    // Like the desktop's own panels, it takes the desktop's light or dark, not the person's choice
+    // for Pelko's windows.
+    design::followDesktopAppearance(*m_trayPanel, m_context.appearance, m_context.design.accent);
     m_trayPanel->setWindowTitle(tr("Ajouter un sujet"));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_trayPanel);
     connect(escape, &QShortcut::activated, this, [this] { dismiss(kTrayPanelId); });
-    // A click anywhere else closes it, also where no window manager moves the keyboard.
-    auto *outside = new platform::OutsideClicks(*m_trayPanel);
-    connect(outside, &platform::OutsideClicks::pressed, this, [this] { dismiss(kTrayPanelId); });
+    watchOutsideClicks(*m_trayPanel);
     // The card (not its shadow room) under the icon; at the pointer when the desktop does not
     // say where the icon is.
     new PanelAnchor(*m_trayPanel, *content, m_tray.geometry(), QCursor::pos());
     m_trayPanel->show();
     m_trayPanel->raise();
     m_trayPanel->activateWindow();
+}
+
+void PelkoApplication::watchOutsideClicks(QWidget &panel)
+{
+    // A click anywhere else closes it, also where no window manager moves the keyboard.
+    auto *outside = new platform::OutsideClicks(panel);
+    connect(outside, &platform::OutsideClicks::pressed, this, [this] { dismiss(kTrayPanelId); });
 }
 
 void PelkoApplication::onFocusWindowChanged(QWindow *focused)

@@ -108,6 +108,8 @@ private:
     void publishAccent();
     void fillBriefs();
     void onFocusWindowChanged(QWindow *focused);
+    // A click outside `panel` (the tray panel) closes it.
+    void watchOutsideClicks(QWidget &panel);
     void keyboardDeparted();
     bool searching() const;
 

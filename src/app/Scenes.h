@@ -40,6 +40,15 @@ public:
     // The tray panel `panel` (made by createTrayPanel) closes with its motion; `gone` runs when
     // its window may go (at once for a panel without a motion of its own).
     virtual void leaveTrayPanel(QWidget *panel, std::function<void()> gone) = 0;
+
+    // The tray panel `panel`, still closing, turns back and opens again from where it stands;
+    // its `gone` of leaveTrayPanel then never runs. False when it cannot (a panel without a
+    // motion of its own, or one already gone): a new panel is made instead.
+    virtual bool returnTrayPanel(QWidget *panel)
+    {
+        (void)panel;
+        return false;
+    }
 };
 
 // Window identifiers (object names): every part of the application opens, finds and closes the

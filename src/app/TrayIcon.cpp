@@ -15,7 +15,7 @@ TrayIcon::TrayIcon(const platform::Motion &motion, std::unique_ptr<platform::Tra
 {
     m_frames.setInterval(kFrameMs);
     connect(&m_frames, &QTimer::timeout, this, &TrayIcon::step);
-    m_tray->setToolTip(QStringLiteral("Pelko"));
+    m_tray->setToolTip(QStringLiteral("pelko"));
     connect(m_tray.get(), &platform::Tray::clicked, this, &TrayIcon::clicked);
     connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_checkmark = value.toReal();

@@ -6,12 +6,13 @@
 #include "platform/Appearance.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace pelko::design {
 
 namespace {
 
-void install(ColorScheme scheme, AccentTheme theme)
+QPalette paletteOf(ColorScheme scheme, AccentTheme theme)
 {
     QPalette palette = Theme::palette(scheme);
     const AccentPalette accent = AccentPalette::of(theme);
@@ -19,7 +20,12 @@ void install(ColorScheme scheme, AccentTheme theme)
     palette.setColor(QPalette::HighlightedText, Theme::onAccent());
     palette.setColor(QPalette::Link, accent.deep.in(scheme));
     palette.setColor(QPalette::LinkVisited, accent.deep.in(scheme));
-    QApplication::setPalette(palette);
+    return palette;
+}
+
+void install(ColorScheme scheme, AccentTheme theme)
+{
+    QApplication::setPalette(paletteOf(scheme, theme));
 }
 
 } // namespace
@@ -31,6 +37,16 @@ void followAppearance(platform::Appearance &appearance, AccentState &accent)
                      [&accent](ColorScheme scheme) { install(scheme, accent.value()); });
     QObject::connect(&accent, &AccentState::valueChanged, &appearance,
                      [&appearance](AccentTheme theme) { install(appearance.scheme(), theme); });
+}
+
+void followDesktopAppearance(QWidget &window, platform::Appearance &appearance, AccentState &accent)
+{
+    const auto apply = [&window, &appearance, &accent] {
+        window.setPalette(paletteOf(appearance.desktopScheme(), accent.value()));
+    };
+    apply();
+    QObject::connect(&appearance, &platform::Appearance::schemeChanged, &window, apply);
+    QObject::connect(&accent, &AccentState::valueChanged, &window, apply);
 }
 
 } // namespace pelko::design

@@ -69,10 +69,20 @@ void ElidedLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void ElidedLabel::setLineSpacing(qreal spacing)
+{
+    if (spacing == m_lineSpacing)
+        return;
+    m_lineSpacing = spacing;
+    updateGeometry();
+    update();
+}
+
 int ElidedLabel::heightForWidth(int width) const
 {
     const auto lines = ElidedText::layout(m_text, font(), width, m_maxLines).lines.size();
-    return int(std::ceil(lines * QFontMetricsF(font()).lineSpacing()));
+    return int(
+        std::ceil(lines * QFontMetricsF(font()).lineSpacing() + std::max<qsizetype>(lines - 1, 0) * m_lineSpacing));
 }
 
 QSize ElidedLabel::sizeHint() const
@@ -111,7 +121,7 @@ void ElidedLabel::paintEvent(QPaintEvent *)
         // The last line of a cut text stands for the rest of it.
         drawText(painter, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line,
                  &line == &lines.last() && isElided() ? m_text : line);
-        y += metrics.lineSpacing();
+        y += metrics.lineSpacing() + m_lineSpacing;
     }
 }
 

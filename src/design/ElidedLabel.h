@@ -25,6 +25,9 @@ public:
     void setMaxLines(int maxLines);
     // How each line sits in the width: leading (the default), centred or trailing.
     void setAlignment(Qt::Alignment alignment);
+    // Room added between two lines of a reading text (none by default).
+    void setLineSpacing(qreal spacing);
+    qreal lineSpacing() const { return m_lineSpacing; }
     // The lines shown at the current width (what a person reads).
     QStringList visibleLines() const;
     bool isElided() const;
@@ -45,6 +48,7 @@ private:
     DynamicColor m_color;
     int m_maxLines = 0;
     Qt::Alignment m_alignment = Qt::AlignLeft;
+    qreal m_lineSpacing = 0;
 };
 
 } // namespace pelko::design

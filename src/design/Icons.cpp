@@ -28,6 +28,7 @@ const QHash<QString, QString> &table()
         {"chevron.right", "chevron-right"},
         {"clock", "clock"},
         {"clock.arrow.circlepath", "clock-arrow-circlepath"},
+        {"doc", "doc"},
         {"exclamationmark.circle", "exclamationmark-circle"},
         {"folder", "folder"},
         {"folder.fill", "folder-fill"},

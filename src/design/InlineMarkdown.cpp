@@ -6,8 +6,11 @@
 #include "model/WebLink.h"
 
 #include <QDesktopServices>
+#include <QFontMetricsF>
+
 #include <QEvent>
 #include <QUrl>
+#include <cmath>
 
 namespace pelko::design {
 
@@ -317,9 +320,19 @@ void InlineMarkdownLabel::setColor(const DynamicColor &color)
     render();
 }
 
+void InlineMarkdownLabel::setLineSpacing(qreal spacing)
+{
+    if (spacing == m_lineSpacing)
+        return;
+    m_lineSpacing = spacing;
+    render();
+}
+
 void InlineMarkdownLabel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange && !m_rendering)
+    // The colours follow the appearance; the room between lines is a proportion of the font's line.
+    if ((event->type() == QEvent::PaletteChange || (event->type() == QEvent::FontChange && m_lineSpacing > 0)) &&
+        !m_rendering)
         render();
     QLabel::changeEvent(event);
 }
@@ -332,7 +345,14 @@ void InlineMarkdownLabel::render()
     QString html = inlineMarkdownToHtml(m_markdown);
     html.replace(QStringLiteral("<a href="),
                  QStringLiteral("<a style=\"color:%1; text-decoration:none\" href=").arg(link));
-    setText(QStringLiteral("<span style=\"white-space:pre-wrap; color:%1\">%2</span>").arg(ink, html));
+    const QString span = QStringLiteral("<span style=\"white-space:pre-wrap; color:%1\">%2</span>").arg(ink, html);
+    // The room between lines is the block's own: each line as high as the font's line and the
+    // room, as a proportion of the font's line.
+    const qreal line = QFontMetricsF(font()).lineSpacing();
+    const int percent = int(std::lround(100.0 * (line + m_lineSpacing) / std::max<qreal>(line, 1)));
+    setText(m_lineSpacing > 0
+                ? QStringLiteral("<div style=\"margin:0; line-height:%1%\">%2</div>").arg(percent).arg(span)
+                : span);
     setAccessibleName(m_markdown);
     m_rendering = false;
 }

@@ -25,6 +25,8 @@ public:
     void setMarkdown(const QString &markdown);
     QString markdown() const { return m_markdown; }
     void setColor(const DynamicColor &color);
+    // Room added between two lines of the text (none by default): a reading text's leading.
+    void setLineSpacing(qreal spacing);
 
 signals:
     // A web link was clicked (it is opened in the browser unless openLinks is off).
@@ -45,6 +47,7 @@ private:
     DynamicColor m_color;
     bool m_openLinks = true;
     bool m_rendering = false;
+    qreal m_lineSpacing = 0;
 };
 
 } // namespace pelko::design

@@ -1,5 +1,7 @@
 #include "design/MenuButton.h"
 
+#include "design/PaintedText.h"
+
 #include "design/AccentPalette.h"
 #include "design/FocusRing.h"
 #include "design/Icons.h"
@@ -30,7 +32,7 @@ constexpr int checkColumn = 20; // the check and its gap before the row's text
 constexpr int listMargin = 6;
 
 // One choice of the open list: its text after a check shown on the current choice.
-class MenuRow final : public ActionButton {
+class MenuRow final : public ActionButton, public PaintedTexts {
 public:
     MenuRow(const Environment &env, const TextStyle &text, const QString &label, bool current, QWidget *parent)
         : ActionButton(env, Shape::rounded(Radius::small), parent), m_text(text), m_current(current)
@@ -41,10 +43,12 @@ public:
         setChecked(current);
         setFocusPolicy(Qt::StrongFocus);
         setFixedHeight(rowHeight);
+        setFont(current ? text.weighted(QFont::DemiBold).font() : text.font());
     }
     QSize sizeHint() const override
     {
-        const qreal width = QFontMetricsF(m_text.font()).horizontalAdvance(text());
+        // As wide as the text in the weight it is drawn in (the current choice's is bolder).
+        const qreal width = QFontMetricsF(font()).horizontalAdvance(text());
         return {int(std::ceil(width)) + 2 * rowPadding + checkColumn, rowHeight};
     }
 
@@ -52,15 +56,17 @@ protected:
     void nextCheckState() override {} // a row is chosen, never unchecked by a click
     void paintContent(QPainter &painter, const QRectF &rect) override
     {
+        clearPaintedTexts();
         const QColor ink = Theme::ink().in(*this);
         if (m_current)
             Icons::paint(painter,
                          QRectF(rect.left() + rowPadding, rect.center().y() - checkSide / 2, checkSide, checkSide),
                          QStringLiteral("checkmark"), AccentPalette::of(environment().accent.value()).deep.in(*this));
-        painter.setFont(m_current ? m_text.weighted(QFont::DemiBold).font() : m_text.font());
+        painter.setFont(font());
         painter.setPen(ink);
-        painter.drawText(rect.adjusted(rowPadding + checkColumn, 0, -rowPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         text());
+        const QRectF room = rect.adjusted(rowPadding + checkColumn, 0, -rowPadding, 0);
+        drawText(painter, room, Qt::AlignLeft | Qt::AlignVCenter,
+                 QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, room.width()), text());
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "design/RollingNumber.h"
 
+#include "design/PaintedText.h"
 #include "design/Tween.h"
 
 #include <QFontMetricsF>
@@ -81,6 +82,76 @@ int RollingNumber::columns() const
 qreal RollingNumber::width(const QFont &font, int digits)
 {
     return columnWidth(font) * digits;
+}
+
+namespace {
+
+// The text cut into words and numbers, words at even places (the first and last may be empty).
+QStringList runsOf(const QString &text)
+{
+    QStringList runs{QString()};
+    for (const QChar c : text) {
+        const bool digit = c.isDigit();
+        if (digit != (runs.size() % 2 == 0))
+            runs.append(QString());
+        runs.last().append(c);
+    }
+    return runs;
+}
+
+} // namespace
+
+std::optional<RollingNumber::Runs> RollingNumber::numberRuns(const QString &from, const QString &to)
+{
+    if (from == to)
+        return std::nullopt;
+    const QStringList before = runsOf(from);
+    const QStringList after = runsOf(to);
+    if (before.size() != after.size())
+        return std::nullopt;
+    Runs runs;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (i % 2 == 0 && before.at(i) != after.at(i))
+            return std::nullopt;
+        runs.append({before.at(i), after.at(i)});
+    }
+    return runs;
+}
+
+qreal RollingNumber::paintRuns(QPainter &painter, const QRectF &rect, const QFont &font, const QColor &color,
+                               const Runs &runs, qreal progress, bool slide)
+{
+    const QFontMetricsF metrics(font);
+    const qreal column = columnWidth(font);
+    const qreal lineHeight = metrics.height();
+    qreal x = rect.left();
+    painter.save();
+    painter.setFont(font);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const auto &[from, to] = runs.at(i);
+        if (i % 2 == 0) {
+            // On the baseline a whole line of the text stands on, so the words do not move when
+            // the change ends and the line is drawn whole again.
+            painter.setPen(color);
+            const qreal advance = metrics.horizontalAdvance(to);
+            drawText(painter, QRectF(x, rect.top(), advance + 1, rect.height()), Qt::AlignLeft | Qt::AlignVCenter, to);
+            x += advance;
+            continue;
+        }
+        const int columns = int(std::max(from.size(), to.size()));
+        const qreal right = x + column * columns;
+        for (const Glyph &glyph : frame(from, to, progress, to.toLongLong() > from.toLongLong(), slide)) {
+            QColor c = color;
+            c.setAlphaF(float(c.alphaF() * glyph.opacity));
+            painter.setPen(c);
+            const QRectF cell(right - column * (glyph.column + 1), rect.top() + glyph.shift * lineHeight, column,
+                              rect.height());
+            drawText(painter, cell, Qt::AlignHCenter | Qt::AlignVCenter, QString(glyph.character));
+        }
+        x = right;
+    }
+    painter.restore();
+    return x - rect.left();
 }
 
 void RollingNumber::paint(QPainter &painter, const QRectF &rect, const QFont &font, const QColor &color,

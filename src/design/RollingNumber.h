@@ -8,6 +8,8 @@
 #include <QRectF>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -51,6 +53,17 @@ public:
                Qt::Alignment alignment) const;
     // The width of `digits` digit columns in `font`.
     static qreal width(const QFont &font, int digits);
+
+    // A text whose numbers change while the words around them stay ("3 sujets" → "4 sujets"):
+    // its runs, each a pair of what it said and what it says, words at even places and numbers
+    // at odd places. None when the two texts differ elsewhere than in their numbers, or not at all.
+    using Runs = QList<std::pair<QString, QString>>;
+    static std::optional<Runs> numberRuns(const QString &from, const QString &to);
+    // Paints such a text at `progress` of its change, from the left of `rect` and centred in its
+    // height: the words stand still, the changed digits of each number roll (or only cross-fade
+    // without `slide`), each number rolling up when it grows. Returns the width it took.
+    static qreal paintRuns(QPainter &painter, const QRectF &rect, const QFont &font, const QColor &color,
+                           const Runs &runs, qreal progress, bool slide);
 
 private:
     int m_from;

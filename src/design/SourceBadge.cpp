@@ -18,7 +18,7 @@ void SourceBadge::setBadge(Kind kind, const QString &label)
 {
     m_kind = kind;
     m_label = label;
-    setAccessibleName(kind == Kind::idea ? tr("Idée") : label);
+    setAccessibleName(kind == Kind::idea ? tr("Idée") : kind == Kind::file ? tr("Fichier") : label);
     update();
 }
 
@@ -26,7 +26,8 @@ DynamicColor SourceBadge::glyphColor(Kind kind)
 {
     switch (kind) {
     case Kind::idea: return GalleryColors::of(Gallery::list).foreground;
-    case Kind::web: return GalleryColors::of(Gallery::surface).foreground;
+    case Kind::web:
+    case Kind::file: return GalleryColors::of(Gallery::surface).foreground;
     case Kind::video:
     case Kind::photo:
     case Kind::code:
@@ -39,7 +40,8 @@ DynamicColor SourceBadge::backdrop(Kind kind)
 {
     switch (kind) {
     case Kind::idea: return GalleryColors::of(Gallery::list).background;
-    case Kind::web: return GalleryColors::of(Gallery::surface).background;
+    case Kind::web:
+    case Kind::file: return GalleryColors::of(Gallery::surface).background;
     case Kind::video: return DynamicColor::fixed(parseColor(u"#FF0033"));
     case Kind::photo: return DynamicColor::fixed(parseColor(u"#C13584"));
     case Kind::code: return DynamicColor::fixed(parseColor(u"#24292F"));
@@ -67,8 +69,9 @@ void SourceBadge::paintEvent(QPaintEvent *)
     const QRectF box(0, 0, 34, 34);
     painter.fillPath(continuousRoundedRect(box, 10), backdrop(m_kind).in(*this));
     const QColor glyph = glyphColor(m_kind).in(*this);
-    if (m_kind == Kind::idea) {
-        Icons::paint(painter, QRectF(10, 10, 14, 14), QStringLiteral("lightbulb.fill"), glyph);
+    if (m_kind == Kind::idea || m_kind == Kind::file) {
+        Icons::paint(painter, QRectF(10, 10, 14, 14),
+                     m_kind == Kind::idea ? QStringLiteral("lightbulb.fill") : QStringLiteral("doc"), glyph);
         return;
     }
     painter.setPen(glyph);

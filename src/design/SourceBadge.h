@@ -13,7 +13,7 @@ class SourceBadge final : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Kind { idea, video, photo, code, pdf, web };
+    enum class Kind { idea, video, photo, code, pdf, web, file };
 
     explicit SourceBadge(QWidget *parent = nullptr);
 

@@ -35,8 +35,8 @@ WidgetSnapshot::Item WidgetSnapshot::Item::fromTopic(const Topic &topic)
     item.title = topic.title;
     item.score = topic.score;
     item.gallery = topic.gallery;
-    item.detail =
-        topic.project.value_or(galleryTitle(topic.gallery)) + QStringLiteral(" · ") + durationText(topic.minutes);
+    // The same line the application's rows show under a title: where the topic comes from, then its time.
+    item.detail = topic.contextLine() + QStringLiteral(" · ") + durationText(topic.minutes);
     item.unread = topic.readLevel == ReadLevel::none;
     return item;
 }

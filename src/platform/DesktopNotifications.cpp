@@ -118,7 +118,7 @@ QCoro::Task<std::optional<quint32>> DesktopNotifications::notify(NotificationReq
         hints.insert(QStringLiteral("image-data"), QVariant::fromValue(ImageData{request.image}));
 
     QDBusMessage message = call(QStringLiteral("Notify"));
-    message << QStringLiteral("Pelko") << request.replaces << QStringLiteral("pelko") << request.title
+    message << QStringLiteral("pelko") << request.replaces << QStringLiteral("pelko") << request.title
             << bodyFor(request.body, markup) << actions << hints << -1;
     const QDBusPendingCall pending = m_bus.asyncCall(message, kTimeoutMs);
     co_await pending;

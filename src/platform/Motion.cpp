@@ -4,6 +4,8 @@
 
 #include <QVariantAnimation>
 
+#include <utility>
+
 namespace pelko::platform {
 
 namespace {
@@ -72,6 +74,18 @@ void Motion::onPortalValue(const QString &nameSpace, const QString &key, const Q
 {
     if (nameSpace == kNameSpace && key == kKey && value.canConvert<bool>())
         setReduceMotion(!value.toBool());
+}
+
+MotionCurve Motion::undo(bool reduce)
+{
+    return reduce ? easeInOut(kControlReducedMs) : spring(undoSpring);
+}
+
+void Motion::transact(const MotionCurve &curve, const std::function<void()> &change)
+{
+    const std::optional<MotionCurve> outer = std::exchange(m_transaction, curve);
+    change();
+    m_transaction = outer;
 }
 
 MotionCurve Motion::control(bool reduce)

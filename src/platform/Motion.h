@@ -5,6 +5,9 @@
 #include <QEasingCurve>
 #include <QObject>
 
+#include <functional>
+#include <optional>
+
 class QVariantAnimation;
 
 namespace pelko::platform {
@@ -41,10 +44,10 @@ public:
 
     // The quick animation of controls, hovers and selections: a spring of response 0.26 s and
     // damping 0.85, or an ease-in-out of 0.12 s.
-    MotionCurve control() const { return control(m_reduce); }
+    MotionCurve control() const { return m_transaction.value_or(control(m_reduce)); }
     static MotionCurve control(bool reduce);
     // Panels and content (a card growing, a panel opening): spring 0.34 s / 1.0, or 0.15 s.
-    MotionCurve panel() const { return panel(m_reduce); }
+    MotionCurve panel() const { return m_transaction.value_or(panel(m_reduce)); }
     static MotionCurve panel(bool reduce);
     // A button being pressed: spring 0.2 s / 1.0, or the control's ease-in-out.
     MotionCurve press() const { return press(m_reduce); }
@@ -60,7 +63,19 @@ public:
     MotionCurve sheen() const { return sheen(m_reduce); }
     static MotionCurve sheen(bool reduce);
 
+    // Undoing a decision: spring 0.5 s / 0.85, or the control's ease-in-out.
+    MotionCurve undo() const { return undo(m_reduce); }
+    static MotionCurve undo(bool reduce);
+
+    // Runs `change` as one transaction of `curve`: what the views start animating because of it
+    // (a row coming back, a card arriving, the selection following) moves with that curve rather
+    // than with their own quick or panel motion. Transactions nest; the innermost one holds.
+    void transact(const MotionCurve &curve, const std::function<void()> &change);
+    // The curve of the transaction running, if any.
+    std::optional<MotionCurve> transaction() const { return m_transaction; }
+
     static constexpr Spring controlSpring{0.26, 0.85};
+    static constexpr Spring undoSpring{0.5, 0.85};
     static constexpr Spring panelSpring{0.34, 1.0};
     static constexpr Spring pressSpring{0.2, 1.0};
     static constexpr Spring entranceSpring{0.5, 1.0};
@@ -74,6 +89,7 @@ private:
 
     bool m_reduce = false;
     bool m_fromEnvironment = false;
+    std::optional<MotionCurve> m_transaction;
     PortalSettings *m_portal = nullptr;
 };
 

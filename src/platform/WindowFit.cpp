@@ -32,6 +32,30 @@ std::optional<QMargins> &measuredFrame()
     return frame;
 }
 
+// Whether a window manager runs on the X11 desktop (it names its check window on the root window,
+// _NET_SUPPORTING_WM_CHECK). Without one, no window gets a frame: the window takes the work area
+// itself. Off X11 (Wayland, offscreen) the answer is yes: frames are the compositor's.
+bool windowManagerRuns()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return true;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    static constexpr char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t check = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(atom);
+    if (!screen || check == XCB_ATOM_NONE)
+        return false;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, screen->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool runs = reply && reply->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(reply) > 0;
+    std::free(reply);
+    return runs;
+}
+
 QSize outer(const QMargins &frame)
 {
     return {frame.left() + frame.right(), frame.top() + frame.bottom()};
@@ -66,6 +90,9 @@ QRect WindowFit::geometry() const
 
 QMargins typicalFrame()
 {
+    // With no window manager, no frame comes: the menu bar and the content take the whole height.
+    if (!windowManagerRuns())
+        return {};
     return measuredFrame().value_or(QMargins(1, 24, 1, 1));
 }
 
@@ -230,7 +257,7 @@ bool WindowFitter::eventFilter(QObject *watched, QEvent *event)
         // About to come on screen: placed with what the content now holds.
         m_clock.start();
         const QMargins frame = measured();
-        place(frame.isNull() ? m_placedWith : frame);
+        place(frame.isNull() ? typicalFrame() : frame);
         return false;
     }
     if ((type != QEvent::Move && type != QEvent::Resize) || !m_clock.isValid())

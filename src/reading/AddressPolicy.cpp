@@ -228,6 +228,7 @@ QCoro::Task<AddressPolicy::Check> AddressPolicy::check(QString host, bool ownNet
     }
     if (addresses.isEmpty()) {
         result.refusal = QStringLiteral("the name has no address");
+        result.unresolved = true;
         co_return result;
     }
     for (const QHostAddress &address : std::as_const(addresses)) {

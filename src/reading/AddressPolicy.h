@@ -78,6 +78,7 @@ public:
     struct Check {
         QList<QHostAddress> addresses; // empty when refused
         QString refusal;               // for the log: why the host is not read
+        bool unresolved = false;       // the name gave no address: nothing is known of it yet
         bool ok() const { return !addresses.isEmpty(); }
     };
 

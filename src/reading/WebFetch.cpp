@@ -212,6 +212,14 @@ QCoro::Task<WebResponse> webGet(QNetworkAccessManager *manager, QNetworkRequest 
         const AddressPolicy::Check check = co_await policy->check(url.host(), gate.onOwnNetwork(url));
         if (stopped() || !network)
             co_return stoppedResponse(url);
+        if (!check.ok() && check.unresolved && redirects == 0) {
+            // A name that does not resolve now may tomorrow: a failure of the network, not a refusal.
+            qCInfo(lcReading).noquote() << "web: not read," << check.refusal + QLatin1Char(':') << logged(url);
+            WebResponse response;
+            response.error = QNetworkReply::HostNotFoundError;
+            response.finalUrl = url;
+            co_return response;
+        }
         if (!check.ok()) {
             qCInfo(lcReading).noquote() << "web: not read," << check.refusal + QLatin1Char(':') << logged(url);
             co_return redirects == 0 ? refusedResponse(url, QNetworkReply::ProtocolUnknownError)

@@ -34,6 +34,7 @@ struct WebResponse {
     QByteArray body;        // at most the cap
     bool truncated = false; // the body went past the cap and the transfer was stopped there
     bool refused = false;   // the gate or the address policy refused a link: nothing was sent for it
+                            // (a name without address is no refusal: HostNotFoundError, tried again later)
     QUrl finalUrl;          // the address after redirects
     QByteArray contentType; // the "Content-Type" header as sent
 

@@ -92,7 +92,7 @@ void ShareModel::readAttachment(const ShareAttachment &attachment)
             setUrl(*attachment.url);
         if (m_title.isEmpty()) {
             const QFileInfo file(attachment.url->toLocalFile());
-            setTitle(file.completeBaseName().isEmpty() ? file.fileName() : file.completeBaseName());
+            setTitle(file.fileName()); // whole, with its extension: the name the person knows it by
         }
         return;
     }

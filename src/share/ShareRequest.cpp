@@ -115,7 +115,7 @@ ShareCommandLine ShareCommandLine::parse(const QStringList &arguments)
 QString ShareCommandLine::usage()
 {
     return Strings::tr("Utilisation : pelko-share [--title TITRE] LIEN|FICHIER|TEXTE…\n"
-                       "Garde une page, un fichier ou un texte pour la prochaine fouille de Pelko.\n"
+                       "Garde une page, un fichier ou un texte pour la prochaine fouille de pelko.\n"
                        "Un texte peut aussi arriver sur l’entrée standard : echo \"…\" | pelko-share\n"
                        "\n"
                        "  --title TITRE   le titre de ce que tu partages\n"

@@ -58,7 +58,7 @@ const design::GalleryColors &amber()
 ShareSheet::ShareSheet(const design::Environment &env, ShareModel &model, QWidget *parent)
     : QWidget(parent), m_env(env), m_model(model)
 {
-    setWindowTitle(tr("Pelko — À étudier à la prochaine fouille"));
+    setWindowTitle(tr("pelko — À étudier à la prochaine fouille"));
     design::announceAsWindow(this);
     setAcceptDrops(true);
     setFixedWidth(sheetWidth);
@@ -202,7 +202,9 @@ void ShareSheet::refresh()
         m_title->setText(m_model.title());
         m_title->setColor(Theme::ink());
     }
-    m_symbol->setSymbol(url ? QStringLiteral("link") : QStringLiteral("lightbulb.fill"));
+    m_symbol->setSymbol(!url                     ? QStringLiteral("lightbulb.fill")
+                            : url->isLocalFile() ? QStringLiteral("doc")
+                                                 : QStringLiteral("link"));
     const QString site = url ? ShareModel::siteOf(*url) : QString();
     m_site->setText(site);
     m_site->setHidden(site.isEmpty());

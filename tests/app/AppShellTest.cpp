@@ -7,6 +7,7 @@
 #include "app/WidgetPublisher.h"
 #include "design/AccentPalette.h"
 #include "design/PanelTextArea.h"
+#include "design/Theme.h"
 #include "model/NextSearch.h"
 #include "model/WidgetSnapshot.h"
 #include "platform/DesktopNotifications.h"
@@ -15,6 +16,7 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/capture/MenuBarPanel.h"
+#include "ui/capture/PanelDrop.h"
 #include "ui/main/MainWindow.h"
 #include "ui/shell/ShellScenes.h"
 
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
@@ -258,7 +261,9 @@ TEST_F(Shell, TheTrayPanelDropsFromTheIconAndGoesOnEveryWayOut)
     QWidget *main = app.window(kMainWindowId);
     ASSERT_NE(main, nullptr);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Opened once the last one has gone back up (one still going up would turn back where it was).
     const auto open = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.window(kTrayPanelId) == nullptr; }, 5000));
         tray->click();
         QWidget *panel = app.window(kTrayPanelId);
         EXPECT_TRUE(panel && panel->isVisible());
@@ -307,6 +312,55 @@ TEST_F(Shell, TheTrayPanelDropsFromTheIconAndGoesOnEveryWayOut)
     QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == panel->windowHandle(), 5000);
     main->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kTrayPanelId), 5000);
+}
+
+// Opened again while it goes back up, the tray panel turns back where it stands (the same window,
+// not a new one dropping from the icon) and stays; once a capture added an item it goes.
+TEST_F(Shell, TheTrayPanelTurnsBackWhenOpenedAgainAndGoesAfterACapture)
+{
+    app.start(false, true);
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        ctx.motion.setReduceMotion(reduce);
+        tray->click();
+        QPointer<QWidget> panel = app.window(kTrayPanelId);
+        ASSERT_TRUE(panel && panel->isVisible());
+        tray->click();
+        EXPECT_FALSE(app.isShown(kTrayPanelId));
+        ASSERT_TRUE(panel && panel->isVisible()) << "still going back up";
+        tray->click();
+        EXPECT_EQ(app.window(kTrayPanelId), panel.data());
+        EXPECT_TRUE(app.isShown(kTrayPanelId));
+        EXPECT_FALSE(panel->testAttribute(Qt::WA_TransparentForMouseEvents)) << "it takes clicks again";
+        QTest::qWait(ui::capture::PanelDrop::kOrderOutMs + 300);
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->isVisible()) << "the end of its closing no longer takes it away";
+        EXPECT_TRUE(app.isShown(kTrayPanelId));
+
+        // A capture: typed, Return, Return; the topic is kept and the panel goes back up.
+        auto *card = panel->findChild<ui::capture::MenuBarPanel *>();
+        ASSERT_NE(card, nullptr);
+        panel->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(card->entryField().hasFocus(), 5000);
+        const qsizetype before = ctx.store.topicsIn(TopicStatus::pending).size();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("https://example.org/idee-%1").arg(reduce));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(card->whyField().hasFocus(), 5000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).size(), before + 1);
+        EXPECT_FALSE(app.isShown(kTrayPanelId));
+        QTRY_VERIFY_WITH_TIMEOUT(!panel, 5000);
+    }
+
+    // The person chose "Sombre" for Pelko on a light desktop: the panel stays in the desktop's light.
+    ctx.appearance.setChoice(platform::Appearance::Choice::Dark);
+    ASSERT_EQ(ctx.appearance.desktopScheme(), platform::ColorScheme::Light);
+    tray->click();
+    QPointer<QWidget> light = app.window(kTrayPanelId);
+    ASSERT_TRUE(light);
+    EXPECT_EQ(light->palette().color(QPalette::Window), design::Theme::windowColor(design::ColorScheme::Light));
+    EXPECT_EQ(design::schemeOf(*light->findChild<ui::capture::MenuBarPanel *>()), design::ColorScheme::Light);
+    ctx.appearance.setChoice(platform::Appearance::Choice::System);
 }
 
 // During the first run the commands that reach the main navigation are off, keys included; they

@@ -1,6 +1,8 @@
 #include "app/Commands.h"
 
 #include "judging/Calibration.h"
+#include "model/TopicStore.h"
+#include "platform/Motion.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 
@@ -34,6 +36,33 @@ TEST(Commands, CorrectionsGoThroughTheOneUndo)
     ctx.context.commands.undo();
     EXPECT_FALSE(ctx.store.topic(topic.id)->correction);
     EXPECT_FALSE(ctx.context.commands.canUndo());
+}
+
+// Undoing a decision is one transaction of the undo's spring (0.5 s, damping 0.85): the views that
+// animate what comes back (the inbox's row and card) move with it, not with their quick motion;
+// with reduced motion, the control's short ease. Before and after, the motions are their own.
+TEST(Commands, UndoMovesWhatComesBackWithItsOwnSpring)
+{
+    for (const bool reduce : {false, true}) {
+        test::TestContext ctx;
+        ctx.motion.setReduceMotion(reduce);
+        const Topic topic = test::topic("Atlas", 6);
+        ctx.addTopics({topic});
+        ctx.context.commands.triage(topic.id, TopicStatus::program);
+        std::optional<platform::MotionCurve> during;
+        QObject::connect(&ctx.store, &TopicStore::topicsChanged, &ctx.store, [&] { during = ctx.motion.control(); });
+        ctx.context.commands.undo();
+        EXPECT_EQ(ctx.store.topic(topic.id)->status, TopicStatus::inbox);
+        ASSERT_TRUE(during);
+        const platform::MotionCurve undo = platform::Motion::undo(reduce);
+        EXPECT_EQ(during->durationMs, undo.durationMs) << reduce;
+        EXPECT_EQ(during->easing, undo.easing) << reduce;
+        EXPECT_FALSE(ctx.motion.transaction());
+        EXPECT_EQ(ctx.motion.control().durationMs, platform::Motion::control(reduce).durationMs);
+        if (!reduce) {
+            EXPECT_GT(undo.durationMs, platform::Motion::control(false).durationMs);
+        }
+    }
 }
 
 // Taking a first-triage decision back: the store's own undo step while the decision is the

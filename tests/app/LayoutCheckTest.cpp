@@ -144,7 +144,9 @@ protected:
             for (const test::ShownText &t : test::shownTexts(window))
                 std::printf("text %s: \"%s\" %d,%d %dx%d%s\n", qPrintable(state), qPrintable(t.text), t.rect.x(),
                             t.rect.y(), t.rect.width(), t.rect.height(), t.elided ? " elided" : "");
-        for (const QString &fault : test::layoutFaults(window))
+        // PELKO_LAYOUT_STRICT=1 also reports a text of the interface cut with an ellipsis.
+        const bool strict = qEnvironmentVariableIsSet("PELKO_LAYOUT_STRICT");
+        for (const QString &fault : test::layoutFaults(window, strict ? &interfaceTexts : nullptr))
             faults << where(state) + QStringLiteral(": ") + fault;
     }
     void report()
@@ -156,6 +158,7 @@ protected:
     }
 
     test::InterfaceLanguage language;
+    const test::InterfaceTexts interfaceTexts = test::InterfaceTexts::of(QString::fromLatin1(GetParam().language));
     test::TestContext ctx;
     ui::shell::ShellScenes scenes;
     platform::DesktopNotifications desktop;
@@ -414,6 +417,21 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
                                            design::Theme::ink(), 2, &window);
     sliver->setObjectName(QStringLiteral("sliver"));
     sliver->setGeometry(170, 250, 150, 4);
+    // A label wider than the box holding it: its end is cut by the box, with no ellipsis.
+    auto *box = new QWidget(&window);
+    box->setGeometry(170, 10, 60, 20);
+    auto *clipped = new QLabel(QStringLiteral("Benachrichtigungen"), box);
+    clipped->setObjectName(QStringLiteral("clipped"));
+    clipped->setGeometry(0, 0, clipped->sizeHint().width(), 20);
+    // A sentence of the interface cut with an ellipsis (a title from outside may be cut).
+    auto *sentence =
+        new design::ElidedLabel(QStringLiteral("Tes sites de référence"), QFont(), design::Theme::ink(), 1, &window);
+    sentence->setObjectName(QStringLiteral("sentence"));
+    sentence->setGeometry(240, 10, 80, 20);
+    auto *title = new design::ElidedLabel(QStringLiteral("Rotation obligatoire des clés d’API de l’équipe"), QFont(),
+                                          design::Theme::ink(), 1, &window);
+    title->setObjectName(QStringLiteral("title"));
+    title->setGeometry(10, 205, 150, 20);
     auto *outside = new QWidget(&window);
     outside->setObjectName(QStringLiteral("outside"));
     outside->setGeometry(380, 280, 50, 50);
@@ -438,18 +456,26 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
     window.show();
     test::settle(window);
 
-    const QString faults = test::layoutFaults(window).join(u'\n');
+    const test::InterfaceTexts french = test::InterfaceTexts::of(QStringLiteral("fr"));
+    EXPECT_TRUE(french.contains(QStringLiteral("Tes sites de référence")));
+    EXPECT_TRUE(french.contains(QStringLiteral("Lancer dans Claude Code ou approfondir avec Claude")))
+        << "a placeholder stands for any text";
+    EXPECT_FALSE(french.contains(QStringLiteral("Rotation obligatoire des clés d’API de l’équipe")));
+    const QString faults = test::layoutFaults(window, &french).join(u'\n');
     for (const char *expected :
          {"texts overlap \"Premier texte\"", "figure elided \"156 semaines d’affilée\"",
           "text cut at its widget's edge \"Un bouton bien trop long pour lui\"",
           "text cut at its widget's bottom edge \"Texte coupé en bas\"", "QLabel#low", "outside the window",
           "QWidget#outside", "platform control QComboBox", "opaque content in a see-through scroll area",
           "shadow cut by its parent", "text squeezed below one line \"Texte écrasé\" (0 px high", "QLabel#flat",
-          "text squeezed below one line \"Une ligne réduite à un filet\" (4 px high", "ElidedLabel#sliver"})
+          "text squeezed below one line \"Une ligne réduite à un filet\" (4 px high", "ElidedLabel#sliver",
+          "text cut by a parent \"Benachrichtigungen\"", "QLabel#clipped",
+          "interface text elided \"Tes sites de référence\"", "ElidedLabel#sentence"})
         EXPECT_TRUE(faults.contains(QString::fromUtf8(expected))) << expected << "\n" << faults.toStdString();
     EXPECT_TRUE(faults.contains(QStringLiteral("QLabel#first"))) << faults.toStdString();
     EXPECT_TRUE(faults.contains(QStringLiteral("QLabel#second"))) << faults.toStdString();
     EXPECT_FALSE(faults.contains(QStringLiteral("QLabel#japanese"))) << faults.toStdString();
+    EXPECT_FALSE(faults.contains(QStringLiteral("ElidedLabel#title"))) << "a title from outside may be cut";
 
     // Put right, the same window has none.
     second->move(10, 34);
@@ -461,10 +487,13 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
     sliver->resize(150, sliver->heightForWidth(150));
     outside->hide();
     combo->hide();
+    clipped->setText(QStringLiteral("Avis"));
+    sentence->setMaxLines(0);
+    sentence->resize(150, sentence->heightForWidth(150));
     scroll->widget()->setAutoFillBackground(false);
     slot->setGeometry(card->rect());
     inner->setGeometry(50, 40, 60, 40); // its shadow's reach inside the card
-    EXPECT_EQ(test::layoutFaults(window), QStringList());
+    EXPECT_EQ(test::layoutFaults(window, &french), QStringList());
 }
 
 const Case kCases[] = {

@@ -174,6 +174,12 @@ TEST(WidgetSnapshot, EdgeCases)
     Topic suggestion = topic(4, QStringLiteral("Suggestion"), 6, TopicStatus::inbox, 30);
     suggestion.gallery = Gallery::suggestion;
     EXPECT_EQ(WidgetSnapshot::Item::fromTopic(suggestion).detail, QStringLiteral("Suggestion · 30 min"));
+    // The widget's detail line is the one the application's rows show: a suggestion from an
+    // interest names the interest, a listed topic its gallery and its project.
+    suggestion.interest = QStringLiteral("Rust");
+    EXPECT_EQ(WidgetSnapshot::Item::fromTopic(suggestion).detail, QStringLiteral("Rust · 30 min"));
+    EXPECT_EQ(WidgetSnapshot::Item::fromTopic(suggestion).detail,
+              suggestion.contextLine() + QStringLiteral(" · 30 min"));
 
     struct Case {
         const char *name;

@@ -1,11 +1,18 @@
+#include "design/ElidedLabel.h"
+#include "design/ElidedText.h"
 #include "design/InlineMarkdown.h"
 #include "design/Inset.h"
+#include "design/Theme.h"
+#include "design/Type.h"
 #include "support/DesignEnvironment.h"
 #include "ui/common/SourceList.h"
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace pelko;
 using namespace pelko::design;
@@ -57,6 +64,35 @@ TEST(InlineMarkdown, OnlyWebLinksAreActivated)
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toUrl(), QUrl(QStringLiteral("https://qt.io")));
     EXPECT_EQ(label.textFormat(), Qt::RichText);
+}
+
+// A reading text keeps room between its lines: the rich label and the plain one each grow by about
+// the room asked for each of their lines.
+TEST(ReadingText, LineSpacingAddsRoomBetweenLines)
+{
+    const test::DesignEnvironment design;
+    const QString text = QStringLiteral("Une phrase assez longue pour tenir sur plusieurs lignes quand la place vient "
+                                        "à manquer, puis une autre encore, et une troisième pour faire bonne mesure.");
+    const int width = 220;
+    InlineMarkdownLabel tight(design.env, text);
+    tight.setFont(Type::body.font());
+    InlineMarkdownLabel spaced(design.env, text);
+    spaced.setFont(Type::body.font());
+    spaced.setLineSpacing(6);
+    const int lines = int(std::round(tight.heightForWidth(width) / QFontMetricsF(Type::body.font()).lineSpacing()));
+    ASSERT_GE(lines, 3);
+    const int added = spaced.heightForWidth(width) - tight.heightForWidth(width);
+    EXPECT_GE(added, 4 * (lines - 1)) << lines << " lines";
+    EXPECT_LE(added, 6 * (lines + 1)) << lines << " lines";
+
+    ElidedLabel plain(text, Type::body.font(), Theme::ink(), 0);
+    const int plainTight = plain.heightForWidth(width);
+    const qsizetype plainLines = ElidedText::layout(text, Type::body.font(), width, 0).lines.size();
+    ASSERT_GE(plainLines, 3);
+    plain.setLineSpacing(6);
+    EXPECT_EQ(plain.heightForWidth(width),
+              int(std::ceil(plainLines * QFontMetricsF(Type::body.font()).lineSpacing() + 6 * (plainLines - 1))));
+    EXPECT_GT(plain.heightForWidth(width), plainTight);
 }
 
 TEST(SourceList, NumberedInOrderWithAddressTooltips)

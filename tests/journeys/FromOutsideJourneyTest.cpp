@@ -54,7 +54,7 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
         auto share = journey.start(shareProgram(), {shared});
         test::AccessibleTree sheet = journey.desktop.accessible(share->pid());
         ASSERT_TRUE(sheet.waitFor(QStringLiteral("Un article partagé"), {}, kWaitMs)) << sheet.describe().toStdString();
-        const auto window = journey.desktop.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Pelko "});
+        const auto window = journey.desktop.xdotool({"search", "--sync", "--onlyvisible", "--name", "^pelko "});
         ASSERT_TRUE(window && !window->isEmpty());
         ASSERT_TRUE(journey.desktop.xdotool({"windowfocus", "--sync", window->section(u'\n', 0, 0)}));
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));

@@ -681,7 +681,7 @@ TEST_F(Walk, EveryOtherWindowsControlsAreNamedAndReachedByTab)
     m_screen.emplace(m_journey.desktop.accessible(share->pid()));
     ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Un article partagé"), {}, kWaitMs))
         << m_screen->describe().toStdString();
-    const auto sheet = m_journey.desktop.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Pelko "});
+    const auto sheet = m_journey.desktop.xdotool({"search", "--sync", "--onlyvisible", "--name", "^pelko "});
     ASSERT_TRUE(sheet && !sheet->isEmpty());
     ASSERT_TRUE(m_journey.desktop.xdotool({"windowfocus", "--sync", sheet->section(u'\n', 0, 0)}));
     walkScreen(QStringLiteral("Partage"), {});

@@ -536,8 +536,14 @@ TEST(FeedsOnPublicAddresses, OnlyThePublicNameIsAskedAndRead)
         SCOPED_TRACE(entry.name.toStdString());
         const QString address = server.urlOn(entry.name).authority();
         const Feeds::Lookup found = QCoro::waitFor(Feeds::findFeed(&manager, address));
-        EXPECT_EQ(found.outcome, entry.readable ? Feeds::Lookup::Outcome::Found : Feeds::Lookup::Outcome::NoneFound);
-        EXPECT_TRUE(found.isFinal()) << "a site on no public address is not asked again at every search";
+        // A name without address may resolve tomorrow: asked again at the next search. One whose
+        // address lies off the internet is not asked again at every search.
+        const bool unresolved = entry.addresses.isEmpty() && !entry.name.front().isDigit();
+        const Feeds::Lookup::Outcome expected = entry.readable ? Feeds::Lookup::Outcome::Found
+            : unresolved                                       ? Feeds::Lookup::Outcome::NetworkFailed
+                                                               : Feeds::Lookup::Outcome::NoneFound;
+        EXPECT_EQ(found.outcome, expected);
+        EXPECT_EQ(found.isFinal(), !unresolved);
         const QList<Feeds::Item> items = QCoro::waitFor(
             Feeds::items(&manager, server.urlOn(entry.name, "/feed"), utc("2026-01-01T00:00:00Z"), 10, clock));
         EXPECT_EQ(items.size(), entry.readable ? 3 : 0);

@@ -37,7 +37,7 @@ TEST(ShareDesktopEntry, IsInstalledForThePersonAndOpensNoTypeByItself)
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), "/opt/pelko build/$1/pelko-share");
     EXPECT_TRUE(lines.filter(QRegularExpression("^MimeType")).isEmpty())
         << "it lists no type it could become the opener of";
-    EXPECT_TRUE(lines.contains("Name[en]=Add to Pelko"));
+    EXPECT_TRUE(lines.contains("Name[en]=Add to pelko"));
     EXPECT_FALSE(QFile::exists(home.filePath(".local/share/applications/pelko-share.desktop")))
         << "XDG_DATA_HOME decides where it goes";
 

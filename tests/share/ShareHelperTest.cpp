@@ -159,7 +159,7 @@ TEST_P(ShareHelper, ShowsTheSheetAndReturnHandsTheItemToTheApplication)
     ASSERT_TRUE(helper.waitForStarted(kStartMs));
     helper.closeWriteChannel(); // standard input: nothing more to read
 
-    const auto window = desktop.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Pelko "});
+    const auto window = desktop.xdotool({"search", "--sync", "--onlyvisible", "--name", "^pelko "});
     ASSERT_TRUE(window && !window->isEmpty()) << "the sheet did not come on screen";
     const quint32 id = window->section('\n', 0, 0).toUInt();
     QImage picture;

@@ -83,6 +83,20 @@ TEST(ShareSheet, ShowsWhatIsSharedAndGatesAdding)
     EXPECT_EQ(done.size(), 2);
 }
 
+// A shared file shows a file's symbol and its whole name.
+TEST(ShareSheet, AFileShowsItsSymbolAndWholeName)
+{
+    Sheet s;
+    const QString path = s.home.write("Rapport.final.odt", "x");
+    s.sheet->show();
+    ShareItem item;
+    item.attachments.append(ShareAttachment::file(path));
+    s.load(item);
+    EXPECT_EQ(s.sheet->shownTitle(), "Rapport.final.odt");
+    EXPECT_EQ(s.sheet->shownSymbol(), "doc");
+    EXPECT_TRUE(s.sheet->shownSite().isEmpty());
+}
+
 TEST(ShareSheet, ReturnNeverAddsABlankTitle)
 {
     Sheet s;

@@ -1,4 +1,5 @@
 #include "support/LayoutFaults.h"
+#include "support/StringTables.h"
 
 #include "design/ElidedLabel.h"
 #include "design/PaintedText.h"
@@ -250,7 +251,53 @@ QList<ShownText> shownTexts(QWidget &window)
     return texts;
 }
 
-QStringList layoutFaults(QWidget &window)
+InterfaceTexts InterfaceTexts::of(const QString &code)
+{
+    InterfaceTexts texts;
+    static const QRegularExpression placeholder(QStringLiteral("%(L?[1-9]|n)"));
+    const auto add = [&texts](const QString &text) {
+        // A text that is little more than its placeholders ("%1", "%1 · %2") says nothing of its
+        // own: any text would match it.
+        QString words = text;
+        words.remove(placeholder);
+        if (std::count_if(words.cbegin(), words.cend(), [](QChar c) { return c.isLetter(); }) < 4)
+            return;
+        if (!text.contains(placeholder)) {
+            texts.m_plain.insert(text);
+            return;
+        }
+        // Any text stands where a placeholder stood (a count, a name, a date).
+        QString pattern;
+        qsizetype from = 0;
+        for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            pattern += QRegularExpression::escape(text.mid(from, match.capturedStart() - from)) + QStringLiteral(".+");
+            from = match.capturedEnd();
+        }
+        pattern += QRegularExpression::escape(text.mid(from));
+        texts.m_patterns.append(QRegularExpression(QStringLiteral("^(?:%1)$").arg(pattern),
+                                                   QRegularExpression::DotMatchesEverythingOption));
+    };
+    const StringTableFile table =
+        readStringTable(sourceStringTable(code == QStringLiteral("fr") ? QStringLiteral("en") : code));
+    for (const TableMessage &message : table.messages) {
+        add(message.source);
+        if (code != QStringLiteral("fr"))
+            for (const QString &translation : message.translations)
+                add(translation);
+    }
+    return texts;
+}
+
+bool InterfaceTexts::contains(const QString &text) const
+{
+    if (m_plain.contains(text))
+        return true;
+    return std::any_of(m_patterns.cbegin(), m_patterns.cend(),
+                       [&text](const QRegularExpression &pattern) { return pattern.match(text).hasMatch(); });
+}
+
+QStringList layoutFaults(QWidget &window, const InterfaceTexts *interface)
 {
     (void)window.grab();
     QStringList faults;
@@ -259,6 +306,17 @@ QStringList layoutFaults(QWidget &window)
         const ShownText &a = texts[i].shown;
         if (a.elided && holdsFigure(a.text))
             faults << QStringLiteral("figure elided \"%1\": %2").arg(a.text, widgetPath(a.widget));
+        else if (a.elided && interface && interface->contains(a.text))
+            faults << QStringLiteral("interface text elided \"%1\": %2").arg(a.text, widgetPath(a.widget));
+        // Glyphs its parents do not show at their left or right: cut without an ellipsis (the
+        // widget's own edge is told below). Checked with the interface's texts.
+        const QRect whole = texts[i].inWidget.translated(a.widget->mapTo(&window, QPoint(0, 0)));
+        if (interface && whole.top() <= a.rect.bottom() && whole.bottom() >= a.rect.top() &&
+            (whole.left() < a.rect.left() - 1 || whole.right() > a.rect.right() + 1) &&
+            whole.left() >= a.widget->mapTo(&window, QPoint(0, 0)).x() - 1 &&
+            whole.right() <= a.widget->mapTo(&window, QPoint(a.widget->width(), 0)).x())
+            faults << QStringLiteral("text cut by a parent \"%1\" (text %2, shown %3): %4")
+                          .arg(a.text, rectText(whole), rectText(a.rect), widgetPath(a.widget));
         // A glyph past the widget's left or right edge is cut there (a pixel of slack for
         // rounding).
         const QRect glyphs = texts[i].inWidget;

@@ -24,9 +24,6 @@ namespace {
 // The tray card's lower corners; its top edge meets the top of the screen.
 constexpr qreal kLowerRadius = 22;
 constexpr qreal kWindowRadius = 14;
-// How much of the window colour the see-through material keeps (without a blur of what lies
-// behind, a thinner material would leave the text on a busy desktop).
-constexpr qreal kMaterialOpacity = 0.95;
 // The open card's shadow: black at a quarter, blurred 20, 10 below.
 constexpr qreal kShadowOpacity = 0.25;
 constexpr qreal kShadowRadius = 20;
@@ -106,6 +103,14 @@ void PanelCard::leave(std::function<void()> gone)
     m_drop->close(std::move(gone));
 }
 
+bool PanelCard::comeBack()
+{
+    if (!m_drop || m_drop->isOpen() || !isVisible())
+        return false;
+    m_drop->open();
+    return true;
+}
+
 void PanelCard::stepDrop()
 {
     update();
@@ -147,12 +152,11 @@ void PanelCard::showPicture(bool picture)
     }
 }
 
-QColor PanelCard::materialColor(design::ColorScheme scheme, bool translucent)
+QColor PanelCard::materialColor(design::ColorScheme scheme)
 {
-    QColor color = Theme::windowColor(scheme);
-    if (translucent)
-        color.setAlphaF(kMaterialOpacity);
-    return color;
+    // Opaque: without a blur of what lies behind, any see-through fill lets the windows under the
+    // card (their key caps, chips, title-bar buttons) show inside its field and text.
+    return Theme::windowColor(scheme);
 }
 
 QColor PanelCard::hairlineColor(design::ColorScheme scheme)
@@ -259,7 +263,7 @@ void PanelCard::paintEvent(QPaintEvent *)
     if (!m_translucent) {
         // An opaque window cannot show the card's shape changing: it stays whole, and only the
         // content moves.
-        painter.fillRect(rect(), materialColor(scheme, false));
+        painter.fillRect(rect(), materialColor(scheme));
         painter.setPen(QPen(hairlineColor(scheme), 1));
         painter.drawPath(edge());
         return;
@@ -276,7 +280,7 @@ void PanelCard::paintEvent(QPaintEvent *)
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
     painter.fillPath(shape, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillPath(shape, materialColor(scheme, true));
+    painter.fillPath(shape, materialColor(scheme));
     painter.setPen(QPen(hairlineColor(scheme), 1));
     painter.drawPath(shape);
 }

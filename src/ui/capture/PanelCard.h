@@ -45,8 +45,11 @@ public:
     // Closes the tray card with its motion; `gone` runs when its window may go. The capture
     // window's card goes at once.
     void leave(std::function<void()> gone);
+    // A tray card leaving turns back and opens again from where it stands (its `gone` never runs);
+    // false when it is not leaving.
+    bool comeBack();
     // The fill and the hairline of the tray card's material.
-    static QColor materialColor(design::ColorScheme scheme, bool translucent);
+    static QColor materialColor(design::ColorScheme scheme);
     static QColor hairlineColor(design::ColorScheme scheme);
 
 protected:

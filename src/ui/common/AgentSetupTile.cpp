@@ -2,6 +2,7 @@
 
 #include "design/AccentPalette.h"
 #include "design/Button.h"
+#include "design/ElidedText.h"
 #include "design/Fade.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
@@ -17,10 +18,13 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
+
+#include <cmath>
 
 namespace pelko::ui::common {
 
@@ -459,33 +463,67 @@ QuotaLine::QuotaLine(const design::Environment &env, QWidget *parent) : QWidget(
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
+namespace {
+
+constexpr int kQuotaSymbol = 18; // the clock and its gap before the sentence
+
+QStringList quotaLines(int width)
+{
+    return design::ElidedText::layout(quotaText(), Type::caption.font(), std::max(40, width - kQuotaSymbol), 0).lines;
+}
+
+} // namespace
+
 int QuotaLine::heightForWidth(int width) const
 {
-    const QFontMetrics metrics(Type::caption.font());
-    return metrics.boundingRect(QRect(0, 0, std::max(40, width - 18), 10000), Qt::TextWordWrap, quotaText()).height();
+    return int(std::ceil(quotaLines(width).size() * QFontMetricsF(Type::caption.font()).lineSpacing()));
 }
 
 QSize QuotaLine::sizeHint() const
 {
     const QFontMetrics metrics(Type::caption.font());
-    const int w = std::min(metrics.horizontalAdvance(quotaText()) + 20, 640);
+    const int w = std::min(metrics.horizontalAdvance(quotaText()) + kQuotaSymbol + 2, 640);
     return {w, heightForWidth(w)};
+}
+
+QSize QuotaLine::minimumSizeHint() const
+{
+    // Narrow if it must: its height then follows its width (heightForWidth).
+    return {40 + kQuotaSymbol, int(std::ceil(QFontMetricsF(Type::caption.font()).lineSpacing()))};
+}
+
+void QuotaLine::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Held at the height of its lines at the width it got, also in a layout that does not ask
+    // heights for widths (a wrapping sentence kept to one line would lose its end).
+    const int needed = heightForWidth(width());
+    if (minimumHeight() != needed)
+        setMinimumHeight(needed);
 }
 
 void QuotaLine::paintEvent(QPaintEvent *)
 {
+    clearPaintedTexts();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QFont font = Type::caption.font();
-    const QFontMetrics metrics(font);
-    const QRect textBox = metrics.boundingRect(QRect(0, 0, std::max(40, width() - 18), 10000),
-                                               Qt::TextWordWrap | Qt::AlignHCenter, quotaText());
-    const qreal x = (width() - textBox.width() - 18) / 2.0;
+    const QFontMetricsF metrics(font);
+    const QStringList lines = quotaLines(width());
+    qreal block = 0;
+    for (const QString &line : lines)
+        block = std::max(block, metrics.horizontalAdvance(line));
+    const qreal x = std::max<qreal>(0, (width() - block - kQuotaSymbol) / 2.0);
     design::Icons::paint(p, QRectF(x, (metrics.height() - 11) / 2.0, 11, 11), QStringLiteral("clock"),
                          design::AccentPalette::of(m_env.accent.value()).deep.in(*this));
     p.setFont(font);
     p.setPen(Theme::inkSecondary().in(*this));
-    p.drawText(QRectF(x + 18, 0, textBox.width() + 1, height()), Qt::TextWordWrap | Qt::AlignLeft, quotaText());
+    qreal y = 0;
+    for (const QString &line : lines) {
+        design::drawText(p, QRectF(x + kQuotaSymbol, y, metrics.horizontalAdvance(line) + 1, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop, line);
+        y += metrics.lineSpacing();
+    }
 }
 
 } // namespace pelko::ui::common

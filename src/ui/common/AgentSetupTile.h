@@ -2,6 +2,7 @@
 
 #include "agent/AgentSetup.h"
 #include "design/Environment.h"
+#include "design/PaintedText.h"
 #include "ui/common/AgentTileLook.h"
 
 #include <QUrl>
@@ -89,17 +90,20 @@ private:
     QUrl m_openedPage;
 };
 
-// The reminder under the tiles: every search counts against the agent's quota.
-class QuotaLine final : public QWidget {
+// The reminder under the tiles: every search counts against the agent's quota. Its sentence wraps
+// onto as many lines as its width needs, centred after its clock.
+class QuotaLine final : public QWidget, public design::PaintedTexts {
     Q_OBJECT
 public:
     explicit QuotaLine(const design::Environment &env, QWidget *parent = nullptr);
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     design::Environment m_env;

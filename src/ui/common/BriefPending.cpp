@@ -124,7 +124,9 @@ BriefPending::BriefPending(const Environment &env, const Topic &topic, bool fail
     }
     view->addWidget(status);
 
-    view->addWidget(new MarkdownText(env, topic.summary(), design::Type::subhead, Theme::inkSecondary(), this));
+    auto *summary = new MarkdownText(env, topic.summary(), design::Type::subhead, Theme::inkSecondary(), this);
+    summary->setLineSpacing(4);
+    view->addWidget(summary);
 
     if (!failed) {
         m_outline = new QWidget(this);

@@ -28,9 +28,11 @@ QVBoxLayout *column(QWidget *widget, int spacing, QMargins margins = {})
 }
 
 MarkdownText *markdown(const Environment &env, const QString &text, const design::TextStyle &style,
-                       const DynamicColor &color, QWidget *parent)
+                       const DynamicColor &color, QWidget *parent, qreal lineSpacing)
 {
-    return new MarkdownText(env, text, style, color, parent);
+    auto *label = new MarkdownText(env, text, style, color, parent);
+    label->setLineSpacing(lineSpacing);
+    return label;
 }
 
 Tone deep(const Environment &env)
@@ -143,7 +145,7 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
                 bullet->setWordWrap(false);
                 connect(&env.accent, &AccentState::valueChanged, bullet, &PlainText::refreshColor);
                 row->addWidget(bullet, 0, Qt::AlignTop);
-                row->addWidget(markdown(env, entry, m.body, Theme::ink(), block), 1);
+                row->addWidget(markdown(env, entry, m.body, Theme::ink(), block, 3), 1);
                 box->addLayout(row);
             }
             break;
@@ -156,7 +158,7 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
                 auto *one = new QWidget(block);
                 auto *oneColumn = column(one, 5);
                 oneColumn->addWidget(new PlainText(detail.title, m.detailTitle.font(), tone(Theme::ink()), one));
-                oneColumn->addWidget(markdown(env, detail.body, m.body, Theme::ink(), one));
+                oneColumn->addWidget(markdown(env, detail.body, m.body, Theme::ink(), one, wide ? 6 : 4));
                 details->addWidget(one);
             }
             if (brief.code) {
@@ -174,7 +176,7 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
             block = new FilledBox(env, tone(Theme::fill()), 14, this);
             auto *box = column(block, 6, QMargins(16, 14, 16, 14));
             box->addWidget(heading(part, block));
-            box->addWidget(markdown(env, brief.forProject.value_or(QString()), m.body, Theme::ink(), block));
+            box->addWidget(markdown(env, brief.forProject.value_or(QString()), m.body, Theme::ink(), block, 4));
             break;
         }
         case Part::unclear: {
@@ -182,7 +184,7 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
             auto *unclear = column(block, 4);
             unclear->addWidget(heading(part, block));
             unclear->addWidget(
-                markdown(env, brief.unclear.value_or(QString()), m.unclear, Theme::inkSecondary(), block));
+                markdown(env, brief.unclear.value_or(QString()), m.unclear, Theme::inkSecondary(), block, 3));
             break;
         }
         case Part::sources: {

@@ -55,9 +55,11 @@ protected:
 };
 
 MarkdownText *markdown(const Environment &env, const QString &text, const design::TextStyle &style,
-                       const DynamicColor &color)
+                       const DynamicColor &color, qreal lineSpacing)
 {
-    return new MarkdownText(env, text, style, color);
+    auto *label = new MarkdownText(env, text, style, color);
+    label->setLineSpacing(lineSpacing);
+    return label;
 }
 
 } // namespace
@@ -253,11 +255,11 @@ QWidget *TopicInspector::makeSummary(const Topic &topic)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(design::Space::card);
     column->addWidget(new PlainText(topic.title, design::Type::sheetTitle.font(), tone(Theme::ink()), summary));
-    column->addWidget(markdown(env, topic.summary(), design::Type::subhead, Theme::inkSecondary()));
+    column->addWidget(markdown(env, topic.summary(), design::Type::subhead, Theme::inkSecondary(), 4));
     column->addWidget(
-        new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why(), design::Type::lead, Theme::ink()), summary));
+        new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why(), design::Type::lead, Theme::ink(), 3), summary));
     column->addWidget(
-        new Inset(tr("Premier pas"), markdown(env, topic.firstStep(), design::Type::lead, Theme::ink()), summary));
+        new Inset(tr("Premier pas"), markdown(env, topic.firstStep(), design::Type::lead, Theme::ink(), 3), summary));
     if (!topic.sources.isEmpty())
         column->addWidget(new SourceList(env, topic.sources, summary));
     return summary;

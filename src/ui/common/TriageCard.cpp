@@ -28,12 +28,17 @@ using namespace design;
 
 namespace {
 
+// The room between the lines of the card's reading texts.
+constexpr qreal kLeadSpacing = 6; // the tl;dr
+constexpr qreal kTextSpacing = 5; // the summary, the insets and the reading sections
+
 InlineMarkdownLabel *markdown(const Environment &env, const QString &text, const TextStyle &style,
                               const DynamicColor &color, QWidget *parent)
 {
     auto *label = new InlineMarkdownLabel(env, text, parent);
     label->setFont(style.font());
     label->setColor(color);
+    label->setLineSpacing(kTextSpacing);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Set after word wrapping, a policy must keep its height-for-width flag, or the label takes
     // the height of a much narrower one.
@@ -114,9 +119,10 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         column->addWidget(new ElidedLabel(topic.title, (reading ? Type::readingTitle : Type::stepTitle).font(),
                                           Theme::ink(), 0, m_column));
         if (elements.leadIsTldr) {
-            column->addWidget(new ElidedLabel(texts.tldr.value_or(QString()),
-                                              (reading ? Type::tldrReading : Type::tldr).font(), Theme::ink(), 0,
-                                              m_column));
+            auto *lead = new ElidedLabel(texts.tldr.value_or(QString()),
+                                         (reading ? Type::tldrReading : Type::tldr).font(), Theme::ink(), 0, m_column);
+            lead->setLineSpacing(kLeadSpacing);
+            column->addWidget(lead);
         } else {
             auto *lead = markdown(env, texts.summary, Type::reading, Theme::inkSecondary(), m_column);
             column->addWidget(lead);

@@ -286,7 +286,9 @@ TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<Pri
     m_flow->addWidget(m_field); // after the chips
     column->addWidget(m_chips);
 
-    connect(m_field, &QLineEdit::returnPressed, this, &TrustedSitesRow::submit);
+    // The field keeps its Return: a typed site becomes a chip and the keyboard stays for the next
+    // one; Return in an empty field goes on to the host (its default button).
+    m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textChanged, this, [this] { setInvalid(false); });
     connect(m_list, &SiteList::changed, this, &TrustedSitesRow::refresh);
     // A look-up that failed changes no record, only what its chip says.
@@ -341,6 +343,18 @@ void TrustedSitesRow::submit()
     case SiteList::Submitted::duplicate:
     case SiteList::Submitted::added: m_field->clear(); break;
     }
+}
+
+bool TrustedSitesRow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !m_field->text().trimmed().isEmpty()) {
+            submit();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TrustedSitesRow::changeEvent(QEvent *event)

@@ -9,8 +9,10 @@
 #include "platform/Motion.h"
 #include "ui/common/PileRowDelegate.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -21,9 +23,14 @@ using namespace design;
 InboxRowDelegate::InboxRowDelegate(const Environment &env, const app::TopicListModel &model,
                                    std::function<bool()> hasKeyboard, QAbstractItemView *view)
     : QStyledItemDelegate(view), m_env(env), m_view(view),
-      m_selection(this, [this](const std::optional<QUuid> &row) { repaintRow(row); }), m_model(model),
+      m_selection(this, [this](const std::optional<QUuid> &row) { repaintRow(row); }),
+      m_hover(this, [this](const std::optional<QUuid> &row) { repaintRow(row); }), m_model(model),
       m_hasKeyboard(std::move(hasKeyboard))
 {
+    if (view) {
+        view->viewport()->setMouseTracking(true);
+        view->viewport()->installEventFilter(this);
+    }
     recount();
     // A topic changed in place may need another height; the others keep theirs.
     connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
@@ -50,9 +57,36 @@ std::optional<qreal> InboxRowDelegate::selectionOf(const QUuid &id) const
     return m_selection.amountOf(id);
 }
 
+void InboxRowDelegate::setHovered(const std::optional<QUuid> &id)
+{
+    m_hover.pass(id, m_env.motion.control());
+}
+
+std::optional<qreal> InboxRowDelegate::hoverOf(const QUuid &id) const
+{
+    return m_hover.amountOf(id);
+}
+
 bool InboxRowDelegate::isMoving() const
 {
-    return m_selection.isMoving();
+    return m_selection.isMoving() || m_hover.isMoving();
+}
+
+bool InboxRowDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_view && watched == m_view->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+            const Topic *topic = m_model.topicAt(m_view->indexAt(pos).row());
+            setHovered(topic ? std::optional<QUuid>(topic->id) : std::nullopt);
+            break;
+        }
+        case QEvent::Leave: setHovered(std::nullopt); break;
+        default: break;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 void InboxRowDelegate::repaintRow(const std::optional<QUuid> &id) const
@@ -130,7 +164,7 @@ void InboxRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const bool keyboard = m_hasKeyboard && m_hasKeyboard();
     const PileRowDelegate::RowState state{bool(option.state & QStyle::State_Selected),
                                           keyboard && bool(option.state & QStyle::State_Active),
-                                          bool(option.state & QStyle::State_MouseOver), selectionOf(topic->id)};
+                                          m_hover.holder() == topic->id, selectionOf(topic->id), hoverOf(topic->id)};
     PileRowDelegate::paintBackground(*painter, rect, *topic, state, scheme,
                                      AccentPalette::of(m_env.accent.value()).accent.in(scheme));
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;

@@ -26,7 +26,8 @@ namespace pelko::ui::inbox {
 // section header (the tier's plural label in capitals, the count, and the total time on the
 // right; the urgent tier in the urgent colour). When the current row changes, the row taking the
 // selection and the row giving it up pass between their two looks with the selection animation;
-// only those two rows are repainted while they move.
+// the hover passes the same way as the pointer moves from row to row. Only the rows that move are
+// repainted while they move.
 class InboxRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -52,6 +53,13 @@ public:
     // How far a row stands from its unselected look (0) to its selected one (1) while the
     // selection moves; none when it is not moving.
     std::optional<qreal> selectionOf(const QUuid &id) const;
+    // The row under the pointer from now on (none: no row): it fades into its hovered look while
+    // the one it left fades back.
+    void setHovered(const std::optional<QUuid> &id);
+    std::optional<QUuid> hovered() const { return m_hover.holder(); }
+    // How far a row stands from its plain look (0) to its hovered one (1) while it moves.
+    std::optional<qreal> hoverOf(const QUuid &id) const;
+    design::Tween *hoverIn() const { return m_hover.arriving(); }
     bool isMoving() const;
 
     // The header above a row, when it starts a tier.
@@ -66,12 +74,16 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void repaintRow(const std::optional<QUuid> &id) const;
 
     design::Environment m_env;
     QPointer<QAbstractItemView> m_view;
     design::RowHandover m_selection;
+    design::RowHandover m_hover;
     const app::TopicListModel &m_model;
     std::function<bool()> m_hasKeyboard;
     QHash<int, Section> m_sections;

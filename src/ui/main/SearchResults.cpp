@@ -9,18 +9,22 @@
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/RoundedSurface.h"
+#include "design/RowHandover.h"
 #include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/TopicStore.h"
+#include "platform/Motion.h"
 #include "ui/common/PileRowDelegate.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -45,12 +49,35 @@ QFont headerFont()
     return font;
 }
 
-// Group headers painted as text; topic rows as the shared topic row.
+// Group headers painted as text; topic rows as the shared topic row, whose hover fades in as the
+// pointer comes onto it and back as it leaves.
 class ResultsDelegate final : public QStyledItemDelegate {
 public:
-    ResultsDelegate(const design::Environment &env, const SearchResultsModel &model, QObject *parent)
-        : QStyledItemDelegate(parent), m_env(env), m_model(model)
-    {}
+    ResultsDelegate(const design::Environment &env, const SearchResultsModel &model, QListView *view)
+        : QStyledItemDelegate(view), m_env(env), m_model(model), m_view(view),
+          m_hover(this, [this](const std::optional<QUuid> &id) { repaintRow(id); })
+    {
+        view->viewport()->setMouseTracking(true);
+        view->viewport()->installEventFilter(this);
+    }
+
+    std::optional<QUuid> hovered() const { return m_hover.holder(); }
+    std::optional<qreal> hoverOf(const QUuid &id) const { return m_hover.amountOf(id); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_view && watched == m_view->viewport()) {
+            if (event->type() == QEvent::MouseMove) {
+                const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+                const SearchResultsModel::Row *row = m_model.rowAt(m_view->indexAt(pos).row());
+                m_hover.pass(row && row->topic ? std::optional<QUuid>(row->topic->id) : std::nullopt,
+                             m_env.motion.control());
+            } else if (event->type() == QEvent::Leave) {
+                m_hover.pass(std::nullopt, m_env.motion.control());
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
 
     static int headerHeight(bool first)
     {
@@ -88,7 +115,8 @@ public:
                               SearchResultsModel::headerText(row->status, row->count));
         } else {
             design::PileRowDelegate::RowState state;
-            state.hovered = option.state & QStyle::State_MouseOver;
+            state.hovered = m_hover.holder() == row->topic->id;
+            state.hover = m_hover.amountOf(row->topic->id);
             const QColor accent = design::AccentPalette::of(m_env.accent.value()).accent.in(scheme);
             design::PileRowDelegate::paintRow(*painter, QRectF(option.rect).adjusted(0, 1, 0, -1), *row->topic, state,
                                               scheme, accent);
@@ -97,8 +125,23 @@ public:
     }
 
 private:
+    void repaintRow(const std::optional<QUuid> &id) const
+    {
+        if (!id || !m_view)
+            return;
+        for (int row = 0; row < m_model.rowCount(); ++row) {
+            const SearchResultsModel::Row *shown = m_model.rowAt(row);
+            if (shown && shown->topic && shown->topic->id == *id) {
+                m_view->viewport()->update(m_view->visualRect(m_model.index(row)));
+                return;
+            }
+        }
+    }
+
     design::Environment m_env;
     const SearchResultsModel &m_model;
+    QPointer<QListView> m_view;
+    design::RowHandover m_hover;
 };
 
 } // namespace

@@ -308,14 +308,59 @@ void SectionHeader::paintEvent(QPaintEvent *)
     const qreal titleTop = kickerHeight + kSpacing;
     const qreal titleHeight = QFontMetricsF(Theme::titleFont()).height();
     const qreal subtitleTop = titleTop + titleHeight + kSpacing;
-    const LineFrame title = lineFrame(m_titleChange->real(), m_slides);
-    if (title.oldOpacity > 0)
-        paintTitle(p, m_before.title, titleTop, title.oldOpacity, title.oldShift);
-    paintTitle(p, m_content.title, titleTop, title.newOpacity, title.newShift);
-    const LineFrame subtitle = lineFrame(m_subtitleChange->real(), m_slides);
+    // A line whose numbers alone change keeps its words still and counts its digits to the new
+    // value; any other change moves the whole line.
+    const qreal titleProgress = m_titleChange->real();
+    const auto titleRuns =
+        titleProgress < 1.0 ? design::RollingNumber::numberRuns(m_before.title, m_content.title) : std::nullopt;
+    if (titleRuns) {
+        paintTitleRuns(p, *titleRuns, titleTop, titleProgress);
+    } else {
+        const LineFrame title = lineFrame(titleProgress, m_slides);
+        if (title.oldOpacity > 0)
+            paintTitle(p, m_before.title, titleTop, title.oldOpacity, title.oldShift);
+        paintTitle(p, m_content.title, titleTop, title.newOpacity, title.newShift);
+    }
+    const qreal subtitleProgress = m_subtitleChange->real();
+    if (subtitleProgress < 1.0 && countsOnly(m_before, m_content)) {
+        paintSubtitle(p, m_before, m_content, subtitleTop, 1.0, 0.0, subtitleProgress);
+        return;
+    }
+    const LineFrame subtitle = lineFrame(subtitleProgress, m_slides);
     if (subtitle.oldOpacity > 0)
-        paintSubtitle(p, m_before, subtitleTop, subtitle.oldOpacity, subtitle.oldShift);
-    paintSubtitle(p, m_content, subtitleTop, subtitle.newOpacity, subtitle.newShift);
+        paintSubtitle(p, m_before, m_before, subtitleTop, subtitle.oldOpacity, subtitle.oldShift, 1.0);
+    paintSubtitle(p, m_content, m_content, subtitleTop, subtitle.newOpacity, subtitle.newShift, 1.0);
+}
+
+bool SectionHeader::countsOnly(const HeaderContent &from, const HeaderContent &to)
+{
+    if (from.back != to.back || from.forward != to.forward || from.progress.has_value() != to.progress.has_value())
+        return false;
+    return from.subtitle == to.subtitle || design::RollingNumber::numberRuns(from.subtitle, to.subtitle).has_value();
+}
+
+QFont SectionHeader::titleFontFor(const QString &text) const
+{
+    // One line, shrinking to 60 % before it is cut.
+    QFont title = Theme::titleFont();
+    const qreal natural = design::fontSize(title);
+    qreal size = natural;
+    while (size > natural * 0.6 && QFontMetricsF(title).horizontalAdvance(text) > width()) {
+        size -= 1;
+        title = design::resizedFont(title, size);
+    }
+    return title;
+}
+
+void SectionHeader::paintTitleRuns(QPainter &p, const design::RollingNumber::Runs &runs, qreal titleTop, qreal progress)
+{
+    const QFont title = titleFontFor(m_content.title);
+    const qreal titleHeight = QFontMetricsF(Theme::titleFont()).height();
+    p.save();
+    p.setClipRect(QRectF(0, titleTop, width(), titleHeight));
+    design::RollingNumber::paintRuns(p, QRectF(0, titleTop, width(), titleHeight), title, Theme::ink().in(*this), runs,
+                                     progress, m_slides);
+    p.restore();
 }
 
 SectionHeader::LineFrame SectionHeader::lineFrame(qreal progress, bool slide)
@@ -329,15 +374,8 @@ SectionHeader::LineFrame SectionHeader::lineFrame(qreal progress, bool slide)
 
 void SectionHeader::paintTitle(QPainter &p, const QString &text, qreal titleTop, qreal opacity, qreal shift)
 {
-    // One line, shrinking to 60 % before it is cut.
-    QFont title = Theme::titleFont();
-    const qreal titleHeight = QFontMetricsF(title).height();
-    const qreal natural = design::fontSize(title);
-    qreal size = natural;
-    while (size > natural * 0.6 && QFontMetricsF(title).horizontalAdvance(text) > width()) {
-        size -= 1;
-        title = design::resizedFont(title, size);
-    }
+    const QFont title = titleFontFor(text);
+    const qreal titleHeight = QFontMetricsF(Theme::titleFont()).height();
     p.save();
     p.setOpacity(opacity);
     p.setClipRect(QRectF(0, titleTop, width(), titleHeight));
@@ -349,7 +387,8 @@ void SectionHeader::paintTitle(QPainter &p, const QString &text, qreal titleTop,
     p.restore();
 }
 
-void SectionHeader::paintSubtitle(QPainter &p, const HeaderContent &content, qreal top, qreal opacity, qreal shift)
+void SectionHeader::paintSubtitle(QPainter &p, const HeaderContent &from, const HeaderContent &content, qreal top,
+                                  qreal opacity, qreal shift, qreal progress)
 {
     const AccentPalette palette = AccentPalette::of(m_context.design.accent.value());
     const QColor secondary = Theme::inkSecondary().in(*this);
@@ -363,31 +402,43 @@ void SectionHeader::paintSubtitle(QPainter &p, const HeaderContent &content, qre
     top += shift * lineHeight;
     p.setFont(font);
     qreal x = 0;
-    auto text = [&](const QString &piece, const QColor &color) {
+    // A piece that said `before` and says `piece`: its numbers count from one to the other.
+    auto counted = [&](const QString &before, const QString &piece, const QColor &color) {
+        if (const auto runs = design::RollingNumber::numberRuns(before, piece)) {
+            x += design::RollingNumber::paintRuns(p, QRectF(x, top, width() - x, lineHeight), font, color, *runs,
+                                                  progress, m_slides);
+            return;
+        }
         p.setPen(color);
         design::drawText(p, QRectF(x, top, metrics.horizontalAdvance(piece) + 1, lineHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, piece);
         x += metrics.horizontalAdvance(piece);
     };
+    auto text = [&](const QString &piece, const QColor &color) { counted(piece, piece, color); };
     if (content.back) {
         x = m_back->width() + 8;
         text(QStringLiteral("·"), tertiary);
         x += 8;
     }
     const QStringList parts = content.subtitle.split(kDot3);
-    if (content.progress && parts.size() >= 2) {
-        text(parts.first(), secondary);
+    const QStringList partsBefore = from.subtitle.split(kDot3);
+    if (content.progress && parts.size() >= 2 && partsBefore.size() == parts.size()) {
+        counted(partsBefore.first(), parts.first(), secondary);
         x += 8;
         const QRectF track(x, top + (lineHeight - kBarHeight) / 2, kBarWidth, kBarHeight);
         p.setPen(Qt::NoPen);
         p.fillPath(design::capsule(track), Theme::lineStrong().in(*this));
-        const qreal filled = std::clamp(*content.progress, 0.0, 1.0) * kBarWidth;
+        const qreal shown =
+            from.progress ? *from.progress + (*content.progress - *from.progress) * progress : *content.progress;
+        const qreal filled = std::clamp(shown, 0.0, 1.0) * kBarWidth;
         if (filled > 0)
             p.fillPath(design::capsule(QRectF(track.topLeft(), QSizeF(filled, kBarHeight))), palette.accent.in(*this));
         x += kBarWidth + 8;
-        text(QStringLiteral("· ") + parts.mid(1).join(kDot3), secondary);
+        counted(QStringLiteral("· ") + partsBefore.mid(1).join(kDot3), QStringLiteral("· ") + parts.mid(1).join(kDot3),
+                secondary);
     } else {
-        text(content.subtitle.isEmpty() ? QStringLiteral(" ") : content.subtitle, secondary);
+        const auto line = [](const QString &subtitle) { return subtitle.isEmpty() ? QStringLiteral(" ") : subtitle; };
+        counted(line(from.subtitle), line(content.subtitle), secondary);
     }
     if (content.forward) {
         x += 8;

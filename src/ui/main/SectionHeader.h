@@ -2,6 +2,7 @@
 
 #include "app/AppSection.h"
 #include "design/PaintedText.h"
+#include "design/RollingNumber.h"
 
 #include <QString>
 #include <QWidget>
@@ -81,6 +82,9 @@ public:
         qreal oldOpacity, oldShift, newOpacity, newShift;
     };
     static LineFrame lineFrame(qreal progress, bool slide);
+    // Whether the subtitle line goes from `from` to `to` by its numbers (and its bar) alone: its
+    // digits then count rather than the whole line moving.
+    static bool countsOnly(const HeaderContent &from, const HeaderContent &to);
 
 signals:
     // The kicker says something else: the room it needs may have changed.
@@ -92,8 +96,13 @@ protected:
 
 private:
     void place();
+    QFont titleFontFor(const QString &text) const;
     void paintTitle(QPainter &p, const QString &text, qreal top, qreal opacity, qreal shift);
-    void paintSubtitle(QPainter &p, const HeaderContent &content, qreal top, qreal opacity, qreal shift);
+    void paintTitleRuns(QPainter &p, const design::RollingNumber::Runs &runs, qreal top, qreal progress);
+    // The subtitle line going from `from` to `content` (`progress` 0 to 1): only counts change, or
+    // `from` is `content`.
+    void paintSubtitle(QPainter &p, const HeaderContent &from, const HeaderContent &content, qreal top, qreal opacity,
+                       qreal shift, qreal progress);
 
     const app::AppContext &m_context;
     HeaderContent m_content;

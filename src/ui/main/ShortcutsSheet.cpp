@@ -130,7 +130,8 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
                 keysRow->addWidget(new design::KeyCap(row.keys, keys), 0, Qt::AlignLeft | Qt::AlignVCenter);
                 keysRow->addStretch(1);
                 line->addWidget(keys);
-                auto *label = new design::ElidedLabel(row.label, Type::body.font(), Theme::ink(), 2, this);
+                // A description is a sentence: it takes the lines it needs (a long translation).
+                auto *label = new design::ElidedLabel(row.label, Type::body.font(), Theme::ink(), 0, this);
                 label->setObjectName(QStringLiteral("shortcutDescription"));
                 line->addWidget(label, 1, Qt::AlignVCenter);
                 box->addLayout(line);

@@ -469,7 +469,7 @@ void NextSearchPanel::refreshPending()
 
     const QString shortcut = design::shortcutText(m_context.preferences.captureShortcut()).toHtmlEscaped();
     m_emptyText->setText(tr("Un lien, un fichier ou une idée à creuser : ajoute-le ici, avec <b>%1</b> ou depuis "
-                            "l’icône de Pelko. Je l’étudierai à cette fouille.")
+                            "l’icône de pelko. Je l’étudierai à cette fouille.")
                              .arg(shortcut));
     m_pendingList->setVisible(!pending.isEmpty());
     m_empty->setVisible(pending.isEmpty());

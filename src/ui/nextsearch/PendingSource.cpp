@@ -51,6 +51,9 @@ Badge badge(const Topic &topic)
         return {Kind::code, QStringLiteral("G")};
     if (QFileInfo(topic.capturedURL->path()).suffix().toLower() == QLatin1String("pdf"))
         return {Kind::pdf, QStringLiteral("PDF")};
+    // A file shared from this machine has no site to take a letter from.
+    if (topic.capturedURL->isLocalFile() || from.isEmpty())
+        return {Kind::file, QString()};
     return {Kind::web, from.left(1).toUpper()};
 }
 

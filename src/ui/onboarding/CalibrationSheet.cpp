@@ -9,6 +9,7 @@
 #include "design/GalleryColors.h"
 #include "design/Mascot.h"
 #include "design/Metrics.h"
+#include "design/MoreBelowHint.h"
 #include "design/Shapes.h"
 #include "design/SlimScrollBar.h"
 #include "design/Theme.h"
@@ -143,8 +144,10 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
 {
     const design::Environment &env = context.design;
     const auto palette = design::AccentPalette::of(env.accent.value());
-    // 620 by 500 whatever it holds: what does not fit scrolls between the header and the footer.
-    setFixedSize(kSize);
+    // 620 wide and at least 500 high: it grows to show its lessons and its question whole (three
+    // lessons need more than 500). Only a window too small for it makes the part between the
+    // header and the footer scroll, with its cue.
+    setFixedWidth(kSize.width());
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Ton premier tri est fait"));
 
@@ -216,6 +219,7 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     // setWidget turns the content's background back on; the sheet's card shows through it.
     body->setAutoFillBackground(false);
     outer->addWidget(m_scroll, 1);
+    design::MoreBelowHint::attach(env, m_scroll);
 
     auto *divider = new Card(Theme::line(), 0);
     divider->setFixedHeight(1);
@@ -248,7 +252,19 @@ CalibrationSheet::~CalibrationSheet() = default;
 
 QSize CalibrationSheet::sizeHint() const
 {
-    return kSize;
+    const QWidget *body = m_scroll->widget();
+    const QLayout *column = body ? body->layout() : nullptr;
+    const int width = kSize.width();
+    const int bodyHeight = !column    ? 0
+        : column->hasHeightForWidth() ? column->totalHeightForWidth(width)
+                                      : column->totalSizeHint().height();
+    const int footer = 12 + m_confirm->sizeHint().height() + 14;
+    return {width, std::max(kSize.height(), bodyHeight + 1 + footer)};
+}
+
+QSize CalibrationSheet::minimumSizeHint() const
+{
+    return {kSize.width(), 0};
 }
 
 void CalibrationSheet::refresh()
@@ -272,6 +288,7 @@ void CalibrationSheet::refresh()
         for (const auto &lesson : m_summary.lessons)
             layout->addWidget(lessonRow(lesson));
     }
+    updateGeometry(); // its height follows its lessons
 }
 
 void CalibrationSheet::choose(Calibration::Fit fit)

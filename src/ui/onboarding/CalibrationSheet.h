@@ -39,6 +39,7 @@ public:
     void confirm();
     const ui::common::CalibrationSummary &summary() const { return m_summary; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // The part between the header's top and the footer, which scrolls when it holds too much.
     QScrollArea *body() const { return m_scroll; }
     design::Button *confirmButton() const { return m_confirm; }

@@ -218,10 +218,9 @@ void GroundModel::setAdded(const QStringList &added)
 
 void GroundModel::setJob(const QString &job)
 {
+    // Kept until the next refresh of the suggestions: while a project is listed, the job follows
+    // the projects and applications; without one, what the person typed stays.
     m_job = job;
-    // What the person typed is theirs: no refresh replaces it. An emptied field follows the
-    // suggestions again.
-    m_jobTyped = !trimmedBlanks(job).isEmpty();
 }
 
 QString GroundModel::trimmedDraft(const QString &draft)
@@ -282,7 +281,7 @@ void GroundModel::refreshSuggestions()
 {
     const auto apps = effectiveApps();
     m_interests = merged(Discovery::interestSuggestions(m_projects, apps), m_interests);
-    if (!m_jobTyped && (m_job.isEmpty() || !m_projects.isEmpty()))
+    if (m_job.isEmpty() || !m_projects.isEmpty())
         m_job = Discovery::profileSuggestions(m_projects, apps);
     emit changed();
 }

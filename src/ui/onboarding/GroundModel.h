@@ -75,7 +75,8 @@ public:
     void setExcluded(const QSet<QString> &excluded);
     void setKept(const QSet<QString> &kept);
     void setAdded(const QStringList &added);
-    // The job as the person types it: kept from then on by every refresh, unless emptied.
+    // The job as the person types it: kept until the next refresh, which replaces it while a
+    // project is listed (the job then follows the projects and applications).
     void setJob(const QString &job);
     // Adds the typed interest: trimmed of spaces and tabs, not empty, not already listed, and
     // only while fewer than six are listed. False when nothing was added.
@@ -83,8 +84,8 @@ public:
     void removeTopic(const QString &topic);
     // The trusted sites as their editor (the territory's sites row) writes them, whole.
     void setSites(const QList<PrioritySite> &sites);
-    // The suggested interests before the person's own ones (six at most), and the job unless the
-    // person typed one.
+    // The suggested interests before the person's own ones (six at most), and the job when it is
+    // empty or a project is listed.
     void refreshSuggestions();
     // Writes the settings: projects, job, interests, excluded and kept applications, added
     // tools, trusted sites, in this order.
@@ -117,8 +118,6 @@ private:
     QList<PrioritySite> m_sites;
     QList<Interest> m_interests;
     QString m_job;
-    // The job was typed by the person (and not emptied since).
-    bool m_jobTyped = false;
     int m_pendingScans = 0;
 };
 

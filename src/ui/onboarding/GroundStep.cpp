@@ -236,8 +236,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
 
     connect(&m_model, &GroundModel::changed, this, &GroundStep::rebuild);
     connect(&m_model, &GroundModel::scanned, this, &GroundStep::rebuild);
-    m_draft->installEventFilter(this);
-    m_sitesRow->field()->installEventFilter(this);
+    m_draft->installEventFilter(this); // the sites field keeps its own Return
     rebuild();
 }
 

@@ -20,6 +20,7 @@ namespace {
 constexpr qreal kColumns = 22;
 constexpr qreal kSpacing = 9;
 constexpr qreal kRowSpacing = 12;
+constexpr int kTitleLines = 2; // a trend's name (an interest, a project) before it is cut
 
 QFont headingFont()
 {
@@ -61,7 +62,8 @@ qreal TrendsCard::sectionHeight(const QList<Insights::Trend> &trends, qreal widt
         return h + kSpacing + lineHeight(Type::detail.font());
     const qreal textW = std::max<qreal>(width - badgeWidth - kRowSpacing, 20);
     for (const Insights::Trend &t : trends) {
-        const qreal text = lineHeight(Type::bodyStrong.font()) + wrappedHeight(t.detail, Type::note.font(), textW, 2);
+        const qreal text = wrappedHeight(t.title, Type::bodyStrong.font(), textW, kTitleLines) +
+            wrappedHeight(t.detail, Type::note.font(), textW, 0);
         h += kSpacing + std::max(badgeHeight, text);
     }
     return h;
@@ -90,8 +92,10 @@ qreal TrendsCard::paintSection(QPainter &painter, const QPointF &at, qreal width
     const qreal textW = std::max<qreal>(width - badgeWidth - kRowSpacing, 20);
     for (const Insights::Trend &t : trends) {
         y += kSpacing;
-        const qreal detailH = wrappedHeight(t.detail, Type::note.font(), textW, 2);
-        const qreal textH = lineHeight(Type::bodyStrong.font()) + detailH;
+        // The explanation is a sentence: it takes the lines it needs in a narrow column.
+        const qreal titleH = wrappedHeight(t.title, Type::bodyStrong.font(), textW, kTitleLines);
+        const qreal detailH = wrappedHeight(t.detail, Type::note.font(), textW, 0);
+        const qreal textH = titleH + detailH;
         const qreal rowH = std::max(badgeHeight, textH);
         const QRectF badge(at.x(), y + (rowH - badgeHeight) / 2, badgeWidth, badgeHeight);
         painter.fillPath(design::continuousRoundedRect(badge, design::Radius::control), color(look.soft));
@@ -99,9 +103,8 @@ qreal TrendsCard::paintSection(QPainter &painter, const QPointF &at, qreal width
         drawLine(painter, {badge.left() + 2, badge.center().y() - lineHeight(font) / 2}, t.value, font,
                  color(look.deep), badgeWidth - 4, Qt::AlignHCenter);
         const qreal ty = y + (rowH - textH) / 2;
-        drawLine(painter, {textX, ty}, t.title, Type::bodyStrong.font(), color(Theme::ink()), textW);
-        drawWrapped(painter, {textX, ty + lineHeight(Type::bodyStrong.font())}, t.detail, Type::note.font(),
-                    color(Theme::inkSecondary()), textW, 2);
+        drawWrapped(painter, {textX, ty}, t.title, Type::bodyStrong.font(), color(Theme::ink()), textW, kTitleLines);
+        drawWrapped(painter, {textX, ty + titleH}, t.detail, Type::note.font(), color(Theme::inkSecondary()), textW, 0);
         y += rowH;
     }
     return y - at.y();

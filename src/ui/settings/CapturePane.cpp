@@ -39,7 +39,6 @@ CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWid
     m_reset =
         new design::TextAction(context.design, tr("Rétablir"), Type::label.font(), Theme::inkSecondary(), control);
     m_reset->setObjectName(QStringLiteral("resetShortcut"));
-    controlRow->addWidget(m_reset);
     m_recorder = new ShortcutRecorder(context.design, prefs, control);
     connect(m_recorder, &ShortcutRecorder::recordingChanged, this, [this](bool recording) {
         m_context.ui.setRecordingShortcut(recording);
@@ -47,6 +46,7 @@ CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWid
     });
     m_recorder->setEnabled(grabsAllowed);
     controlRow->addWidget(m_recorder);
+    controlRow->addWidget(m_reset); // after the recorder, shown only for a shortcut of the person's own
     connect(m_reset, &QAbstractButton::clicked, this, [this] {
         m_refusal->setText(QString());
         m_refusal->hide();

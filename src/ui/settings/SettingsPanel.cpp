@@ -7,11 +7,13 @@
 #include "design/Color.h"
 #include "design/ElidedLabel.h"
 #include "design/Fade.h"
+#include "design/FittedFont.h"
 #include "design/Icons.h"
 #include "design/KeyText.h"
 #include "design/Metrics.h"
 #include "design/MistBackground.h"
 #include "design/MoreBelowHint.h"
+#include "design/PaintedText.h"
 #include "design/ShadowHalo.h"
 #include "design/Shapes.h"
 #include "design/SlimScrollBar.h"
@@ -29,6 +31,7 @@
 #include "ui/settings/WatchPane.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,7 +78,7 @@ protected:
 } // namespace
 
 // One pane in the sidebar: its symbol and title; the chosen one on the accent's soft colour.
-class SettingsSidebarRow final : public design::ActionButton {
+class SettingsSidebarRow final : public design::ActionButton, public design::PaintedTexts {
 public:
     SettingsSidebarRow(const design::Environment &env, SettingsPane pane, QWidget *parent)
         : ActionButton(env, Shape::rounded(design::Radius::control), parent), m_pane(pane),
@@ -104,6 +107,7 @@ public:
 protected:
     void paintContent(QPainter &painter, const QRectF &rect) override
     {
+        clearPaintedTexts();
         const auto palette = design::AccentPalette::of(environment().accent.value());
         const qreal chosen = m_selection->real();
         if (chosen > 0) {
@@ -115,9 +119,14 @@ protected:
         design::Icons::paint(painter, QRectF(symbol.center().x() - 7, symbol.center().y() - 7, 14, 14),
                              symbolOf(m_pane), ink);
         painter.setPen(ink);
-        painter.setFont((m_selected ? Type::bodyStrong : Type::body).font());
-        painter.drawText(QRectF(symbol.right() + 9, rect.top(), rect.width() - symbol.right() - 19, rect.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, SettingsPanel::title(m_pane));
+        // A title longer than the sidebar ("Benachrichtigungen") gets a little smaller, then, only
+        // if it must, loses its end to an ellipsis.
+        const QString title = SettingsPanel::title(m_pane);
+        const QRectF room(symbol.right() + 9, rect.top(), rect.width() - symbol.right() - 19, rect.height());
+        const QFont font = design::fittedFont((m_selected ? Type::bodyStrong : Type::body).font(), title, room.width());
+        painter.setFont(font);
+        design::drawText(painter, room, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetricsF(font).elidedText(title, Qt::ElideRight, room.width()), title);
     }
 
 private:

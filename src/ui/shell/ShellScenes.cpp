@@ -32,8 +32,9 @@ QWidget *ShellScenes::createTrayPanel(const app::AppContext &context, std::funct
         done();
         openMain();
     };
-    return new capture::PanelCard(context, capture::PanelCard::Host::tray,
-                                  {std::move(done), std::move(openFromPanel), {}});
+    // Its part is done once an item is added: it goes back up (the tray icon's checkmark says it
+    // was kept).
+    return new capture::PanelCard(context, capture::PanelCard::Host::tray, {done, std::move(openFromPanel), done});
 }
 
 void ShellScenes::leaveTrayPanel(QWidget *panel, std::function<void()> gone)
@@ -42,6 +43,12 @@ void ShellScenes::leaveTrayPanel(QWidget *panel, std::function<void()> gone)
         card->leave(std::move(gone));
     else
         gone();
+}
+
+bool ShellScenes::returnTrayPanel(QWidget *panel)
+{
+    auto *card = qobject_cast<capture::PanelCard *>(panel);
+    return card && card->comeBack();
 }
 
 } // namespace pelko::ui::shell

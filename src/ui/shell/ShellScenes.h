@@ -14,6 +14,7 @@ public:
     QWidget *createTrayPanel(const app::AppContext &context, std::function<void()> openMain,
                              std::function<void()> done) override;
     void leaveTrayPanel(QWidget *panel, std::function<void()> gone) override;
+    bool returnTrayPanel(QWidget *panel) override;
 };
 
 } // namespace pelko::ui::shell

@@ -328,8 +328,13 @@ void InterestRadar::relayout(bool animate)
         targets << targetOf(slot);
         weights << weightAt(slot);
     }
-    // A dragged handle follows the pointer; off screen there is nothing to watch.
-    const bool moves = animate && !m_last.isEmpty() && isVisible() && !(m_press && m_press->dragging);
+    // A change of weights alone (a drag, the keyboard, the card) redraws the polygon, the handles
+    // and the digits at once; domains coming, going or swapped move. A dragged handle follows the
+    // pointer; off screen there is nothing to watch.
+    bool sameDomains = domains.size() == m_lastDomains.size();
+    for (qsizetype slot = 0; sameDomains && slot < domains.size(); ++slot)
+        sameDomains = sameContent(m_lastDomains.at(slot), domains.at(slot));
+    const bool moves = animate && !sameDomains && !m_last.isEmpty() && isVisible() && !(m_press && m_press->dragging);
     if (!moves) {
         endMove();
     } else {

@@ -26,18 +26,21 @@ public:
     ArrowLabel(const QString &text, QWidget *parent = nullptr) : QWidget(parent), m_text(text)
     {
         setFont(Type::rowFigure.font());
-        setFixedWidth(sizeHint().width());
+        // The column keeps its width for every row: an arrow longer than it ("→ réserve") takes a
+        // second line rather than push its title right of the others.
+        setFixedSize(sizeHint());
     }
     void setQuiet(bool quiet)
     {
         m_quiet = quiet;
         update();
     }
-    // The arrow's column, wider only for an arrow that would not fit ("→ réserve").
     QSize sizeHint() const override
     {
         const QFontMetrics metrics(font());
-        return {std::max(ReflexRow::kArrowWidth, metrics.horizontalAdvance(m_text) + 2), metrics.height()};
+        const QRect lines =
+            metrics.boundingRect(QRect(0, 0, ReflexRow::kArrowWidth, 1000), Qt::TextWordWrap | Qt::AlignLeft, m_text);
+        return {ReflexRow::kArrowWidth, std::max(metrics.height(), lines.height())};
     }
 
 protected:
@@ -47,7 +50,7 @@ protected:
         painter.setOpacity(m_quiet ? 0.55 : 1.0);
         painter.setPen(ReflexRow::arrowColor(m_text).in(*this));
         painter.setFont(font());
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, m_text);
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_text);
     }
 
 private:

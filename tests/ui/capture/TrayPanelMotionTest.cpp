@@ -134,16 +134,14 @@ TEST_P(TrayPanelMotion, TheCardDropsFromTheIconOrFadesInWhole)
         }
         EXPECT_NE(tray.card->panel().graphicsEffect(), nullptr);
 
-        // End: the card whole, in its see-through material, the live content in it.
+        // End: the card whole, in its opaque material, the live content in it.
         drop.clock().setCurrentTime(drop.clock().duration());
         EXPECT_EQ(drop.look(), PanelDrop::openLook());
         EXPECT_EQ(tray.card->panel().graphicsEffect(), nullptr);
         shot = tray.picture();
         save(shot, QStringLiteral("panel-open-%1-%2").arg(setting, dark ? "dark" : "light"));
-        const QColor material =
-            PanelCard::materialColor(dark ? design::ColorScheme::Dark : design::ColorScheme::Light, true);
-        EXPECT_LT(material.alpha(), 255);
-        EXPECT_GT(material.alpha(), 200);
+        const QColor material = PanelCard::materialColor(dark ? design::ColorScheme::Dark : design::ColorScheme::Light);
+        EXPECT_EQ(material.alpha(), 255) << "nothing behind the card shows through it";
         EXPECT_FALSE(isDesktop(shot.pixelColor(tray.inside(0.99))));
     }
     context.setDark(false);

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -428,6 +429,44 @@ TEST_F(InboxScreenTest, theArrivingCardIsAPictureThatNeverDrawsItsBodyDark)
         EXPECT_TRUE(slot->isVisible());
         EXPECT_TRUE(screen->card()->isVisible());
         EXPECT_EQ(screen->cardOpacity(), 1.0);
+    }
+}
+
+// The pointer passing over the list: the row under it fades into its hovered look and the one it
+// left fades back, with the quick animation (its ease-in-out with reduced motion), as the shelves do.
+TEST_F(InboxScreenTest, theHoverFadesFromRowToRow)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        ctx.motion.setReduceMotion(reduce);
+        const qreal half = platform::Motion::control(reduce).easing.valueForProgress(0.5);
+        auto screen = shown();
+        auto *rows = qobject_cast<InboxRowDelegate *>(screen->list()->itemDelegate());
+        ASSERT_NE(rows, nullptr);
+        QListView *list = screen->list();
+        const auto moveTo = [&](int row) {
+            const QPoint over = list->visualRect(list->model()->index(row, 0)).center();
+            QMouseEvent move(QEvent::MouseMove, over, list->viewport()->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(list->viewport(), &move);
+        };
+        moveTo(2);
+        const QUuid third = screen->topics().at(2).id;
+        EXPECT_EQ(rows->hovered(), third);
+        ASSERT_NE(rows->hoverIn(), nullptr);
+        test::seek(*rows->hoverIn(), 0.0);
+        EXPECT_DOUBLE_EQ(rows->hoverOf(third).value_or(-1), 0.0);
+        test::seek(*rows->hoverIn(), 0.5);
+        EXPECT_NEAR(rows->hoverOf(third).value_or(-1), half, 0.01);
+        test::seek(*rows->hoverIn(), 1.0);
+        EXPECT_FALSE(rows->hoverOf(third));
+        moveTo(3);
+        EXPECT_EQ(rows->hovered(), screen->topics().at(3).id);
+        EXPECT_TRUE(rows->hoverOf(third).has_value()) << "the row left fades back";
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(list->viewport(), &leave);
+        EXPECT_EQ(rows->hovered(), std::nullopt);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !rows->isMoving(); }, 5000));
     }
 }
 

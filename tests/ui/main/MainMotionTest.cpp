@@ -7,6 +7,7 @@
 #include "design/Banner.h"
 #include "design/MoreBelowHint.h"
 #include "design/RollingNumber.h"
+#include "design/Theme.h"
 #include "design/TransitionEffect.h"
 #include "design/Tween.h"
 #include "design/Veil.h"
@@ -181,6 +182,69 @@ TEST_P(MainMotion, AHeaderLineThatChangesRisesIntoPlaceAndTheOtherStays)
                        {}});
     EXPECT_FALSE(header.titleChange()->running());
     EXPECT_TRUE(header.subtitleChange()->running());
+}
+
+// A line whose numbers alone change keeps its words where they stand and counts its digits to the
+// new value (they roll with motion, cross-fade with less); the bar of the subtitle moves to its new
+// fill. Half-way, the words are already drawn exactly as at the end.
+TEST_P(MainMotion, AHeaderCountChangesItsDigitsAndKeepsItsWords)
+{
+    const HeaderContent before{QStringLiteral("Cette semaine"),
+                               QStringLiteral("Programme · 3 sujets"),
+                               QStringLiteral("1 h 15 · 45 min restantes"),
+                               {},
+                               {},
+                               0.4};
+    const HeaderContent after{QStringLiteral("Cette semaine"),
+                              QStringLiteral("Programme · 4 sujets"),
+                              QStringLiteral("1 h 45 · 15 min restantes"),
+                              {},
+                              {},
+                              0.7};
+    EXPECT_TRUE(SectionHeader::countsOnly(before, after));
+    HeaderContent reworded = after;
+    reworded.subtitle = QStringLiteral("Rempli à 55 %");
+    EXPECT_FALSE(SectionHeader::countsOnly(before, reworded)) << "other words: the whole line moves";
+    ASSERT_TRUE(design::RollingNumber::numberRuns(before.title, after.title));
+    EXPECT_FALSE(design::RollingNumber::numberRuns(QStringLiteral("3 sujets"), QStringLiteral("3 thèmes")));
+    EXPECT_FALSE(design::RollingNumber::numberRuns(QStringLiteral("3 sujets"), QStringLiteral("3 sujets")));
+
+    SectionHeader header(ctx);
+    header.resize(700, header.sizeHint().height());
+    header.setContent(before);
+    header.show();
+    QCoreApplication::processEvents();
+    header.setContent(after);
+    ASSERT_TRUE(header.titleChange()->running());
+    ASSERT_TRUE(header.subtitleChange()->running());
+    test::seek(*header.titleChange(), 0.5);
+    test::seek(*header.subtitleChange(), 0.5);
+    const QImage half = header.grab().toImage();
+    test::seek(*header.titleChange(), 1.0);
+    test::seek(*header.subtitleChange(), 1.0);
+    const QImage end = header.grab().toImage();
+    // "Programme · " stands before the number, still: the title's left part is the same picture.
+    const QFontMetrics title(design::Theme::titleFont());
+    const int titleTop = int(SectionHeader::kickerLineHeight()) + 4;
+    const QRect words(0, titleTop, title.horizontalAdvance(QStringLiteral("Programme · ")) - 2, title.height());
+    EXPECT_EQ(half.copy(words), end.copy(words));
+    // The digit itself is between its two values half-way.
+    const QRect digit(words.right() + 2, titleTop, title.horizontalAdvance(QStringLiteral("0")) + 4, title.height());
+    EXPECT_NE(half.copy(digit), end.copy(digit));
+    const QString setting = reduce() ? QStringLiteral("reduced") : QStringLiteral("full");
+    test::saveMotionFrames(
+        ctx, QStringLiteral("motion/header"), QStringLiteral("count-half-") + setting, QSize(700, 110),
+        [&](QWidget *stage) {
+            auto *shown = new SectionHeader(ctx, stage);
+            shown->setContent(before);
+            return shown;
+        },
+        [&](QWidget *built) {
+            auto *shown = static_cast<SectionHeader *>(built);
+            shown->setContent(after);
+            test::seek(*shown->titleChange(), 0.5);
+            test::seek(*shown->subtitleChange(), 0.5);
+        });
 }
 
 TEST_P(MainMotion, ASidebarBadgeRollsToItsNewCount)

@@ -12,6 +12,7 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/common/TrustedSitesRow.h"
 #include "ui/nextsearch/NextSearchState.h"
 #include "ui/nextsearch/PendingRow.h"
 
@@ -171,6 +172,29 @@ TEST(NextSearchPanel, RunButtonFollowsTheEngineAndKeysClose)
     QTest::keyClick(&panel, Qt::Key_Escape);
     QTest::keyClick(&panel, Qt::Key_Return);
     EXPECT_EQ(closed.count(), 2);
+}
+
+// Return in the trusted-sites field adds the site as a chip and keeps the keyboard there for the
+// next one; only in an empty field does it go on to "Terminé".
+TEST(NextSearchPanel, ReturnInTheSitesFieldAddsASiteAndKeepsThePanel)
+{
+    test::TestContext ctx;
+    NextSearchPanel panel(ctx);
+    QSignalSpy closed(&panel, &NextSearchPanel::closeRequested);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    auto *sites = panel.findChild<ui::common::TrustedSitesRow *>();
+    ASSERT_NE(sites, nullptr);
+    sites->field()->setFocus();
+    QTest::keyClicks(sites->field(), QStringLiteral("example.org"));
+    QTest::keyClick(sites->field(), Qt::Key_Return);
+    EXPECT_EQ(closed.count(), 0);
+    ASSERT_EQ(ctx.preferences.prioritySites().size(), 1);
+    EXPECT_EQ(ctx.preferences.prioritySites().first().address, QStringLiteral("example.org"));
+    EXPECT_TRUE(sites->field()->text().isEmpty());
+    EXPECT_TRUE(sites->field()->hasFocus());
+    QTest::keyClick(sites->field(), Qt::Key_Return);
+    EXPECT_EQ(closed.count(), 1);
 }
 
 TEST(NextSearchPanel, TheHeaderAndHintsWearTheirSymbolsAndInks)

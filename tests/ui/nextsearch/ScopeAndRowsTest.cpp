@@ -76,6 +76,9 @@ TEST(PendingSource, BadgesNotesAndCaptions)
         {link("https://www.tiktok.com/@a/video/1"), Kind::web, "T", "TikTok", true, "tiktok.com"},
         {link("https://lwn.net/Articles/1"), Kind::web, "L", "", false, "lwn.net"},
         {link("https://docs.www.example.org/x"), Kind::web, "D", "", false, "docs.example.org"},
+        // A shared file: a file's badge (no site, no letter).
+        {link("file:///home/ana/Rapport.final.odt"), Kind::file, "", "", false, ""},
+        {link("file:///home/ana/Plan.pdf"), Kind::pdf, "PDF", "", false, ""},
     };
     for (const auto &c : cases) {
         const auto badge = PendingSource::badge(c.topic);

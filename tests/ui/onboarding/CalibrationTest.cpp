@@ -1,5 +1,6 @@
 #include "app/UiState.h"
 #include "design/Button.h"
+#include "design/MoreBelowHint.h"
 #include "model/Preferences.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
@@ -183,9 +184,11 @@ TEST(TriageHint, UndoRevertsOnlyThatDecision)
     EXPECT_FALSE(fresh.ui.calibrationNote());
 }
 
-// Three lessons, one of them "→ réserve": the sheet keeps its 620 by 500, what does not fit scrolls
-// above the footer, and every lesson's effect keeps to its 70-point column.
-TEST(CalibrationSheet, KeepsItsSizeWithThreeLessonsAndTheirEffectsKeepToTheirColumn)
+// Three lessons, one of them "→ réserve": the sheet keeps its 620 width and grows past its 500 so
+// that the question and its three answers show whole above the footer (nothing scrolls); only a
+// window too small for it makes the body scroll, and then it says so. Every lesson's effect keeps
+// to its 70-point column.
+TEST(CalibrationSheet, ShowsItsQuestionWithThreeLessonsAndTheirEffectsKeepToTheirColumn)
 {
     test::TestContext ctx;
     ctx.preferences.setCalibrationStart(kStart);
@@ -209,15 +212,38 @@ TEST(CalibrationSheet, KeepsItsSizeWithThreeLessonsAndTheirEffectsKeepToTheirCol
     ASSERT_EQ(sheet.summary().lessons.size(), 3);
     EXPECT_EQ(sheet.summary().lessons[2].effect, QStringLiteral("→ réserve"));
 
-    EXPECT_EQ(sheet.sizeHint(), CalibrationSheet::kSize);
-    EXPECT_EQ(sheet.size(), CalibrationSheet::kSize);
+    EXPECT_EQ(sheet.sizeHint().width(), CalibrationSheet::kSize.width());
+    EXPECT_GT(sheet.sizeHint().height(), CalibrationSheet::kSize.height()) << "three lessons need more room";
+    sheet.resize(sheet.sizeHint());
+    QCoreApplication::processEvents();
     const QRect confirm(sheet.confirmButton()->mapTo(&sheet, QPoint(0, 0)), sheet.confirmButton()->size());
     EXPECT_TRUE(sheet.rect().contains(confirm)) << "the footer stays inside the sheet";
     QWidget *body = sheet.body()->widget();
     ASSERT_NE(body, nullptr);
-    // The body scrolls exactly as far as its content needs.
+    EXPECT_LE(sheet.body()->verticalScrollBar()->maximum(), 2) << "nothing is hidden under the footer";
+    ToneLabel *question = nullptr;
+    for (ToneLabel *label : body->findChildren<ToneLabel *>())
+        if (label->text() == QStringLiteral("Ces sujets étaient…"))
+            question = label;
+    ASSERT_NE(question, nullptr);
+    const QRect viewport = sheet.body()->viewport()->rect();
+    EXPECT_TRUE(viewport.contains(QRect(question->mapTo(sheet.body()->viewport(), QPoint(0, 0)), question->size())))
+        << "the question shows whole";
+    for (QAbstractButton *choice : body->findChildren<QAbstractButton *>())
+        EXPECT_TRUE(viewport.contains(QRect(choice->mapTo(sheet.body()->viewport(), QPoint(0, 0)), choice->size())));
+
+    // A window too small for it: the body scrolls exactly as far as its content needs, and its cue
+    // says there is more below.
+    sheet.resize(CalibrationSheet::kSize.width(), 420);
+    QCoreApplication::processEvents();
+    EXPECT_GT(sheet.body()->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(sheet.body()->verticalScrollBar()->maximum(),
               std::max(0, body->height() - sheet.body()->viewport()->height()));
+    const auto *cue = sheet.body()->findChild<design::MoreBelowHint *>();
+    ASSERT_NE(cue, nullptr);
+    EXPECT_TRUE(cue->moreBelow());
+    sheet.resize(sheet.sizeHint());
+    QCoreApplication::processEvents();
 
     const QList<ToneLabel *> effects = sheet.findChildren<ToneLabel *>(QStringLiteral("lessonEffect"));
     ASSERT_EQ(effects.size(), 3);

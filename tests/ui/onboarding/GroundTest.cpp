@@ -151,12 +151,13 @@ TEST(GroundModel, SuggestionsFollowProjectsAndApps)
 
     g.home.write("app/mobile/package.json", R"({"dependencies": {"expo": "1", "react-native": "1"}})");
     g.add({g.home.filePath("app/mobile")});
-    EXPECT_EQ(g.model.job(), "Chef de projet") << "a project added keeps the job the person typed";
+    EXPECT_EQ(g.model.job(), "Développeur mobile") << "a project listed: the job follows the projects";
+    g.model.setJob("Chef de projet");
+    EXPECT_EQ(g.model.job(), "Chef de projet") << "typed, it stays until the next refresh";
     g.model.toggleApp("Figma");
-    EXPECT_EQ(g.model.job(), "Chef de projet") << "so does a change of applications";
-    g.model.setJob(" ");
+    EXPECT_NE(g.model.job(), "Chef de projet") << "a change of applications replaces the typed job";
     g.model.toggleApp("Figma");
-    EXPECT_EQ(g.model.job(), "Développeur mobile") << "an emptied job follows the projects again";
+    EXPECT_EQ(g.model.job(), "Développeur mobile");
     EXPECT_EQ(g.model.interests().first().topic, "Expo");
     EXPECT_EQ(g.model.interests().last().topic, "Rust") << "own entries stay last";
 

@@ -412,6 +412,8 @@ TEST(CapturePane, TheRecorderShowsWhenItListensAndHidesRestoreMeanwhile)
     EXPECT_EQ(recorder->labelColor(), design::Theme::ink().in(*recorder));
     EXPECT_EQ(recorder->borderColor().alpha(), 0) << "no border at rest";
     EXPECT_TRUE(reset->isVisible());
+    EXPECT_GE(reset->mapTo(&pane, QPoint(0, 0)).x(), recorder->mapTo(&pane, QPoint(recorder->width(), 0)).x())
+        << "\"Rétablir\" comes after the recorder";
 
     QTest::mouseClick(recorder, Qt::LeftButton);
     ASSERT_TRUE(recorder->isRecording());

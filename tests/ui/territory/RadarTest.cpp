@@ -230,8 +230,9 @@ bool settled(const Radar &r)
 
 } // namespace
 
-// A domain added, a weight set elsewhere, a domain removed: the corners, handles and labels start
-// where they stood and end where the settings say, with the spring or with the reduced motion.
+// A domain added, a domain removed: the corners, handles and labels start where they stood and end
+// where the settings say, with the spring or with the reduced motion. A weight set elsewhere only
+// redraws them at once where it says.
 TEST(InterestRadar, ChangesFromElsewhereMoveWithTheQuickMotion)
 {
     for (const bool reduce : {false, true}) {
@@ -256,13 +257,12 @@ TEST(InterestRadar, ChangesFromElsewhereMoveWithTheQuickMotion)
         QTRY_VERIFY_WITH_TIMEOUT(settled(r), 5000);
         EXPECT_EQ(r.radar.lookOf(3), (InterestRadar::Look{3 / 5.0, 1.0, r.radar.labelRect(3), 1.0}));
 
-        // A weight set elsewhere: the corner glides from 2 to 5.
+        // A weight set elsewhere: the corner is at 5 at once.
         r.ctx.preferences.setInterestWeights({{"Android", 5}});
-        EXPECT_EQ(r.radar.lookOf(1).value, 2 / 5.0);
-        EXPECT_EQ(r.radar.targetOf(1).value, 1.0);
-        EXPECT_EQ(r.radar.leavingLabels(), 0); // same domain: its label only moves
-        QTRY_VERIFY_WITH_TIMEOUT(settled(r), 5000);
+        EXPECT_FALSE(r.radar.isMoving());
         EXPECT_EQ(r.radar.lookOf(1).value, 1.0);
+        EXPECT_EQ(r.radar.targetOf(1).value, 1.0);
+        EXPECT_EQ(r.radar.leavingLabels(), 0);
 
         // Removing the first domain: the others move up a slot, the last filled slot empties.
         r.model.remove("Rust");

@@ -120,6 +120,16 @@ TEST(ReflexesSheet, SectionsQueryAndFilter)
     EXPECT_EQ(s.sheet->countText(), "5 appris tout seul de tes choix · 5 actifs");
     EXPECT_EQ(s.sheet->sectionTitles(), (QStringList{"CE QUI REMONTE · 1", "CE QUI DESCEND · 3", "CE QUI ATTEND · 1"}));
     EXPECT_EQ(s.sheet->rows().size(), 5);
+    // Every title starts at the same place: "→ réserve" takes two lines in the arrow's column
+    // rather than widen it.
+    bool waits = false;
+    for (const ReflexRow *row : s.sheet->rows()) {
+        const auto *arrow = row->findChild<QWidget *>(QStringLiteral("arrow"));
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(arrow->width(), ReflexRow::kArrowWidth) << row->arrow().toStdString();
+        waits = waits || row->arrow() == QStringLiteral("→ réserve");
+    }
+    EXPECT_TRUE(waits);
 
     QTest::keyClicks(s.sheet->queryField(), "STACK");
     QCoreApplication::processEvents();
