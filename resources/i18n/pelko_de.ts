@@ -1749,11 +1749,11 @@
 <context>
     <name>StartRefusal</name>
     <message>
-        <source>Pelko ne démarre pas : son dossier n’est pas protégé</source>
+        <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>Pelko startet nicht: sein Ordner ist nicht geschützt</translation>
     </message>
     <message>
-        <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1) : ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 « %1 »), puis relance Pelko.</source>
+        <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Andere Konten auf diesem Computer können in Pelkos Datenordner (%1) schreiben: Sie könnten deine Themen ändern oder den Start von Pelko verhindern. Beschränke diesen Ordner auf dein Konto (chmod 700 „%1“) und starte Pelko dann neu.</translation>
     </message>
 </context>

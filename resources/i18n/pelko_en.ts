@@ -1749,11 +1749,11 @@
 <context>
     <name>StartRefusal</name>
     <message>
-        <source>Pelko ne démarre pas : son dossier n’est pas protégé</source>
+        <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>Pelko is not starting: its folder is not protected</translation>
     </message>
     <message>
-        <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1) : ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 « %1 »), puis relance Pelko.</source>
+        <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Other accounts on this computer can write in Pelko’s data folder (%1): they could change your topics or keep Pelko from starting. Keep this folder to your own account (chmod 700 “%1”), then start Pelko again.</translation>
     </message>
 </context>

@@ -1727,11 +1727,11 @@
 <context>
     <name>StartRefusal</name>
     <message>
-        <source>Pelko ne démarre pas : son dossier n’est pas protégé</source>
+        <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>Pelko を起動できません：フォルダーが保護されていません</translation>
     </message>
     <message>
-        <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1) : ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 « %1 »), puis relance Pelko.</source>
+        <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>このコンピューターのほかのアカウントが Pelko のデータフォルダー（%1）に書き込めます。トピックを変更されたり、Pelko の起動を妨げられたりするおそれがあります。このフォルダーを自分のアカウント専用にして（chmod 700 「%1」）、Pelko をもう一度起動してください。</translation>
     </message>
 </context>

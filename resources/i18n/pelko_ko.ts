@@ -1727,11 +1727,11 @@
 <context>
     <name>StartRefusal</name>
     <message>
-        <source>Pelko ne démarre pas : son dossier n’est pas protégé</source>
+        <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>Pelko를 시작할 수 없습니다: 폴더가 보호되지 않았습니다</translation>
     </message>
     <message>
-        <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1) : ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 « %1 »), puis relance Pelko.</source>
+        <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>이 컴퓨터의 다른 계정이 Pelko의 데이터 폴더(%1)에 쓸 수 있습니다. 주제를 바꾸거나 Pelko가 시작되지 못하게 할 수 있습니다. 이 폴더를 내 계정 전용으로 바꾼 뒤(chmod 700 “%1”) Pelko를 다시 시작하세요.</translation>
     </message>
 </context>

@@ -1749,11 +1749,11 @@
 <context>
     <name>StartRefusal</name>
     <message>
-        <source>Pelko ne démarre pas : son dossier n’est pas protégé</source>
+        <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>Pelko start niet: zijn map is niet beschermd</translation>
     </message>
     <message>
-        <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1) : ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 « %1 »), puis relance Pelko.</source>
+        <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Andere accounts op deze computer kunnen schrijven in de gegevensmap van Pelko (%1): ze kunnen je onderwerpen wijzigen of verhinderen dat Pelko start. Houd deze map voor je eigen account (chmod 700 ‘%1’) en start Pelko daarna opnieuw.</translation>
     </message>
 </context>

@@ -1749,11 +1749,11 @@
 <context>
     <name>StartRefusal</name>
     <message>
-        <source>Pelko ne démarre pas : son dossier n’est pas protégé</source>
+        <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>O Pelko não inicia: a pasta dele não está protegida</translation>
     </message>
     <message>
-        <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1) : ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 « %1 »), puis relance Pelko.</source>
+        <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Outras contas deste computador podem gravar na pasta de dados do Pelko (%1): elas poderiam alterar seus tópicos ou impedir o Pelko de iniciar. Reserve esta pasta para a sua conta (chmod 700 “%1”) e inicie o Pelko de novo.</translation>
     </message>
 </context>

@@ -25,11 +25,11 @@ constexpr int kNoticeWaitMs = 3000;
 int refuseStart(const QString &folder, const QString &problem)
 {
     qCWarning(lcApp).noquote() << "app: not started:" << problem;
-    const QString title = Strings::tr("Pelko ne démarre pas : son dossier n’est pas protégé");
+    const QString title = Strings::tr("Pelko ne démarre pas : son dossier n’est pas protégé");
     const QString body =
         Strings::tr("D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko "
-                    "(%1) : ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce "
-                    "dossier à ton compte (chmod 700 « %1 »), puis relance Pelko.")
+                    "(%1) : ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce "
+                    "dossier à ton compte (chmod 700 « %1 »), puis relance Pelko.")
             .arg(folder);
     std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(body));
 
