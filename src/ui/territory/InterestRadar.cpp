@@ -334,7 +334,9 @@ void InterestRadar::relayout(bool animate)
     bool sameDomains = domains.size() == m_lastDomains.size();
     for (qsizetype slot = 0; sameDomains && slot < domains.size(); ++slot)
         sameDomains = sameContent(m_lastDomains.at(slot), domains.at(slot));
-    const bool moves = animate && !sameDomains && !m_last.isEmpty() && isVisible() && !(m_press && m_press->dragging);
+    // (A move under way goes on: a domain removed takes its weight away in a second change.)
+    const bool moves =
+        animate && (!sameDomains || isMoving()) && !m_last.isEmpty() && isVisible() && !(m_press && m_press->dragging);
     if (!moves) {
         endMove();
     } else {
