@@ -201,7 +201,7 @@ TEST(Commands, TheFirstTriageStartsOnceAndEndsCalibrated)
     EXPECT_EQ(ctx.preferences.calibrationStart(), start) << "a later showing keeps the first start";
 
     ctx.ui.openPanel(Panel::calibration);
-    commands.closePanel();
+    commands.closePanel(Panel::calibration);
     EXPECT_TRUE(ctx.preferences.calibrated());
     EXPECT_FALSE(ctx.ui.panel());
 
