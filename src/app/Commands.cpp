@@ -5,8 +5,9 @@
 #include "judging/BriefWriter.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "model/TopicSearch.h"
-#include "model/TopicStore.h"
 #include "search/SearchEngine.h"
 
 namespace pelko::app {
@@ -36,7 +37,7 @@ bool Commands::canUndo() const
 
 void Commands::takeBackDecision(const QUuid &id, TopicStatus decided, bool latest)
 {
-    TopicStore &store = m_data.store;
+    TopicList &store = m_data.store;
     const auto topic = store.topic(id);
     if (!topic || topic->status != decided)
         return;
@@ -144,17 +145,17 @@ void Commands::dismissSearchFailure()
 
 void Commands::setDemo(bool on)
 {
-    m_data.store.setDemo(on);
+    m_data.storeFile.setDemo(on);
 }
 
 void Commands::retrySave()
 {
-    m_data.store.save();
+    m_data.storeFile.save();
 }
 
 void Commands::retryBrief(const QUuid &id)
 {
-    m_data.briefs.retry(id, m_data.store, context().preferences);
+    m_data.briefs.retry(id, m_data.store, m_data.storeFile, context().preferences);
 }
 
 void Commands::openSection(AppSection section)

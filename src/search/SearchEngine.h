@@ -25,7 +25,8 @@ class Clock;
 class Preferences;
 class SearchNotifier;
 class SearchBackend;
-class TopicStore;
+class TopicFileSync;
+class TopicList;
 struct PlannedProject;
 struct SearchPlan;
 
@@ -75,11 +76,13 @@ public:
         byHand,    // the person: demo mode is turned off first
     };
 
-    // The store and the settings are the application's own (they outlive the engine); `defaults`
+    // The topic list, its file and the settings are the application's own (they outlive the
+    // engine); a run waits for the whole list before it reads it. `defaults`
     // keeps "lastSearch" and "lastReport", and the last report is loaded from it here.
     // `language` is the code of the interface language ("fr"), handed to the judge's profile.
-    SearchEngine(TopicStore &store, Preferences &preferences, platform::KeyValueStore &defaults, SearchBackend &steps,
-                 SearchNotifier &notifier, const Clock &clock, QString language, QObject *parent = nullptr);
+    SearchEngine(TopicList &store, TopicFileSync &storeFile, Preferences &preferences,
+                 platform::KeyValueStore &defaults, SearchBackend &steps, SearchNotifier &notifier, const Clock &clock,
+                 QString language, QObject *parent = nullptr);
 
     const SearchPhase &phase() const { return m_phase; }
     // Views set it back to idle; observers hear of it only when it changes.
@@ -125,6 +128,8 @@ private:
 
     QCoro::Task<void> search(RunContext context);
     QCoro::Task<void> lookUpFeeds();
+    // Waits until the list holds every topic (a start may hold only a part of them).
+    QCoro::Task<void> wholeList();
     QCoro::Task<void> searchScopes(Run &run);
     QCoro::Task<void> searchProject(Run &run, const PlannedProject &project);
     QCoro::Task<void> searchSubjects(Run &run);
@@ -146,7 +151,8 @@ private:
     void storeReport(const SearchReport &report);
     void setBusy(bool busy);
 
-    TopicStore &m_store;
+    TopicList &m_store;
+    TopicFileSync &m_storeFile;
     Preferences &m_preferences;
     platform::KeyValueStore &m_defaults;
     SearchBackend &m_steps;

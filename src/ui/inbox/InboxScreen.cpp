@@ -14,7 +14,7 @@
 #include "judging/Calibration.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "platform/Motion.h"
 #include "platform/StartupTrace.h"
 #include "ui/common/InboxNavigation.h"
