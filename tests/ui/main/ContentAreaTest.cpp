@@ -252,9 +252,9 @@ TEST(SectionSwitchTexts, AnUnreadableTopicFileGivesAnInboxThatStartedOver)
     test::StoreOnFile brokenPair(path, ctx.clock);
     auto &[broken, brokenFile] = brokenPair;
     ASSERT_FALSE(brokenFile.setAsidePath().isEmpty());
-    const app::AppContext context{broken,       ctx.preferences, ctx.engine,     ctx.briefs,         ctx.agent,
-                                  ctx.defaults, ctx.group,       ctx.appearance, ctx.context.design, ctx.pictures,
-                                  ctx.clock,    ctx.ticker,      ctx.ui,         ctx.commands};
+    const app::AppContext context{broken,       brokenFile,   ctx.preferences, ctx.engine,     ctx.briefs,
+                                  ctx.agent,    ctx.defaults, ctx.group,       ctx.appearance, ctx.context.design,
+                                  ctx.pictures, ctx.clock,    ctx.ticker,      ctx.ui,         ctx.commands};
     ContentArea area(context, AppSection::inbox);
     ASSERT_NE(area.banner(), nullptr);
     ASSERT_NE(area.emptyState(), nullptr);

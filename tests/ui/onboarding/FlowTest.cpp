@@ -111,8 +111,8 @@ struct FirstRun {
                                                 tc.notifier, tc.clock, QStringLiteral("fr"));
         commands = std::make_unique<app::Commands>(app::DataWriters{tc.store, tc.storeFile, *engine, tc.briefs});
         context = std::make_unique<app::AppContext>(
-            app::AppContext{tc.store, tc.preferences, *engine, tc.briefs, agents, tc.defaults, tc.group, tc.appearance,
-                            tc.context.design, tc.pictures, tc.clock, tc.ticker, tc.ui, *commands});
+            app::AppContext{tc.store, tc.storeFile, tc.preferences, *engine, tc.briefs, agents, tc.defaults, tc.group,
+                            tc.appearance, tc.context.design, tc.pictures, tc.clock, tc.ticker, tc.ui, *commands});
         commands->attach(*context);
 
         OnboardingFlow::Options options;
@@ -330,9 +330,9 @@ TEST(OnboardingFlow, WaitsForASearchAlreadyRunning)
     SearchEngine engine(tc.store, tc.storeFile, tc.preferences, tc.defaults, backend, tc.notifier, tc.clock,
                         QStringLiteral("fr"));
     app::Commands commands(app::DataWriters{tc.store, tc.storeFile, engine, tc.briefs});
-    const app::AppContext context{tc.store,    tc.preferences, engine,        tc.briefs,         tc.agent,
-                                  tc.defaults, tc.group,       tc.appearance, tc.context.design, tc.pictures,
-                                  tc.clock,    tc.ticker,      tc.ui,         commands};
+    const app::AppContext context{tc.store,    tc.storeFile, tc.preferences, engine,        tc.briefs,
+                                  tc.agent,    tc.defaults,  tc.group,       tc.appearance, tc.context.design,
+                                  tc.pictures, tc.clock,     tc.ticker,      tc.ui,         commands};
     commands.attach(context);
     OnboardingFlow::Options options;
     options.installedApps = [] { return QList<Discovery::App>{}; };
