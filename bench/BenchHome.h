@@ -3,8 +3,10 @@
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "model/TopicFile.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/core/KeyValueStore.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <QFile>
@@ -31,7 +33,8 @@ enum class StoreWrittenBy {
 // record beside it: the file and its record as the person's last session left them.
 inline void writtenAgainByPelko(const QString &file)
 {
-    TopicStore store(file, SystemClock::instance());
+    test::StoreOnFile storePair(file, SystemClock::instance());
+    auto &[store, storeFile] = storePair;
     const QList<Topic> &topics = store.topics();
     if (!topics.isEmpty()) {
         const QUuid id = topics.first().id;
@@ -39,9 +42,9 @@ inline void writtenAgainByPelko(const QString &file)
         store.setNote(id, QStringLiteral("·"));
         store.setNote(id, note);
     } else {
-        store.save();
+        storeFile.save();
     }
-    store.flush();
+    storeFile.flush();
 }
 
 // Fills a temporary home as a person's who finished the first run long ago: the given store, the

@@ -25,8 +25,10 @@
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "model/TopicFile.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "model/TopicStartRecord.h"
-#include "model/TopicStore.h"
+#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/inbox/InboxScreen.h"
@@ -73,12 +75,12 @@ struct ShownInbox {
     {
         ctx.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
         ctx.preferences.setCalibrated(true);
-        QFile file(ctx.store.filePath());
+        QFile file(ctx.storeFile.filePath());
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(TopicFile::encode(store(int(state.range(0)), int(state.range(1))))) < 0)
             qFatal("cannot write the store's file");
         file.close();
-        ctx.store.load();
+        ctx.storeFile.load();
         screen = std::make_unique<ui::inbox::InboxScreen>(ctx);
         screen->setAttribute(Qt::WA_DontShowOnScreen);
         screen->resize(1300, 820);
@@ -108,7 +110,7 @@ void BM_DecisionToNextCard(benchmark::State &state)
         }
         state.ResumeTiming();
     }
-    ctx.store.flush();
+    ctx.storeFile.flush();
 }
 
 void BM_DecisionInTheList(benchmark::State &state)
@@ -121,7 +123,7 @@ void BM_DecisionInTheList(benchmark::State &state)
         state.PauseTiming();
         ctx.store.undo();
         // The writer's thread done and its encodings back, as between two keys of a person.
-        ctx.store.flush();
+        ctx.storeFile.flush();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -202,7 +204,7 @@ void BM_KeyAtStart(benchmark::State &state)
         QTest::qWait(100);
 
         StallMeter meter;
-        const bool duringRead = !ctx->store.isLoaded();
+        const bool duringRead = !ctx->store.isComplete();
         QElapsedTimer key;
         key.start();
         if (decision) {
@@ -212,11 +214,11 @@ void BM_KeyAtStart(benchmark::State &state)
             ctx->commands.openSection(app::AppSection::reserve); // Ctrl+3
         }
         const double keyMs = double(key.nsecsElapsed()) / 1e6;
-        const quint64 request = ctx->store.lastSaveRequest();
+        const quint64 request = ctx->storeFile.lastSaveRequest();
         quint64 saved = 0;
-        QObject::connect(&ctx->store, &TopicStore::saved, [&saved](quint64 sequence) { saved = sequence; });
+        QObject::connect(&ctx->storeFile, &TopicFileSync::saved, [&saved](quint64 sequence) { saved = sequence; });
         const bool done =
-            QTest::qWaitFor([&] { return ctx->store.isLoaded() && (!decision || saved >= request); }, 60000);
+            QTest::qWaitFor([&] { return ctx->store.isComplete() && (!decision || saved >= request); }, 60000);
         // The screens settle after the list came in.
         QTest::qWait(300);
         const double stallMs = meter.longestMs();
@@ -225,10 +227,10 @@ void BM_KeyAtStart(benchmark::State &state)
             break;
         }
         window.reset();
-        ctx->store.flush();
+        ctx->storeFile.flush();
         // The next start starts from the record written with the decision.
         FixedClock clock(QDateTime::currentDateTimeUtc());
-        const bool nextFromRecord = !TopicStore(path, clock).isLoaded();
+        const bool nextFromRecord = !test::StoreOnFile(path, clock).store.isComplete();
         ctx.reset();
         state.SetIterationTime(stallMs / 1000.0);
         state.counters["key_ms"] = keyMs;

@@ -11,12 +11,15 @@
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "model/TopicFile.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "model/TopicSearch.h"
-#include "model/TopicStore.h"
+#include "support/StoreOnFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -56,9 +59,10 @@ void BM_StoreHeld(benchmark::State &state)
     const FixedClock clock(QDateTime::currentDateTimeUtc());
     for (auto _ : state) {
         const double before = heapBytes();
-        auto store = std::make_unique<TopicStore>(path, clock);
-        store->waitUntilLoaded();
-        store->flush();
+        auto pair = std::make_unique<test::StoreOnFile>(path, clock);
+        (void)QTest::qWaitFor([&] { return pair->store.isComplete(); }, 60000);
+        pair->file.flush();
+        const TopicList *store = &pair->store;
         QCoreApplication::processEvents();
         const double held = heapBytes() - before;
         state.counters["held_MiB"] = held / kMiB;
@@ -74,7 +78,7 @@ void BM_StoreHeld(benchmark::State &state)
 
         // The fields, group by group, out of every topic, once the list is the only one left.
         QList<Topic> topics = store->topics();
-        store.reset();
+        pair.reset();
         const double listOnly = heapBytes() - before;
         state.counters["store_besides_list_B"] = (held - listOnly) / count;
         const auto share = [&](const char *name, const std::function<void(Topic &)> &drop) {

@@ -2,8 +2,10 @@
 // topics): what one keystroke costs the interface thread (the header's count and the grouped
 // results), and the first search after start-up, which folds every topic's text once.
 #include "BenchMain.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "model/TopicSearch.h"
-#include "model/TopicStore.h"
+#include "support/StoreOnFile.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -67,16 +69,20 @@ Topic topicNumber(int i)
 struct Fixture {
     QTemporaryDir dir;
     FixedClock clock{QDateTime::fromSecsSinceEpoch(1790000000, Qt::UTC)};
-    std::unique_ptr<TopicStore> store;
+    std::unique_ptr<test::StoreOnFile> storePair;
+    TopicList *store = nullptr;
+    TopicFileSync *storeFile = nullptr;
 
     explicit Fixture(int count)
     {
-        store = std::make_unique<TopicStore>(dir.filePath("topics.json"), clock);
+        storePair = std::make_unique<test::StoreOnFile>(dir.filePath("topics.json"), clock);
+        store = &storePair->store;
+        storeFile = &storePair->file;
         QList<Topic> topics;
         for (int i = 0; i < count; ++i)
             topics.append(topicNumber(i));
         store->add(topics);
-        store->flush();
+        storeFile->flush();
     }
 };
 

@@ -3,7 +3,9 @@
 // the write itself happens on the writer thread (BM_MoveWritten includes it).
 #include "BenchMain.h"
 #include "model/TopicFile.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
+#include "support/StoreOnFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -99,9 +101,9 @@ struct Fixture {
 };
 
 // Drops the writer's queued hand-overs that an event loop would have run.
-void settle(TopicStore &store)
+void settle(TopicFileSync &storeFile)
 {
-    store.flush();
+    storeFile.flush();
     QCoreApplication::processEvents();
 }
 
@@ -110,8 +112,8 @@ void BM_Load(benchmark::State &state)
     Fixture f(int(state.range(0)));
     state.counters["fileMiB"] = double(QFile(f.path).size()) / (1024.0 * 1024.0);
     for (auto _ : state) {
-        auto store = std::make_unique<TopicStore>(f.path, f.clock);
-        benchmark::DoNotOptimize(store->topics().size());
+        auto store = std::make_unique<test::StoreOnFile>(f.path, f.clock);
+        benchmark::DoNotOptimize(store->store.topics().size());
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();
@@ -123,15 +125,16 @@ void BM_Load(benchmark::State &state)
 void BM_Move(benchmark::State &state)
 {
     Fixture f(int(state.range(0)));
-    TopicStore store(f.path, f.clock);
+    test::StoreOnFile storePair(f.path, f.clock);
+    auto &[store, storeFile] = storePair;
     store.add({});
-    settle(store);
+    settle(storeFile);
     int i = 0;
     for (auto _ : state) {
         const Topic &t = f.topics[(i * 37) % f.topics.size()];
         store.move(t.id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
         state.PauseTiming();
-        settle(store);
+        settle(storeFile);
         ++i;
         state.ResumeTiming();
     }
@@ -143,11 +146,11 @@ void BM_FirstMoveAfterLoad(benchmark::State &state)
     Fixture f(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto store = std::make_unique<TopicStore>(f.path, f.clock);
+        auto store = std::make_unique<test::StoreOnFile>(f.path, f.clock);
         state.ResumeTiming();
-        store->move(f.topics[0].id, TopicStatus::program);
+        store->store.move(f.topics[0].id, TopicStatus::program);
         state.PauseTiming();
-        settle(*store);
+        settle(store->file);
         store.reset();
         state.ResumeTiming();
     }
@@ -157,14 +160,15 @@ void BM_FirstMoveAfterLoad(benchmark::State &state)
 void BM_MoveWritten(benchmark::State &state)
 {
     Fixture f(int(state.range(0)));
-    TopicStore store(f.path, f.clock);
+    test::StoreOnFile storePair(f.path, f.clock);
+    auto &[store, storeFile] = storePair;
     store.add({});
-    settle(store);
+    settle(storeFile);
     int i = 0;
     for (auto _ : state) {
         const Topic &t = f.topics[(i * 37) % f.topics.size()];
         store.move(t.id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
-        settle(store);
+        settle(storeFile);
         ++i;
     }
 }
@@ -172,19 +176,20 @@ void BM_MoveWritten(benchmark::State &state)
 void BM_Undo(benchmark::State &state)
 {
     Fixture f(int(state.range(0)));
-    TopicStore store(f.path, f.clock);
+    test::StoreOnFile storePair(f.path, f.clock);
+    auto &[store, storeFile] = storePair;
     store.add({});
-    settle(store);
+    settle(storeFile);
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
         store.move(f.topics[(i * 37) % f.topics.size()].id, TopicStatus::done);
-        settle(store);
+        settle(storeFile);
         ++i;
         state.ResumeTiming();
         store.undo();
         state.PauseTiming();
-        settle(store);
+        settle(storeFile);
         state.ResumeTiming();
     }
 }

@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     // kB, and handing them back at each turn made every core drop its address mappings while all
     // threads waited (the start record's few dozen topics took 100 ms to decode instead of 10, and
     // the first frame came 100 ms later at 10,000 topics). What the whole read leaves is handed
-    // back once it is in (TopicStore).
+    // back once it is in (TopicList).
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif

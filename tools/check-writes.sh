@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Checks that only the application layer changes the application's data. The topic store, the
-# search engine and the brief writer are written by src/app (Commands and the application's own
+# Checks that only the application layer changes the application's data. The topic list and its
+# file (TopicList, TopicFileSync), the search engine and the brief writer are written by src/app (Commands and the application's own
 # work), by their own folders (model, search, judging) and by main.cpp; everywhere else (the
 # screens, the design system, the platform layers) they are read-only. A const AppContext makes
 # the compiler refuse a direct write; this script catches what const cannot see:
-#   - a writable handle on one of them: "TopicStore &", "SearchEngine *", "QPointer<BriefWriter>",
+#   - a writable handle on one of them: "TopicList &", "SearchEngine *", "QPointer<BriefWriter>",
 #     a const_cast to one of them, or a name of the writable side (DataWriters, AppServices);
 #   - a call of one of their mutating methods on a receiver named after them (store, m_store,
-#     context.engine, briefs()…), however it was obtained.
+#     storeFile, context.engine, briefs()…), however it was obtained.
 # The mutating methods are read from the classes' own headers: every public member function that
 # is neither const nor static.
 #
@@ -26,7 +26,8 @@
 set -euo pipefail
 
 # Class name, then its header under the source folder.
-classes=(TopicStore:model/TopicStore.h SearchEngine:search/SearchEngine.h BriefWriter:judging/BriefWriter.h)
+classes=(TopicList:model/TopicList.h TopicFileSync:model/TopicFileSync.h SearchEngine:search/SearchEngine.h
+    BriefWriter:judging/BriefWriter.h)
 # Folders (and files) that may write; the paths are relative to the source folder.
 writers='^(app|model|search|judging)/|^main\.cpp$'
 
@@ -125,13 +126,13 @@ check_stores() {
 check() {
     local src="$1" methods
     methods=$(mutator_pattern "$src") || exit 1
-    local types='TopicStore|SearchEngine|BriefWriter'
+    local types='TopicList|TopicFileSync|SearchEngine|BriefWriter'
     # A writable handle: the type followed by & or * or a closing >, once the const ones are gone.
     local handle="(^|[^:[:alnum:]_])(${types})[[:space:]]*([&*]|>)"
     local writable='(^|[^[:alnum:]_])(DataWriters|AppServices)([^[:alnum:]_]|$)'
     local cast="const_cast[[:space:]]*<[^>]*(${types})"
-    # A mutating call on a receiver named after the data: store, m_store, context.engine, briefs()…
-    local receiver='[[:alnum:]_]*([Ss]tore|[Ee]ngine|[Bb]riefs)(\(\))?'
+    # A mutating call on a receiver named after the data: store, m_storeFile, context.engine, briefs()…
+    local receiver='[[:alnum:]_]*([Ss]tore|[Ss]toreFile|[Ee]ngine|[Bb]riefs)(\(\))?'
     local call="(^|[^[:alnum:]_])${receiver}[[:space:]]*(\.|->)[[:space:]]*(${methods})[[:space:]]*\("
 
     local files=() file rel
@@ -151,7 +152,7 @@ check() {
         local text="${rest#*:}"
         text="${text%%//*}"
         local what="" plain="$text" type
-        for type in TopicStore SearchEngine BriefWriter; do
+        for type in TopicList TopicFileSync SearchEngine BriefWriter; do
             plain="${plain//const $type/}"
         done
         if [[ "$text" =~ $cast ]]; then
@@ -179,17 +180,17 @@ self_test() {
         "$tree/design"
     # The data classes: a setter, a const reader on two lines, a static, a signal and a private
     # write; only the public non-const, non-static functions count.
-    cat > "$tree/model/TopicStore.h" <<'EOF'
-class TopicStore final : public QObject {
+    cat > "$tree/model/TopicList.h" <<'EOF'
+class TopicList final : public QObject {
     Q_OBJECT
 
 public:
-    explicit TopicStore(const Clock &clock, QObject *parent = nullptr);
+    explicit TopicList(const Clock &clock, QObject *parent = nullptr);
     const QList<Topic> &topics() const { return m_topics; }
     void add(const QList<Topic> &topics); // saves
     QList<Topic> doneThisWeek(const QDateTime &date, Qt::DayOfWeek firstDay = QLocale().firstDayOfWeek(),
                               const QTimeZone &zone = QTimeZone::systemTimeZone()) const;
-    bool flush();
+    void undo();
     static bool inboxOrder(const Topic &a, const Topic &b);
 
 signals:
@@ -197,6 +198,13 @@ signals:
 
 private:
     void resetList(QList<Topic> topics);
+};
+EOF
+    cat > "$tree/model/TopicFileSync.h" <<'EOF'
+class TopicFileSync final : public QObject {
+public:
+    QString saveError() const { return m_saveError; }
+    bool flush();
 };
 EOF
     cat > "$tree/search/SearchEngine.h" <<'EOF'
@@ -211,19 +219,21 @@ EOF
 class BriefWriter final : public QObject {
 public:
     bool hasFailed(const QUuid &id) const { return m_failed.contains(id); }
-    void retry(const QUuid &id, TopicStore &store, Preferences &prefs);
+    void retry(const QUuid &id, TopicList &store, TopicFileSync &file, Preferences &prefs);
 };
 EOF
     local found
-    found=$(mutators TopicStore "$tree/model/TopicStore.h" | paste -sd' ')
-    [ "$found" = "add flush" ] || { echo "self-test: mutating methods read as \"$found\""; exit 1; }
+    found=$(mutators TopicList "$tree/model/TopicList.h" | paste -sd' ')
+    [ "$found" = "add undo" ] || { echo "self-test: mutating methods read as \"$found\""; exit 1; }
 
     # Reads, and writes where they belong: nothing to report.
     cat > "$tree/ui/inbox/Reads.cpp" <<'EOF'
-#include "model/TopicStore.h"
-void Reads::refresh(const TopicStore &store, const SearchEngine *engine)
+#include "model/TopicList.h"
+void Reads::refresh(const TopicList &store, const TopicFileSync &file, const SearchEngine *engine)
 {
-    connect(&m_context.store, &TopicStore::topicsChanged, this, &Reads::refresh);
+    connect(&m_context.store, &TopicList::topicsChanged, this, &Reads::refresh);
+    if (m_context.storeFile.saveError().isEmpty() && file.saveError().isEmpty())
+        m_rows->setTopics(store.topics());
     const auto topic = m_context.store.topic(m_id); // m_context.store.add({}) would be a write
     m_list.add(topic);
     m_layout->removeWidget(m_row);
@@ -235,8 +245,9 @@ EOF
     cat > "$tree/app/Commands.cpp" <<'EOF'
 void Commands::triage(const QUuid &id, TopicStatus status)
 {
-    TopicStore &store = m_data.store;
+    TopicList &store = m_data.store;
     store.add({});
+    m_data.storeFile.flush();
     m_data.engine.setPhase(SearchPhase::idle());
 }
 EOF
@@ -276,10 +287,12 @@ void Writes::plant()
     m_store.add(topics);
     context().engine->setPhase(SearchPhase::idle());
     briefs().retry(id, store, prefs);
-    auto &store = const_cast<TopicStore &>(m_context.store);
-    TopicStore *held = nullptr;
+    auto &store = const_cast<TopicList &>(m_context.store);
+    TopicList *held = nullptr;
     QPointer<SearchEngine> engine;
     const app::DataWriters data = services.writers();
+    m_context.storeFile.flush();
+    TopicFileSync &file = m_data.storeFile;
 }
 EOF
     echo 'void takeStore(BriefWriter &writer);' > "$tree/design/Hook.h"
@@ -308,9 +321,11 @@ ui/topic/Writes.cpp:3: calls add() on the data
 ui/topic/Writes.cpp:4: calls setPhase() on the data
 ui/topic/Writes.cpp:5: calls retry() on the data
 ui/topic/Writes.cpp:6: casts away the read-only access
-ui/topic/Writes.cpp:7: holds a writable TopicStore
+ui/topic/Writes.cpp:7: holds a writable TopicList
 ui/topic/Writes.cpp:8: holds a writable SearchEngine
 ui/topic/Writes.cpp:9: reaches the writable side (DataWriters)
+ui/topic/Writes.cpp:10: calls flush() on the data
+ui/topic/Writes.cpp:11: holds a writable TopicFileSync
 judging/Lang.cpp:1: holds a writable key-value store
 ui/settings/Stores.cpp:3: calls setValue() on a settings store
 ui/settings/Stores.cpp:4: calls remove() on a settings store

@@ -9,7 +9,8 @@ class BriefWriter;
 class Clock;
 class Preferences;
 class SearchEngine;
-class TopicStore;
+class TopicFileSync;
+class TopicList;
 } // namespace pelko
 
 namespace pelko::platform {
@@ -30,7 +31,8 @@ class UiState;
 // reference: every object it names outlives every window. The topics, the search engine and the
 // briefs are read-only here: every change of them goes through `commands`.
 struct AppContext {
-    const TopicStore &store;
+    const TopicList &store;         // the topics in memory (while only a start's part: see isComplete)
+    const TopicFileSync &storeFile; // their file: demo mode, save errors, files kept aside
     Preferences &preferences;
     const SearchEngine &engine;
     const BriefWriter &briefs;

@@ -15,7 +15,8 @@
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/Appearance.h"
 #include "platform/Motion.h"
 #include "platform/core/AppGroup.h"
@@ -48,7 +49,8 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
 {
     const Clock &clock = SystemClock::instance();
     m_defaults = std::make_unique<platform::IniKeyValueStore>();
-    m_store = std::make_unique<TopicStore>(clock);
+    m_store = std::make_unique<TopicList>(clock);
+    m_storeFile = std::make_unique<TopicFileSync>(*m_store, clock);
     m_accent = std::make_unique<AccentState>(AccentState::storedAccent(*m_defaults));
     m_preferences = std::make_unique<Preferences>(*m_defaults, *m_accent);
     m_agentProcesses = std::make_shared<AgentProcesses>();
@@ -60,7 +62,8 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_notifier = notifier ? std::move(notifier) : std::make_unique<SilentNotifier>();
     m_backend = std::make_unique<LiveSearchBackend>(*m_agent, m_network.get(), clock);
     const QString language = AppLanguage::current();
-    m_engine = std::make_unique<SearchEngine>(*m_store, *m_preferences, *m_backend, *m_notifier, clock, language);
+    m_engine = std::make_unique<SearchEngine>(*m_store, *m_storeFile, *m_preferences, *m_backend, *m_notifier, clock,
+                                              language);
     BriefWriterOptions briefOptions;
     briefOptions.language = language;
     m_briefs = std::make_unique<BriefWriter>(*m_agent, clock, m_network.get(), briefOptions);
@@ -82,9 +85,9 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     m_pictures = std::make_unique<SourceImage>(m_network.get(), platform::Paths::imagesDir(),
                                                [prefs = m_preferences.get()] { return AccessGate::of(*prefs); });
     m_commands = std::make_unique<Commands>(writers());
-    m_context.reset(new AppContext{*m_store, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_group, *m_appearance,
-                                   design::Environment{*m_motion, *m_accent, *m_animations}, *m_pictures, clock,
-                                   *m_ticker, *m_ui, *m_commands, m_updates.get()});
+    m_context.reset(new AppContext{*m_store, *m_storeFile, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_group,
+                                   *m_appearance, design::Environment{*m_motion, *m_accent, *m_animations}, *m_pictures,
+                                   clock, *m_ticker, *m_ui, *m_commands, m_updates.get()});
     AgentSetup::Options setupOptions;
     setupOptions.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     m_agentSetup = std::make_unique<AgentSetup>(*m_agent, setupOptions);
@@ -96,7 +99,7 @@ AppServices::~AppServices()
 {
     // Quitting: the agent tools still running (a search, a brief) end with their folders.
     m_agentProcesses->endAll();
-    // Windows are gone by now; the store flushes its last write when it goes.
+    // Windows are gone by now; the topic file flushes its last write when it goes.
     m_commands.reset();
     m_updates.reset();
     m_pictures.reset();

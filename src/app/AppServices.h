@@ -29,7 +29,7 @@ class AnimationCache;
 namespace pelko::app {
 
 // The objects the application makes once and keeps for its whole life, in this order: the topic
-// store (loaded from its file), the settings, the search engine, the reading-brief writer, the
+// list and its file (read from it), the settings, the search engine, the reading-brief writer, the
 // interface state, then what the windows draw with. `context()` hands them to every window;
 // `writers()` hands the writable data to the application's own work (never to a screen).
 class AppServices final {
@@ -42,11 +42,12 @@ public:
     AppServices &operator=(const AppServices &) = delete;
 
     const AppContext &context() const { return *m_context; }
-    DataWriters writers() const { return {*m_store, *m_engine, *m_briefs}; }
+    DataWriters writers() const { return {*m_store, *m_storeFile, *m_engine, *m_briefs}; }
 
 private:
     std::unique_ptr<platform::KeyValueStore> m_defaults;
-    std::unique_ptr<TopicStore> m_store;
+    std::unique_ptr<TopicList> m_store;
+    std::unique_ptr<TopicFileSync> m_storeFile;
     std::unique_ptr<AccentState> m_accent;
     std::unique_ptr<Preferences> m_preferences;
     std::shared_ptr<AgentProcesses> m_agentProcesses;

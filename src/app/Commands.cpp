@@ -6,8 +6,9 @@
 #include "judging/Calibration.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "model/TopicSearch.h"
-#include "model/TopicStore.h"
 #include "platform/Motion.h"
 #include "platform/core/AppGroup.h"
 #include "search/SearchEngine.h"
@@ -18,7 +19,7 @@ namespace {
 
 // The store's last undo step; what it brings back moves with the undo's own spring, slower than a
 // decision's.
-void undoLastStep(TopicStore &store, const AppContext *context)
+void undoLastStep(TopicList &store, const AppContext *context)
 {
     if (!context) {
         store.undo();
@@ -87,7 +88,7 @@ bool Commands::canUndo() const
 
 void Commands::takeBackDecision(const QUuid &id, TopicStatus decided, bool latest)
 {
-    TopicStore &store = m_data.store;
+    TopicList &store = m_data.store;
     const auto topic = store.topic(id);
     if (!topic || topic->status != decided)
         return;
@@ -195,17 +196,17 @@ void Commands::dismissSearchFailure()
 
 void Commands::setDemo(bool on)
 {
-    m_data.store.setDemo(on);
+    m_data.storeFile.setDemo(on);
 }
 
 void Commands::retrySave()
 {
-    m_data.store.save();
+    m_data.storeFile.save();
 }
 
 void Commands::retryBrief(const QUuid &id)
 {
-    m_data.briefs.retry(id, m_data.store, context().preferences);
+    m_data.briefs.retry(id, m_data.store, m_data.storeFile, context().preferences);
 }
 
 void Commands::chooseAccent(AccentTheme accent)

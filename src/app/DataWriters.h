@@ -3,7 +3,8 @@
 namespace pelko {
 class BriefWriter;
 class SearchEngine;
-class TopicStore;
+class TopicFileSync;
+class TopicList;
 } // namespace pelko
 
 namespace pelko::app {
@@ -13,7 +14,8 @@ namespace pelko::app {
 // work (the share import, the automatic search, the briefs). Screens read the same objects
 // through the const references of `AppContext`; `tools/check-writes.sh` keeps it that way.
 struct DataWriters {
-    TopicStore &store;
+    TopicList &store;
+    TopicFileSync &storeFile;
     SearchEngine &engine;
     BriefWriter &briefs;
 };

@@ -1,6 +1,6 @@
 #include "app/DeepLinks.h"
 
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 
 #include <QRegularExpression>
 
@@ -59,7 +59,7 @@ std::optional<DeepLink::Parts> DeepLink::split(const QString &link)
     return parts;
 }
 
-std::optional<DeepLink> DeepLink::interpret(const QString &link, const TopicStore &store)
+std::optional<DeepLink> DeepLink::interpret(const QString &link, const TopicList &store)
 {
     const std::optional<Parts> parts = split(link);
     if (!parts || parts->scheme != QLatin1String("pelko"))

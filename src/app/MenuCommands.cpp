@@ -5,7 +5,7 @@
 #include "app/MenuKeys.h"
 #include "app/UiState.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "platform/core/Updater.h"
 #include "search/SearchEngine.h"
 
@@ -66,7 +66,7 @@ MenuCommands::MenuCommands(const AppContext &context, QObject *parent) : QObject
 
     connect(&m_context.engine, &SearchEngine::phaseChanged, this, &MenuCommands::refresh);
     connect(&m_context.engine, &SearchEngine::busyChanged, this, &MenuCommands::refresh);
-    connect(&m_context.store, &TopicStore::historyChanged, this, &MenuCommands::refresh);
+    connect(&m_context.store, &TopicList::historyChanged, this, &MenuCommands::refresh);
     connect(&m_context.ui, &UiState::sidebarShownChanged, this, &MenuCommands::refresh);
     connect(&m_context.preferences, &Preferences::onboardedChanged, this, &MenuCommands::refresh);
     refresh();

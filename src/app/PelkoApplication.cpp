@@ -15,7 +15,8 @@
 #include "design/WindowRole.h"
 #include "judging/BriefWriter.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/Compositing.h"
 #include "platform/DesktopWindow.h"
 #include "platform/OutsideClicks.h"
@@ -117,11 +118,11 @@ PelkoApplication::PelkoApplication(const AppContext &context, DataWriters data, 
       m_loop(
           [this] {
               return SearchLoop::Inputs{m_context.engine.lastSearch(), m_context.preferences.schedule(),
-                                        m_context.clock.now(), searching(), m_context.store.isDemo()};
+                                        m_context.clock.now(), searching(), m_context.storeFile.isDemo()};
           },
           [this] { return m_data.engine.run(SearchEngine::Start::automatic); })
 {
-    m_import = std::make_unique<ShareImport>(m_inbox, m_data.store);
+    m_import = std::make_unique<ShareImport>(m_inbox, m_data.store, m_data.storeFile);
     m_menus = std::make_unique<MenuCommands>(m_context);
     connect(m_menus.get(), &MenuCommands::quitRequested, qApp, &QCoreApplication::quit);
     connect(m_menus.get(), &MenuCommands::updatesRequested, this, [this] {
@@ -165,7 +166,7 @@ void PelkoApplication::start(bool hidden, bool withTray)
 
 void PelkoApplication::launchHooks()
 {
-    const TopicStore &store = m_context.store;
+    const TopicList &store = m_context.store;
     Preferences &prefs = m_context.preferences;
     const SearchEngine &engine = m_context.engine;
 
@@ -223,7 +224,7 @@ void PelkoApplication::launchHooks()
     m_import->importShared();
 
     // The store: the widget, the tray's dot, the briefs and the reminder follow its topics.
-    connect(&store, &TopicStore::topicsChanged, this, [this] {
+    connect(&store, &TopicList::topicsChanged, this, [this] {
         publishWidget();
         m_tray.setInboxWaiting(!m_context.store.topicsIn(TopicStatus::inbox).isEmpty());
         fillBriefs();
@@ -257,10 +258,11 @@ void PelkoApplication::launchHooks()
     // The weekly program reminder stays armed from its switch, its day and time and the program.
     m_reminder = std::make_unique<ReminderArming>(prefs, store, m_notifier);
 
-    // The store's problems reach the person through the banners, and the log.
-    connect(&store, &TopicStore::saveFailed, this,
+    // The topic file's problems reach the person through the banners, and the log.
+    const TopicFileSync &storeFile = m_context.storeFile;
+    connect(&storeFile, &TopicFileSync::saveFailed, this,
             [](const QString &error) { qCWarning(lcShell) << "shell: the topic file could not be saved:" << error; });
-    connect(&store, &TopicStore::topicFileSetAside, this, [](const QString &keptAs) {
+    connect(&storeFile, &TopicFileSync::topicFileSetAside, this, [](const QString &keptAs) {
         qCWarning(lcShell) << "shell: the topic file could not be read; kept as" << keptAs;
     });
 
@@ -303,12 +305,18 @@ void PelkoApplication::fillBriefs()
     if (ids == m_programIds)
         return;
     m_programIds = ids;
-    m_data.briefs.fill(m_data.store, m_context.preferences);
+    m_data.briefs.fill(m_data.store, m_data.storeFile, m_context.preferences);
 }
 
 void PelkoApplication::openUrl(const QString &link)
 {
     const std::optional<DeepLink> target = DeepLink::interpret(link, m_context.store);
+    if (!target && !m_context.store.isComplete()) {
+        // It may name a topic not in yet: read again once every topic is.
+        connect(
+            &m_context.store, &TopicList::completed, this, [this, link] { openUrl(link); }, Qt::SingleShotConnection);
+        return;
+    }
     if (!target) {
         qCInfo(lcShell).noquote() << "shell: link ignored:" << log::excerpt(link);
         return;

@@ -2,16 +2,16 @@
 
 #include "app/Notifier.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 
 namespace pelko::app {
 
-ReminderArming::ReminderArming(Preferences &preferences, const TopicStore &store, Notifier &notifier, QObject *parent)
+ReminderArming::ReminderArming(Preferences &preferences, const TopicList &store, Notifier &notifier, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_store(store), m_notifier(notifier)
 {
     connect(&preferences, &Preferences::notifyReminderChanged, this, &ReminderArming::rearm);
     connect(&preferences, &Preferences::reminderChanged, this, &ReminderArming::rearm);
-    connect(&store, &TopicStore::topicsChanged, this, [this] {
+    connect(&store, &TopicList::topicsChanged, this, [this] {
         if (m_store.programCount() != m_programCount)
             rearm();
     });

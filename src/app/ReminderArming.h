@@ -4,7 +4,7 @@
 
 namespace pelko {
 class Preferences;
-class TopicStore;
+class TopicList;
 } // namespace pelko
 
 namespace pelko::app {
@@ -18,14 +18,14 @@ class ReminderArming final : public QObject {
     Q_OBJECT
 
 public:
-    ReminderArming(Preferences &preferences, const TopicStore &store, Notifier &notifier, QObject *parent = nullptr);
+    ReminderArming(Preferences &preferences, const TopicList &store, Notifier &notifier, QObject *parent = nullptr);
 
     // Arms the reminder from the current settings and program.
     void rearm();
 
 private:
     Preferences &m_preferences;
-    const TopicStore &m_store;
+    const TopicList &m_store;
     Notifier &m_notifier;
     qsizetype m_programCount = -1;
 };

@@ -1,15 +1,16 @@
 #include "app/ShareImport.h"
 
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 
 namespace pelko::app {
 
-ShareImport::ShareImport(ShareInbox &inbox, TopicStore &store, QObject *parent)
-    : QObject(parent), m_inbox(inbox), m_store(store)
+ShareImport::ShareImport(ShareInbox &inbox, TopicList &store, TopicFileSync &storeFile, QObject *parent)
+    : QObject(parent), m_inbox(inbox), m_store(store), m_storeFile(storeFile)
 {
-    connect(&m_store, &TopicStore::saved, this, &ShareImport::onSaved);
-    connect(&m_store, &TopicStore::isDemoChanged, this, [this] {
-        if (!m_store.isDemo())
+    connect(&m_storeFile, &TopicFileSync::saved, this, &ShareImport::onSaved);
+    connect(&m_storeFile, &TopicFileSync::isDemoChanged, this, [this] {
+        if (!m_storeFile.isDemo())
             importShared();
     });
 }
@@ -37,7 +38,7 @@ Topic ShareImport::topicFrom(const ShareInbox::Item &item)
 
 int ShareImport::importShared()
 {
-    if (m_store.isDemo())
+    if (m_storeFile.isDemo())
         return 0;
     ShareInbox::Batch batch = m_inbox.drain();
     if (batch.isEmpty())
@@ -51,7 +52,7 @@ int ShareImport::importShared()
         return 0;
     }
     m_store.add(topics);
-    m_waiting.append({m_store.lastSaveRequest(), batch});
+    m_waiting.append({m_storeFile.lastSaveRequest(), batch});
     emit imported(int(topics.size()));
     return int(topics.size());
 }

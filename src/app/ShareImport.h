@@ -7,8 +7,9 @@
 #include <QObject>
 
 namespace pelko {
-class TopicStore;
-}
+class TopicFileSync;
+class TopicList;
+} // namespace pelko
 
 namespace pelko::app {
 
@@ -21,7 +22,7 @@ class ShareImport final : public QObject {
     Q_OBJECT
 
 public:
-    ShareImport(ShareInbox &inbox, TopicStore &store, QObject *parent = nullptr);
+    ShareImport(ShareInbox &inbox, TopicList &store, TopicFileSync &storeFile, QObject *parent = nullptr);
 
     // Drains the inbox now; the number of topics added.
     int importShared();
@@ -40,7 +41,8 @@ private:
     void onSaved(quint64 sequence);
 
     ShareInbox &m_inbox;
-    TopicStore &m_store;
+    TopicList &m_store;
+    TopicFileSync &m_storeFile;
     // Each batch with the number of the write that holds it.
     QList<std::pair<quint64, ShareInbox::Batch>> m_waiting;
 };

@@ -1,6 +1,6 @@
 #include "app/TopicListModel.h"
 
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 
 #include <QSet>
 
@@ -8,16 +8,18 @@
 
 namespace pelko::app {
 
-TopicListModel::TopicListModel(const TopicStore &store, Query query, QObject *parent)
+TopicListModel::TopicListModel(const TopicList &store, Query query, QObject *parent)
     : QAbstractListModel(parent), m_store(store), m_query(std::move(query)), m_topics(m_query.run(store))
 {
     rebuildIndex();
-    connect(&store, &TopicStore::topicsUpdated, this, &TopicListModel::onStoreChange);
+    connect(&store, &TopicList::topicsUpdated, this, &TopicListModel::onStoreChange);
+    // The rows of a status a start's part of the list did not hold come in with the whole list.
+    connect(&store, &TopicList::completed, this, [this] { refresh(); });
 }
 
 TopicListModel::Query TopicListModel::Query::sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &))
 {
-    Query query([status, order](const TopicStore &store) {
+    Query query([status, order](const TopicList &store) {
         QList<Topic> topics = store.topicsIn(status);
         if (order)
             std::stable_sort(topics.begin(), topics.end(), order);
@@ -32,10 +34,10 @@ namespace {
 
 // A sorted query whose full run is the store's own (the same order, computed once by the store).
 TopicListModel::Query storeQuery(TopicStatus status, bool (*order)(const Topic &, const Topic &),
-                                 QList<Topic> (TopicStore::*run)() const)
+                                 QList<Topic> (TopicList::*run)() const)
 {
     TopicListModel::Query query = TopicListModel::Query::sorted(status, order);
-    query.run = [run](const TopicStore &store) { return (store.*run)(); };
+    query.run = [run](const TopicList &store) { return (store.*run)(); };
     return query;
 }
 
@@ -43,28 +45,28 @@ TopicListModel::Query storeQuery(TopicStatus status, bool (*order)(const Topic &
 
 TopicListModel::Query TopicListModel::inbox()
 {
-    return storeQuery(TopicStatus::inbox, &TopicStore::inboxOrder, &TopicStore::inbox);
+    return storeQuery(TopicStatus::inbox, &TopicList::inboxOrder, &TopicList::inbox);
 }
 
 TopicListModel::Query TopicListModel::program()
 {
-    return storeQuery(TopicStatus::program, &TopicStore::programOrder, &TopicStore::program);
+    return storeQuery(TopicStatus::program, &TopicList::programOrder, &TopicList::program);
 }
 
 TopicListModel::Query TopicListModel::reserve()
 {
-    return storeQuery(TopicStatus::reserve, &TopicStore::recentlyTriagedFirst, &TopicStore::reserve);
+    return storeQuery(TopicStatus::reserve, &TopicList::recentlyTriagedFirst, &TopicList::reserve);
 }
 
 TopicListModel::Query TopicListModel::library()
 {
-    return storeQuery(TopicStatus::done, &TopicStore::recentlyDoneFirst, &TopicStore::library);
+    return storeQuery(TopicStatus::done, &TopicList::recentlyDoneFirst, &TopicList::library);
 }
 
 TopicListModel::Query TopicListModel::withStatus(TopicStatus status)
 {
     Query query = Query::sorted(status, nullptr);
-    query.run = [status](const TopicStore &store) { return store.topicsIn(status); };
+    query.run = [status](const TopicList &store) { return store.topicsIn(status); };
     return query;
 }
 
@@ -157,10 +159,10 @@ bool TopicListModel::place(const TopicChange &change)
     if (withRow > 1)
         return false;
 
-    // Where each named topic stands in the store (an id is the store's only once): among the
-    // topics the store holds of the query's status, which a start answers without reading them
-    // all.
-    const QList<Topic> &stored = m_store.topicsHolding(*m_query.status);
+    // Where each named topic stands in the list (an id is the list's only once). A copy of the
+    // list as it stands (shared, not copied topic by topic): the rows' signals below reach views
+    // that may change the list, and nothing here points into the list itself.
+    const QList<Topic> stored = m_store.topics();
     QList<qsizetype> at(named.size(), -1);
     for (qsizetype i = 0; i < stored.size(); ++i) {
         for (int k = 0; k < named.size(); ++k) {

@@ -11,7 +11,7 @@
 #include <type_traits>
 
 namespace pelko {
-class TopicStore;
+class TopicList;
 struct TopicChange;
 } // namespace pelko
 
@@ -29,21 +29,21 @@ public:
     // keep the stored order), also that status and order, so that a change naming a few topics is
     // applied by placing only those topics instead of running the query again over thousands.
     struct Query {
-        std::function<QList<Topic>(const TopicStore &)> run;
+        std::function<QList<Topic>(const TopicList &)> run;
         std::optional<TopicStatus> status;
         bool (*order)(const Topic &, const Topic &) = nullptr; // none: stored order
 
         Query() = default;
         template <typename F>
         requires std::is_invocable_r_v < QList<Topic>, F,
-        const TopicStore & > Query(F function) : run(std::move(function)) {}
+        const TopicList & > Query(F function) : run(std::move(function)) {}
         static Query sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &));
     };
 
     enum Role { TopicIdRole = Qt::UserRole + 1, ScoreRole, StatusRole };
 
     // `store` must outlive the model.
-    TopicListModel(const TopicStore &store, Query query, QObject *parent = nullptr);
+    TopicListModel(const TopicList &store, Query query, QObject *parent = nullptr);
 
     // The query's topics as the store holds them (for example the inbox, in its order).
     static Query inbox();
@@ -82,7 +82,7 @@ private:
     void rebuildIndex();
     void reindex(int from, int to);
 
-    const TopicStore &m_store;
+    const TopicList &m_store;
     Query m_query;
     QList<Topic> m_topics;
     QHash<QUuid, int> m_rows;

@@ -3,7 +3,7 @@
 #include "model/Clock.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "model/WidgetSnapshot.h"
 #include "platform/core/AppGroup.h"
 #include "platform/core/Log.h"
@@ -15,7 +15,7 @@ namespace pelko::app {
 WidgetPublisher::WidgetPublisher(const platform::AppGroup &group, const Clock &clock) : m_group(group), m_clock(clock)
 {}
 
-bool WidgetPublisher::publish(const TopicStore &store, const Preferences &preferences, bool searching,
+bool WidgetPublisher::publish(const TopicList &store, const Preferences &preferences, bool searching,
                               const std::optional<QDateTime> &lastSearch)
 {
     const QDateTime now = m_clock.now();

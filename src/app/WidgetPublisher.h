@@ -9,7 +9,7 @@ namespace pelko {
 
 class Clock;
 class Preferences;
-class TopicStore;
+class TopicList;
 
 namespace platform {
 class AppGroup;
@@ -28,7 +28,7 @@ public:
 
     // `lastSearch`: when the last search ran (SearchEngine::lastSearch()), nothing before the first.
     // Returns whether the file was written now (false when nothing changed or the write failed).
-    bool publish(const TopicStore &store, const Preferences &preferences, bool searching,
+    bool publish(const TopicList &store, const Preferences &preferences, bool searching,
                  const std::optional<QDateTime> &lastSearch);
 
     // The bytes of the last successful write; nothing before the first one.

@@ -5,7 +5,8 @@
 #include "judging/Judge.h"
 #include "model/Json.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "model/WebLink.h"
 #include "platform/core/Log.h"
 #include "platform/core/NextSignal.h"
@@ -87,12 +88,12 @@ QString folderPath(const QUrl &folder)
     return folder.isLocalFile() ? folder.toLocalFile() : folder.path();
 }
 
-// Waits while the store shows the demonstration data; false when the store went away.
-QCoro::Task<bool> waitOutDemo(QPointer<TopicStore> store)
+// Waits while the topic file is the demonstration data; false when it went away.
+QCoro::Task<bool> waitOutDemo(QPointer<TopicFileSync> file)
 {
-    while (store && store->isDemo())
-        co_await platform::nextSignal(store.data(), &TopicStore::isDemoChanged);
-    co_return !store.isNull();
+    while (file && file->isDemo())
+        co_await platform::nextSignal(file.data(), &TopicFileSync::isDemoChanged);
+    co_return !file.isNull();
 }
 
 } // namespace
@@ -110,13 +111,13 @@ BriefWriter::~BriefWriter() = default;
 
 // ---- Queue and worker -------------------------------------------------------------------------
 
-void BriefWriter::fill(TopicStore &store, Preferences &prefs)
+void BriefWriter::fill(TopicList &store, TopicFileSync &file, Preferences &prefs)
 {
-    if (store.isDemo())
+    if (file.isDemo())
         return;
 
     QList<Topic> program = store.topicsIn(TopicStatus::program);
-    std::stable_sort(program.begin(), program.end(), &TopicStore::programOrder);
+    std::stable_sort(program.begin(), program.end(), &TopicList::programOrder);
 
     bool queued = false;
     for (const Topic &topic : std::as_const(program)) {
@@ -131,24 +132,24 @@ void BriefWriter::fill(TopicStore &store, Preferences &prefs)
     if (m_running)
         return;
     setRunning(true);
-    drain(QPointer<TopicStore>(&store), QPointer<Preferences>(&prefs));
+    drain(QPointer<TopicList>(&store), QPointer<TopicFileSync>(&file), QPointer<Preferences>(&prefs));
 }
 
-void BriefWriter::retry(const QUuid &id, TopicStore &store, Preferences &prefs)
+void BriefWriter::retry(const QUuid &id, TopicList &store, TopicFileSync &file, Preferences &prefs)
 {
     if (m_failed.remove(id))
         emit failedChanged();
-    fill(store, prefs);
+    fill(store, file, prefs);
 }
 
-QCoro::Task<> BriefWriter::drain(QPointer<TopicStore> store, QPointer<Preferences> prefs)
+QCoro::Task<> BriefWriter::drain(QPointer<TopicList> store, QPointer<TopicFileSync> file, QPointer<Preferences> prefs)
 {
     const QPointer<BriefWriter> self(this);
-    while (!m_queue.isEmpty() && store && prefs) {
+    while (!m_queue.isEmpty() && store && file && prefs) {
         // Demonstration data holds none of the person's topics: wait for their own file.
-        if (store->isDemo()) {
+        if (file->isDemo()) {
             m_waitingOutDemo = true;
-            co_await waitOutDemo(store);
+            co_await waitOutDemo(file);
             if (!self)
                 co_return;
             m_waitingOutDemo = false;
@@ -179,9 +180,9 @@ QCoro::Task<> BriefWriter::drain(QPointer<TopicStore> store, QPointer<Preference
         }
 
         // A brief finished while the demo shows goes to the person's topic once it is back.
-        if (store && store->isDemo()) {
+        if (file && file->isDemo()) {
             m_waitingOutDemo = true;
-            const bool storeLeft = !(co_await waitOutDemo(store));
+            const bool storeLeft = !(co_await waitOutDemo(file));
             if (!self)
                 co_return;
             m_waitingOutDemo = false;

@@ -22,7 +22,8 @@ class QNetworkAccessManager;
 namespace pelko {
 
 class Preferences;
-class TopicStore;
+class TopicFileSync;
+class TopicList;
 
 struct BriefWriterOptions {
     // Where "prompts/brief-prompt.md" and "schemas/brief-schema.json" are looked up.
@@ -95,10 +96,10 @@ public:
 
     // Queues every program topic (program order) that has no brief and is not failed, being
     // written or already queued, then starts the worker unless one runs. Nothing in demo mode.
-    // The store and the settings must outlive the worker (the worker stops if either goes).
-    void fill(TopicStore &store, Preferences &prefs);
+    // The list, its file and the settings must outlive the worker (the worker stops if one goes).
+    void fill(TopicList &store, TopicFileSync &file, Preferences &prefs);
     // Forgets the topic's failure and fills again (in demo mode only the failure is forgotten).
-    void retry(const QUuid &id, TopicStore &store, Preferences &prefs);
+    void retry(const QUuid &id, TopicList &store, TopicFileSync &file, Preferences &prefs);
 
     // Writes one brief. The settings are read before the first suspension only. Throws
     // EngineAgent::CallError (agent not ready, call failed or timed out, missing resource) or
@@ -139,7 +140,7 @@ signals:
     void briefStored(const QUuid &id);
 
 private:
-    QCoro::Task<> drain(QPointer<TopicStore> store, QPointer<Preferences> prefs);
+    QCoro::Task<> drain(QPointer<TopicList> store, QPointer<TopicFileSync> file, QPointer<Preferences> prefs);
     void setWriting(const std::optional<QUuid> &id);
     void setRunning(bool running);
     void markFailed(const QUuid &id);

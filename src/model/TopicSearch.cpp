@@ -1,6 +1,6 @@
 #include "model/TopicSearch.h"
 
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 
 #include <algorithm>
 #include <array>
@@ -158,9 +158,11 @@ const QList<TopicStatus> &TopicSearchIndex::searchedStatuses()
     return statuses;
 }
 
-TopicSearchIndex::TopicSearchIndex(const TopicStore &store, QObject *parent) : QObject(parent), m_store(store)
+TopicSearchIndex::TopicSearchIndex(const TopicList &store, QObject *parent) : QObject(parent), m_store(store)
 {
-    connect(&store, &TopicStore::topicsUpdated, this, &TopicSearchIndex::onChange);
+    connect(&store, &TopicList::topicsUpdated, this, &TopicSearchIndex::onChange);
+    // A start's part of the topics grows into the whole list: searched anew.
+    connect(&store, &TopicList::completed, this, [this] { onChange(TopicChange{{}, {}, {}, true}); });
 }
 
 void TopicSearchIndex::onChange(const TopicChange &change)

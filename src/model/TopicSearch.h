@@ -14,7 +14,7 @@
 
 namespace pelko {
 
-class TopicStore;
+class TopicList;
 struct TopicChange;
 
 // The one reading of the search text of the main window, shared by everything that shows a
@@ -68,7 +68,7 @@ public:
     };
     static const QList<TopicStatus> &searchedStatuses();
 
-    explicit TopicSearchIndex(const TopicStore &store, QObject *parent = nullptr);
+    explicit TopicSearchIndex(const TopicList &store, QObject *parent = nullptr);
 
     // The groups with at least one hit, in the order of searchedStatuses().
     QList<Group> results(const TopicQuery &query) const;
@@ -92,7 +92,7 @@ private:
         QList<Group> groups;
     };
 
-    const TopicStore &m_store;
+    const TopicList &m_store;
     mutable QHash<QUuid, QByteArray> m_folded;
     // The entries of the list as it stands, made again after a change (the list they were
     // made from: a list that moved in memory is read again too).

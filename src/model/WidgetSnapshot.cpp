@@ -6,7 +6,7 @@
 #include "model/Plan.h"
 #include "model/Preferences.h"
 #include "model/Topic.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 
 #include <QJsonDocument>
 
@@ -75,7 +75,7 @@ WidgetSnapshot WidgetSnapshot::empty(const QDateTime &now)
     return snapshot;
 }
 
-WidgetSnapshot WidgetSnapshot::compose(const TopicStore &store, const Preferences &preferences, bool searching,
+WidgetSnapshot WidgetSnapshot::compose(const TopicList &store, const Preferences &preferences, bool searching,
                                        const QDateTime &now, const NextSearch &next)
 {
     WidgetSnapshot snapshot;

@@ -14,7 +14,7 @@
 namespace pelko {
 
 class Preferences;
-class TopicStore;
+class TopicList;
 struct NextSearch;
 struct Topic;
 
@@ -71,7 +71,7 @@ struct WidgetSnapshot {
     // The snapshot of the store and the settings at `now` (its week is the calendar week that
     // holds `now`, in the system time zone and the locale's first day of the week), with the
     // next search as the loop sees it.
-    static WidgetSnapshot compose(const TopicStore &store, const Preferences &preferences, bool searching,
+    static WidgetSnapshot compose(const TopicList &store, const Preferences &preferences, bool searching,
                                   const QDateTime &now, const NextSearch &next);
 
     // Whether the widget shows a time for the next search: a search is due by itself.

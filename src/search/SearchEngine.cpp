@@ -5,9 +5,11 @@
 #include "model/Clock.h"
 #include "model/LabelledText.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "model/WebLink.h"
 #include "platform/core/Log.h"
+#include "platform/core/NextSignal.h"
 #include "platform/core/Paths.h"
 #include "search/CallWatch.h"
 #include "search/JudgeStep.h"
@@ -172,10 +174,10 @@ struct SearchEngine::Run {
 
 // ---- The object ------------------------------------------------------------------------------
 
-SearchEngine::SearchEngine(TopicStore &store, Preferences &preferences, SearchBackend &steps, SearchNotifier &notifier,
-                           const Clock &clock, QString language, QObject *parent)
-    : QObject(parent), m_store(store), m_preferences(preferences), m_steps(steps), m_notifier(notifier), m_clock(clock),
-      m_language(std::move(language))
+SearchEngine::SearchEngine(TopicList &store, TopicFileSync &storeFile, Preferences &preferences, SearchBackend &steps,
+                           SearchNotifier &notifier, const Clock &clock, QString language, QObject *parent)
+    : QObject(parent), m_store(store), m_storeFile(storeFile), m_preferences(preferences), m_steps(steps),
+      m_notifier(notifier), m_clock(clock), m_language(std::move(language))
 {
     if (const std::optional<QByteArray> &data = m_preferences.lastReport()) {
         Decoded<SearchReport> report = decodeJsonBytes<SearchReport>(*data);
@@ -251,12 +253,12 @@ QCoro::Task<void> SearchEngine::run(Start start, std::optional<EngineAgent> agen
     // Decided before the first suspension: a second call while this one runs returns here.
     if (m_busy || m_phase.isRunning())
         co_return;
-    if (m_store.isDemo()) {
+    if (m_storeFile.isDemo()) {
         // The demonstration data is no place for found topics: the schedule waits for the
         // person's own file, the person's own request brings it back.
         if (start == Start::automatic)
             co_return;
-        m_store.setDemo(false);
+        m_storeFile.setDemo(false);
     }
     Busy busy(*this);
     // The answer is the desktop's business: the run goes on whether or not it may notify.
@@ -329,6 +331,7 @@ QCoro::Task<void> SearchEngine::lookUpFeeds()
 
 QCoro::Task<void> SearchEngine::search(RunContext context)
 {
+    co_await wholeList();
     co_await lookUpFeeds();
 
     const QStringList apps = co_await m_steps.visibleApps(m_preferences.excludedApps(), m_preferences.keptApps());
@@ -665,6 +668,7 @@ QList<Topic> SearchEngine::storeTopics(Run &run)
 {
     const QHash<QString, Judgment> judgments = judgmentMap(run.judgments);
     QList<Topic> created;
+    QList<Topic> fresh; // added in one change once every one is made
     const qsizetype count = std::min(run.kept.size(), run.items.size());
     for (qsizetype i = 0; i < count; ++i) {
         const WorkItem &source = run.kept.at(i);
@@ -684,10 +688,12 @@ QList<Topic> SearchEngine::storeTopics(Run &run)
             topic.setSeenText(source.replaces->seenText());
             m_store.resolvePending(*source.replaces, topic);
         } else {
-            m_store.add({topic});
+            fresh.append(topic);
         }
         created.append(topic);
     }
+    if (!fresh.isEmpty())
+        m_store.add(fresh);
     return created;
 }
 
@@ -742,11 +748,19 @@ QCoro::Task<void> SearchEngine::finishWithoutTopics(Run &run)
 
 // ---- Studying pending captures ---------------------------------------------------------------
 
+QCoro::Task<void> SearchEngine::wholeList()
+{
+    // What is already known is every topic, not a start's part of them.
+    if (!m_store.isComplete())
+        co_await platform::nextSignal(&m_store, &TopicList::completed);
+}
+
 QCoro::Task<void> SearchEngine::studyPending(QList<Topic> pending)
 {
     if (m_busy || m_phase.isRunning() || pending.isEmpty())
         co_return;
     Busy busy(*this);
+    co_await wholeList();
     const QString label = Strings::tr("Tes captures");
     setPhase(SearchPhase::running(label, 0, 1, m_clock.now()));
 

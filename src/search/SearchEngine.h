@@ -25,7 +25,8 @@ class Clock;
 class Preferences;
 class SearchNotifier;
 class SearchBackend;
-class TopicStore;
+class TopicFileSync;
+class TopicList;
 struct PlannedProject;
 struct SearchPlan;
 
@@ -71,11 +72,12 @@ public:
         byHand,    // the person: demo mode is turned off first
     };
 
-    // The store and the settings are the application's own (they outlive the engine); the
-    // settings keep the last search's date and report, and the last report is loaded from them here.
+    // The topic list, its file and the settings are the application's own (they outlive the
+    // engine); a run waits for the whole list before it reads it. The settings keep the last
+    // search's date and report, and the last report is loaded from them here.
     // `language` is the code of the interface language ("fr"), handed to the judge's profile.
-    SearchEngine(TopicStore &store, Preferences &preferences, SearchBackend &steps, SearchNotifier &notifier,
-                 const Clock &clock, QString language, QObject *parent = nullptr);
+    SearchEngine(TopicList &store, TopicFileSync &storeFile, Preferences &preferences, SearchBackend &steps,
+                 SearchNotifier &notifier, const Clock &clock, QString language, QObject *parent = nullptr);
 
     const SearchPhase &phase() const { return m_phase; }
     // Views set it back to idle; observers hear of it only when it changes.
@@ -121,6 +123,8 @@ private:
 
     QCoro::Task<void> search(RunContext context);
     QCoro::Task<void> lookUpFeeds();
+    // Waits until the list holds every topic (a start may hold only a part of them).
+    QCoro::Task<void> wholeList();
     QCoro::Task<void> searchScopes(Run &run);
     QCoro::Task<void> searchProject(Run &run, const PlannedProject &project);
     QCoro::Task<void> searchSubjects(Run &run);
@@ -142,7 +146,8 @@ private:
     void storeReport(const SearchReport &report);
     void setBusy(bool busy);
 
-    TopicStore &m_store;
+    TopicList &m_store;
+    TopicFileSync &m_storeFile;
     Preferences &m_preferences;
     SearchBackend &m_steps;
     SearchNotifier &m_notifier;

@@ -1,7 +1,7 @@
 #include "app/Commands.h"
 
 #include "judging/Calibration.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "platform/Motion.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
@@ -50,7 +50,7 @@ TEST(Commands, UndoMovesWhatComesBackWithItsOwnSpring)
         ctx.addTopics({topic});
         ctx.context.commands.triage(topic.id, TopicStatus::program);
         std::optional<platform::MotionCurve> during;
-        QObject::connect(&ctx.store, &TopicStore::topicsChanged, &ctx.store, [&] { during = ctx.motion.control(); });
+        QObject::connect(&ctx.store, &TopicList::topicsChanged, &ctx.store, [&] { during = ctx.motion.control(); });
         ctx.context.commands.undo();
         EXPECT_EQ(ctx.store.topic(topic.id)->status, TopicStatus::inbox);
         ASSERT_TRUE(during);

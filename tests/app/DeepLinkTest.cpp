@@ -1,6 +1,8 @@
 #include "app/DeepLinks.h"
 
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +26,8 @@ protected:
     {
         home = new test::TempHome;
         clock = new FixedClock(test::utc("2026-12-07T10:00:00Z"));
-        store = new TopicStore(home->filePath("topics.json"), *clock);
+        pair = new test::StoreOnFile(home->filePath("topics.json"), *clock);
+        store = &pair->store;
         QList<Topic> topics;
         for (TopicStatus status : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve,
                                    TopicStatus::done, TopicStatus::dismissed}) {
@@ -37,7 +40,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        delete store;
+        delete pair;
         delete clock;
         delete home;
     }
@@ -45,12 +48,13 @@ protected:
 
     static inline test::TempHome *home = nullptr;
     static inline FixedClock *clock = nullptr;
-    static inline TopicStore *store = nullptr;
+    static inline test::StoreOnFile *pair = nullptr;
+    static inline TopicList *store = nullptr;
 };
 
 // Placeholders in the links: {0}…{5} stand for the ids of the pending, inbox, program,
 // reserve, done and dismissed topics, {L} for the reserve topic's id in lower case.
-QString expand(QString link, const TopicStore &store)
+QString expand(QString link, const TopicList &store)
 {
     for (int i = 0; i < 6; ++i)
         link.replace(QStringLiteral("{%1}").arg(i), store.topics().at(i).id.toString(QUuid::WithoutBraces).toUpper());

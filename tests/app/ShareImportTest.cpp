@@ -1,7 +1,9 @@
 #include "app/ShareImport.h"
 
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/core/AppGroup.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -54,7 +56,9 @@ protected:
     platform::AppGroup group{home.filePath("group")};
     ShareInbox inbox{group};
     QString file = home.filePath("topics.json");
-    TopicStore store{file, clock};
+    test::StoreOnFile storePair{file, clock};
+    TopicList &store = storePair.store;
+    TopicFileSync &storeFile = storePair.file;
 };
 
 } // namespace
@@ -65,11 +69,11 @@ TEST_F(ShareImportTest, ADroppedItemBecomesAPendingTopicAndItsFileGoesOnlyOnceSa
     ASSERT_FALSE(inbox.write(item("Une page", "2026-12-10T08:00:00Z", QUrl("https://example.com/a"), "à lire")));
     ASSERT_EQ(itemFiles(group).size(), 1);
 
-    ShareImport import(inbox, store);
+    ShareImport import(inbox, store, storeFile);
     QSignalSpy imported(&import, &ShareImport::imported);
     // The file must still be there whenever the topic file does not hold the topic yet.
     bool deletedBeforeSaved = false;
-    QObject::connect(&store, &TopicStore::saved, &store, [&] {
+    QObject::connect(&storeFile, &TopicFileSync::saved, &storeFile, [&] {
         if (itemFiles(group).isEmpty() && !titlesOnDisk(file).contains("Une page"))
             deletedBeforeSaved = true;
     });
@@ -102,8 +106,8 @@ TEST_F(ShareImportTest, ItemsComeInOneChangeInTheOrderTheyWereSharedEvenTwice)
     inbox.write(item("Deux", "2026-12-10T08:02:00Z"));
     inbox.write(item("Un", "2026-12-10T08:01:00Z", QUrl("https://example.com/x")));
     inbox.write(item("Un", "2026-12-10T08:03:00Z", QUrl("https://example.com/x")));
-    ShareImport import(inbox, store);
-    QSignalSpy changes(&store, &TopicStore::topicsChanged);
+    ShareImport import(inbox, store, storeFile);
+    QSignalSpy changes(&store, &TopicList::topicsChanged);
     EXPECT_EQ(import.importShared(), 3);
     EXPECT_EQ(changes.count(), 1);
     ASSERT_EQ(store.topics().size(), 3);
@@ -123,11 +127,11 @@ TEST_F(ShareImportTest, TheDemonstrationMakesTheDrainWait)
     ASSERT_TRUE(group.ensure());
     home.setEnv("PELKO_STORE", file.toUtf8());
     inbox.write(item("Plus tard", "2026-12-10T08:00:00Z"));
-    ShareImport import(inbox, store);
-    store.setDemo(true);
+    ShareImport import(inbox, store, storeFile);
+    storeFile.setDemo(true);
     EXPECT_EQ(import.importShared(), 0);
     EXPECT_EQ(itemFiles(group).size(), 1);
-    store.setDemo(false); // the drain happens as the demonstration ends
+    storeFile.setDemo(false); // the drain happens as the demonstration ends
     ASSERT_EQ(store.topicsIn(TopicStatus::pending).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), 10000);
 }
@@ -142,10 +146,12 @@ TEST(ShareImport, AFailedSaveKeepsTheFilesUntilALaterSaveHoldsTheTopics)
     // The store's folder is a plain file for now: no write can succeed.
     const QString blocker = home.write("blocked", "not a folder");
     const QString file = blocker + "/topics.json";
-    TopicStore store{file, clock};
+    test::StoreOnFile storePair{file, clock};
+    TopicList &store = storePair.store;
+    TopicFileSync &storeFile = storePair.file;
     inbox.write(item("Gardé", "2026-12-10T08:00:00Z"));
-    ShareImport import(inbox, store);
-    QSignalSpy failed(&store, &TopicStore::saveFailed);
+    ShareImport import(inbox, store, storeFile);
+    QSignalSpy failed(&storeFile, &TopicFileSync::saveFailed);
     EXPECT_EQ(import.importShared(), 1);
     ASSERT_TRUE(failed.wait(10000));
     EXPECT_EQ(itemFiles(group).size(), 1);

@@ -98,10 +98,10 @@ TEST(TopicListModel, RowsFollowTheQueryThroughRandomChanges)
     QItemSelectionModel selection(&model);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     // The other lists follow the same changes (their orders tie often: one clock for every move).
-    const std::pair<TopicListModel::Query, QList<Topic> (TopicStore::*)() const> others[] = {
-        {TopicListModel::program(), &TopicStore::program},
-        {TopicListModel::reserve(), &TopicStore::reserve},
-        {TopicListModel::library(), &TopicStore::library},
+    const std::pair<TopicListModel::Query, QList<Topic> (TopicList::*)() const> others[] = {
+        {TopicListModel::program(), &TopicList::program},
+        {TopicListModel::reserve(), &TopicList::reserve},
+        {TopicListModel::library(), &TopicList::library},
     };
     std::vector<std::unique_ptr<TopicListModel>> lists;
     for (const auto &[query, run] : others)
@@ -149,12 +149,12 @@ TEST(TopicListModel, TopicsThatCameWithOneIdAreRowsOfTheirOwnEachTriagedAlone)
     Topic second = test::topic(QStringLiteral("Deuxième"), 8), third = test::topic(QStringLiteral("Troisième"), 7);
     second.id = first.id;
     third.id = first.id;
-    ctx.store.flush();
-    QFile file(ctx.store.filePath());
+    ctx.storeFile.flush();
+    QFile file(ctx.storeFile.filePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(TopicFile::encode({first, second, third}));
     file.close();
-    ctx.store.load();
+    ctx.storeFile.load();
 
     TopicListModel model(ctx.store, TopicListModel::inbox());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -170,4 +170,33 @@ TEST(TopicListModel, TopicsThatCameWithOneIdAreRowsOfTheirOwnEachTriagedAlone)
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.topicAt(0)->id, first.id);
     EXPECT_EQ(ctx.store.topic(first.id)->status, TopicStatus::inbox);
+}
+
+// A view that changes the list while the model places topics (here: on the first new row, the
+// first topic of the list goes) leaves the model placing the rest of them from the list as the
+// change found it, never from indexes into a list that moved since.
+TEST(TopicListModel, AChangeInTheMiddleOfPlacingLeavesTheRowsRight)
+{
+    test::TestContext ctx;
+    QList<Topic> topics;
+    for (int i = 0; i < 4; ++i)
+        topics.append(test::topic(QStringLiteral("Sujet %1").arg(i), 9 - i));
+    ctx.addTopics(topics);
+    TopicListModel model(ctx.store, TopicListModel::inbox());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+
+    bool removed = false;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model, [&] {
+        if (std::exchange(removed, true))
+            return;
+        ctx.store.remove(topics.first().id);
+    });
+    const QList<Topic> fresh = {test::topic(QStringLiteral("Nouveau 1"), 8),
+                                test::topic(QStringLiteral("Nouveau 2"), 1)};
+    ctx.addTopics(fresh);
+
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(rowIds(model), ids(ctx.store.inbox()));
+    EXPECT_EQ(model.topics(), ctx.store.inbox());
+    EXPECT_EQ(model.rowCount(), 5);
 }

@@ -3,10 +3,12 @@
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
 #include "model/TopicFile.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "model/WidgetSnapshot.h"
 #include "platform/core/AppGroup.h"
 #include "platform/core/KeyValueStore.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -106,13 +108,17 @@ struct Fixture {
     platform::MemoryKeyValueStore defaults;
     AccentState accent;
     Preferences preferences{defaults, accent};
-    std::unique_ptr<TopicStore> store;
+    std::unique_ptr<test::StoreOnFile> storePair;
+    TopicList *store = nullptr;
+    TopicFileSync *storeFile = nullptr;
     platform::AppGroup group{home.filePath(QStringLiteral("group"))};
 
     explicit Fixture(const QList<Topic> &topics = {})
     {
         const QString path = home.write(QStringLiteral("topics.json"), TopicFile::encode(topics));
-        store = std::make_unique<TopicStore>(path, clock);
+        storePair = std::make_unique<test::StoreOnFile>(path, clock);
+        store = &storePair->store;
+        storeFile = &storePair->file;
     }
 
     WidgetSnapshot compose(bool searching = false, const std::optional<QDateTime> &lastSearch = kLastSearch)

@@ -2,11 +2,13 @@
 #include "judging/AppLanguage.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Paths.h"
 #include "support/FakeAgent.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 #include "support/TestNetwork.h"
 
@@ -63,7 +65,9 @@ struct Bench {
     platform::MemoryKeyValueStore settings;
     AccentState accent;
     std::unique_ptr<Preferences> prefs;
-    std::unique_ptr<TopicStore> store;
+    std::unique_ptr<test::StoreOnFile> storePair;
+    TopicList *store = nullptr;
+    TopicFileSync *storeFile = nullptr;
     test::LoopbackNetwork network;
     std::unique_ptr<BriefWriter> writer;
 
@@ -72,7 +76,9 @@ struct Bench {
         if (signedIn)
             home.write(QStringLiteral(".claude.json"), R"({"oauthAccount":{"emailAddress":"a@b.c"}})");
         prefs = std::make_unique<Preferences>(settings, accent);
-        store = std::make_unique<TopicStore>(TopicStore::defaultFilePath(), clock);
+        storePair = std::make_unique<test::StoreOnFile>(TopicFileSync::defaultFilePath(), clock);
+        store = &storePair->store;
+        storeFile = &storePair->file;
         AgentEngineOptions options;
         options.systemDirectories = {fake.folder()};
         options.searchPath = false;
@@ -91,7 +97,7 @@ struct Bench {
     {
         waitIdle();
         writer.reset();
-        store->flush();
+        storeFile->flush();
     }
 
     void put(const QString &name, const QByteArray &bytes) const
@@ -128,7 +134,7 @@ struct Bench {
         return topic.id;
     }
 
-    void fill() { writer->fill(*store, *prefs); }
+    void fill() { writer->fill(*store, *storeFile, *prefs); }
 
     void waitIdle(int timeoutMs = 30'000)
     {
@@ -209,8 +215,9 @@ TEST(BriefWriterQueue, ProgramOrderExclusionsAndASecondFill)
     EXPECT_FALSE(bench.briefOf(reserve.id));
 
     // The briefs are in the topic file.
-    ASSERT_TRUE(bench.store->flush());
-    TopicStore reread(bench.store->filePath(), bench.clock);
+    ASSERT_TRUE(bench.storeFile->flush());
+    test::StoreOnFile rereadPair(bench.storeFile->filePath(), bench.clock);
+    auto &[reread, rereadFile] = rereadPair;
     ASSERT_TRUE(reread.topic(high));
     EXPECT_EQ(reread.topic(high)->brief, bench.briefOf(high));
 }
@@ -269,7 +276,7 @@ TEST(BriefWriterQueue, FailureThenRetry)
     // The agent is back: retry writes that one topic only.
     bench.fake.exitWith(0);
     bench.answerFor("Flaky", envelope(goodAnswer("Now it works.")));
-    bench.writer->retry(flaky, *bench.store, *bench.prefs);
+    bench.writer->retry(flaky, *bench.store, *bench.storeFile, *bench.prefs);
     EXPECT_EQ(bench.writer->writing(), flaky);
     bench.waitIdle();
     EXPECT_EQ(bench.writer->failed(), QSet<QUuid>{fine});
@@ -278,7 +285,7 @@ TEST(BriefWriterQueue, FailureThenRetry)
     EXPECT_FALSE(bench.briefOf(fine));
 
     // Retrying a topic that is not failed fills like fill() does.
-    bench.writer->retry(QUuid::createUuid(), *bench.store, *bench.prefs);
+    bench.writer->retry(QUuid::createUuid(), *bench.store, *bench.storeFile, *bench.prefs);
     bench.waitIdle();
     EXPECT_EQ(bench.writer->failed(), QSet<QUuid>{fine});
 }
@@ -349,10 +356,10 @@ TEST(BriefWriterQueue, DemoModeNeverTakesABrief)
     const QUuid own = bench.addProgram("Own topic", 7);
     QObject::connect(bench.writer.get(), &BriefWriter::writingChanged, [&] {
         if (bench.writer->writing() == own)
-            bench.store->setDemo(true);
+            bench.storeFile->setDemo(true);
     });
     bench.fill();
-    ASSERT_TRUE(bench.store->isDemo());
+    ASSERT_TRUE(bench.storeFile->isDemo());
     // Let the agent answer while the demo shows: the worker then holds the brief until the
     // person's own topics are back.
     ASSERT_TRUE(QTest::qWaitFor([&] { return bench.writer->waitingOutDemo(); }, 20'000));
@@ -367,12 +374,12 @@ TEST(BriefWriterQueue, DemoModeNeverTakesABrief)
     bench.fill();
     EXPECT_EQ(bench.writer->queue(), queued);
 
-    bench.store->setDemo(false);
+    bench.storeFile->setDemo(false);
     bench.waitIdle();
     ASSERT_TRUE(bench.briefOf(own));
     EXPECT_EQ(bench.briefOf(own)->essentials, QStringList{"It changed."});
     EXPECT_EQ(bench.titlesAsked(), QStringList{"Own topic"});
-    ASSERT_TRUE(bench.store->flush());
+    ASSERT_TRUE(bench.storeFile->flush());
     QFile demoFile(platform::Paths::demoTopicsFile());
     if (demoFile.open(QIODevice::ReadOnly)) {
         EXPECT_FALSE(demoFile.readAll().contains("It changed.")) << "the demo file holds no brief of ours";

@@ -1,7 +1,9 @@
 #include "model/Clock.h"
 #include "model/ShareInbox.h"
 #include "model/TopicFile.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <QFile>
@@ -143,20 +145,22 @@ TEST(DateBounds, TheStoreReadsBackTheFileItWrote)
             file.write(fileWith(object));
         }
         FixedClock clock(utc("2026-10-28T09:15:00Z"));
-        TopicStore store(path, clock);
+        test::StoreOnFile storePair(path, clock);
+        auto &[store, storeFile] = storePair;
         if (b.utc) {
             ASSERT_EQ(store.topics().size(), 1);
             EXPECT_EQ(store.topics().first().foundAt, utc(b.utc));
             store.move(store.topics().first().id, TopicStatus::program);
         } else {
             EXPECT_TRUE(store.topics().isEmpty());
-            EXPECT_FALSE(store.setAsidePath().isEmpty()); // kept, never overwritten
+            EXPECT_FALSE(storeFile.setAsidePath().isEmpty()); // kept, never overwritten
             store.add({sampleTopic()});
         }
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(storeFile.flush());
 
-        TopicStore reloaded(path, clock);
-        EXPECT_TRUE(reloaded.setAsidePath().isEmpty());
+        test::StoreOnFile reloadedPair(path, clock);
+        auto &[reloaded, reloadedFile] = reloadedPair;
+        EXPECT_TRUE(reloadedFile.setAsidePath().isEmpty());
         EXPECT_EQ(reloaded.topics(), store.topics());
     }
 }

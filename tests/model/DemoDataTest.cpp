@@ -2,8 +2,10 @@
 #include "model/Clock.h"
 #include "model/EngineImport.h"
 #include "model/TopicFile.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/core/Paths.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <QFile>
@@ -193,17 +195,19 @@ TEST(DemoData, SampleDataFillsAStoreWithoutFile)
     test::TempHome home;
     const FixedClock clock(test::utc("2026-10-26T08:00:00Z"));
     {
-        TopicStore store(clock);
+        test::StoreOnFile storePair(clock);
+        auto &[store, storeFile] = storePair;
         EXPECT_TRUE(store.topics().isEmpty()) << "no sample without PELKO_SAMPLE_DATA";
     }
     EXPECT_FALSE(QFileInfo::exists(platform::Paths::topicsFile()));
 
     home.setEnv("PELKO_SAMPLE_DATA", "1");
     {
-        TopicStore store(clock);
+        test::StoreOnFile storePair(clock);
+        auto &[store, storeFile] = storePair;
         ASSERT_GE(store.topics().size(), 5);
         EXPECT_EQ(store.topics().first().project, QString("Kovalo"));
-        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(storeFile.flush());
     }
     const auto saved = TopicFile::decode(readFile(platform::Paths::topicsFile()));
     ASSERT_TRUE(saved);
@@ -214,7 +218,8 @@ TEST(DemoData, SampleDataFillsAStoreWithoutFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[]");
     file.close();
-    TopicStore store(clock);
+    test::StoreOnFile storePair(clock);
+    auto &[store, storeFile] = storePair;
     EXPECT_TRUE(store.topics().isEmpty());
 }
 
@@ -222,19 +227,20 @@ TEST(DemoData, DemoModeShowsTheHistoryMovedToNowAndLeavesTheOwnFileAlone)
 {
     test::TempHome home;
     FixedClock clock(test::utc("2026-12-12T10:00:00Z"));
-    TopicStore store(clock);
+    test::StoreOnFile storePair(clock);
+    auto &[store, storeFile] = storePair;
     Topic own;
     own.title = "Mon sujet";
     store.add({own});
     store.move(own.id, TopicStatus::program);
-    ASSERT_TRUE(store.flush());
-    const QString ownFile = store.filePath();
+    ASSERT_TRUE(storeFile.flush());
+    const QString ownFile = storeFile.filePath();
     const QByteArray ownBytes = readFile(ownFile);
     EXPECT_EQ(store.historySize(), 1);
 
-    store.setDemo(true);
-    EXPECT_TRUE(store.isDemo());
-    EXPECT_EQ(store.filePath(), platform::Paths::demoTopicsFile());
+    storeFile.setDemo(true);
+    EXPECT_TRUE(storeFile.isDemo());
+    EXPECT_EQ(storeFile.filePath(), platform::Paths::demoTopicsFile());
     EXPECT_EQ(store.historySize(), 0);
     ASSERT_GE(store.topics().size(), 24);
     // The latest demo topic is found now; the others keep their distance to it.
@@ -266,15 +272,15 @@ TEST(DemoData, DemoModeShowsTheHistoryMovedToNowAndLeavesTheOwnFileAlone)
 
     // Work in demo mode goes to the demo file only.
     store.move(store.topics().first().id, TopicStatus::dismissed);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(storeFile.flush());
     EXPECT_EQ(readFile(ownFile), ownBytes);
     const auto edited = store.topics();
-    store.setDemo(true); // already on: nothing changes
+    storeFile.setDemo(true); // already on: nothing changes
     EXPECT_EQ(store.topics(), edited);
 
-    store.setDemo(false);
-    EXPECT_FALSE(store.isDemo());
-    EXPECT_EQ(store.filePath(), ownFile);
+    storeFile.setDemo(false);
+    EXPECT_FALSE(storeFile.isDemo());
+    EXPECT_EQ(storeFile.filePath(), ownFile);
     EXPECT_EQ(store.historySize(), 0);
     ASSERT_EQ(store.topics().size(), 1);
     EXPECT_EQ(store.topics().first().title, "Mon sujet");
@@ -319,14 +325,15 @@ TEST(DemoData, DemoModeMakesTheDataFolder)
     home.setEnv("PELKO_STORE", home.filePath(QStringLiteral("elsewhere/topics.json")).toUtf8());
     ASSERT_FALSE(QFileInfo::exists(QFileInfo(platform::Paths::demoTopicsFile()).path()));
     FixedClock clock(test::utc("2026-12-12T10:00:00Z"));
-    TopicStore store(clock);
-    QSignalSpy failed(&store, &TopicStore::saveFailed);
+    test::StoreOnFile storePair(clock);
+    auto &[store, storeFile] = storePair;
+    QSignalSpy failed(&storeFile, &TopicFileSync::saveFailed);
 
-    store.setDemo(true);
+    storeFile.setDemo(true);
     EXPECT_TRUE(QFileInfo::exists(platform::Paths::demoTopicsFile()));
     EXPECT_GE(store.topics().size(), 24);
     EXPECT_EQ(failed.size(), 0);
-    EXPECT_TRUE(store.saveError().isEmpty());
+    EXPECT_TRUE(storeFile.saveError().isEmpty());
     int corrections = 0;
     for (const Topic &topic : store.topics()) {
         if (!topic.correction)
@@ -347,12 +354,13 @@ TEST(DemoData, DemoModeReportsAFolderItCannotMake)
     const QString blocker = home.write(QStringLiteral("blocked"), "not a folder");
     home.setEnv("XDG_DATA_HOME", blocker.toUtf8());
     FixedClock clock(test::utc("2026-12-12T10:00:00Z"));
-    TopicStore store(clock);
-    QSignalSpy failed(&store, &TopicStore::saveFailed);
+    test::StoreOnFile storePair(clock);
+    auto &[store, storeFile] = storePair;
+    QSignalSpy failed(&storeFile, &TopicFileSync::saveFailed);
 
-    store.setDemo(true);
-    EXPECT_TRUE(store.isDemo());
+    storeFile.setDemo(true);
+    EXPECT_TRUE(storeFile.isDemo());
     EXPECT_EQ(failed.size(), 1);
-    EXPECT_FALSE(store.saveError().isEmpty());
+    EXPECT_FALSE(storeFile.saveError().isEmpty());
     EXPECT_TRUE(store.topics().isEmpty());
 }

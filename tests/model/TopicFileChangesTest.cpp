@@ -1,5 +1,7 @@
 #include "model/TopicFile.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -95,11 +97,12 @@ TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsReadAgain)
         StoreHome h;
         const Topic a = topic("a");
         h.seed({a});
-        TopicStore store(h.path, h.clock);
-        QSignalSpy checked(&store, &TopicStore::fileChecked);
-        QSignalSpy updates(&store, &TopicStore::topicsUpdated);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
+        QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
+        QSignalSpy updates(&store, &TopicList::topicsUpdated);
         store.move(a.id, TopicStatus::reserve); // a decision, done and written
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(storeFile.flush());
         ASSERT_TRUE(store.canUndo());
 
         const QList<Topic> theirs{topic("b"), topic("c", TopicStatus::program)};
@@ -113,12 +116,12 @@ TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsReadAgain)
         EXPECT_EQ(store.topics(), theirs);
         EXPECT_TRUE(updates.last().first().value<TopicChange>().reloaded);
         EXPECT_FALSE(store.canUndo()); // the decisions were made on the list that went
-        EXPECT_TRUE(store.setAsidePath().isEmpty());
+        EXPECT_TRUE(storeFile.setAsidePath().isEmpty());
         EXPECT_EQ(read(h.path), theirBytes); // read, not rewritten
 
         // The next decision applies to their list and writes it.
         store.move(theirs[0].id, TopicStatus::program);
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(storeFile.flush());
         const QList<Topic> written = topicsOf(h.path);
         ASSERT_EQ(written.size(), 2);
         EXPECT_EQ(written[0].status, TopicStatus::program);
@@ -135,20 +138,21 @@ TEST(TopicFileChanges, AFileChangedElsewhereWhileAChangeWaitsIsKeptAsideNotWritt
         StoreHome h;
         const Topic a = topic("a"), b = topic("b");
         h.seed({a, b});
-        TopicStore store(h.path, h.clock);
-        QSignalSpy setAside(&store, &TopicStore::topicFileSetAside);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
+        QSignalSpy setAside(&storeFile, &TopicFileSync::topicFileSetAside);
 
         const QByteArray theirBytes = TopicFile::encode({topic("x")});
         writeAsAnotherProgram(h.path, theirBytes, way);
         // A decision comes before the store has looked at the file again.
         store.move(a.id, TopicStatus::program);
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(storeFile.flush());
 
         const QString kept = h.path + ".changed-20261028T091500Z";
         ASSERT_EQ(setAside.count(), 1);
         EXPECT_EQ(setAside.first().first().toString(), kept);
-        EXPECT_EQ(store.setAsidePath(), kept);
-        EXPECT_EQ(store.setAsideReason(), TopicStore::SetAside::changedElsewhere);
+        EXPECT_EQ(storeFile.setAsidePath(), kept);
+        EXPECT_EQ(storeFile.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
         EXPECT_EQ(read(kept), theirBytes); // their version, byte for byte
         const QList<Topic> ours = topicsOf(h.path);
         ASSERT_EQ(ours.size(), 2);
@@ -156,8 +160,8 @@ TEST(TopicFileChanges, AFileChangedElsewhereWhileAChangeWaitsIsKeptAsideNotWritt
         EXPECT_EQ(ours[1], b);
 
         // When it settles, the store finds its own file there: nothing more happens.
-        QSignalSpy checked(&store, &TopicStore::fileChecked);
-        store.checkFile();
+        QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
+        storeFile.checkFile();
         EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
         EXPECT_EQ(store.topics().size(), 2);
         EXPECT_EQ(setAside.count(), 1);
@@ -177,11 +181,12 @@ TEST(TopicFileChanges, ASaveNeverCopiesBytesChangedSinceTheyWereRead)
         for (int i = 0; i < 40; ++i)
             topics.append(topic(QStringLiteral("Sujet numéro %1").arg(i, 2, 10, QLatin1Char('0'))));
         h.seed(topics);
-        TopicStore store(h.path, h.clock);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
         ASSERT_EQ(store.topics(), topics);
         // One write of Pelko's own first: the next copies from the file it wrote.
         store.setNote(topics[0].id, QStringLiteral("Une note"));
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(storeFile.flush());
         const QList<Topic> ours = store.topics();
         ASSERT_EQ(read(h.path), TopicFile::encode(ours));
 
@@ -202,8 +207,8 @@ TEST(TopicFileChanges, ASaveNeverCopiesBytesChangedSinceTheyWereRead)
         }
         // A decision comes before the store has looked at the file again.
         store.move(topics[30].id, TopicStatus::program);
-        ASSERT_TRUE(store.flush());
-        EXPECT_EQ(read(store.setAsidePath()), theirs);
+        ASSERT_TRUE(storeFile.flush());
+        EXPECT_EQ(read(storeFile.setAsidePath()), theirs);
         EXPECT_EQ(read(h.path), TopicFile::encode(store.topics()));
         EXPECT_EQ(topicsOf(h.path).at(7).title, QStringLiteral("Sujet numéro 07"));
     }
@@ -216,17 +221,18 @@ TEST(TopicFileChanges, PelkosOwnWritesTouchesAndCopiesOfTheSameBytesAreNoChange)
     for (int i = 0; i < 30; ++i)
         topics.append(topic(QStringLiteral("t%1").arg(i)));
     h.seed(topics);
-    TopicStore store(h.path, h.clock);
-    QSignalSpy checked(&store, &TopicStore::fileChecked);
-    QSignalSpy setAside(&store, &TopicStore::topicFileSetAside);
-    QSignalSpy updates(&store, &TopicStore::topicsUpdated);
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
+    QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
+    QSignalSpy setAside(&storeFile, &TopicFileSync::topicFileSetAside);
+    QSignalSpy updates(&store, &TopicList::topicsUpdated);
     for (int i = 0; i < 30; ++i) {
         store.move(topics[i].id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
         if (i % 7 == 0)
             QCoreApplication::processEvents(); // let some checks run between the writes
     }
-    ASSERT_TRUE(store.flush());
-    store.checkFile();
+    ASSERT_TRUE(storeFile.flush());
+    storeFile.checkFile();
     EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
 
     // Its dates moved, its mode changed, the same bytes copied over it: still Pelko's file.
@@ -234,10 +240,10 @@ TEST(TopicFileChanges, PelkosOwnWritesTouchesAndCopiesOfTheSameBytesAreNoChange)
     ::utime(QFile::encodeName(h.path).constData(), nullptr);
     ::chmod(QFile::encodeName(h.path).constData(), 0640);
     writeAsAnotherProgram(h.path, bytes, Way::replaced);
-    store.checkFile();
+    storeFile.checkFile();
     EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
     store.move(topics[0].id, TopicStatus::done);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(storeFile.flush());
 
     for (const QList<QVariant> &outcome : checked)
         EXPECT_FALSE(outcome.first().toBool());
@@ -252,26 +258,28 @@ TEST(TopicFileChanges, AnUnreadableVersionFromElsewhereIsKeptAsideAndTheListWrit
     StoreHome h;
     const Topic a = topic("a");
     h.seed({a});
-    TopicStore store(h.path, h.clock);
-    QSignalSpy checked(&store, &TopicStore::fileChecked);
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
+    QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
     writeAsAnotherProgram(h.path, "[{\"half\": ", Way::replaced);
-    store.checkFile();
+    storeFile.checkFile();
     ASSERT_EQ(nextCheck(checked), std::optional<bool>(true));
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(storeFile.flush());
     EXPECT_EQ(store.topics(), QList<Topic>{a});
-    EXPECT_EQ(read(store.setAsidePath()), QByteArray("[{\"half\": "));
+    EXPECT_EQ(read(storeFile.setAsidePath()), QByteArray("[{\"half\": "));
     EXPECT_EQ(topicsOf(h.path), QList<Topic>{a});
 }
 
 TEST(TopicFileChanges, AFileMadeElsewhereBeforeTheFirstWriteIsTakenIn)
 {
     StoreHome h;
-    TopicStore store(h.path, h.clock);
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
     ASSERT_TRUE(store.topics().isEmpty());
-    QSignalSpy checked(&store, &TopicStore::fileChecked);
+    QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
     const QList<Topic> theirs{topic("made elsewhere")};
     writeAsAnotherProgram(h.path, TopicFile::encode(theirs), Way::replaced);
-    store.checkFile();
+    storeFile.checkFile();
     ASSERT_EQ(nextCheck(checked), std::optional<bool>(true));
     EXPECT_EQ(store.topics(), theirs);
 }

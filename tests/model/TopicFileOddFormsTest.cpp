@@ -1,8 +1,10 @@
 #include "model/TopicFile.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "model/TopicStartRecord.h"
-#include "model/TopicStore.h"
 #include "platform/core/OwnFile.h"
 #include "support/OddFiles.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -80,15 +82,17 @@ TEST(TopicFileOddForms, FoundAtStartItIsSetAsideAndTheStoreStartsOver)
         SCOPED_TRACE(test::nameOf(odd));
         StoreHome h;
         ASSERT_TRUE(test::plantOddFile(odd, h.path, platform::OwnFile::kStoreBound));
-        TopicStore store(h.path, h.clock);
+        test::StoreOnFile pair(h.path, h.clock);
+        TopicList &store = pair.whole();
+        const TopicFileSync &file = pair.file;
         EXPECT_TRUE(store.topics().isEmpty());
-        ASSERT_FALSE(store.setAsidePath().isEmpty());
-        EXPECT_EQ(store.setAsideReason(), TopicStore::SetAside::unreadable);
-        EXPECT_TRUE(test::isOddFile(odd, store.setAsidePath())) << store.setAsidePath().toStdString();
+        ASSERT_FALSE(file.setAsidePath().isEmpty());
+        EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::unreadable);
+        EXPECT_TRUE(test::isOddFile(odd, file.setAsidePath())) << file.setAsidePath().toStdString();
 
         const Topic a = topic("a");
         store.add({a});
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(pair.file.flush());
         EXPECT_TRUE(isRegular(h.path));
         EXPECT_EQ(topicsOf(h.path), QList<Topic>{a});
     }
@@ -105,21 +109,23 @@ TEST(TopicFileOddForms, PutThereWhilePelkoRunsItIsKeptAsideAndNeverBlocksASaveNo
             h.seed({a, b});
             QList<Topic> ours;
             {
-                TopicStore store(h.path, h.clock);
+                test::StoreOnFile pair(h.path, h.clock);
+                TopicList &store = pair.whole();
+                TopicFileSync &file = pair.file;
                 ASSERT_EQ(store.topics().size(), 2);
-                QSignalSpy checked(&store, &TopicStore::fileChecked);
-                QSignalSpy setAside(&store, &TopicStore::topicFileSetAside);
+                QSignalSpy checked(&file, &TopicFileSync::fileChecked);
+                QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
                 h.replaceWith(odd);
                 if (watched) {
-                    store.checkFile();
+                    file.checkFile();
                     ASSERT_TRUE(QTest::qWaitFor([&] { return !checked.isEmpty(); }, 10000));
                     EXPECT_TRUE(checked.last().first().toBool());
                 }
                 store.move(a.id, TopicStatus::program);
-                ASSERT_TRUE(store.flush());
+                ASSERT_TRUE(file.flush());
                 ASSERT_EQ(setAside.count(), 1);
-                EXPECT_EQ(store.setAsideReason(), TopicStore::SetAside::changedElsewhere);
-                EXPECT_TRUE(test::isOddFile(odd, store.setAsidePath())) << store.setAsidePath().toStdString();
+                EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
+                EXPECT_TRUE(test::isOddFile(odd, file.setAsidePath())) << file.setAsidePath().toStdString();
                 ours = store.topics();
                 store.move(b.id, TopicStatus::program);
                 ours = store.topics();
@@ -143,10 +149,11 @@ TEST(TopicFileOddForms, AStartRecordThatIsNoFileIsNeverReadAndIsReplaced)
         EXPECT_FALSE(TopicStartRecord::read(h.path).has_value());
         EXPECT_FALSE(TopicStartRecord::vouchedStamp(h.path).has_value());
         {
-            TopicStore store(h.path, h.clock);
+            test::StoreOnFile pair(h.path, h.clock);
+            TopicList &store = pair.whole();
             EXPECT_EQ(store.topics(), QList<Topic>{a});
             store.move(a.id, TopicStatus::program);
-            ASSERT_TRUE(store.flush());
+            ASSERT_TRUE(pair.file.flush());
         }
         EXPECT_TRUE(isRegular(h.path));
         if (odd != OddFile::directory) { // a folder is never written over

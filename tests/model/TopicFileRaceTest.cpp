@@ -1,6 +1,8 @@
 #include "model/TopicFile.h"
+#include "model/TopicFileSync.h"
 #include "model/TopicFileWriter.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <QDeadlineTimer>
@@ -107,9 +109,11 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         }
 
         FixedClock clock(kNow);
-        TopicStore store(path, clock);
+        test::StoreOnFile pair(path, clock);
+        TopicList &store = pair.whole();
+        TopicFileSync &file = pair.file;
         ASSERT_EQ(store.topics().size(), seeded.size());
-        QSignalSpy setAside(&store, &TopicStore::topicFileSetAside);
+        QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
 
         constexpr int kVersions = 30;
         std::atomic<int> written = 0;
@@ -125,7 +129,7 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         }
         syncTool.join();
         ASSERT_EQ(written, kVersions);
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(file.flush());
 
         // Every version of the sync tool: its topic in the store, or in a version kept aside.
         QSet<QString> found = titlesOf(store.topics()) + titlesOf(topicsOf(path));

@@ -1,5 +1,7 @@
 #include "model/TopicSearch.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 #include "support/Topics.h"
 
@@ -93,7 +95,8 @@ TEST(TopicSearchIndex, GroupsHitsByWhereTheyLiveAndFollowsTheStore)
 {
     QTemporaryDir folder;
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    TopicStore store(folder.filePath("topics.json"), clock);
+    test::StoreOnFile storePair(folder.filePath("topics.json"), clock);
+    auto &[store, storeFile] = storePair;
     Topic done = test::topic("Rust dans le noyau", 6, TopicStatus::done);
     Topic inbox = test::topic("Rust 1.90", 7, TopicStatus::inbox);
     Topic pending = test::topic("rust-analyzer", 0, TopicStatus::pending);
@@ -116,7 +119,7 @@ TEST(TopicSearchIndex, GroupsHitsByWhereTheyLiveAndFollowsTheStore)
     EXPECT_EQ(index.count(rust), 4);
     store.remove(inbox.id);
     EXPECT_EQ(index.count(rust), 3);
-    store.setDemo(false);
+    storeFile.setDemo(false);
     EXPECT_EQ(index.count(TopicQuery::parse("python")), 1);
 }
 
@@ -128,7 +131,8 @@ TEST(TopicSearchIndex, EveryKeystrokeFindsWhatReadingEveryTopicFinds)
 {
     QTemporaryDir folder;
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    TopicStore store(folder.filePath("topics.json"), clock);
+    test::StoreOnFile storePair(folder.filePath("topics.json"), clock);
+    auto &[store, storeFile] = storePair;
     const QString words[] = {QStringLiteral("École"), QStringLiteral("mémoire"), QStringLiteral("réseau"),
                              QStringLiteral("Cœur"),  QStringLiteral("ktor"),    QStringLiteral("日本語"),
                              QStringLiteral("cache"), QStringLiteral("faille")};

@@ -4,8 +4,10 @@
 // topic file keeps its format.
 #include "model/TopicStartRecord.h"
 #include "model/TopicFile.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "support/HeldRead.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <QFile>
@@ -91,8 +93,9 @@ struct RecordHome {
     void saved()
     {
         writeFile(path, TopicFile::encode(topics));
-        TopicStore store(path, clock);
-        ASSERT_TRUE(store.flush());
+        test::StoreOnFile storePair(path, clock);
+        auto &[store, storeFile] = storePair;
+        ASSERT_TRUE(storeFile.flush());
         ASSERT_TRUE(QFile::exists(record));
     }
 };
@@ -121,13 +124,15 @@ TEST(TopicStartRecord, AStartAnswersTheFirstScreensFromTheRecordAndTakesTheWhole
 {
     RecordHome h;
     h.saved();
-    TopicStore reference(h.path, h.clock);
-    reference.waitUntilLoaded();
+    test::StoreOnFile referencePair(h.path, h.clock);
+    auto &[reference, referenceFile] = referencePair;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reference.isComplete(); }, 20000));
 
-    TopicStore store(h.path, h.clock);
-    QSignalSpy updated(&store, &TopicStore::topicsUpdated);
-    QSignalSpy loaded(&store, &TopicStore::loaded);
-    ASSERT_FALSE(store.isLoaded()) << "started from the record";
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
+    QSignalSpy updated(&store, &TopicList::topicsUpdated);
+    QSignalSpy loaded(&store, &TopicList::completed);
+    ASSERT_FALSE(store.isComplete()) << "started from the record";
     for (const TopicStatus s : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve,
                                 TopicStatus::done, TopicStatus::dismissed})
         EXPECT_EQ(store.count(s), reference.count(s)) << toText(s).toStdString();
@@ -145,10 +150,10 @@ TEST(TopicStartRecord, AStartAnswersTheFirstScreensFromTheRecordAndTakesTheWhole
               reference.doneMinutes(kNow, Qt::Monday, QTimeZone::utc()));
     const QUuid toSort = firstOf(h.topics, TopicStatus::inbox).id;
     EXPECT_EQ(store.topic(toSort), reference.topic(toSort));
-    EXPECT_FALSE(store.isLoaded()) << "none of these waited for the whole list";
+    EXPECT_FALSE(store.isComplete()) << "none of these waited for the whole list";
 
     // The whole list comes in on its own, the same topics as read at once: no change told.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isLoaded(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, 20000));
     EXPECT_EQ(loaded.size(), 1);
     EXPECT_EQ(updated.size(), 0);
     EXPECT_EQ(store.topics(), reference.topics());
@@ -156,7 +161,9 @@ TEST(TopicStartRecord, AStartAnswersTheFirstScreensFromTheRecordAndTakesTheWhole
     EXPECT_EQ(store.library(), reference.library());
 }
 
-TEST(TopicStartRecord, WhatNeedsTheWholeListWaitsForIt)
+// What the record lacks is not waited for: it is not in until the whole list is, which
+// completed() tells; a decision on such a topic is made then.
+TEST(TopicStartRecord, WhatTheRecordLacksComesInWithTheWholeList)
 {
     RecordHome h;
     h.saved();
@@ -164,57 +171,79 @@ TEST(TopicStartRecord, WhatNeedsTheWholeListWaitsForIt)
     ASSERT_EQ(old.status, TopicStatus::done);
     ASSERT_FALSE(TopicStartRecord::holds(old, TopicStartRecord::doneSince(kNow)));
     const QUuid toSort = firstOf(h.topics, TopicStatus::inbox).id;
+    const Topic postponed = firstOf(h.topics, TopicStatus::reserve);
 
-    // Reading: the reserve, a topic the record lacks, the whole list.
+    // Reading: the reserve and a topic the record lacks are not in yet, and nothing waits.
     {
-        TopicStore store(h.path, h.clock);
-        ASSERT_FALSE(store.isLoaded());
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
+        ASSERT_FALSE(store.isComplete());
+        EXPECT_FALSE(store.holds(TopicStatus::reserve));
+        EXPECT_FALSE(store.holds(TopicStatus::done));
+        EXPECT_TRUE(store.holds(TopicStatus::inbox));
+        EXPECT_TRUE(store.reserve().isEmpty());
+        EXPECT_FALSE(store.topic(old.id).has_value());
+        EXPECT_EQ(store.count(TopicStatus::reserve), 6) << "counted from the record";
+        EXPECT_FALSE(store.isComplete());
+        QSignalSpy completed(&store, &TopicList::completed);
+        ASSERT_TRUE(completed.wait(20000));
+        EXPECT_TRUE(store.holds(TopicStatus::reserve));
         EXPECT_EQ(store.reserve().size(), 6);
-        EXPECT_TRUE(store.isLoaded());
-    }
-    {
-        TopicStore store(h.path, h.clock);
-        ASSERT_FALSE(store.isLoaded());
         EXPECT_EQ(store.topic(old.id), old);
-        EXPECT_TRUE(store.isLoaded());
     }
-    // A decision on a topic the record lacks waits for it.
+    // A decision on a topic the record lacks is made once the whole list is in, and undone as any.
     {
-        TopicStore store(h.path, h.clock);
-        ASSERT_FALSE(store.isLoaded());
-        store.move(firstOf(h.topics, TopicStatus::reserve).id, TopicStatus::program);
-        EXPECT_TRUE(store.isLoaded());
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
+        ASSERT_FALSE(store.isComplete());
+        QSignalSpy updated(&store, &TopicList::topicsUpdated);
+        store.move(postponed.id, TopicStatus::program);
+        EXPECT_FALSE(store.isComplete());
+        EXPECT_TRUE(updated.isEmpty()) << "nothing changed in what is in";
+        EXPECT_EQ(store.count(TopicStatus::program), 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, 20000));
         EXPECT_EQ(store.count(TopicStatus::program), 4);
+        EXPECT_EQ(store.topic(postponed.id)->status, TopicStatus::program);
+        EXPECT_EQ(store.topic(postponed.id)->triagedAt, kNow);
+        ASSERT_EQ(store.historySize(), 1);
+        ASSERT_TRUE(storeFile.flush());
+        const auto file = TopicFile::decode(readFile(h.path));
+        ASSERT_TRUE(file.ok());
+        EXPECT_EQ(file.value(), store.topics());
         store.undo();
-        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(store.topic(postponed.id), postponed);
+        ASSERT_TRUE(storeFile.flush());
     }
     // One on a topic of the first screen does not; the file written after it holds every topic.
     {
-        TopicStore store(h.path, h.clock);
-        ASSERT_FALSE(store.isLoaded());
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
+        ASSERT_FALSE(store.isComplete());
         store.move(toSort, TopicStatus::reserve);
-        EXPECT_FALSE(store.isLoaded());
-        ASSERT_TRUE(store.flush());
+        EXPECT_FALSE(store.isComplete());
+        ASSERT_TRUE(storeFile.flush());
         const auto file = TopicFile::decode(readFile(h.path));
         ASSERT_TRUE(file.ok());
         EXPECT_EQ(file.value().size(), h.topics.size());
         EXPECT_EQ(file.value(), store.topics());
         EXPECT_EQ(store.count(TopicStatus::reserve), 7);
         store.undo();
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(storeFile.flush());
     }
     // An addition, and the record written with it: the next start counts it.
     {
-        TopicStore store(h.path, h.clock);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
         store.add({made(100, TopicStatus::inbox)});
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(storeFile.flush());
         EXPECT_EQ(TopicFile::decode(readFile(h.path)).value().size(), h.topics.size() + 1);
     }
-    TopicStore again(h.path, h.clock);
-    EXPECT_FALSE(again.isLoaded());
+    test::StoreOnFile againPair(h.path, h.clock);
+    auto &[again, againFile] = againPair;
+    EXPECT_FALSE(again.isComplete());
     EXPECT_EQ(again.count(TopicStatus::inbox), 5);
     EXPECT_EQ(again.inbox().size(), 5);
-    EXPECT_EQ(again.topics().size(), h.topics.size() + 1);
+    EXPECT_EQ(againPair.whole().topics().size(), h.topics.size() + 1);
 }
 
 // A record that does not match the file as it is, or that is damaged, is ignored: the file is
@@ -259,15 +288,17 @@ TEST(TopicStartRecord, AStaleOrDamagedRecordIsIgnored)
         RecordHome h;
         h.saved();
         c.spoil(h);
-        TopicStore store(h.path, h.clock);
-        EXPECT_TRUE(store.isLoaded()) << "read at once";
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
+        EXPECT_TRUE(store.isComplete()) << "read at once";
         EXPECT_EQ(store.topics(), h.topics);
         EXPECT_EQ(store.count(TopicStatus::inbox), countOf(h.topics, TopicStatus::inbox));
         // Read whole, the file gets a record of its own again.
-        ASSERT_TRUE(store.flush());
-        TopicStore next(h.path, h.clock);
-        EXPECT_FALSE(next.isLoaded());
-        EXPECT_EQ(next.topics(), h.topics);
+        ASSERT_TRUE(storeFile.flush());
+        test::StoreOnFile nextPair(h.path, h.clock);
+        auto &[next, nextFile] = nextPair;
+        EXPECT_FALSE(next.isComplete());
+        EXPECT_EQ(nextPair.whole().topics(), h.topics);
     }
 }
 
@@ -277,9 +308,10 @@ TEST(TopicStartRecord, TheTopicFileKeepsItsFormat)
 {
     RecordHome h;
     h.saved();
-    TopicStore store(h.path, h.clock);
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
     store.move(firstOf(h.topics, TopicStatus::inbox).id, TopicStatus::done);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(storeFile.flush());
     EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
     const QByteArray record = readFile(h.record);
     EXPECT_FALSE(record.isEmpty());
@@ -322,16 +354,17 @@ TEST(TopicStartRecord, ASaveWritesTheFileInItsFormatWhoeverLaidItOut)
         writeFile(h.path, c.bytes);
         for (const bool fromRecord : {false, true}) {
             SCOPED_TRACE(fromRecord ? "started from the record" : "read whole");
-            TopicStore store(h.path, h.clock);
-            EXPECT_EQ(store.isLoaded(), !fromRecord);
-            ASSERT_EQ(store.topics(), topics);
-            ASSERT_TRUE(store.flush()); // the record of the file as read
+            test::StoreOnFile storePair(h.path, h.clock);
+            auto &[store, storeFile] = storePair;
+            EXPECT_EQ(store.isComplete(), !fromRecord);
+            ASSERT_EQ(storePair.whole().topics(), topics);
+            ASSERT_TRUE(storeFile.flush()); // the record of the file as read
             ASSERT_TRUE(QFile::exists(h.record));
             // Read, not written, by this build: its record does not vouch for its layout.
             EXPECT_FALSE(TopicStartRecord::vouchedStamp(h.path).has_value());
             if (fromRecord) {
                 store.setNote(topics[3].id, QStringLiteral("Une note"));
-                ASSERT_TRUE(store.flush());
+                ASSERT_TRUE(storeFile.flush());
                 EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
                 // Written by the store, the file is vouched for by its record from now on.
                 EXPECT_EQ(TopicStartRecord::vouchedStamp(h.path), TopicFileWriter::Stamp::of(h.path));
@@ -347,9 +380,10 @@ TEST(TopicStartRecord, ARecordOfAnotherEncodingDoesNotVouchForTheFile)
     h.saved();
     {
         // Written by the store itself: its record vouches for it.
-        TopicStore writer(h.path, h.clock);
+        test::StoreOnFile writerPair(h.path, h.clock);
+        auto &[writer, writerFile] = writerPair;
         writer.setNote(h.topics[2].id, QStringLiteral("Une note"));
-        ASSERT_TRUE(writer.flush());
+        ASSERT_TRUE(writerFile.flush());
     }
     ASSERT_EQ(TopicStartRecord::vouchedStamp(h.path), TopicFileWriter::Stamp::of(h.path));
     QByteArray record = readFile(h.record);
@@ -360,10 +394,11 @@ TEST(TopicStartRecord, ARecordOfAnotherEncodingDoesNotVouchForTheFile)
     writeFile(h.record, record);
     EXPECT_FALSE(TopicStartRecord::vouchedStamp(h.path).has_value());
     // The record still answers the start; the file's bytes are encoded again all the same.
-    TopicStore store(h.path, h.clock);
-    EXPECT_FALSE(store.isLoaded());
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
+    EXPECT_FALSE(store.isComplete());
     store.move(firstOf(h.topics, TopicStatus::inbox).id, TopicStatus::program);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(storeFile.flush());
     EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
 }
 
@@ -371,17 +406,19 @@ namespace {
 
 // A store started from the record of `h`'s file, its read of the whole file held by the test.
 struct HeldStart {
-    explicit HeldStart(RecordHome &h) : store(h.path, h.clock, nullptr, {}, read.gate()) {}
+    explicit HeldStart(RecordHome &h) : pair(h.path, h.clock, {}, read.gate()) {}
     // The read is let go before the store waits for it as it goes.
     ~HeldStart() { read.release(); }
     bool loadedInTheEnd()
     {
         read.release();
-        return QTest::qWaitFor([&] { return store.isLoaded(); }, 20000);
+        return QTest::qWaitFor([&] { return store.isComplete(); }, 20000);
     }
 
     test::HeldRead read;
-    TopicStore store;
+    test::StoreOnFile pair;
+    TopicList &store = pair.store;
+    TopicFileSync &storeFile = pair.file;
 };
 
 const Topic &nth(const QList<Topic> &topics, TopicStatus status, int n)
@@ -394,6 +431,44 @@ const Topic &nth(const QList<Topic> &topics, TopicStatus status, int n)
 }
 
 } // namespace
+
+// While the whole file is still being read, every query of the list answers at once from the
+// record and tells nothing: the read is still held when they are all answered.
+TEST(TopicStartRecord, QueriesDuringTheBackgroundReadNeitherWaitNorEmit)
+{
+    RecordHome h;
+    h.saved();
+    HeldStart held(h);
+    const TopicList &store = held.store;
+    QSignalSpy updated(&store, &TopicList::topicsUpdated);
+    QSignalSpy changed(&store, &TopicList::topicsChanged);
+    QSignalSpy history(&store, &TopicList::historyChanged);
+    QSignalSpy edited(&store, &TopicList::edited);
+    QSignalSpy completed(&store, &TopicList::completed);
+    QSignalSpy saved(&held.storeFile, &TopicFileSync::saved);
+    const Topic &old = h.topics[8]; // done long ago: not in the record
+    ASSERT_TRUE(held.read.holding());
+
+    EXPECT_EQ(store.size(), h.topics.size());
+    EXPECT_EQ(store.count(TopicStatus::reserve), 6);
+    EXPECT_EQ(store.inbox().size(), 4);
+    EXPECT_EQ(store.program().size(), 3);
+    EXPECT_TRUE(store.reserve().isEmpty());
+    EXPECT_EQ(store.library().size(), 3) << "the done topics of the record";
+    EXPECT_FALSE(store.topic(old.id).has_value());
+    EXPECT_EQ(store.topicsIn(TopicStatus::dismissed).size(), 0);
+    EXPECT_EQ(store.doneThisWeek(kNow, Qt::Monday, QTimeZone::utc()).size(), 2);
+    EXPECT_FALSE(store.canUndo());
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(held.read.holding()) << "nothing waited for the read";
+    EXPECT_FALSE(store.isComplete());
+    EXPECT_EQ(updated.size() + changed.size() + history.size() + edited.size() + completed.size() + saved.size(), 0);
+    ASSERT_TRUE(held.loadedInTheEnd());
+    EXPECT_EQ(completed.size(), 1);
+    EXPECT_EQ(updated.size(), 0) << "the whole list agrees with the record";
+    EXPECT_EQ(store.topic(old.id), old);
+}
 
 // A decision while the whole file is still being read is made at once on the topics the record
 // gave, and told: nothing waits for the file. The file is written only once the whole list is in,
@@ -411,11 +486,12 @@ TEST(TopicStartRecord, ADecisionDuringTheReadIsMadeAtOnceAndWrittenWithTheWholeL
     h.clock.set(decidedAt);
     {
         HeldStart held(h);
-        TopicStore &store = held.store;
-        QSignalSpy updated(&store, &TopicStore::topicsUpdated);
-        QSignalSpy saved(&store, &TopicStore::saved);
-        ASSERT_FALSE(store.isLoaded());
-        const quint64 firstRequest = store.lastSaveRequest();
+        TopicList &store = held.store;
+        TopicFileSync &storeFile = held.storeFile;
+        QSignalSpy updated(&store, &TopicList::topicsUpdated);
+        QSignalSpy saved(&storeFile, &TopicFileSync::saved);
+        ASSERT_FALSE(store.isComplete());
+        const quint64 firstRequest = storeFile.lastSaveRequest();
 
         store.move(later.id, TopicStatus::reserve);
         store.setCorrection(corrected.id, Correction{2, {QStringLiteral("déjà vu")}, std::nullopt, decidedAt});
@@ -423,7 +499,7 @@ TEST(TopicStartRecord, ADecisionDuringTheReadIsMadeAtOnceAndWrittenWithTheWholeL
         store.setWorth(rated.id, Worth::gem);
         store.undo(); // the rating
         EXPECT_TRUE(held.read.holding()) << "every decision came back while the file was still being read";
-        EXPECT_FALSE(store.isLoaded());
+        EXPECT_FALSE(store.isComplete());
 
         // Told and answered at once, as after the whole read.
         ASSERT_EQ(updated.size(), 5);
@@ -443,13 +519,13 @@ TEST(TopicStartRecord, ADecisionDuringTheReadIsMadeAtOnceAndWrittenWithTheWholeL
         EXPECT_EQ(store.topic(rated.id)->worth, rated.worth);
         // Nothing written from a part of the list; the write waited for is one still to come.
         EXPECT_EQ(readFile(h.path), before);
-        EXPECT_GT(store.lastSaveRequest(), firstRequest);
-        const quint64 request = store.lastSaveRequest();
-        EXPECT_FALSE(store.isLoaded());
+        EXPECT_GT(storeFile.lastSaveRequest(), firstRequest);
+        const quint64 request = storeFile.lastSaveRequest();
+        EXPECT_FALSE(store.isComplete());
 
         ASSERT_TRUE(held.loadedInTheEnd());
         EXPECT_EQ(updated.size(), 5) << "the whole list agrees with what was shown";
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(storeFile.flush());
         ASSERT_FALSE(saved.isEmpty());
         EXPECT_GE(saved.last().at(0).toULongLong(), request);
 
@@ -481,15 +557,16 @@ TEST(TopicStartRecord, ADecisionDuringTheReadIsMadeAtOnceAndWrittenWithTheWholeL
         store.undo();
         EXPECT_EQ(store.topics(), h.topics);
         store.move(later.id, TopicStatus::reserve);
-        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(storeFile.flush());
     }
     // The next start starts from the record written with that list.
-    TopicStore next(h.path, h.clock);
-    EXPECT_FALSE(next.isLoaded());
+    test::StoreOnFile nextPair(h.path, h.clock);
+    auto &[next, nextFile] = nextPair;
+    EXPECT_FALSE(next.isComplete());
     EXPECT_EQ(next.count(TopicStatus::reserve), 7);
     EXPECT_FALSE(ids(next.inbox()).contains(later.id));
     EXPECT_EQ(TopicStartRecord::vouchedStamp(h.path), TopicFileWriter::Stamp::of(h.path));
-    EXPECT_EQ(next.topics().size(), h.topics.size());
+    EXPECT_EQ(nextPair.whole().topics().size(), h.topics.size());
 }
 
 // The decisions are written even when the store goes, or is flushed, before the whole list came
@@ -504,11 +581,11 @@ TEST(TopicStartRecord, DecisionsDuringTheReadAreWrittenWhenTheStoreGoesOrIsFlush
         {
             HeldStart held(h);
             held.store.move(kept.id, TopicStatus::program);
-            ASSERT_FALSE(held.store.isLoaded());
+            ASSERT_FALSE(held.store.isComplete());
             held.read.release();
             if (flushed) {
-                EXPECT_TRUE(held.store.flush());
-                EXPECT_TRUE(held.store.isLoaded());
+                EXPECT_TRUE(held.storeFile.flush());
+                EXPECT_TRUE(held.store.isComplete());
             }
         }
         const auto file = TopicFile::decode(readFile(h.path));
@@ -542,9 +619,10 @@ TEST(TopicStartRecord, DecisionsDuringTheReadMeetTheFileAsAnotherProgramLeftIt)
     theirs.append(made(200, TopicStatus::inbox));
 
     HeldStart held(h);
-    TopicStore &store = held.store;
+    TopicList &store = held.store;
+    TopicFileSync &storeFile = held.storeFile;
     held.read.onRead([&] { writeFile(h.path, TopicFile::encode(theirs)); });
-    QSignalSpy updated(&store, &TopicStore::topicsUpdated);
+    QSignalSpy updated(&store, &TopicList::topicsUpdated);
     store.move(noted.id, TopicStatus::program);
     store.move(deleted.id, TopicStatus::dismissed);
     store.move(untouched.id, TopicStatus::reserve);
@@ -555,7 +633,7 @@ TEST(TopicStartRecord, DecisionsDuringTheReadMeetTheFileAsAnotherProgramLeftIt)
     ASSERT_TRUE(held.loadedInTheEnd());
     ASSERT_EQ(updated.size(), 5);
     EXPECT_TRUE(updated.last().at(0).value<TopicChange>().reloaded) << "the other program's list is told";
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(storeFile.flush());
     const auto file = TopicFile::decode(readFile(h.path));
     ASSERT_TRUE(file.ok());
     EXPECT_EQ(file.value(), store.topics());

@@ -1,4 +1,6 @@
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 #include "support/Topics.h"
 
@@ -21,8 +23,9 @@ TEST(TopicStoreChange, EachMutationSaysWhichTopicsItTouched)
 {
     test::TempHome home;
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    TopicStore store(home.filePath("topics.json"), clock);
-    QSignalSpy spy(&store, &TopicStore::topicsUpdated);
+    test::StoreOnFile storePair(home.filePath("topics.json"), clock);
+    auto &[store, storeFile] = storePair;
+    QSignalSpy spy(&store, &TopicList::topicsUpdated);
 
     const Topic a = test::topic(QStringLiteral("A")), b = test::topic(QStringLiteral("B"));
     store.add({a, b});
@@ -48,7 +51,7 @@ TEST(TopicStoreChange, EachMutationSaysWhichTopicsItTouched)
     store.move(QUuid::createUuid(), TopicStatus::done);
     EXPECT_EQ(spy.count(), before) << "nothing changed, nothing said";
 
-    store.load();
+    storeFile.load();
     EXPECT_FALSE(lastChange(spy).reloaded) << "a reload giving the same list is no change";
 }
 
@@ -56,23 +59,25 @@ TEST(TopicStoreChange, SavedReportsTheWriteThatReachedTheDisk)
 {
     test::TempHome home;
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    TopicStore store(home.filePath("topics.json"), clock);
-    QSignalSpy saved(&store, &TopicStore::saved);
+    test::StoreOnFile storePair(home.filePath("topics.json"), clock);
+    auto &[store, storeFile] = storePair;
+    QSignalSpy saved(&storeFile, &TopicFileSync::saved);
 
     store.add({test::topic(QStringLiteral("A"))});
-    const quint64 request = store.lastSaveRequest();
-    ASSERT_TRUE(store.flush());
+    const quint64 request = storeFile.lastSaveRequest();
+    ASSERT_TRUE(storeFile.flush());
     ASSERT_TRUE(!saved.isEmpty() || saved.wait(5000));
     EXPECT_GE(saved.last().at(0).value<quint64>(), request);
 
     // A write that fails (its folder cannot be made: a file stands in its way) is never
     // reported as saved.
     home.write(QStringLiteral("blocked"), "not a folder");
-    TopicStore blocked(home.filePath("blocked/topics.json"), clock);
-    QSignalSpy blockedSaved(&blocked, &TopicStore::saved);
-    QSignalSpy failed(&blocked, &TopicStore::saveFailed);
+    test::StoreOnFile blockedPair(home.filePath("blocked/topics.json"), clock);
+    auto &[blocked, blockedFile] = blockedPair;
+    QSignalSpy blockedSaved(&blockedFile, &TopicFileSync::saved);
+    QSignalSpy failed(&blockedFile, &TopicFileSync::saveFailed);
     blocked.add({test::topic(QStringLiteral("B"))});
-    blocked.flush();
+    blockedFile.flush();
     EXPECT_TRUE(failed.count() > 0 || failed.wait(5000));
     EXPECT_TRUE(blockedSaved.isEmpty());
 }

@@ -1,5 +1,7 @@
-#include "model/TopicStore.h"
 #include "model/TopicFile.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <QCoreApplication>
@@ -80,58 +82,59 @@ TEST(TopicStore, MutationTable)
 
     const struct {
         const char *name;
-        std::function<void(TopicStore &)> op;
+        std::function<void(TopicList &)> op;
         int historyDelta;
         bool saves;
         bool listChanges;
     } cases[] = {
-        {"add nothing", [](TopicStore &s) { s.add({}); }, 0, true, false},
-        {"add one", [](TopicStore &s) { s.add({makeTopic("c")}); }, 0, true, true},
-        {"update", [&](TopicStore &s) { s.update(aChanged); }, 0, true, true},
-        {"update, equal value", [&](TopicStore &s) { s.update(a); }, 0, true, false},
+        {"add nothing", [](TopicList &s) { s.add({}); }, 0, true, false},
+        {"add one", [](TopicList &s) { s.add({makeTopic("c")}); }, 0, true, true},
+        {"update", [&](TopicList &s) { s.update(aChanged); }, 0, true, true},
+        {"update, equal value", [&](TopicList &s) { s.update(a); }, 0, true, false},
         {"update unknown",
-         [&](TopicStore &s) {
+         [&](TopicList &s) {
              Topic t = a;
              t.id = unknown;
              s.update(t);
          },
          0, false, false},
-        {"move", [&](TopicStore &s) { s.move(a.id, TopicStatus::program); }, 1, true, true},
-        {"move unknown", [&](TopicStore &s) { s.move(unknown, TopicStatus::program); }, 0, false, false},
+        {"move", [&](TopicList &s) { s.move(a.id, TopicStatus::program); }, 1, true, true},
+        {"move unknown", [&](TopicList &s) { s.move(unknown, TopicStatus::program); }, 0, false, false},
         {"setCorrection",
-         [&](TopicStore &s) {
+         [&](TopicList &s) {
              s.setCorrection(a.id, Correction{9, {}, std::nullopt, kNow});
          },
          1, true, true},
-        {"setCorrection unknown", [&](TopicStore &s) { s.setCorrection(unknown, Correction{}); }, 0, false, false},
-        {"setWorth", [&](TopicStore &s) { s.setWorth(a.id, Worth::gem); }, 1, true, true},
-        {"setWorth unknown", [&](TopicStore &s) { s.setWorth(unknown, Worth::gem); }, 0, false, false},
-        {"remove", [&](TopicStore &s) { s.remove(a.id); }, 1, true, true},
-        {"remove unknown", [&](TopicStore &s) { s.remove(unknown); }, 1, true, false},
-        {"resolvePending", [&](TopicStore &s) { s.resolvePending(b, studied); }, 0, true, true},
+        {"setCorrection unknown", [&](TopicList &s) { s.setCorrection(unknown, Correction{}); }, 0, false, false},
+        {"setWorth", [&](TopicList &s) { s.setWorth(a.id, Worth::gem); }, 1, true, true},
+        {"setWorth unknown", [&](TopicList &s) { s.setWorth(unknown, Worth::gem); }, 0, false, false},
+        {"remove", [&](TopicList &s) { s.remove(a.id); }, 1, true, true},
+        {"remove unknown", [&](TopicList &s) { s.remove(unknown); }, 1, true, false},
+        {"resolvePending", [&](TopicList &s) { s.resolvePending(b, studied); }, 0, true, true},
         {"resolvePending unknown",
-         [&](TopicStore &s) {
+         [&](TopicList &s) {
              Topic p = b;
              p.id = unknown;
              s.resolvePending(p, studied);
          },
          0, false, false},
-        {"undo with no history", [](TopicStore &s) { s.undo(); }, 0, false, false},
-        {"setNote", [&](TopicStore &s) { s.setNote(a.id, QStringLiteral("à lire")); }, 0, true, true},
-        {"setNote unknown", [&](TopicStore &s) { s.setNote(unknown, QStringLiteral("x")); }, 0, false, false},
-        {"setProject", [&](TopicStore &s) { s.setProject(a.id, QStringLiteral("Kovalo")); }, 0, true, true},
+        {"undo with no history", [](TopicList &s) { s.undo(); }, 0, false, false},
+        {"setNote", [&](TopicList &s) { s.setNote(a.id, QStringLiteral("à lire")); }, 0, true, true},
+        {"setNote unknown", [&](TopicList &s) { s.setNote(unknown, QStringLiteral("x")); }, 0, false, false},
+        {"setProject", [&](TopicList &s) { s.setProject(a.id, QStringLiteral("Kovalo")); }, 0, true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         StoreHome h;
         h.seed({a, b});
-        TopicStore store(h.path, h.clock);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
         ASSERT_EQ(store.topics().size(), 2);
         // With the file gone, a file after the operation means the operation saved.
         ASSERT_TRUE(QFile::remove(h.path));
-        QSignalSpy changed(&store, &TopicStore::topicsChanged);
+        QSignalSpy changed(&store, &TopicList::topicsChanged);
         c.op(store);
-        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(storeFile.flush());
         EXPECT_EQ(store.historySize(), c.historyDelta);
         EXPECT_EQ(QFileInfo::exists(h.path), c.saves);
         EXPECT_EQ(changed.count(), c.listChanges ? 1 : 0);
@@ -146,7 +149,8 @@ TEST(TopicStore, MoveSetsStatusDatesAndPostponements)
     StoreHome h;
     Topic t = makeTopic("t", 6, TopicStatus::program);
     h.seed({t});
-    TopicStore store(h.path, h.clock);
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
     store.move(t.id, TopicStatus::reserve);
     h.clock.advance(60);
     store.move(t.id, TopicStatus::reserve);
@@ -160,7 +164,7 @@ TEST(TopicStore, MoveSetsStatusDatesAndPostponements)
     EXPECT_EQ(store.topics()[0].triagedAt, utc("2026-10-30T17:45:12Z"));
     EXPECT_EQ(store.topics()[0].doneAt, utc("2026-10-30T17:45:12Z"));
     EXPECT_EQ(store.topics()[0].postponedCount, 2);
-    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(storeFile.flush());
     EXPECT_EQ(fileTopics(h.path), store.topics());
 }
 
@@ -171,7 +175,8 @@ TEST(TopicStore, KeepingDateSurvivesDoneAndLeavesWithTheProgram)
     Topic old = makeTopic("old", 6, TopicStatus::program); // written before keptAt existed
     old.triagedAt = utc("2026-10-21T08:00:00Z");
     h.seed({fresh, old});
-    TopicStore store(h.path, h.clock);
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
 
     store.move(fresh.id, TopicStatus::program);
     EXPECT_EQ(store.topics()[0].keptAt, kNow);
@@ -193,7 +198,7 @@ TEST(TopicStore, KeepingDateSurvivesDoneAndLeavesWithTheProgram)
 
     store.move(old.id, TopicStatus::done); // the program date is the best known keeping date
     EXPECT_EQ(store.topics()[1].keptAt, utc("2026-10-21T08:00:00Z"));
-    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(storeFile.flush());
     EXPECT_EQ(fileTopics(h.path), store.topics());
 }
 
@@ -204,7 +209,8 @@ TEST(TopicStore, UndoRevertsOnlyWhatTheDecisionChanged)
 
     { // A remove of nothing, undone, gives back an identical list.
         h.seed({a, b, c});
-        TopicStore store(h.path, h.clock);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
         const QList<Topic> before = store.topics();
         store.remove(QUuid::createUuid());
         EXPECT_EQ(store.historySize(), 1);
@@ -214,7 +220,8 @@ TEST(TopicStore, UndoRevertsOnlyWhatTheDecisionChanged)
     }
     { // A search adds topics after a move: undoing the move keeps them.
         h.seed({a, b, c});
-        TopicStore store(h.path, h.clock);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
         store.move(a.id, TopicStatus::program);
         const Topic found = makeTopic("found later");
         store.add({found});
@@ -225,7 +232,8 @@ TEST(TopicStore, UndoRevertsOnlyWhatTheDecisionChanged)
     }
     { // A brief written after a move stays when the move is undone.
         h.seed({a, b, c});
-        TopicStore store(h.path, h.clock);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
         store.move(a.id, TopicStatus::done);
         Brief brief;
         brief.essentials = {QStringLiteral("L’essentiel")};
@@ -239,7 +247,8 @@ TEST(TopicStore, UndoRevertsOnlyWhatTheDecisionChanged)
     }
     { // Removed topics come back at their places; undos go in reverse order.
         h.seed({a, b, c});
-        TopicStore store(h.path, h.clock);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
         store.setWorth(c.id, Worth::useful);
         store.setCorrection(c.id, Correction{2, {"déjà vu"}, std::nullopt, kNow});
         store.remove(b.id);
@@ -251,12 +260,13 @@ TEST(TopicStore, UndoRevertsOnlyWhatTheDecisionChanged)
         EXPECT_EQ(store.topics()[2].worth, Worth::useful);
         store.undo();
         EXPECT_EQ(store.topics(), (QList<Topic>{a, b, c}));
-        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(storeFile.flush());
         EXPECT_EQ(fileTopics(h.path), store.topics());
     }
     { // Undo of a move whose topic was removed since changes nothing, and still saves.
         h.seed({a, b, c});
-        TopicStore store(h.path, h.clock);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
         store.move(a.id, TopicStatus::program);
         store.update([&] {
             Topic x = a;
@@ -275,7 +285,8 @@ TEST(TopicStore, FieldSettersChangeTheStoredTopicNotTheCallersCopy)
     StoreHome h;
     const Topic t = makeTopic("t");
     h.seed({t});
-    TopicStore store(h.path, h.clock);
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
     const Topic staleCopy = store.topics()[0];
     Topic restudied = staleCopy;
     restudied.setSummary(QStringLiteral("Nouvelle lecture"));
@@ -303,7 +314,8 @@ TEST(TopicStore, ResolvePendingKeepsTheCaptureAndCitesItsLink)
     pending.note = QStringLiteral("à voir");
     pending.foundAt = utc("2026-10-01T08:00:00Z");
     h.seed({makeTopic("other"), pending});
-    TopicStore store(h.path, h.clock);
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
 
     Topic studied = makeTopic("Article étudié", 8, TopicStatus::pending);
     studied.gallery = Gallery::suggestion;
@@ -351,13 +363,14 @@ TEST(TopicStore, LoadCleansOldSummaryLabelsWithoutSaving)
     }
     h.seed(topics);
     const QByteArray before = readFile(h.path);
-    TopicStore store(h.path, h.clock);
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
     for (qsizetype i = 0; i < topics.size(); ++i)
         EXPECT_EQ(store.topics()[i].summary(), QString::fromUtf8(cases[i].loaded)) << cases[i].stored;
-    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(storeFile.flush());
     EXPECT_EQ(readFile(h.path), before); // the file keeps the old text until the next save
     store.add({});
-    store.flush();
+    storeFile.flush();
     EXPECT_EQ(fileTopics(h.path)[0].summary(), QStringLiteral("Nouvelle version"));
 }
 
@@ -385,21 +398,22 @@ TEST(TopicStore, AnUndecodableFileIsKeptAsideAndNeverOverwritten)
         StoreHome h;
         writeFile(h.path, c.bytes);
         int fallbackCalls = 0;
-        TopicStore::Fallback fallback = [&]() -> std::optional<QList<Topic>> {
+        TopicFileSync::Fallback fallback = [&]() -> std::optional<QList<Topic>> {
             ++fallbackCalls;
             return QList<Topic>{makeTopic("sample")};
         };
         // The signal fires during construction: watch the outcome through the store's state.
-        TopicStore store(h.path, h.clock, nullptr, fallback);
+        test::StoreOnFile storePair(h.path, h.clock, fallback);
+        auto &[store, storeFile] = storePair;
         EXPECT_TRUE(store.topics().isEmpty());
         EXPECT_EQ(fallbackCalls, 0); // never replaced by the sample behind the person's back
-        const QString kept = store.setAsidePath();
+        const QString kept = storeFile.setAsidePath();
         EXPECT_EQ(kept, h.path + ".broken-20261028T091500Z");
         EXPECT_EQ(readFile(kept), c.bytes);
         EXPECT_FALSE(QFileInfo::exists(h.path));
 
         store.add({makeTopic("new")});
-        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(storeFile.flush());
         EXPECT_EQ(fileTopics(h.path).size(), 1);
         EXPECT_EQ(readFile(kept), c.bytes);
     }
@@ -410,13 +424,14 @@ TEST(TopicStore, SetAsideIsReportedAndNamesDoNotCollide)
     StoreHome h;
     writeFile(h.path, "garbage");
     writeFile(h.path + ".broken-20261028T091500Z", "older garbage");
-    TopicStore second(h.path, h.clock);
-    EXPECT_EQ(second.setAsidePath(), h.path + ".broken-20261028T091500Z-2");
+    test::StoreOnFile secondPair(h.path, h.clock);
+    auto &[second, secondFile] = secondPair;
+    EXPECT_EQ(secondFile.setAsidePath(), h.path + ".broken-20261028T091500Z-2");
     EXPECT_EQ(readFile(h.path + ".broken-20261028T091500Z"), QByteArray("older garbage"));
 
     writeFile(h.path, "more garbage");
-    QSignalSpy spy(&second, &TopicStore::topicFileSetAside);
-    second.load();
+    QSignalSpy spy(&secondFile, &TopicFileSync::topicFileSetAside);
+    secondFile.load();
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy[0][0].toString(), h.path + ".broken-20261028T091500Z-3");
 }
@@ -427,23 +442,24 @@ TEST(TopicStore, AFailedSaveIsReportedAndTriedAgainAtTheNextMutation)
     const Topic a = makeTopic("a"), b = makeTopic("b");
     h.seed({a, b});
     ASSERT_TRUE(QFile::setPermissions(h.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    TopicStore store(h.path, h.clock);
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
     ASSERT_EQ(store.topics().size(), 2);
     const QByteArray before = readFile(h.path);
 
-    QSignalSpy failed(&store, &TopicStore::saveFailed);
-    QSignalSpy errorChanged(&store, &TopicStore::saveErrorChanged);
+    QSignalSpy failed(&storeFile, &TopicFileSync::saveFailed);
+    QSignalSpy errorChanged(&storeFile, &TopicFileSync::saveErrorChanged);
     store.move(a.id, TopicStatus::program);
-    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(storeFile.flush());
     EXPECT_EQ(failed.count(), 1);
-    EXPECT_FALSE(store.saveError().isEmpty());
+    EXPECT_FALSE(storeFile.saveError().isEmpty());
     EXPECT_EQ(readFile(h.path), before);
     EXPECT_EQ(store.topics()[0].status, TopicStatus::program); // the list in memory stays
 
     ASSERT_TRUE(QFile::setPermissions(h.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     store.move(b.id, TopicStatus::reserve);
-    EXPECT_TRUE(store.flush());
-    EXPECT_TRUE(store.saveError().isEmpty());
+    EXPECT_TRUE(storeFile.flush());
+    EXPECT_TRUE(storeFile.saveError().isEmpty());
     EXPECT_EQ(errorChanged.count(), 2);
     const QList<Topic> saved = fileTopics(h.path);
     ASSERT_EQ(saved.size(), 2);
@@ -480,7 +496,8 @@ TEST(TopicStore, RepeatedIdsAreGivenNewOnesSoThatEveryTopicCanBeTriaged)
     QStringList lines;
     logged = &lines;
     loggedBefore = qInstallMessageHandler(keepLogLine);
-    auto store = std::make_unique<TopicStore>(h.path, h.clock);
+    auto pair = std::make_unique<test::StoreOnFile>(h.path, h.clock);
+    TopicList *store = &pair->store;
     qInstallMessageHandler(loggedBefore);
     logged = nullptr;
 
@@ -498,9 +515,9 @@ TEST(TopicStore, RepeatedIdsAreGivenNewOnesSoThatEveryTopicCanBeTriaged)
     }
     EXPECT_EQ(lines.filter("repeated the id").size(), 1) << lines.join('\n').toStdString();
     // Written at once, so that the next start finds the same ids.
-    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(pair->file.flush());
     FixedClock clock(kNow);
-    EXPECT_EQ(TopicStore(h.path, clock).topics(), topics);
+    EXPECT_EQ(test::StoreOnFile(h.path, clock).whole().topics(), topics);
 
     // Each is triaged on its own.
     const QUuid second = topics[1].id, fourth = topics[3].id;
@@ -526,26 +543,29 @@ TEST(TopicStore, MissingFileStaysMissingUntilTheFirstMutationAndMayUseTheFallbac
 {
     StoreHome h;
     {
-        TopicStore store(h.path, h.clock);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
         EXPECT_TRUE(store.topics().isEmpty());
-        store.flush();
+        storeFile.flush();
         EXPECT_FALSE(QFileInfo::exists(h.path));
-        EXPECT_TRUE(store.setAsidePath().isEmpty());
+        EXPECT_TRUE(storeFile.setAsidePath().isEmpty());
     }
     {
         const Topic sample = makeTopic("sample");
-        TopicStore store(h.path, h.clock, nullptr, [&] { return std::optional<QList<Topic>>({sample}); });
+        test::StoreOnFile storePair(h.path, h.clock, [&] { return std::optional<QList<Topic>>({sample}); });
+        auto &[store, storeFile] = storePair;
         EXPECT_EQ(store.topics(), QList<Topic>{sample});
-        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(storeFile.flush());
         EXPECT_EQ(fileTopics(h.path), QList<Topic>{sample});
     }
     { // A valid file, even an empty list, is loaded as it is.
         writeFile(h.path, "[]");
         int calls = 0;
-        TopicStore store(h.path, h.clock, nullptr, [&] {
+        test::StoreOnFile pair(h.path, h.clock, [&] {
             ++calls;
             return std::optional<QList<Topic>>();
         });
+        const TopicList &store = pair.store;
         EXPECT_EQ(calls, 0);
         EXPECT_TRUE(store.topics().isEmpty());
     }
@@ -554,12 +574,13 @@ TEST(TopicStore, MissingFileStaysMissingUntilTheFirstMutationAndMayUseTheFallbac
 TEST(TopicStore, DefaultFileFollowsTheEnvironment)
 {
     test::TempHome home;
-    EXPECT_EQ(TopicStore::defaultFilePath(), home.filePath(".local/share/pelko/topics.json"));
+    EXPECT_EQ(TopicFileSync::defaultFilePath(), home.filePath(".local/share/pelko/topics.json"));
     home.setEnv("PELKO_STORE", home.filePath("elsewhere.json").toUtf8());
-    EXPECT_EQ(TopicStore::defaultFilePath(), home.filePath("elsewhere.json"));
+    EXPECT_EQ(TopicFileSync::defaultFilePath(), home.filePath("elsewhere.json"));
     FixedClock clock(kNow);
-    TopicStore store(clock);
-    EXPECT_EQ(store.filePath(), home.filePath("elsewhere.json"));
+    test::StoreOnFile storePair(clock);
+    auto &[store, storeFile] = storePair;
+    EXPECT_EQ(storeFile.filePath(), home.filePath("elsewhere.json"));
 }
 
 TEST(TopicStore, FileFormatIsPrettySortedWithWholeSecondDates)
@@ -569,7 +590,8 @@ TEST(TopicStore, FileFormatIsPrettySortedWithWholeSecondDates)
     topics[0].foundAt = QDateTime::fromMSecsSinceEpoch(utc("2026-10-20T10:00:00Z").toMSecsSinceEpoch() + 750, Qt::UTC);
     topics[1].correction = Correction{4, {"trop général"}, QStringLiteral("bof"), kNow};
     {
-        TopicStore store(h.path, h.clock);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
         store.add(topics);
     } // destruction flushes the last write
     const QByteArray bytes = readFile(h.path);
@@ -593,7 +615,8 @@ TEST(TopicStore, WritesStayInOrderAndTheLastOneIsNeverLost)
     h.seed(topics);
     QList<Topic> expected;
     {
-        TopicStore store(h.path, h.clock);
+        test::StoreOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
         for (int i = 0; i < 200; i += 3) {
             store.move(topics[i].id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
             h.clock.advance(1);
@@ -604,7 +627,7 @@ TEST(TopicStore, WritesStayInOrderAndTheLastOneIsNeverLost)
     }
     EXPECT_EQ(fileTopics(h.path), expected);
     FixedClock clock(kNow);
-    EXPECT_EQ(TopicStore(h.path, clock).topics(), expected);
+    EXPECT_EQ(test::StoreOnFile(h.path, clock).whole().topics(), expected);
 }
 
 // Each write copies the topics it did not change from the file written before it, even while
@@ -617,7 +640,8 @@ TEST(TopicStore, WritesCopyingUnchangedTopicsHoldTheListExactly)
     for (int i = 0; i < 300; ++i)
         topics.append(makeTopic(QStringLiteral("t%1").arg(i), i % 11));
     h.seed(topics);
-    TopicStore store(h.path, h.clock);
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
     for (int round = 0; round < 60; ++round) {
         const Topic &some = topics[(round * 37) % 200];
         switch (round % 6) {
@@ -632,19 +656,20 @@ TEST(TopicStore, WritesCopyingUnchangedTopicsHoldTheListExactly)
         if (round % 4 == 0)
             QCoreApplication::processEvents();
         if (round % 13 == 0) {
-            ASSERT_TRUE(store.flush());
+            ASSERT_TRUE(storeFile.flush());
         }
     }
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(storeFile.flush());
     EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
     // Written again from a store that read it back, without a change, the file stays the same.
     const QList<Topic> written = store.topics();
     FixedClock clock(kNow);
-    TopicStore again(h.path, clock);
+    test::StoreOnFile againPair(h.path, clock);
+    auto &[again, againFile] = againPair;
     ASSERT_EQ(again.topics(), written);
     again.setNote(written[150].id, QStringLiteral("dernière"));
     again.setNote(written[150].id, written[150].note);
-    ASSERT_TRUE(again.flush());
+    ASSERT_TRUE(againFile.flush());
     EXPECT_EQ(readFile(h.path), TopicFile::encode(written));
 }
 
@@ -692,7 +717,8 @@ TEST(TopicStore, SortedListsAndWeekQueries)
 
     h.seed({i2, unread, i8, urgentNow, i6,          i9,         i8b,        p1,         p2,      p3,
             p4, r1,     r2, r3,        mondayEarly, sundayLate, lastSunday, nextMonday, undated, programInWeek});
-    TopicStore store(h.path, h.clock);
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
 
     auto titles = [](const QList<Topic> &list) {
         QStringList out;

@@ -3,7 +3,8 @@
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/core/KeyValueStore.h"
 #include "search/LiveSearchBackend.h"
 #include "search/SearchEngine.h"
@@ -11,6 +12,7 @@
 #include "support/Await.h"
 #include "support/FakeAgentTool.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 #include "support/TestNetwork.h"
 
@@ -42,7 +44,9 @@ struct EndToEnd {
     AccentState accent;
     std::unique_ptr<Preferences> prefs;
     FixedClock clock{QDateTime::currentDateTimeUtc()};
-    std::unique_ptr<TopicStore> store;
+    std::unique_ptr<test::StoreOnFile> storePair;
+    TopicList *store = nullptr;
+    TopicFileSync *storeFile = nullptr;
     Topic capture;
     pelko::test::LoopbackNetwork network;
     std::unique_ptr<AgentEngine> agents;
@@ -87,7 +91,9 @@ struct EndToEnd {
         home.write("agent/empty.json", "{\"candidates\":[]}");
         home.write("agent/dig.json", "{\"results\":[]}");
 
-        store = std::make_unique<TopicStore>(home.filePath("topics.json"), clock);
+        storePair = std::make_unique<test::StoreOnFile>(home.filePath("topics.json"), clock);
+        store = &storePair->store;
+        storeFile = &storePair->file;
         capture.id = QUuid::createUuid();
         capture.title = QStringLiteral("Ma capture");
         capture.status = TopicStatus::pending;
@@ -101,7 +107,8 @@ struct EndToEnd {
         options.searchPath = false;
         agents = std::make_unique<AgentEngine>(AgentEngine::StoredChoice{}, options);
         backend = std::make_unique<LiveSearchBackend>(*agents, &network, clock, 10ms);
-        engine = std::make_unique<SearchEngine>(*store, *prefs, *backend, notifier, clock, QStringLiteral("fr"));
+        engine =
+            std::make_unique<SearchEngine>(*store, *storeFile, *prefs, *backend, notifier, clock, QStringLiteral("fr"));
         QObject::connect(engine.get(), &SearchEngine::phaseChanged, [this] { labels.append(engine->progressLabel()); });
     }
 
@@ -138,7 +145,7 @@ TEST(SearchEngineEndToEnd, FromTheTerritoryToJudgedTopics)
     EXPECT_EQ(e.labels,
               QStringList({"Atlas (1/4)", "Tes sujets (2/4)", "Tes sites (3/4)", "Lecture et tri (4/4)", ""}));
     EXPECT_EQ(e.engine->phase(), SearchPhase::idle());
-    ASSERT_TRUE(e.store->flush());
+    ASSERT_TRUE(e.storeFile->flush());
 
     // The stored file holds every topic, all in the inbox: four judged links, the judged capture
     // in place of the pending one, and the page that could not be read.

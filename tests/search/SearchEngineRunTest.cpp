@@ -2,11 +2,13 @@
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/core/KeyValueStore.h"
 #include "search/SearchBackend.h"
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <QSignalSpy>
@@ -133,10 +135,12 @@ struct World {
     platform::MemoryKeyValueStore settingsStore;
     AccentState accent;
     Preferences prefs{settingsStore, accent};
-    TopicStore store{home.filePath("topics.json"), clock};
+    test::StoreOnFile storePair{home.filePath("topics.json"), clock};
+    TopicList &store = storePair.store;
+    TopicFileSync &storeFile = storePair.file;
     FakeSteps steps;
     test::RecordingNotifier notifier;
-    SearchEngine engine{store, prefs, steps, notifier, clock, QStringLiteral("fr")};
+    SearchEngine engine{store, storeFile, prefs, steps, notifier, clock, QStringLiteral("fr")};
     QList<SearchPhase> phases;
 
     World()
@@ -241,6 +245,27 @@ TEST(SearchEngineRun, PhasesGoInOrderAndTheLabelCounts)
     EXPECT_EQ(spy.count(), 0);
 }
 
+// The topics a run found come into the list together: one change for all of them, so that every
+// reader runs once, not once per topic.
+TEST(SearchEngineRun, FoundTopicsComeInWithOneChange)
+{
+    World w;
+    w.prefs.setInterests({"Rust"});
+    w.steps.onCandidates = [](int) {
+        return CandidatesAnswer{{candidate("Un", "https://one.example/rust", "Rust"),
+                                 candidate("Deux", "https://two.example/rust", "Rust"),
+                                 candidate("Trois", "https://three.example/rust", "Rust")},
+                                0};
+    };
+    QSignalSpy updated(&w.store, &TopicList::topicsUpdated);
+    w.run();
+    ASSERT_EQ(w.store.topics().size(), 3);
+    ASSERT_EQ(updated.size(), 1);
+    const TopicChange change = updated[0][0].value<TopicChange>();
+    EXPECT_EQ(change.added.size(), 3);
+    EXPECT_TRUE(change.changed.isEmpty());
+}
+
 TEST(SearchEngineRun, ALinkOnAClosedSiteIsNeitherReadNorJudged)
 {
     World w;
@@ -341,10 +366,11 @@ TEST(SearchEngineRun, TheLastReportIsLoadedOnlyWhenItReads)
         settingsStore.setValue("lastReport", c.json);
         AccentState accent;
         Preferences prefs(settingsStore, accent);
-        TopicStore store(home.filePath("topics.json"), clock);
+        test::StoreOnFile storePair(home.filePath("topics.json"), clock);
+        auto &[store, storeFile] = storePair;
         FakeSteps steps;
         test::RecordingNotifier notifier;
-        SearchEngine engine(store, prefs, steps, notifier, clock, QStringLiteral("fr"));
+        SearchEngine engine(store, storeFile, prefs, steps, notifier, clock, QStringLiteral("fr"));
         EXPECT_EQ(engine.lastReport().has_value(), c.loads);
         if (c.loads) {
             EXPECT_FALSE(engine.lastReport()->uncovered.has_value());
@@ -482,15 +508,15 @@ TEST(SearchEngineRun, DemoModeHoldsTheScheduleAndGivesWayToThePerson)
     World w;
     w.prefs.setInterests({"Rust"});
     w.steps.onCandidates = [](int) { return CandidatesAnswer{{candidate("A", "https://a.example/1", "Rust")}, 0.1}; };
-    w.store.setDemo(true);
-    ASSERT_TRUE(w.store.isDemo());
+    w.storeFile.setDemo(true);
+    ASSERT_TRUE(w.storeFile.isDemo());
     QCoro::waitFor(w.engine.run(SearchEngine::Start::automatic));
     EXPECT_TRUE(w.steps.calls.isEmpty());
-    EXPECT_TRUE(w.store.isDemo());
+    EXPECT_TRUE(w.storeFile.isDemo());
     EXPECT_FALSE(w.engine.lastSearch());
 
     QCoro::waitFor(w.engine.run(SearchEngine::Start::byHand));
-    EXPECT_FALSE(w.store.isDemo()) << "a search started by hand turns demo mode off first";
+    EXPECT_FALSE(w.storeFile.isDemo()) << "a search started by hand turns demo mode off first";
     EXPECT_EQ(w.steps.calls.count("candidates"), 1);
     ASSERT_EQ(w.store.topics().size(), 1);
     EXPECT_EQ(w.store.topics()[0].title, QStringLiteral("A"));

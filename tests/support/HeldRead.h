@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -9,7 +9,7 @@
 
 namespace pelko::test {
 
-// Holds a store's read of its whole file (TopicStore::BeforeRead) until the test releases it, so
+// Holds a store's read of its whole file (TopicFileSync::BeforeRead) until the test releases it, so
 // that the test acts while the read is on its way. `onRead` runs on the reading thread once
 // released, before the read (another program writing the file at that moment). Should the
 // interface thread wait for the read, the hold gives way after a minute: the test then finds the
@@ -21,7 +21,7 @@ public:
     HeldRead &operator=(const HeldRead &) = delete;
     ~HeldRead() { release(); }
 
-    TopicStore::BeforeRead gate()
+    TopicFileSync::BeforeRead gate()
     {
         return [this] {
             std::unique_lock lock(m_mutex);

@@ -20,18 +20,19 @@ QString preparedStore(const QTemporaryDir &folder, const TestContext::StoreStart
 } // namespace
 
 TestContext::TestContext(const StoreStart &start)
-    : clock(utc("2026-10-28T09:15:00Z")), ticker(clock),
-      store(preparedStore(folder, start), clock, nullptr, {}, start.beforeRead), preferences(defaults, accent),
-      agent(AgentEngine::fromPreferences(preferences)),
-      engine(store, preferences, backend, notifier, clock, QStringLiteral("fr")),
+    : clock(utc("2026-10-28T09:15:00Z")), ticker(clock), store(clock),
+      storeFile(store, preparedStore(folder, start), clock, nullptr, {}, start.beforeRead),
+      preferences(defaults, accent), agent(AgentEngine::fromPreferences(preferences)),
+      engine(store, storeFile, preferences, backend, notifier, clock, QStringLiteral("fr")),
       briefs(agent, clock, &network, BriefWriterOptions{QStringLiteral(":"), 15, QStringLiteral("fr"), folder.path()}),
       group(folder.filePath(QStringLiteral("group"))),
       pictures(&network, folder.filePath(QStringLiteral("images")), [this] { return AccessGate::of(preferences); }),
-      commands(app::DataWriters{store, engine, briefs}),
-      context{store,    preferences, engine,     briefs,
-              agent,    group,       appearance, design::Environment{motion, accent, animations},
-              pictures, clock,       ticker,     ui,
-              commands}
+      commands(app::DataWriters{store, storeFile, engine, briefs}),
+      context{store,    storeFile,  preferences,
+              engine,   briefs,     agent,
+              group,    appearance, design::Environment{motion, accent, animations},
+              pictures, clock,      ticker,
+              ui,       commands}
 {
     motion.setReduceMotion(true);
     appearance.setChoice(platform::Appearance::Choice::Light);

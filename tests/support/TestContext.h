@@ -11,7 +11,8 @@
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/Appearance.h"
 #include "platform/Motion.h"
 #include "platform/core/AppGroup.h"
@@ -31,17 +32,17 @@
 namespace pelko::test {
 
 // Everything a screen needs, made for one test: settings in memory, a fixed clock (Wednesday
-// 28 October 2026, 09:15 UTC), a topic store on a file of its own, a search engine over a quiet
+// 28 October 2026, 09:15 UTC), a topic list on a file of its own, a search engine over a quiet
 // search world with a recording notifier, reduced motion, the default accent, a light appearance
 // and fresh interface state. Nothing reaches the desktop, the network or the person's files.
 class TestContext {
 public:
-    // How the store starts: from the file `prepare` writes at the path it is given (none by
-    // default: an empty store), its read of the whole file run through `beforeRead` (see
-    // TopicStore::BeforeRead).
+    // How the list starts: from the file `prepare` writes at the path it is given (none by
+    // default: an empty list), its read of the whole file run through `beforeRead` (see
+    // TopicFileSync::BeforeRead).
     struct StoreStart {
         std::function<void(const QString &path)> prepare;
-        TopicStore::BeforeRead beforeRead;
+        TopicFileSync::BeforeRead beforeRead;
     };
 
     TestContext() : TestContext(StoreStart{}) {}
@@ -52,9 +53,9 @@ public:
 
     operator const app::AppContext &() const { return context; }
     // The writable data behind the context (the application's own work takes it).
-    app::DataWriters writers() { return {store, engine, briefs}; }
+    app::DataWriters writers() { return {store, storeFile, engine, briefs}; }
 
-    // Puts the topics in the store (one change), replacing nothing.
+    // Puts the topics in the list (one change), replacing nothing.
     void addTopics(const QList<Topic> &topics) { store.add(topics); }
     // Draws in dark or light from now on.
     void setDark(bool dark);
@@ -64,7 +65,8 @@ public:
     // Turns when told: move `clock`, then `ticker.check()`.
     app::TimeTicker ticker;
     platform::MemoryKeyValueStore defaults;
-    TopicStore store;
+    TopicList store;
+    TopicFileSync storeFile;
     AccentState accent;
     Preferences preferences;
     AgentEngine agent;

@@ -4,9 +4,11 @@
 
 #include "judging/Reflex.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/core/KeyValueStore.h"
 #include "search/TopicAssembly.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -61,13 +63,14 @@ TEST(ExtremeNumbers, TheWeeksDoneMinutesStayWithinRange)
         test::TempHome home;
         const QString path = home.filePath(QStringLiteral("topics.json"));
         FixedClock clock(kNow);
-        TopicStore store(path, clock);
+        test::StoreOnFile storePair(path, clock);
+        auto &[store, storeFile] = storePair;
         QList<Topic> topics;
         for (qint64 m : c.minutes)
             topics.append(doneTopic(m));
         store.add(topics);
         EXPECT_EQ(store.doneMinutes(kNow, Qt::Monday, QTimeZone::utc()), c.expected);
-        store.flush();
+        storeFile.flush();
     }
 }
 

@@ -24,7 +24,7 @@
 #include "model/Clock.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "platform/BrowserTab.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
@@ -306,7 +306,7 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     connect(openKey, &QShortcut::activated, this, &MenuBarPanel::openMainWindow);
 
     // Follow what the panel shows.
-    connect(&context.store, &TopicStore::topicsChanged, this, &MenuBarPanel::refreshStatus);
+    connect(&context.store, &TopicList::topicsChanged, this, &MenuBarPanel::refreshStatus);
     connect(&context.engine, &SearchEngine::phaseChanged, this, &MenuBarPanel::refreshStatus);
     connect(&context.engine, &SearchEngine::busyChanged, this, &MenuBarPanel::refreshStatus);
     connect(&context.engine, &SearchEngine::lastSearchChanged, this, &MenuBarPanel::refreshStatus);

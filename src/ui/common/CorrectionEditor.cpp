@@ -13,7 +13,7 @@
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "ui/common/PillButton.h"
 #include "ui/common/ReasonChip.h"
 #include "ui/common/ScoreChip.h"

@@ -10,7 +10,7 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "judging/BriefWriter.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "ui/common/BriefParts.h"
 #include "ui/common/BriefPending.h"
 #include "ui/common/BriefView.h"
@@ -92,7 +92,7 @@ TopicInspector::TopicInspector(const app::AppContext &context, const QUuid &id, 
     m_actionArea->hide();
     CardBackground::attachShadow(this);
 
-    connect(&context.store, &TopicStore::topicsUpdated, this, [this](const TopicChange &change) {
+    connect(&context.store, &pelko::TopicList::topicsUpdated, this, [this](const TopicChange &change) {
         if (change.reloaded || change.changed.contains(m_id) || change.added.contains(m_id) ||
             change.removed.contains(m_id))
             refresh();

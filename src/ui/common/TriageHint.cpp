@@ -13,7 +13,7 @@
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -90,7 +90,9 @@ TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, 
     connect(m_undo, &QAbstractButton::clicked, this, &TriageHint::undoDecision);
     rememberWaiting();
     m_shownNote = note();
-    connect(&context.store, &TopicStore::topicsUpdated, this, &TriageHint::storeChanged);
+    connect(&context.store, &pelko::TopicList::topicsUpdated, this, &TriageHint::storeChanged);
+    // The progress counted over every topic follows the whole list when it comes in.
+    connect(&context.store, &pelko::TopicList::completed, this, &TriageHint::refresh);
     connect(&context.preferences, &Preferences::calibratedChanged, this, &TriageHint::refresh);
     connect(&context.preferences, &Preferences::calibrationStartChanged, this, &TriageHint::refresh);
     connect(&context.ui, &app::UiState::calibrationNoteChanged, this, &TriageHint::refresh);
@@ -128,7 +130,7 @@ void TriageHint::rememberWaiting()
 HintProgress TriageHint::progress() const
 {
     const auto start = m_context.preferences.calibrationStart();
-    const TopicStore &store = m_context.store;
+    const pelko::TopicList &store = m_context.store;
     // Without a start, every topic no longer waiting counts: the counts say it without reading
     // every topic. So they do once the first triage is over and its progress no longer shows
     // (its start stays): a decision never waits on reading every topic for a figure not shown.

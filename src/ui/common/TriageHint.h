@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Topic.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "ui/common/CalibrationSummary.h"
 
 #include <QHash>

@@ -12,7 +12,7 @@
 #include "design/RoundedSurface.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "platform/Motion.h"
 #include "platform/StartupTrace.h"
 #include "ui/common/InboxNavigation.h"

@@ -14,7 +14,8 @@
 #include "model/Clock.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
 #include "ui/main/ScreenRegistry.h"
@@ -55,18 +56,21 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
     m_pending.setInterval(swapDelayMs);
     connect(&m_pending, &QTimer::timeout, this, &ContentArea::swap);
 
-    const TopicStore &store = context.store;
-    connect(&store, &TopicStore::topicsChanged, this, [this] {
+    const TopicList &store = context.store;
+    connect(&store, &TopicList::topicsChanged, this, [this] {
         evaluate();
         refreshHeader();
     });
-    connect(&store, &TopicStore::saveErrorChanged, this, &ContentArea::refreshBanner);
-    connect(&store, &TopicStore::topicFileSetAside, this, [this] {
+    // The header's figures of every topic (the report's) follow the whole list when it comes in.
+    connect(&store, &TopicList::completed, this, &ContentArea::refreshHeader);
+    const TopicFileSync &storeFile = context.storeFile;
+    connect(&storeFile, &TopicFileSync::saveErrorChanged, this, &ContentArea::refreshBanner);
+    connect(&storeFile, &TopicFileSync::topicFileSetAside, this, [this] {
         evaluate();
         refreshBanner();
     });
-    connect(&store, &TopicStore::isDemoChanged, this, &ContentArea::refreshBanner);
-    connect(&store, &TopicStore::isPreviewChanged, this, &ContentArea::refreshBanner);
+    connect(&storeFile, &TopicFileSync::isDemoChanged, this, &ContentArea::refreshBanner);
+    connect(&storeFile, &TopicFileSync::isPreviewChanged, this, &ContentArea::refreshBanner);
     auto all = [this] {
         evaluate();
         refreshHeader();
@@ -169,7 +173,7 @@ SwitchInputs ContentArea::switchInputs() const
 {
     SwitchInputs in;
     in.section = shownSection();
-    const TopicStore &store = m_context.store;
+    const TopicList &store = m_context.store;
     in.inbox = store.count(TopicStatus::inbox);
     in.program = store.count(TopicStatus::program);
     in.reserve = store.count(TopicStatus::reserve);
@@ -180,8 +184,9 @@ SwitchInputs ContentArea::switchInputs() const
     in.budgetMinutes = m_context.preferences.weeklyMinutes();
     in.nextSearchLabel =
         Schedule::label(nextSearch(m_context.preferences.schedule(), m_context.engine.lastSearch(), now).shown);
-    in.startedOver = !store.setAsidePath().isEmpty() && store.setAsideReason() == TopicStore::SetAside::unreadable &&
-        store.size() == 0;
+    const TopicFileSync &storeFile = m_context.storeFile;
+    in.startedOver = !storeFile.setAsidePath().isEmpty() &&
+        storeFile.setAsideReason() == TopicFileSync::SetAside::unreadable && store.size() == 0;
     return in;
 }
 
@@ -313,14 +318,14 @@ void ContentArea::replaceHeader()
 
 void ContentArea::refreshBanner()
 {
-    const TopicStore &store = m_context.store;
+    const TopicFileSync &file = m_context.storeFile;
     BannerChoice::Inputs in;
-    in.saveError = store.saveError();
-    in.storeFile = store.filePath();
-    in.setAsidePath = store.setAsidePath() == m_setAsideClosed ? QString() : store.setAsidePath();
-    in.setAsideChangedElsewhere = store.setAsideReason() == TopicStore::SetAside::changedElsewhere;
-    in.demo = store.isDemo();
-    in.preview = store.isPreview();
+    in.saveError = file.saveError();
+    in.storeFile = file.filePath();
+    in.setAsidePath = file.setAsidePath() == m_setAsideClosed ? QString() : file.setAsidePath();
+    in.setAsideChangedElsewhere = file.setAsideReason() == TopicFileSync::SetAside::changedElsewhere;
+    in.demo = file.isDemo();
+    in.preview = file.isPreview();
     in.phase = m_context.engine.phase();
     in.isReady = [this](EngineAgent agent) { return m_context.agent.status(agent) == EngineAgent::Status::Ready; };
     in.lastSearch = m_context.engine.lastSearch();
@@ -388,7 +393,7 @@ void ContentArea::run(BannerChoice::Does does)
         if (m_banner && !m_banner->folder.isEmpty())
             QDesktopServices::openUrl(QUrl::fromLocalFile(m_banner->folder));
         break;
-    case Does::forgetSetAside: m_setAsideClosed = m_context.store.setAsidePath(); break;
+    case Does::forgetSetAside: m_setAsideClosed = m_context.storeFile.setAsidePath(); break;
     case Does::leaveDemo: commands.setDemo(false); break;
     case Does::dismissFailure: commands.dismissSearchFailure(); break;
     case Does::searchNow: commands.searchNow(); break;

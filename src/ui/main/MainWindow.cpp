@@ -15,7 +15,7 @@
 #include "design/Type.h"
 #include "judging/ReportPeriod.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "platform/PlainToolTip.h"
 #include "platform/WindowFit.h"
 #include "platform/core/Log.h"
@@ -288,7 +288,7 @@ void MainWindow::buildNavigation()
     connect(&ui, &app::UiState::panelsChanged, this, &MainWindow::refreshPanel);
     connect(&ui, &app::UiState::sheetsChanged, this, &MainWindow::refreshSheet);
 
-    connect(&m_context.store, &TopicStore::topicsChanged, this, &MainWindow::refreshToolbar);
+    connect(&m_context.store, &TopicList::topicsChanged, this, &MainWindow::refreshToolbar);
     connect(m_content->header(), &SectionHeader::kickerChanged, this, &MainWindow::placeToolbar);
     m_context.ui.setSidebarShown(true);
     refreshToolbar();

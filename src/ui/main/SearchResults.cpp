@@ -15,7 +15,7 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "platform/Motion.h"
 #include "ui/common/PileRowDelegate.h"
 
@@ -290,7 +290,8 @@ SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIn
     column->addStretch(1);
 
     connect(&context.ui, &app::UiState::queryChanged, this, &SearchResults::refresh);
-    connect(&context.store, &TopicStore::topicsChanged, this, &SearchResults::refresh);
+    connect(&context.store, &TopicList::topicsChanged, this, &SearchResults::refresh);
+    connect(&context.store, &TopicList::completed, this, &SearchResults::refresh);
     connect(&context.commands, &app::Commands::searchSubmitted, this, &SearchResults::openFirst);
     refresh();
 }
@@ -312,7 +313,8 @@ void SearchResults::refresh()
     m_model->setGroups(m_index.results(query));
     const bool results = showsResults();
     m_listCard->setVisible(results);
-    m_empty->setVisible(!results);
+    // "No topic" is said only of the whole list: while a start holds a part of it, the search waits.
+    m_empty->setVisible(!results && m_context.store.isComplete());
     if (!results) {
         m_emptyTitle->setText(tr("Aucun sujet pour « %1 ».").arg(query.text));
         const QString add = tr("Ajouter « %1 » à fouiller").arg(query.text);

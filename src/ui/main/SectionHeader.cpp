@@ -19,7 +19,7 @@
 #include "model/NextSearch.h"
 #include "model/Plan.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
 
@@ -78,7 +78,7 @@ QString HeaderContent::searchKicker(const app::AppContext &context)
 
 HeaderContent HeaderContent::forSection(AppSection section, const app::AppContext &context)
 {
-    const TopicStore &store = context.store;
+    const TopicList &store = context.store;
     HeaderContent header;
     auto count = [&store](TopicStatus status) { return store.count(status); };
     switch (section) {

@@ -14,7 +14,7 @@
 #include "design/Tween.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "platform/PlainToolTip.h"
 #include "ui/main/WeekTile.h"
 #include "ui/main/WindowKeys.h"
@@ -89,7 +89,7 @@ QAccessibleInterface *sidebarAccessible(const QString &className, QObject *objec
 
 } // namespace
 
-QHash<AppSection, qsizetype> sectionCounts(const TopicStore &store)
+QHash<AppSection, qsizetype> sectionCounts(const TopicList &store)
 {
     return {{AppSection::inbox, store.count(TopicStatus::inbox)},
             {AppSection::program, store.count(TopicStatus::program)},
@@ -313,7 +313,7 @@ Sidebar::Sidebar(const app::AppContext &context, QWidget *parent) : QWidget(pare
     bottom->addWidget(m_weekTile);
     column->addLayout(bottom);
 
-    connect(&context.store, &TopicStore::topicsChanged, this, &Sidebar::refreshCounts);
+    connect(&context.store, &TopicList::topicsChanged, this, &Sidebar::refreshCounts);
     connect(&context.ui, &app::UiState::pulsingChanged, this, &Sidebar::refreshRows);
     refreshCounts();
     refreshRows();

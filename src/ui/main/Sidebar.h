@@ -9,7 +9,7 @@
 #include <optional>
 
 namespace pelko {
-class TopicStore;
+class TopicList;
 }
 
 namespace pelko::app {
@@ -27,7 +27,7 @@ class WeekTile;
 
 // The badge numbers of the sidebar: topics per section for the four topic sections (library:
 // done topics); no entry for the territory and the report.
-QHash<app::AppSection, qsizetype> sectionCounts(const TopicStore &store);
+QHash<app::AppSection, qsizetype> sectionCounts(const TopicList &store);
 
 // One section row: its symbol, its title (semibold while it is the current section) and, for the
 // topic sections, the count badge. It grows a little while the interface state pulses it.

@@ -3,7 +3,7 @@
 #include "model/DurationText.h"
 #include "model/Plan.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 
 #include <QCoreApplication>
 
@@ -11,7 +11,7 @@
 
 namespace pelko::ui::main {
 
-WeekNumbers WeekNumbers::compute(const TopicStore &store, const Preferences &preferences, bool searchRunning,
+WeekNumbers WeekNumbers::compute(const TopicList &store, const Preferences &preferences, bool searchRunning,
                                  const QDateTime &now)
 {
     WeekNumbers week;

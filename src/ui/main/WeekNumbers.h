@@ -5,7 +5,7 @@
 
 namespace pelko {
 class Preferences;
-class TopicStore;
+class TopicList;
 } // namespace pelko
 
 namespace pelko::ui::main {
@@ -27,7 +27,7 @@ struct WeekNumbers {
     qint64 planned = 0;
     Status status = Status::empty;
 
-    static WeekNumbers compute(const TopicStore &store, const Preferences &preferences, bool searchRunning,
+    static WeekNumbers compute(const TopicList &store, const Preferences &preferences, bool searchRunning,
                                const QDateTime &now);
 
     // The whole percentage done, at most 100 ("42%").

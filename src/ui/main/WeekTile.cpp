@@ -17,7 +17,7 @@
 #include "model/LabelledText.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "search/SearchEngine.h"
 
 #include <QHBoxLayout>
@@ -155,7 +155,7 @@ WeekTile::WeekTile(const app::AppContext &context, const std::function<void(int)
     connect(m_weekHalf, &design::SelectableRow::clicked, this, [open] { open(0); });
     connect(m_nextHalf, &design::SelectableRow::clicked, this, [open] { open(1); });
 
-    connect(&context.store, &TopicStore::topicsChanged, this, &WeekTile::refresh);
+    connect(&context.store, &TopicList::topicsChanged, this, &WeekTile::refresh);
     connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &WeekTile::refresh);
     connect(&context.preferences, &Preferences::scheduleChanged, this, &WeekTile::refresh);
     connect(&context.engine, &SearchEngine::phaseChanged, this, &WeekTile::refresh);

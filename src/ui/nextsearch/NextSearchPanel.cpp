@@ -25,7 +25,7 @@
 #include "model/Clock.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "platform/StartupTrace.h"
 #include "reading/AccessGate.h"
 #include "reading/Manifest.h"
@@ -157,7 +157,7 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource insta
     connect(&context.preferences, &Preferences::keptAppsChanged, this, &NextSearchPanel::refreshScope);
     connect(&context.preferences, &Preferences::addedToolsChanged, this, &NextSearchPanel::refreshScope);
     connect(&context.preferences, &Preferences::captureShortcutChanged, this, &NextSearchPanel::refreshPending);
-    connect(&context.store, &TopicStore::topicsChanged, this, &NextSearchPanel::refreshPending);
+    connect(&context.store, &TopicList::topicsChanged, this, &NextSearchPanel::refreshPending);
     refreshHeader();
     refreshScope();
     refreshPending();

@@ -2,7 +2,7 @@
 
 #include "model/DateText.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "model/WebLink.h"
 
 #include <QCoreApplication>
@@ -69,7 +69,7 @@ QString footerHint(bool hasPending)
                       : Strings::tr("« Fouiller maintenant » lance la fouille sans attendre.");
 }
 
-QList<Topic> pendingTopics(const TopicStore &store)
+QList<Topic> pendingTopics(const TopicList &store)
 {
     QList<Topic> pending = store.topicsIn(TopicStatus::pending);
     std::stable_sort(pending.begin(), pending.end(),

@@ -13,7 +13,7 @@
 #include <optional>
 
 namespace pelko {
-class TopicStore;
+class TopicList;
 }
 
 namespace pelko::ui::nextsearch {
@@ -32,7 +32,7 @@ QString relativeLine(const QDateTime &next, const QDateTime &now, const QTimeZon
 QString footerHint(bool hasPending);
 
 // The pending items, latest found first; items found at the same instant keep the store's order.
-QList<Topic> pendingTopics(const TopicStore &store);
+QList<Topic> pendingTopics(const TopicList &store);
 
 // Whether "Ajouter" can be used: something besides spaces and tabs.
 bool canAdd(const QString &text);

@@ -1,6 +1,6 @@
 #include "ui/nextsearch/PendingItems.h"
 
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "ui/nextsearch/PendingSource.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ Topic PendingItem::topic() const
 
 PendingItems::PendingItems(QObject *parent) : QAbstractListModel(parent) {}
 
-QList<PendingItem> PendingItems::of(const TopicStore &store)
+QList<PendingItem> PendingItems::of(const TopicList &store)
 {
     // Read from the store's own list (no topic is copied whole), sorted on the dates' numbers.
     const QList<Topic> &topics = store.topics();

@@ -12,7 +12,7 @@
 #include <optional>
 
 namespace pelko {
-class TopicStore;
+class TopicList;
 }
 
 namespace pelko::ui::nextsearch {
@@ -47,7 +47,7 @@ public:
     explicit PendingItems(QObject *parent = nullptr);
 
     // The store's pending items, newest first (the same order as the search studies them).
-    static QList<PendingItem> of(const TopicStore &store);
+    static QList<PendingItem> of(const TopicList &store);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

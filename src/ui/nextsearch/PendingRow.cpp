@@ -16,7 +16,7 @@
 #include "design/Type.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "ui/nextsearch/PendingSource.h"
 
 #include <QHBoxLayout>

@@ -17,7 +17,7 @@
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "ui/onboarding/OnboardingPieces.h"
 
 #include <QHBoxLayout>
@@ -234,7 +234,8 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     footer->addWidget(m_confirm);
     outer->addLayout(footer);
 
-    connect(&context.store, &TopicStore::topicsChanged, this, &CalibrationSheet::refresh);
+    connect(&context.store, &TopicList::topicsChanged, this, &CalibrationSheet::refresh);
+    connect(&context.store, &TopicList::completed, this, &CalibrationSheet::refresh);
     connect(&context.preferences, &Preferences::calibrationStartChanged, this, &CalibrationSheet::refresh);
     // However the host hides the panel (Escape, a click outside), the first triage is over.
     connect(&context.ui, &app::UiState::panelsChanged, this,

@@ -7,7 +7,7 @@
 #include "design/MistBackground.h"
 #include "design/StepStack.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "platform/core/NextSignal.h"
 #include "search/SearchEngine.h"
 #include "ui/onboarding/AiStep.h"

@@ -14,7 +14,7 @@
 #include "model/Clock.h"
 #include "model/Preferences.h"
 #include "model/Tier.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "ui/common/DeepenButton.h"
 #include "ui/common/InboxNavigation.h"
 #include "ui/common/TopicInspector.h"
@@ -79,7 +79,7 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
 
     // The store tells every change once its lists are up to date: a decision, an undo, a search
     // adding topics, a topic done elsewhere (the gauge counts it).
-    connect(&context.store, &TopicStore::topicsChanged, this, &ProgramScreen::refresh);
+    connect(&context.store, &TopicList::topicsChanged, this, &ProgramScreen::refresh);
     connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ProgramScreen::refresh);
     // This week's minutes start again when the week turns.
     connect(&context.ticker, &app::TimeTicker::week, this, &ProgramScreen::refresh);

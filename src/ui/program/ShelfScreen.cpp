@@ -9,9 +9,10 @@
 #include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
 #include "design/RoundedSurface.h"
+#include "design/Spinner.h"
 #include "design/Theme.h"
 #include "design/Type.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "ui/common/DeepenButton.h"
 #include "ui/common/InboxNavigation.h"
 #include "ui/common/TopicInspector.h"
@@ -67,6 +68,23 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
         context.design, kind, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
     paneLayout->addWidget(m_list);
+    // While a start's part of the topics lacks this shelf's, the pane shows that they are on
+    // their way, and the rows once every topic is in.
+    const TopicStatus status = kind == ShelfKind::reserve ? TopicStatus::reserve : TopicStatus::done;
+    if (!context.store.holds(status)) {
+        auto *waiting = new Spinner(SpinnerStyle::line(), Theme::inkSecondary(), &context.design.motion, m_pane);
+        waiting->setObjectName(QStringLiteral("shelfWaiting"));
+        paneLayout->addWidget(waiting, 1, Qt::AlignCenter);
+        m_list->hide();
+        connect(
+            &context.store, &pelko::TopicList::completed, waiting,
+            [this, waiting] {
+                waiting->deleteLater();
+                m_list->show();
+                refresh();
+            },
+            Qt::SingleShotConnection);
+    }
     connect(m_list, &common::TopicList::topicPressed, this, [this](const QUuid &id) {
         select(id);
         setFocus(Qt::MouseFocusReason);

@@ -7,10 +7,12 @@
 #include "app/UiState.h"
 #include "design/ContentInsets.h"
 #include "design/Metrics.h"
+#include "design/Spinner.h"
+#include "design/Theme.h"
 #include "model/Clock.h"
 #include "model/DurationText.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 #include "ui/report/DomainTimeCard.h"
 #include "ui/report/GemsCard.h"
 #include "ui/report/ReportPending.h"
@@ -72,8 +74,17 @@ ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
     pendingLayout->setContentsMargins(0, pendingTop, 0, pendingBottom);
     pendingLayout->addWidget(m_pending);
     m_stack->addWidget(pendingFrame);
+    // The figures of every topic wait for the whole list when a start holds only a part of it.
+    auto *waitingFrame = new QWidget(this);
+    auto *waitingLayout = new QVBoxLayout(waitingFrame);
+    auto *waiting = new design::Spinner(design::SpinnerStyle::line(), design::Theme::inkSecondary(),
+                                        &context.design.motion, waitingFrame);
+    waiting->setObjectName(QStringLiteral("reportWaiting"));
+    waitingLayout->addWidget(waiting, 0, Qt::AlignCenter);
+    m_stack->addWidget(waitingFrame);
 
-    connect(&context.store, &TopicStore::topicsChanged, this, &ReportScreen::invalidate);
+    connect(&context.store, &TopicList::topicsChanged, this, &ReportScreen::invalidate);
+    connect(&context.store, &TopicList::completed, this, &ReportScreen::invalidate);
     connect(&context.ui, &app::UiState::reportPeriodChanged, this, &ReportScreen::invalidate);
     connect(&context.ui, &app::UiState::reportOffsetChanged, this, &ReportScreen::invalidate);
     connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ReportScreen::invalidate);
@@ -142,6 +153,10 @@ void ReportScreen::interestsChanged()
 void ReportScreen::recompute()
 {
     m_dirty = false;
+    if (!m_context.store.isComplete()) {
+        m_stack->setCurrentIndex(2);
+        return;
+    }
     m_insights =
         Insights::compute(m_context.store.topics(), m_context.ui.reportPeriod(), m_context.preferences.weeklyMinutes(),
                           int(std::max<qint64>(m_context.ui.reportOffset(), 0)), m_context.clock.now());

@@ -27,7 +27,7 @@ ReflexesCard::ReflexesCard(const app::AppContext &context, QWidget *parent)
     : ReflexesCard(context.design, context.store, context.preferences, context.clock, context.ui, parent)
 {}
 
-ReflexesCard::ReflexesCard(const design::Environment &env, const TopicStore &store, Preferences &preferences,
+ReflexesCard::ReflexesCard(const design::Environment &env, const TopicList &store, Preferences &preferences,
                            const Clock &clock, app::UiState &ui, QWidget *parent)
     : TerritoryCard(parent), m_env(env), m_model(new ReflexesModel(store, preferences, clock, this)), m_ui(ui)
 {

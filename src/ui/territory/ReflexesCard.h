@@ -10,7 +10,7 @@ class QVBoxLayout;
 namespace pelko {
 class Clock;
 class Preferences;
-class TopicStore;
+class TopicList;
 } // namespace pelko
 
 namespace pelko::app {
@@ -41,7 +41,7 @@ public:
     enum class EmptyForm { twoExamples, oneExample, plain };
 
     ReflexesCard(const app::AppContext &context, QWidget *parent = nullptr);
-    ReflexesCard(const design::Environment &env, const TopicStore &store, Preferences &preferences, const Clock &clock,
+    ReflexesCard(const design::Environment &env, const TopicList &store, Preferences &preferences, const Clock &clock,
                  app::UiState &ui, QWidget *parent = nullptr);
 
     ReflexesModel &model() const { return *m_model; }

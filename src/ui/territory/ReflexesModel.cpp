@@ -2,7 +2,7 @@
 
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicList.h"
 
 #include <algorithm>
 
@@ -16,10 +16,11 @@ const QChar kRight(0x2192);
 
 } // namespace
 
-ReflexesModel::ReflexesModel(const TopicStore &store, Preferences &preferences, const Clock &clock, QObject *parent)
+ReflexesModel::ReflexesModel(const TopicList &store, Preferences &preferences, const Clock &clock, QObject *parent)
     : QObject(parent), m_store(store), m_preferences(preferences), m_clock(clock)
 {
-    connect(&m_store, &TopicStore::topicsChanged, this, &ReflexesModel::refresh);
+    connect(&m_store, &TopicList::topicsChanged, this, &ReflexesModel::refresh);
+    connect(&m_store, &TopicList::completed, this, &ReflexesModel::refresh);
     connect(&m_preferences, &Preferences::reflexesSinceChanged, this, &ReflexesModel::refresh);
     connect(&m_preferences, &Preferences::disabledReflexesChanged, this, &ReflexesModel::changed);
     refresh();

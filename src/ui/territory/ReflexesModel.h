@@ -13,7 +13,7 @@
 namespace pelko {
 class Clock;
 class Preferences;
-class TopicStore;
+class TopicList;
 } // namespace pelko
 
 namespace pelko::ui::territory {
@@ -39,7 +39,7 @@ public:
         QString condition;
     };
 
-    ReflexesModel(const TopicStore &store, Preferences &preferences, const Clock &clock, QObject *parent = nullptr);
+    ReflexesModel(const TopicList &store, Preferences &preferences, const Clock &clock, QObject *parent = nullptr);
 
     const QList<Reflex> &reflexes() const { return m_reflexes; }
     int decisions() const { return m_decisions; }
@@ -81,7 +81,7 @@ signals:
 private:
     void refresh();
 
-    const TopicStore &m_store;
+    const TopicList &m_store;
     Preferences &m_preferences;
     const Clock &m_clock;
     QList<Reflex> m_reflexes;

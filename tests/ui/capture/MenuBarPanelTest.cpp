@@ -2,9 +2,11 @@
 #include "design/ElidedLabel.h"
 #include "design/PanelTextArea.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "search/SearchEngine.h"
 #include "support/Screens.h"
+#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/capture/PanelCard.h"
@@ -27,7 +29,7 @@ using namespace pelko::ui::capture;
 
 namespace {
 
-QList<Topic> pendingTopics(const TopicStore &store)
+QList<Topic> pendingTopics(const TopicList &store)
 {
     return store.topicsIn(TopicStatus::pending);
 }

@@ -2,9 +2,11 @@
 #include "design/Inset.h"
 #include "design/TextAction.h"
 #include "judging/BriefWriter.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "support/Await.h"
 #include "support/Screens.h"
+#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/common/BriefPending.h"
@@ -165,7 +167,7 @@ TEST(TopicInspector, aFailedBriefOffersItsRetryAndGoesBackToWriting)
     ASSERT_EQ(inspector.body(), Body::writing);
 
     // No agent is ready here: the writer fails this topic.
-    panel.ctx.briefs.fill(panel.ctx.store, panel.ctx.preferences);
+    panel.ctx.briefs.fill(panel.ctx.store, panel.ctx.storeFile, panel.ctx.preferences);
     ASSERT_TRUE(test::waitFor([&] { return panel.ctx.briefs.hasFailed(kept.id); }));
     ASSERT_TRUE(test::waitFor([&] { return inspector.body() == Body::failed; }));
     BriefPending *pending = panel.body<BriefPending>();
@@ -236,7 +238,7 @@ TEST(TopicInspectorScreens, summaryBriefWritingAndFailed)
     EXPECT_EQ(shot("inspector-summary", inbox.id, QStringLiteral("En réserve · 2 semaines")).size(), 2);
     EXPECT_EQ(shot("inspector-brief", briefed.id, std::nullopt).size(), 2);
     EXPECT_EQ(shot("inspector-writing", kept.id, QStringLiteral("Cette semaine")).size(), 2);
-    ctx.briefs.fill(ctx.store, ctx.preferences);
+    ctx.briefs.fill(ctx.store, ctx.storeFile, ctx.preferences);
     ASSERT_TRUE(test::waitFor([&] { return ctx.briefs.hasFailed(kept.id); }));
     EXPECT_EQ(shot("inspector-failed", kept.id, QStringLiteral("Cette semaine")).size(), 2);
 }

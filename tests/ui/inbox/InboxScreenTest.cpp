@@ -4,13 +4,15 @@
 #include "design/PictureFade.h"
 #include "model/Preferences.h"
 #include "model/TopicFile.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/Motion.h"
 #include "support/Await.h"
 #include "support/ClearOfFade.h"
 #include "support/Frames.h"
 #include "support/HeldRead.h"
 #include "support/Screens.h"
+#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/common/InboxNavigation.h"
@@ -668,9 +670,10 @@ protected:
         for (int i = 0; i < 40; ++i)
             all.append(test::topic(QStringLiteral("En réserve %1").arg(i), 4, TopicStatus::reserve));
         FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-        TopicStore writer(path, clock);
+        test::StoreOnFile writerPair(path, clock);
+        auto &[writer, writerFile] = writerPair;
         writer.add(all);
-        ASSERT_TRUE(writer.flush());
+        ASSERT_TRUE(writerFile.flush());
     }
 
     test::HeldRead read;
@@ -686,7 +689,7 @@ TEST_F(InboxDuringTheReadTest, decisionKeysActAtOnce)
     // A person whose first triage is long over.
     ctx.preferences.setCalibrationStart(test::utc("2026-03-02T08:00:00Z"));
     ctx.preferences.setCalibrated(true);
-    ASSERT_FALSE(ctx.store.isLoaded());
+    ASSERT_FALSE(ctx.store.isComplete());
     InboxScreen screen(ctx);
     screen.setAttribute(Qt::WA_DontShowOnScreen);
     screen.resize(1300, 800);
@@ -707,13 +710,13 @@ TEST_F(InboxDuringTheReadTest, decisionKeysActAtOnce)
     EXPECT_EQ(ctx.store.count(TopicStatus::program), 1);
     EXPECT_EQ(ctx.store.count(TopicStatus::reserve), 40);
     EXPECT_TRUE(read.holding()) << "no key waited for the whole file";
-    EXPECT_FALSE(ctx.store.isLoaded());
+    EXPECT_FALSE(ctx.store.isComplete());
 
     read.release();
-    ASSERT_TRUE(test::waitFor([&] { return ctx.store.isLoaded(); }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return ctx.store.isComplete(); }, 20000));
     EXPECT_EQ(screen.topics().size(), 4);
-    ASSERT_TRUE(ctx.store.flush());
-    QFile file(ctx.store.filePath());
+    ASSERT_TRUE(ctx.storeFile.flush());
+    QFile file(ctx.storeFile.filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto written = TopicFile::decode(file.readAll());
     ASSERT_TRUE(written.ok());

@@ -5,8 +5,10 @@
 #include "design/EmptyState.h"
 #include "design/TextAction.h"
 #include "design/Tween.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "support/Screens.h"
+#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/main/ContentBanner.h"
@@ -247,11 +249,12 @@ TEST(SectionSwitchTexts, AnUnreadableTopicFileGivesAnInboxThatStartedOver)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{ ceci n’est pas une liste");
     file.close();
-    TopicStore broken(path, ctx.clock);
-    ASSERT_FALSE(broken.setAsidePath().isEmpty());
-    const app::AppContext context{broken,     ctx.preferences, ctx.engine,         ctx.briefs,   ctx.agent,
-                                  ctx.group,  ctx.appearance,  ctx.context.design, ctx.pictures, ctx.clock,
-                                  ctx.ticker, ctx.ui,          ctx.commands};
+    test::StoreOnFile brokenPair(path, ctx.clock);
+    auto &[broken, brokenFile] = brokenPair;
+    ASSERT_FALSE(brokenFile.setAsidePath().isEmpty());
+    const app::AppContext context{broken,    brokenFile, ctx.preferences, ctx.engine,         ctx.briefs,
+                                  ctx.agent, ctx.group,  ctx.appearance,  ctx.context.design, ctx.pictures,
+                                  ctx.clock, ctx.ticker, ctx.ui,          ctx.commands};
     ContentArea area(context, AppSection::inbox);
     ASSERT_NE(area.banner(), nullptr);
     ASSERT_NE(area.emptyState(), nullptr);
@@ -489,11 +492,11 @@ TEST_F(ContentAreaTest, InsetsFollowTheBannerAndTheSidebar)
 TEST_F(ContentAreaTest, TheStoreOwnFaultsShowBanners)
 {
     ContentArea &a = open();
-    ctx.store.setDemo(true);
+    ctx.storeFile.setDemo(true);
     ASSERT_TRUE(a.bannerChoice().has_value());
     EXPECT_EQ(a.bannerChoice()->title, QStringLiteral("Données d’exemple"));
     a.run(BannerChoice::Does::leaveDemo);
-    EXPECT_FALSE(ctx.store.isDemo());
+    EXPECT_FALSE(ctx.storeFile.isDemo());
     EXPECT_FALSE(a.bannerChoice().has_value());
 }
 

@@ -260,7 +260,7 @@ TEST(NextSearchPanel, AddingAndEditingAPendingItem)
     // Return then leaving the field: one write, of the note alone.
     ASSERT_EQ(panel.rows().size(), 1);
     PendingRow *row = panel.rows().front();
-    QSignalSpy writes(&ctx.store, &TopicStore::topicsUpdated);
+    QSignalSpy writes(&ctx.store, &TopicList::topicsUpdated);
     EXPECT_FALSE(row->whyField()->isVisible()) << "the why is a quiet line until the person opens it";
     QTest::mouseClick(row->whyButton(), Qt::LeftButton);
     ASSERT_TRUE(row->whyField()->isVisible());

@@ -260,7 +260,7 @@ TEST(PendingRow, ProjectMenuBadgeAndNote)
     ASSERT_GE(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Sans projet"));
     EXPECT_EQ(actions[1]->text(), QStringLiteral("atelier"));
-    QSignalSpy writes(&ctx.store, &TopicStore::topicsUpdated);
+    QSignalSpy writes(&ctx.store, &TopicList::topicsUpdated);
     actions[1]->trigger();
     EXPECT_EQ(ctx.store.topic(item.id)->project, QStringLiteral("atelier"));
     EXPECT_EQ(writes.count(), 1);

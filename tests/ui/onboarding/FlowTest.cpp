@@ -3,12 +3,14 @@
 #include "design/Button.h"
 #include "design/FocusRing.h"
 #include "model/Preferences.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "search/LiveSearchBackend.h"
 #include "search/SearchBackend.h"
 #include "search/SearchEngine.h"
 #include "support/FakeAgentTool.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "ui/common/AgentSetupTile.h"
@@ -105,11 +107,11 @@ struct FirstRun {
         feeds.feeds.insert("blog.example.org", server.url("/feed.xml"));
 
         backend = std::make_unique<LiveSearchBackend>(agents, &tc.network, tc.clock, 10ms);
-        engine = std::make_unique<SearchEngine>(tc.store, tc.preferences, *backend, tc.notifier, tc.clock,
+        engine = std::make_unique<SearchEngine>(tc.store, tc.storeFile, tc.preferences, *backend, tc.notifier, tc.clock,
                                                 QStringLiteral("fr"));
-        commands = std::make_unique<app::Commands>(app::DataWriters{tc.store, *engine, tc.briefs});
+        commands = std::make_unique<app::Commands>(app::DataWriters{tc.store, tc.storeFile, *engine, tc.briefs});
         context = std::make_unique<app::AppContext>(
-            app::AppContext{tc.store, tc.preferences, *engine, tc.briefs, agents, tc.group, tc.appearance,
+            app::AppContext{tc.store, tc.storeFile, tc.preferences, *engine, tc.briefs, agents, tc.group, tc.appearance,
                             tc.context.design, tc.pictures, tc.clock, tc.ticker, tc.ui, *commands});
         commands->attach(*context);
 
@@ -325,11 +327,11 @@ TEST(OnboardingFlow, WaitsForASearchAlreadyRunning)
     test::TestContext tc;
     tc.preferences.setInterests({"Rust"});
     HeldBackend backend;
-    SearchEngine engine(tc.store, tc.preferences, backend, tc.notifier, tc.clock, QStringLiteral("fr"));
-    app::Commands commands(app::DataWriters{tc.store, engine, tc.briefs});
-    const app::AppContext context{tc.store,      tc.preferences,    engine,      tc.briefs, tc.agent,  tc.group,
-                                  tc.appearance, tc.context.design, tc.pictures, tc.clock,  tc.ticker, tc.ui,
-                                  commands};
+    SearchEngine engine(tc.store, tc.storeFile, tc.preferences, backend, tc.notifier, tc.clock, QStringLiteral("fr"));
+    app::Commands commands(app::DataWriters{tc.store, tc.storeFile, engine, tc.briefs});
+    const app::AppContext context{tc.store, tc.storeFile,  tc.preferences,    engine,      tc.briefs, tc.agent,
+                                  tc.group, tc.appearance, tc.context.design, tc.pictures, tc.clock,  tc.ticker,
+                                  tc.ui,    commands};
     commands.attach(context);
     OnboardingFlow::Options options;
     options.installedApps = [] { return QList<Discovery::App>{}; };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/Topic.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "support/Await.h"
+#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/program/ProgramScreen.h"

@@ -2,8 +2,10 @@
 
 #include "app/TopicListModel.h"
 #include "model/Plan.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "support/DesignEnvironment.h"
+#include "support/StoreOnFile.h"
 #include "support/ToolTips.h"
 #include "ui/program/BudgetGauge.h"
 #include "ui/program/ProgramActions.h"

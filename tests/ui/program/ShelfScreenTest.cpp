@@ -3,11 +3,15 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/Tween.h"
-#include "model/TopicStore.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicList.h"
 #include "platform/Motion.h"
+#include "support/Await.h"
 #include "support/ClearOfFade.h"
 #include "support/Frames.h"
+#include "support/HeldRead.h"
 #include "support/Screens.h"
+#include "support/StoreOnFile.h"
 #include "ui/common/TopicInspector.h"
 #include "ui/common/TopicList.h"
 #include "ui/common/TriageCard.h"
@@ -290,4 +294,39 @@ TEST(ShelfScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFade)
     EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); }, 5000))
         << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
     EXPECT_GT(list->verticalScrollBar()->value(), 0) << "the list scrolled";
+}
+
+// While a start holds only its part of the topics, the reserve shows that its topics are on their
+// way, without waiting for them; they come on the shelf with the whole list.
+TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
+{
+    test::HeldRead read;
+    QList<Topic> all;
+    for (int i = 0; i < 3; ++i)
+        all << test::topic(QStringLiteral("Plus tard %1").arg(i), 5, TopicStatus::reserve);
+    all << test::topic(QStringLiteral("À trier"), 6);
+    const auto prepare = [&all](const QString &path) {
+        FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
+        test::StoreOnFile writer(path, clock);
+        writer.store.add(all);
+        writer.file.flush();
+    };
+    test::TestContext ctx{{prepare, read.gate()}};
+    test::offline(ctx);
+    ASSERT_FALSE(ctx.store.isComplete());
+
+    auto screen = test::shownScreen<ShelfScreen>(ctx, ShelfKind::reserve);
+    auto *waiting = screen->findChild<QWidget *>(QStringLiteral("shelfWaiting"));
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->isVisible());
+    EXPECT_FALSE(screen->list()->isVisible());
+    EXPECT_TRUE(screen->topics().isEmpty());
+    EXPECT_TRUE(read.holding()) << "the screen did not wait for the file";
+
+    read.release();
+    ASSERT_TRUE(test::waitFor([&] { return ctx.store.isComplete(); }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->topics().size(), 3);
+    EXPECT_TRUE(screen->list()->isVisible());
+    EXPECT_FALSE(screen->findChild<QWidget *>(QStringLiteral("shelfWaiting")));
 }

@@ -73,7 +73,7 @@ TEST(ReportScreen, TheExampleButtonLoadsTheDemoAndTheReportFollows)
     screen.show();
     ASSERT_FALSE(screen.showsReport());
     QTest::mouseClick(screen.pendingView()->exampleButton(), Qt::LeftButton);
-    EXPECT_TRUE(ctx.store.isDemo());
+    EXPECT_TRUE(ctx.storeFile.isDemo());
     EXPECT_TRUE(screen.showsReport());
     EXPECT_GE(screen.insights().doneEver, 5);
 }
@@ -82,7 +82,7 @@ TEST(ReportScreen, FollowsThePeriodAndOffsetAndLeavesOnlyThroughTheRequestedSect
 {
     test::TestContext ctx;
     makeDataFolder();
-    ctx.store.setDemo(true);
+    ctx.storeFile.setDemo(true);
     ReportScreen screen(ctx);
     screen.resize(1280, 800);
     screen.show();
@@ -142,7 +142,7 @@ TEST(ReportScreen, Screenshots)
               2);
     test::TestContext demo;
     makeDataFolder();
-    demo.store.setDemo(true);
+    demo.storeFile.setDemo(true);
     EXPECT_GE(demo.store.topicsIn(TopicStatus::done).size(), 5);
     demo.preferences.setInterests({QStringLiteral("Kovalo"), QStringLiteral("Rust embarqué")});
     EXPECT_EQ(test::saveScreens(demo, QStringLiteral("report"), QStringLiteral("screen-demo-1280x800"),

@@ -1,0 +1,640 @@
+#include "model/TopicFileSync.h"
+
+#include "model/DemoData.h"
+#include "model/TopicFile.h"
+#include "model/TopicStartRecord.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+#include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace pelko {
+
+namespace {
+
+// Reading a large topic file leaves its bytes, its parse and the decoding threads' pools freed
+// but still held by the allocator: they go back to the system, rather than staying resident for
+// the life of the process.
+constexpr qint64 kLargeFile = 1 << 20;
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    // Off this thread: handing pages back takes a while and nothing waits for it.
+    std::thread([] { malloc_trim(0); }).detach();
+#endif
+}
+
+} // namespace
+
+TopicFileSync::TopicFileSync(TopicList &list, const Clock &clock, QObject *parent)
+    : TopicFileSync(list, defaultFilePath(), clock, parent, DemoData::sampleFallback(clock))
+{}
+
+TopicFileSync::TopicFileSync(TopicList &list, const QString &filePath, const Clock &clock, QObject *parent,
+                             Fallback fallback, BeforeRead beforeRead)
+    : QObject(parent), m_list(list), m_clock(clock), m_fallback(std::move(fallback)), m_filePath(filePath),
+      m_writer(std::make_unique<TopicFileWriter>(
+          this, [this](const TopicFileWriter::Result &result) { applyResult(result); })),
+      m_beforeRead(std::move(beforeRead))
+{
+    // Each edit of the list is followed in the rows kept for the writer, then written.
+    connect(&m_list, &TopicList::topicsUpdated, this, &TopicFileSync::follow);
+    connect(&m_list, &TopicList::edited, this, &TopicFileSync::save);
+    // Another program may write the file in several steps: it is looked at once they have settled.
+    m_watcher = new QFileSystemWatcher(this);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settleMs);
+    connect(&m_settle, &QTimer::timeout, this, &TopicFileSync::checkFile);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
+    if (!startFromRecord())
+        load();
+}
+
+TopicFileSync::~TopicFileSync()
+{
+    if (m_pendingLoad.valid()) {
+        // Edits made while the list was read are written with it; nobody is told any more.
+        const QSignalBlocker quiet(this);
+        const QSignalBlocker quietList(&m_list);
+        if (m_saveWhenLoaded)
+            finishLoad();
+        else
+            m_pendingLoad.wait();
+    }
+    // The last write must reach the disk before the application goes.
+    flush();
+    m_writer.reset();
+}
+
+QString TopicFileSync::defaultFilePath()
+{
+    return platform::Paths::topicsFile();
+}
+
+void TopicFileSync::setDemo(bool on)
+{
+    if (on == m_isDemo)
+        return;
+    finishLoad();
+    // Whatever was written for the list shown so far reaches its own file first.
+    m_writer->flush();
+    if (on) {
+        const QString demoFile = platform::Paths::demoTopicsFile();
+        // The demo file is rebuilt from the history each time, its folder made when missing. A
+        // write that fails is reported like any other, and demo mode starts on whatever demo file
+        // is there.
+        if (const auto demo = DemoData::demoHistory(now())) {
+            const QString folder = QFileInfo(demoFile).absolutePath();
+            const QString error = QDir().mkpath(folder) ? TopicFileWriter::writeFile(demoFile, TopicFile::encode(*demo))
+                                                        : QStringLiteral("cannot make the folder %1").arg(folder);
+            if (!error.isEmpty()) {
+                qCWarning(lcStore).noquote() << "store: cannot write the demo file" << demoFile << ":" << error;
+                setSaveError(error);
+                emit saveFailed(error);
+            }
+        }
+        m_filePath = demoFile;
+    } else {
+        m_filePath = defaultFilePath();
+    }
+    m_setAsidePath.clear();
+    emit filePathChanged();
+    m_isDemo = on;
+    setPreview(false);
+    load();
+    // Told once the new list is in, so that what acts on the change (the share drain) adds to
+    // the list of the file it will be saved in, never demo topics to the person's own file.
+    emit isDemoChanged();
+}
+
+void TopicFileSync::setPreview(bool preview)
+{
+    if (m_isPreview == preview)
+        return;
+    m_isPreview = preview;
+    emit isPreviewChanged();
+}
+
+QDateTime TopicFileSync::now() const
+{
+    return QDateTime::fromSecsSinceEpoch(m_clock.now().toSecsSinceEpoch(), Qt::UTC);
+}
+
+// ---- Reading ------------------------------------------------------------------------------------
+
+TopicFileSync::FileRead TopicFileSync::readFile(const QString &path,
+                                                const std::optional<TopicFileWriter::Stamp> &vouched)
+{
+    FileRead read;
+    // Kept open: the writer copies unchanged topics from it at the next save.
+    QString refusal;
+    read.file = TopicFileWriter::OpenFile::open(path, &refusal);
+    std::optional<QByteArray> bytes;
+    if (read.file) {
+        read.stamp = read.file->stamp();
+        bytes = read.file->readAll();
+    }
+    if (!bytes) {
+        read.problem =
+            read.file || refusal.isEmpty() ? QString::fromLocal8Bit(std::strerror(read.file ? EIO : errno)) : refusal;
+        read.file.reset();
+        return read;
+    }
+    read.bytes = std::move(*bytes);
+    // Written by another program between the two stamps, or no longer the file of that name:
+    // its layout is not trusted.
+    read.asWritten =
+        vouched && read.stamp == *vouched && read.file->unchanged() && TopicFileWriter::Stamp::of(path) == *vouched;
+    // Old summary labels were cleaned while decoding; the file keeps them until the topic is
+    // written again.
+    auto decoded = TopicFile::decode(read.bytes, read.ranges, read.asWritten);
+    if (!decoded) {
+        read.problem = decoded.errorText();
+        return read;
+    }
+    read.whole = TopicList::prepare(std::move(decoded).value());
+    if (read.ranges.size() != read.whole.topics.size())
+        read.ranges = QList<TopicFile::Range>(read.whole.topics.size());
+    for (const qsizetype i : std::as_const(read.whole.renumbered))
+        read.ranges[i] = {}; // its file form holds the old id
+    return read;
+}
+
+bool TopicFileSync::startFromRecord()
+{
+    std::optional<TopicStartRecord> record = TopicStartRecord::read(m_filePath);
+    if (!record)
+        return false;
+    watchFile();
+    m_list.startWith({std::move(record->topics), record->counts, TopicStartRecord::doneSince(record->at)});
+    // The whole file is read and decoded on another thread; the list takes it in on this one.
+    m_pendingLoad = std::async(std::launch::async,
+                               [this, path = m_filePath, vouched = record->stamp,
+                                ours = record->format == TopicFile::formatMark(), before = m_beforeRead] {
+                                   if (before)
+                                       before();
+                                   FileRead read = readFile(path, ours ? std::optional(vouched) : std::nullopt);
+                                   QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
+                                   return read;
+                               });
+    return true;
+}
+
+void TopicFileSync::finishLoad()
+{
+    if (!m_pendingLoad.valid())
+        return;
+    FileRead read = m_pendingLoad.get();
+    m_pendingLoad = {};
+    const bool saveNow = std::exchange(m_saveWhenLoaded, false);
+    if (!read.problem.isEmpty()) {
+        // Unreadable since the record was made (it matched the file's stamp, so rarely): as at
+        // any load, kept aside and the list empty; the edits made meanwhile met no topic but the
+        // ones they added.
+        setAsideUnreadable(read.problem);
+    } else {
+        adopt(read.stamp, read.bytes, {}, read.file);
+        read.bytes.clear();
+        if (read.stamp.size > kLargeFile)
+            releaseFreedMemory();
+        takeWhole(std::move(read.whole), std::move(read.ranges));
+    }
+    // The edits are written with the whole list, and the record with it.
+    if (saveNow)
+        save();
+}
+
+void TopicFileSync::setAsideUnreadable(const QString &problem)
+{
+    qCWarning(lcStore).noquote() << "store: cannot read" << m_filePath << ":" << problem;
+    takeWhole(TopicList::prepare({}), {});
+    // Keep the file as it is under another name, so that nothing ever writes over it.
+    const QString base =
+        m_filePath + QStringLiteral(".broken-") + now().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QString keptAs = base;
+    for (int n = 2; QFileInfo::exists(keptAs); ++n)
+        keptAs = base + QStringLiteral("-%1").arg(n);
+    if (QFile::rename(m_filePath, keptAs)) {
+        qCWarning(lcStore).noquote() << "store: kept the unreadable topic file as" << keptAs;
+        adopt({}, {});
+        m_setAsidePath = keptAs;
+        m_setAsideReason = SetAside::unreadable;
+        emit topicFileSetAside(keptAs);
+    } else {
+        m_protectedFile = m_filePath;
+        const QString error = QStringLiteral("cannot keep %1 aside; it will not be written over").arg(m_filePath);
+        qCWarning(lcStore).noquote() << "store:" << error;
+        setSaveError(error);
+        emit saveFailed(error);
+    }
+}
+
+void TopicFileSync::load()
+{
+    finishLoad();
+    // A write still on its way would land after this read.
+    m_writer->flush();
+    watchFile();
+    const QFileInfo info(m_filePath);
+    if (!info.exists()) {
+        // No file yet: the first edit makes it (one another program makes meanwhile is taken in,
+        // or kept aside). This is where sample data may step in.
+        adopt({}, {});
+        std::optional<QList<Topic>> sample = m_fallback ? m_fallback() : std::nullopt;
+        takeWhole(TopicList::prepare(sample.value_or(QList<Topic>())), {});
+        if (sample)
+            save();
+        return;
+    }
+
+    FileRead read = readFile(m_filePath, TopicStartRecord::vouchedStamp(m_filePath));
+    if (!read.problem.isEmpty()) {
+        setAsideUnreadable(read.problem);
+        return;
+    }
+    adopt(read.stamp, read.bytes, {}, read.file);
+    read.bytes.clear();
+    if (read.stamp.size > kLargeFile)
+        releaseFreedMemory();
+    const quint64 sequence = m_sequence;
+    takeWhole(std::move(read.whole), std::move(read.ranges));
+    // The next start reads the record of this file rather than the whole of it (a save just
+    // asked for writes its own).
+    if (m_sequence == sequence)
+        recordStart(read.stamp, read.asWritten);
+}
+
+void TopicFileSync::takeWhole(TopicList::Whole whole, QList<TopicFile::Range> ranges)
+{
+    const qsizetype n = whole.topics.size();
+    if (ranges.size() != n)
+        ranges = QList<TopicFile::Range>(n);
+    const qsizetype renumbered = whole.renumbered.size();
+    m_rowIds.clear();
+    m_rowIds.reserve(n);
+    for (const Topic &topic : std::as_const(whole.topics))
+        m_rowIds.append(topic.id);
+    m_ranges = std::move(ranges);
+    m_changedAfter = QList<quint64>(n, m_sequence);
+    m_resetAt = m_sequence;
+    m_keys.clear();
+    m_keys.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        m_keys.append(m_nextKey++);
+    // What the list tells while it takes the whole list (the edits of its readers when it says it
+    // is complete among them) is followed once the rows match it.
+    m_handing = true;
+    const TopicChange touched = m_list.complete(std::move(whole));
+    m_handing = false;
+    follow(touched);
+    const QList<TopicChange> meanwhile = std::exchange(m_handed, {});
+    for (const TopicChange &change : meanwhile)
+        follow(change);
+    // Repeated ids are written at once, so that the new ones stay the same from one start to the
+    // next.
+    if (renumbered) {
+        qCWarning(lcStore).noquote() << "store:" << renumbered << "topics of" << m_filePath
+                                     << "repeated the id of an earlier one: each was given a new id";
+    }
+    // Written too when the edits made on a part changed the whole list.
+    if (renumbered || std::exchange(m_saveAfterHanding, false) || !touched.isEmpty())
+        save();
+}
+
+void TopicFileSync::follow(const TopicChange &change)
+{
+    if (m_handing) {
+        if (!change.reloaded)
+            m_handed.append(change);
+        return;
+    }
+    if (!m_list.isComplete())
+        return;
+    const QList<Topic> &topics = m_list.topics();
+    if (change.reloaded || m_rowIds.size() + change.added.size() - change.removed.size() != topics.size()) {
+        resetRows();
+        return;
+    }
+    auto dropRow = [this](qsizetype i) {
+        m_rowIds.removeAt(i);
+        m_ranges.removeAt(i);
+        m_changedAfter.removeAt(i);
+        m_keys.removeAt(i);
+    };
+    for (const QUuid &id : change.removed) {
+        if (const qsizetype i = m_rowIds.indexOf(id); i >= 0)
+            dropRow(i);
+    }
+    if (!change.added.isEmpty()) {
+        // Where each new topic stands now, looked for from the end (most come in at the end).
+        QList<std::pair<qsizetype, QUuid>> places;
+        for (const QUuid &id : change.added) {
+            for (qsizetype i = topics.size() - 1; i >= 0; --i) {
+                if (topics[i].id == id) {
+                    places.append({i, id});
+                    break;
+                }
+            }
+        }
+        std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &[at, id] : std::as_const(places)) {
+            const qsizetype i = std::min(at, m_rowIds.size());
+            m_rowIds.insert(i, id);
+            m_ranges.insert(i, TopicFile::Range{}); // encoded by the writer
+            m_changedAfter.insert(i, m_sequence);
+            m_keys.insert(i, m_nextKey++);
+        }
+    }
+    for (const QUuid &id : change.changed) {
+        if (const qsizetype i = m_rowIds.indexOf(id); i >= 0) {
+            m_ranges[i] = {};
+            m_changedAfter[i] = m_sequence;
+        }
+    }
+    // The rows follow the list exactly; should they not, every topic is encoded again.
+    if (m_rowIds.size() != topics.size())
+        resetRows();
+}
+
+void TopicFileSync::resetRows()
+{
+    const QList<Topic> &topics = m_list.topics();
+    m_rowIds.clear();
+    m_rowIds.reserve(topics.size());
+    for (const Topic &topic : topics)
+        m_rowIds.append(topic.id);
+    m_ranges = QList<TopicFile::Range>(topics.size());
+    m_changedAfter = QList<quint64>(topics.size(), m_sequence);
+    m_resetAt = m_sequence;
+    m_keys.clear();
+    m_keys.reserve(topics.size());
+    for (qsizetype i = 0; i < topics.size(); ++i)
+        m_keys.append(m_nextKey++);
+}
+
+void TopicFileSync::adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest,
+                          std::shared_ptr<TopicFileWriter::OpenFile> file)
+{
+    TopicFileWriter::Job job;
+    job.kind = TopicFileWriter::Job::Kind::adopt;
+    job.path = m_filePath;
+    job.stamp = stamp;
+    job.bytes = bytes;
+    job.digest = digest;
+    job.file = std::move(file);
+    // The ranges of the list taken next point into this file (none without one).
+    m_source = ++m_nextSource;
+    job.newSource = m_source;
+    m_writer->submit(std::move(job));
+}
+
+void TopicFileSync::watchFile()
+{
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    QStringList wanted;
+    for (const QString &path : {folder, m_filePath}) {
+        if (QFileInfo::exists(path))
+            wanted.append(path);
+    }
+    QStringList watched = m_watcher->directories() + m_watcher->files();
+    for (const QString &path : std::as_const(watched)) {
+        if (!wanted.contains(path))
+            m_watcher->removePath(path);
+    }
+    watched = m_watcher->directories() + m_watcher->files();
+    for (const QString &path : std::as_const(wanted)) {
+        if (!watched.contains(path))
+            m_watcher->addPath(path);
+    }
+}
+
+// ---- Writing ------------------------------------------------------------------------------------
+
+void TopicFileSync::checkFile()
+{
+    // While the whole file is still being read, the comparison waits for it (its stamp is taken
+    // by the same read) rather than the interface.
+    if (isReading()) {
+        connect(&m_list, &TopicList::completed, this, &TopicFileSync::checkFile,
+                Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
+        return;
+    }
+    // A file replaced by another one is watched anew.
+    watchFile();
+    TopicFileWriter::Job job;
+    job.kind = TopicFileWriter::Job::Kind::check;
+    job.path = m_filePath;
+    job.sequence = m_sequence;
+    m_writer->submit(std::move(job));
+}
+
+void TopicFileSync::save()
+{
+    if (!m_protectedFile.isEmpty() && m_protectedFile == m_filePath && QFileInfo::exists(m_filePath)) {
+        const QString error = QStringLiteral("%1 could not be kept aside; it is not written over").arg(m_filePath);
+        qCWarning(lcStore).noquote() << "store: not saved:" << error;
+        setSaveError(error);
+        emit saveFailed(error);
+        return;
+    }
+    if (isReading() || !m_list.isComplete()) {
+        // Never a part of the list: the write is made once the whole of it is in. Its number is
+        // taken now, so that a caller waiting for it (lastSaveRequest) waits for that write.
+        ++m_sequence;
+        m_saveWhenLoaded = true;
+        return;
+    }
+    if (m_handing) {
+        m_saveAfterHanding = true;
+        return;
+    }
+    // The rows follow every change of the list; should they ever not, every topic is encoded.
+    if (m_rowIds.size() != m_list.topics().size())
+        resetRows();
+    TopicFileWriter::Job job;
+    job.path = m_filePath;
+    job.sequence = ++m_sequence;
+    job.at = now();
+    job.ranges = m_ranges;
+    job.keys = m_keys;
+    job.source = m_source;
+    job.newSource = ++m_nextSource;
+    planStartRecord(job);
+    // Only the topics without a range are copied for the writer (a few changed ones): sharing
+    // the whole list would make the next change copy every topic on this thread.
+    const QList<Topic> &topics = m_list.topics();
+    for (qsizetype i = 0; i < m_ranges.size(); ++i) {
+        if (!m_ranges[i].isValid())
+            job.topics.append(topics[i]);
+    }
+    m_writer->submit(std::move(job));
+}
+
+void TopicFileSync::planStartRecord(TopicFileWriter::Job &job) const
+{
+    job.startRecord = true;
+    // Run at every save: one pass, the date limit worked out once.
+    const QDateTime since = TopicStartRecord::doneSince(job.at);
+    const QList<Topic> &topics = m_list.topics();
+    for (qsizetype i = 0; i < topics.size(); ++i) {
+        const Topic &topic = topics[i];
+        ++job.counts[size_t(topic.status)];
+        if (TopicStartRecord::holds(topic, since))
+            job.held.append(i);
+    }
+}
+
+void TopicFileSync::recordStart(const TopicFileWriter::Stamp &stamp, bool ourLayout)
+{
+    if (!stamp.exists)
+        return;
+    TopicFileWriter::Job job;
+    job.kind = TopicFileWriter::Job::Kind::record;
+    job.path = m_filePath;
+    job.stamp = stamp;
+    job.at = now();
+    job.ourLayout = ourLayout;
+    planStartRecord(job);
+    const QList<Topic> &topics = m_list.topics();
+    QList<Topic> held;
+    held.reserve(job.held.size());
+    for (const qsizetype i : std::as_const(job.held))
+        held.append(topics[i]);
+    job.topics = std::move(held);
+    job.held.clear();
+    m_writer->submit(std::move(job));
+}
+
+bool TopicFileSync::flush()
+{
+    if (m_saveWhenLoaded)
+        finishLoad();
+    // A result taken in may ask for another write (a write that needs its topics from memory):
+    // it is waited for too.
+    quint64 asked = 0;
+    do {
+        asked = m_sequence;
+        m_writer->flush();
+    } while (m_sequence != asked);
+    return m_saveError.isEmpty();
+}
+
+void TopicFileSync::applyResult(const TopicFileWriter::Result &result)
+{
+    if (result.kind == TopicFileWriter::Job::Kind::check) {
+        applyCheck(result);
+        return;
+    }
+    if (!result.keptAside.isEmpty()) {
+        qCWarning(lcStore).noquote() << "store:" << result.path
+                                     << "was changed by another program while changes were waiting to be written; its "
+                                        "version is kept as"
+                                     << result.keptAside;
+        m_setAsidePath = result.keptAside;
+        m_setAsideReason = SetAside::changedElsewhere;
+        emit topicFileSetAside(result.keptAside);
+    }
+    if (result.needsTopics) {
+        // A range could not be trusted: the topics are all written from memory.
+        if (result.path == m_filePath) {
+            m_ranges.fill(TopicFile::Range{});
+            save();
+        }
+        return;
+    }
+    if (result.ok && result.path == m_filePath && result.sequence > m_resetAt)
+        takeRanges(result);
+    if (result.ok) {
+        if (result.path == m_filePath) {
+            setSaveError({});
+            emit saved(result.sequence);
+        }
+        return;
+    }
+    qCWarning(lcStore).noquote() << "store: cannot save" << result.path << ":" << result.error;
+    setSaveError(result.error);
+    emit saveFailed(result.error);
+}
+
+void TopicFileSync::takeRanges(const TopicFileWriter::Result &result)
+{
+    // Where each topic stands in the file just written; a topic changed since it was asked for
+    // (or added since) has none there. Topics keep their order, so the keys mostly match in step.
+    m_source = result.source;
+    QHash<quint64, qsizetype> byKey;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        qsizetype at = -1;
+        if (next < result.keys.size() && result.keys[next] == m_keys[i]) {
+            at = next++;
+        } else {
+            if (byKey.isEmpty()) {
+                byKey.reserve(result.keys.size());
+                for (qsizetype k = 0; k < result.keys.size(); ++k)
+                    byKey.insert(result.keys[k], k);
+            }
+            at = byKey.value(m_keys[i], -1);
+            if (at >= 0)
+                next = at + 1;
+        }
+        const bool current = at >= 0 && at < result.ranges.size() && m_changedAfter[i] < result.sequence;
+        m_ranges[i] = current ? result.ranges[at] : TopicFile::Range{};
+    }
+}
+
+void TopicFileSync::applyCheck(const TopicFileWriter::Result &result)
+{
+    if (result.path != m_filePath)
+        return;
+    if (!result.changedElsewhere) {
+        emit fileChecked(false);
+        return;
+    }
+    // A write asked for since the check keeps the other version aside itself.
+    if (result.sequence == m_sequence) {
+        if (result.theirs) {
+            qCWarning(lcStore).noquote() << "store:" << m_filePath << "was changed by another program; read again";
+            // Taken whole: the decisions of the history were made on another list.
+            adopt(result.theirKnown.stamp, {}, result.theirKnown.digest);
+            // Read as another program laid it out: every topic is encoded at the next write.
+            QList<Topic> theirs = *result.theirs;
+            for (Topic &topic : theirs)
+                TopicFile::cleanSummary(topic);
+            takeWhole(TopicList::prepare(std::move(theirs)), {});
+        } else {
+            // Unreadable: kept aside by the write of the list as it stands, never lost.
+            qCWarning(lcStore).noquote() << "store:" << m_filePath
+                                         << "was changed by another program and cannot be read:"
+                                         << log::excerpt(result.theirProblem);
+            save();
+        }
+    }
+    emit fileChecked(true);
+}
+
+void TopicFileSync::setSaveError(const QString &error)
+{
+    if (m_saveError == error)
+        return;
+    m_saveError = error;
+    emit saveErrorChanged();
+}
+
+} // namespace pelko

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "model/Clock.h"
+#include "model/TopicFile.h"
+#include "model/TopicFileWriter.h"
+#include "model/TopicList.h"
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <QUuid>
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+
+class QFileSystemWatcher;
+
+namespace pelko {
+
+// Keeps a TopicList in step with the file that holds it ("topics.json"): reads it into the list,
+// and writes the whole list after each of its edits. The changed topic is encoded at once, the
+// file is assembled and written on a writer thread (TopicFileWriter), writes stay in order, and
+// flush() (also run on destruction) waits for the last one.
+//
+// The file is never lost: a file that cannot be read or decoded is kept aside as
+// "topics.json.broken-<UTC time>" (topicFileSetAside) and the list starts empty. A failed
+// write is logged and reported (saveFailed, saveError) and simply happens again at the next
+// edit.
+//
+// Nor is a file another program changed while Pelko runs: the sync watches its folder and,
+// when the file no longer holds what Pelko last read or wrote, takes the other version in if
+// nothing of Pelko's is waiting to be written (a reload, which clears the undo history), or
+// else keeps it aside as "topics.json.changed-<UTC time>" before writing its own list, and says
+// so (topicFileSetAside, with setAsideReason() changedElsewhere). Pelko's own writes are never
+// taken for another program's: the comparison is made on the writer's thread, after them.
+// A file whose topics repeat an id is written again at once with the new ids the list gave.
+//
+// A start does not wait on reading every topic: after each of its writes the sync keeps a start
+// record beside the file (TopicStartRecord: the counts by status and the topics of the first
+// screens). When the record matches the file, the list starts from it (TopicList::startWith) and
+// the whole file is read and decoded on another thread, then handed to the list in one queued
+// call on this one (TopicList::complete). Nothing is written before the whole list is in: a write
+// asked for meanwhile is made then, with a new record. Without a record, or with one that does
+// not match, the file is read at once. Only load(), flush() and the destructor wait for a read.
+// Main thread only.
+class TopicFileSync final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+
+public:
+    // What a load that found no file may fill the list with (the sample data); its result is
+    // then saved as the file. Not called when a file exists but cannot be decoded.
+    using Fallback = std::function<std::optional<QList<Topic>>()>;
+    // Run on the reading thread before a start from the record reads the whole file (a test holds
+    // the read there to act while it is still on its way).
+    using BeforeRead = std::function<void()>;
+
+    // The default file, loaded at once; without a file, the sample topics fill the list when
+    // PELKO_SAMPLE_DATA is set.
+    TopicFileSync(TopicList &list, const Clock &clock, QObject *parent = nullptr);
+    // `filePath`, loaded at once. `list` must outlive the sync.
+    TopicFileSync(TopicList &list, const QString &filePath, const Clock &clock, QObject *parent = nullptr,
+                  Fallback fallback = {}, BeforeRead beforeRead = {});
+    ~TopicFileSync() override;
+
+    // PELKO_STORE when set, else "topics.json" in the data folder (created on the way).
+    static QString defaultFilePath();
+
+    QString filePath() const { return m_filePath; }
+    // Whether the whole file is still being read after a start from the record.
+    bool isReading() const { return m_pendingLoad.valid(); }
+    bool isDemo() const { return m_isDemo; }
+    bool isPreview() const { return m_isPreview; }
+    void setPreview(bool preview);
+    // Demo mode: the list moves onto the demo file (Paths::demoTopicsFile()), first rebuilt
+    // from the demo history with its dates moved up to now, or back onto the person's own
+    // file, which demo mode never touches. Each switch clears the undo history and reloads.
+    // While it is on, the automatic search and the share drain wait (they read isDemo()).
+    void setDemo(bool on);
+    // Why the last write failed; empty once a later write succeeded.
+    QString saveError() const { return m_saveError; }
+    // Why a topic file was last kept aside.
+    enum class SetAside {
+        unreadable,       // it could not be read or decoded
+        changedElsewhere, // another program changed it while Pelko had changes of its own to write
+    };
+    // Where a topic file was last kept aside; empty when none was.
+    QString setAsidePath() const { return m_setAsidePath; }
+    SetAside setAsideReason() const { return m_setAsideReason; }
+
+    // Reads the file into the list (see the class comment for unreadable files); waits for a read
+    // still on its way first.
+    void load();
+    // How long the folder must stay quiet after a change before the file is compared with what
+    // Pelko last wrote (another program may write it in several steps).
+    static constexpr int settleMs = 300;
+    // Writes the whole list (the list's edits ask for it themselves); while it is still being
+    // read, once it is in.
+    void save();
+    // Waits until every write has reached the disk or failed (and for the whole list first when
+    // a write waits for it); true when the last one succeeded.
+    bool flush();
+    // Compares the file with what Pelko last read or wrote, on the writer's thread (the sync does
+    // it itself once a change in the file's folder has settled); fileChecked tells the outcome.
+    void checkFile();
+    // The number of the latest write asked for: once saved() reports this number or a higher
+    // one, everything changed until now is on disk.
+    quint64 lastSaveRequest() const { return m_sequence; }
+
+signals:
+    // The write numbered `sequence` (see lastSaveRequest) reached the disk; writes land in order.
+    void saved(quint64 sequence);
+    void filePathChanged();
+    void isDemoChanged();
+    void isPreviewChanged();
+    // A write failed: logged, reported here, tried again at the next edit.
+    void saveFailed(const QString &error);
+    void saveErrorChanged();
+    // A topic file was kept aside under `keptAs` (see setAsideReason): unreadable, the list
+    // started empty; changed by another program while Pelko had its own changes to write.
+    void topicFileSetAside(const QString &keptAs);
+    // The file was compared with what Pelko last read or wrote, after a change in its folder;
+    // `changedElsewhere` when another program had changed it.
+    void fileChecked(bool changedElsewhere);
+
+private:
+    // A whole file read (off the main thread after a start from the record), kept open, with
+    // where each topic's fragment stands in it.
+    struct FileRead {
+        TopicFileWriter::Stamp stamp;
+        std::shared_ptr<TopicFileWriter::OpenFile> file;
+        QByteArray bytes;
+        TopicList::Whole whole;
+        QList<TopicFile::Range> ranges; // parallel to the topics; none for a renumbered one
+        bool asWritten = false;         // vouched for as written by this build
+        QString problem;
+    };
+    // Reads and decodes the file. When it still has the `vouched` stamp (TopicStartRecord::
+    // vouchedStamp) before and after the read, its topics' own bytes are taken as their fragments;
+    // otherwise they are compared with their encoding, on the decoding threads. The list made
+    // ready to be taken whole (TopicList::prepare).
+    static FileRead readFile(const QString &path, const std::optional<TopicFileWriter::Stamp> &vouched);
+    // Starts the list from the start record when it matches the file, reading the whole file on
+    // another thread; false when there is no usable record.
+    bool startFromRecord();
+    // Hands the whole file read off the main thread to the list (waits for it when not yet read).
+    void finishLoad();
+    // Takes a file that could not be read or decoded: kept aside, the list empty.
+    void setAsideUnreadable(const QString &problem);
+    // Hands a whole list to the list, its topics standing in the file last adopted at `ranges`
+    // (parallel; none for topics to encode). Writes it when ids were renumbered.
+    void takeWhole(TopicList::Whole whole, QList<TopicFile::Range> ranges);
+    // Follows a change of the list in the rows kept for the writer.
+    void follow(const TopicChange &change);
+    // Gives every topic of the list a row without a range.
+    void resetRows();
+    void planStartRecord(TopicFileWriter::Job &job) const;
+    // Writes the start record of the file as just read (the writer checks it is still that file).
+    // `ourLayout`: the file's bytes were taken as this build's fragments (FileRead::asWritten).
+    void recordStart(const TopicFileWriter::Stamp &stamp, bool ourLayout);
+    void watchFile();
+    // Tells the writer what the file is now (`file`: the one just read, which the ranges of the
+    // list taken next point into).
+    void adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest = {},
+               std::shared_ptr<TopicFileWriter::OpenFile> file = {});
+    // Takes where a write put each topic, for the topics unchanged since it was asked for.
+    void takeRanges(const TopicFileWriter::Result &result);
+    void setSaveError(const QString &error);
+    void applyResult(const TopicFileWriter::Result &result);
+    void applyCheck(const TopicFileWriter::Result &result);
+    QDateTime now() const;
+
+    TopicList &m_list;
+    const Clock &m_clock;
+    Fallback m_fallback;
+    QString m_filePath;
+    bool m_isDemo = false;
+    bool m_isPreview = false;
+
+    // One row per topic of the (whole) list, in its order: its id, where its fragment stands in
+    // the file the writer keeps open as m_source (none until written, or once changed: the writer
+    // encodes it), the write number after which it last changed (a write asked for before then
+    // does not hold it as it is), and a key that stays with the topic while it is in the list. A
+    // loaded file gives every topic its range, so that a save only encodes what changed, and no
+    // topic's bytes are kept.
+    QList<QUuid> m_rowIds;
+    QList<TopicFile::Range> m_ranges;
+    QList<quint64> m_changedAfter;
+    QList<quint64> m_keys;
+    quint64 m_nextKey = 1;
+    quint64 m_source = 0;
+    quint64 m_nextSource = 0;
+    // The write number when the rows were last made anew: earlier writes' ranges are not theirs.
+    quint64 m_resetAt = 0;
+    // Set while the sync hands the list a whole list: it makes the rows itself, then follows what
+    // the list told meanwhile and writes what was asked for meanwhile.
+    bool m_handing = false;
+    QList<TopicChange> m_handed;
+    bool m_saveAfterHanding = false;
+
+    std::unique_ptr<TopicFileWriter> m_writer;
+    quint64 m_sequence = 0;
+    QString m_saveError;
+    QString m_setAsidePath;
+    SetAside m_setAsideReason = SetAside::unreadable;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer m_settle;
+    // Set when an unreadable file could not be kept aside: writing would destroy it.
+    QString m_protectedFile;
+    // While the whole file is read after a start from the record: the read, and whether a write
+    // waits for it.
+    std::future<FileRead> m_pendingLoad;
+    bool m_saveWhenLoaded = false;
+    BeforeRead m_beforeRead;
+};
+
+} // namespace pelko

@@ -1,0 +1,185 @@
+#include "model/TopicList.h"
+#include "support/Topics.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace pelko;
+using test::utc;
+
+namespace {
+
+const QDateTime kNow = utc("2026-10-28T09:15:00Z");
+
+QList<QUuid> ids(const QList<Topic> &topics)
+{
+    QList<QUuid> result;
+    for (const Topic &t : topics)
+        result << t.id;
+    return result;
+}
+
+// Every signal of a list, counted.
+struct Signals {
+    explicit Signals(TopicList &list)
+        : updated(&list, &TopicList::topicsUpdated), changed(&list, &TopicList::topicsChanged),
+          history(&list, &TopicList::historyChanged), edited(&list, &TopicList::edited),
+          completed(&list, &TopicList::completed)
+    {}
+    qsizetype total() const
+    {
+        return updated.size() + changed.size() + history.size() + edited.size() + completed.size();
+    }
+    QSignalSpy updated, changed, history, edited, completed;
+};
+
+// Five topics to sort, two in the program, three in the reserve, one done long ago.
+QList<Topic> mixed()
+{
+    QList<Topic> topics;
+    for (int i = 0; i < 5; ++i)
+        topics << test::topic(QStringLiteral("À trier %1").arg(i), 9 - i);
+    for (int i = 0; i < 2; ++i)
+        topics << test::topic(QStringLiteral("Au programme %1").arg(i), 6, TopicStatus::program);
+    for (int i = 0; i < 3; ++i)
+        topics << test::topic(QStringLiteral("Plus tard %1").arg(i), 4, TopicStatus::reserve);
+    Topic done = test::topic(QStringLiteral("Fini"), 5, TopicStatus::done);
+    done.doneAt = utc("2026-03-02T08:00:00Z");
+    topics << done;
+    return topics;
+}
+
+// A start's part of `topics`: what is to sort or in the program.
+TopicList::Part partOf(const QList<Topic> &topics)
+{
+    TopicList::Part part;
+    for (const Topic &t : topics) {
+        ++part.counts[size_t(t.status)];
+        if (t.status == TopicStatus::inbox || t.status == TopicStatus::program)
+            part.topics << t;
+    }
+    part.doneSince = kNow.addDays(-8);
+    return part;
+}
+
+} // namespace
+
+// While only a start's part is in, every query answers from it at once: nothing is waited for and
+// nothing is told, whatever is asked.
+TEST(TopicList, QueriesOnAPartNeitherWaitNorEmit)
+{
+    FixedClock clock(kNow);
+    TopicList list(clock);
+    const QList<Topic> all = mixed();
+    list.startWith(partOf(all));
+    Signals told(list);
+
+    ASSERT_FALSE(list.isComplete());
+    EXPECT_EQ(list.topics().size(), 7);
+    EXPECT_EQ(list.size(), all.size()) << "counted whole";
+    EXPECT_EQ(list.count(TopicStatus::reserve), 3);
+    EXPECT_EQ(list.count(TopicStatus::done), 1);
+    EXPECT_EQ(list.programCount(), 2);
+    EXPECT_EQ(list.inbox().size(), 5);
+    EXPECT_EQ(list.program().size(), 2);
+    EXPECT_TRUE(list.reserve().isEmpty());
+    EXPECT_TRUE(list.library().isEmpty());
+    EXPECT_TRUE(list.topicsIn(TopicStatus::reserve).isEmpty());
+    EXPECT_FALSE(list.topic(all.last().id).has_value());
+    EXPECT_EQ(list.topic(all.first().id), all.first());
+    EXPECT_TRUE(list.doneThisWeek(kNow).isEmpty());
+    EXPECT_EQ(list.doneMinutes(kNow), 0);
+    EXPECT_TRUE(list.holds(TopicStatus::inbox));
+    EXPECT_TRUE(list.holds(TopicStatus::program));
+    EXPECT_FALSE(list.holds(TopicStatus::reserve));
+    EXPECT_FALSE(list.holds(TopicStatus::done));
+    EXPECT_TRUE(list.holdsDoneSince(kNow.addDays(-2)));
+    EXPECT_FALSE(list.holdsDoneSince(kNow.addDays(-30)));
+    EXPECT_FALSE(list.canUndo());
+    EXPECT_EQ(told.total(), 0);
+    EXPECT_FALSE(list.isComplete());
+
+    // The whole list agrees with the part: only completed() is told.
+    list.complete(TopicList::prepare(all));
+    EXPECT_TRUE(list.isComplete());
+    EXPECT_EQ(list.topics(), all);
+    EXPECT_EQ(list.reserve().size(), 3);
+    EXPECT_EQ(told.completed.size(), 1);
+    EXPECT_EQ(told.total(), 1);
+}
+
+// A removal undone puts the topic back where it stood, among the topics as they stand now; so it
+// does for a removal made on a start's part, once the whole list is in.
+TEST(TopicList, ARemovalUndoneGoesBackToItsPlace)
+{
+    const QList<Topic> all = mixed();
+    for (const bool fromPart : {false, true}) {
+        SCOPED_TRACE(fromPart ? "on a part" : "on the whole list");
+        FixedClock clock(kNow);
+        TopicList list(clock);
+        if (fromPart)
+            list.startWith(partOf(all));
+        else
+            list.complete(TopicList::prepare(all));
+        const Topic removed = all[3];
+        Signals told(list);
+
+        list.remove(removed.id);
+        EXPECT_FALSE(list.topic(removed.id).has_value());
+        ASSERT_EQ(told.updated.size(), 1);
+        EXPECT_EQ(told.updated[0][0].value<TopicChange>().removed, QList<QUuid>{removed.id});
+        EXPECT_TRUE(list.canUndo());
+        if (fromPart)
+            list.complete(TopicList::prepare(all));
+        EXPECT_FALSE(list.topic(removed.id).has_value()) << "made again on the whole list";
+        list.undo();
+        EXPECT_EQ(ids(list.topics()), ids(all));
+        EXPECT_EQ(list.topics(), all);
+        EXPECT_FALSE(list.canUndo());
+        EXPECT_EQ(told.edited.size(), 2) << "each edit told once";
+    }
+}
+
+// Edits on a start's part are made at once and told; on the whole list they are made again in
+// order, touching only what each sets; one on a topic the part lacks is made there.
+TEST(TopicList, EditsOnAPartAreMadeAgainOnTheWholeList)
+{
+    FixedClock clock(kNow);
+    TopicList list(clock);
+    QList<Topic> all = mixed();
+    list.startWith(partOf(all));
+    const Topic sorted = all[0];
+    const Topic later = all[7];    // in the reserve: not in the part
+    const Topic finished = all[5]; // in the program
+    Signals told(list);
+
+    list.move(sorted.id, TopicStatus::program);
+    list.setNote(later.id, QStringLiteral("à relire"));
+    list.move(finished.id, TopicStatus::done);
+    list.undo();
+    EXPECT_EQ(told.updated.size(), 3) << "the note met no topic in";
+    EXPECT_EQ(told.edited.size(), 4) << "every edit on a part is kept to be written";
+    EXPECT_EQ(list.count(TopicStatus::program), 3);
+    EXPECT_EQ(list.topic(finished.id), finished);
+    EXPECT_EQ(list.historySize(), 1);
+
+    // Meanwhile another hand wrote a project on the moved topic.
+    all[0].project = QStringLiteral("Kovalo");
+    const TopicChange touched = list.complete(TopicList::prepare(all));
+    EXPECT_TRUE(touched.changed.contains(sorted.id));
+    EXPECT_TRUE(touched.changed.contains(later.id));
+    const Topic moved = *list.topic(sorted.id);
+    EXPECT_EQ(moved.status, TopicStatus::program);
+    EXPECT_EQ(moved.project, QStringLiteral("Kovalo")) << "the other change stays";
+    EXPECT_EQ(list.topic(later.id)->note, QStringLiteral("à relire"));
+    EXPECT_EQ(list.topic(finished.id), finished);
+    EXPECT_EQ(list.historySize(), 1);
+    ASSERT_TRUE(told.updated.last()[0].value<TopicChange>().reloaded) << "what differs from the part is told";
+    list.undo();
+    EXPECT_EQ(list.topic(sorted.id)->status, TopicStatus::inbox);
+    EXPECT_EQ(list.topic(sorted.id)->project, QStringLiteral("Kovalo"));
+}
