@@ -15,9 +15,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -38,6 +43,28 @@ void releaseFreedMemory()
     // Off this thread: handing pages back takes a while and nothing waits for it.
     std::thread([] { malloc_trim(0); }).detach();
 #endif
+}
+
+// The file a link at `path` leads to (through other links), when it is a regular file of the
+// person's own: a store kept in a synced folder. Nothing for a plain file or any other link.
+std::optional<QString> linkedFile(const QString &path)
+{
+    QString at = QFileInfo(path).absoluteFilePath();
+    for (int depth = 0; depth < 16; ++depth) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(at).constData(), &info) != 0)
+            return std::nullopt;
+        if (!S_ISLNK(info.st_mode)) {
+            if (depth > 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+                return at;
+            return std::nullopt;
+        }
+        const QString target = QFile::symLinkTarget(at);
+        if (target.isEmpty())
+            return std::nullopt;
+        at = target;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -225,13 +252,16 @@ void TopicFileSync::setAsideUnreadable(const QString &problem)
 {
     qCWarning(lcStore).noquote() << "store: cannot read" << m_filePath << ":" << problem;
     takeWhole(TopicList::prepare({}), {});
-    // Keep the file as it is under another name, so that nothing ever writes over it.
+    // Keep the file as it is under another name, so that nothing ever writes over it; a link to
+    // a file of the person's own stays, the file it leads to is kept beside itself.
+    const QString unreadable = linkedFile(m_filePath).value_or(m_filePath);
     const QString base =
-        m_filePath + QStringLiteral(".broken-") + now().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        unreadable + QStringLiteral(".broken-") + now().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QString keptAs = base;
-    for (int n = 2; QFileInfo::exists(keptAs); ++n)
+    for (int n = 2; QFileInfo::exists(keptAs) || QFileInfo(keptAs).isSymLink(); ++n)
         keptAs = base + QStringLiteral("-%1").arg(n);
-    if (QFile::rename(m_filePath, keptAs)) {
+    if (::renameat2(AT_FDCWD, QFile::encodeName(unreadable).constData(), AT_FDCWD,
+                    QFile::encodeName(keptAs).constData(), RENAME_NOREPLACE) == 0) {
         qCWarning(lcStore).noquote() << "store: kept the unreadable topic file as" << keptAs;
         adopt({}, {});
         m_setAsidePath = keptAs;
@@ -287,6 +317,9 @@ void TopicFileSync::takeWhole(TopicList::Whole whole, QList<TopicFile::Range> ra
     if (ranges.size() != n)
         ranges = QList<TopicFile::Range>(n);
     const qsizetype renumbered = whole.renumbered.size();
+    m_touched.clear();
+    m_gone.clear();
+    m_versions.clear();
     m_rowIds.clear();
     m_rowIds.reserve(n);
     for (const Topic &topic : std::as_const(whole.topics))
@@ -327,6 +360,16 @@ void TopicFileSync::follow(const TopicChange &change)
     }
     if (!m_list.isComplete())
         return;
+    remember(change);
+    // The states the list gave the topic, Pelko's or taken from another program: a version read
+    // before one of them still holds it (the last few are kept).
+    const auto keepVersion = [this](const Topic &topic) {
+        constexpr qsizetype kVersionsKept = 8;
+        QList<Topic> &versions = m_versions[topic.id];
+        if (versions.size() >= kVersionsKept)
+            versions.removeFirst();
+        versions.append(topic);
+    };
     const QList<Topic> &topics = m_list.topics();
     if (change.reloaded || m_rowIds.size() + change.added.size() - change.removed.size() != topics.size()) {
         resetRows();
@@ -355,6 +398,7 @@ void TopicFileSync::follow(const TopicChange &change)
         }
         std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         for (const auto &[at, id] : std::as_const(places)) {
+            keepVersion(topics[at]);
             const qsizetype i = std::min(at, m_rowIds.size());
             m_rowIds.insert(i, id);
             m_ranges.insert(i, TopicFile::Range{}); // encoded by the writer
@@ -366,11 +410,25 @@ void TopicFileSync::follow(const TopicChange &change)
         if (const qsizetype i = m_rowIds.indexOf(id); i >= 0) {
             m_ranges[i] = {};
             m_changedAfter[i] = m_sequence;
+            if (i < topics.size() && topics[i].id == id)
+                keepVersion(topics[i]);
         }
     }
     // The rows follow the list exactly; should they not, every topic is encoded again.
     if (m_rowIds.size() != topics.size())
         resetRows();
+}
+
+void TopicFileSync::remember(const TopicChange &change)
+{
+    if (change.reloaded || m_merging)
+        return;
+    for (const QUuid &id : change.added)
+        m_touched.insert(id);
+    for (const QUuid &id : change.changed)
+        m_touched.insert(id);
+    for (const QUuid &id : change.removed)
+        m_gone.insert(id);
 }
 
 void TopicFileSync::resetRows()
@@ -399,7 +457,9 @@ void TopicFileSync::adopt(const TopicFileWriter::Stamp &stamp, const QByteArray 
     job.bytes = bytes;
     job.digest = digest;
     job.file = std::move(file);
-    // The ranges of the list taken next point into this file (none without one).
+    // The ranges of the list taken next point into this file (none without one), and the
+    // versions other programs write are compared with it.
+    m_origin = job.file;
     m_source = ++m_nextSource;
     job.newSource = m_source;
     m_writer->submit(std::move(job));
@@ -476,6 +536,7 @@ void TopicFileSync::save()
     job.keys = m_keys;
     job.source = m_source;
     job.newSource = ++m_nextSource;
+    job.origin = m_origin;
     planStartRecord(job);
     // Only the topics without a range are copied for the writer (a few changed ones): sharing
     // the whole list would make the next change copy every topic on this thread.
@@ -542,15 +603,6 @@ void TopicFileSync::applyResult(const TopicFileWriter::Result &result)
         applyCheck(result);
         return;
     }
-    if (!result.keptAside.isEmpty()) {
-        qCWarning(lcStore).noquote() << "store:" << result.path
-                                     << "was changed by another program while changes were waiting to be written; its "
-                                        "version is kept as"
-                                     << result.keptAside;
-        m_setAsidePath = result.keptAside;
-        m_setAsideReason = SetAside::changedElsewhere;
-        emit topicFileSetAside(result.keptAside);
-    }
     if (result.needsTopics) {
         // A range could not be trusted: the topics are all written from memory.
         if (result.path == m_filePath) {
@@ -561,6 +613,24 @@ void TopicFileSync::applyResult(const TopicFileWriter::Result &result)
     }
     if (result.ok && result.path == m_filePath && result.sequence > m_resetAt)
         takeRanges(result);
+    if (!result.keptAside.isEmpty()) {
+        if (takeTheirs(result)) {
+            // Nothing of it is left that the list does not hold: the copy goes.
+            TopicFileWriter::Job discard;
+            discard.kind = TopicFileWriter::Job::Kind::discard;
+            discard.path = result.theirCopy;
+            discard.digest = result.theirKnown.digest;
+            m_writer->submit(std::move(discard));
+        } else {
+            qCWarning(lcStore).noquote()
+                << "store:" << result.path
+                << "was changed by another program while changes were waiting to be written; its version is kept as"
+                << result.keptAside;
+            m_setAsidePath = result.keptAside;
+            m_setAsideReason = SetAside::changedElsewhere;
+            emit topicFileSetAside(result.keptAside);
+        }
+    }
     if (result.ok) {
         if (result.path == m_filePath) {
             setSaveError({});
@@ -627,6 +697,80 @@ void TopicFileSync::applyCheck(const TopicFileWriter::Result &result)
         }
     }
     emit fileChecked(true);
+}
+
+bool TopicFileSync::takeTheirs(const TopicFileWriter::Result &result)
+{
+    if (result.path != m_filePath || !result.theirs || result.theirCopy.isEmpty() || !m_list.isComplete() ||
+        isReading() || m_handing)
+        return false;
+    const auto byId = [](const std::optional<QList<Topic>> &topics) {
+        QHash<QUuid, Topic> map;
+        if (topics) {
+            for (Topic topic : *topics) {
+                TopicFile::cleanSummary(topic);
+                map.insert(topic.id, std::move(topic));
+            }
+        }
+        return map;
+    };
+    const QHash<QUuid, Topic> base = byId(result.base);
+    const QHash<QUuid, Topic> origin = byId(result.origin);
+    const QList<Topic> &ours = m_list.topics();
+    QHash<QUuid, qsizetype> ourAt;
+    ourAt.reserve(ours.size());
+    for (qsizetype i = 0; i < ours.size(); ++i)
+        ourAt.insert(ours[i].id, i);
+
+    // Their topic as Pelko had it at some point (in the file its changes were made on, the one
+    // it was read from, or after one of its changes): no change of theirs.
+    const auto pelkos = [&](const Topic &topic) {
+        const auto was = [&topic](const QHash<QUuid, Topic> &file) {
+            const auto it = file.constFind(topic.id);
+            return it != file.cend() && *it == topic;
+        };
+        return was(base) || was(origin) || m_versions.value(topic.id).contains(topic);
+    };
+    QList<Topic> added;
+    QSet<QUuid> theirIds;
+    int conflicts = 0;
+    for (Topic topic : *result.theirs) {
+        TopicFile::cleanSummary(topic);
+        theirIds.insert(topic.id);
+        const qsizetype at = ourAt.value(topic.id, -1);
+        if (at < 0) {
+            // Not in the list: added by them, or removed by Pelko (a change of theirs to it is a
+            // conflict).
+            if (m_gone.contains(topic.id) || base.contains(topic.id) || origin.contains(topic.id)) {
+                if (!pelkos(topic))
+                    ++conflicts;
+            } else {
+                added.append(topic);
+            }
+            continue;
+        }
+        // Changed by them: kept aside with their version, even where Pelko left it alone.
+        if (ours[at] != topic && !pelkos(topic))
+            ++conflicts;
+    }
+    for (const Topic &topic : ours) {
+        // In the list, not in theirs, never changed by Pelko: they removed it, which is not taken.
+        // One the list was read without (taken in from another version since) may be missing
+        // from a version read before it came in.
+        const bool wasRead = result.origin ? origin.contains(topic.id) : (!result.base || base.contains(topic.id));
+        if (!theirIds.contains(topic.id) && !m_touched.contains(topic.id) && wasRead)
+            ++conflicts;
+    }
+    if (conflicts > 0)
+        return false;
+    if (!added.isEmpty()) {
+        qCInfo(lcStore).noquote() << "store:" << added.size() << "topics another program added to" << m_filePath
+                                  << "are taken in";
+        m_merging = true;
+        m_list.add(added);
+        m_merging = false;
+    }
+    return true;
 }
 
 void TopicFileSync::setSaveError(const QString &error)

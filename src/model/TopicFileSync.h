@@ -5,8 +5,10 @@
 #include "model/TopicFileWriter.h"
 #include "model/TopicList.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 #include <QUuid>
 
@@ -25,16 +27,23 @@ namespace pelko {
 // flush() (also run on destruction) waits for the last one.
 //
 // The file is never lost: a file that cannot be read or decoded is kept aside as
-// "topics.json.broken-<UTC time>" (topicFileSetAside) and the list starts empty. A failed
+// "topics.json.broken-<UTC time>" (topicFileSetAside) and the list starts empty. A store that is
+// a link to a file of the person's own (kept in a synced folder) keeps its link: the file it
+// leads to is kept aside beside itself, and the next write makes it anew there. A failed
 // write is logged and reported (saveFailed, saveError) and simply happens again at the next
 // edit.
 //
 // Nor is a file another program changed while Pelko runs: the sync watches its folder and,
 // when the file no longer holds what Pelko last read or wrote, takes the other version in if
-// nothing of Pelko's is waiting to be written (a reload, which clears the undo history), or
-// else keeps it aside as "topics.json.changed-<UTC time>" before writing its own list, and says
-// so (topicFileSetAside, with setAsideReason() changedElsewhere). Pelko's own writes are never
-// taken for another program's: the comparison is made on the writer's thread, after them.
+// nothing of Pelko's is waiting to be written (a reload, which clears the undo history). A
+// version a write of Pelko's finds in its way is kept aside as "topics.json.changed-<UTC time>",
+// then compared with the list: when all it holds beyond the list are topics the other program
+// added (a sync tool bringing another machine's additions during triage), they join the list and
+// the copy is removed. When it changed or removed a topic, the copy stays, nothing of it is
+// taken, and that is said (topicFileSetAside, with setAsideReason() changedElsewhere). A topic
+// it holds as Pelko had it at some point (a version read before Pelko's last writes) is no
+// change of theirs. Pelko's own writes are never taken for another program's: the comparison is made on
+// the writer's thread, after them.
 // A file whose topics repeat an id is written again at once with the new ids the list gave.
 //
 // A start does not wait on reading every topic: after each of its writes the sync keeps a start
@@ -170,6 +179,11 @@ private:
     void setSaveError(const QString &error);
     void applyResult(const TopicFileWriter::Result &result);
     void applyCheck(const TopicFileWriter::Result &result);
+    // Takes into the list the topics another program's version kept aside by a write added, when
+    // that is all it changed (see the class comment); true then.
+    bool takeTheirs(const TopicFileWriter::Result &result);
+    // Follows, for the merge of other programs' versions, which topics Pelko changed.
+    void remember(const TopicChange &change);
     QDateTime now() const;
 
     TopicList &m_list;
@@ -199,6 +213,16 @@ private:
     bool m_handing = false;
     QList<TopicChange> m_handed;
     bool m_saveAfterHanding = false;
+
+    // Since the list was taken whole: the topics Pelko changed or added, the ones it removed, and
+    // the states the list gave each changed topic (the last few), to tell another program's
+    // change from a version read before Pelko's; and the file the list was read from, kept open
+    // (none after a reload of another program's version).
+    QSet<QUuid> m_touched;
+    QSet<QUuid> m_gone;
+    QHash<QUuid, QList<Topic>> m_versions;
+    std::shared_ptr<TopicFileWriter::OpenFile> m_origin;
+    bool m_merging = false;
 
     std::unique_ptr<TopicFileWriter> m_writer;
     quint64 m_sequence = 0;

@@ -292,15 +292,17 @@ struct TopicFileWriter::Core : std::enable_shared_from_this<Core> {
     Result write(Job job);
     Result check(const Job &job);
     // Puts `bytes` in the file's place in one step and keeps aside what it replaced when that
-    // was not the version Pelko last read or wrote (`keptAside` says where). The error, or none.
-    // `written` describes the new file once in place.
-    QString commit(const Job &job, const QByteArray &bytes, QString &keptAside, Stamp &written);
+    // was not the version Pelko last read or wrote (`result` says where, and what it held). The
+    // error, or none. `written` describes the new file once in place.
+    QString commit(const Job &job, const QByteArray &bytes, Result &result, Stamp &written);
     QString commitWithoutExchange(const Job &job, int folder, const Place &place, const QByteArray &temporary,
-                                  QString &keptAside);
+                                  Result &result);
     // `swapped` (in `folder`) is what stood at the file's name, `before` it was swapped out.
     void keepIfTheirs(const Job &job, int folder, const Place &place, const QByteArray &swapped,
-                      const std::optional<struct stat> &before, QString &keptAside);
-    void keepAside(const Job &job, int folder, const Place &place, const QByteArray &swapped, QString &keptAside);
+                      const std::optional<struct stat> &before, Result &result);
+    void keepAside(const Job &job, int folder, const Place &place, const QByteArray &swapped, Result &result);
+    // Removes a version kept aside whose topics the store took in, when it still holds those bytes.
+    void discard(const Job &job);
     // Keeps at most kKeptVersions versions beside the file (`newest` among them).
     void pruneKept(const Job &job, int folder, const Place &place, const QString &newest);
 
@@ -407,7 +409,7 @@ void TopicFileWriter::Core::run()
         Result result = perform(std::move(job));
 
         lock.lock();
-        if (result.kind != Job::Kind::adopt && result.kind != Job::Kind::record)
+        if (result.kind != Job::Kind::adopt && result.kind != Job::Kind::record && result.kind != Job::Kind::discard)
             m_results.push_back(std::move(result));
         m_busy = false;
         const bool idle = m_queue.empty();
@@ -435,6 +437,12 @@ TopicFileWriter::Result TopicFileWriter::Core::perform(Job job)
             m_sources[job.newSource] = job.file;
         Result result;
         result.kind = Job::Kind::adopt;
+        return result;
+    }
+    case Job::Kind::discard: {
+        discard(job);
+        Result result;
+        result.kind = Job::Kind::discard;
         return result;
     }
     case Job::Kind::record: {
@@ -490,8 +498,26 @@ TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
     // The new file takes the old one's place in one step, and what it replaced is then looked
     // at: another program's version, landed at any moment before, is kept aside.
     Stamp stamp;
-    result.error = commit(job, bytes, result.keptAside, stamp);
+    result.error = commit(job, bytes, result, stamp);
     result.ok = result.error.isEmpty();
+    if (result.theirs) {
+        // The versions the store's ranges point into and it was read from: what the other
+        // program's one is compared with, to tell what it changed from what Pelko changed.
+        const auto topicsOf = [](const OpenFile *file) -> std::optional<QList<Topic>> {
+            if (!file || !file->unchanged())
+                return std::nullopt;
+            const std::optional<QByteArray> bytes = file->readAll();
+            if (!bytes)
+                return std::nullopt;
+            auto decoded = TopicFile::decode(*bytes);
+            if (!decoded)
+                return std::nullopt;
+            return std::move(decoded).value();
+        };
+        const auto base = m_sources.find(job.source);
+        result.base = topicsOf(base != m_sources.end() ? base->second.get() : nullptr);
+        result.origin = topicsOf(job.origin.get());
+    }
     if (result.ok) {
         m_known[job.path] = Known{stamp, digest(bytes)};
         // Kept open for the next write, which copies its unchanged topics from it.
@@ -513,7 +539,7 @@ TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
     return result;
 }
 
-QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, QString &keptAside, Stamp &written)
+QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, Result &result, Stamp &written)
 {
     const Place place = placeOf(job.path);
     const QByteArray folderName = QFile::encodeName(place.folder);
@@ -569,7 +595,7 @@ QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, Q
     // the temporary name.
     for (int attempt = 0; attempt < 8; ++attempt) {
         if (::renameat2(folder.fd, temporary.constData(), folder.fd, name.constData(), RENAME_EXCHANGE) == 0) {
-            keepIfTheirs(job, folder.fd, place, temporary, existed ? std::optional(before) : std::nullopt, keptAside);
+            keepIfTheirs(job, folder.fd, place, temporary, existed ? std::optional(before) : std::nullopt, result);
             return describe();
         }
         if (errno == ENOENT) {
@@ -587,7 +613,7 @@ QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, Q
     }
     const int error = errno;
     if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
-        const QString failure = commitWithoutExchange(job, folder.fd, place, temporary, keptAside);
+        const QString failure = commitWithoutExchange(job, folder.fd, place, temporary, result);
         return failure.isEmpty() ? describe() : failure;
     }
     ::unlinkat(folder.fd, temporary.constData(), 0);
@@ -595,7 +621,7 @@ QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, Q
 }
 
 QString TopicFileWriter::Core::commitWithoutExchange(const Job &job, int folder, const Place &place,
-                                                     const QByteArray &temporary, QString &keptAside)
+                                                     const QByteArray &temporary, Result &result)
 {
     // A file system that cannot exchange two names: what stands at the name is moved away first
     // (one step), the new file linked in only where nothing came meanwhile (linking never replaces),
@@ -608,7 +634,7 @@ QString TopicFileWriter::Core::commitWithoutExchange(const Job &job, int folder,
         if (existed && ::renameat(folder, name.constData(), folder, away.constData()) != 0 && errno != ENOENT)
             break;
         if (existed)
-            keepIfTheirs(job, folder, place, away, before, keptAside);
+            keepIfTheirs(job, folder, place, away, before, result);
         if (::linkat(folder, temporary.constData(), folder, name.constData(), 0) == 0) {
             ::unlinkat(folder, temporary.constData(), 0);
             return {};
@@ -622,7 +648,7 @@ QString TopicFileWriter::Core::commitWithoutExchange(const Job &job, int folder,
 }
 
 void TopicFileWriter::Core::keepIfTheirs(const Job &job, int folder, const Place &place, const QByteArray &swapped,
-                                         const std::optional<struct stat> &before, QString &keptAside)
+                                         const std::optional<struct stat> &before, Result &result)
 {
     struct stat out {};
     if (::fstatat(folder, swapped.constData(), &out, AT_SYMLINK_NOFOLLOW) != 0)
@@ -646,11 +672,11 @@ void TopicFileWriter::Core::keepIfTheirs(const Job &job, int folder, const Place
         ::unlinkat(folder, swapped.constData(), 0);
         return;
     }
-    keepAside(job, folder, place, swapped, keptAside);
+    keepAside(job, folder, place, swapped, result);
 }
 
 void TopicFileWriter::Core::keepAside(const Job &job, int folder, const Place &place, const QByteArray &swapped,
-                                      QString &keptAside)
+                                      Result &result)
 {
     // The same bytes as a version already kept: that copy stands for this one too.
     QString keptAs;
@@ -691,7 +717,31 @@ void TopicFileWriter::Core::keepAside(const Job &job, int folder, const Place &p
     QString &reported = m_reported[job.path];
     if (reported.isEmpty() || !QFileInfo::exists(reported))
         reported = path;
-    keptAside = reported;
+    result.keptAside = reported;
+    // What it holds, for the store to take in what it can.
+    result.theirCopy = path;
+    if (bytes) {
+        result.theirKnown.digest = digest(*bytes);
+        auto decoded = TopicFile::decode(*bytes);
+        if (decoded)
+            result.theirs = std::move(decoded).value();
+        else
+            result.theirProblem = decoded.errorText();
+    }
+}
+
+void TopicFileWriter::Core::discard(const Job &job)
+{
+    const platform::OwnFile::Read read = readWhole(job.path);
+    if (!read.bytes || digest(*read.bytes) != job.digest)
+        return; // changed since (a topic of a pruned version joined it): it stays
+    if (::unlink(QFile::encodeName(job.path).constData()) != 0)
+        return;
+    qCInfo(lcStore).noquote() << "store: every topic of" << job.path << "was taken in; it is removed";
+    for (auto &[file, reported] : m_reported) {
+        if (reported == job.path)
+            reported.clear();
+    }
 }
 
 void TopicFileWriter::Core::pruneKept(const Job &job, int folder, const Place &place, const QString &newest)

@@ -108,7 +108,8 @@ public:
     };
 
     struct Job {
-        enum class Kind { write, check, adopt, record } kind = Kind::write;
+        // discard: removes the version kept aside at `path` when it still has the `digest`.
+        enum class Kind { write, check, adopt, record, discard } kind = Kind::write;
         QString path;
         quint64 sequence = 0;
         // write: per topic, where its fragment stands in the open file `source`; topics without
@@ -121,9 +122,12 @@ public:
         QDateTime at;          // write: when it was asked for (names a version kept aside)
         Stamp stamp;           // adopt: the file as it was read
         QByteArray bytes;      // adopt: what was read (digested on the writer's thread)
-        QByteArray digest;     // adopt: the digest, when already known
+        QByteArray digest;     // adopt: the digest, when already known; discard: the bytes to remove
         // adopt: the file read, kept open (the store's ranges point into it), when it was read
         std::shared_ptr<OpenFile> file;
+        // write: the file the store was read from, kept open; another program's version found in
+        // the way is compared with it too.
+        std::shared_ptr<OpenFile> origin;
         // write, record: the start record to keep beside the file once written (record: of the
         // file as `stamp` has it, its held topics in `topics`), see TopicStartRecord.
         bool startRecord = false;
@@ -145,13 +149,21 @@ public:
         // write: not done, since a range could not be trusted: the job must come with every
         // topic that has no fresh range.
         bool needsTopics = false;
-        QString keptAside; // write: where another program's version was moved before writing
-        // check: another program changed the file; its topics (none when they do not decode, with
-        // the reason) and what the file is now, to adopt once they are taken.
+        // write: where another program's version is kept aside (the copy first reported while
+        // the conflict lasts), and the copy of this very version.
+        QString keptAside;
+        QString theirCopy;
+        // check: another program changed the file. check and write (with keptAside): its topics
+        // (none when they do not decode, with the reason) and what the file is (check) or the
+        // digest of its copy (write).
         bool changedElsewhere = false;
         std::optional<QList<Topic>> theirs;
         QString theirProblem;
         Known theirKnown;
+        // write, with their topics: the file the job's ranges pointed into (the version Pelko's
+        // latest changes were made on) and the job's origin, when they could still be read.
+        std::optional<QList<Topic>> base;
+        std::optional<QList<Topic>> origin;
     };
 
     TopicFileWriter(QObject *receiver, std::function<void(const Result &)> onResult);

@@ -98,6 +98,44 @@ TEST(TopicFileOddForms, FoundAtStartItIsSetAsideAndTheStoreStartsOver)
     }
 }
 
+TEST(TopicFileOddForms, ALinkedStoreUnreadableAtStartKeepsItsLinkAndItsFileIsSetAside)
+{
+    const QByteArray garbage("{ ceci n'est pas une liste");
+    for (const bool oversized : {false, true}) {
+        SCOPED_TRACE(oversized ? "the linked file is past the bound" : "the linked file is no topic list");
+        StoreHome h;
+        const QString synced = h.home.filePath("Synced/topics.json");
+        QDir().mkpath(QFileInfo(synced).absolutePath());
+        if (oversized) {
+            ASSERT_TRUE(test::plantOddFile(OddFile::oversized, synced, platform::OwnFile::kStoreBound));
+        } else {
+            QFile f(synced);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(garbage);
+        }
+        ASSERT_TRUE(QFile::link(synced, h.path));
+
+        test::StoreOnFile pair(h.path, h.clock);
+        TopicList &store = pair.whole();
+        const TopicFileSync &file = pair.file;
+        EXPECT_TRUE(store.topics().isEmpty());
+        EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::unreadable);
+        EXPECT_TRUE(file.setAsidePath().startsWith(synced + ".broken-")) << file.setAsidePath().toStdString();
+        EXPECT_TRUE(isRegular(file.setAsidePath()));
+        const qint64 keptSize = oversized ? platform::OwnFile::kStoreBound + 1 : garbage.size();
+        EXPECT_EQ(QFileInfo(file.setAsidePath()).size(), keptSize);
+        EXPECT_TRUE(QFileInfo(h.path).isSymLink());
+
+        const Topic a = topic("a");
+        store.add({a});
+        ASSERT_TRUE(pair.file.flush());
+        EXPECT_TRUE(QFileInfo(h.path).isSymLink()) << "the store stays a link";
+        EXPECT_EQ(QFileInfo(h.path).symLinkTarget(), synced);
+        EXPECT_TRUE(isRegular(synced));
+        EXPECT_EQ(topicsOf(synced), QList<Topic>{a});
+    }
+}
+
 TEST(TopicFileOddForms, PutThereWhilePelkoRunsItIsKeptAsideAndNeverBlocksASaveNorQuitting)
 {
     for (const bool watched : {false, true}) {

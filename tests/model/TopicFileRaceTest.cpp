@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -120,16 +121,37 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         std::thread syncTool(playSyncTool, real, kVersions, std::ref(written));
         // The person triages meanwhile: a decision every few hundredths of a second.
         int decisions = 0;
+        QHash<QUuid, TopicStatus> decided;
+        const auto decide = [&] {
+            const Topic next = store.topics().at(decisions % store.topics().size());
+            const TopicStatus status = next.status == TopicStatus::inbox ? TopicStatus::program : TopicStatus::inbox;
+            store.move(next.id, status);
+            decided.insert(next.id, status);
+            ++decisions;
+        };
         QDeadlineTimer deadline(60'000);
         while (written < kVersions && !deadline.hasExpired()) {
-            const Topic next = store.topics().at(decisions % store.topics().size());
-            store.move(next.id, next.status == TopicStatus::inbox ? TopicStatus::program : TopicStatus::inbox);
-            ++decisions;
+            decide();
             QTest::qWait(25);
         }
         syncTool.join();
         ASSERT_EQ(written, kVersions);
+        // One decision more: the sync tool's last version is met by a write of Pelko's too.
+        decide();
         ASSERT_TRUE(file.flush());
+
+        // What the sync tool added came into the list and the store's own file, and every
+        // decision of the person stands in both.
+        const QList<Topic> inFile = topicsOf(path);
+        EXPECT_EQ(inFile, store.topics());
+        const QSet<QString> titlesInFile = titlesOf(inFile);
+        for (int n = 1; n <= kVersions; ++n)
+            EXPECT_TRUE(titlesInFile.contains(QStringLiteral("outside %1").arg(n))) << "outside " << n;
+        for (const Topic &t : inFile) {
+            if (decided.contains(t.id)) {
+                EXPECT_EQ(t.status, decided.value(t.id)) << t.title.toStdString();
+            }
+        }
 
         // Every version of the sync tool: its topic in the store, or in a version kept aside.
         QSet<QString> found = titlesOf(store.topics()) + titlesOf(topicsOf(path));
