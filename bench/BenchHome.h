@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/KeyValueStore.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "model/TopicFile.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "platform/core/KeyValueStore.h"
 #include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
@@ -55,7 +55,7 @@ inline void settleHome(test::TempHome &home, const QList<Topic> &topics,
     const QString file = home.write(QStringLiteral("data/pelko/topics.json"), TopicFile::encode(topics));
     if (writtenBy == StoreWrittenBy::pelko)
         writtenAgainByPelko(file);
-    platform::IniKeyValueStore settings(home.filePath(QStringLiteral("config/pelko/pelko.conf")));
+    base::IniKeyValueStore settings(home.filePath(QStringLiteral("config/pelko/pelko.conf")));
     AccentState accent;
     Preferences preferences(settings, accent);
     preferences.setOnboarded(true);

@@ -4,12 +4,12 @@
 #include "app/PelkoApplication.h"
 #include "app/StartRefusal.h"
 #include "app/WidgetPublisher.h"
+#include "base/KeyValueStore.h"
+#include "base/Log.h"
 #include "model/Clock.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupTrace.h"
-#include "platform/core/KeyValueStore.h"
-#include "platform/core/Log.h"
 #include "search/SearchEngine.h"
 #include "ui/shell/ShellScenes.h"
 
@@ -60,7 +60,7 @@ int main(int argc, char **argv)
     }
 
     {
-        const platform::IniKeyValueStore settings;
+        const base::IniKeyValueStore settings;
         app::installInterfaceLanguage(app, settings);
     }
     platform::DesktopNotifications desktop;

@@ -12,7 +12,7 @@
 # is neither const nor static.
 #
 # Settings have one home too: the settings file and the other key-value stores are written only by
-# the typed tables of src/model (Preferences, WidgetSettings), by src/app and by src/platform.
+# the typed tables of src/model (Preferences, WidgetSettings), by src/app, src/platform and the ground, src/base.
 # Everywhere else the script refuses
 #   - a call of setValue() or remove() on a receiver named after settings (settings,
 #     m_defaults, group.settings()…);
@@ -76,7 +76,7 @@ mutator_pattern() {
 }
 
 # Folders that may write a key-value store, and the mains that may own one.
-store_writers='^(app|model|platform)/'
+store_writers='^(app|model|platform|base)/'
 store_owners='^(main\.cpp|[a-z]+/main\.cpp)$'
 
 check_stores() {
@@ -84,9 +84,9 @@ check_stores() {
     local stores='(Ini|Memory)?KeyValueStore'
     local receiver='[[:alnum:]_]*([Ss]ettings|[Dd]efaults)(\(\))?'
     local call="(^|[^[:alnum:]_])${receiver}[[:space:]]*(\.|->)[[:space:]]*(setValue|remove)[[:space:]]*\("
-    local handle="(^|[^:[:alnum:]_]|platform::)${stores}[[:space:]]*[&*]"
+    local handle="(^|[^:[:alnum:]_]|base::)${stores}[[:space:]]*[&*]"
     local qsettings='(^|[^[:alnum:]_])QSettings([^[:alnum:]_]|$)'
-    local object="(^|[^:[:alnum:]_]|platform::)(Ini|Memory)KeyValueStore[[:space:]]+[[:alnum:]_]+[[:space:]]*[;({]"
+    local object="(^|[^:[:alnum:]_]|base::)(Ini|Memory)KeyValueStore[[:space:]]+[[:alnum:]_]+[[:space:]]*[;({]"
 
     local files=() file rel
     while IFS= read -r -d '' file; do
@@ -103,7 +103,7 @@ check_stores() {
         local number="${rest%%:*}"
         local text="${rest#*:}"
         text="${text%%//*}"
-        local plain="${text//const platform::/const }"
+        local plain="${text//const base::/const }"
         plain=$(sed -E 's/const[[:space:]]+(Ini|Memory)?KeyValueStore//g' <<<"$plain")
         local what=""
         if [[ "$text" =~ $call ]]; then
@@ -253,23 +253,23 @@ void Commands::triage(const QUuid &id, TopicStatus status)
 EOF
     echo 'int main() { app::AppServices services; services.writers().store.flush(); }' > "$tree/main.cpp"
     # Settings written where they belong, owned by a main, read elsewhere: nothing to report.
-    mkdir -p "$tree/platform/core" "$tree/share" "$tree/ui/settings"
+    mkdir -p "$tree/base" "$tree/share" "$tree/ui/settings"
     cat > "$tree/model/Preferences.cpp" <<'EOF'
-void write(platform::KeyValueStore &store, const QString &key) { store.setValue(key, 1); m_store.remove(key); }
+void write(base::KeyValueStore &store, const QString &key) { store.setValue(key, 1); m_store.remove(key); }
 EOF
     echo 'void forget(KeyValueStore &settings) { settings.remove(QStringLiteral("agent")); }' > "$tree/app/Lang.cpp"
-    echo 'void AppGroup::setAccent() const { settings().setValue(accentKey, m_accent); }' > "$tree/platform/core/Group.cpp"
+    echo 'void AppGroup::setAccent() const { settings().setValue(accentKey, m_accent); }' > "$tree/base/Group.cpp"
     cat > "$tree/share/main.cpp" <<'EOF'
 int main()
 {
-    platform::IniKeyValueStore settings;
+    base::IniKeyValueStore settings;
     Preferences preferences(settings, accent);
-    const platform::IniKeyValueStore read;
+    const base::IniKeyValueStore read;
 }
 EOF
     cat > "$tree/ui/settings/Reads.cpp" <<'EOF'
 // QSettings would mangle the lists; m_context.defaults.setValue(key, 1) would be a write.
-void Reads::show(const platform::KeyValueStore &settings, const MemoryKeyValueStore *spare)
+void Reads::show(const base::KeyValueStore &settings, const MemoryKeyValueStore *spare)
 {
     m_label->setText(settings.string(QStringLiteral("agent")).value_or(QString()));
     m_slider->setValue(3);
@@ -297,7 +297,7 @@ void Writes::plant()
 EOF
     echo 'void takeStore(BriefWriter &writer);' > "$tree/design/Hook.h"
     # Planted settings writes, one a line.
-    echo 'void choose(platform::KeyValueStore &store, const QString &code) { store.setValue(key, code); }' \
+    echo 'void choose(base::KeyValueStore &store, const QString &code) { store.setValue(key, code); }' \
         > "$tree/judging/Lang.cpp"
     cat > "$tree/ui/settings/Stores.cpp" <<'EOF'
 void Stores::plant()
@@ -305,7 +305,7 @@ void Stores::plant()
     m_context.defaults.setValue(QStringLiteral("agent"), agent.raw());
     group.settings().remove(QStringLiteral("accent"));
     QSettings legacy;
-    platform::IniKeyValueStore file(path);
+    base::IniKeyValueStore file(path);
     MemoryKeyValueStore *spare = nullptr;
 }
 EOF

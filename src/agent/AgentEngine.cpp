@@ -3,10 +3,10 @@
 #include "agent/AgentProcess.h"
 #include "agent/AgentProcesses.h"
 #include "agent/StrictSchema.h"
+#include "base/Log.h"
+#include "base/OwnFile.h"
+#include "base/Paths.h"
 #include "model/Preferences.h"
-#include "platform/core/Log.h"
-#include "platform/core/OwnFile.h"
-#include "platform/core/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,9 +69,9 @@ bool isExecutableFile(const QString &path)
 // FIFO or a link to a device put at its name is never read (and counts as no sign-in).
 std::optional<QJsonObject> readJsonObject(const QString &path)
 {
-    const platform::OwnFile::Read read = platform::OwnFile::read(path, platform::OwnFile::kSignInBound);
+    const base::OwnFile::Read read = base::OwnFile::read(path, base::OwnFile::kSignInBound);
     if (!read.bytes) {
-        if (platform::OwnFile::setsAside(read.refusal))
+        if (base::OwnFile::setsAside(read.refusal))
             qCWarning(lcAgent).noquote() << "agent:" << path << "is not read:" << read.reason;
         return std::nullopt;
     }
@@ -239,7 +239,7 @@ AgentEngine AgentEngine::fromPreferences(const Preferences &preferences, AgentEn
 
 QString AgentEngine::home()
 {
-    return platform::Paths::home();
+    return base::Paths::home();
 }
 
 QStringList AgentEngine::searchDirectories() const

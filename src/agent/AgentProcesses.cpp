@@ -1,6 +1,6 @@
 #include "agent/AgentProcesses.h"
 
-#include "platform/core/Log.h"
+#include "base/Log.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>

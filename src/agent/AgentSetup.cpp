@@ -2,7 +2,7 @@
 
 #include "agent/AgentEngine.h"
 #include "agent/Latch.h"
-#include "platform/core/Log.h"
+#include "base/Log.h"
 
 #include <QCoreApplication>
 #include <QDir>

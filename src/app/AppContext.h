@@ -13,10 +13,13 @@ class TopicFileSync;
 class TopicList;
 } // namespace pelko
 
-namespace pelko::platform {
+namespace pelko::base {
 class AppGroup;
-class Appearance;
 class Updater;
+} // namespace pelko::base
+
+namespace pelko::platform {
+class Appearance;
 } // namespace pelko::platform
 
 namespace pelko::app {
@@ -37,7 +40,7 @@ struct AppContext {
     const SearchEngine &engine;
     const BriefWriter &briefs;
     AgentEngine &agent;
-    platform::AppGroup &group; // shared with pelko-share and pelko-widget
+    base::AppGroup &group; // shared with pelko-share and pelko-widget
     platform::Appearance &appearance;
     design::Environment design; // motion, accent, animations
     SourceImage &pictures;
@@ -45,7 +48,7 @@ struct AppContext {
     const TimeTicker &ticker; // the turns of the clock's minute, day, week and month
     UiState &ui;
     Commands &commands;
-    platform::Updater *updates = nullptr; // the update driver; none in contexts that never update
+    base::Updater *updates = nullptr; // the update driver; none in contexts that never update
     // Installs the agents' tools and signs in (the settings' agent tiles); none in contexts that
     // do not set agents up, where a screen that needs one makes its own.
     AgentSetup *agentSetup = nullptr;

@@ -9,6 +9,10 @@
 #include "app/SourceImage.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
+#include "base/AppGroup.h"
+#include "base/KeyValueStore.h"
+#include "base/Paths.h"
+#include "base/Updater.h"
 #include "design/AnimationCache.h"
 #include "judging/AppLanguage.h"
 #include "judging/BriefWriter.h"
@@ -19,10 +23,6 @@
 #include "model/TopicList.h"
 #include "platform/Appearance.h"
 #include "platform/Motion.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/KeyValueStore.h"
-#include "platform/core/Paths.h"
-#include "platform/core/Updater.h"
 #include "reading/AccessGate.h"
 #include "reading/AddressPolicy.h"
 #include "search/LiveSearchBackend.h"
@@ -48,7 +48,7 @@ public:
 AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
 {
     const Clock &clock = SystemClock::instance();
-    m_defaults = std::make_unique<platform::IniKeyValueStore>();
+    m_defaults = std::make_unique<base::IniKeyValueStore>();
     m_store = std::make_unique<TopicList>(clock);
     m_storeFile = std::make_unique<TopicFileSync>(*m_store, clock);
     m_accent = std::make_unique<AccentState>(AccentState::storedAccent(*m_defaults));
@@ -73,16 +73,16 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
     updateOptions.runningVersion = AppVersion::version();
     updateOptions.builtInFeed = AppVersion::updateFeed();
     updateOptions.openPage = [](const QUrl &page) { return QDesktopServices::openUrl(page); };
-    m_updates = std::make_unique<platform::Updater>(
+    m_updates = std::make_unique<base::Updater>(
         std::make_unique<FeedUpdateFramework>(m_network.get(), *m_defaults, std::move(updateOptions)),
         AppVersion::version());
-    m_group = std::make_unique<platform::AppGroup>();
+    m_group = std::make_unique<base::AppGroup>();
     m_appearance = std::make_unique<platform::Appearance>();
     m_appearance->watchDesktop();
     m_motion = std::make_unique<platform::Motion>();
     m_motion->watchDesktop();
     m_animations = std::make_unique<design::AnimationCache>();
-    m_pictures = std::make_unique<SourceImage>(m_network.get(), platform::Paths::imagesDir(),
+    m_pictures = std::make_unique<SourceImage>(m_network.get(), base::Paths::imagesDir(),
                                                [prefs = m_preferences.get()] { return AccessGate::of(*prefs); });
     m_commands = std::make_unique<Commands>(writers());
     m_context.reset(new AppContext{*m_store, *m_storeFile, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_group,

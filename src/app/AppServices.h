@@ -16,10 +16,13 @@ class SearchBackend;
 class SearchNotifier;
 } // namespace pelko
 
-namespace pelko::platform {
+namespace pelko::base {
 class KeyValueStore;
-class Motion;
 class Updater;
+} // namespace pelko::base
+
+namespace pelko::platform {
+class Motion;
 } // namespace pelko::platform
 
 namespace pelko::design {
@@ -45,7 +48,7 @@ public:
     DataWriters writers() const { return {*m_store, *m_storeFile, *m_engine, *m_briefs}; }
 
 private:
-    std::unique_ptr<platform::KeyValueStore> m_defaults;
+    std::unique_ptr<base::KeyValueStore> m_defaults;
     std::unique_ptr<TopicList> m_store;
     std::unique_ptr<TopicFileSync> m_storeFile;
     std::unique_ptr<AccentState> m_accent;
@@ -59,8 +62,8 @@ private:
     std::unique_ptr<BriefWriter> m_briefs;
     std::unique_ptr<UiState> m_ui;
     std::unique_ptr<TimeTicker> m_ticker;
-    std::unique_ptr<platform::Updater> m_updates;
-    std::unique_ptr<platform::AppGroup> m_group;
+    std::unique_ptr<base::Updater> m_updates;
+    std::unique_ptr<base::AppGroup> m_group;
     std::unique_ptr<platform::Appearance> m_appearance;
     std::unique_ptr<platform::Motion> m_motion;
     std::unique_ptr<design::AnimationCache> m_animations;

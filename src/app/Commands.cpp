@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/UiState.h"
+#include "base/AppGroup.h"
 #include "judging/BriefWriter.h"
 #include "judging/Calibration.h"
 #include "model/Clock.h"
@@ -10,7 +11,6 @@
 #include "model/TopicList.h"
 #include "model/TopicSearch.h"
 #include "platform/Motion.h"
-#include "platform/core/AppGroup.h"
 #include "search/SearchEngine.h"
 
 namespace pelko::app {

@@ -1,7 +1,7 @@
 #include "app/FeedUpdateFramework.h"
 
+#include "base/KeyValueStore.h"
 #include "model/WebLink.h"
-#include "platform/core/KeyValueStore.h"
 #include "reading/WebFetch.h"
 
 #include <QCoreApplication>
@@ -11,8 +11,8 @@
 
 namespace pelko::app {
 
-using platform::UpdateChoice;
-using platform::UpdateItem;
+using base::UpdateChoice;
+using base::UpdateItem;
 
 namespace {
 
@@ -32,8 +32,8 @@ std::optional<QVersionNumber> dottedVersion(const QString &text)
 
 } // namespace
 
-FeedUpdateFramework::FeedUpdateFramework(QNetworkAccessManager *network, platform::KeyValueStore &settings,
-                                         Options options, QObject *parent)
+FeedUpdateFramework::FeedUpdateFramework(QNetworkAccessManager *network, base::KeyValueStore &settings, Options options,
+                                         QObject *parent)
     : QObject(parent), m_network(network), m_settings(settings), m_options(std::move(options))
 {
     m_timer.setSingleShot(true);

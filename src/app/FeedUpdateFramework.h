@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/UpdateFramework.h"
+#include "base/UpdateFramework.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +16,7 @@
 
 class QNetworkAccessManager;
 
-namespace pelko::platform {
+namespace pelko::base {
 class KeyValueStore;
 }
 
@@ -32,7 +32,7 @@ namespace pelko::app {
 //   {"version": "1.5.0", "page": "https://…/pelko-1.5.0", "notes": "<ul><li>…</li></ul>"}
 // "version" (dotted numbers) and "page" (an http or https link) are required; "notes" (HTML) is
 // optional. A version skipped by the person is not offered again by background checks.
-class FeedUpdateFramework final : public QObject, public platform::UpdateFramework {
+class FeedUpdateFramework final : public QObject, public base::UpdateFramework {
     Q_OBJECT
 
 public:
@@ -56,7 +56,7 @@ public:
         QString notesHtml;
     };
 
-    FeedUpdateFramework(QNetworkAccessManager *network, platform::KeyValueStore &settings, Options options,
+    FeedUpdateFramework(QNetworkAccessManager *network, base::KeyValueStore &settings, Options options,
                         QObject *parent = nullptr);
     ~FeedUpdateFramework() override;
 
@@ -71,7 +71,7 @@ public:
     static constexpr char automaticKey[] = "updateAutomatically";
 
     // UpdateFramework
-    void setDriver(platform::UpdateUserDriver &driver) override { m_driver = &driver; }
+    void setDriver(base::UpdateUserDriver &driver) override { m_driver = &driver; }
     std::optional<QString> start() override;
     bool hasFeed() const override;
     void checkForUpdates() override;
@@ -87,14 +87,14 @@ private:
     QCoro::Task<void> check(bool userInitiated);
     // The feed's address: the driver's, else the one built in (empty in a build without one).
     QString feed() const;
-    void answer(const Release &release, platform::UpdateChoice choice);
+    void answer(const Release &release, base::UpdateChoice choice);
     void fail(const QString &error);
     void endCycle();
 
     QPointer<QNetworkAccessManager> m_network;
-    platform::KeyValueStore &m_settings;
+    base::KeyValueStore &m_settings;
     Options m_options;
-    platform::UpdateUserDriver *m_driver = nullptr;
+    base::UpdateUserDriver *m_driver = nullptr;
     QTimer m_timer;
     bool m_checking = false;
     bool m_offering = false; // an update was offered and waits for the person's answer

@@ -1,10 +1,10 @@
 #include "app/InterfaceLanguage.h"
 
+#include "base/KeyValueStore.h"
+#include "base/Log.h"
 #include "design/KeyText.h"
 #include "judging/AppLanguage.h"
 #include "model/Preferences.h"
-#include "platform/core/KeyValueStore.h"
-#include "platform/core/Log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -52,7 +52,7 @@ QStringList shippedLanguages()
     return out;
 }
 
-QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValueStore &store,
+QString installInterfaceLanguage(QCoreApplication &app, const base::KeyValueStore &store,
                                  const QStringList &systemLanguages)
 {
     const QString french = QString::fromUtf16(AppLanguage::defaultCode);
@@ -87,7 +87,7 @@ QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValue
     return code;
 }
 
-QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValueStore &store)
+QString installInterfaceLanguage(QCoreApplication &app, const base::KeyValueStore &store)
 {
     return installInterfaceLanguage(app, store, QLocale::system().uiLanguages());
 }

@@ -12,9 +12,9 @@
 class QCoreApplication;
 class QTranslator;
 
-namespace pelko::platform {
+namespace pelko::base {
 class KeyValueStore;
-}
+} // namespace pelko::base
 
 namespace pelko::app {
 
@@ -28,9 +28,9 @@ QStringList shippedLanguages();
 // the system has them, records the language as the current one, makes the default QLocale that
 // language's (the system's own when it speaks it) and returns its code. A table that fails to
 // load leaves the interface in French.
-QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValueStore &store,
+QString installInterfaceLanguage(QCoreApplication &app, const base::KeyValueStore &store,
                                  const QStringList &systemLanguages);
-QString installInterfaceLanguage(QCoreApplication &app, const platform::KeyValueStore &store);
+QString installInterfaceLanguage(QCoreApplication &app, const base::KeyValueStore &store);
 
 // Starts a new instance of the application so that a new language choice takes effect, and
 // quits the running one only once the new process has started. The new process finds the id

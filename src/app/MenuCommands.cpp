@@ -4,9 +4,9 @@
 #include "app/Commands.h"
 #include "app/MenuKeys.h"
 #include "app/UiState.h"
+#include "base/Updater.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
-#include "platform/core/Updater.h"
 #include "search/SearchEngine.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 #include "app/Notifier.h"
 
+#include "base/Log.h"
 #include "design/AccentPalette.h"
 #include "design/Shapes.h"
 #include "design/Type.h"
 #include "platform/DesktopNotifications.h"
-#include "platform/core/Log.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -10,6 +10,8 @@
 #include "app/Scenes.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
+#include "base/Log.h"
+#include "base/Updater.h"
 #include "design/AccentPalette.h"
 #include "design/AppearanceBinding.h"
 #include "design/WindowRole.h"
@@ -20,8 +22,6 @@
 #include "platform/Compositing.h"
 #include "platform/DesktopWindow.h"
 #include "platform/OutsideClicks.h"
-#include "platform/core/Log.h"
-#include "platform/core/Updater.h"
 #include "search/SearchEngine.h"
 
 #include <QApplication>
@@ -215,8 +215,8 @@ void PelkoApplication::launchHooks()
     // Shared pages: at launch, on every drop and whenever the application becomes active.
     connect(m_import.get(), &ShareImport::imported, &m_tray, [this] { m_tray.flash(); });
     connect(&m_context.commands, &Commands::captured, &m_tray, [this] { m_tray.flash(); });
-    connect(&m_watcher, &platform::AppGroupWatcher::inboxChanged, m_import.get(), &ShareImport::importShared);
-    connect(&m_dropListener, &platform::DBusDropListener::dropped, &m_watcher, &platform::AppGroupWatcher::hint);
+    connect(&m_watcher, &base::AppGroupWatcher::inboxChanged, m_import.get(), &ShareImport::importShared);
+    connect(&m_dropListener, &platform::DBusDropListener::dropped, &m_watcher, &base::AppGroupWatcher::hint);
     connect(qApp, &QGuiApplication::applicationStateChanged, m_import.get(), [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             m_import->importShared();

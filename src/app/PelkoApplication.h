@@ -6,11 +6,11 @@
 #include "app/SearchLoop.h"
 #include "app/ShareImport.h"
 #include "app/TrayIcon.h"
+#include "base/AppGroup.h"
 #include "model/ShareInbox.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/HotKey.h"
 #include "platform/ShareDropSignal.h"
-#include "platform/core/AppGroup.h"
 
 #include <QList>
 #include <QObject>
@@ -119,7 +119,7 @@ private:
     Notifier &m_notifier;
     ShareInbox m_inbox;
     std::unique_ptr<ShareImport> m_import;
-    platform::AppGroupWatcher m_watcher;
+    base::AppGroupWatcher m_watcher;
     platform::DBusDropListener m_dropListener;
     platform::HotKey m_hotKey;
     TrayIcon m_tray;

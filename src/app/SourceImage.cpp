@@ -1,8 +1,8 @@
 #include "app/SourceImage.h"
 
+#include "base/Log.h"
+#include "base/Paths.h"
 #include "model/WebLink.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
 #include "reading/WebFetch.h"
 
 #include <QBuffer>

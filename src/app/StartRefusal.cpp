@@ -1,7 +1,7 @@
 #include "app/StartRefusal.h"
 
+#include "base/Log.h"
 #include "platform/DesktopNotifications.h"
-#include "platform/core/Log.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

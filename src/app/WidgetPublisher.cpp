@@ -1,19 +1,18 @@
 #include "app/WidgetPublisher.h"
 
+#include "base/AppGroup.h"
+#include "base/Log.h"
 #include "model/Clock.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
 #include "model/WidgetSnapshot.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/Log.h"
 
 #include <QDebug>
 
 namespace pelko::app {
 
-WidgetPublisher::WidgetPublisher(const platform::AppGroup &group, const Clock &clock) : m_group(group), m_clock(clock)
-{}
+WidgetPublisher::WidgetPublisher(const base::AppGroup &group, const Clock &clock) : m_group(group), m_clock(clock) {}
 
 bool WidgetPublisher::publish(const TopicList &store, const Preferences &preferences, bool searching,
                               const std::optional<QDateTime> &lastSearch)

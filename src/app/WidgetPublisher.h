@@ -11,7 +11,7 @@ class Clock;
 class Preferences;
 class TopicList;
 
-namespace platform {
+namespace base {
 class AppGroup;
 }
 
@@ -24,7 +24,7 @@ namespace app {
 // The widget watches the file: writing it is the reload request. Main thread only.
 class WidgetPublisher {
 public:
-    WidgetPublisher(const platform::AppGroup &group, const Clock &clock);
+    WidgetPublisher(const base::AppGroup &group, const Clock &clock);
 
     // `lastSearch`: when the last search ran (SearchEngine::lastSearch()), nothing before the first.
     // Returns whether the file was written now (false when nothing changed or the write failed).
@@ -35,7 +35,7 @@ public:
     const std::optional<QByteArray> &lastWritten() const { return m_lastWritten; }
 
 private:
-    const platform::AppGroup &m_group;
+    const base::AppGroup &m_group;
     const Clock &m_clock;
     std::optional<QByteArray> m_lastWritten;
 };

@@ -1,6 +1,6 @@
 #include "design/Fonts.h"
 
-#include "platform/core/Log.h"
+#include "base/Log.h"
 
 #include <QDebug>
 #include <QDir>

@@ -2,15 +2,15 @@
 
 #include "agent/PipelineResource.h"
 #include "agent/Placeholders.h"
+#include "base/Log.h"
+#include "base/NextSignal.h"
+#include "base/Paths.h"
 #include "judging/Judge.h"
 #include "model/Json.h"
 #include "model/Preferences.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "model/WebLink.h"
-#include "platform/core/Log.h"
-#include "platform/core/NextSignal.h"
-#include "platform/core/Paths.h"
 #include "reading/AccessGate.h"
 #include "reading/Manifest.h"
 #include "reading/PageReader.h"
@@ -92,7 +92,7 @@ QString folderPath(const QUrl &folder)
 QCoro::Task<bool> waitOutDemo(QPointer<TopicFileSync> file)
 {
     while (file && file->isDemo())
-        co_await platform::nextSignal(file.data(), &TopicFileSync::isDemoChanged);
+        co_await base::nextSignal(file.data(), &TopicFileSync::isDemoChanged);
     co_return !file.isNull();
 }
 
@@ -104,7 +104,7 @@ BriefWriter::BriefWriter(AgentEngine engine, const Clock &clock, QNetworkAccessM
       m_network(network ? network : new QNetworkAccessManager(this)), m_options(std::move(options))
 {
     if (m_options.home.isEmpty())
-        m_options.home = platform::Paths::home();
+        m_options.home = base::Paths::home();
 }
 
 BriefWriter::~BriefWriter() = default;

@@ -1,6 +1,6 @@
 #include "model/AccentTheme.h"
 
-#include "platform/core/KeyValueStore.h"
+#include "base/KeyValueStore.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +19,7 @@ QString accentLabel(AccentTheme theme)
 
 AccentState::AccentState(AccentTheme initial, QObject *parent) : QObject(parent), m_value(initial) {}
 
-AccentTheme AccentState::storedAccent(const platform::KeyValueStore &store)
+AccentTheme AccentState::storedAccent(const base::KeyValueStore &store)
 {
     const auto text = store.string(QStringLiteral("accent"));
     if (!text)

@@ -6,7 +6,7 @@
 
 namespace pelko {
 
-namespace platform {
+namespace base {
 class KeyValueStore;
 }
 
@@ -37,7 +37,7 @@ public:
     explicit AccentState(AccentTheme initial = AccentTheme::braise, QObject *parent = nullptr);
 
     // What "accent" holds in a store: braise when absent or when the text names no accent.
-    static AccentTheme storedAccent(const platform::KeyValueStore &store);
+    static AccentTheme storedAccent(const base::KeyValueStore &store);
 
     AccentTheme value() const { return m_value; }
     // Tells the followers only when the accent changes.

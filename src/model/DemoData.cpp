@@ -1,9 +1,9 @@
 #include "model/DemoData.h"
 
+#include "base/Log.h"
 #include "model/Clock.h"
 #include "model/EngineImport.h"
 #include "model/TopicFile.h"
-#include "platform/core/Log.h"
 
 #include <QFile>
 

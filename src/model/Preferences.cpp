@@ -1,6 +1,6 @@
 #include "model/Preferences.h"
 
-#include "platform/core/KeyValueStore.h"
+#include "base/KeyValueStore.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -15,7 +15,7 @@ namespace pelko {
 
 namespace {
 
-using platform::KeyValueStore;
+using base::KeyValueStore;
 
 std::optional<int> storedInt(const KeyValueStore &store, const QString &key)
 {
@@ -436,7 +436,7 @@ QString Preferences::terminalProgram(TerminalApp app)
 
 // ---- Reading and writing ---------------------------------------------------------------------------
 
-Preferences::Preferences(platform::KeyValueStore &store, AccentState &accent, QObject *parent)
+Preferences::Preferences(base::KeyValueStore &store, AccentState &accent, QObject *parent)
     : QObject(parent), m_store(store), m_accentState(accent)
 {
     Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
@@ -450,7 +450,7 @@ QStringList Preferences::storedKeys()
     return keys;
 }
 
-std::optional<QString> Preferences::storedLanguage(const platform::KeyValueStore &store)
+std::optional<QString> Preferences::storedLanguage(const base::KeyValueStore &store)
 {
     std::optional<QString> code;
     Settings::forEach([&](const auto &setting) {

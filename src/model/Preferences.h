@@ -20,7 +20,7 @@
 
 namespace pelko {
 
-namespace platform {
+namespace base {
 class KeyValueStore;
 }
 
@@ -71,7 +71,7 @@ public:
 
     // Reads every setting from `store` (which must outlive the object). `accent` receives the
     // accent after each assignment of it: the application passes the one AccentState its windows draw with.
-    Preferences(platform::KeyValueStore &store, AccentState &accent, QObject *parent = nullptr);
+    Preferences(base::KeyValueStore &store, AccentState &accent, QObject *parent = nullptr);
 
     // The key of every setting in the store, in stored order.
     static QStringList storedKeys();
@@ -203,7 +203,7 @@ public:
 
     // The text read back at start-up, before the settings object exists (the interface language
     // is installed first): what chosenLanguage() will give.
-    static std::optional<QString> storedLanguage(const platform::KeyValueStore &store);
+    static std::optional<QString> storedLanguage(const base::KeyValueStore &store);
 
     // ---- Derived ---------------------------------------------------------------------------
 
@@ -265,7 +265,7 @@ private:
     template <typename T>
     void edit(T Preferences::*field, const std::function<void(T &)> &change);
 
-    platform::KeyValueStore &m_store;
+    base::KeyValueStore &m_store;
     AccentState &m_accentState;
 
     // Filled by read() from the table of settings, defaults included.

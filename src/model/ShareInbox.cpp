@@ -1,9 +1,9 @@
 #include "model/ShareInbox.h"
 
+#include "base/AppGroup.h"
+#include "base/FileWrite.h"
+#include "base/Log.h"
 #include "model/WebLink.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/FileWrite.h"
-#include "platform/core/Log.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +45,7 @@ QJsonObject ShareInbox::Item::toJson() const
         .object();
 }
 
-ShareInbox::ShareInbox(const platform::AppGroup &group) : m_group(group) {}
+ShareInbox::ShareInbox(const base::AppGroup &group) : m_group(group) {}
 
 QString ShareInbox::droppedNotificationName()
 {
@@ -53,7 +53,7 @@ QString ShareInbox::droppedNotificationName()
     return name;
 }
 
-std::optional<ShareInbox::WriteFailure> ShareInbox::write(const Item &item, platform::DropNotifier *notifier) const
+std::optional<ShareInbox::WriteFailure> ShareInbox::write(const Item &item, base::DropNotifier *notifier) const
 {
     using Kind = WriteFailure::Kind;
     const QByteArray bytes = QJsonDocument(item.toJson()).toJson(QJsonDocument::Compact);
@@ -66,7 +66,7 @@ std::optional<ShareInbox::WriteFailure> ShareInbox::write(const Item &item, plat
         return WriteFailure{Kind::noInbox,
                             QStringLiteral("the inbox folder %1 cannot be created").arg(m_group.inboxFolder())};
     const QString name = json::formatUuid(QUuid::createUuid()) + QStringLiteral(".json");
-    if (const auto failure = platform::FileWrite::replace(QDir(m_group.inboxFolder()).filePath(name), bytes))
+    if (const auto failure = base::FileWrite::replace(QDir(m_group.inboxFolder()).filePath(name), bytes))
         return WriteFailure{failure->noSpace ? Kind::noSpace : Kind::other, failure->reason};
     if (notifier)
         notifier->notifyDropped();
@@ -109,7 +109,7 @@ namespace {
 
 // Moves an item file that cannot be decoded out of the way, so that it is neither read again
 // nor lost.
-void reject(const platform::AppGroup &group, const QFileInfo &file)
+void reject(const base::AppGroup &group, const QFileInfo &file)
 {
     const QString rejected = group.rejectedFolder();
     if (!QFileInfo(rejected).isDir()) {

@@ -13,10 +13,10 @@
 
 namespace pelko {
 
-namespace platform {
+namespace base {
 class AppGroup;
 class DropNotifier;
-} // namespace platform
+} // namespace base
 
 // The hand-over of shared pages from the share helper (pelko-share, its own process) to the
 // application: one small JSON file per shared page in the group's Inbox folder.
@@ -50,7 +50,7 @@ public:
     // Item files larger than this are not read: they go to the rejected folder.
     static constexpr qint64 maxItemFileSize = qint64(8) * 1024 * 1024;
 
-    explicit ShareInbox(const platform::AppGroup &group);
+    explicit ShareInbox(const base::AppGroup &group);
 
     // The D-Bus signal member and the notification name of a drop.
     static QString droppedNotificationName();
@@ -72,7 +72,7 @@ public:
     // `notifier` when one is given. Nothing on success; on failure no file is left and nothing
     // is told. An item the application would refuse for its size is refused here, before it is
     // taken.
-    std::optional<WriteFailure> write(const Item &item, platform::DropNotifier *notifier = nullptr) const;
+    std::optional<WriteFailure> write(const Item &item, base::DropNotifier *notifier = nullptr) const;
 
     // The project names the application published; empty when none.
     QStringList sharedProjects() const;
@@ -100,7 +100,7 @@ public:
     static std::optional<QUrl> acceptedLink(const QUrl &url);
 
 private:
-    const platform::AppGroup &m_group;
+    const base::AppGroup &m_group;
     QSet<QString> m_handedOut;
 };
 

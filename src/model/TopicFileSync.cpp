@@ -1,10 +1,10 @@
 #include "model/TopicFileSync.h"
 
+#include "base/Log.h"
+#include "base/Paths.h"
 #include "model/DemoData.h"
 #include "model/TopicFile.h"
 #include "model/TopicStartRecord.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,7 +112,7 @@ TopicFileSync::~TopicFileSync()
 
 QString TopicFileSync::defaultFilePath()
 {
-    return platform::Paths::topicsFile();
+    return base::Paths::topicsFile();
 }
 
 void TopicFileSync::setDemo(bool on)
@@ -123,7 +123,7 @@ void TopicFileSync::setDemo(bool on)
     // Whatever was written for the list shown so far reaches its own file first.
     m_writer->flush();
     if (on) {
-        const QString demoFile = platform::Paths::demoTopicsFile();
+        const QString demoFile = base::Paths::demoTopicsFile();
         // The demo file is rebuilt from the history each time, its folder made when missing. A
         // write that fails is reported like any other, and demo mode starts on whatever demo file
         // is there.

@@ -1,10 +1,10 @@
 #include "model/TopicFileWriter.h"
 
+#include "base/FileWrite.h"
+#include "base/Log.h"
+#include "base/OwnFile.h"
 #include "model/TopicFile.h"
 #include "model/TopicStartRecord.h"
-#include "platform/core/FileWrite.h"
-#include "platform/core/Log.h"
-#include "platform/core/OwnFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -36,9 +36,9 @@ qint64 nanoseconds(const timespec &time)
 
 // The whole file, when it is a regular file of the person's own within the store's bound (a FIFO
 // is never waited on, a link to a device never read); else nothing, and why.
-platform::OwnFile::Read readWhole(const QString &path)
+base::OwnFile::Read readWhole(const QString &path)
 {
-    return platform::OwnFile::read(path, platform::OwnFile::kStoreBound);
+    return base::OwnFile::read(path, base::OwnFile::kStoreBound);
 }
 
 TopicFileWriter::Stamp stampOf(const struct stat &info)
@@ -159,14 +159,14 @@ std::optional<QByteArray> readAt(int folder, const QString &name)
         ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
-    platform::OwnFile::Opened opened;
+    base::OwnFile::Opened opened;
     const Descriptor closing(fd);
     if (::fstat(fd, &opened.info) != 0 || !S_ISREG(opened.info.st_mode) || opened.info.st_uid != ::geteuid() ||
-        opened.info.st_size > platform::OwnFile::kStoreBound)
+        opened.info.st_size > base::OwnFile::kStoreBound)
         return std::nullopt;
     opened.descriptor = fd;
-    opened.refusal = platform::OwnFile::Refusal::none;
-    return platform::OwnFile::readOpened(opened, platform::OwnFile::kStoreBound).bytes;
+    opened.refusal = base::OwnFile::Refusal::none;
+    return base::OwnFile::readOpened(opened, base::OwnFile::kStoreBound).bytes;
 }
 
 // Replaces the file `name` in `folder` with `bytes` at once. False when it could not be done
@@ -208,11 +208,11 @@ TopicFileWriter::Stamp TopicFileWriter::Stamp::of(const QString &path)
 
 std::shared_ptr<TopicFileWriter::OpenFile> TopicFileWriter::OpenFile::open(const QString &path, QString *refusal)
 {
-    const platform::OwnFile::Opened opened = platform::OwnFile::open(path, platform::OwnFile::kStoreBound);
+    const base::OwnFile::Opened opened = base::OwnFile::open(path, base::OwnFile::kStoreBound);
     if (!opened.ok()) {
         if (refusal)
             *refusal = opened.reason;
-        errno = opened.refusal == platform::OwnFile::Refusal::absent ? ENOENT : EINVAL;
+        errno = opened.refusal == base::OwnFile::Refusal::absent ? ENOENT : EINVAL;
         return nullptr;
     }
     return std::shared_ptr<OpenFile>(new OpenFile(opened.descriptor, stampOf(opened.info)));
@@ -266,7 +266,7 @@ std::optional<QByteArray> TopicFileWriter::OpenFile::readAll() const
         if (got == 0)
             break;
         bytes.append(more, got);
-        if (bytes.size() > platform::OwnFile::kStoreBound)
+        if (bytes.size() > base::OwnFile::kStoreBound)
             return std::nullopt;
     }
     return bytes;
@@ -581,9 +581,9 @@ QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, R
             ::unlinkat(folder.fd, temporary.constData(), 0);
             return QStringLiteral("%1: cannot write").arg(job.path);
         }
-        std::optional<platform::FileWrite::Failure> failure = platform::FileWrite::writeAll(file, bytes);
+        std::optional<base::FileWrite::Failure> failure = base::FileWrite::writeAll(file, bytes);
         if (!failure && (!file.flush() || ::fsync(fd) != 0))
-            failure = platform::FileWrite::failureOf(file);
+            failure = base::FileWrite::failureOf(file);
         if (failure) {
             file.close();
             ::unlinkat(folder.fd, temporary.constData(), 0);
@@ -732,7 +732,7 @@ void TopicFileWriter::Core::keepAside(const Job &job, int folder, const Place &p
 
 void TopicFileWriter::Core::discard(const Job &job)
 {
-    const platform::OwnFile::Read read = readWhole(job.path);
+    const base::OwnFile::Read read = readWhole(job.path);
     if (!read.bytes || digest(*read.bytes) != job.digest)
         return; // changed since (a topic of a pruned version joined it): it stays
     if (::unlink(QFile::encodeName(job.path).constData()) != 0)
@@ -887,9 +887,9 @@ TopicFileWriter::Result TopicFileWriter::Core::check(const Job &job)
     // A file that went is written again at the next change; one that did not move is Pelko's.
     if (!now.exists || now == known->second.stamp)
         return result;
-    const platform::OwnFile::Read read = readWhole(job.path);
+    const base::OwnFile::Read read = readWhole(job.path);
     if (!read.bytes) {
-        if (!platform::OwnFile::setsAside(read.refusal)) // unreadable for now: looked at again at its next change
+        if (!base::OwnFile::setsAside(read.refusal)) // unreadable for now: looked at again at its next change
             return result;
         // A FIFO, a device, a folder, another account's or an oversized file stands at the
         // store's name: never read, it is kept aside by the next write, which the store asks for.
@@ -931,7 +931,7 @@ QString TopicFileWriter::writeFile(const QString &path, const QByteArray &bytes)
     // the person deliberately made read-only.
     if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
         return QStringLiteral("%1 is read-only").arg(path);
-    if (const auto failure = platform::FileWrite::replace(path, bytes))
+    if (const auto failure = base::FileWrite::replace(path, bytes))
         return failure->reason;
     return {};
 }

@@ -1,7 +1,7 @@
 #include "model/TopicList.h"
 
+#include "base/Log.h"
 #include "model/Bounds.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 #include "model/TopicStartRecord.h"
 
+#include "base/Log.h"
+#include "base/OwnFile.h"
 #include "model/TopicFile.h"
-#include "platform/core/Log.h"
-#include "platform/core/OwnFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -160,8 +160,8 @@ constexpr qint64 kHeaderBound = qint64(64) * 1024;
 // else at its name is never read (and is replaced by the next record written).
 std::optional<QByteArray> readRecord(const QString &path)
 {
-    platform::OwnFile::Read read = platform::OwnFile::read(path, platform::OwnFile::kRecordBound);
-    if (!read.bytes && platform::OwnFile::setsAside(read.refusal))
+    base::OwnFile::Read read = base::OwnFile::read(path, base::OwnFile::kRecordBound);
+    if (!read.bytes && base::OwnFile::setsAside(read.refusal))
         qCWarning(lcStore).noquote() << "store: the start record" << path << "is not read:" << read.reason;
     return std::move(read.bytes);
 }
@@ -179,8 +179,7 @@ std::optional<TopicStartRecord> TopicStartRecord::read(const QString &topicFile)
 std::optional<TopicFileWriter::Stamp> TopicStartRecord::vouchedStamp(const QString &topicFile)
 {
     // Only its first line, the header.
-    const platform::OwnFile::Opened opened =
-        platform::OwnFile::open(pathFor(topicFile), platform::OwnFile::kRecordBound);
+    const base::OwnFile::Opened opened = base::OwnFile::open(pathFor(topicFile), base::OwnFile::kRecordBound);
     if (!opened.ok())
         return std::nullopt;
     QFile file;

@@ -1,6 +1,6 @@
 #include "model/WidgetSettings.h"
 
-#include "platform/core/KeyValueStore.h"
+#include "base/KeyValueStore.h"
 
 #include <limits>
 

@@ -7,7 +7,7 @@
 
 namespace pelko {
 
-namespace platform {
+namespace base {
 class KeyValueStore;
 }
 
@@ -18,7 +18,7 @@ class KeyValueStore;
 class WidgetSettings {
 public:
     // `store` must outlive the object.
-    explicit WidgetSettings(platform::KeyValueStore &store) : m_store(store) {}
+    explicit WidgetSettings(base::KeyValueStore &store) : m_store(store) {}
 
     std::optional<QString> family() const;
     void setFamily(const QString &family);
@@ -31,7 +31,7 @@ public:
     void sync();
 
 private:
-    platform::KeyValueStore &m_store;
+    base::KeyValueStore &m_store;
 };
 
 } // namespace pelko

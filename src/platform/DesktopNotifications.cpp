@@ -1,6 +1,6 @@
 #include "platform/DesktopNotifications.h"
 
-#include "platform/core/Log.h"
+#include "base/Log.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>

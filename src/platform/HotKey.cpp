@@ -1,6 +1,6 @@
 #include "platform/HotKey.h"
 
-#include "platform/core/Log.h"
+#include "base/Log.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/AppGroup.h"
+#include "base/AppGroup.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -10,7 +10,7 @@ namespace pelko::platform {
 // The "a page was dropped" hint on the session bus: signal "dropped" of interface
 // "app.pelko.share" on the path "/app/pelko/share", no arguments. Only a hint: the application
 // also watches the inbox folder, so nothing is lost without a bus.
-class DBusDropNotifier final : public DropNotifier {
+class DBusDropNotifier final : public base::DropNotifier {
 public:
     explicit DBusDropNotifier(QDBusConnection connection = QDBusConnection::sessionBus());
     void notifyDropped() override;

@@ -1,8 +1,8 @@
 #include "platform/SingleInstance.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/OwnFile.h"
-#include "platform/core/Paths.h"
+#include "base/Log.h"
+#include "base/OwnFile.h"
+#include "base/Paths.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -109,7 +109,7 @@ std::optional<uid_t> peerAccount(qintptr descriptor)
 // at the lock's name is no lock of this account (a FIFO there is never waited on).
 QString readAddress(const QString &lockFile)
 {
-    const OwnFile::Read read = OwnFile::read(lockFile, kMaxAddressBytes, OwnFile::Links::refuse);
+    const base::OwnFile::Read read = base::OwnFile::read(lockFile, kMaxAddressBytes, base::OwnFile::Links::refuse);
     if (!read.bytes || read.bytes->isEmpty())
         return {};
     const QString text = QString::fromUtf8(*read.bytes);
@@ -291,7 +291,7 @@ SingleInstance::Place SingleInstance::Place::of(const QString &dataFolder, const
 
 SingleInstance::Place SingleInstance::Place::current()
 {
-    return of(Paths::dataDir(false), qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    return of(base::Paths::dataDir(false), qEnvironmentVariable("XDG_RUNTIME_DIR"));
 }
 
 // ---- The running instance and the later ones ----------------------------------------------

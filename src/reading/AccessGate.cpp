@@ -1,8 +1,8 @@
 #include "reading/AccessGate.h"
 
+#include "base/Paths.h"
 #include "model/Preferences.h"
 #include "model/WebLink.h"
-#include "platform/core/Paths.h"
 #include "reading/AddressPolicy.h"
 
 namespace pelko {
@@ -50,7 +50,7 @@ AccessGate::AccessGate(const QStringList &exclusions, const QString &home) : m_f
 
 AccessGate AccessGate::of(const Preferences &preferences)
 {
-    return AccessGate(preferences.exclusions(), platform::Paths::home()).withTrustedSites(preferences.prioritySites());
+    return AccessGate(preferences.exclusions(), base::Paths::home()).withTrustedSites(preferences.prioritySites());
 }
 
 AccessGate AccessGate::withTrustedSites(const QList<PrioritySite> &sites) const

@@ -1,7 +1,7 @@
 #include "reading/WebFetch.h"
 
+#include "base/Log.h"
 #include "model/WebLink.h"
-#include "platform/core/Log.h"
 #include "reading/AddressPolicy.h"
 
 #include <QDebug>

@@ -1,5 +1,8 @@
 #include "search/SearchEngine.h"
 
+#include "base/Log.h"
+#include "base/NextSignal.h"
+#include "base/Paths.h"
 #include "judging/Learning.h"
 #include "judging/Reflex.h"
 #include "model/Clock.h"
@@ -8,9 +11,6 @@
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "model/WebLink.h"
-#include "platform/core/Log.h"
-#include "platform/core/NextSignal.h"
-#include "platform/core/Paths.h"
 #include "search/CallWatch.h"
 #include "search/JudgeStep.h"
 #include "search/LinkRules.h"
@@ -336,7 +336,7 @@ QCoro::Task<void> SearchEngine::search(RunContext context)
 
     const QStringList apps = co_await m_steps.visibleApps(m_preferences.excludedApps(), m_preferences.keptApps());
     SearchPlan plan = planSearch(m_preferences, m_preferences.prioritySites(), m_store.topicsIn(TopicStatus::pending),
-                                 apps, platform::Paths::home());
+                                 apps, base::Paths::home());
     if (plan.nothingToSearch()) {
         setPhase(SearchPhase::failed(nothingToSearchMessage()));
         co_return;
@@ -752,7 +752,7 @@ QCoro::Task<void> SearchEngine::wholeList()
 {
     // What is already known is every topic, not a start's part of them.
     if (!m_store.isComplete())
-        co_await platform::nextSignal(&m_store, &TopicList::completed);
+        co_await base::nextSignal(&m_store, &TopicList::completed);
 }
 
 QCoro::Task<void> SearchEngine::studyPending(QList<Topic> pending)

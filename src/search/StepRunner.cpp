@@ -1,6 +1,6 @@
 #include "search/StepRunner.h"
 
-#include "platform/core/Log.h"
+#include "base/Log.h"
 
 #include <QCoreApplication>
 

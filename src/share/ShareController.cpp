@@ -11,8 +11,8 @@
 
 namespace pelko::share {
 
-ShareController::ShareController(const design::Environment &env, const platform::AppGroup &group,
-                                 ShareModel::PageTitleSource pageTitle, platform::DropNotifier *notifier,
+ShareController::ShareController(const design::Environment &env, const base::AppGroup &group,
+                                 ShareModel::PageTitleSource pageTitle, base::DropNotifier *notifier,
                                  const Clock &clock, QObject *parent)
     : QObject(parent), m_model(std::make_unique<ShareModel>(group, std::move(pageTitle), notifier, clock)),
       m_sheet(std::make_unique<ShareSheet>(env, *m_model))

@@ -21,9 +21,8 @@ class ShareController final : public QObject {
     Q_OBJECT
 
 public:
-    ShareController(const design::Environment &env, const platform::AppGroup &group,
-                    ShareModel::PageTitleSource pageTitle, platform::DropNotifier *notifier, const Clock &clock,
-                    QObject *parent = nullptr);
+    ShareController(const design::Environment &env, const base::AppGroup &group, ShareModel::PageTitleSource pageTitle,
+                    base::DropNotifier *notifier, const Clock &clock, QObject *parent = nullptr);
     ~ShareController() override;
 
     ShareModel &model() { return *m_model; }

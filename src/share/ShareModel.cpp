@@ -1,12 +1,12 @@
 #include "share/ShareModel.h"
 
+#include "base/AppGroup.h"
+#include "base/Log.h"
+#include "base/NextSignal.h"
 #include "judging/Judge.h"
 #include "model/Clock.h"
 #include "model/ShareInbox.h"
 #include "model/WebLink.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/Log.h"
-#include "platform/core/NextSignal.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -15,7 +15,7 @@
 
 namespace pelko::share {
 
-ShareModel::ShareModel(const platform::AppGroup &group, PageTitleSource pageTitle, platform::DropNotifier *notifier,
+ShareModel::ShareModel(const base::AppGroup &group, PageTitleSource pageTitle, base::DropNotifier *notifier,
                        const Clock &clock, QObject *parent)
     : QObject(parent), m_group(group), m_pageTitle(std::move(pageTitle)), m_notifier(notifier), m_clock(clock),
       m_projects(ShareInbox(group).sharedProjects())
@@ -39,7 +39,7 @@ QCoro::Task<> ShareModel::load(QList<ShareItem> items)
 {
     m_pending.append(items);
     if (m_reading) {
-        co_await platform::nextSignal(this, &ShareModel::loaded);
+        co_await base::nextSignal(this, &ShareModel::loaded);
         co_return;
     }
     QPointer<ShareModel> self(this);

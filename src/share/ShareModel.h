@@ -16,10 +16,10 @@ namespace pelko {
 
 class Clock;
 
-namespace platform {
+namespace base {
 class AppGroup;
 class DropNotifier;
-} // namespace platform
+} // namespace base
 
 namespace share {
 
@@ -45,8 +45,8 @@ public:
     // whatever came in.
     static QString firstCharacters(const QString &text, int characters);
 
-    ShareModel(const platform::AppGroup &group, PageTitleSource pageTitle, platform::DropNotifier *notifier,
-               const Clock &clock, QObject *parent = nullptr);
+    ShareModel(const base::AppGroup &group, PageTitleSource pageTitle, base::DropNotifier *notifier, const Clock &clock,
+               QObject *parent = nullptr);
 
     QString title() const { return m_title; }
     std::optional<QUrl> url() const { return m_url; }
@@ -94,9 +94,9 @@ private:
     void setProject(const std::optional<QString> &project);
     void setLoading(bool loading);
 
-    const platform::AppGroup &m_group;
+    const base::AppGroup &m_group;
     PageTitleSource m_pageTitle;
-    platform::DropNotifier *m_notifier;
+    base::DropNotifier *m_notifier;
     const Clock &m_clock;
 
     QString m_title;

@@ -1,6 +1,6 @@
 #include "share/StandardInput.h"
 
-#include "platform/core/NextSignal.h"
+#include "base/NextSignal.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -76,7 +76,7 @@ QCoro::Task<bool> arrivesWithin(int fd, int milliseconds)
         timer.start(0);
     });
     timer.start(milliseconds);
-    co_await platform::nextSignal(&timer, &QTimer::timeout);
+    co_await base::nextSignal(&timer, &QTimer::timeout);
     co_return readableNow(fd);
 }
 
@@ -98,7 +98,7 @@ QCoro::Task<Reading> readAll(int fd, qint64 limit)
         // Told when there is more to read (at once for a file or a device that always has some).
         QSocketNotifier notifier(qintptr(fd), QSocketNotifier::Read);
         while (step == Step::more) {
-            co_await platform::nextSignal(&notifier, &QSocketNotifier::activated);
+            co_await base::nextSignal(&notifier, &QSocketNotifier::activated);
             step = drain(fd, kept, limit);
         }
     }

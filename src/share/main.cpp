@@ -1,5 +1,8 @@
 #include "app/AppearanceSetting.h"
 #include "app/InterfaceLanguage.h"
+#include "base/AppGroup.h"
+#include "base/KeyValueStore.h"
+#include "base/Log.h"
 #include "design/AnimationCache.h"
 #include "design/AppearanceBinding.h"
 #include "design/Environment.h"
@@ -10,9 +13,6 @@
 #include "platform/Appearance.h"
 #include "platform/Motion.h"
 #include "platform/ShareDropSignal.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/KeyValueStore.h"
-#include "platform/core/Log.h"
 #include "reading/AddressPolicy.h"
 #include "share/CommandLineShare.h"
 #include "share/PageTitle.h"
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName("pelko-share");
     QApplication::setOrganizationName("pelko");
-    platform::IniKeyValueStore settings;
+    base::IniKeyValueStore settings;
     app::installInterfaceLanguage(app, settings);
 
     if (line.help || line.error) {
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
     app::followSetting(appearance, preferences);
     design::followAppearance(appearance, accent);
 
-    const platform::AppGroup group;
+    const base::AppGroup group;
     // The application's accent, as it last published it.
     if (const auto published = group.accent())
         accent.setValue(fromText<AccentTheme>(*published).value_or(accent.value()));

@@ -1,20 +1,20 @@
 #include "widget/SnapshotSource.h"
 
+#include "base/AppGroup.h"
 #include "model/Clock.h"
-#include "platform/core/AppGroup.h"
 #include "widget/ReloadTimes.h"
 
 #include <algorithm>
 
 namespace pelko::widget {
 
-SnapshotSource::SnapshotSource(const platform::AppGroup &group, const Clock &clock, QObject *parent)
-    : QObject(parent), m_group(group), m_clock(clock), m_watcher(new platform::AppGroupWatcher(group, this))
+SnapshotSource::SnapshotSource(const base::AppGroup &group, const Clock &clock, QObject *parent)
+    : QObject(parent), m_group(group), m_clock(clock), m_watcher(new base::AppGroupWatcher(group, this))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer); // midnight is midnight, not a few seconds after
     connect(&m_timer, &QTimer::timeout, this, &SnapshotSource::reload);
-    connect(m_watcher, &platform::AppGroupWatcher::widgetChanged, this, &SnapshotSource::reload);
+    connect(m_watcher, &base::AppGroupWatcher::widgetChanged, this, &SnapshotSource::reload);
     reload();
 }
 

@@ -10,10 +10,10 @@
 
 namespace pelko {
 class Clock;
-namespace platform {
+namespace base {
 class AppGroup;
 class AppGroupWatcher;
-} // namespace platform
+} // namespace base
 } // namespace pelko
 
 namespace pelko::widget {
@@ -25,7 +25,7 @@ class SnapshotSource final : public QObject {
     Q_OBJECT
 
 public:
-    SnapshotSource(const platform::AppGroup &group, const Clock &clock, QObject *parent = nullptr);
+    SnapshotSource(const base::AppGroup &group, const Clock &clock, QObject *parent = nullptr);
 
     // The last snapshot read; nothing while no file could be read.
     const std::optional<WidgetSnapshot> &snapshot() const { return m_snapshot; }
@@ -44,9 +44,9 @@ signals:
     void reloaded();
 
 private:
-    const platform::AppGroup &m_group;
+    const base::AppGroup &m_group;
     const Clock &m_clock;
-    platform::AppGroupWatcher *m_watcher;
+    base::AppGroupWatcher *m_watcher;
     QTimer m_timer;
     std::optional<WidgetSnapshot> m_snapshot;
     QDateTime m_nextReload;

@@ -2,6 +2,10 @@
 // group folder and opens the application through its pelko:// links.
 //   pelko-widget [--family small|medium]
 #include "app/InterfaceLanguage.h"
+#include "base/AppGroup.h"
+#include "base/KeyValueStore.h"
+#include "base/Log.h"
+#include "base/Paths.h"
 #include "design/AnimationCache.h"
 #include "design/AppearanceBinding.h"
 #include "model/AccentTheme.h"
@@ -9,10 +13,6 @@
 #include "model/WidgetSettings.h"
 #include "platform/Appearance.h"
 #include "platform/SingleInstance.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/KeyValueStore.h"
-#include "platform/core/Log.h"
-#include "platform/core/Paths.h"
 #include "widget/SnapshotSource.h"
 #include "widget/WidgetWindow.h"
 
@@ -33,7 +33,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(true);
     {
         // The application's language choice is the widget's too.
-        const platform::IniKeyValueStore appSettings;
+        const base::IniKeyValueStore appSettings;
         pelko::app::installInterfaceLanguage(app, appSettings);
     }
 
@@ -52,14 +52,14 @@ int main(int argc, char **argv)
         }
     }
 
-    const platform::AppGroup group;
+    const base::AppGroup group;
     // The accent is the one the application last published.
     AccentState accent;
     platform::Appearance appearance;
     appearance.watchDesktop();
     design::followAppearance(appearance, accent);
 
-    platform::IniKeyValueStore file(QDir(platform::Paths::configDir()).filePath(QStringLiteral("widget.conf")));
+    base::IniKeyValueStore file(QDir(base::Paths::configDir()).filePath(QStringLiteral("widget.conf")));
     WidgetSettings settings(file);
     design::AnimationCache animations;
     widget::SnapshotSource source(group, SystemClock::instance());

@@ -1,7 +1,7 @@
 #include "agent/AgentEngine.h"
+#include "base/KeyValueStore.h"
+#include "base/OwnFile.h"
 #include "model/Preferences.h"
-#include "platform/core/KeyValueStore.h"
-#include "platform/core/OwnFile.h"
 #include "support/OddFiles.h"
 #include "support/TempHome.h"
 
@@ -54,7 +54,7 @@ AgentEngine isolated(QStringList systemDirectories = {})
 
 // The settings of one test, over a store in memory.
 struct Settings {
-    platform::MemoryKeyValueStore store;
+    base::MemoryKeyValueStore store;
     AccentState accent;
     std::unique_ptr<Preferences> preferences;
 
@@ -214,7 +214,7 @@ TEST(AgentStatus, ASignInFileThatIsNoFileOfThePersonsIsNeverRead)
             installAt(home.filePath(".local/bin/" + agent.raw()));
             const QString signIn = home.filePath(agent.signInFile());
             QDir().mkpath(QFileInfo(signIn).absolutePath());
-            ASSERT_TRUE(test::plantOddFile(odd, signIn, pelko::platform::OwnFile::kSignInBound));
+            ASSERT_TRUE(test::plantOddFile(odd, signIn, pelko::base::OwnFile::kSignInBound));
             // At once: a FIFO is not waited on, /dev/zero not read.
             EXPECT_EQ(isolated().status(agent), Status::NotSignedIn);
         }
@@ -294,7 +294,7 @@ TEST(AgentChoice, ReadsTheAgentSetting)
 
     for (const QVariant &stored : {QVariant(1), QVariant(true), QVariant(QStringList{"codex"})}) {
         SCOPED_TRACE(stored.typeName());
-        platform::MemoryKeyValueStore store;
+        base::MemoryKeyValueStore store;
         store.setValue("agent", stored); // a value of another kind counts as absent
         AccentState accent;
         const Preferences preferences(store, accent);

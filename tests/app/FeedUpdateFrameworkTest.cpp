@@ -1,7 +1,7 @@
 #include "app/FeedUpdateFramework.h"
 
-#include "platform/core/KeyValueStore.h"
-#include "platform/core/Updater.h"
+#include "base/KeyValueStore.h"
+#include "base/Updater.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 #include "support/TestNetwork.h"
@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace pelko;
-using namespace pelko::platform;
+using namespace pelko::base;
 using pelko::app::FeedUpdateFramework;
 
 namespace {

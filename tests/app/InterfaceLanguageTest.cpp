@@ -1,5 +1,6 @@
 #include "app/InterfaceLanguage.h"
 #include "agent/PipelineResource.h"
+#include "base/KeyValueStore.h"
 #include "design/KeyText.h"
 #include "judging/AppLanguage.h"
 #include "judging/BriefWriter.h"
@@ -8,7 +9,6 @@
 #include "judging/Reflex.h"
 #include "model/DateText.h"
 #include "model/Preferences.h"
-#include "platform/core/KeyValueStore.h"
 #include "search/Profile.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
@@ -29,7 +29,7 @@ namespace pelko {
 namespace {
 
 // Stores the interface language as the settings pane does.
-void chooseLanguage(platform::KeyValueStore &store, const QString &code)
+void chooseLanguage(base::KeyValueStore &store, const QString &code)
 {
     AccentState accent;
     Preferences(store, accent).setChosenLanguage(code);
@@ -75,7 +75,7 @@ TEST_F(InterfaceLanguageTest, DatesFollowTheInterfaceLanguage)
         {"de", "26. Oktober"}, {"ja", "10月26日"}, {"fr", "26 octobre"}};
     for (const auto &[code, shown] : cases) {
         SCOPED_TRACE(code);
-        platform::MemoryKeyValueStore store;
+        base::MemoryKeyValueStore store;
         chooseLanguage(store, QString::fromLatin1(code));
         ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"en-US"}),
                   QString::fromLatin1(code));
@@ -95,7 +95,7 @@ TEST_F(InterfaceLanguageTest, KeysAreNamedInTheLanguageInstalledAtStart)
                           Case{"en", "↑ ↓", "Shift+Space", "Ctrl+K"}}) {
         SCOPED_TRACE(c.code);
         removeTranslators();
-        platform::MemoryKeyValueStore store;
+        base::MemoryKeyValueStore store;
         chooseLanguage(store, QString::fromLatin1(c.code));
         ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"fr-FR"}),
                   QString::fromLatin1(c.code));
@@ -116,7 +116,7 @@ TEST_F(InterfaceLanguageTest, EnglishAndFrenchShip)
 
 TEST_F(InterfaceLanguageTest, ChosenLanguageIsLoadedAtStart)
 {
-    platform::MemoryKeyValueStore store;
+    base::MemoryKeyValueStore store;
     chooseLanguage(store, QStringLiteral("en"));
     EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"de-DE"}), "en");
     EXPECT_EQ(AppLanguage::current(), "en");
@@ -125,7 +125,7 @@ TEST_F(InterfaceLanguageTest, ChosenLanguageIsLoadedAtStart)
 
 TEST_F(InterfaceLanguageTest, LearnedTextsFollowTheInterfaceLanguageButInstructionsStayEnglish)
 {
-    platform::MemoryKeyValueStore store;
+    base::MemoryKeyValueStore store;
     chooseLanguage(store, QStringLiteral("en"));
     ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {}), "en");
 
@@ -158,14 +158,14 @@ TEST_F(InterfaceLanguageTest, LearnedTextsFollowTheInterfaceLanguageButInstructi
 
 TEST_F(InterfaceLanguageTest, WithoutChoiceTheSystemsShippedLanguageIsLoaded)
 {
-    platform::MemoryKeyValueStore store;
+    base::MemoryKeyValueStore store;
     EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"sv-SE", "en-US"}), "en");
     EXPECT_EQ(QCoreApplication::translate("Gallery", "Ta stack"), "Your stack");
 }
 
 TEST_F(InterfaceLanguageTest, NothingShippedMatchingMeansFrenchWithoutTranslator)
 {
-    platform::MemoryKeyValueStore store;
+    base::MemoryKeyValueStore store;
     chooseLanguage(store, QStringLiteral("sv"));
     EXPECT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"da-DK"}), "fr");
     EXPECT_EQ(AppLanguage::current(), "fr");
@@ -193,7 +193,7 @@ TEST_F(InterfaceLanguageTest, QtsOwnTextsFollowTheInterfaceLanguage)
     for (const auto &[code, cancel] : cases) {
         SCOPED_TRACE(code);
         TearDown();
-        platform::MemoryKeyValueStore store;
+        base::MemoryKeyValueStore store;
         chooseLanguage(store, QString::fromLatin1(code));
         ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"sv-SE"}),
                   QString::fromLatin1(code));
@@ -270,7 +270,7 @@ TEST_F(InterfaceLanguageTest, CurrentProcessRelaunchUsesTheSameProgramAndArgumen
 
 TEST_F(InterfaceLanguageTest, FrenchCountsTakeTheSingularForOne)
 {
-    platform::MemoryKeyValueStore store;
+    base::MemoryKeyValueStore store;
     ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"fr-FR"}), "fr");
     struct Count {
         const char *context, *source;
@@ -316,7 +316,7 @@ TEST_F(InterfaceLanguageTest, TheAgentWritesSummariesAndBriefsInTheInterfaceLang
     const QString briefTemplate = Pipeline::resource(QStringLiteral("brief-prompt"), QStringLiteral("md"));
     const QDateTime now = test::utc("2026-10-26T08:00:00Z");
     for (const auto &[code, english] : cases) {
-        platform::MemoryKeyValueStore store;
+        base::MemoryKeyValueStore store;
         chooseLanguage(store, QString::fromUtf8(code));
         ASSERT_EQ(app::installInterfaceLanguage(*QCoreApplication::instance(), store, {"fr-FR"}), code);
         const QString language = AppLanguage::current();

@@ -15,12 +15,12 @@
 #include "app/PelkoApplication.h"
 #include "app/Scenes.h"
 #include "app/UiState.h"
+#include "base/Updater.h"
 #include "design/ElidedLabel.h"
 #include "design/ShadowHalo.h"
 #include "design/Theme.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/WindowFit.h"
-#include "platform/core/Updater.h"
 #include "support/FakeTray.h"
 #include "support/FakeUpdateFramework.h"
 #include "support/InterfaceLanguage.h"
@@ -80,7 +80,7 @@ QList<Topic> aFewWeeks(const QDateTime &now)
     return test::aFewWeeks(now, used);
 }
 
-AppContext withUpdates(const AppContext &context, platform::Updater &updater)
+AppContext withUpdates(const AppContext &context, base::Updater &updater)
 {
     AppContext with = context;
     with.updates = &updater;
@@ -125,7 +125,7 @@ protected:
           desktop(QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "pelko-layout-no-bus")),
           notifier(desktop, ctx.clock, [] { return false; }), tray(new test::FakeTray),
           framework(new test::FakeUpdateFramework(updateRecord)),
-          updater(std::unique_ptr<platform::UpdateFramework>(framework), QStringLiteral("1.4.2")),
+          updater(std::unique_ptr<base::UpdateFramework>(framework), QStringLiteral("1.4.2")),
           context(withUpdates(ctx, updater)),
           app(context, ctx.writers(), scenes, desktop, notifier, ":4998", std::unique_ptr<platform::Tray>(tray))
     {}
@@ -168,7 +168,7 @@ protected:
     // sidebar, hidden while no update is found).
     test::FakeUpdateFramework::Record updateRecord;
     test::FakeUpdateFramework *framework;
-    platform::Updater updater;
+    base::Updater updater;
     const AppContext context;
     PelkoApplication app;
     QStringList faults;
@@ -267,11 +267,11 @@ TEST_P(LayoutCheck, EveryScreenAndState)
     // restart); its release notes open as a sheet. Skipping the version puts the card away.
     const auto updateFound = [this](bool downloaded) {
         framework->driver().updateFound(
-            platform::UpdateItem{QStringLiteral("1.5.0"),
-                                 QStringLiteral("<ul><li>Le tri se fait maintenant au clavier sans jamais quitter la "
-                                                "carte, même quand la liste est très longue.</li><li>Les pages "
-                                                "illisibles sont cherchées une seconde fois.</li><li>Moins de bruit "
-                                                "dans les notifications.</li></ul>")},
+            base::UpdateItem{QStringLiteral("1.5.0"),
+                             QStringLiteral("<ul><li>Le tri se fait maintenant au clavier sans jamais quitter la "
+                                            "carte, même quand la liste est très longue.</li><li>Les pages "
+                                            "illisibles sont cherchées une seconde fois.</li><li>Moins de bruit "
+                                            "dans les notifications.</li></ul>")},
             downloaded, framework->reply());
     };
     const auto updateDone = [this] {

@@ -1,7 +1,7 @@
 #include "app/Notifier.h"
 
+#include "base/KeyValueStore.h"
 #include "platform/DesktopNotifications.h"
-#include "platform/core/KeyValueStore.h"
 #include "support/Await.h"
 #include "support/PrivateSession.h"
 #include "support/TempHome.h"
@@ -118,7 +118,7 @@ protected:
     test::PrivateBus bus;
     FixedClock clock{utc("2026-12-10T09:00:00Z")}; // Thursday
     bool active = false;
-    platform::MemoryKeyValueStore defaults;
+    base::MemoryKeyValueStore defaults;
     AccentState accent;
     Preferences preferences{defaults, accent};
     std::unique_ptr<test::FakeNotificationServer> server;

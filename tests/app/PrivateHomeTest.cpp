@@ -1,5 +1,5 @@
-#include "platform/core/KeyValueStore.h"
-#include "platform/core/Paths.h"
+#include "base/KeyValueStore.h"
+#include "base/Paths.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -33,9 +33,9 @@ TEST(TestMain, EveryUserFolderIsAPrivateTemporaryHome)
     for (const auto location : {QStandardPaths::ConfigLocation, QStandardPaths::GenericDataLocation,
                                 QStandardPaths::CacheLocation, QStandardPaths::RuntimeLocation})
         EXPECT_TRUE(inside(QStandardPaths::writableLocation(location), home)) << int(location);
-    EXPECT_TRUE(inside(platform::Paths::home(), home));
-    EXPECT_TRUE(inside(platform::Paths::topicsFile(), home));
-    EXPECT_TRUE(inside(platform::Paths::groupDir(false), home));
-    EXPECT_TRUE(inside(platform::IniKeyValueStore().filePath(), home));
+    EXPECT_TRUE(inside(base::Paths::home(), home));
+    EXPECT_TRUE(inside(base::Paths::topicsFile(), home));
+    EXPECT_TRUE(inside(base::Paths::groupDir(false), home));
+    EXPECT_TRUE(inside(base::IniKeyValueStore().filePath(), home));
     EXPECT_TRUE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").isEmpty()) << "no test reaches the desktop's bus";
 }

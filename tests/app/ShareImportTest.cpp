@@ -1,8 +1,8 @@
 #include "app/ShareImport.h"
 
+#include "base/AppGroup.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "platform/core/AppGroup.h"
 #include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
@@ -31,7 +31,7 @@ ShareInbox::Item item(const char *title, const char *sharedAt, std::optional<QUr
     return i;
 }
 
-QStringList itemFiles(const platform::AppGroup &group)
+QStringList itemFiles(const base::AppGroup &group)
 {
     return QDir(group.inboxFolder()).entryList({"*.json"}, QDir::Files);
 }
@@ -53,7 +53,7 @@ class ShareImportTest : public ::testing::Test {
 protected:
     test::TempHome home;
     FixedClock clock{utc("2026-12-10T09:00:00Z")};
-    platform::AppGroup group{home.filePath("group")};
+    base::AppGroup group{home.filePath("group")};
     ShareInbox inbox{group};
     QString file = home.filePath("topics.json");
     test::StoreOnFile storePair{file, clock};
@@ -140,7 +140,7 @@ TEST(ShareImport, AFailedSaveKeepsTheFilesUntilALaterSaveHoldsTheTopics)
 {
     test::TempHome home;
     FixedClock clock{utc("2026-12-10T09:00:00Z")};
-    platform::AppGroup group{home.filePath("group")};
+    base::AppGroup group{home.filePath("group")};
     ShareInbox inbox{group};
     ASSERT_TRUE(group.ensure());
     // The store's folder is a plain file for now: no write can succeed.

@@ -2,9 +2,9 @@
 #include "app/Notifier.h"
 #include "app/PelkoApplication.h"
 #include "app/Scenes.h"
+#include "base/Updater.h"
 #include "model/Preferences.h"
 #include "platform/DesktopNotifications.h"
-#include "platform/core/Updater.h"
 #include "support/FakeUpdateFramework.h"
 #include "support/TestContext.h"
 #include "ui/shell/ShellScenes.h"
@@ -27,7 +27,7 @@ TEST(UpdateCommand, TheMenuCommandChecksWhereThereIsAFeedAndIsNotOfferedElsewher
         tc.preferences.setOnboarded(true);
         test::FakeUpdateFramework::Record record;
         record.hasFeed = hasFeed;
-        platform::Updater updater(std::make_unique<test::FakeUpdateFramework>(record), QStringLiteral("1.4.2"));
+        base::Updater updater(std::make_unique<test::FakeUpdateFramework>(record), QStringLiteral("1.4.2"));
         AppContext context = tc.context;
         context.updates = &updater;
         {

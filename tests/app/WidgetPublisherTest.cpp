@@ -1,4 +1,6 @@
 #include "app/WidgetPublisher.h"
+#include "base/AppGroup.h"
+#include "base/KeyValueStore.h"
 #include "model/AccentTheme.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
@@ -6,8 +8,6 @@
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "model/WidgetSnapshot.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/KeyValueStore.h"
 #include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
@@ -105,13 +105,13 @@ QByteArray readFile(const QString &path)
 struct Fixture {
     test::TempHome home;
     FixedClock clock{kNow};
-    platform::MemoryKeyValueStore defaults;
+    base::MemoryKeyValueStore defaults;
     AccentState accent;
     Preferences preferences{defaults, accent};
     std::unique_ptr<test::StoreOnFile> storePair;
     TopicList *store = nullptr;
     TopicFileSync *storeFile = nullptr;
-    platform::AppGroup group{home.filePath(QStringLiteral("group"))};
+    base::AppGroup group{home.filePath(QStringLiteral("group"))};
 
     explicit Fixture(const QList<Topic> &topics = {})
     {

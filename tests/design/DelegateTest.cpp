@@ -2,8 +2,8 @@
 #include "support/DesignEnvironment.h"
 
 #include "design/Theme.h"
-#include "ui/common/PileRow.h"
-#include "ui/common/PileRowDelegate.h"
+#include "ui/common/topic/PileRow.h"
+#include "ui/common/topic/PileRowDelegate.h"
 
 #include <QListView>
 #include <QPainter>

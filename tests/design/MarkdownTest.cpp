@@ -5,7 +5,7 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "support/DesignEnvironment.h"
-#include "ui/common/SourceList.h"
+#include "ui/common/topic/SourceList.h"
 
 #include <QFontMetricsF>
 #include <QSignalSpy>

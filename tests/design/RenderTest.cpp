@@ -12,8 +12,8 @@
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
-#include "ui/common/PileRow.h"
-#include "ui/common/SourceList.h"
+#include "ui/common/topic/PileRow.h"
+#include "ui/common/topic/SourceList.h"
 
 #include <QApplication>
 #include <QEnterEvent>

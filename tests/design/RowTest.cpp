@@ -5,7 +5,7 @@
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
 #include "support/DesignEnvironment.h"
-#include "ui/common/PileRow.h"
+#include "ui/common/topic/PileRow.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,3 +1,4 @@
+#include "base/KeyValueStore.h"
 #include "design/AccentPalette.h"
 #include "design/GalleryColors.h"
 #include "design/ScoreBadge.h"
@@ -5,7 +6,6 @@
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
 #include "platform/Motion.h"
-#include "platform/core/KeyValueStore.h"
 #include "support/DesignEnvironment.h"
 
 #include <QPainter>
@@ -137,14 +137,14 @@ TEST(AccentPalette, EveryThemeAndTheFallback)
     }
     // A stored accent in the wrong case, or none, falls back to braise.
     for (const char *stored : {"indigo", "", "Violet"}) {
-        platform::MemoryKeyValueStore store;
+        base::MemoryKeyValueStore store;
         if (*stored)
             store.setValue(QStringLiteral("accent"), QString::fromLatin1(stored));
         EXPECT_EQ(AccentPalette::of(AccentState::storedAccent(store)).accent,
                   AccentPalette::of(AccentTheme::braise).accent)
             << stored;
     }
-    platform::MemoryKeyValueStore store;
+    base::MemoryKeyValueStore store;
     store.setValue(QStringLiteral("accent"), QStringLiteral("Indigo"));
     EXPECT_EQ(AccentPalette::of(AccentState::storedAccent(store)).accent.light(), QColor(0x52, 0x57, 0xE5));
 }

@@ -2,9 +2,9 @@
 // value is read through its type tag and decoded by the settings, whatever the file holds.
 #include "FuzzMain.h"
 
+#include "base/KeyValueStore.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
-#include "platform/core/KeyValueStore.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
     {
-        platform::IniKeyValueStore store(path);
+        base::IniKeyValueStore store(path);
         AccentState accent(AccentState::storedAccent(store));
         Preferences preferences(store, accent);
         (void)preferences.exclusions();
@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A tagged value as the store keeps it.
     const QJsonDocument document = QJsonDocument::fromJson(fuzz::bytes(data, size));
     if (document.isObject())
-        (void)platform::KeyValueStore::decode(document.object());
+        (void)base::KeyValueStore::decode(document.object());
     return 0;
 }

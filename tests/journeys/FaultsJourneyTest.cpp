@@ -4,7 +4,7 @@
 
 #include "Journey.h"
 
-#include "platform/core/KeyValueStore.h"
+#include "base/KeyValueStore.h"
 #include "support/Topics.h"
 
 #include <QDir>
@@ -145,7 +145,7 @@ TEST(FaultsJourney, AnAgentSignedOutAtSearchTimeSaysSoAndStoresNothing)
     EXPECT_EQ(notifications.received().size(), 1);
     EXPECT_EQ(journey.storeBytes(), before);
     EXPECT_FALSE(QFile::exists(journey.agentFolder() + QStringLiteral("/calls"))) << "the agent was called";
-    const platform::IniKeyValueStore settings(journey.settingsFile());
+    const base::IniKeyValueStore settings(journey.settingsFile());
     EXPECT_FALSE(settings.contains(QStringLiteral("lastSearch")));
 }
 

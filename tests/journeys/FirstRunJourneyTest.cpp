@@ -2,7 +2,7 @@
 
 #include "Journey.h"
 
-#include "platform/core/KeyValueStore.h"
+#include "base/KeyValueStore.h"
 #include "support/FakeAgentTool.h"
 #include "support/XWindows.h"
 
@@ -109,9 +109,9 @@ TEST(FirstRunJourney, FromTheAgentToTheFirstJudgedTopicsInTheInbox)
                         << " " << area.width() << "x" << area.height();
 
     // What the settings file keeps of it.
-    const platform::IniKeyValueStore settings(journey.settingsFile());
+    const base::IniKeyValueStore settings(journey.settingsFile());
     AccentState accent;
-    platform::IniKeyValueStore readBack(journey.settingsFile());
+    base::IniKeyValueStore readBack(journey.settingsFile());
     const Preferences preferences(readBack, accent);
     EXPECT_TRUE(preferences.onboarded());
     EXPECT_EQ(settings.string(QStringLiteral("agent")), QStringLiteral("claude"));

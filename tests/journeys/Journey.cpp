@@ -1,8 +1,8 @@
 #include "Journey.h"
 
+#include "base/KeyValueStore.h"
 #include "model/AccentTheme.h"
 #include "model/TopicFile.h"
-#include "platform/core/KeyValueStore.h"
 #include "support/FakeAgentTool.h"
 
 #include <QDir>
@@ -55,7 +55,7 @@ void Journey::seedTopics(const QList<Topic> &topics) const
 
 void Journey::seedSettings(const std::function<void(Preferences &)> &change) const
 {
-    platform::IniKeyValueStore settings(settingsFile());
+    base::IniKeyValueStore settings(settingsFile());
     AccentState accent;
     Preferences preferences(settings, accent);
     change(preferences);

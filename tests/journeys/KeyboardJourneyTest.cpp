@@ -5,7 +5,7 @@
 
 #include "Journey.h"
 
-#include "platform/core/KeyValueStore.h"
+#include "base/KeyValueStore.h"
 #include "support/FakeAgentTool.h"
 
 #include <QDir>
@@ -71,7 +71,7 @@ bool tabTo(const test::Desktop &desktop, test::AccessibleTree &screen, const QSt
 struct SettingsFile {
     explicit SettingsFile(const QString &path) : store(path), preferences(store, accent) {}
 
-    platform::IniKeyValueStore store;
+    base::IniKeyValueStore store;
     AccentState accent;
     Preferences preferences;
 };

@@ -3,7 +3,7 @@
 
 #include "Journey.h"
 
-#include "platform/core/KeyValueStore.h"
+#include "base/KeyValueStore.h"
 #include "support/Topics.h"
 
 #include <QImage>
@@ -19,7 +19,7 @@ namespace {
 
 QVariantMap settingsIn(const QString &file)
 {
-    const platform::IniKeyValueStore store(file);
+    const base::IniKeyValueStore store(file);
     QVariantMap values;
     for (const QString &key : store.keys())
         values.insert(key, store.value(key));

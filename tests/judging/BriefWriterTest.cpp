@@ -1,11 +1,11 @@
 #include "judging/BriefWriter.h"
+#include "base/KeyValueStore.h"
+#include "base/Paths.h"
 #include "judging/AppLanguage.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "platform/core/KeyValueStore.h"
-#include "platform/core/Paths.h"
 #include "support/FakeAgent.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/StoreOnFile.h"
@@ -62,7 +62,7 @@ struct Bench {
     TempHome home;
     FakeAgent fake{QStringLiteral("claude")};
     FixedClock clock{utc("2026-10-26T08:00:00Z")};
-    platform::MemoryKeyValueStore settings;
+    base::MemoryKeyValueStore settings;
     AccentState accent;
     std::unique_ptr<Preferences> prefs;
     std::unique_ptr<test::StoreOnFile> storePair;
@@ -380,7 +380,7 @@ TEST(BriefWriterQueue, DemoModeNeverTakesABrief)
     EXPECT_EQ(bench.briefOf(own)->essentials, QStringList{"It changed."});
     EXPECT_EQ(bench.titlesAsked(), QStringList{"Own topic"});
     ASSERT_TRUE(bench.storeFile->flush());
-    QFile demoFile(platform::Paths::demoTopicsFile());
+    QFile demoFile(base::Paths::demoTopicsFile());
     if (demoFile.open(QIODevice::ReadOnly)) {
         EXPECT_FALSE(demoFile.readAll().contains("It changed.")) << "the demo file holds no brief of ours";
     }
@@ -584,7 +584,7 @@ TEST(BriefWriterPrompt, ProfileTopicBlockAndProjectDependencies)
 TEST(BriefWriterPrompt, PartsWithoutProjectOrSource)
 {
     AppLanguage::setCurrent("fr");
-    platform::MemoryKeyValueStore settings;
+    base::MemoryKeyValueStore settings;
     AccentState accent;
     Preferences prefs(settings, accent);
     Topic topic;

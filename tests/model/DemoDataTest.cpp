@@ -1,10 +1,10 @@
 #include "model/DemoData.h"
+#include "base/Paths.h"
 #include "model/Clock.h"
 #include "model/EngineImport.h"
 #include "model/TopicFile.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "platform/core/Paths.h"
 #include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 
@@ -199,7 +199,7 @@ TEST(DemoData, SampleDataFillsAStoreWithoutFile)
         auto &[store, storeFile] = storePair;
         EXPECT_TRUE(store.topics().isEmpty()) << "no sample without PELKO_SAMPLE_DATA";
     }
-    EXPECT_FALSE(QFileInfo::exists(platform::Paths::topicsFile()));
+    EXPECT_FALSE(QFileInfo::exists(base::Paths::topicsFile()));
 
     home.setEnv("PELKO_SAMPLE_DATA", "1");
     {
@@ -209,12 +209,12 @@ TEST(DemoData, SampleDataFillsAStoreWithoutFile)
         EXPECT_EQ(store.topics().first().project, QString("Kovalo"));
         EXPECT_TRUE(storeFile.flush());
     }
-    const auto saved = TopicFile::decode(readFile(platform::Paths::topicsFile()));
+    const auto saved = TopicFile::decode(readFile(base::Paths::topicsFile()));
     ASSERT_TRUE(saved);
     EXPECT_GE(saved->size(), 5) << "the sample became the store's own content";
 
     // An existing file, even an empty list, is loaded as it is.
-    QFile file(platform::Paths::topicsFile());
+    QFile file(base::Paths::topicsFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[]");
     file.close();
@@ -240,7 +240,7 @@ TEST(DemoData, DemoModeShowsTheHistoryMovedToNowAndLeavesTheOwnFileAlone)
 
     storeFile.setDemo(true);
     EXPECT_TRUE(storeFile.isDemo());
-    EXPECT_EQ(storeFile.filePath(), platform::Paths::demoTopicsFile());
+    EXPECT_EQ(storeFile.filePath(), base::Paths::demoTopicsFile());
     EXPECT_EQ(store.historySize(), 0);
     ASSERT_GE(store.topics().size(), 24);
     // The latest demo topic is found now; the others keep their distance to it.
@@ -323,14 +323,14 @@ TEST(DemoData, DemoModeMakesTheDataFolder)
 {
     test::TempHome home;
     home.setEnv("PELKO_STORE", home.filePath(QStringLiteral("elsewhere/topics.json")).toUtf8());
-    ASSERT_FALSE(QFileInfo::exists(QFileInfo(platform::Paths::demoTopicsFile()).path()));
+    ASSERT_FALSE(QFileInfo::exists(QFileInfo(base::Paths::demoTopicsFile()).path()));
     FixedClock clock(test::utc("2026-12-12T10:00:00Z"));
     test::StoreOnFile storePair(clock);
     auto &[store, storeFile] = storePair;
     QSignalSpy failed(&storeFile, &TopicFileSync::saveFailed);
 
     storeFile.setDemo(true);
-    EXPECT_TRUE(QFileInfo::exists(platform::Paths::demoTopicsFile()));
+    EXPECT_TRUE(QFileInfo::exists(base::Paths::demoTopicsFile()));
     EXPECT_GE(store.topics().size(), 24);
     EXPECT_EQ(failed.size(), 0);
     EXPECT_TRUE(storeFile.saveError().isEmpty());

@@ -1,4 +1,4 @@
-#include "platform/core/Paths.h"
+#include "base/Paths.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -10,10 +10,10 @@ using namespace pelko;
 TEST(Paths, FollowTheTemporaryHome)
 {
     test::TempHome home;
-    EXPECT_EQ(platform::Paths::home(), home.path());
-    EXPECT_EQ(platform::Paths::topicsFile(), home.filePath(".local/share/pelko/topics.json"));
+    EXPECT_EQ(base::Paths::home(), home.path());
+    EXPECT_EQ(base::Paths::topicsFile(), home.filePath(".local/share/pelko/topics.json"));
     EXPECT_TRUE(QFileInfo(home.filePath(".local/share/pelko")).isDir());
-    const auto mode = QFileInfo(platform::Paths::groupDir()).permissions();
+    const auto mode = QFileInfo(base::Paths::groupDir()).permissions();
     EXPECT_FALSE(mode & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
 }
 
@@ -21,6 +21,6 @@ TEST(Paths, StoreOverrideResolvesAgainstWorkingDirectoryWithoutCreatingFolders)
 {
     test::TempHome home;
     home.setEnv("PELKO_STORE", "some/where/topics.json");
-    EXPECT_EQ(platform::Paths::topicsFile(), QDir::current().absoluteFilePath("some/where/topics.json"));
+    EXPECT_EQ(base::Paths::topicsFile(), QDir::current().absoluteFilePath("some/where/topics.json"));
     EXPECT_FALSE(QFileInfo::exists(QDir::current().absoluteFilePath("some/where")));
 }

@@ -1,5 +1,5 @@
+#include "base/KeyValueStore.h"
 #include "model/Preferences.h"
-#include "platform/core/KeyValueStore.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>
@@ -10,7 +10,7 @@
 #include <vector>
 
 using namespace pelko;
-using platform::MemoryKeyValueStore;
+using base::MemoryKeyValueStore;
 using P = Preferences;
 
 namespace {

@@ -1,13 +1,13 @@
 #include "model/Preferences.h"
-#include "platform/core/KeyValueStore.h"
-#include "platform/core/Paths.h"
+#include "base/KeyValueStore.h"
+#include "base/Paths.h"
 #include "support/TempHome.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace pelko;
-using platform::MemoryKeyValueStore;
+using base::MemoryKeyValueStore;
 using P = Preferences;
 
 namespace {
@@ -261,7 +261,7 @@ TEST(Preferences, EverySettingSurvivesARestart)
     const QDateTime at = test::utc("2026-10-26T08:00:00Z");
     const Shortcut shortcut{0x6b, Shortcut::Control | Shortcut::Shift, "K"};
     {
-        platform::IniKeyValueStore store;
+        base::IniKeyValueStore store;
         P p(store, accent);
         p.setWeeklyMinutes(90);
         p.setProjects({{"Kovalo", QUrl::fromLocalFile("/home/me/kovalo/")},
@@ -300,7 +300,7 @@ TEST(Preferences, EverySettingSurvivesARestart)
         p.setLastReport(QByteArray(R"({"added":2})"));
         store.sync();
     }
-    platform::IniKeyValueStore store;
+    base::IniKeyValueStore store;
     P p(store, accent);
     EXPECT_EQ(p.weeklyMinutes(), 90);
     EXPECT_EQ(p.projects().value("Kovalo"), QUrl::fromLocalFile("/home/me/kovalo"));

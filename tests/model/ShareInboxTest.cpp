@@ -1,5 +1,5 @@
 #include "model/ShareInbox.h"
-#include "platform/core/AppGroup.h"
+#include "base/AppGroup.h"
 #include "support/TempHome.h"
 
 #include <QDir>
@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 using namespace pelko;
-using platform::AppGroup;
+using base::AppGroup;
 
 namespace {
 
-class CountingNotifier final : public platform::DropNotifier {
+class CountingNotifier final : public base::DropNotifier {
 public:
     void notifyDropped() override { ++count; }
     int count = 0;

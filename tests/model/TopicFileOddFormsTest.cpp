@@ -1,8 +1,8 @@
+#include "base/OwnFile.h"
 #include "model/TopicFile.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "model/TopicStartRecord.h"
-#include "platform/core/OwnFile.h"
 #include "support/OddFiles.h"
 #include "support/StoreOnFile.h"
 #include "support/TempHome.h"
@@ -70,7 +70,7 @@ struct StoreHome {
     void replaceWith(OddFile odd) const
     {
         ASSERT_TRUE(QFile::remove(path));
-        ASSERT_TRUE(test::plantOddFile(odd, path, platform::OwnFile::kStoreBound));
+        ASSERT_TRUE(test::plantOddFile(odd, path, base::OwnFile::kStoreBound));
     }
 };
 
@@ -81,7 +81,7 @@ TEST(TopicFileOddForms, FoundAtStartItIsSetAsideAndTheStoreStartsOver)
     for (const OddFile odd : test::kOddFiles) {
         SCOPED_TRACE(test::nameOf(odd));
         StoreHome h;
-        ASSERT_TRUE(test::plantOddFile(odd, h.path, platform::OwnFile::kStoreBound));
+        ASSERT_TRUE(test::plantOddFile(odd, h.path, base::OwnFile::kStoreBound));
         test::StoreOnFile pair(h.path, h.clock);
         TopicList &store = pair.whole();
         const TopicFileSync &file = pair.file;
@@ -107,7 +107,7 @@ TEST(TopicFileOddForms, ALinkedStoreUnreadableAtStartKeepsItsLinkAndItsFileIsSet
         const QString synced = h.home.filePath("Synced/topics.json");
         QDir().mkpath(QFileInfo(synced).absolutePath());
         if (oversized) {
-            ASSERT_TRUE(test::plantOddFile(OddFile::oversized, synced, platform::OwnFile::kStoreBound));
+            ASSERT_TRUE(test::plantOddFile(OddFile::oversized, synced, base::OwnFile::kStoreBound));
         } else {
             QFile f(synced);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -122,7 +122,7 @@ TEST(TopicFileOddForms, ALinkedStoreUnreadableAtStartKeepsItsLinkAndItsFileIsSet
         EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::unreadable);
         EXPECT_TRUE(file.setAsidePath().startsWith(synced + ".broken-")) << file.setAsidePath().toStdString();
         EXPECT_TRUE(isRegular(file.setAsidePath()));
-        const qint64 keptSize = oversized ? platform::OwnFile::kStoreBound + 1 : garbage.size();
+        const qint64 keptSize = oversized ? base::OwnFile::kStoreBound + 1 : garbage.size();
         EXPECT_EQ(QFileInfo(file.setAsidePath()).size(), keptSize);
         EXPECT_TRUE(QFileInfo(h.path).isSymLink());
 
@@ -183,7 +183,7 @@ TEST(TopicFileOddForms, AStartRecordThatIsNoFileIsNeverReadAndIsReplaced)
         const Topic a = topic("a");
         h.seed({a});
         const QString record = TopicStartRecord::pathFor(h.path);
-        ASSERT_TRUE(test::plantOddFile(odd, record, platform::OwnFile::kRecordBound));
+        ASSERT_TRUE(test::plantOddFile(odd, record, base::OwnFile::kRecordBound));
         EXPECT_FALSE(TopicStartRecord::read(h.path).has_value());
         EXPECT_FALSE(TopicStartRecord::vouchedStamp(h.path).has_value());
         {

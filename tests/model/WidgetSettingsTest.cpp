@@ -1,5 +1,5 @@
 #include "model/WidgetSettings.h"
-#include "platform/core/KeyValueStore.h"
+#include "base/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 // only whole and within the screen coordinates an int holds.
 TEST(WidgetSettings, EachFamilyKeepsItsPlaceUnderItsOwnKeys)
 {
-    platform::MemoryKeyValueStore store;
+    base::MemoryKeyValueStore store;
     WidgetSettings settings(store);
     EXPECT_FALSE(settings.family());
     EXPECT_FALSE(settings.position(QStringLiteral("small")));
@@ -41,7 +41,7 @@ TEST(WidgetSettings, EachFamilyKeepsItsPlaceUnderItsOwnKeys)
     };
     for (const auto &c : unreadable) {
         SCOPED_TRACE(c.name);
-        platform::MemoryKeyValueStore damaged;
+        base::MemoryKeyValueStore damaged;
         damaged.setValue(QStringLiteral("x"), c.x);
         damaged.setValue(QStringLiteral("y"), c.y);
         EXPECT_FALSE(WidgetSettings(damaged).position(QStringLiteral("small")));

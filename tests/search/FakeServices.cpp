@@ -1,6 +1,6 @@
 #include "FakeServices.h"
 
-#include "platform/core/Log.h"
+#include "base/Log.h"
 
 #include <QCoro/QCoroTimer>
 

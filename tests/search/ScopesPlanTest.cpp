@@ -1,6 +1,6 @@
+#include "base/KeyValueStore.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
-#include "platform/core/KeyValueStore.h"
 #include "reading/ClosedFolders.h"
 #include "search/SearchPlan.h"
 #include "support/TempHome.h"
@@ -15,7 +15,7 @@ using namespace pelko;
 namespace {
 
 struct Settings {
-    platform::MemoryKeyValueStore store;
+    base::MemoryKeyValueStore store;
     AccentState accent;
     Preferences prefs{store, accent};
 };

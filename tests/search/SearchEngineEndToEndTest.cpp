@@ -1,11 +1,11 @@
 #include "RecordingNotifier.h"
 #include "agent/AgentEngine.h"
+#include "base/KeyValueStore.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "platform/core/KeyValueStore.h"
 #include "search/LiveSearchBackend.h"
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
@@ -40,7 +40,7 @@ struct EndToEnd {
     test::LoopbackHttpServer server;
     EngineAgent agent;
     QString agentDir;
-    platform::MemoryKeyValueStore settingsStore;
+    base::MemoryKeyValueStore settingsStore;
     AccentState accent;
     std::unique_ptr<Preferences> prefs;
     FixedClock clock{QDateTime::currentDateTimeUtc()};

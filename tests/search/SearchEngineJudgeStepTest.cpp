@@ -1,7 +1,7 @@
+#include "base/KeyValueStore.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "platform/core/KeyValueStore.h"
 #include "search/JudgeStep.h"
 #include "search/Profile.h"
 #include "support/TempHome.h"
@@ -177,7 +177,7 @@ TEST(SearchEngineJudgeStep, StrayJudgmentsAndEmptyInput)
 
 TEST(SearchEngineProfile, FromTheSettings)
 {
-    platform::MemoryKeyValueStore store;
+    base::MemoryKeyValueStore store;
     AccentState accent;
     Preferences prefs(store, accent);
     prefs.setProjects({{"Atlas", QUrl::fromLocalFile("/tmp/atlas")}, {"Bare", QUrl::fromLocalFile("/tmp/bare")}});

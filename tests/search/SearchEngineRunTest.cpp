@@ -1,10 +1,10 @@
 #include "RecordingNotifier.h"
+#include "base/KeyValueStore.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "platform/core/KeyValueStore.h"
 #include "search/SearchBackend.h"
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
@@ -132,7 +132,7 @@ Pipeline::Candidate candidate(const QString &title, const QString &url, const QS
 struct World {
     test::TempHome home;
     FixedClock clock{test::utc("2026-10-26T08:00:00Z")};
-    platform::MemoryKeyValueStore settingsStore;
+    base::MemoryKeyValueStore settingsStore;
     AccentState accent;
     Preferences prefs{settingsStore, accent};
     test::StoreOnFile storePair{home.filePath("topics.json"), clock};
@@ -362,7 +362,7 @@ TEST(SearchEngineRun, TheLastReportIsLoadedOnlyWhenItReads)
     for (const Case &c : cases) {
         test::TempHome home;
         FixedClock clock(test::utc("2026-10-26T09:00:00Z"));
-        platform::MemoryKeyValueStore settingsStore;
+        base::MemoryKeyValueStore settingsStore;
         settingsStore.setValue("lastReport", c.json);
         AccentState accent;
         Preferences prefs(settingsStore, accent);

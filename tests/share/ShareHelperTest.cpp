@@ -1,10 +1,10 @@
 // The built pelko-share run as a person would: on a real X server and a session bus of its own.
 
+#include "base/AppGroup.h"
+#include "base/KeyValueStore.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "platform/ShareDropSignal.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/KeyValueStore.h"
 #include "support/TempHome.h"
 
 #include <QDBusConnection>
@@ -134,13 +134,13 @@ TEST_P(ShareHelper, ShowsTheSheetAndReturnHandsTheItemToTheApplication)
     const bool dark = GetParam();
     test::TempHome home;
     {
-        platform::IniKeyValueStore settings;
+        base::IniKeyValueStore settings;
         AccentState accent;
         Preferences preferences(settings, accent);
         preferences.setAppearance(dark ? Preferences::Appearance::dark : Preferences::Appearance::light);
         settings.sync();
     }
-    const platform::AppGroup group;
+    const base::AppGroup group;
     group.setProjects({"Veille", "Exemples"});
     group.setAccent(dark ? "Lagune" : "Braise");
 

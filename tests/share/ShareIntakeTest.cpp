@@ -1,6 +1,6 @@
+#include "base/AppGroup.h"
+#include "base/NextSignal.h"
 #include "model/Clock.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/NextSignal.h"
 #include "share/ShareModel.h"
 #include "share/ShareRequest.h"
 #include "support/Await.h"
@@ -91,7 +91,7 @@ TEST_P(RequestIntake, FillsTheSheetFromTheRequest)
             inputs.append(input);
         }
     }
-    platform::AppGroup group(home.filePath("group"));
+    base::AppGroup group(home.filePath("group"));
     FixedClock clock(test::utc("2026-03-05T14:07:09Z"));
     QList<QUrl> asked;
     ShareModel model(
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Fixture {
     test::TempHome home;
-    platform::AppGroup group{home.filePath("group")};
+    base::AppGroup group{home.filePath("group")};
     FixedClock clock{test::utc("2026-03-05T14:07:09Z")};
     std::optional<QString> fetched;
     ShareModel model{group, [this](QUrl) -> QCoro::Task<std::optional<QString>> { co_return fetched; }, nullptr, clock};
@@ -350,7 +350,7 @@ TEST(ShareModel, PreselectsTheFirstProjectTheTitleNamesUnlessThePersonPicked)
     for (qsizetype i = 0; i < cases.size(); ++i) {
         const Case &one = cases[i];
         test::TempHome home;
-        platform::AppGroup group(home.filePath("group"));
+        base::AppGroup group(home.filePath("group"));
         group.setProjects({"iOS", "Backend", "ios"});
         FixedClock clock(test::utc("2026-03-05T14:07:09Z"));
         ShareModel model(group, {}, nullptr, clock);
@@ -364,7 +364,7 @@ TEST(ShareModel, PreselectsTheFirstProjectTheTitleNamesUnlessThePersonPicked)
     }
 }
 
-class CountingNotifier final : public platform::DropNotifier {
+class CountingNotifier final : public base::DropNotifier {
 public:
     void notifyDropped() override { ++count; }
     int count = 0;
@@ -373,7 +373,7 @@ public:
 TEST(ShareModel, SubmitWritesOneItemFileAndTellsTheApplication)
 {
     test::TempHome home;
-    platform::AppGroup group(home.filePath("group"));
+    base::AppGroup group(home.filePath("group"));
     group.setProjects({"Veille"});
     FixedClock clock(test::utc("2026-03-05T14:07:09Z"));
     CountingNotifier notifier;
@@ -417,7 +417,7 @@ TEST(ShareModel, AFailedWriteSaysSoAndTellsNobody)
 {
     test::TempHome home;
     const QString blocked = home.write("group", "a file where the folder should be");
-    platform::AppGroup group(blocked);
+    base::AppGroup group(blocked);
     FixedClock clock(test::utc("2026-03-05T14:07:09Z"));
     CountingNotifier notifier;
     ShareModel model(group, {}, &notifier, clock);
@@ -476,12 +476,12 @@ namespace {
 TEST(ShareModel, ADropWaitingForTheReadingEndsOnceWhenLoadedComesTwice)
 {
     test::TempHome home;
-    platform::AppGroup group{home.filePath("group")};
+    base::AppGroup group{home.filePath("group")};
     FixedClock clock{test::utc("2026-03-05T14:07:09Z")};
     QObject gate; // its name changes when the page answers
     ShareModel model{group,
                      [&gate](QUrl) -> QCoro::Task<std::optional<QString>> {
-                         co_await platform::nextSignal(&gate, &QObject::objectNameChanged);
+                         co_await base::nextSignal(&gate, &QObject::objectNameChanged);
                          co_return QString::fromUtf8("Titre de la page");
                      },
                      nullptr, clock};

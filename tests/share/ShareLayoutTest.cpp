@@ -2,8 +2,8 @@
 // and two projects to choose from: no figure cut, no texts running into each other, nothing
 // outside the sheet, no platform control (support/LayoutFaults.h).
 
+#include "base/AppGroup.h"
 #include "model/Clock.h"
-#include "platform/core/AppGroup.h"
 #include "share/ShareModel.h"
 #include "share/ShareSheet.h"
 #include "support/Await.h"
@@ -25,7 +25,7 @@ TEST(ShareLayout, TheSheetInEveryLanguage)
         const test::InterfaceLanguage language(code);
         ASSERT_TRUE(language.loaded()) << code.toStdString();
         test::TempHome home;
-        platform::AppGroup group{home.filePath("group")};
+        base::AppGroup group{home.filePath("group")};
         group.setProjects({QStringLiteral("Atlas"), QStringLiteral("Vélo cargo")});
         FixedClock clock{test::utc("2026-03-05T14:07:09Z")};
         test::DesignEnvironment env;

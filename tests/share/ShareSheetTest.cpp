@@ -1,10 +1,10 @@
 #include "share/ShareSheet.h"
+#include "base/AppGroup.h"
 #include "design/Button.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "model/Clock.h"
 #include "platform/Motion.h"
-#include "platform/core/AppGroup.h"
 #include "share/ProjectChips.h"
 #include "share/ShareModel.h"
 #include "share/WhyField.h"
@@ -29,7 +29,7 @@ namespace {
 
 struct Sheet {
     test::TempHome home;
-    platform::AppGroup group{home.filePath("group")};
+    base::AppGroup group{home.filePath("group")};
     FixedClock clock{test::utc("2026-03-05T14:07:09Z")};
     test::DesignEnvironment env;
     std::unique_ptr<ShareModel> model;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/UpdateFramework.h"
+#include "base/UpdateFramework.h"
 
 #include <QList>
 
@@ -10,10 +10,10 @@ namespace pelko::test {
 
 // An update framework driven by the test: it records what the driver answers and lets the test
 // play the framework's steps on the driver it was given.
-class FakeUpdateFramework final : public platform::UpdateFramework {
+class FakeUpdateFramework final : public base::UpdateFramework {
 public:
     struct Record {
-        QList<platform::UpdateChoice> choices; // replies, in the order they came
+        QList<base::UpdateChoice> choices; // replies, in the order they came
         int acknowledgements = 0;
         int checks = 0;
         bool hasFeed = true; // the build names a feed
@@ -26,19 +26,19 @@ public:
         : m_record(record), m_startError(std::move(startError))
     {}
 
-    platform::UpdateUserDriver &driver() const { return *m_driver; }
+    base::UpdateUserDriver &driver() const { return *m_driver; }
 
     // A reply that records the choice it was given.
-    platform::UpdateUserDriver::Reply reply() const
+    base::UpdateUserDriver::Reply reply() const
     {
-        return [record = &m_record](platform::UpdateChoice choice) { record->choices << choice; };
+        return [record = &m_record](base::UpdateChoice choice) { record->choices << choice; };
     }
-    platform::UpdateUserDriver::Acknowledgement acknowledgement() const
+    base::UpdateUserDriver::Acknowledgement acknowledgement() const
     {
         return [record = &m_record] { ++record->acknowledgements; };
     }
 
-    void setDriver(platform::UpdateUserDriver &driver) override { m_driver = &driver; }
+    void setDriver(base::UpdateUserDriver &driver) override { m_driver = &driver; }
     std::optional<QString> start() override
     {
         m_record.started = true;
@@ -54,7 +54,7 @@ public:
 private:
     Record &m_record;
     std::optional<QString> m_startError;
-    platform::UpdateUserDriver *m_driver = nullptr;
+    base::UpdateUserDriver *m_driver = nullptr;
     bool m_installsInPlace = true;
 };
 

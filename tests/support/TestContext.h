@@ -6,6 +6,8 @@
 #include "app/SourceImage.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
+#include "base/AppGroup.h"
+#include "base/KeyValueStore.h"
 #include "design/AnimationCache.h"
 #include "judging/BriefWriter.h"
 #include "model/AccentTheme.h"
@@ -15,8 +17,6 @@
 #include "model/TopicList.h"
 #include "platform/Appearance.h"
 #include "platform/Motion.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/KeyValueStore.h"
 #include "search/SearchEngine.h"
 #include "support/QuietSearchBackend.h"
 #include "support/RecordingNotifier.h"
@@ -64,7 +64,7 @@ public:
     FixedClock clock;
     // Turns when told: move `clock`, then `ticker.check()`.
     app::TimeTicker ticker;
-    platform::MemoryKeyValueStore defaults;
+    base::MemoryKeyValueStore defaults;
     TopicList store;
     TopicFileSync storeFile;
     AccentState accent;
@@ -76,7 +76,7 @@ public:
     SearchEngine engine;
     BriefWriter briefs;
     app::UiState ui;
-    platform::AppGroup group;
+    base::AppGroup group;
     platform::Appearance appearance;
     platform::Motion motion;
     design::AnimationCache animations;

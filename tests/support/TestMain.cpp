@@ -2,8 +2,8 @@
 // XDG folder point into a temporary folder, so no test can read or write the person's own files),
 // a QApplication on the offscreen platform, a fixed time zone and a neutral locale, then GoogleTest;
 // a Qt warning about an invalid colour value fails the test that caused it.
+#include "base/Log.h"
 #include "design/KeyText.h"
-#include "platform/core/Log.h"
 
 #include <QApplication>
 #include <QDir>

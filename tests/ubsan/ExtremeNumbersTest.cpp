@@ -2,11 +2,11 @@
 // the code under test with the undefined-behaviour sanitizer and stops at the first report, so
 // every case here must also reach its figure without overflow or an out-of-range conversion.
 
+#include "base/KeyValueStore.h"
 #include "judging/Reflex.h"
 #include "model/Preferences.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "platform/core/KeyValueStore.h"
 #include "search/TopicAssembly.h"
 #include "support/StoreOnFile.h"
 #include "support/TempHome.h"
@@ -154,7 +154,7 @@ TEST(ExtremeNumbers, AnOldRadiusLevelLandsWithinTheSixSteps)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored);
-        platform::MemoryKeyValueStore store;
+        base::MemoryKeyValueStore store;
         AccentState accent;
         store.setValue(QStringLiteral("radiusLevel"), c.stored);
         Preferences prefs(store, accent);

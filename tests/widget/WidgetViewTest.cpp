@@ -1,12 +1,12 @@
 #include "widget/WidgetView.h"
 #include "Snapshots.h"
+#include "base/AppGroup.h"
+#include "base/KeyValueStore.h"
 #include "design/AnimationCache.h"
 #include "design/Theme.h"
 #include "model/Clock.h"
 #include "model/WidgetSettings.h"
 #include "model/WidgetSnapshot.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/KeyValueStore.h"
 #include "support/TempHome.h"
 #include "widget/NextSearchLine.h"
 #include "widget/SnapshotSource.h"
@@ -233,8 +233,8 @@ struct WindowFixture {
     test::TempHome home;
     FixedClock clock{kNow};
     design::AnimationCache animations;
-    platform::AppGroup group{home.filePath(QStringLiteral("group"))};
-    platform::MemoryKeyValueStore settings;
+    base::AppGroup group{home.filePath(QStringLiteral("group"))};
+    base::MemoryKeyValueStore settings;
     WidgetSettings kept{settings};
     QList<QUrl> opened;
 

@@ -1,4 +1,4 @@
-#include "platform/core/KeyValueStore.h"
+#include "base/KeyValueStore.h"
 #include "support/PrivateSession.h"
 #include "support/TempHome.h"
 
@@ -119,7 +119,7 @@ TEST(WidgetOnX11, BelowOtherWindowsOutOfTheTaskBarWhereItWasLeft)
             {QStringLiteral("windowmove"), id, QStringLiteral("120"), QStringLiteral("240")});
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                const platform::IniKeyValueStore settings(settingsFile);
+                const base::IniKeyValueStore settings(settingsFile);
                 return settings.integer(QStringLiteral("x-medium")) == 120 &&
                     settings.integer(QStringLiteral("y-medium")) == 240;
             },

@@ -3,8 +3,8 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "design/ContentInsets.h"
-#include "ui/common/InboxNavigation.h"
-#include "ui/common/TopicList.h"
+#include "ui/common/topic/InboxNavigation.h"
+#include "ui/common/topic/TopicList.h"
 
 #include <QEvent>
 

@@ -5,6 +5,7 @@
 #include "app/AppVersion.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
+#include "base/Paths.h"
 #include "design/AccentPalette.h"
 #include "design/Button.h"
 #include "design/CheckBox.h"
@@ -23,8 +24,7 @@
 #include "judging/AppLanguage.h"
 #include "model/AccentTheme.h"
 #include "platform/PlainToolTip.h"
-#include "platform/core/Paths.h"
-#include "ui/common/FilePicker.h"
+#include "ui/common/territory/FilePicker.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -488,7 +488,7 @@ void FeedbackForm::remove(const QString &image)
 
 void FeedbackForm::pickImages()
 {
-    auto *dialog = new QFileDialog(window(), tr("Joindre des images"), platform::Paths::home());
+    auto *dialog = new QFileDialog(window(), tr("Joindre des images"), base::Paths::home());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setNameFilter(tr("Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff *.heic *.avif)"));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/AttachmentFolder.h"
 #include "platform/MailComposer.h"
-#include "platform/core/AttachmentFolder.h"
 #include "ui/feedback/FeedbackMail.h"
 
 #include <QByteArray>
@@ -49,7 +49,7 @@ public:
     static std::optional<QByteArray> capture(QWidget &window);
 
     // Where the form writes its attachments and how it reaches the desktop (tests replace them).
-    void setAttachmentFolder(platform::AttachmentFolder folder) { m_folder = std::move(folder); }
+    void setAttachmentFolder(base::AttachmentFolder folder) { m_folder = std::move(folder); }
     void setMailComposer(platform::MailComposer composer);
 
     FeedbackKind kind() const { return m_kind; }
@@ -108,7 +108,7 @@ private:
     void copyNext();
 
     const app::AppContext &m_context;
-    platform::AttachmentFolder m_folder;
+    base::AttachmentFolder m_folder;
     platform::MailComposer m_composer;
     FeedbackKind m_kind = FeedbackKind::idea;
     QStringList m_images;

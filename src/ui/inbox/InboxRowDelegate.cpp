@@ -7,7 +7,7 @@
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
 #include "platform/Motion.h"
-#include "ui/common/PileRowDelegate.h"
+#include "ui/common/topic/PileRowDelegate.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -6,7 +6,7 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
-#include "ui/common/PillButton.h"
+#include "ui/common/controls/PillButton.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -4,6 +4,8 @@
 #include "app/Commands.h"
 #include "app/MenuKeys.h"
 #include "app/UiState.h"
+#include "base/Log.h"
+#include "base/Updater.h"
 #include "design/Entrance.h"
 #include "design/Metrics.h"
 #include "design/MistBackground.h"
@@ -18,8 +20,6 @@
 #include "model/TopicList.h"
 #include "platform/PlainToolTip.h"
 #include "platform/WindowFit.h"
-#include "platform/core/Log.h"
-#include "platform/core/Updater.h"
 #include "ui/main/ContentArea.h"
 #include "ui/main/KeyHold.h"
 #include "ui/main/OverlayLayer.h"
@@ -258,7 +258,7 @@ void MainWindow::buildNavigation()
     m_sheetLayer = new OverlayLayer(m_context.design, false, m_frame);
     m_sheetLayer->setObjectName(QStringLiteral("sheetLayer"));
     connect(m_sheetLayer, &OverlayLayer::closeRequested, &m_context.commands, &app::Commands::closeSheets);
-    if (platform::Updater *updates = m_context.updates) {
+    if (base::Updater *updates = m_context.updates) {
         // The release notes sheet is open while the update driver shows the notes, both ways.
         app::UiState *state = &m_context.ui;
         const auto followNotes = [state, updates] {
@@ -267,7 +267,7 @@ void MainWindow::buildNavigation()
             else
                 state->closeSheet(Sheet::releaseNotes);
         };
-        connect(updates, &platform::Updater::showingNotesChanged, this, followNotes);
+        connect(updates, &base::Updater::showingNotesChanged, this, followNotes);
         connect(state, &app::UiState::sheetsChanged, this, [state, updates] {
             if (updates->showingNotes() && !state->isSheetOpen(Sheet::releaseNotes))
                 updates->setShowingNotes(false);

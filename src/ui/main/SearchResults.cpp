@@ -17,7 +17,7 @@
 #include "model/AccentTheme.h"
 #include "model/TopicList.h"
 #include "platform/Motion.h"
-#include "ui/common/PileRowDelegate.h"
+#include "ui/common/topic/PileRowDelegate.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "design/Metrics.h"
 #include "design/Theme.h"
 #include "design/Type.h"
-#include "ui/common/ScheduleFields.h"
+#include "ui/common/schedule/ScheduleFields.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/Preferences.h"
-#include "ui/common/AgentSetupTile.h"
+#include "ui/common/agent/AgentSetupTile.h"
 #include "ui/onboarding/OnboardingPieces.h"
 
 #include <QHBoxLayout>

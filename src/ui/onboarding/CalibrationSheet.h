@@ -1,7 +1,7 @@
 #pragma once
 
 #include "judging/Calibration.h"
-#include "ui/common/CalibrationSummary.h"
+#include "ui/common/judgment/CalibrationSummary.h"
 
 #include <QWidget>
 

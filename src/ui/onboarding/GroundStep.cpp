@@ -1,5 +1,6 @@
 #include "ui/onboarding/GroundStep.h"
 
+#include "base/Paths.h"
 #include "design/AccentPalette.h"
 #include "design/AccessibleHeading.h"
 #include "design/Button.h"
@@ -22,11 +23,10 @@
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "platform/PlainToolTip.h"
-#include "platform/core/Paths.h"
-#include "ui/common/AppsGrid.h"
-#include "ui/common/FilePicker.h"
-#include "ui/common/TrustLine.h"
-#include "ui/common/TrustedSitesRow.h"
+#include "ui/common/territory/AppsGrid.h"
+#include "ui/common/territory/FilePicker.h"
+#include "ui/common/territory/TrustedSitesRow.h"
+#include "ui/common/topic/TrustLine.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/OnboardingPieces.h"
 
@@ -612,7 +612,7 @@ void GroundStep::chooseFolders()
 {
     // The picker opens in the home folder, where projects live, not in the folder pelko started from.
     QFileDialog dialog(this, tr("Choisis les dossiers de tes projets. Je lis seulement leurs fichiers de dépendances."),
-                       platform::Paths::home());
+                       base::Paths::home());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, tr("Ajouter"));

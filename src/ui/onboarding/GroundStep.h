@@ -3,7 +3,7 @@
 #include "design/Environment.h"
 
 #include "search/Discovery.h"
-#include "ui/common/SiteList.h"
+#include "ui/common/territory/SiteList.h"
 
 #include <QHash>
 #include <QPointer>

@@ -2,13 +2,13 @@
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "base/NextSignal.h"
 #include "design/Fade.h"
 #include "design/FocusRing.h"
 #include "design/MistBackground.h"
 #include "design/StepStack.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
-#include "platform/core/NextSignal.h"
 #include "search/SearchEngine.h"
 #include "ui/onboarding/AiStep.h"
 #include "ui/onboarding/FinishSteps.h"
@@ -133,7 +133,7 @@ QCoro::Task<void> OnboardingFlow::runFirstSearch()
     co_await m_context.commands.search();
     // A search that was already running made the call return at once: wait for its end.
     while (self && engine.isBusy())
-        co_await platform::nextSignal(&engine, &SearchEngine::busyChanged);
+        co_await base::nextSignal(&engine, &SearchEngine::busyChanged);
     if (!self || launch != m_launches || m_step != Step::searching)
         co_return;
     go(Step::ready);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "agent/AgentSetup.h"
-#include "ui/common/SiteList.h"
+#include "ui/common/territory/SiteList.h"
 #include "ui/onboarding/GroundModel.h"
 
 #include <QPointer>

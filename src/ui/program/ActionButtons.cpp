@@ -5,7 +5,7 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
-#include "ui/common/KeyedButton.h"
+#include "ui/common/controls/KeyedButton.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -4,9 +4,9 @@
 #include "app/UiState.h"
 #include "design/PictureFade.h"
 #include "platform/Motion.h"
-#include "ui/common/CardBackground.h"
-#include "ui/common/TopicInspector.h"
-#include "ui/common/TriageCard.h"
+#include "ui/common/topic/CardBackground.h"
+#include "ui/common/topic/TopicInspector.h"
+#include "ui/common/topic/TriageCard.h"
 #include "ui/program/ActionButtons.h"
 
 #include <QEvent>

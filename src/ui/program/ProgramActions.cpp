@@ -1,6 +1,6 @@
 #include "ui/program/ProgramActions.h"
 
-#include "ui/common/InboxNavigation.h"
+#include "ui/common/topic/InboxNavigation.h"
 #include "ui/program/ProgramKeys.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "ui/program/ProgramKeys.h"
 
-#include "ui/common/DeepenButton.h"
+#include "ui/common/topic/DeepenButton.h"
 
 #include <QCoreApplication>
 

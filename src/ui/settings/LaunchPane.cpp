@@ -14,7 +14,7 @@
 #include "design/Type.h"
 #include "model/Json.h"
 #include "model/Preferences.h"
-#include "ui/common/AgentSetupTile.h"
+#include "ui/common/agent/AgentSetupTile.h"
 #include "ui/settings/SettingsForm.h"
 
 #include <QCoreApplication>
@@ -165,7 +165,7 @@ QString LaunchPane::loginError() const
     return m_loginError->isVisible() || !m_loginError->text().isEmpty() ? m_loginError->text() : QString();
 }
 
-void LaunchPane::setAutostart(const platform::Autostart &autostart)
+void LaunchPane::setAutostart(const base::Autostart &autostart)
 {
     m_autostart = autostart;
     m_login->setOn(m_autostart.isEnabled());

@@ -3,7 +3,7 @@
 #include "design/MenuButton.h"
 
 #include "agent/EngineAgent.h"
-#include "platform/core/Autostart.h"
+#include "base/Autostart.h"
 
 #include <QFuture>
 #include <QHash>
@@ -54,7 +54,7 @@ public:
     design::MenuButton *terminalPicker() const { return m_terminal; }
 
     // Where the login entry is written (tests give a temporary folder).
-    void setAutostart(const platform::Autostart &autostart);
+    void setAutostart(const base::Autostart &autostart);
     // Whether a reading of the agents runs now.
     bool isReading() const { return m_reading; }
     // Applies statuses as the watcher does (tests).
@@ -75,7 +75,7 @@ private:
     SettingsRow *m_terminalRow;
     design::Switch *m_login;
     design::ElidedLabel *m_loginError;
-    platform::Autostart m_autostart;
+    base::Autostart m_autostart;
     QTimer m_watch;
     QFuture<void> m_future;
     bool m_reading = false;

@@ -11,8 +11,8 @@
 #include "model/Json.h"
 #include "model/Preferences.h"
 #include "platform/DesktopNotifications.h"
-#include "ui/common/ScheduleEdits.h"
-#include "ui/common/ScheduleFields.h"
+#include "ui/common/schedule/ScheduleEdits.h"
+#include "ui/common/schedule/ScheduleFields.h"
 #include "ui/settings/SettingsForm.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "design/Type.h"
 #include "model/DurationText.h"
 #include "model/Preferences.h"
-#include "ui/common/ScheduleEdits.h"
+#include "ui/common/schedule/ScheduleEdits.h"
 #include "ui/settings/SettingsForm.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "design/Slider.h"
 #include "design/TimeField.h"
 
-#include "ui/common/ScheduleFields.h"
+#include "ui/common/schedule/ScheduleFields.h"
 
 #include <QWidget>
 

@@ -1,6 +1,7 @@
 #include "ui/territory/AccessCard.h"
 
 #include "app/AppContext.h"
+#include "base/Paths.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/Fade.h"
@@ -10,7 +11,6 @@
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
-#include "platform/core/Paths.h"
 #include "ui/territory/AccessRows.h"
 #include "ui/territory/ClosedPopover.h"
 #include "ui/territory/ProjectEditor.h"
@@ -45,7 +45,7 @@ Mode modeOf(int segment)
 
 AccessCard::AccessCard(const app::AppContext &context, int visible, QWidget *parent)
     : TerritoryCard(parent), m_context(context), m_preferences(context.preferences), m_visible(std::max(visible, 0)),
-      m_home(platform::Paths::home())
+      m_home(base::Paths::home())
 {
     setObjectName(QStringLiteral("accessCard"));
     QVBoxLayout *column = body();

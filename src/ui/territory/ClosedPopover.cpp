@@ -1,6 +1,7 @@
 #include "ui/territory/ClosedPopover.h"
 
 #include "app/AppContext.h"
+#include "base/Paths.h"
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
@@ -9,7 +10,6 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/Preferences.h"
-#include "platform/core/Paths.h"
 #include "ui/territory/AccessRows.h"
 #include "ui/territory/TerritoryEdits.h"
 
@@ -26,7 +26,7 @@ using design::Theme;
 using design::Type;
 
 ClosedPopover::ClosedPopover(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context), m_preferences(context.preferences), m_home(platform::Paths::home()),
+    : QWidget(parent), m_context(context), m_preferences(context.preferences), m_home(base::Paths::home()),
       m_chooser(desktopFolderChooser())
 {
     setObjectName(QStringLiteral("closedPopover"));

@@ -1,7 +1,7 @@
 #include "ui/territory/FolderChooser.h"
 
-#include "platform/core/Paths.h"
-#include "ui/common/FilePicker.h"
+#include "base/Paths.h"
+#include "ui/common/territory/FilePicker.h"
 
 #include <QFileDialog>
 
@@ -10,7 +10,7 @@ namespace pelko::ui::territory {
 FolderChooser desktopFolderChooser()
 {
     return [](QWidget *parent, const FolderRequest &request) -> std::optional<QString> {
-        QFileDialog dialog(parent ? parent->window() : nullptr, request.title, platform::Paths::home());
+        QFileDialog dialog(parent ? parent->window() : nullptr, request.title, base::Paths::home());
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
         if (!request.acceptLabel.isEmpty())

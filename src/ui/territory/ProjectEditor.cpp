@@ -1,6 +1,7 @@
 #include "ui/territory/ProjectEditor.h"
 
 #include "app/AppContext.h"
+#include "base/Paths.h"
 #include "design/AccentPalette.h"
 #include "design/Button.h"
 #include "design/ElidedLabel.h"
@@ -17,7 +18,6 @@
 #include "design/Type.h"
 #include "model/Preferences.h"
 #include "platform/PlainToolTip.h"
-#include "platform/core/Paths.h"
 #include "reading/AccessGate.h"
 #include "ui/territory/TerritoryEdits.h"
 
@@ -403,7 +403,7 @@ design::ElidedLabel *hint(const QString &text, QWidget *parent)
 
 ProjectEditor::ProjectEditor(const app::AppContext &context, std::optional<QString> name, QWidget *parent)
     : QWidget(parent), m_context(context), m_preferences(context.preferences), m_name(std::move(name)),
-      m_chooser(desktopFolderChooser()), m_home(platform::Paths::home())
+      m_chooser(desktopFolderChooser()), m_home(base::Paths::home())
 {
     setObjectName(QStringLiteral("projectEditor"));
     setFixedWidth(formWidth);

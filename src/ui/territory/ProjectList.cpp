@@ -1,6 +1,7 @@
 #include "ui/territory/ProjectList.h"
 
 #include "app/AppContext.h"
+#include "base/Paths.h"
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
@@ -8,7 +9,6 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/Preferences.h"
-#include "platform/core/Paths.h"
 #include "ui/territory/AccessRows.h"
 #include "ui/territory/ProjectEditor.h"
 #include "ui/territory/TerritoryEdits.h"
@@ -25,7 +25,7 @@ using design::Theme;
 using design::Type;
 
 ProjectList::ProjectList(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context), m_home(platform::Paths::home())
+    : QWidget(parent), m_context(context), m_home(base::Paths::home())
 {
     setObjectName(QStringLiteral("projectList"));
     setFixedWidth(listWidth);

@@ -25,11 +25,11 @@
 
 namespace pelko::ui::updates {
 
+using base::UpdatePhase;
 using design::Theme;
 using design::Type;
-using platform::UpdatePhase;
 
-UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &updater, QWidget *parent)
+UpdateCard::UpdateCard(const app::AppContext &context, base::Updater &updater, QWidget *parent)
     : QWidget(parent), m_context(context), m_updater(updater)
 {
     setObjectName(QStringLiteral("updateCard"));
@@ -105,8 +105,8 @@ UpdateCard::UpdateCard(const app::AppContext &context, platform::Updater &update
         m_text->setColor(design::AccentPalette::of(m_context.design.accent.value()).deep);
         update();
     });
-    connect(&updater, &platform::Updater::phaseChanged, this, &UpdateCard::refresh);
-    connect(&updater, &platform::Updater::versionChanged, this, &UpdateCard::refresh);
+    connect(&updater, &base::Updater::phaseChanged, this, &UpdateCard::refresh);
+    connect(&updater, &base::Updater::versionChanged, this, &UpdateCard::refresh);
     refresh();
 }
 

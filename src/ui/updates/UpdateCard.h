@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Updater.h"
+#include "base/Updater.h"
 
 #include <QWidget>
 
@@ -34,10 +34,10 @@ public:
     static constexpr int kHeight = 112;
     static constexpr int kPhaseRowHeight = 28;
 
-    UpdateCard(const app::AppContext &context, platform::Updater &updater, QWidget *parent = nullptr);
+    UpdateCard(const app::AppContext &context, base::Updater &updater, QWidget *parent = nullptr);
 
     // The subtitle of a phase.
-    static QString subtitle(const platform::UpdatePhase &phase);
+    static QString subtitle(const base::UpdatePhase &phase);
     // "Téléchargement… 42 %", or "Téléchargement…" without a fraction.
     static QString downloadText(std::optional<double> progress);
 
@@ -62,7 +62,7 @@ private:
     void arrangeActions();
 
     const app::AppContext &m_context;
-    platform::Updater &m_updater;
+    base::Updater &m_updater;
     design::ElidedLabel *m_title;
     design::ElidedLabel *m_subtitle;
     QWidget *m_download;

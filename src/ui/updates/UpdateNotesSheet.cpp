@@ -1,6 +1,7 @@
 #include "ui/updates/UpdateNotesSheet.h"
 
 #include "app/AppContext.h"
+#include "base/Updater.h"
 #include "design/AccentPalette.h"
 #include "design/Button.h"
 #include "design/ElidedLabel.h"
@@ -12,7 +13,6 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/AccentTheme.h"
-#include "platform/core/Updater.h"
 #include "ui/updates/UpdatePieces.h"
 
 #include <QHBoxLayout>
@@ -94,7 +94,7 @@ UpdateNotesSheet::UpdateNotesSheet(const app::AppContext &context, QWidget *pare
         column->addLayout(notes);
     }
 
-    platform::UpdateFramework &framework = m_updater.framework();
+    base::UpdateFramework &framework = m_updater.framework();
     if (framework.installsInPlace()) {
         auto *automatic = new QHBoxLayout;
         automatic->setSpacing(design::Space::item);

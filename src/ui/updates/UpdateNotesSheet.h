@@ -11,7 +11,7 @@ class Button;
 class Switch;
 } // namespace pelko::design
 
-namespace pelko::platform {
+namespace pelko::base {
 class Updater;
 }
 
@@ -45,7 +45,7 @@ protected:
 private:
     void later();
 
-    platform::Updater &m_updater;
+    base::Updater &m_updater;
     QStringList m_shownNotes;
     design::Switch *m_automatic = nullptr;
     design::Button *m_install = nullptr;

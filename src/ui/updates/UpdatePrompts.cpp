@@ -1,22 +1,22 @@
 #include "ui/updates/UpdatePrompts.h"
 
+#include "base/Updater.h"
 #include "design/ConfirmSheet.h"
-#include "platform/core/Updater.h"
 
 #include <QWidget>
 
 namespace pelko::ui::updates {
 
-UpdatePrompts::UpdatePrompts(const design::Environment &env, platform::Updater &updater, QWidget &window)
+UpdatePrompts::UpdatePrompts(const design::Environment &env, base::Updater &updater, QWidget &window)
     : QObject(&window), m_env(env), m_updater(updater), m_window(window)
 {
-    connect(&updater, &platform::Updater::messageChanged, this, &UpdatePrompts::refresh);
+    connect(&updater, &base::Updater::messageChanged, this, &UpdatePrompts::refresh);
     refresh();
 }
 
 void UpdatePrompts::refresh()
 {
-    const std::optional<platform::UpdateMessage> message = m_updater.message();
+    const std::optional<base::UpdateMessage> message = m_updater.message();
     if (m_alert) {
         // The shown notice belongs to the message it was opened for.
         design::ConfirmSheet *old = m_alert;

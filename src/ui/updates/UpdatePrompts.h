@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace pelko::platform {
+namespace pelko::base {
 class Updater;
 }
 
@@ -21,7 +21,7 @@ class UpdatePrompts final : public QObject {
     Q_OBJECT
 
 public:
-    UpdatePrompts(const design::Environment &env, platform::Updater &updater, QWidget &window);
+    UpdatePrompts(const design::Environment &env, base::Updater &updater, QWidget &window);
 
     // The notice on screen, if any.
     design::ConfirmSheet *alert() const { return m_alert; }
@@ -30,7 +30,7 @@ private:
     void refresh();
 
     design::Environment m_env;
-    platform::Updater &m_updater;
+    base::Updater &m_updater;
     QWidget &m_window;
     QPointer<design::ConfirmSheet> m_alert;
 };

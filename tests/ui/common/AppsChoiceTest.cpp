@@ -1,4 +1,4 @@
-#include "ui/common/AppsChoice.h"
+#include "ui/common/territory/AppsChoice.h"
 #include "model/Preferences.h"
 #include "search/Discovery.h"
 #include "support/TempHome.h"

@@ -1,4 +1,4 @@
-#include "ui/common/AppsGrid.h"
+#include "ui/common/territory/AppsGrid.h"
 #include "design/PanelField.h"
 #include "design/Popover.h"
 #include "model/Preferences.h"

@@ -1,4 +1,4 @@
-#include "ui/common/BriefView.h"
+#include "ui/common/brief/BriefView.h"
 #include "design/InlineMarkdown.h"
 #include "design/Spinner.h"
 #include "design/TextAction.h"
@@ -6,9 +6,9 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/common/BriefParts.h"
-#include "ui/common/BriefPending.h"
-#include "ui/common/SourceList.h"
+#include "ui/common/brief/BriefParts.h"
+#include "ui/common/brief/BriefPending.h"
+#include "ui/common/topic/SourceList.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

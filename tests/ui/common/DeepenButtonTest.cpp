@@ -1,4 +1,4 @@
-#include "ui/common/DeepenButton.h"
+#include "ui/common/topic/DeepenButton.h"
 #include "agent/TerminalLauncher.h"
 #include "design/KeyText.h"
 #include "model/Preferences.h"

@@ -1,7 +1,7 @@
 // The file pickers speak the interface language down to their type column, and show every
 // column's header whole.
 
-#include "ui/common/FilePicker.h"
+#include "ui/common/territory/FilePicker.h"
 
 #include "support/InterfaceLanguage.h"
 #include "support/TempHome.h"

@@ -1,4 +1,4 @@
-#include "ui/common/KeyedButton.h"
+#include "ui/common/controls/KeyedButton.h"
 #include "model/AccentTheme.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"

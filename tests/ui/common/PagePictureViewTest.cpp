@@ -3,7 +3,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 #include "support/TestNetwork.h"
-#include "ui/common/SourcePicture.h"
+#include "ui/common/topic/SourcePicture.h"
 
 #include <QBuffer>
 #include <QDir>

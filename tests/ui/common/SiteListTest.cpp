@@ -1,4 +1,4 @@
-#include "ui/common/SiteList.h"
+#include "ui/common/territory/SiteList.h"
 #include "model/Preferences.h"
 #include "reading/AccessGate.h"
 #include "support/TestContext.h"

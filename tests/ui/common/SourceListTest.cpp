@@ -1,4 +1,4 @@
-#include "ui/common/SourceList.h"
+#include "ui/common/topic/SourceList.h"
 #include "support/DesignEnvironment.h"
 
 #include <QSignalSpy>

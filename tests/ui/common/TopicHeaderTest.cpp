@@ -1,11 +1,11 @@
-#include "ui/common/TopicHeader.h"
+#include "ui/common/topic/TopicHeader.h"
 #include "support/Await.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/common/CoverCache.h"
-#include "ui/common/SourcePicture.h"
+#include "ui/common/topic/CoverCache.h"
+#include "ui/common/topic/SourcePicture.h"
 
 #include <QBuffer>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "ui/common/TopicInspector.h"
+#include "ui/common/topic/TopicInspector.h"
 #include "design/Inset.h"
 #include "design/TextAction.h"
 #include "judging/BriefWriter.h"
@@ -9,11 +9,11 @@
 #include "support/StoreOnFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/common/BriefPending.h"
-#include "ui/common/BriefView.h"
-#include "ui/common/KeyedButton.h"
-#include "ui/common/SourceList.h"
-#include "ui/common/TopicHeader.h"
+#include "ui/common/brief/BriefPending.h"
+#include "ui/common/brief/BriefView.h"
+#include "ui/common/controls/KeyedButton.h"
+#include "ui/common/topic/SourceList.h"
+#include "ui/common/topic/TopicHeader.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

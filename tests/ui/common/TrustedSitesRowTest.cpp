@@ -1,4 +1,4 @@
-#include "ui/common/TrustedSitesRow.h"
+#include "ui/common/territory/TrustedSitesRow.h"
 #include "design/Spinner.h"
 #include "model/Preferences.h"
 #include "support/Screens.h"

@@ -1,9 +1,9 @@
 #include "agent/AgentEngine.h"
 #include "app/UiState.h"
+#include "base/AttachmentFolder.h"
+#include "base/KeyValueStore.h"
 #include "model/Preferences.h"
 #include "platform/MailComposer.h"
-#include "platform/core/AttachmentFolder.h"
-#include "platform/core/KeyValueStore.h"
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
@@ -148,7 +148,7 @@ TEST(FeedbackMail, RouteIsGmailUnlessMailIsStored)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored.value_or(QStringLiteral("(none)")).toStdString());
-        platform::MemoryKeyValueStore store;
+        base::MemoryKeyValueStore store;
         if (c.stored)
             store.setValue(QStringLiteral("feedbackRoute"), *c.stored);
         AccentState accent;
@@ -310,7 +310,7 @@ mode_t modeOf(const QString &path)
 TEST(AttachmentFolder, FolderIs0700AndFiles0600)
 {
     test::TempHome home;
-    const platform::AttachmentFolder folder(home.filePath(QStringLiteral("run/pelko-retour")));
+    const base::AttachmentFolder folder(home.filePath(QStringLiteral("run/pelko-retour")));
     const std::optional<QString> file = folder.write(QStringLiteral("pelko-ABC123.png"), QByteArray("png"));
     ASSERT_TRUE(file);
     EXPECT_EQ(modeOf(folder.path()), mode_t(0700));
@@ -331,12 +331,12 @@ TEST(AttachmentFolder, SymbolicLinkOrFileIsRefused)
     test::TempHome home;
     QDir().mkpath(home.filePath(QStringLiteral("elsewhere")));
     ASSERT_TRUE(QFile::link(home.filePath(QStringLiteral("elsewhere")), home.filePath(QStringLiteral("linked"))));
-    const platform::AttachmentFolder linked(home.filePath(QStringLiteral("linked")));
+    const base::AttachmentFolder linked(home.filePath(QStringLiteral("linked")));
     EXPECT_TRUE(linked.prepare());
     EXPECT_FALSE(linked.write(QStringLiteral("a.png"), QByteArray("x")));
     EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("elsewhere/a.png"))));
     home.write(QStringLiteral("plain"), "x");
-    EXPECT_TRUE(platform::AttachmentFolder(home.filePath(QStringLiteral("plain"))).prepare());
+    EXPECT_TRUE(base::AttachmentFolder(home.filePath(QStringLiteral("plain"))).prepare());
 }
 
 TEST(AttachmentFolder, SessionFolderIsUnderTheRuntimeFolderElseTheCache)
@@ -345,11 +345,11 @@ TEST(AttachmentFolder, SessionFolderIsUnderTheRuntimeFolderElseTheCache)
     QDir().mkpath(home.filePath(QStringLiteral("runtime")));
     {
         test::ScopedEnv runtime("XDG_RUNTIME_DIR", QFile::encodeName(home.filePath(QStringLiteral("runtime"))));
-        EXPECT_EQ(platform::AttachmentFolder::sessionPath(), home.filePath(QStringLiteral("runtime/pelko-retour")));
+        EXPECT_EQ(base::AttachmentFolder::sessionPath(), home.filePath(QStringLiteral("runtime/pelko-retour")));
     }
     test::ScopedEnv noRuntime = test::ScopedEnv::unset("XDG_RUNTIME_DIR");
     test::ScopedEnv cache("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
-    EXPECT_EQ(platform::AttachmentFolder::sessionPath(), home.filePath(QStringLiteral("cache/pelko/pelko-retour")));
+    EXPECT_EQ(base::AttachmentFolder::sessionPath(), home.filePath(QStringLiteral("cache/pelko/pelko-retour")));
 }
 
 // ---- the form ----------------------------------------------------------------------------------
@@ -381,7 +381,7 @@ struct Form {
     Form()
     {
         form = std::make_unique<FeedbackForm>(ctx);
-        form->setAttachmentFolder(platform::AttachmentFolder(home.filePath(QStringLiteral("run/pelko-retour"))));
+        form->setAttachmentFolder(base::AttachmentFolder(home.filePath(QStringLiteral("run/pelko-retour"))));
         form->setMailComposer(desk.composer());
     }
     QString folder() const { return home.filePath(QStringLiteral("run/pelko-retour")); }
@@ -571,7 +571,7 @@ TEST(FeedbackScreens, Form)
             auto *holder = new QWidget(stage);
             auto *layout = new QHBoxLayout(holder);
             auto *form = new FeedbackForm(ctx, holder);
-            form->setAttachmentFolder(platform::AttachmentFolder(home.filePath(QStringLiteral("run/pelko-retour"))));
+            form->setAttachmentFolder(base::AttachmentFolder(home.filePath(QStringLiteral("run/pelko-retour"))));
             form->setMailComposer(desk.composer());
             form->setKind(FeedbackKind::bug);
             form->setMessage(QStringLiteral("Quand je garde un sujet, la carte suivante arrive vide."));

@@ -6,11 +6,11 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/common/CorrectionEditor.h"
-#include "ui/common/CriteriaRow.h"
-#include "ui/common/PillButton.h"
-#include "ui/common/ReasonChip.h"
-#include "ui/common/ScoreChip.h"
+#include "ui/common/controls/PillButton.h"
+#include "ui/common/judgment/CorrectionEditor.h"
+#include "ui/common/judgment/CriteriaRow.h"
+#include "ui/common/topic/ReasonChip.h"
+#include "ui/common/topic/ScoreChip.h"
 
 #include <QAccessible>
 #include <QApplication>

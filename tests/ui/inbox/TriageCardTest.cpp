@@ -1,4 +1,4 @@
-#include "ui/common/TriageCard.h"
+#include "ui/common/topic/TriageCard.h"
 #include "app/Commands.h"
 #include "design/PanelTextArea.h"
 #include "model/TopicFileSync.h"
@@ -8,13 +8,13 @@
 #include "support/StoreOnFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/common/BriefReading.h"
-#include "ui/common/CorrectionEditor.h"
-#include "ui/common/CorrectionRules.h"
-#include "ui/common/CriteriaRow.h"
-#include "ui/common/PillButton.h"
-#include "ui/common/ReasonChip.h"
-#include "ui/common/ScoreChip.h"
+#include "ui/common/brief/BriefReading.h"
+#include "ui/common/controls/PillButton.h"
+#include "ui/common/judgment/CorrectionEditor.h"
+#include "ui/common/judgment/CorrectionRules.h"
+#include "ui/common/judgment/CriteriaRow.h"
+#include "ui/common/topic/ReasonChip.h"
+#include "ui/common/topic/ScoreChip.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -19,7 +19,7 @@
 #include "support/StoreOnFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/common/TriageCard.h"
+#include "ui/common/topic/TriageCard.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentArea.h"
 #include "ui/main/MainWindow.h"

@@ -12,7 +12,7 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/common/TrustedSitesRow.h"
+#include "ui/common/territory/TrustedSitesRow.h"
 #include "ui/nextsearch/NextSearchState.h"
 #include "ui/nextsearch/PendingRow.h"
 

@@ -4,7 +4,7 @@
 #include "model/Preferences.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/common/TriageHint.h"
+#include "ui/common/topic/TriageHint.h"
 #include "ui/onboarding/CalibrationSheet.h"
 #include "ui/onboarding/OnboardingPieces.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/Feeds.h"
-#include "ui/common/SiteList.h"
+#include "ui/common/territory/SiteList.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "search/SearchEngine.h"
-#include "ui/common/AgentTileLook.h"
-#include "ui/common/CalibrationSummary.h"
+#include "ui/common/agent/AgentTileLook.h"
+#include "ui/common/judgment/CalibrationSummary.h"
 #include "ui/onboarding/AiStep.h"
 #include "ui/onboarding/FinishSteps.h"
 #include "ui/onboarding/GroundModel.h"

@@ -1,8 +1,8 @@
 #include "ui/report/ReportScreen.h"
 #include "app/AppSection.h"
 #include "app/UiState.h"
+#include "base/Paths.h"
 #include "design/TextAction.h"
-#include "platform/core/Paths.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/report/DomainTimeCard.h"
@@ -23,7 +23,7 @@ namespace {
 // The demo file lives in the data folder, which the application makes with its own topic file.
 void makeDataFolder()
 {
-    QDir().mkpath(QFileInfo(platform::Paths::demoTopicsFile()).path());
+    QDir().mkpath(QFileInfo(base::Paths::demoTopicsFile()).path());
 }
 
 // Done `count` topics, long ago (none in the current period).

@@ -1,6 +1,8 @@
 #include "ui/settings/SettingsPanel.h"
 #include "app/Notifier.h"
 #include "app/ReminderArming.h"
+#include "base/AppGroup.h"
+#include "base/Autostart.h"
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/SegmentedControl.h"
@@ -9,15 +11,13 @@
 #include "design/Theme.h"
 #include "model/Preferences.h"
 #include "platform/DesktopNotifications.h"
-#include "platform/core/AppGroup.h"
-#include "platform/core/Autostart.h"
 #include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
-#include "ui/common/AgentSetupTile.h"
-#include "ui/common/ScheduleEdits.h"
+#include "ui/common/agent/AgentSetupTile.h"
+#include "ui/common/schedule/ScheduleEdits.h"
 #include "ui/settings/AppearancePane.h"
 #include "ui/settings/CapturePane.h"
 #include "ui/settings/LaunchPane.h"
@@ -447,7 +447,7 @@ TEST(Autostart, WritesRemovesAndReportsAFolderItCannotWriteIn)
     test::TempHome home;
     const QString config = home.filePath(QStringLiteral("config"));
     home.setEnv("XDG_CONFIG_HOME", config.toUtf8());
-    const platform::Autostart autostart({}, QStringLiteral("/opt/pelko app/bin/pelko"));
+    const base::Autostart autostart({}, QStringLiteral("/opt/pelko app/bin/pelko"));
     EXPECT_EQ(autostart.entryPath(), config + QStringLiteral("/autostart/pelko.desktop"));
     EXPECT_FALSE(autostart.isEnabled());
 
@@ -471,7 +471,7 @@ TEST(Autostart, WritesRemovesAndReportsAFolderItCannotWriteIn)
 
     // A folder that cannot be made (a file stands in its place): the failure is said.
     home.write(QStringLiteral("blocked"), "not a folder");
-    const platform::Autostart blocked(home.filePath(QStringLiteral("blocked/autostart")), QStringLiteral("pelko"));
+    const base::Autostart blocked(home.filePath(QStringLiteral("blocked/autostart")), QStringLiteral("pelko"));
     const std::optional<QString> failure = blocked.setEnabled(true);
     ASSERT_TRUE(failure.has_value());
     EXPECT_FALSE(failure->isEmpty());
@@ -482,7 +482,7 @@ TEST(Autostart, WritesRemovesAndReportsAFolderItCannotWriteIn)
         const QString locked = home.filePath(QStringLiteral("locked"));
         QDir().mkpath(locked);
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-        EXPECT_TRUE(platform::Autostart(locked, QStringLiteral("pelko")).setEnabled(true).has_value());
+        EXPECT_TRUE(base::Autostart(locked, QStringLiteral("pelko")).setEnabled(true).has_value());
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }
@@ -498,8 +498,7 @@ TEST(Autostart, ExecArgumentsAreQuotedAsTheFormatSays)
         {"/opt/a\"b/pelko", "\"/opt/a\\\\\"b/pelko\""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(platform::Autostart::execArgument(QString::fromUtf8(c.program)), QString::fromUtf8(c.exec))
-            << c.program;
+        EXPECT_EQ(base::Autostart::execArgument(QString::fromUtf8(c.program)), QString::fromUtf8(c.exec)) << c.program;
 }
 
 TEST(LaunchPane, TheSwitchShowsWhatIsOnDiskAndAFailedWriteStaysOff)
@@ -507,8 +506,7 @@ TEST(LaunchPane, TheSwitchShowsWhatIsOnDiskAndAFailedWriteStaysOff)
     test::TempHome home;
     test::TestContext ctx;
     LaunchPane pane(ctx);
-    pane.setAutostart(
-        platform::Autostart(home.filePath(QStringLiteral("autostart")), QStringLiteral("/usr/bin/pelko")));
+    pane.setAutostart(base::Autostart(home.filePath(QStringLiteral("autostart")), QStringLiteral("/usr/bin/pelko")));
     EXPECT_FALSE(pane.openAtLoginSwitch()->isChecked());
     pane.show();
     QTest::mouseClick(pane.openAtLoginSwitch(), Qt::LeftButton);
@@ -519,7 +517,7 @@ TEST(LaunchPane, TheSwitchShowsWhatIsOnDiskAndAFailedWriteStaysOff)
     EXPECT_FALSE(pane.openAtLoginSwitch()->isChecked());
 
     home.write(QStringLiteral("file"), "x");
-    pane.setAutostart(platform::Autostart(home.filePath(QStringLiteral("file/autostart")), QStringLiteral("pelko")));
+    pane.setAutostart(base::Autostart(home.filePath(QStringLiteral("file/autostart")), QStringLiteral("pelko")));
     QTest::mouseClick(pane.openAtLoginSwitch(), Qt::LeftButton);
     EXPECT_FALSE(pane.openAtLoginSwitch()->isChecked());
     EXPECT_FALSE(pane.loginError().isEmpty());

@@ -1,3 +1,4 @@
+#include "base/Updater.h"
 #include "design/Button.h"
 #include "design/ConfirmSheet.h"
 #include "design/ElidedLabel.h"
@@ -9,7 +10,6 @@
 #include "design/TransitionEffect.h"
 #include "model/Preferences.h"
 #include "platform/Motion.h"
-#include "platform/core/Updater.h"
 #include "support/FakeUpdateFramework.h"
 #include "support/Frames.h"
 #include "support/Screens.h"
@@ -35,9 +35,9 @@
 
 using namespace pelko;
 using namespace pelko::ui::updates;
-using platform::UpdateChoice;
-using platform::UpdateItem;
-using platform::UpdatePhase;
+using base::UpdateChoice;
+using base::UpdateItem;
+using base::UpdatePhase;
 using test::FakeUpdateFramework;
 
 namespace {
@@ -52,7 +52,7 @@ struct UpdateWorld {
     test::TestContext tc;
     FakeUpdateFramework::Record record;
     FakeUpdateFramework *framework = nullptr;
-    std::unique_ptr<platform::Updater> updater;
+    std::unique_ptr<base::Updater> updater;
     std::unique_ptr<app::AppContext> context;
 
     explicit UpdateWorld(bool installsInPlace = true)
@@ -60,11 +60,11 @@ struct UpdateWorld {
         auto owned = std::make_unique<FakeUpdateFramework>(record);
         owned->setInstallsInPlace(installsInPlace);
         framework = owned.get();
-        updater = std::make_unique<platform::Updater>(std::move(owned), QStringLiteral("1.4.2"));
+        updater = std::make_unique<base::Updater>(std::move(owned), QStringLiteral("1.4.2"));
         context = std::make_unique<app::AppContext>(tc.context);
         context->updates = updater.get();
     }
-    platform::UpdateUserDriver &driver() const { return *updater; }
+    base::UpdateUserDriver &driver() const { return *updater; }
     void found(bool downloaded = false) const
     {
         driver().updateFound(UpdateItem{QStringLiteral("1.5.0"), notesHtml}, downloaded, framework->reply());
