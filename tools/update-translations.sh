@@ -10,8 +10,8 @@ lupdate=$(command -v lupdate-qt6 || true)
 languages=(en es de it pt_BR nl ja zh_Hans ko)
 # French is the source language: its table holds only the plural forms ("1 sujet", "2 sujets").
 "$lupdate" -silent -locations none -no-obsolete -pluralonly -source-language fr -target-language fr \
-  src -ts resources/i18n/pelko_fr.ts
+  src -I src -ts resources/i18n/pelko_fr.ts
 for language in "${languages[@]}"; do
   "$lupdate" -silent -locations none -no-obsolete -source-language fr -target-language "$language" \
-    src -ts "resources/i18n/pelko_${language}.ts"
+    src -I src -ts "resources/i18n/pelko_${language}.ts"
 done

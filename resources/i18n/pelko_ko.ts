@@ -2348,7 +2348,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::platform::FileWrite</name>
+    <name>pelko::base::FileWrite</name>
     <message>
         <source>Plus de place sur le disque</source>
         <translation>디스크에 남은 공간이 없어요</translation>
@@ -2359,7 +2359,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::platform::Updater</name>
+    <name>pelko::base::Updater</name>
     <message>
         <source>Tu es à jour</source>
         <translation>최신 버전이에요</translation>

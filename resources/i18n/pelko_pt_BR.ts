@@ -2376,7 +2376,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::platform::FileWrite</name>
+    <name>pelko::base::FileWrite</name>
     <message>
         <source>Plus de place sur le disque</source>
         <translation>Não há mais espaço no disco</translation>
@@ -2387,7 +2387,7 @@
     </message>
 </context>
 <context>
-    <name>pelko::platform::Updater</name>
+    <name>pelko::base::Updater</name>
     <message>
         <source>Tu es à jour</source>
         <translation>Você está em dia</translation>

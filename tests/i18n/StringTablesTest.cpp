@@ -52,7 +52,8 @@ struct CodeTexts {
     QString warnings;
 };
 
-// What lupdate finds in the sources now (the tables in the repository may lag behind).
+// What lupdate finds in the sources now (the tables in the repository may lag behind). It is told
+// where includes start from, so that a class whose header lies in another folder keeps its namespace.
 const CodeTexts &codeTexts()
 {
     static const CodeTexts texts = [] {
@@ -62,7 +63,8 @@ const CodeTexts &codeTexts()
         QProcess lupdate;
         lupdate.start(QStringLiteral(PELKO_LUPDATE),
                       {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-source-language"),
-                       QStringLiteral("fr"), QStringLiteral(PELKO_SOURCE_DIR "/src"), QStringLiteral("-ts"), table});
+                       QStringLiteral("fr"), QStringLiteral(PELKO_SOURCE_DIR "/src"), QStringLiteral("-I"),
+                       QStringLiteral(PELKO_SOURCE_DIR "/src"), QStringLiteral("-ts"), table});
         EXPECT_TRUE(lupdate.waitForFinished(120000));
         out.warnings = QString::fromUtf8(lupdate.readAllStandardError());
         out.messages = readTable(table);
