@@ -709,7 +709,7 @@ bool TopicFileSync::takeTheirs(const TopicFileWriter::Result &result)
         if (topics) {
             for (Topic topic : *topics) {
                 TopicFile::cleanSummary(topic);
-                map.insert(topic.id, std::move(topic));
+                map.insert(topic.id, topic);
             }
         }
         return map;
