@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
+#include "design/AccessibleList.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
@@ -66,6 +67,7 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     m_delegate = new ShelfRowDelegate(
         context.design, kind, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
+    design::tellRowsByRealFocus(m_list, this);
     paneLayout->addWidget(m_list);
     connect(m_list, &common::TopicList::topicPressed, this, [this](const QUuid &id) {
         select(id);
