@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "design/AccentPalette.h"
+#include "design/AccessibleHeading.h"
 #include "design/ActionButton.h"
 #include "design/Color.h"
 #include "design/ElidedLabel.h"
@@ -165,6 +166,7 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
     rows->setContentsMargins(design::Space::group, design::Space::section, design::Space::group, design::Space::group);
     rows->setSpacing(design::Space::lines);
     auto *heading = new design::ElidedLabel(tr("Réglages"), Type::sidebarTitle.font(), Theme::ink(), 1, sidebar);
+    design::markHeading(heading);
     auto *headingBox = new QVBoxLayout;
     headingBox->setContentsMargins(design::Space::group, 0, design::Space::group, design::Space::row);
     headingBox->addWidget(heading);
@@ -186,6 +188,7 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
                                design::Space::small);
     m_title = new design::ElidedLabel(QString(), Type::panelTitle.font(), Theme::ink(), 1, this);
     m_title->setObjectName(QStringLiteral("paneTitle"));
+    design::markHeading(m_title);
     header->addWidget(m_title, 1);
     auto *closeButton =
         new design::TextAction(context.design, QString(), Type::captionBold.font(), Theme::inkSecondary(), this);
