@@ -120,11 +120,13 @@ protected:
         design::Icons::paint(painter, QRectF(symbol.center().x() - 7, symbol.center().y() - 7, 14, 14),
                              symbolOf(m_pane), ink);
         painter.setPen(ink);
-        // A title longer than the sidebar ("Benachrichtigungen") gets a little smaller, then, only
-        // if it must, loses its end to an ellipsis.
+        // A title longer than the sidebar ("Benachrichtigungen", chosen, in semibold) gets a little
+        // smaller, then, only if it must, loses its end to an ellipsis.
+        constexpr qreal kSmallest = 0.7;
         const QString title = SettingsPanel::title(m_pane);
         const QRectF room(symbol.right() + 9, rect.top(), rect.width() - symbol.right() - 19, rect.height());
-        const QFont font = design::fittedFont((m_selected ? Type::bodyStrong : Type::body).font(), title, room.width());
+        const QFont font =
+            design::fittedFont((m_selected ? Type::bodyStrong : Type::body).font(), title, room.width(), kSmallest);
         painter.setFont(font);
         design::drawText(painter, room, Qt::AlignLeft | Qt::AlignVCenter,
                          QFontMetricsF(font).elidedText(title, Qt::ElideRight, room.width()), title);
