@@ -29,6 +29,11 @@ void markHeading(QWidget *widget)
     }();
     Q_UNUSED(factory);
     widget->setProperty(kHeading, true);
+    // A widget that told its name while being made (with an assistive tool listening) already has
+    // an interface of its own kind: made again, as a heading.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+        made && made->role() != QAccessible::Heading)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace pelko::design

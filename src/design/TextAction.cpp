@@ -1,5 +1,6 @@
 #include "design/TextAction.h"
 #include "design/ActionButton.h"
+#include "design/FocusHalo.h"
 #include "design/FocusRing.h"
 
 #include "design/Icons.h"
@@ -40,6 +41,7 @@ TextAction::TextAction(const Environment &env, const QString &text, const QFont 
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(text);
+    m_halo = new FocusHalo(env, this, [this] { return !m_plate; });
     connect(this, &QAbstractButton::pressed, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::released, this, qOverload<>(&QWidget::update));
 }
@@ -55,6 +57,7 @@ void TextAction::setPlate(std::optional<Plate> plate)
     m_plate = plate;
     updateGeometry();
     update();
+    m_halo->follow();
 }
 
 void TextAction::setTrailingSymbol(const QString &symbol)
@@ -140,8 +143,9 @@ void TextAction::paintEvent(QPaintEvent *)
                                 symbolSide);
         Icons::paint(painter, symbolRect, m_symbol, color);
     }
-    // Without a plate, the ring goes round the text as a capsule.
-    FocusRing::paint(painter, *this, m_env, bounds, FocusRing::capsuleRadius);
+    // Round its plate; without a plate, the halo draws it round the text, outside the action.
+    if (m_plate)
+        FocusRing::paint(painter, *this, m_env, bounds, FocusRing::capsuleRadius);
 }
 
 void TextAction::keyPressEvent(QKeyEvent *event)

@@ -9,6 +9,7 @@
 
 namespace pelko::design {
 
+class FocusHalo;
 class Tween;
 
 // A text-only action (a link, a quiet button): the label dims while the pointer is over it
@@ -62,6 +63,7 @@ private:
     QString m_symbol;
     bool m_hovered = false;
     Tween *m_hover;
+    FocusHalo *m_halo; // the ring round a text without a plate
 };
 
 } // namespace pelko::design

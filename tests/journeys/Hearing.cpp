@@ -51,6 +51,12 @@ Hearing hear(const QList<test::AccessibleNode> &everything, const QString &scope
             out.unnamed << QStringLiteral("a focus stop without a name: ") + place(node);
         if (node.role == QLatin1String("radio button"))
             radios[node.parentPath] << &node;
+        const bool item = node.role == QLatin1String("list item") || node.role == QLatin1String("table cell") ||
+            node.role == QLatin1String("tree item");
+        const test::AccessibleNode *list = byPath.value(node.parentPath, nullptr);
+        if (item && node.focused && list && !list->focused)
+            out.misfocused << QStringLiteral("an item told as focused while its list does not hold the keyboard: ") +
+                    place(node);
     }
 
     // The sidebar's sections.

@@ -23,9 +23,15 @@ struct Hearing {
     QStringList unselectable;
     // A title of the screen not told as a heading.
     QStringList untitled;
+    // An item of a list (a row, a cell) told as focused while its list does not hold the keyboard:
+    // a screen reader hears two objects holding it.
+    QStringList misfocused;
 
-    int count() const { return int(outside.size() + unnamed.size() + unselectable.size() + untitled.size()); }
-    QStringList all() const { return outside + unnamed + unselectable + untitled; }
+    int count() const
+    {
+        return int(outside.size() + unnamed.size() + unselectable.size() + untitled.size() + misfocused.size());
+    }
+    QStringList all() const { return outside + unnamed + unselectable + untitled + misfocused; }
 };
 
 // `scopePath`: the panel walked (what stands behind it is not asked about), or empty for the

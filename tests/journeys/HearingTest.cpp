@@ -30,7 +30,7 @@ const QStringList kSections{QStringLiteral("À trier"), QStringLiteral("Programm
 
 // A main window: the sidebar's sections (the first selected), the section's heading, the report's
 // period (a group of radio buttons, one checked), a button, and the territory's layer hidden with
-// its slider.
+// its slider, a list of two rows (the first selected, the keyboard elsewhere).
 QList<test::AccessibleNode> cleanScreen()
 {
     QList<test::AccessibleNode> nodes{node("/w", "/", "frame", "pelko")};
@@ -53,6 +53,15 @@ QList<test::AccessibleNode> cleanScreen()
     test::AccessibleNode button = node("/w/b", "/w", "push button", "Ajouter un sujet");
     button.focusable = true;
     nodes << button;
+    test::AccessibleNode list = node("/w/l", "/w", "list", "Sujets");
+    nodes << list;
+    for (int i = 0; i < 2; ++i) {
+        test::AccessibleNode row =
+            node(QStringLiteral("/w/l/%1").arg(i), "/w/l", "list item", QStringList{"Vite 6", "Rust"}[i]);
+        row.selectable = true;
+        row.selected = i == 0;
+        nodes << row;
+    }
     test::AccessibleNode layer = node("/w/t", "/w", "filler", "");
     layer.showing = layer.visible = false;
     nodes << layer;
@@ -107,6 +116,8 @@ TEST(Hearing, EachPlantedFaultIsFoundInItsKind)
         {"no segment checked", [](auto &n) { at(n, "/w/p/1").checked = false; }, &Hearing::unselectable},
         {"the title told as a filler", [](auto &n) { at(n, "/w/h").role = QStringLiteral("filler"); },
          &Hearing::untitled},
+        {"the list's current row told as focused while the keyboard is elsewhere",
+         [](auto &n) { at(n, "/w/l/0").focused = true; }, &Hearing::misfocused},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

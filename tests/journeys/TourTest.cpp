@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -73,13 +74,10 @@ const Section kSections[] = {{QStringLiteral("À trier"), QStringLiteral("inbox"
                              {QStringLiteral("Ton territoire"), QStringLiteral("territory")},
                              {QStringLiteral("Bilan"), QStringLiteral("report")}};
 
-// The title each section's header shows, as a pattern (a count comes before some).
-const QString kSectionHeadings[] = {QStringLiteral("(^À trier| à trier)$"),
-                                    QStringLiteral("(^Programme$| au programme)"),
-                                    QStringLiteral("^Réserve$"),
-                                    QStringLiteral("^Bibliothèque$"),
-                                    QStringLiteral("^Ton territoire$"),
-                                    QStringLiteral("^Bilan")};
+// The title each section's header shows, as its French text (a count comes before some, "%n").
+const QString kSectionHeadings[] = {QStringLiteral("%n sujets à trier"), QStringLiteral("%n sujets au programme"),
+                                    QStringLiteral("Réserve"),           QStringLiteral("Bibliothèque"),
+                                    QStringLiteral("Ton territoire"),    QStringLiteral("Bilan")};
 
 // The tour's screen and interface language: 1280×800 in French, unless the environment asks for
 // others.
@@ -137,6 +135,15 @@ struct TourPlace {
             if (message.source == french && message.type.isEmpty() && !message.translations.isEmpty())
                 return message.translations.last();
         return french;
+    }
+
+    // A title as the tour's language has it, as a pattern its whole accessible name matches from
+    // its start (a count "%n" any number, what follows a middle dot left free: "Bilan · décembre").
+    QString titlePattern(const QString &french) const
+    {
+        QString pattern = QRegularExpression::escape(say(french));
+        pattern.replace(QStringLiteral("\\%n"), QStringLiteral("\\d+"));
+        return u'^' + pattern + QStringLiteral("( · .*)?$");
     }
 };
 
@@ -390,13 +397,13 @@ bool isWindow(const test::AccessibleNode &node)
 class Walk : public ::testing::Test {
 protected:
     // A person with a few weeks of use, their program in front.
-    void start()
+    void start(bool calibrated = true)
     {
         m_journey.home.write(QStringLiteral("code/atlas/package.json"),
                              R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
-        m_journey.seedSettings([this](Preferences &preferences) {
+        m_journey.seedSettings([this, calibrated](Preferences &preferences) {
             preferences.setOnboarded(true);
-            preferences.setCalibrated(true);
+            preferences.setCalibrated(calibrated);
             preferences.setJob(QStringLiteral("développeuse"));
             preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Vélo cargo"), QStringLiteral("Qt")});
             preferences.setProjects({{QStringLiteral("Atlas"),
@@ -409,8 +416,12 @@ protected:
         m_pelko = m_journey.startPelko();
         ASSERT_TRUE(m_pelko->waitForLog("ready")) << m_pelko->log().toStdString();
         m_screen.emplace(m_journey.desktop.accessible(m_pelko->pid()));
-        ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Rubriques"), {}, kWaitMs)) << m_screen->describe().toStdString();
+        ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Rubriques")), {}, kWaitMs))
+            << m_screen->describe().toStdString();
     }
+
+    QString say(const QString &french) const { return TourPlace::current().say(french); }
+    QString title(const QString &french) const { return TourPlace::current().titlePattern(french); }
 
     // One screen's walk, `where` naming it in the faults; `scope`, when given, names the panel
     // walked (what stands behind it is covered) or is kWindowInFront. A window that never takes
@@ -425,37 +436,38 @@ protected:
         QHash<QString, test::AccessibleNode> byPath;
         for (const test::AccessibleNode &node : nodes)
             byPath.insert(node.path, node);
-        // Inside the panel walked, when there is one: what stands behind it is covered.
+        // Inside the panel walked, when there is one: what stands behind it is covered. Of the
+        // objects with the panel's name, the largest (a piece of the sidebar may share it).
         QString scopePath;
+        qint64 scopeArea = -1;
         for (const test::AccessibleNode &node : nodes) {
             const bool match = scope == kWindowInFront
                 ? node.active && !byPath.contains(node.parentPath)
                 : !scope.isEmpty() && node.name == scope && node.role != QLatin1String("push button");
-            if (match) {
+            const qint64 area = qint64(node.extents.width()) * node.extents.height();
+            if (match && area > scopeArea) {
                 scopePath = node.path;
-                break;
+                scopeArea = area;
             }
         }
         ASSERT_TRUE(scope.isEmpty() || !scopePath.isEmpty())
             << where.toStdString() << m_screen->describe().toStdString();
-        // What a screen reader hears there, hidden parts included, on a screen whose titles are
-        // given (the sections).
+        // What a screen reader hears there, hidden parts included; the titles given are headings.
         QStringList sections;
         for (const Section &section : kSections)
-            sections << section.title;
-        const Hearing heard = titles.isEmpty()
-            ? Hearing{}
-            : hear(m_screen->everything(), scopePath, QStringLiteral("Rubriques"), sections, titles);
+            sections << say(section.title);
+        const Hearing heard =
+            hear(m_screen->everything(), scopePath, say(QStringLiteral("Rubriques")), sections, titles);
         for (const QString &fault : heard.all())
             m_faults << QStringLiteral("%1: %2").arg(where, fault);
-        if (!titles.isEmpty())
-            m_heard << QStringLiteral("%1: %2 outside the screen, %3 unnamed focus stops, %4 without their selection, "
-                                      "%5 titles not headings")
-                           .arg(where)
-                           .arg(heard.outside.size())
-                           .arg(heard.unnamed.size())
-                           .arg(heard.unselectable.size())
-                           .arg(heard.untitled.size());
+        m_heard << QStringLiteral("%1: %2 outside the screen, %3 unnamed focus stops, %4 without their selection, "
+                                  "%5 titles not headings, %6 items focused away from the keyboard")
+                       .arg(where)
+                       .arg(heard.outside.size())
+                       .arg(heard.unnamed.size())
+                       .arg(heard.unselectable.size())
+                       .arg(heard.untitled.size())
+                       .arg(heard.misfocused.size());
         const auto inside = [&](const test::AccessibleNode &node) {
             for (const test::AccessibleNode *at = &node; at;) {
                 if (at->path == scopePath)
@@ -557,8 +569,13 @@ protected:
             if (grouped(node) && reached.contains(node.path))
                 groupsReached.insert(node.parentPath);
         }
+        // "Touche %1" in the walk's language.
+        const QRegularExpression keyOfItsOwn(u'^' +
+                                             QRegularExpression::escape(say(QStringLiteral("Touche %1")))
+                                                 .replace(QStringLiteral("\\%1"), QStringLiteral(".+")) +
+                                             u'$');
         for (const test::AccessibleNode &node : controls) {
-            const bool ownKey = node.description.startsWith(QStringLiteral("Touche "));
+            const bool ownKey = keyOfItsOwn.match(node.description).hasMatch();
             const bool inGroup = grouped(node) && groupsReached.contains(node.parentPath);
             if (!reached.contains(node.path) && !ownKey && !inGroup)
                 fault(node,
@@ -576,7 +593,7 @@ protected:
         EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " faults:\n" << m_faults.join(u'\n').toStdString();
     }
 
-    Journey m_journey;
+    Journey m_journey{TourPlace::current().desktop()};
     decltype(m_journey.startPelko()) m_pelko;
     std::optional<test::AccessibleTree> m_screen;
     QStringList m_faults;
@@ -598,7 +615,7 @@ TEST_F(Walk, EverySectionsControlsAreNamedAndReachedByTab)
             ASSERT_TRUE(m_pelko->waitForLog(("main window shows " + section.title).toUtf8(), kWaitMs, mark))
                 << m_pelko->log().toStdString();
         }
-        walkScreen(section.title, {}, true, {kSectionHeadings[index]});
+        walkScreen(section.title, {}, true, {title(kSectionHeadings[index])});
         ASSERT_FALSE(HasFatalFailure());
     }
     EXPECT_GE(m_checked, 40) << "the walk found the controls it is about";
@@ -612,23 +629,25 @@ TEST_F(Walk, EveryPanelsControlsAreNamedAndReachedByTab)
     ASSERT_FALSE(HasFatalFailure());
     // The settings, pane by pane.
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+comma")));
-    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Apparence"), QStringLiteral("push button"), kWaitMs))
+    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Apparence")), QStringLiteral("push button"), kWaitMs))
         << m_screen->describe().toStdString();
     for (const QString &pane : {QStringLiteral("Apparence"), QStringLiteral("Veille"), QStringLiteral("Lancement"),
                                 QStringLiteral("Capture"), QStringLiteral("Notifications")}) {
-        ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), pane, QStringLiteral("push button"), kWaitMs));
-        walkScreen(QStringLiteral("Réglages, ") + pane, QStringLiteral("Réglages"));
+        ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), say(pane), QStringLiteral("push button"), kWaitMs));
+        walkScreen(QStringLiteral("Réglages, ") + pane, say(QStringLiteral("Réglages")), true,
+                   {title(QStringLiteral("Réglages")), title(pane)});
         ASSERT_FALSE(HasFatalFailure());
     }
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
 
     // The next search's panel, from the sidebar's tile.
-    const auto next = startingWith(*m_screen, QStringLiteral("Prochaine fouille :"));
+    const auto next = startingWith(*m_screen, say(QStringLiteral("Prochaine fouille")));
     ASSERT_TRUE(next) << m_screen->describe().toStdString();
     ASSERT_TRUE(m_journey.desktop.click(next->centre()));
-    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Fouiller maintenant"), {}, kWaitMs))
+    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Fouiller maintenant")), {}, kWaitMs))
         << m_screen->describe().toStdString();
-    walkScreen(QStringLiteral("Prochaine fouille"), QStringLiteral("Prochaine fouille"));
+    walkScreen(QStringLiteral("Prochaine fouille"), say(QStringLiteral("Prochaine fouille")), true,
+               {title(QStringLiteral("PROCHAINE FOUILLE"))});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_GE(m_checked, 40) << "the walk found the controls it is about";
     report();
@@ -639,7 +658,7 @@ TEST_F(Walk, EveryOtherWindowsControlsAreNamedAndReachedByTab)
     PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
     start();
     ASSERT_FALSE(HasFatalFailure());
-    const QString idea = QStringLiteral("Colle, glisse ou tape une idée…");
+    const QString idea = say(QStringLiteral("Colle, glisse ou tape une idée…"));
     const auto gone = [this](const QString &name) {
         return QTest::qWaitFor(
             [&] {
@@ -660,7 +679,8 @@ TEST_F(Walk, EveryOtherWindowsControlsAreNamedAndReachedByTab)
     ASSERT_TRUE(captureShown) << m_screen->describe().toStdString();
     ASSERT_TRUE(m_journey.desktop.type(QStringLiteral("Essayer Zig pour les scripts")));
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Return")));
-    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs)) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Pourquoi ?")), {}, kWaitMs))
+        << m_screen->describe().toStdString();
     walkScreen(QStringLiteral("Capture, pourquoi"), kWindowInFront);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
@@ -697,7 +717,7 @@ TEST_F(Walk, EveryOtherWindowsControlsAreNamedAndReachedByTab)
         const bool medium = family == QLatin1String("medium");
         ASSERT_TRUE(medium ? m_screen->waitFor(QStringLiteral("Vite 6 change la résolution des modules"),
                                                QStringLiteral("link"), kWaitMs)
-                           : m_screen->waitFor(QStringLiteral("Ta semaine"), {}, kWaitMs))
+                           : m_screen->waitFor(say(QStringLiteral("Ta semaine")), {}, kWaitMs))
             << m_screen->describe().toStdString();
         walkScreen(QStringLiteral("Widget ") + family, {}, false);
         ASSERT_FALSE(HasFatalFailure());
@@ -721,28 +741,52 @@ TEST_F(Walk, EveryFirstRunStepsControlsAreNamedAndReachedByTab)
     m_screen.emplace(m_journey.desktop.accessible(m_pelko->pid()));
 
     // The agent.
-    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Continuer avec Claude Code"), {}, kWaitMs))
-        << m_screen->describe().toStdString();
-    walkScreen(QStringLiteral("Premier lancement, l’IA"), {});
+    const QString agent = say(QStringLiteral("Continuer avec %1")).arg(QStringLiteral("Claude Code"));
+    ASSERT_TRUE(m_screen->waitFor(agent, {}, kWaitMs)) << m_screen->describe().toStdString();
+    walkScreen(QStringLiteral("Premier lancement, l’IA"), {}, true,
+               {title(QStringLiteral("Je fouille le web pour toi."))});
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), QStringLiteral("Continuer avec Claude Code")));
+    ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), agent));
 
     // The ground, with an interest.
-    ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), QStringLiteral("Ajoute un sujet ou une envie…"), {}, kWaitMs))
+    ASSERT_TRUE(
+        m_journey.desktop.clickOn(m_pelko->pid(), say(QStringLiteral("Ajoute un sujet ou une envie…")), {}, kWaitMs))
         << m_screen->describe().toStdString();
     ASSERT_TRUE(m_journey.desktop.type(QStringLiteral("Rust")));
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Return")));
     ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Rust"), {}, kWaitMs)) << m_screen->describe().toStdString();
-    walkScreen(QStringLiteral("Premier lancement, le terrain"), {});
+    walkScreen(
+        QStringLiteral("Premier lancement, le terrain"), {}, true,
+        {title(QStringLiteral("Voilà ce que j’ai trouvé")) + u'|' + title(QStringLiteral("Montre-moi tes projets"))});
     ASSERT_FALSE(HasFatalFailure());
 
     // The first search, then its end.
-    ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), QStringLiteral("Lancer la première fouille"), {}, kWaitMs))
+    ASSERT_TRUE(
+        m_journey.desktop.clickOn(m_pelko->pid(), say(QStringLiteral("Lancer la première fouille")), {}, kWaitMs))
         << m_screen->describe().toStdString();
-    const auto ready = startingWith(*m_screen, QStringLiteral("Voir le"));
+    const auto ready = startingWith(*m_screen, say(QStringLiteral("C’est prêt.")));
     ASSERT_TRUE(ready) << m_screen->describe().toStdString() << m_pelko->log().toStdString();
-    walkScreen(QStringLiteral("Premier lancement, prêt"), {});
+    walkScreen(QStringLiteral("Premier lancement, prêt"), {}, true, {title(QStringLiteral("C’est prêt."))});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_GE(m_checked, 10) << "the walk found the controls it is about";
+    report();
+}
+
+// The sheet after the first sort: its title and its question are headings, its answers a group
+// with one chosen.
+TEST_F(Walk, TheCalibrationSheetsControlsAreNamedAndReachedByTab)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    start(false);
+    ASSERT_FALSE(HasFatalFailure());
+    // Every topic to sort set aside by its key: the sheet comes once the inbox is empty.
+    const QString sheet = say(QStringLiteral("Ton premier tri est fait"));
+    for (int left = 6; left > 0 && !m_screen->waitFor(sheet, {}, 1500); --left)
+        ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("x")));
+    ASSERT_TRUE(m_screen->waitFor(sheet, {}, kWaitMs)) << m_screen->describe().toStdString();
+    walkScreen(QStringLiteral("Premier tri"), sheet, true,
+               {title(QStringLiteral("Ton premier tri est fait")), title(QStringLiteral("Ces sujets étaient…"))});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GE(m_checked, 4) << "the walk found the controls it is about";
     report();
 }

@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
+#include "design/AccessibleList.h"
 #include "design/Color.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
@@ -90,6 +91,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     m_delegate = new InboxRowDelegate(
         context.design, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
+    design::tellRowsByRealFocus(list, this);
     paneLayout->addWidget(m_list);
     connect(list, &common::TopicList::topicPressed, this, [this](const QUuid &id) {
         select(id);

@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
+#include "design/AccessibleList.h"
 #include "design/ContentInsets.h"
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
@@ -238,6 +239,7 @@ SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIn
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(200);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    design::tellRowsByRealFocus(m_list);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ResultsDelegate(env, *m_model, m_list));

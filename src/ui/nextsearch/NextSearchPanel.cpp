@@ -5,6 +5,7 @@
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
+#include "design/AccessibleHeading.h"
 #include "design/Button.h"
 #include "design/FlowLayout.h"
 #include "design/GalleryColors.h"
@@ -183,6 +184,7 @@ QWidget *NextSearchPanel::makeHeader()
     auto *texts = new QVBoxLayout;
     texts->setSpacing(design::Space::tight);
     m_title = plainLabel(QString(), Type::eyebrow.font(), header);
+    design::markHeading(m_title);
     QFont titleFont = m_title->font();
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     m_title->setFont(titleFont);
@@ -260,6 +262,7 @@ QWidget *NextSearchPanel::makePendingCard()
     add->setSpacing(design::Space::item);
     m_addField = new design::PanelField(m_context.design, card);
     m_addField->setPlaceholderText(tr("Colle un lien ou tape une idée…"));
+    m_addField->setAccessibleName(m_addField->placeholderText());
     m_addField->setFixedHeight(36);
     m_addField->setLeadingSymbol(QStringLiteral("plus"));
     m_add = new design::TextAction(m_context.design, tr("Ajouter"), Type::detailStrong.font(), Theme::ink(), card);
@@ -322,6 +325,7 @@ void NextSearchPanel::refreshHeader()
     const bool running = m_context.engine.phase().isRunning();
     m_mascot->setMood(running ? design::Mascot::Mood::Loader : design::Mascot::Mood::Repos);
     m_title->setText(running ? tr("FOUILLE EN COURS") : tr("PROCHAINE FOUILLE"));
+    m_title->setAccessibleName(m_title->text());
     QPalette titlePalette = m_title->palette();
     titlePalette.setColor(QPalette::WindowText,
                           design::AccentPalette::of(m_context.design.accent.value()).deep.in(*this));

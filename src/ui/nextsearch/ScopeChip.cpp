@@ -7,6 +7,8 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace pelko::ui::nextsearch {
@@ -14,13 +16,30 @@ namespace pelko::ui::nextsearch {
 using design::Theme;
 using design::Type;
 
-namespace {} // namespace
+namespace {
+
+// A chip that only tells what the search reads (a project, an interest, the radius) is a text for
+// assistive tools, not a button no one can press; a clickable one keeps Qt's button.
+QAccessibleInterface *scopeChipAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(ScopeChip::staticMetaObject.className()))
+        return nullptr;
+    auto *chip = qobject_cast<ScopeChip *>(object);
+    return chip && chip->focusPolicy() == Qt::NoFocus ? new QAccessibleWidget(chip, QAccessible::StaticText) : nullptr;
+}
+
+} // namespace
 
 ScopeChip::ScopeChip(const design::Environment &env, std::optional<design::GalleryColors> colors, const QString &symbol,
                      const QString &label, const QString &detail, QWidget *parent)
     : ActionButton(env, Shape::rounded(design::Radius::control), parent), m_colors(colors), m_symbol(symbol),
       m_label(label), m_detail(detail)
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(scopeChipAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
     setFixedHeight(28);
     setAccessibleName(detail.isEmpty() ? label : label + QLatin1Char(' ') + detail);
     if (!m_colors)
@@ -36,6 +55,10 @@ void ScopeChip::setClickable(bool clickable)
         unsetCursor();
     else
         setCursor(Qt::PointingHandCursor);
+    // An interface made for the other kind goes: the next one asked is of the right kind.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(this);
+        made && (made->role() == QAccessible::StaticText) == clickable)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void ScopeChip::setDetail(const QString &detail)

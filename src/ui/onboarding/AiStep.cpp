@@ -68,7 +68,9 @@ AiStep::AiStep(const design::Environment &env, AgentSetup &setup, Preferences &p
     m_probe->setInterval(kProbeInterval);
     connect(m_probe, &QTimer::timeout, &m_setup, &AgentSetup::probeStatuses);
     connect(&setup, &AgentSetup::statusesChanged, this, &AiStep::refresh);
+    // The step holds the keyboard until a choice takes it: named by its title.
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(title->text());
     refresh();
 }
 

@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
+#include "design/AccessibleHeading.h"
 #include "design/ActionButton.h"
 #include "design/Button.h"
 #include "design/GalleryColors.h"
@@ -181,7 +182,9 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     QFont eyebrow = Type::eyebrow.font();
     eyebrow.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     titles->addWidget(new ToneLabel(tr("PREMIER TRI"), eyebrow, palette.deep));
-    titles->addWidget(new ToneLabel(tr("Ton premier tri est fait"), Type::sheetTitle.font(), Theme::ink()));
+    auto *title = new ToneLabel(tr("Ton premier tri est fait"), Type::sheetTitle.font(), Theme::ink());
+    design::markHeading(title);
+    titles->addWidget(title);
     m_sentence = new ToneLabel(QString(), Type::detail.font(), Theme::inkSecondary(), Qt::AlignLeft, true);
     titles->addWidget(m_sentence);
     header->addLayout(titles, 1);
@@ -201,7 +204,9 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     auto *fitColumn = new QVBoxLayout(fitCard);
     fitColumn->setContentsMargins(design::around(design::Space::card));
     fitColumn->setSpacing(design::Space::row);
-    fitColumn->addWidget(new ToneLabel(tr("Ces sujets étaient…"), Type::subheadBold.font(), Theme::ink()));
+    auto *question = new ToneLabel(tr("Ces sujets étaient…"), Type::subheadBold.font(), Theme::ink());
+    design::markHeading(question);
+    fitColumn->addWidget(question);
     auto *choices = new QHBoxLayout;
     choices->setSpacing(design::Space::item);
     for (const Calibration::Fit fit : Calibration::allFits()) {

@@ -138,6 +138,7 @@ ReadyStep::ReadyStep(const design::Environment &env, int count, const SearchPhas
         Qt::AlignHCenter);
     m_title = new ToneLabel(m_failed ? tr("La première fouille n’a pas abouti.") : tr("C’est prêt."),
                             Type::title.font(), Theme::ink(), Qt::AlignHCenter);
+    design::markHeading(m_title);
     column->addWidget(m_title);
     // The engine's message is outside text: shown as it stands, plain.
     m_message = new ToneLabel(m_failed ? failed : countMessage(count), Type::subhead.font(), Theme::inkSecondary(),
@@ -162,7 +163,9 @@ ReadyStep::ReadyStep(const design::Environment &env, int count, const SearchPhas
         column->addLayout(links);
     }
     column->addStretch(1);
+    // The step holds the keyboard until its button takes it: named by its title.
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(title());
 }
 
 QWidget *ReadyStep::firstFocus() const

@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
+#include "design/AccessibleList.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
@@ -67,6 +68,7 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     m_delegate = new ShelfRowDelegate(
         context.design, kind, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
+    design::tellRowsByRealFocus(m_list, this);
     paneLayout->addWidget(m_list);
     // While a start's part of the topics lacks this shelf's, the pane shows that they are on
     // their way, and the rows once every topic is in.

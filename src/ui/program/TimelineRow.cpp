@@ -3,6 +3,7 @@
 #include "ui/program/InkText.h"
 
 #include "design/ElidedLabel.h"
+#include "design/FontSize.h"
 #include "design/GalleryColors.h"
 #include "design/Metrics.h"
 #include "design/ScoreBadge.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +77,40 @@ private:
     const Tween *const *m_scale;
 };
 
+// A topic's title in its card: two lines; where the card is too narrow for the whole title (a
+// narrow window, a long language), a little smaller, then three lines smaller still (the card's
+// height holds them), cut only after that.
+class CardTitle final : public ElidedLabel {
+public:
+    CardTitle(const QString &text, const QFont &font, QWidget *parent)
+        : ElidedLabel(text, font, Theme::ink(), 2, parent), m_font(font)
+    {}
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        ElidedLabel::resizeEvent(event);
+        if (width() == m_fittedWidth)
+            return;
+        m_fittedWidth = width();
+        struct Fit {
+            int lines;
+            qreal scale;
+        };
+        static constexpr Fit kFits[] = {{2, 1.0}, {2, 0.93}, {3, 0.86}};
+        for (const Fit &fit : kFits) {
+            setTextFont(scaledFont(m_font, fit.scale));
+            setMaxLines(fit.lines);
+            if (!isElided())
+                break;
+        }
+    }
+
+private:
+    QFont m_font;
+    int m_fittedWidth = -1;
+};
+
 } // namespace
 
 TimelineRow::TimelineRow(const Environment &env, const Plan::Slot &slot, QWidget *parent)
@@ -118,19 +154,26 @@ TimelineRow::TimelineRow(const Environment &env, const Plan::Slot &slot, QWidget
     const bool unread = topic.readLevel == ReadLevel::none;
     card->addWidget(new ScoreBadge(env, topic.score, topic.gallery, 30, false, unread, m_card));
     // A title too long for one line wraps to a second (the card's height holds two).
-    auto *title = new ElidedLabel(topic.title, design::Type::subheadStrong.font(), Theme::ink(), 2, m_card);
+    auto *title = new CardTitle(topic.title, design::Type::subheadStrong.font(), m_card);
     title->setObjectName(QStringLiteral("timelineTitle"));
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     card->addWidget(title, 1, Qt::AlignVCenter);
+    // The urgent tag stands above the duration, leaving the title the card's width.
+    auto *trailing = new QVBoxLayout;
+    trailing->setContentsMargins(0, 0, 0, 0);
+    trailing->setSpacing(design::Space::hairline);
+    trailing->addStretch(1);
     if (topic.isUrgent()) {
         m_urgent = new UrgentTag(m_card);
-        card->addWidget(m_urgent, 0, Qt::AlignVCenter);
+        trailing->addWidget(m_urgent, 0, Qt::AlignRight);
     }
     auto *duration = new InkText(durationText(topic.minutes), design::Type::bodyStrong.font(), Theme::ink(),
                                  Qt::AlignRight | Qt::AlignVCenter, m_card);
     duration->setObjectName(QStringLiteral("timelineDuration"));
-    duration->setFixedWidth(duration->sizeHint().width());
-    card->addWidget(duration);
+    duration->setFixedWidth(std::max(duration->sizeHint().width(), m_urgent ? m_urgent->sizeHint().width() : 0));
+    trailing->addWidget(duration, 0, Qt::AlignRight);
+    trailing->addStretch(1);
+    card->addLayout(trailing);
     layout->addWidget(m_card, 1);
 }
 

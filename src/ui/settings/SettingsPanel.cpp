@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "design/AccentPalette.h"
+#include "design/AccessibleHeading.h"
 #include "design/ActionButton.h"
 #include "design/Color.h"
 #include "design/ElidedLabel.h"
@@ -119,11 +120,13 @@ protected:
         design::Icons::paint(painter, QRectF(symbol.center().x() - 7, symbol.center().y() - 7, 14, 14),
                              symbolOf(m_pane), ink);
         painter.setPen(ink);
-        // A title longer than the sidebar ("Benachrichtigungen") gets a little smaller, then, only
-        // if it must, loses its end to an ellipsis.
+        // A title longer than the sidebar ("Benachrichtigungen", chosen, in semibold) gets a little
+        // smaller, then, only if it must, loses its end to an ellipsis.
+        constexpr qreal kSmallest = 0.7;
         const QString title = SettingsPanel::title(m_pane);
         const QRectF room(symbol.right() + 9, rect.top(), rect.width() - symbol.right() - 19, rect.height());
-        const QFont font = design::fittedFont((m_selected ? Type::bodyStrong : Type::body).font(), title, room.width());
+        const QFont font =
+            design::fittedFont((m_selected ? Type::bodyStrong : Type::body).font(), title, room.width(), kSmallest);
         painter.setFont(font);
         design::drawText(painter, room, Qt::AlignLeft | Qt::AlignVCenter,
                          QFontMetricsF(font).elidedText(title, Qt::ElideRight, room.width()), title);
@@ -165,6 +168,7 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
     rows->setContentsMargins(design::Space::group, design::Space::section, design::Space::group, design::Space::group);
     rows->setSpacing(design::Space::lines);
     auto *heading = new design::ElidedLabel(tr("Réglages"), Type::sidebarTitle.font(), Theme::ink(), 1, sidebar);
+    design::markHeading(heading);
     auto *headingBox = new QVBoxLayout;
     headingBox->setContentsMargins(design::Space::group, 0, design::Space::group, design::Space::row);
     headingBox->addWidget(heading);
@@ -186,6 +190,7 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
                                design::Space::small);
     m_title = new design::ElidedLabel(QString(), Type::panelTitle.font(), Theme::ink(), 1, this);
     m_title->setObjectName(QStringLiteral("paneTitle"));
+    design::markHeading(m_title);
     header->addWidget(m_title, 1);
     auto *closeButton =
         new design::TextAction(context.design, QString(), Type::captionBold.font(), Theme::inkSecondary(), this);

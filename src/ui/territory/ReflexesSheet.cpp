@@ -181,8 +181,9 @@ ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &mode
     const design::AccentPalette palette = design::AccentPalette::of(env.accent.value());
     m_forget = new design::TextAction(env, tr("Tout oublier…"), Type::bodyStrong.font(), palette.deep);
     footer->addWidget(m_forget, 0, Qt::AlignVCenter);
+    // The sentence wraps to a second line where a language makes it longer than the footer.
     footer->addWidget(new design::ElidedLabel(tr("Un réflexe coupé n’est plus appliqué, mais reste appris."),
-                                              Type::caption.font(), Theme::inkSecondary(), 1),
+                                              Type::caption.font(), Theme::inkSecondary(), 2),
                       1, Qt::AlignVCenter);
     m_done = new design::TextAction(env, tr("Terminé"), Type::bodyStrong.font(),
                                     design::DynamicColor::fixed(Theme::onAccent()));

@@ -16,6 +16,7 @@
 #include "ui/nextsearch/ScheduleEditor.h"
 #include "ui/nextsearch/ScopeChip.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -186,6 +187,15 @@ TEST(NextSearchPanel, ScopeChipsInTheirOrderWithCountsRadiusAndTrustLine)
     EXPECT_TRUE(panel.trustLine()->text().startsWith(QStringLiteral("J’envoie à Claude")));
     EXPECT_EQ(panel.scopeChips().last()->detail(), QStringLiteral("chez toi"));
     EXPECT_NE(panel.findChild<common::TrustedSitesRow *>(), nullptr) << "the trusted sites are edited in the panel";
+    // For assistive tools a chip that only tells what is read is a text; the applications' chip,
+    // which opens their editor, a button.
+    for (ScopeChip *chip : panel.scopeChips()) {
+        SCOPED_TRACE(chip->label().toStdString());
+        const bool clickable = chip == panel.appsChip();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(chip)->role(),
+                  clickable ? QAccessible::Button : QAccessible::StaticText);
+        EXPECT_EQ(chip->focusPolicy() != Qt::NoFocus, clickable);
+    }
 
     // The applications editor: read again at each opening; a click sets one aside at once.
     panel.show();

@@ -1,6 +1,8 @@
 #include "ProgramFixtures.h"
 
 #include "app/TopicListModel.h"
+#include "design/ElidedLabel.h"
+#include "design/Type.h"
 #include "model/Plan.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
@@ -14,6 +16,7 @@
 #include "ui/program/ShelfRowDelegate.h"
 #include "ui/program/TimelineRow.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -347,3 +350,36 @@ TEST(ShelfBadge, onlyRatedLibraryTopics)
 }
 
 } // namespace
+
+// A long title in a card as narrow as at 1180×740 beside the inspector, urgent or not, in French
+// and at German lengths: read whole, on two lines or three a little smaller, inside the card's
+// height; the urgent tag stands above the duration instead of beside the title.
+TEST(TimelineTexts, ALongTitleReadsWholeInANarrowCard)
+{
+    test::DesignEnvironment env;
+    const QStringList titles{
+        QStringLiteral("Rotation obligatoire des clés d’API de l’équipe"),
+        QStringLiteral("Verpflichtende Rotation der API-Schlüssel des Teams"),
+    };
+    for (const QString &text : titles) {
+        for (const bool urgent : {false, true}) {
+            SCOPED_TRACE(text.toStdString() + (urgent ? " urgent" : ""));
+            Topic t = test::topic(text);
+            t.minutes = 30;
+            t.score = urgent ? 9 : 7;
+            if (urgent)
+                t.kind = QStringLiteral("faille");
+            ASSERT_EQ(t.isUrgent(), urgent);
+            TimelineRow row(env, Plan::Slot{t, 0});
+            row.resize(362, TimelineRow::height);
+            row.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+            QApplication::processEvents();
+            const auto *title = row.findChild<design::ElidedLabel *>(QStringLiteral("timelineTitle"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_FALSE(title->isElided()) << title->visibleLines().join(u'|').toStdString();
+            EXPECT_LE(title->heightForWidth(title->width()), TimelineRow::height - 6) << "inside the card";
+            EXPECT_GE(title->font().pixelSize(), 12) << "set smaller only a little";
+        }
+    }
+}
