@@ -4,6 +4,7 @@
 #include "base/Paths.h"
 #include "model/DemoData.h"
 #include "model/TopicFile.h"
+#include "model/TopicFileScan.h"
 #include "model/TopicStartRecord.h"
 
 #include <QDir>
@@ -207,6 +208,11 @@ TopicFileSync::FileRead TopicFileSync::readFile(const QString &path,
 bool TopicFileSync::startFromRecord()
 {
     std::optional<TopicStartRecord> record = TopicStartRecord::read(m_filePath);
+    // A large file no record answers for (another program wrote or copied it): its first screens
+    // are found by a scan, and the record written once the whole file is in.
+    m_recordWhenLoaded = !record;
+    if (!record)
+        record = TopicFileScan::read(m_filePath, now());
     if (!record)
         return false;
     watchFile();
@@ -231,21 +237,28 @@ void TopicFileSync::finishLoad()
     FileRead read = m_pendingLoad.get();
     m_pendingLoad = {};
     const bool saveNow = std::exchange(m_saveWhenLoaded, false);
+    quint64 sequence = m_sequence;
     if (!read.problem.isEmpty()) {
         // Unreadable since the record was made (it matched the file's stamp, so rarely): as at
         // any load, kept aside and the list empty; the edits made meanwhile met no topic but the
         // ones they added.
+        m_recordWhenLoaded = false;
         setAsideUnreadable(read.problem);
     } else {
         adopt(read.stamp, read.bytes, {}, read.file);
         read.bytes.clear();
         if (read.stamp.size > kLargeFile)
             releaseFreedMemory();
+        sequence = m_sequence;
         takeWhole(std::move(read.whole), std::move(read.ranges));
     }
     // The edits are written with the whole list, and the record with it.
     if (saveNow)
         save();
+    // After a scanned start, the next start reads the record of this file (a save just asked for
+    // writes its own).
+    if (std::exchange(m_recordWhenLoaded, false) && m_sequence == sequence)
+        recordStart(read.stamp, read.asWritten);
 }
 
 void TopicFileSync::setAsideUnreadable(const QString &problem)
