@@ -64,6 +64,9 @@ ElidedText computeLayout(const QString &text, const QFont &font, qreal width, in
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(lineWidth);
         spans.append({line.textStart(), line.textLength()});
+        // One line past the last one shown says the text is cut: the lines after it change nothing.
+        if (maxLines > 0 && spans.size() > maxLines)
+            break;
     }
     layout.endLayout();
 

@@ -56,7 +56,9 @@ struct Layout {
     qreal height = 0;
 };
 
-Layout layoutFor(const Topic &topic, qreal width)
+// `withMeta` false: only the height is wanted, the meta line's text (which never changes it) is
+// left out.
+Layout layoutFor(const Topic &topic, qreal width, bool withMeta = true)
 {
     Layout layout;
     const qreal textLeft = PileRow::horizontalPadding + PileRow::badgeSize + PileRow::spacing;
@@ -65,8 +67,9 @@ Layout layoutFor(const Topic &topic, qreal width)
     const QString summary = summaryOf(topic);
     if (!summary.isEmpty())
         layout.summary = ElidedText::layout(summary, summaryFont(), layout.textWidth, PileRow::summaryLines);
-    layout.meta =
-        QFontMetricsF(Theme::captionFont()).elidedText(PileRow::metaText(topic), Qt::ElideRight, layout.textWidth);
+    if (withMeta)
+        layout.meta =
+            QFontMetricsF(Theme::captionFont()).elidedText(PileRow::metaText(topic), Qt::ElideRight, layout.textWidth);
 
     qreal textHeight = layout.title.lines.size() * QFontMetricsF(titleFont()).lineSpacing();
     if (!layout.summary.lines.isEmpty())
@@ -107,7 +110,7 @@ PileRowDelegate::PileRowDelegate(const Environment &env, TopicLookup lookup, QOb
 
 qreal PileRowDelegate::rowHeight(const Topic &topic, qreal width)
 {
-    return layoutFor(topic, width).height;
+    return layoutFor(topic, width, false).height;
 }
 
 void PileRowDelegate::paintRow(QPainter &painter, const QRectF &rect, const Topic &topic, const RowState &state,
