@@ -28,6 +28,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#endif
 
 namespace pelko {
 
@@ -43,6 +47,16 @@ void releaseFreedMemory()
 #if defined(__GLIBC__)
     // Off this thread: handing pages back takes a while and nothing waits for it.
     std::thread([] { malloc_trim(0); }).detach();
+#endif
+}
+
+// Lowers the calling thread's scheduling priority (and that of the threads it starts, which
+// inherit it): the whole read after a quick start leaves the processors to the interface's first
+// frames. The thread ends with the read.
+void yieldToInterface()
+{
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 10);
 #endif
 }
 
@@ -223,6 +237,7 @@ bool TopicFileSync::startFromRecord()
                                 ours = record->format == TopicFile::formatMark(), before = m_beforeRead] {
                                    if (before)
                                        before();
+                                   yieldToInterface();
                                    FileRead read = readFile(path, ours ? std::optional(vouched) : std::nullopt);
                                    QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
                                    return read;
