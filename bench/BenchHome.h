@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QString>
 
+#include <cstdio>
+
 namespace pelko::bench {
 
 // The machine's load average over 1, 5 and 15 minutes, as /proc/loadavg gives it.
@@ -45,6 +47,17 @@ inline void writtenAgainByPelko(const QString &file)
         storeFile.save();
     }
     storeFile.flush();
+}
+
+// Has another program put the topic file at `file` in place again, as a sync tool, a backup put
+// back or a moved data folder does: the same bytes in a new file (new inode and times), so that the
+// start record beside it no longer names it.
+inline void copiedByAnother(const QString &file)
+{
+    const QString copy = file + QStringLiteral(".copy");
+    QFile::remove(copy);
+    if (!QFile::copy(file, copy) || std::rename(copy.toLocal8Bit().constData(), file.toLocal8Bit().constData()) != 0)
+        qFatal("cannot copy the topic file");
 }
 
 // Fills a temporary home as a person's who finished the first run long ago: the given store, the

@@ -11,11 +11,17 @@ inline QString corpusWords(int count, int seed)
     return CorpusText::instance().words(count, seed);
 }
 
-// A person's store of `total` topics, found an hour apart up to now: a few dozen to sort, a dozen
-// in the program, hundreds in the reserve, the rest done (with their reading briefs) or set aside;
-// titles of 40 to 110 characters, summaries, reasons and briefs made of the corpora's real text.
-inline QList<Topic> personStore(int total)
+// A person's store of `total` topics, found an hour apart up to now: `toSort` to sort (a few dozen
+// by default), a dozen in the program, hundreds in the reserve, the rest done (with their reading
+// briefs) or set aside; titles of 40 to 110 characters, summaries, reasons and briefs made of the
+// corpora's real text, their sources, kinds, reading levels, publication dates and urgencies varied.
+inline QList<Topic> personStore(int total, int toSort = 40)
 {
+    static const QStringList kinds{QStringLiteral("article"), QStringLiteral("faille"),     QStringLiteral("version"),
+                                   QStringLiteral("outil"),   QStringLiteral("discussion"), QStringLiteral("casse")};
+    static const QStringList sourceNames{QStringLiteral("Annonce"), QStringLiteral("Discussion"),
+                                         QStringLiteral("Notes de version"), QStringLiteral("Billet"),
+                                         QStringLiteral("Dépôt")};
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QList<Topic> topics;
     topics.reserve(total);
@@ -30,26 +36,32 @@ inline QList<Topic> personStore(int total)
         else
             t.interest = QStringLiteral("Rust");
         t.minutes = 5 + i % 40;
-        t.kind = QStringLiteral("article");
+        t.kind = kinds[(i * 5) % kinds.size()];
         t.setSummary(corpusWords(60, i));
         t.setWhy(corpusWords(25, i + 1));
         t.setFirstStep(corpusWords(12, i + 2));
         t.setChanges(QStringList{corpusWords(10, i + 3), corpusWords(10, i + 4)});
         t.setTldr(corpusWords(14, i + 5));
-        t.readLevel = ReadLevel::full;
+        t.readLevel = i % 17 == 0 ? ReadLevel::none : i % 5 == 0 ? ReadLevel::meta : ReadLevel::full;
+        if (i % 29 == 0)
+            t.urgency =
+                Judgment::Urgency{i % 58 == 0 ? Judgment::Urgency::Level::now : Judgment::Urgency::Level::before,
+                                  QStringLiteral("2026-02-01"), corpusWords(8, i + 6)};
         t.criteria = Judgment::Criteria{4, 3, 2, 5, 20};
-        t.publishedOn = QStringLiteral("2025-03-14");
-        t.sources = {TopicSource{QStringLiteral("Annonce"), QUrl(CorpusText::instance().link(i))},
-                     TopicSource{QStringLiteral("Discussion"), QUrl(CorpusText::instance().link(i + 17))}};
         t.foundAt = now.addSecs(-qint64(total - i) * 3600);
-        // A few dozen to sort, a dozen in the program, hundreds in the reserve; of the rest, a
-        // third done (with the brief written when it was kept), two thirds set aside.
+        t.publishedOn = t.foundAt.addDays(-(i % 9)).date().toString(Qt::ISODate);
+        t.sources = {TopicSource{sourceNames[i % sourceNames.size()], QUrl(CorpusText::instance().link(i))}};
+        for (int s = 1; s < 1 + i % 3; ++s)
+            t.sources << TopicSource{sourceNames[(i + s) % sourceNames.size()],
+                                     QUrl(CorpusText::instance().link(i + 17 * s))};
+        // `toSort` to sort, a dozen in the program, hundreds in the reserve; of the rest, a third
+        // done (with the brief written when it was kept), two thirds set aside.
         const int fromEnd = total - 1 - i;
-        if (fromEnd < 40)
+        if (fromEnd < toSort)
             t.status = TopicStatus::inbox;
-        else if (fromEnd < 52)
+        else if (fromEnd < toSort + 12)
             t.status = TopicStatus::program;
-        else if (fromEnd < 452)
+        else if (fromEnd < toSort + 412)
             t.status = TopicStatus::reserve;
         else
             t.status = i % 3 == 0 ? TopicStatus::done : TopicStatus::dismissed;

@@ -1,13 +1,15 @@
 // Start-up as a person meets it: a fresh `pelko` process on a warm disk cache, on a desktop of
 // its own (Xvfb with a window manager, a compositor and a panel), from its start to the first
 // frame on screen that shows the inbox as it stays (its rows, the card, the sidebar's counts),
-// and its resident memory five seconds after start. The store is generated in a private home and
-// written by Pelko's own store, with the start record its writer keeps beside it, as a person's
-// is: empty, 10,000 and 50,000 topics (a few dozen to sort, a dozen in the program, hundreds in the
-// reserve, the rest done, with their reading briefs, or set aside), with titles of 40 to 110
-// characters, summaries, reasons and briefs, their words and links read at bench time from the
-// real feeds of the shared corpora (see BenchText.h). One more run starts on 50,000 topics written by
-// another hand (no start record: the whole file is read before the first screen).
+// and its memory (resident and proportional) five seconds after start. The store is generated in
+// a private home: empty, 10,000 and 50,000 topics, a fifth of them to sort, a dozen in the
+// program, hundreds in the reserve, the rest done, with their reading briefs, or set aside, with
+// titles of 40 to 110 characters, summaries, reasons and briefs, their words and links read at
+// bench time from the real feeds of the shared corpora (see BenchText.h). Each size is started
+// two ways: from the store as Pelko's own store wrote it, with the start record its writer keeps
+// beside it (by_another=0), and from the same file put in place again by another program before
+// each start (by_another=1: a copy, as a sync tool or a restored backup makes, so the record no
+// longer names the file).
 //
 // The painted inbox is found on screen, not in the program's own words: a first process is left
 // to settle and its screen is kept as the inbox's look (less the pixels that keep moving, as the
@@ -106,13 +108,14 @@ double difference(const std::vector<quint32> &a, const std::vector<quint32> &b, 
 // cursor, a clock's second or a tile still settling may differ, the inbox's rows or card not.
 constexpr double kSameLook = 0.004;
 
-double residentMB(qint64 pid)
+// A figure in kB of a /proc file of the process ("VmRSS:" of status, "Pss:" of smaps_rollup), in MB.
+double procMB(qint64 pid, const char *file, const QByteArray &key)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    QFile status(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmRSS:"))
-                return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+            if (line.startsWith(key))
+                return line.mid(key.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
 }
 
@@ -160,10 +163,19 @@ struct StartupHome {
     // animation, a spinner) is left out of the comparison.
     std::vector<bool> steady;
     int topics;
+    bench::StoreWrittenBy writtenBy;
 
-    StartupHome(int count, bench::StoreWrittenBy writtenBy) : topics(count)
+    StartupHome(int count, bench::StoreWrittenBy by) : topics(count), writtenBy(by)
     {
-        bench::settleHome(home, bench::personStore(count), writtenBy);
+        bench::settleHome(home, bench::personStore(count, count / 5), writtenBy);
+    }
+
+    // Before a start from a file another program put in place: a fresh copy of it (the record the
+    // last process wrote beside it names the file it read).
+    void prepare()
+    {
+        if (writtenBy == bench::StoreWrittenBy::another)
+            bench::copiedByAnother(home.filePath(QStringLiteral("data/pelko/topics.json")));
     }
 
     QProcessEnvironment environment() const
@@ -191,6 +203,7 @@ struct StartupHome {
         // none: the window on screen is waited for): the look is learnt after it.
         QProcessEnvironment env = environment();
         env.insert(QStringLiteral("PELKO_TRACE_STARTUP"), QStringLiteral("1"));
+        prepare();
         test::Program pelko(pelkoProgram(), {}, env);
         if (!QTest::qWaitFor([&] { return difference(screen.grab(), empty) > 0.1; }, 120000))
             return false;
@@ -231,6 +244,7 @@ struct StartupHome {
     struct Figures {
         double ms = 0;             // to the first grab that shows the inbox's look
         double rssMB = 0;          // five seconds after start
+        double pssMB = 0;          // the same, shared pages shared out
         double interfaceCpuMs = 0; // processor time until then: the interface thread's
         double cpuMs = 0;          // all threads'
     };
@@ -240,6 +254,7 @@ struct StartupHome {
         // Nothing of the look before the process starts.
         if (difference(screen.grab(), inboxLook, steady) < kSameLook)
             return std::nullopt;
+        prepare();
         QElapsedTimer clock;
         clock.start();
         test::Program pelko(pelkoProgram(), {}, environment());
@@ -261,7 +276,8 @@ struct StartupHome {
         }
         while (clock.elapsed() < 5000)
             QTest::qWait(int(std::min<qint64>(100, 5000 - clock.elapsed())));
-        return Figures{*shown, residentMB(pelko.pid()), cpu.first, cpu.second};
+        return Figures{*shown, procMB(pelko.pid(), "status", "VmRSS:"), procMB(pelko.pid(), "smaps_rollup", "Pss:"),
+                       cpu.first, cpu.second};
     }
 };
 
@@ -298,6 +314,7 @@ void BM_StartToPaintedInbox(benchmark::State &state)
         }
         state.SetIterationTime(figures->ms / 1000.0);
         state.counters["rss_MB"] = figures->rssMB;
+        state.counters["pss_MB"] = figures->pssMB;
         state.counters["ui_cpu_ms"] = figures->interfaceCpuMs;
         state.counters["cpu_ms"] = figures->cpuMs;
         StartupHome::waitForEmptyScreen(screen, empty);
@@ -311,6 +328,8 @@ BENCHMARK(BM_StartToPaintedInbox)
     ->Args({0, int(bench::StoreWrittenBy::pelko)})
     ->Args({10000, int(bench::StoreWrittenBy::pelko)})
     ->Args({50000, int(bench::StoreWrittenBy::pelko)})
+    ->Args({0, int(bench::StoreWrittenBy::another)})
+    ->Args({10000, int(bench::StoreWrittenBy::another)})
     ->Args({50000, int(bench::StoreWrittenBy::another)})
     ->Iterations(1)
     ->Repetitions(7)

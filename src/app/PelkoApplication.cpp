@@ -226,10 +226,10 @@ void PelkoApplication::launchHooks()
     // The store: the widget, the tray's dot, the briefs and the reminder follow its topics.
     connect(&store, &TopicList::topicsChanged, this, [this] {
         publishWidget();
-        m_tray.setInboxWaiting(!m_context.store.topicsIn(TopicStatus::inbox).isEmpty());
+        m_tray.setInboxWaiting(m_context.store.count(TopicStatus::inbox) > 0);
         fillBriefs();
     });
-    m_tray.setInboxWaiting(!store.topicsIn(TopicStatus::inbox).isEmpty());
+    m_tray.setInboxWaiting(store.count(TopicStatus::inbox) > 0);
     publishWidget();
     fillBriefs();
 

@@ -5,6 +5,9 @@
 #include <QHashFunctions>
 #include <QTextLayout>
 
+#include <memory>
+#include <optional>
+
 namespace pelko::design {
 
 namespace {
@@ -31,7 +34,73 @@ constexpr int kKeptLayouts = 2000;
 
 ElidedText computeLayout(const QString &text, const QFont &font, qreal width, int maxLines);
 
+// Characters whose shaped width stays close to the sum of their own advances (kerning and
+// ligatures of Latin text): no marks, controls, breaks, soft hyphens or other scripts.
+bool plainCharacter(char16_t c)
+{
+    return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0x24F && c != 0xAD) || (c >= 0x2010 && c <= 0x2027) ||
+        c == 0x20AC;
+}
+
+// How far the shaped width of a plain text may stand from the sum of its advances: a share of it
+// and a few pixels; a text nearer the width than that is laid out.
+constexpr qreal kShapingShare = 0.08;
+constexpr qreal kShapingSlack = 2;
+
+// The sum of the characters' own advances, when they are all plain and the font adds no spacing.
+std::optional<qreal> plainWidth(QStringView text, const QFont &font)
+{
+    if (font.letterSpacing() != 0 || font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase)
+        return std::nullopt;
+    struct Advances {
+        QFontMetricsF metrics;
+        QHash<char16_t, qreal> known;
+    };
+    thread_local QHash<QFont, std::shared_ptr<Advances>> fonts;
+    std::shared_ptr<Advances> &advances = fonts[font];
+    if (!advances) {
+        if (fonts.size() > 32) {
+            fonts.clear();
+            return plainWidth(text, font);
+        }
+        advances = std::make_shared<Advances>(Advances{QFontMetricsF(font), {}});
+    }
+    qreal sum = 0;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (!plainCharacter(c))
+            return std::nullopt;
+        auto found = advances->known.constFind(c);
+        if (found == advances->known.cend())
+            found = advances->known.insert(c, advances->metrics.horizontalAdvance(ch));
+        sum += *found;
+    }
+    return sum;
+}
+
 } // namespace
+
+int ElidedText::lineCount(const QString &text, const QFont &font, qreal width, int maxLines)
+{
+    if (text.isEmpty())
+        return 0;
+    if (maxLines == 1)
+        return 1;
+    // Spaces at the end of a line do not count against its width.
+    QStringView shown(text);
+    while (!shown.isEmpty() && shown.back().isSpace())
+        shown.chop(1);
+    if (shown.size() >= 2) {
+        if (const std::optional<qreal> sum = plainWidth(shown, font)) {
+            const qreal lineWidth = std::max<qreal>(width, 1);
+            if (*sum * (1 + kShapingShare) + kShapingSlack <= lineWidth)
+                return 1;
+            if (maxLines == 2 && *sum * (1 - kShapingShare) - kShapingSlack > lineWidth)
+                return 2;
+        }
+    }
+    return int(layout(text, font, width, maxLines).lines.size());
+}
 
 ElidedText ElidedText::layout(const QString &text, const QFont &font, qreal width, int maxLines)
 {
@@ -64,6 +133,9 @@ ElidedText computeLayout(const QString &text, const QFont &font, qreal width, in
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(lineWidth);
         spans.append({line.textStart(), line.textLength()});
+        // One line past the last one shown says the text is cut: the lines after it change nothing.
+        if (maxLines > 0 && spans.size() > maxLines)
+            break;
     }
     layout.endLayout();
 

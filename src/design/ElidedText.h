@@ -14,6 +14,11 @@ struct ElidedText {
     bool elided = false;
 
     static ElidedText layout(const QString &text, const QFont &font, qreal width, int maxLines);
+    // The number of lines layout() gives (its lines' count), without laying the text out when
+    // its width alone settles it: a text of plain Latin characters far inside the width takes one
+    // line, one far past it all the lines of a limit of two. Near the width, or for other texts,
+    // the text is laid out. For measuring long lists.
+    static int lineCount(const QString &text, const QFont &font, qreal width, int maxLines);
 };
 
 } // namespace pelko::design

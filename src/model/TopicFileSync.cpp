@@ -4,6 +4,7 @@
 #include "base/Paths.h"
 #include "model/DemoData.h"
 #include "model/TopicFile.h"
+#include "model/TopicFileScan.h"
 #include "model/TopicStartRecord.h"
 
 #include <QDir>
@@ -27,6 +28,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#endif
 
 namespace pelko {
 
@@ -42,6 +47,16 @@ void releaseFreedMemory()
 #if defined(__GLIBC__)
     // Off this thread: handing pages back takes a while and nothing waits for it.
     std::thread([] { malloc_trim(0); }).detach();
+#endif
+}
+
+// Lowers the calling thread's scheduling priority (and that of the threads it starts, which
+// inherit it): the whole read after a quick start leaves the processors to the interface's first
+// frames. The thread ends with the read.
+void yieldToInterface()
+{
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 10);
 #endif
 }
 
@@ -207,6 +222,11 @@ TopicFileSync::FileRead TopicFileSync::readFile(const QString &path,
 bool TopicFileSync::startFromRecord()
 {
     std::optional<TopicStartRecord> record = TopicStartRecord::read(m_filePath);
+    // A large file no record answers for (another program wrote or copied it): its first screens
+    // are found by a scan, and the record written once the whole file is in.
+    m_recordWhenLoaded = !record;
+    if (!record)
+        record = TopicFileScan::read(m_filePath, now());
     if (!record)
         return false;
     watchFile();
@@ -217,6 +237,7 @@ bool TopicFileSync::startFromRecord()
                                 ours = record->format == TopicFile::formatMark(), before = m_beforeRead] {
                                    if (before)
                                        before();
+                                   yieldToInterface();
                                    FileRead read = readFile(path, ours ? std::optional(vouched) : std::nullopt);
                                    QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
                                    return read;
@@ -231,21 +252,28 @@ void TopicFileSync::finishLoad()
     FileRead read = m_pendingLoad.get();
     m_pendingLoad = {};
     const bool saveNow = std::exchange(m_saveWhenLoaded, false);
+    quint64 sequence = m_sequence;
     if (!read.problem.isEmpty()) {
         // Unreadable since the record was made (it matched the file's stamp, so rarely): as at
         // any load, kept aside and the list empty; the edits made meanwhile met no topic but the
         // ones they added.
+        m_recordWhenLoaded = false;
         setAsideUnreadable(read.problem);
     } else {
         adopt(read.stamp, read.bytes, {}, read.file);
         read.bytes.clear();
         if (read.stamp.size > kLargeFile)
             releaseFreedMemory();
+        sequence = m_sequence;
         takeWhole(std::move(read.whole), std::move(read.ranges));
     }
     // The edits are written with the whole list, and the record with it.
     if (saveNow)
         save();
+    // After a scanned start, the next start reads the record of this file (a save just asked for
+    // writes its own).
+    if (std::exchange(m_recordWhenLoaded, false) && m_sequence == sequence)
+        recordStart(read.stamp, read.asWritten);
 }
 
 void TopicFileSync::setAsideUnreadable(const QString &problem)

@@ -52,7 +52,9 @@ namespace pelko {
 // the whole file is read and decoded on another thread, then handed to the list in one queued
 // call on this one (TopicList::complete). Nothing is written before the whole list is in: a write
 // asked for meanwhile is made then, with a new record. Without a record, or with one that does
-// not match, the file is read at once. Only load(), flush() and the destructor wait for a read.
+// not match, a large file is scanned for what a record would hold (TopicFileScan) and the start
+// goes on as from a record, the record written once the whole file is in; a small one, or one the
+// scan cannot read, is read at once. Only load(), flush() and the destructor wait for a read.
 // Main thread only.
 class TopicFileSync final : public QObject {
     Q_OBJECT
@@ -237,6 +239,8 @@ private:
     // waits for it.
     std::future<FileRead> m_pendingLoad;
     bool m_saveWhenLoaded = false;
+    // Started from a scan of the file (no record named it): the record is written once it is in.
+    bool m_recordWhenLoaded = false;
     BeforeRead m_beforeRead;
 };
 

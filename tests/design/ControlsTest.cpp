@@ -12,6 +12,7 @@
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Type.h"
 #include "platform/Motion.h"
 
 #include <QFontInfo>
@@ -78,6 +79,50 @@ TEST(ElidedText, CutsAfterTheLastAllowedLineWithAnEllipsis)
     EXPECT_EQ(breaks.lines.first(), QStringLiteral("un"));
     EXPECT_TRUE(breaks.elided);
     EXPECT_TRUE(ElidedText::layout(QString(), font, 100, 2).lines.isEmpty());
+}
+
+// Counting a text's lines without laying it out gives what the layout gives, at every width,
+// also right at the width where the text stops fitting, and for texts the count must lay out.
+TEST(ElidedText, CountsTheLinesTheLayoutGives)
+{
+    QFont spaced = Theme::systemFont(13);
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    const QList<QFont> fonts{Theme::systemFont(13), Type::subheadStrong.font(), Type::detail.font(), spaced};
+    const QStringList texts{
+        QStringLiteral("Court"),
+        QStringLiteral("a"),
+        QStringLiteral("   "),
+        QStringLiteral("Un titre très long qui ne tient pas sur une seule ligne et continue encore"),
+        QStringLiteral("AVAWAY Tô Vœux — « fiancée » effi ffl… 12,50 €"),
+        QStringLiteral("Des espaces à la fin     "),
+        QStringLiteral("Unmotsansaucuneespacequinepeutsecouperquenimportesoù"),
+        QStringLiteral("un\ndeux\ntrois"),
+        QStringLiteral("Tab\tdedans et un trait\u00ADd'union"),
+        QStringLiteral("Un café e\u0301 accentué à la main"),
+        QStringLiteral("Émoji 🚀 au milieu d'un titre de sujet"),
+        QStringLiteral("مرحبا بالعالم وهذا نص طويل"),
+    };
+    for (const QFont &font : fonts) {
+        const QFontMetricsF metrics(font);
+        for (const QString &text : texts) {
+            const qreal natural = metrics.horizontalAdvance(text.trimmed());
+            QList<qreal> widths{1, 40, 160, 400, 2000};
+            for (const qreal share : {0.3, 0.5, 0.88, 0.92, 0.95, 0.99, 1.0, 1.01, 1.05, 1.08, 1.12, 1.5, 2.5})
+                for (const qreal nudge : {-0.5, 0.0, 0.5})
+                    widths << natural * share + nudge;
+            for (const qreal width : std::as_const(widths))
+                for (const int maxLines : {0, 1, 2, 3}) {
+                    SCOPED_TRACE(QStringLiteral("%1 | %2 | width %3 | %4 lines")
+                                     .arg(font.toString(), text)
+                                     .arg(width)
+                                     .arg(maxLines)
+                                     .toStdString());
+                    EXPECT_EQ(ElidedText::lineCount(text, font, width, maxLines),
+                              ElidedText::layout(text, font, width, maxLines).lines.size());
+                }
+        }
+    }
+    EXPECT_EQ(ElidedText::lineCount(QString(), fonts.first(), 100, 2), 0);
 }
 
 TEST(ElidedLabel, ShowsMarkupAsTypedAndGrowsWithItsLines)

@@ -86,7 +86,9 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
         header.kicker = searchKicker(context);
         qsizetype n = 0;
         qint64 minutes = 0;
-        for (const Topic &topic : store.topicsIn(TopicStatus::inbox)) {
+        for (const Topic &topic : store.topics()) {
+            if (topic.status != TopicStatus::inbox)
+                continue;
             ++n;
             minutes += topic.minutes;
         }

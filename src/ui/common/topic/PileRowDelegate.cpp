@@ -56,11 +56,37 @@ struct Layout {
     qreal height = 0;
 };
 
+qreal textLeft()
+{
+    return PileRow::horizontalPadding + PileRow::badgeSize + PileRow::spacing;
+}
+
+qreal textWidthFor(qreal width)
+{
+    return std::max<qreal>(width - textLeft() - PileRow::horizontalPadding, 1);
+}
+
+// The height of a row's texts: its title and summary lines, then the meta line (or the postponed
+// tag when it is taller).
+qreal textHeightFor(qsizetype titleLines, qsizetype summaryLines, const Topic &topic)
+{
+    qreal textHeight = titleLines * QFontMetricsF(titleFont()).lineSpacing();
+    if (summaryLines > 0)
+        textHeight += PileRow::textSpacing + summaryLines * QFontMetricsF(summaryFont()).lineSpacing();
+    const qreal tagHeight =
+        topic.postponedCount >= 1 ? QFontMetricsF(tagFont()).height() + 2 * PostponedTag::verticalPadding : 0;
+    return textHeight + PileRow::textSpacing + std::max(QFontMetricsF(Theme::captionFont()).lineSpacing(), tagHeight);
+}
+
+qreal rowHeightFor(qreal textHeight)
+{
+    return std::ceil(std::max(textHeight, PileRow::badgeSize) + 2 * PileRow::verticalPadding);
+}
+
 Layout layoutFor(const Topic &topic, qreal width)
 {
     Layout layout;
-    const qreal textLeft = PileRow::horizontalPadding + PileRow::badgeSize + PileRow::spacing;
-    layout.textWidth = std::max<qreal>(width - textLeft - PileRow::horizontalPadding, 1);
+    layout.textWidth = textWidthFor(width);
     layout.title = ElidedText::layout(topic.title, titleFont(), layout.textWidth, PileRow::titleLines);
     const QString summary = summaryOf(topic);
     if (!summary.isEmpty())
@@ -68,16 +94,10 @@ Layout layoutFor(const Topic &topic, qreal width)
     layout.meta =
         QFontMetricsF(Theme::captionFont()).elidedText(PileRow::metaText(topic), Qt::ElideRight, layout.textWidth);
 
-    qreal textHeight = layout.title.lines.size() * QFontMetricsF(titleFont()).lineSpacing();
-    if (!layout.summary.lines.isEmpty())
-        textHeight += PileRow::textSpacing + layout.summary.lines.size() * QFontMetricsF(summaryFont()).lineSpacing();
-    const qreal tagHeight =
-        topic.postponedCount >= 1 ? QFontMetricsF(tagFont()).height() + 2 * PostponedTag::verticalPadding : 0;
-    textHeight += PileRow::textSpacing + std::max(QFontMetricsF(Theme::captionFont()).lineSpacing(), tagHeight);
-
+    const qreal textHeight = textHeightFor(layout.title.lines.size(), layout.summary.lines.size(), topic);
     const qreal content = std::max(textHeight, PileRow::badgeSize);
-    layout.height = std::ceil(content + 2 * PileRow::verticalPadding);
-    layout.textOrigin = QPointF(textLeft, PileRow::verticalPadding + (content - textHeight) / 2);
+    layout.height = rowHeightFor(textHeight);
+    layout.textOrigin = QPointF(textLeft(), PileRow::verticalPadding + (content - textHeight) / 2);
     layout.badge = QRectF(PileRow::horizontalPadding, PileRow::verticalPadding + (content - PileRow::badgeSize) / 2,
                           PileRow::badgeSize, PileRow::badgeSize);
     return layout;
@@ -107,7 +127,14 @@ PileRowDelegate::PileRowDelegate(const Environment &env, TopicLookup lookup, QOb
 
 qreal PileRowDelegate::rowHeight(const Topic &topic, qreal width)
 {
-    return layoutFor(topic, width).height;
+    // Only the number of lines matters: counted without laying the texts out where their width
+    // settles it (a long list measures every row before its first frame).
+    const qreal textWidth = textWidthFor(width);
+    const QString summary = summaryOf(topic);
+    const int titleLines = ElidedText::lineCount(topic.title, titleFont(), textWidth, PileRow::titleLines);
+    const int summaryLines =
+        summary.isEmpty() ? 0 : ElidedText::lineCount(summary, summaryFont(), textWidth, PileRow::summaryLines);
+    return rowHeightFor(textHeightFor(titleLines, summaryLines, topic));
 }
 
 void PileRowDelegate::paintRow(QPainter &painter, const QRectF &rect, const Topic &topic, const RowState &state,

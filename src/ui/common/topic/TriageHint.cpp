@@ -122,9 +122,11 @@ void TriageHint::rememberWaiting()
     // A decision is a topic that was waiting (to sort, or pending) and is no longer: only the
     // waiting ones need remembering.
     m_statuses.clear();
+    // Read in place: a copy of thousands of topics to sort would hold up the first frame.
     for (const TopicStatus status : {TopicStatus::inbox, TopicStatus::pending})
-        for (const Topic &topic : m_context.store.topicsIn(status))
-            m_statuses.insert(topic.id, topic.status);
+        for (const Topic &topic : m_context.store.topics())
+            if (topic.status == status)
+                m_statuses.insert(topic.id, topic.status);
 }
 
 HintProgress TriageHint::progress() const

@@ -1,0 +1,201 @@
+#include "model/TopicFileScan.h"
+#include "model/Clock.h"
+#include "model/TopicFile.h"
+#include "model/TopicStartRecord.h"
+#include "support/HeldRead.h"
+#include "support/StoreOnFile.h"
+#include "support/TempHome.h"
+#include "support/Topics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using test::utc;
+
+// A file no start record answers for is scanned for its first screens: the counts and the topics a
+// record would hold must be exactly what the whole file's decoding makes of them, whatever form
+// the file is written in.
+
+namespace {
+
+const QDateTime kNow = utc("2026-10-28T09:15:00Z");
+
+// Topics in every status, done ones on both sides of the record's reach, with the fields most
+// topics lack now present, now absent, and texts that a byte scanner could trip on.
+QList<Topic> mixedTopics(int count)
+{
+    const TopicStatus statuses[] = {TopicStatus::inbox,   TopicStatus::done,      TopicStatus::reserve,
+                                    TopicStatus::program, TopicStatus::dismissed, TopicStatus::pending};
+    QList<Topic> topics;
+    for (int i = 0; i < count; ++i) {
+        Topic t = i % 4 == 0 ? test::judged(QStringLiteral("Sujet %1 « [{,}] » \"x\" \\ fin").arg(i), i % 11)
+                             : test::topic(QStringLiteral("Sujet %1 — 日本語 😀").arg(i), i % 11);
+        t.status = statuses[i % 6];
+        if (t.status == TopicStatus::done)
+            t.doneAt = kNow.addDays(i % 12 < 6 ? -3 : -20); // within the record's week, or long before
+        if (i % 7 == 0)
+            t.note = QStringLiteral("\"status\": \"done\", {\"doneAt\": [1]}");
+        if (i % 9 == 0)
+            t.setSummary(QStringLiteral("Nouvelle version · Ta stack")); // an old label, cleaned on reading
+        topics << t;
+    }
+    return topics;
+}
+
+// What the store's whole read makes of a file, as a record made at kNow would hold it.
+struct Expected {
+    std::array<qsizetype, TopicStartRecord::statusCount> counts{};
+    QList<Topic> held;
+};
+Expected wholeRead(const QByteArray &bytes)
+{
+    QList<TopicFile::Range> ranges;
+    auto decoded = TopicFile::decode(bytes, ranges, false);
+    EXPECT_TRUE(decoded) << decoded.errorText().toStdString();
+    Expected expected;
+    if (!decoded)
+        return expected;
+    for (const Topic &topic : decoded.value()) {
+        ++expected.counts[size_t(topic.status)];
+        if (TopicStartRecord::holds(topic, TopicStartRecord::doneSince(kNow)))
+            expected.held << topic;
+    }
+    return expected;
+}
+
+QByteArray replacedOnce(QByteArray bytes, const QByteArray &what, const QByteArray &with, int nth = 0)
+{
+    qsizetype at = -1;
+    for (int i = 0; i <= nth; ++i)
+        at = bytes.indexOf(what, at + 1);
+    EXPECT_GE(at, 0) << what.toStdString();
+    if (at >= 0)
+        bytes.replace(at, what.size(), with);
+    return bytes;
+}
+
+} // namespace
+
+TEST(TopicFileScan, GivesWhatTheWholeReadHoldsWhateverTheFilesForm)
+{
+    const QList<Topic> topics = mixedTopics(60);
+    const QByteArray ours = TopicFile::encode(topics);
+    QByteArray compact = "[";
+    for (qsizetype i = 0; i < topics.size(); ++i)
+        compact += (i ? "," : "") + TopicFile::encodeFragment(topics[i]).simplified();
+    compact += "]";
+    QList<Topic> repeated = topics;
+    repeated << topics[1] << topics[3]; // the same ids again
+    Topic bare;                         // only what a topic must have
+    bare.title = QStringLiteral("Nu");
+    bare.foundAt = kNow;
+
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"as Pelko writes it", ours},
+        {"on one line", compact},
+        {"with tabs and CRLF", QByteArray(ours).replace("    ", "\t").replace("\n", "\r\n")},
+        {"empty", "[]"},
+        {"a status with an escape", replacedOnce(ours, "\"status\": \"reserve\"", "\"status\": \"res\\u0065rve\"")},
+        {"an escaped key", replacedOnce(ours, "\"status\": \"inbox\"", "\"st\\u0061tus\": \"inbox\"", 3)},
+        {"a status given twice",
+         replacedOnce(ours, "\"status\": \"dismissed\"", "\"status\": \"inbox\", \"status\": \"dismissed\"")},
+        {"a finish given as null",
+         replacedOnce(ours, "\"status\": \"inbox\"", "\"doneAt\": null, \"status\": \"inbox\"")},
+        {"a done one without a finish", replacedOnce(ours, "\"doneAt\"", "\"doneAtOld\"")},
+        {"a finish with an offset",
+         replacedOnce(ours, "\"doneAt\": \"2026-10-25T09:15:00Z\"", "\"doneAt\": \"2026-10-25T11:15:00+02:00\"")},
+        {"a finish given twice",
+         replacedOnce(ours, "\"doneAt\": \"2026-10-25T09:15:00Z\"",
+                      "\"doneAt\": \"2020-01-01T00:00:00Z\", \"doneAt\": \"2026-10-25T09:15:00Z\"")},
+        {"repeated ids", TopicFile::encode(repeated)},
+        {"a bare topic", TopicFile::encode({bare, topics[0]})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Expected expected = wholeRead(c.bytes);
+        const auto scanned = TopicFileScan::scan(c.bytes, kNow);
+        ASSERT_TRUE(scanned);
+        EXPECT_EQ(scanned->counts, expected.counts);
+        EXPECT_EQ(scanned->topics, expected.held);
+        EXPECT_EQ(scanned->at, kNow);
+        EXPECT_TRUE(scanned->format.isEmpty()); // never vouches for bytes it did not write
+    }
+}
+
+// What the scan cannot read whole is left to the whole read, which says what is wrong.
+TEST(TopicFileScan, LeavesBrokenFilesToTheWholeRead)
+{
+    const QByteArray ours = TopicFile::encode(mixedTopics(30));
+    const QByteArray cases[] = {
+        ours.left(ours.size() / 2),                                                 // cut in the middle
+        ours + "garbage",                                                           // something after the list
+        QByteArray(ours).insert(ours.lastIndexOf('}') + 1, ","),                    // a trailing comma
+        "{\"title\": \"not a list\"}",                                              // not a list
+        "[1, 2]",                                                                   // not topics
+        "",                                                                         // nothing
+        replacedOnce(ours, "\"status\": \"inbox\"", "\"status\": \"inbox\" \"x\""), // not JSON inside
+        replacedOnce(ours, "\"status\": \"inbox\"", "\"status\": \"waiting\""),     // an unknown status
+        replacedOnce(ours, "\"status\": \"reserve\"", "\"status\": 3"),             // a status of another type
+        replacedOnce(ours, "\"score\": 0", "\"score\": \"many\""),                  // a held topic that is no topic
+    };
+    for (const QByteArray &bytes : cases) {
+        SCOPED_TRACE(bytes.left(60).toStdString());
+        EXPECT_FALSE(TopicFileScan::scan(bytes, kNow));
+    }
+}
+
+// A large file no record names (a copy another program put in place) starts from its scan: the
+// first screens are answered before the whole file is in, the whole list is then the file's, and
+// the record is written so that the next start reads it instead.
+TEST(TopicFileScan, TheStoreStartsFromTheScanAndWritesTheRecordOnceLoaded)
+{
+    test::TempHome home;
+    const QString path = home.filePath(QStringLiteral("data/topics.json"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QList<Topic> topics = mixedTopics(600);
+    for (Topic &topic : topics)
+        topic.setWhy(QString(2000, QLatin1Char('w')) + topic.title); // past the size worth scanning
+    const QByteArray bytes = TopicFile::encode(topics);
+    ASSERT_GT(bytes.size(), TopicFileScan::kWorthScanning);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    ASSERT_FALSE(TopicStartRecord::read(path));
+    const Expected expected = wholeRead(bytes);
+
+    FixedClock clock(kNow);
+    test::HeldRead read;
+    test::StoreOnFile pair(path, clock, {}, read.gate());
+    TopicList &store = pair.store;
+    // The whole read is held: what the first screens ask is answered from the scan.
+    EXPECT_FALSE(store.isComplete());
+    for (int s = 0; s < TopicStartRecord::statusCount; ++s)
+        EXPECT_EQ(store.count(TopicStatus(s)), expected.counts[size_t(s)]) << s;
+    QList<Topic> inbox;
+    for (const Topic &topic : expected.held)
+        if (topic.status == TopicStatus::inbox)
+            inbox << topic;
+    EXPECT_EQ(store.topicsIn(TopicStatus::inbox), inbox);
+
+    read.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, 20000));
+    EXPECT_EQ(store.size(), topics.size());
+    QList<TopicFile::Range> ranges;
+    EXPECT_EQ(store.topics(), TopicFile::decode(bytes, ranges, false).value());
+    // Nothing of the file was written; its record now names it.
+    ASSERT_TRUE(pair.file.flush());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    const auto record = TopicStartRecord::read(path);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->counts, expected.counts);
+}
