@@ -116,12 +116,15 @@ private:
                 if (depth == 1 && expectKey) {
                     expectKey = false;
                     const QByteArrayView key(m_data + start + 1, m_at - start - 2);
-                    if (escaped)
+                    if (escaped) {
                         element.plain = false; // a key in an odd form: the decoder reads it
-                    else if (key == "status" && !value(element, element.status, element.hasStatus))
-                        return false;
-                    else if (key == "doneAt" && !value(element, element.doneAt, element.hasDoneAt))
-                        return false;
+                    } else {
+                        const bool read = key == "status" ? value(element, element.status, element.hasStatus)
+                            : key == "doneAt"             ? value(element, element.doneAt, element.hasDoneAt)
+                                                          : true;
+                        if (!read)
+                            return false;
+                    }
                 }
                 continue;
             }
