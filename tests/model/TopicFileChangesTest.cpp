@@ -16,6 +16,8 @@
 #include <utime.h>
 
 using namespace pelko;
+using test::bareTopic;
+using test::topicsInFile;
 using test::utc;
 
 // A topic file changed by another program while Pelko runs is never written over, and nothing
@@ -25,27 +27,10 @@ namespace {
 
 const QDateTime kNow = utc("2026-10-28T09:15:00Z");
 
-Topic topic(const QString &title, TopicStatus status = TopicStatus::inbox)
-{
-    Topic t;
-    t.title = title;
-    t.score = 5;
-    t.status = status;
-    t.minutes = 10;
-    t.foundAt = utc("2026-10-20T10:00:00Z");
-    return t;
-}
-
 QByteArray read(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QList<Topic> topicsOf(const QString &path)
-{
-    auto decoded = TopicFile::decode(read(path));
-    return decoded ? decoded.value() : QList<Topic>();
 }
 
 // How another program writes the file.
@@ -95,7 +80,7 @@ TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsReadAgain)
     for (Way way : {Way::replaced, Way::rewritten}) {
         SCOPED_TRACE(way == Way::replaced ? "replaced" : "rewritten in place");
         StoreHome h;
-        const Topic a = topic("a");
+        const Topic a = bareTopic("a");
         h.seed({a});
         test::StoreOnFile storePair(h.path, h.clock);
         auto &[store, storeFile] = storePair;
@@ -105,7 +90,7 @@ TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsReadAgain)
         ASSERT_TRUE(storeFile.flush());
         ASSERT_TRUE(store.canUndo());
 
-        const QList<Topic> theirs{topic("b"), topic("c", TopicStatus::program)};
+        const QList<Topic> theirs{bareTopic("b"), bareTopic("c", TopicStatus::program)};
         const QByteArray theirBytes = TopicFile::encode(theirs);
         writeAsAnotherProgram(h.path, theirBytes, way);
         // The watcher sees the change and the store takes their list in.
@@ -122,7 +107,7 @@ TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsReadAgain)
         // The next decision applies to their list and writes it.
         store.move(theirs[0].id, TopicStatus::program);
         ASSERT_TRUE(storeFile.flush());
-        const QList<Topic> written = topicsOf(h.path);
+        const QList<Topic> written = topicsInFile(h.path);
         ASSERT_EQ(written.size(), 2);
         EXPECT_EQ(written[0].status, TopicStatus::program);
         EXPECT_EQ(written[1], theirs[1]);
@@ -136,13 +121,13 @@ TEST(TopicFileChanges, AFileChangedElsewhereWhileAChangeWaitsIsKeptAsideNotWritt
     for (Way way : {Way::replaced, Way::rewritten}) {
         SCOPED_TRACE(way == Way::replaced ? "replaced" : "rewritten in place");
         StoreHome h;
-        const Topic a = topic("a"), b = topic("b");
+        const Topic a = bareTopic("a"), b = bareTopic("b");
         h.seed({a, b});
         test::StoreOnFile storePair(h.path, h.clock);
         auto &[store, storeFile] = storePair;
         QSignalSpy setAside(&storeFile, &TopicFileSync::topicFileSetAside);
 
-        const QByteArray theirBytes = TopicFile::encode({topic("x")});
+        const QByteArray theirBytes = TopicFile::encode({bareTopic("x")});
         writeAsAnotherProgram(h.path, theirBytes, way);
         // A decision comes before the store has looked at the file again.
         store.move(a.id, TopicStatus::program);
@@ -154,7 +139,7 @@ TEST(TopicFileChanges, AFileChangedElsewhereWhileAChangeWaitsIsKeptAsideNotWritt
         EXPECT_EQ(storeFile.setAsidePath(), kept);
         EXPECT_EQ(storeFile.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
         EXPECT_EQ(read(kept), theirBytes); // their version, byte for byte
-        const QList<Topic> ours = topicsOf(h.path);
+        const QList<Topic> ours = topicsInFile(h.path);
         ASSERT_EQ(ours.size(), 2);
         EXPECT_EQ(ours[0].status, TopicStatus::program);
         EXPECT_EQ(ours[1], b);
@@ -179,7 +164,7 @@ TEST(TopicFileChanges, ASaveNeverCopiesBytesChangedSinceTheyWereRead)
         StoreHome h;
         QList<Topic> topics;
         for (int i = 0; i < 40; ++i)
-            topics.append(topic(QStringLiteral("Sujet numéro %1").arg(i, 2, 10, QLatin1Char('0'))));
+            topics.append(bareTopic(QStringLiteral("Sujet numéro %1").arg(i, 2, 10, QLatin1Char('0'))));
         h.seed(topics);
         test::StoreOnFile storePair(h.path, h.clock);
         auto &[store, storeFile] = storePair;
@@ -210,7 +195,7 @@ TEST(TopicFileChanges, ASaveNeverCopiesBytesChangedSinceTheyWereRead)
         ASSERT_TRUE(storeFile.flush());
         EXPECT_EQ(read(storeFile.setAsidePath()), theirs);
         EXPECT_EQ(read(h.path), TopicFile::encode(store.topics()));
-        EXPECT_EQ(topicsOf(h.path).at(7).title, QStringLiteral("Sujet numéro 07"));
+        EXPECT_EQ(topicsInFile(h.path).at(7).title, QStringLiteral("Sujet numéro 07"));
     }
 }
 
@@ -219,7 +204,7 @@ TEST(TopicFileChanges, PelkosOwnWritesTouchesAndCopiesOfTheSameBytesAreNoChange)
     StoreHome h;
     QList<Topic> topics;
     for (int i = 0; i < 30; ++i)
-        topics.append(topic(QStringLiteral("t%1").arg(i)));
+        topics.append(bareTopic(QStringLiteral("t%1").arg(i)));
     h.seed(topics);
     test::StoreOnFile storePair(h.path, h.clock);
     auto &[store, storeFile] = storePair;
@@ -250,13 +235,13 @@ TEST(TopicFileChanges, PelkosOwnWritesTouchesAndCopiesOfTheSameBytesAreNoChange)
     EXPECT_EQ(setAside.count(), 0);
     for (const QList<QVariant> &update : updates)
         EXPECT_FALSE(update.first().value<TopicChange>().reloaded);
-    EXPECT_EQ(topicsOf(h.path), store.topics());
+    EXPECT_EQ(topicsInFile(h.path), store.topics());
 }
 
 TEST(TopicFileChanges, AnUnreadableVersionFromElsewhereIsKeptAsideAndTheListWrittenAgain)
 {
     StoreHome h;
-    const Topic a = topic("a");
+    const Topic a = bareTopic("a");
     h.seed({a});
     test::StoreOnFile storePair(h.path, h.clock);
     auto &[store, storeFile] = storePair;
@@ -267,7 +252,7 @@ TEST(TopicFileChanges, AnUnreadableVersionFromElsewhereIsKeptAsideAndTheListWrit
     ASSERT_TRUE(storeFile.flush());
     EXPECT_EQ(store.topics(), QList<Topic>{a});
     EXPECT_EQ(read(storeFile.setAsidePath()), QByteArray("[{\"half\": "));
-    EXPECT_EQ(topicsOf(h.path), QList<Topic>{a});
+    EXPECT_EQ(topicsInFile(h.path), QList<Topic>{a});
 }
 
 TEST(TopicFileChanges, AFileMadeElsewhereBeforeTheFirstWriteIsTakenIn)
@@ -277,7 +262,7 @@ TEST(TopicFileChanges, AFileMadeElsewhereBeforeTheFirstWriteIsTakenIn)
     auto &[store, storeFile] = storePair;
     ASSERT_TRUE(store.topics().isEmpty());
     QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
-    const QList<Topic> theirs{topic("made elsewhere")};
+    const QList<Topic> theirs{bareTopic("made elsewhere")};
     writeAsAnotherProgram(h.path, TopicFile::encode(theirs), Way::replaced);
     storeFile.checkFile();
     ASSERT_EQ(nextCheck(checked), std::optional<bool>(true));

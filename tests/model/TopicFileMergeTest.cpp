@@ -16,6 +16,8 @@
 #include <cstdio>
 
 using namespace pelko;
+using test::bareTopic;
+using test::topicsInFile;
 using test::utc;
 
 // Another program writes the topic file between two of Pelko's writes (a sync tool bringing
@@ -26,26 +28,6 @@ using test::utc;
 namespace {
 
 const QDateTime kNow = utc("2026-10-28T09:15:00Z");
-
-Topic topic(const QString &title)
-{
-    Topic t;
-    t.title = title;
-    t.score = 5;
-    t.status = TopicStatus::inbox;
-    t.minutes = 10;
-    t.foundAt = utc("2026-10-20T10:00:00Z");
-    return t;
-}
-
-QList<Topic> topicsOf(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    auto decoded = TopicFile::decode(f.readAll());
-    return decoded ? decoded.value() : QList<Topic>();
-}
 
 // What another program does: writes `topics` beside the file, then renames it over.
 void writeElsewhere(const QString &path, const QList<Topic> &topics)
@@ -76,7 +58,7 @@ const Topic *named(const QList<Topic> &topics, const QString &title)
 
 TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyConflictsAreKept)
 {
-    const Topic a = topic("a"), b = topic("b"), c = topic("c"), d = topic("d from the other machine");
+    const Topic a = bareTopic("a"), b = bareTopic("b"), c = bareTopic("c"), d = bareTopic("d from the other machine");
     const QList<Topic> seeded{a, b, c};
     struct Case {
         const char *name;
@@ -147,7 +129,7 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
 
         store.move(a.id, TopicStatus::program);
         ASSERT_TRUE(file.flush());
-        writeElsewhere(path, c.theirs(topicsOf(path)));
+        writeElsewhere(path, c.theirs(topicsInFile(path)));
         store.move(b.id, TopicStatus::program);
         ASSERT_TRUE(file.flush());
 
@@ -155,7 +137,7 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
         for (const Topic &t : store.topics())
             titles.append(t.title);
         EXPECT_EQ(titles, c.expectedTitles);
-        EXPECT_EQ(topicsOf(path), store.topics()) << "the file holds the merged list";
+        EXPECT_EQ(topicsInFile(path), store.topics()) << "the file holds the merged list";
         // Pelko's decisions stand.
         ASSERT_TRUE(named(store.topics(), "a") && named(store.topics(), "b"));
         EXPECT_EQ(named(store.topics(), "a")->status, TopicStatus::program);

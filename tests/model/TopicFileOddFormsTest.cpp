@@ -17,7 +17,9 @@
 #include <sys/stat.h>
 
 using namespace pelko;
+using test::bareTopic;
 using test::OddFile;
+using test::topicsInFile;
 using test::utc;
 
 // Whatever stands at the name of the topic file or its start record (a FIFO, a link to a device,
@@ -27,26 +29,6 @@ using test::utc;
 namespace {
 
 const QDateTime kNow = utc("2026-10-28T09:15:00Z");
-
-Topic topic(const QString &title)
-{
-    Topic t;
-    t.title = title;
-    t.score = 5;
-    t.status = TopicStatus::inbox;
-    t.minutes = 10;
-    t.foundAt = utc("2026-10-20T10:00:00Z");
-    return t;
-}
-
-QList<Topic> topicsOf(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    auto decoded = TopicFile::decode(f.readAll());
-    return decoded ? decoded.value() : QList<Topic>();
-}
 
 bool isRegular(const QString &path)
 {
@@ -90,11 +72,11 @@ TEST(TopicFileOddForms, FoundAtStartItIsSetAsideAndTheStoreStartsOver)
         EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::unreadable);
         EXPECT_TRUE(test::isOddFile(odd, file.setAsidePath())) << file.setAsidePath().toStdString();
 
-        const Topic a = topic("a");
+        const Topic a = bareTopic("a");
         store.add({a});
         ASSERT_TRUE(pair.file.flush());
         EXPECT_TRUE(isRegular(h.path));
-        EXPECT_EQ(topicsOf(h.path), QList<Topic>{a});
+        EXPECT_EQ(topicsInFile(h.path), QList<Topic>{a});
     }
 }
 
@@ -126,13 +108,13 @@ TEST(TopicFileOddForms, ALinkedStoreUnreadableAtStartKeepsItsLinkAndItsFileIsSet
         EXPECT_EQ(QFileInfo(file.setAsidePath()).size(), keptSize);
         EXPECT_TRUE(QFileInfo(h.path).isSymLink());
 
-        const Topic a = topic("a");
+        const Topic a = bareTopic("a");
         store.add({a});
         ASSERT_TRUE(pair.file.flush());
         EXPECT_TRUE(QFileInfo(h.path).isSymLink()) << "the store stays a link";
         EXPECT_EQ(QFileInfo(h.path).symLinkTarget(), synced);
         EXPECT_TRUE(isRegular(synced));
-        EXPECT_EQ(topicsOf(synced), QList<Topic>{a});
+        EXPECT_EQ(topicsInFile(synced), QList<Topic>{a});
     }
 }
 
@@ -143,7 +125,7 @@ TEST(TopicFileOddForms, PutThereWhilePelkoRunsItIsKeptAsideAndNeverBlocksASaveNo
             SCOPED_TRACE(std::string(test::nameOf(odd)) +
                          (watched ? ", seen by the folder watch" : ", seen by a save"));
             StoreHome h;
-            const Topic a = topic("a"), b = topic("b");
+            const Topic a = bareTopic("a"), b = bareTopic("b");
             h.seed({a, b});
             QList<Topic> ours;
             {
@@ -170,7 +152,7 @@ TEST(TopicFileOddForms, PutThereWhilePelkoRunsItIsKeptAsideAndNeverBlocksASaveNo
                 // Quitting writes what waits and ends.
             }
             EXPECT_TRUE(isRegular(h.path));
-            EXPECT_EQ(topicsOf(h.path), ours);
+            EXPECT_EQ(topicsInFile(h.path), ours);
         }
     }
 }
@@ -180,7 +162,7 @@ TEST(TopicFileOddForms, AStartRecordThatIsNoFileIsNeverReadAndIsReplaced)
     for (const OddFile odd : test::kOddFiles) {
         SCOPED_TRACE(test::nameOf(odd));
         StoreHome h;
-        const Topic a = topic("a");
+        const Topic a = bareTopic("a");
         h.seed({a});
         const QString record = TopicStartRecord::pathFor(h.path);
         ASSERT_TRUE(test::plantOddFile(odd, record, base::OwnFile::kRecordBound));

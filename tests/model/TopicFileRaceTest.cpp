@@ -25,6 +25,8 @@
 #include <unistd.h>
 
 using namespace pelko;
+using test::bareTopic;
+using test::topicsInFile;
 using test::utc;
 
 // Another program writes the topic file while the person triages (a sync tool bringing another
@@ -34,26 +36,6 @@ using test::utc;
 namespace {
 
 const QDateTime kNow = utc("2026-10-28T09:15:00Z");
-
-Topic topic(const QString &title, TopicStatus status = TopicStatus::inbox)
-{
-    Topic t;
-    t.title = title;
-    t.score = 5;
-    t.status = status;
-    t.minutes = 10;
-    t.foundAt = utc("2026-10-20T10:00:00Z");
-    return t;
-}
-
-QList<Topic> topicsOf(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    auto decoded = TopicFile::decode(f.readAll());
-    return decoded ? decoded.value() : QList<Topic>();
-}
 
 QSet<QString> titlesOf(const QList<Topic> &topics)
 {
@@ -70,8 +52,8 @@ void playSyncTool(const QString &path, int versions, std::atomic<int> &written)
     std::mt19937 random(42);
     for (int n = 1; n <= versions; ++n) {
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + int(random() % 80)));
-        QList<Topic> topics = topicsOf(path);
-        topics.append(topic(QStringLiteral("outside %1").arg(n)));
+        QList<Topic> topics = topicsInFile(path);
+        topics.append(bareTopic(QStringLiteral("outside %1").arg(n)));
         const QString fresh = path + QStringLiteral(".sync-tmp");
         QFile f(fresh);
         if (!f.open(QIODevice::WriteOnly))
@@ -99,7 +81,7 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         const QString real = linked ? synced : path;
         QList<Topic> seeded;
         for (int i = 0; i < 200; ++i)
-            seeded.append(topic(QStringLiteral("seed %1").arg(i)));
+            seeded.append(bareTopic(QStringLiteral("seed %1").arg(i)));
         {
             QFile f(real);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -142,7 +124,7 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
 
         // What the sync tool added came into the list and the store's own file, and every
         // decision of the person stands in both.
-        const QList<Topic> inFile = topicsOf(path);
+        const QList<Topic> inFile = topicsInFile(path);
         EXPECT_EQ(inFile, store.topics());
         const QSet<QString> titlesInFile = titlesOf(inFile);
         for (int n = 1; n <= kVersions; ++n)
@@ -154,14 +136,14 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         }
 
         // Every version of the sync tool: its topic in the store, or in a version kept aside.
-        QSet<QString> found = titlesOf(store.topics()) + titlesOf(topicsOf(path));
+        QSet<QString> found = titlesOf(store.topics()) + titlesOf(topicsInFile(path));
         const QStringList copies =
             QDir(QFileInfo(real).absolutePath()).entryList({QFileInfo(real).fileName() + ".changed-*"}, QDir::Files);
         qint64 copyBytes = 0;
         for (const QString &copy : copies) {
             const QString copyPath = QFileInfo(real).absoluteDir().filePath(copy);
             EXPECT_FALSE(QFileInfo(copyPath).isSymLink()) << "a version kept aside is a frozen file";
-            found += titlesOf(topicsOf(copyPath));
+            found += titlesOf(topicsInFile(copyPath));
             copyBytes += QFileInfo(copyPath).size();
         }
         int kept = 0;

@@ -1,15 +1,41 @@
 #pragma once
 
 #include "model/Clock.h"
+#include "model/TopicFile.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "support/TempHome.h"
 
+#include <QFile>
 #include <QString>
 #include <QTest>
 
 #include <utility>
 
 namespace pelko::test {
+
+// A bare topic as the file tests write it: a title, score 5, ten minutes, found on 20 October 2026,
+// no id (the list gives one).
+inline Topic bareTopic(const QString &title, TopicStatus status = TopicStatus::inbox)
+{
+    Topic t;
+    t.title = title;
+    t.score = 5;
+    t.status = status;
+    t.minutes = 10;
+    t.foundAt = utc("2026-10-20T10:00:00Z");
+    return t;
+}
+
+// The topics the file at `path` holds as the decoder reads it; none when it cannot be read.
+inline QList<Topic> topicsInFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    auto decoded = TopicFile::decode(f.readAll());
+    return decoded ? decoded.value() : QList<Topic>();
+}
 
 // A topic list and the sync that keeps it in its file, as the application pairs them: `store` is
 // the list (queries, edits, undo), `file` the file side (flush, saves, demo, files kept aside).
