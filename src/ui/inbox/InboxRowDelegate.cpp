@@ -8,11 +8,11 @@
 #include "model/DurationText.h"
 #include "platform/Motion.h"
 #include "ui/common/topic/PileRowDelegate.h"
+#include "ui/common/topic/RowHover.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -75,16 +75,8 @@ bool InboxRowDelegate::isMoving() const
 bool InboxRowDelegate::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_view && watched == m_view->viewport()) {
-        switch (event->type()) {
-        case QEvent::MouseMove: {
-            const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-            const Topic *topic = m_model.topicAt(m_view->indexAt(pos).row());
-            setHovered(topic ? std::optional<QUuid>(topic->id) : std::nullopt);
-            break;
-        }
-        case QEvent::Leave: setHovered(std::nullopt); break;
-        default: break;
-        }
+        if (const auto hovered = common::hoveredTopic(*m_view, m_model, *event))
+            setHovered(*hovered);
     }
     return QStyledItemDelegate::eventFilter(watched, event);
 }

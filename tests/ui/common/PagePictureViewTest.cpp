@@ -119,7 +119,7 @@ TEST_F(PagePictureViewLoading, ShowsTheFirstSourceAsBannerOrTileAndSavesScreensh
         const QSizeF frame = SourcePicture::frameSize(c.form, 100);
         EXPECT_EQ(picture.size(),
                   QSize(int(frame.width()), int(frame.height())).grownBy(SourcePicture::shadowMargins()));
-        QTest::qWait(200); // the fade-in (reduced motion: 0.12 s)
+        EXPECT_TRUE(QTest::qWaitFor([&picture] { return !picture.isFading(); }, 5000)) << "the fade-in ends";
 
         QImage shot(picture.size(), QImage::Format_ARGB32_Premultiplied);
         shot.fill(QColor(245, 242, 236));

@@ -75,6 +75,11 @@ SourcePicture::~SourcePicture()
     cancelLoading();
 }
 
+bool SourcePicture::isFading() const
+{
+    return m_appear->running();
+}
+
 SourcePicture::Form SourcePicture::formFor(const QImage &image)
 {
     if (image.isNull() || image.height() <= 0)

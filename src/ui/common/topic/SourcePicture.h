@@ -45,6 +45,8 @@ public:
     QImage image() const { return m_image; }
     Form form() const { return formFor(m_image); }
     bool isLoading() const { return m_cancel != nullptr; }
+    // The fade in or out is under way.
+    bool isFading() const;
 
     // Icon when the picture is less than 1.3 times as wide as high, else banner; None without one.
     static Form formFor(const QImage &image);
