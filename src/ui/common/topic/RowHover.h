@@ -15,7 +15,7 @@ namespace pelko::ui::common {
 // over (none between rows or past the last), none when the pointer left, and nothing to say for
 // any other event. The list's delegate passes it to its hover look.
 inline std::optional<std::optional<QUuid>> hoveredTopic(const QAbstractItemView &view, const app::TopicListModel &model,
-                                                         const QEvent &event)
+                                                        const QEvent &event)
 {
     switch (event.type()) {
     case QEvent::MouseMove: {
