@@ -19,11 +19,11 @@
 #include "model/TopicList.h"
 #include "platform/Motion.h"
 #include "ui/common/topic/PileRowDelegate.h"
+#include "ui/common/topic/RowHover.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -68,14 +68,12 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (m_view && watched == m_view->viewport()) {
-            if (event->type() == QEvent::MouseMove) {
-                const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-                const SearchResultsModel::Row *row = m_model.rowAt(m_view->indexAt(pos).row());
-                m_hover.pass(row && row->topic ? std::optional<QUuid>(row->topic->id) : std::nullopt,
-                             m_env.motion.control());
-            } else if (event->type() == QEvent::Leave) {
-                m_hover.pass(std::nullopt, m_env.motion.control());
-            }
+            const auto hovered = common::hoveredRow(*m_view, *event, [this](int at) -> std::optional<QUuid> {
+                const SearchResultsModel::Row *row = m_model.rowAt(at);
+                return row && row->topic ? std::optional<QUuid>(row->topic->id) : std::nullopt;
+            });
+            if (hovered)
+                m_hover.pass(*hovered, m_env.motion.control());
         }
         return QStyledItemDelegate::eventFilter(watched, event);
     }
