@@ -173,14 +173,30 @@ WindowFitter::WindowFitter(QWidget &window, std::function<Sizes()> sizes, bool f
     window.installEventFilter(this);
     m_frameWatch = FrameWatch::make(*this);
     if (shown)
-        m_clock.start();
+        startSettling();
 }
 
 WindowFitter::~WindowFitter() = default;
 
+void WindowFitter::startSettling()
+{
+    m_clock.start();
+    // The window manager's answer is read only once the event loop turns again, which may be long
+    // after a placing made in the middle of heavy work (the main window's screens being built on a
+    // loaded machine): the time it has to answer counts from then.
+    m_looped = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_looped = true;
+            m_clock.start();
+        },
+        Qt::QueuedConnection);
+}
+
 bool WindowFitter::settled() const
 {
-    return m_clock.isValid() && m_clock.elapsed() > kSettleMs;
+    return m_looped && m_clock.isValid() && m_clock.elapsed() > kSettleMs;
 }
 
 void WindowFitter::letGo()
@@ -255,7 +271,7 @@ bool WindowFitter::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::Show && !m_clock.isValid()) {
         // About to come on screen: placed with what the content now holds.
-        m_clock.start();
+        startSettling();
         const QMargins frame = measured();
         place(frame.isNull() ? typicalFrame() : frame);
         return false;

@@ -82,6 +82,8 @@ private:
     // Fits the window again when the window manager's frame is no longer the one it was placed
     // with, while the fitter still holds the window.
     void refit();
+    // Starts the time the window manager has to place the window.
+    void startSettling();
     bool settled() const;
     void letGo();
     // The frame the window manager gave the window (none before it is on screen).
@@ -94,7 +96,8 @@ private:
     std::optional<QPoint> m_kept;
     QMargins m_placedWith;
     QPoint m_placedAt;     // the frame's top-left corner, where the fitter last put it
-    QElapsedTimer m_clock; // from the first showing
+    QElapsedTimer m_clock; // from the first turn of the event loop after the first showing
+    bool m_looped = false; // the event loop has turned since the clock started
     std::unique_ptr<FrameWatch> m_frameWatch;
     int m_replacings = 0; // placed again after the window manager left the window past the edge
 };

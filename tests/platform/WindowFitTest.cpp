@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -222,6 +223,40 @@ TEST(WindowFitter, AWindowLeftPastTheEdgeAfterChangingShapeIsPlacedInsideAgain)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         frame = window.frameGeometry();
         return window.pos() != stale && area.contains(frame);
+    })) << "left past the work area's edge: "
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+// The main window is reshaped before its screens are built: on a loaded machine that work can
+// outlast the time the window manager is given to place the window. The time counts from when the
+// event loop turns again, so a stale place met after the work is still mended.
+TEST(WindowFitter, AWindowReshapedBeforeLongWorkIsStillPlacedInsideAfterIt)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->availableGeometry();
+    const QSize small(area.width() / 3, area.height() / 3);
+    const QSize large(area.width() * 3 / 4, area.height() * 3 / 4);
+    QWidget window;
+    WindowFitter::apply(
+        window,
+        [&] {
+            return WindowFitter::Sizes{small, small};
+        },
+        true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }));
+
+    WindowFitter::apply(window, [&] { return WindowFitter::Sizes{large, small}; });
+    // The screens being built: longer than the window manager is given.
+    QThread::msleep(3500);
+    const QPoint stale(area.right() - small.width() - 20, area.top() + 10);
+    window.move(stale);
+    QRect frame;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        frame = window.frameGeometry();
+        return window.size() == large && window.pos() != stale && area.contains(frame);
     })) << "left past the work area's edge: "
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
 }
