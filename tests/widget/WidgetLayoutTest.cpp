@@ -82,19 +82,24 @@ TEST_P(WidgetLayout, BothFamiliesInEveryMode)
                 if (!said.trimmed().isEmpty() && !seen)
                     faults << where + QStringLiteral(": not seen by the check \"%1\"").arg(said);
             }
-            for (const QString &fault : test::layoutFaults(view))
-                faults << where + QStringLiteral(": ") + fault;
             // Only what comes from the topics (titles, details) may lose its end: the widget's own
             // words (a count's caption, a heading, a line of its own) show whole in every language.
+            // A title that does not fit loses its end at once, figures and all; a detail cuts its
+            // site and keeps its figure.
             QStringList fromTopics;
+            QStringList titles;
             if (state.snapshot)
                 for (const QList<WidgetSnapshot::Item> &items : {state.snapshot->toSort, state.snapshot->program})
-                    for (const WidgetSnapshot::Item &item : items)
+                    for (const WidgetSnapshot::Item &item : items) {
                         fromTopics << item.title << item.detail;
+                        titles << item.title;
+                    }
             const auto fromTopic = [&](const QString &text) {
                 return std::any_of(fromTopics.begin(), fromTopics.end(),
                                    [&](const QString &said) { return said.contains(text); });
             };
+            for (const QString &fault : test::layoutFaults(view, nullptr, titles))
+                faults << where + QStringLiteral(": ") + fault;
             for (const test::ShownText &text : shown)
                 if (text.elided && !fromTopic(text.text))
                     faults << where +
