@@ -150,18 +150,38 @@ qreal PictureFade::progress() const
 
 qreal PictureFade::scale() const
 {
-    if (!m_arriving)
+    if (!m_arriving || m_other)
         return 1.0;
     return m_hiddenScale + (1.0 - m_hiddenScale) * progress();
+}
+
+void PictureFade::travel(const QRect &other)
+{
+    m_other = other;
+    setGeometry(m_place.united(other));
+    update();
+}
+
+QRectF PictureFade::frame() const
+{
+    if (!m_other)
+        return m_place;
+    const qreal p = progress();
+    const auto between = [p](qreal from, qreal to) { return from + (to - from) * p; };
+    const QRectF other(*m_other);
+    const QRectF place(m_place);
+    return QRectF(QPointF(between(other.left(), place.left()), between(other.top(), place.top())),
+                  QSizeF(between(other.width(), place.width()), between(other.height(), place.height())));
 }
 
 void PictureFade::follow()
 {
     if (!m_view || !m_host)
         return;
-    const QRect place(m_view->mapTo(m_host, QPoint(0, 0)), m_view->size());
-    if (place != geometry())
-        setGeometry(place);
+    m_place = QRect(m_view->mapTo(m_host, QPoint(0, 0)), m_view->size());
+    const QRect covered = m_other ? m_place.united(*m_other) : m_place;
+    if (covered != geometry())
+        setGeometry(covered);
 }
 
 bool PictureFade::eventFilter(QObject *watched, QEvent *event)
@@ -208,12 +228,13 @@ void PictureFade::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setOpacity(opacity);
+    const QRectF drawn = frame().translated(-QPointF(geometry().topLeft()));
     const qreal s = scale();
-    const QPointF centre = QRectF(rect()).center();
+    const QPointF centre = drawn.center();
     painter.translate(centre);
     painter.scale(s, s);
     painter.translate(-centre);
-    painter.drawPixmap(rect(), m_picture);
+    painter.drawPixmap(drawn, m_picture, QRectF(m_picture.rect()));
 }
 
 void PictureFade::finish(bool showView)

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QVariantAnimation;
 
 namespace pelko::design {
@@ -33,9 +35,17 @@ public:
     // arrival stops.
     static void setShown(QWidget *view, bool shown);
 
-    // What the picture looks like now (the move's progress): opacity 0…1, scale.
+    // The other end of the picture's move, in the host's coordinates: where an arriving picture
+    // comes from, where a leaving one goes. The picture's frame travels between that rectangle and
+    // the view's place as it fades (two views standing for one thing, the one going and the one
+    // coming, morph into each other); it no longer grows about its centre.
+    void travel(const QRect &other);
+
+    // What the picture looks like now (the move's progress): opacity 0…1, scale, and where its
+    // frame is, in the host's coordinates.
     qreal opacity() const;
     qreal scale() const;
+    QRectF frame() const;
     bool isArrival() const { return m_arriving; }
     // The view it stands for (none once the view went).
     QWidget *view() const { return m_view; }
@@ -60,6 +70,8 @@ private:
     bool m_arriving;
     qreal m_hiddenScale;
     qreal m_from = 1.0;            // where a leaving picture starts
+    QRect m_place;                 // the view's place in the host
+    std::optional<QRect> m_other;  // the other end of a travelling picture's move
     QVariantAnimation *m_progress; // 0 away, 1 in place
 };
 

@@ -92,11 +92,22 @@ void InspectorScreen::leave(Move move)
 {
     const platform::MotionCurve curve = leavingCurve(move);
     if (move == Move::switching) {
-        // The whole mode goes: the list and the inspector, or the card with its bar and line.
+        // The whole mode goes: the list and the inspector, or the card with its bar and line. The
+        // inspector and the card stand for one thing: the one going morphs into the one coming,
+        // moving with it; with less motion it only fades.
+        QWidget *shape = m_inspector ? static_cast<QWidget *>(m_inspector) : static_cast<QWidget *>(m_card);
+        const bool morph = shape && shape->isVisible() && !m_context.design.motion.reduceMotion();
+        m_morphing = nullptr;
         for (QWidget *view : {m_column, static_cast<QWidget *>(m_inspector), static_cast<QWidget *>(m_card),
                               static_cast<QWidget *>(m_bar), m_readingHint}) {
-            if (view && view->isVisible())
+            if (!view || !view->isVisible())
+                continue;
+            if (morph && view == shape) {
+                m_morphFrom = QRect(view->mapTo(this, QPoint(0, 0)), view->size());
+                m_morphing = design::PictureFade::out(view, this, arrivingCurve(move));
+            } else {
                 design::PictureFade::out(view, this, curve);
+            }
         }
         return;
     }
@@ -112,12 +123,19 @@ void InspectorScreen::arrive(Move move)
     const platform::MotionCurve curve = arrivingCurve(move);
     const bool reduced = m_context.design.motion.reduceMotion();
     // The reading card grows in from 97 % as it fades in; with less motion it only fades.
-    if (m_card)
-        design::PictureFade::in(m_card, this, curve, reduced ? 1.0 : cardHiddenScale);
-    if (m_inspector)
-        design::PictureFade::in(m_inspector, this, curve);
+    design::PictureFade *card =
+        m_card ? design::PictureFade::in(m_card, this, curve, reduced ? 1.0 : cardHiddenScale) : nullptr;
+    design::PictureFade *inspector = m_inspector ? design::PictureFade::in(m_inspector, this, curve) : nullptr;
     if (move != Move::switching)
         return;
+    // The other mode's shape comes from where the one going stood, and that one goes where it comes.
+    design::PictureFade *coming = card ? card : inspector;
+    QWidget *shape = m_card ? static_cast<QWidget *>(m_card) : static_cast<QWidget *>(m_inspector);
+    if (m_morphing && coming && shape) {
+        coming->travel(m_morphFrom);
+        m_morphing->travel(QRect(shape->mapTo(this, QPoint(0, 0)), shape->size()));
+    }
+    m_morphing = nullptr;
     for (QWidget *view : {m_column, static_cast<QWidget *>(m_bar), m_readingHint}) {
         if (view && view->isVisible())
             design::PictureFade::in(view, this, curve);

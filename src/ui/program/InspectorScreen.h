@@ -5,6 +5,8 @@
 #include "ui/program/ProgramKeys.h"
 
 #include <QList>
+#include <QPointer>
+#include <QRect>
 #include <QUuid>
 #include <QWidget>
 
@@ -77,8 +79,9 @@ protected:
 
     // Shows a topic (none: nothing) in the mode UiState::expanded asks for; made anew only when the
     // topic, its stored fields or the mode changed. On screen, the other mode fades in as the one
-    // shown fades out (the reading card growing in from 97 %), and another topic cross-fades in
-    // the inspector or grows in as the reading card; the pieces are laid out on return.
+    // shown fades out, the inspector and the reading card morphing into each other (with less
+    // motion, they only fade), and another topic cross-fades in the inspector or grows in from
+    // 97 % as the reading card; the pieces are laid out on return.
     void showTopic(const std::optional<Topic> &topic);
 
     // Browse mode: `list` takes the width the inspector leaves; the inspector starts at the content
@@ -112,6 +115,9 @@ private:
 
     std::optional<Topic> m_shownTopic;
     bool m_shownReading = false;
+    // The inspector or card going while the other mode comes, and where it stood.
+    QPointer<design::PictureFade> m_morphing;
+    QRect m_morphFrom;
 };
 
 } // namespace pelko::ui::program

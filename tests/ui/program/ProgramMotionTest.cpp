@@ -65,13 +65,17 @@ TEST_F(ProgramMotionTest, readingModeFadesInWithTheCardGrowingAndTheListFadesOut
     QWidget *column = screen->findChild<QWidget *>(QStringLiteral("programColumn"));
     ASSERT_NE(column, nullptr);
 
+    ASSERT_NE(screen->inspector(), nullptr);
+    const QRect inspectorPlace(screen->inspector()->mapTo(screen.get(), QPoint()), screen->inspector()->size());
     QTest::keyClick(screen.get(), Qt::Key_Space);
     ASSERT_NE(screen->card(), nullptr);
-    // The card stands as a picture growing in from 97 %, transparent at first; the list and the
-    // inspector leave as pictures.
+    // The card stands as a picture that starts on the inspector's frame, transparent, and moves to
+    // its own as it fades in: the inspector morphs into the card. The list and the inspector leave
+    // as pictures.
     PictureFade *card = arrivalOf(*screen, screen->card());
     ASSERT_NE(card, nullptr);
-    EXPECT_DOUBLE_EQ(card->scale(), InspectorScreen::cardHiddenScale);
+    EXPECT_DOUBLE_EQ(card->scale(), 1.0);
+    EXPECT_EQ(card->frame(), QRectF(inspectorPlace));
     EXPECT_DOUBLE_EQ(card->opacity(), 0.0);
     EXPECT_FALSE(screen->card()->isVisible());
     EXPECT_NE(arrivalOf(*screen, screen->bar()), nullptr);
@@ -112,6 +116,92 @@ TEST_F(ProgramMotionTest, readingModeFadesInWithTheCardGrowingAndTheListFadesOut
     EXPECT_TRUE(column->isVisible());
     EXPECT_TRUE(screen->inspector()->isVisible());
     EXPECT_EQ(screen->hintText(), QString());
+}
+
+// The inspector and the reading card are one thing in two shapes: entering reading mode, the
+// inspector's picture and the card's travel together from the inspector's frame to the card's,
+// one fading out as the other fades in; leaving it, they travel back. With less motion they only
+// fade, each in its own place.
+TEST_F(ProgramMotionTest, theInspectorMorphsIntoTheReadingCardAndBack)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        ctx.motion.setReduceMotion(reduce);
+        auto screen = shown();
+        const auto placeOf = [&](const QWidget *view) {
+            return QRectF(QRect(view->mapTo(screen.get(), QPoint()), view->size()));
+        };
+        for (const bool entering : {true, false}) {
+            SCOPED_TRACE(entering ? "entering reading mode" : "leaving it");
+            QWidget *before =
+                entering ? static_cast<QWidget *>(screen->inspector()) : static_cast<QWidget *>(screen->card());
+            ASSERT_NE(before, nullptr);
+            const QRectF from = placeOf(before);
+            QTest::keyClick(screen.get(), entering ? Qt::Key_Space : Qt::Key_Escape);
+            QWidget *after =
+                entering ? static_cast<QWidget *>(screen->card()) : static_cast<QWidget *>(screen->inspector());
+            ASSERT_NE(after, nullptr);
+            const QRectF to = placeOf(after);
+            ASSERT_NE(from, to);
+            PictureFade *coming = arrivalOf(*screen, after);
+            // The picture of the shape going: it starts where that shape stood.
+            PictureFade *going = nullptr;
+            for (PictureFade *fade : screen->fades())
+                if (!fade->isArrival() && fade->frame() == from)
+                    going = fade;
+            ASSERT_NE(coming, nullptr);
+            ASSERT_NE(going, nullptr);
+            if (reduce) {
+                EXPECT_EQ(coming->frame(), to);
+                EXPECT_EQ(going->frame(), from);
+            } else {
+                EXPECT_EQ(coming->frame(), from);
+                EXPECT_EQ(going->frame(), from);
+                test::seek(*coming, 0.5);
+                test::seek(*going, 0.5);
+                // Half-way, both pictures share one frame between the two shapes.
+                const QRectF half = coming->frame();
+                EXPECT_NEAR(half.left(), going->frame().left(), 1.0);
+                EXPECT_NEAR(half.width(), going->frame().width(), 1.0);
+                EXPECT_GT(half.width(), std::min(from.width(), to.width()));
+                EXPECT_LT(half.width(), std::max(from.width(), to.width()));
+                // Nine tenths of the way, both stand where the move's curve puts them.
+                test::seek(*coming, 0.9);
+                test::seek(*going, 0.9);
+                const qreal eased =
+                    screen->arrivingCurve(InspectorScreen::Move::switching).easing.valueForProgress(0.9);
+                const qreal width = from.width() + (to.width() - from.width()) * eased;
+                EXPECT_NEAR(coming->frame().width(), width, 2.0);
+                EXPECT_NEAR(going->frame().width(), width, 2.0);
+                EXPECT_NEAR(coming->frame().center().x(),
+                            from.center().x() + (to.center().x() - from.center().x()) * eased, 2.0);
+                test::seek(*coming, 1.0);
+                test::seek(*going, 1.0);
+            }
+            ASSERT_TRUE(settled(*screen));
+            EXPECT_TRUE(after->isVisible());
+            EXPECT_EQ(placeOf(after), to);
+        }
+    }
+}
+
+// Pictures of the morph half-way, entering reading mode, with motion and with less motion.
+TEST_F(ProgramMotionTest, picturesOfTheMorphHalfWay)
+{
+    for (const bool reduce : {false, true}) {
+        ctx.motion.setReduceMotion(reduce);
+        const QStringList saved = test::saveMotionFrames(
+            ctx, QStringLiteral("motion/program"),
+            QStringLiteral("inspector-to-card-half-") + (reduce ? QStringLiteral("reduced") : QStringLiteral("full")),
+            QSize(1300, 820), [&](QWidget *stage) { return new ProgramScreen(ctx, stage); },
+            [&](QWidget *built) {
+                auto *screen = static_cast<ProgramScreen *>(built);
+                QTest::keyClick(screen, Qt::Key_Space);
+                for (PictureFade *fade : screen->fades())
+                    test::seek(*fade, 0.5);
+            });
+        EXPECT_EQ(saved.size(), 2);
+    }
 }
 
 TEST_F(ProgramMotionTest, theInspectorCrossFadesAndSameTopicChangesDoNotMove)
