@@ -196,6 +196,16 @@ TEST(DecisionGhostLook, phasesDecisionsAndReducedMotion)
 
 // ---- The screen ---------------------------------------------------------------------------------
 
+// Puts the inbox on an invisible screen of 1300 by 800, with the keyboard.
+void showWithKeys(InboxScreen &screen)
+{
+    screen.setAttribute(Qt::WA_DontShowOnScreen);
+    screen.resize(1300, 800);
+    screen.show();
+    screen.setFocus();
+    QCoreApplication::processEvents();
+}
+
 class InboxScreenTest : public testing::Test {
 protected:
     void SetUp() override
@@ -208,11 +218,7 @@ protected:
     std::unique_ptr<InboxScreen> shown()
     {
         auto screen = std::make_unique<InboxScreen>(ctx);
-        screen->setAttribute(Qt::WA_DontShowOnScreen);
-        screen->resize(1300, 800);
-        screen->show();
-        screen->setFocus();
-        QCoreApplication::processEvents();
+        showWithKeys(*screen);
         return screen;
     }
 
@@ -725,11 +731,7 @@ TEST_F(InboxDuringTheReadTest, decisionKeysActAtOnce)
     ctx.preferences.setCalibrated(true);
     ASSERT_FALSE(ctx.store.isComplete());
     InboxScreen screen(ctx);
-    screen.setAttribute(Qt::WA_DontShowOnScreen);
-    screen.resize(1300, 800);
-    screen.show();
-    screen.setFocus();
-    QCoreApplication::processEvents();
+    showWithKeys(screen);
     ASSERT_TRUE(screen.current());
     EXPECT_EQ(screen.current()->id, topics[0].id);
 
@@ -826,11 +828,7 @@ TEST(InboxScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFade)
         many << test::topic(QStringLiteral("Sujet %1").arg(i), 9 - i % 5);
     ctx.addTopics(many);
     InboxScreen screen(ctx);
-    screen.setAttribute(Qt::WA_DontShowOnScreen);
-    screen.resize(1300, 800);
-    screen.show();
-    screen.setFocus();
-    QCoreApplication::processEvents();
+    showWithKeys(screen);
     QListView *list = screen.list();
     for (int i = 0; i < 40; ++i)
         QTest::keyClick(&screen, Qt::Key_Down);
