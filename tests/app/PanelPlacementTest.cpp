@@ -22,6 +22,14 @@ const Screen kLeftPanel{QRect(0, 0, 1920, 1080), QRect(48, 0, 1872, 1080)};
 const Screen kRightPanel{QRect(0, 0, 1920, 1080), QRect(0, 0, 1872, 1080)};
 const Screen kNoStrut{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080)};
 
+const QList<Screen> kTwoScreens{kLeftScreen, kRightScreen};
+
+// A tray icon's place as the desktop gives it, 22 pixels square unless said.
+QRect icon(int x, int y, int width = 22, int height = 22)
+{
+    return QRect(x, y, width, height);
+}
+
 struct Case {
     const char *name;
     QRect icon; // empty: the desktop does not say
@@ -36,86 +44,45 @@ std::ostream &operator<<(std::ostream &out, const Case &c)
     return out << c.name;
 }
 
+// A case where the desktop says where the icon is, and one where only the pointer tells.
+Case byIcon(const char *name, QRect icon, const QList<Screen> &screens, Edge edge, QPoint card)
+{
+    return {name, icon, {}, screens, edge, card};
+}
+
+Case byPointer(const char *name, QPoint pointer, const QList<Screen> &screens, Edge edge, QPoint card)
+{
+    return {name, {}, pointer, screens, edge, card};
+}
+
+// The card is 360 by 300: centred on an icon, it starts 180 pixels to its left or 150 above.
 const Case kCases[] = {
-    {"top panel, middle: under the icon, centred, against the panel",
-     QRect(1000, 5, 22, 22),
-     {},
-     {kLeftScreen, kRightScreen},
-     Edge::top,
-     QPoint(1010 - 180, 32)},
-    {"top panel, right corner: kept on the screen",
-     QRect(1890, 5, 22, 22),
-     {},
-     {kLeftScreen, kRightScreen},
-     Edge::top,
-     QPoint(1920 - 360, 32)},
-    {"top panel, left corner", QRect(4, 5, 22, 22), {}, {kLeftScreen, kRightScreen}, Edge::top, QPoint(0, 32)},
-    {"top panel, last pixels before the second screen: not spilling onto it",
-     QRect(1900, 5, 20, 22),
-     {},
-     {kLeftScreen, kRightScreen},
-     Edge::top,
-     QPoint(1920 - 360, 32)},
-    {"bottom panel of the second screen: above the icon, against the panel",
-     QRect(2500, 990, 22, 22),
-     {},
-     {kLeftScreen, kRightScreen},
-     Edge::bottom,
-     QPoint(2510 - 180, 984 - 300)},
-    {"bottom panel, right corner of the second screen",
-     QRect(3180, 990, 22, 22),
-     {},
-     {kLeftScreen, kRightScreen},
-     Edge::bottom,
-     QPoint(3200 - 360, 984 - 300)},
-    {"left panel: beside the icon, centred on it",
-     QRect(12, 500, 22, 22),
-     {},
-     {kLeftPanel},
-     Edge::left,
-     QPoint(48, 510 - 150)},
-    {"right panel, bottom corner: beside the icon, kept on the screen",
-     QRect(1886, 1060, 22, 16),
-     {},
-     {kRightPanel},
-     Edge::right,
-     QPoint(1872 - 360, 1080 - 300)},
-    {"a panel that reserves nothing: the nearest edge, the card against the icon",
-     QRect(1000, 0, 22, 22),
-     {},
-     {kNoStrut},
-     Edge::top,
-     QPoint(1010 - 180, 22)},
-    {"an icon off every screen: the nearest screen, kept on it",
-     QRect(5000, 5000, 22, 22),
-     {},
-     {kLeftScreen, kRightScreen},
-     Edge::bottom,
-     QPoint(3200 - 360, 984 - 300)},
-    {"unknown icon, pointer in the top panel",
-     {},
-     QPoint(700, 10),
-     {kLeftScreen, kRightScreen},
-     Edge::top,
-     QPoint(700 - 180, 32)},
-    {"unknown icon, pointer in the second screen's bottom panel",
-     {},
-     QPoint(2600, 1000),
-     {kLeftScreen, kRightScreen},
-     Edge::bottom,
-     QPoint(2600 - 180, 984 - 300)},
-    {"unknown icon, pointer in the upper middle of a screen: under the pointer",
-     {},
-     QPoint(960, 300),
-     {kLeftScreen, kRightScreen},
-     Edge::top,
-     QPoint(960 - 180, 301)},
-    {"unknown icon, pointer near the right end of a screen: beside it",
-     {},
-     QPoint(1915, 600),
-     {kNoStrut},
-     Edge::right,
-     QPoint(1915 - 360, 600 - 150)},
+    byIcon("top panel, middle: under the icon, centred, against the panel", icon(1000, 5), kTwoScreens, Edge::top,
+           QPoint(1010 - 180, 32)),
+    byIcon("top panel, right corner: kept on the screen", icon(1890, 5), kTwoScreens, Edge::top,
+           QPoint(1920 - 360, 32)),
+    byIcon("top panel, left corner", icon(4, 5), kTwoScreens, Edge::top, QPoint(0, 32)),
+    byIcon("top panel, last pixels before the second screen: not spilling onto it", icon(1900, 5, 20), kTwoScreens,
+           Edge::top, QPoint(1920 - 360, 32)),
+    byIcon("bottom panel of the second screen: above the icon, against the panel", icon(2500, 990), kTwoScreens,
+           Edge::bottom, QPoint(2510 - 180, 984 - 300)),
+    byIcon("bottom panel, right corner of the second screen", icon(3180, 990), kTwoScreens, Edge::bottom,
+           QPoint(3200 - 360, 984 - 300)),
+    byIcon("left panel: beside the icon, centred on it", icon(12, 500), {kLeftPanel}, Edge::left,
+           QPoint(48, 510 - 150)),
+    byIcon("right panel, bottom corner: beside the icon, kept on the screen", icon(1886, 1060, 22, 16), {kRightPanel},
+           Edge::right, QPoint(1872 - 360, 1080 - 300)),
+    byIcon("a panel that reserves nothing: the nearest edge, the card against the icon", icon(1000, 0), {kNoStrut},
+           Edge::top, QPoint(1010 - 180, 22)),
+    byIcon("an icon off every screen: the nearest screen, kept on it", icon(5000, 5000), kTwoScreens, Edge::bottom,
+           QPoint(3200 - 360, 984 - 300)),
+    byPointer("unknown icon, pointer in the top panel", QPoint(700, 10), kTwoScreens, Edge::top, QPoint(700 - 180, 32)),
+    byPointer("unknown icon, pointer in the second screen's bottom panel", QPoint(2600, 1000), kTwoScreens,
+              Edge::bottom, QPoint(2600 - 180, 984 - 300)),
+    byPointer("unknown icon, pointer in the upper middle of a screen: under the pointer", QPoint(960, 300), kTwoScreens,
+              Edge::top, QPoint(960 - 180, 301)),
+    byPointer("unknown icon, pointer near the right end of a screen: beside it", QPoint(1915, 600), {kNoStrut},
+              Edge::right, QPoint(1915 - 360, 600 - 150)),
 };
 
 // The room for the card's shadow: none in an opaque window, the tray card's (nothing above,

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace pelko;
 using test::pelkoProgram;
 using test::XWindows;
@@ -45,85 +47,82 @@ bool waitForLine(QProcess &process, QByteArray &seen, const QByteArray &needle, 
         seen.contains(needle);
 }
 
+// Ends a Pelko the test started, forcibly if it does not end when asked.
+void stop(QProcess &process)
+{
+    process.terminate();
+    if (!process.waitForFinished(10000))
+        process.kill();
+}
+
+// How a later Pelko on the same data folder is started.
+struct HandOverCase {
+    const char *name;
+    // Someone listens in the shared temporary folder under the name older versions took there.
+    bool squatter;
+    // The later one has a temporary folder of its own and no runtime folder at all.
+    bool foldersOfItsOwn;
+};
+
+const HandOverCase kHandOvers[] = {
+    {"the same folders", false, false},
+    {"a temporary folder of its own, no runtime folder, the old name taken", true, true},
+};
+
 } // namespace
 
 TEST(TwoProcesses, ALaterPelkoHandsItsTopicLinkToTheRunningOneAndLeaves)
 {
     if (!QFile::exists(pelkoProgram()))
         GTEST_SKIP() << "the pelko program is not built";
-    test::TempHome home;
+    for (const HandOverCase &c : kHandOvers) {
+        SCOPED_TRACE(c.name);
+        test::TempHome home;
 
-    // The person's store holds one topic in the reserve.
-    Topic topic;
-    topic.title = "Un sujet mis de côté";
-    topic.status = TopicStatus::reserve;
-    home.write("data/pelko/topics.json", QJsonDocument(QJsonArray{topic.toJson()}).toJson());
+        // The person's store holds one topic in the reserve.
+        Topic topic;
+        topic.title = "Un sujet mis de côté";
+        topic.status = TopicStatus::reserve;
+        home.write("data/pelko/topics.json", QJsonDocument(QJsonArray{topic.toJson()}).toJson());
 
-    QProcess first;
-    first.setProcessEnvironment(environmentFor(home));
-    first.start(pelkoProgram(), {});
-    QByteArray firstLog;
-    ASSERT_TRUE(waitForLine(first, firstLog, "ready")) << firstLog.toStdString();
-    // A line of the program's log reads "pelko: <area>: …", not the name of its logging category.
-    EXPECT_TRUE(firstLog.split('\n').contains("pelko: shell: ready")) << firstLog.toStdString();
+        std::optional<QLocalServer> squatter;
+        if (c.squatter) {
+            const QByteArray folder = QDir(home.filePath("data/pelko")).absolutePath().toUtf8();
+            const QString oldName = "pelko-" +
+                QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(20));
+            QLocalServer::removeServer(oldName);
+            squatter.emplace();
+            ASSERT_TRUE(squatter->listen(oldName));
+        }
 
-    QProcess second;
-    second.setProcessEnvironment(environmentFor(home));
-    const QString link = "pelko://topic/" + topic.id.toString(QUuid::WithoutBraces);
-    second.start(pelkoProgram(), {link});
-    ASSERT_TRUE(second.waitForFinished(30000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+        QProcess first;
+        first.setProcessEnvironment(environmentFor(home));
+        first.start(pelkoProgram(), {});
+        QByteArray firstLog;
+        ASSERT_TRUE(waitForLine(first, firstLog, "ready")) << firstLog.toStdString();
+        // A line of the program's log reads "pelko: <area>: …", not the name of its logging category.
+        EXPECT_TRUE(firstLog.split('\n').contains("pelko: shell: ready")) << firstLog.toStdString();
 
-    EXPECT_TRUE(waitForLine(first, firstLog, "main window shows Réserve")) << firstLog.toStdString();
-    EXPECT_TRUE(first.state() == QProcess::Running);
+        QProcess second;
+        QProcessEnvironment env = environmentFor(home);
+        if (c.foldersOfItsOwn) {
+            QDir().mkpath(home.filePath("other-tmp"));
+            env.insert("TMPDIR", home.filePath("other-tmp"));
+            env.remove("XDG_RUNTIME_DIR");
+        }
+        second.setProcessEnvironment(env);
+        second.start(pelkoProgram(), {"pelko://topic/" + topic.id.toString(QUuid::WithoutBraces)});
+        ASSERT_TRUE(second.waitForFinished(30000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
 
-    first.terminate();
-    if (!first.waitForFinished(10000))
-        first.kill();
-}
-
-TEST(TwoProcesses, OnOneDataFolderTheSecondHandsItsLinkOverWhateverItsTemporaryAndRuntimeFolders)
-{
-    if (!QFile::exists(pelkoProgram()))
-        GTEST_SKIP() << "the pelko program is not built";
-    test::TempHome home;
-    Topic topic;
-    topic.title = "Un sujet mis de côté";
-    topic.status = TopicStatus::reserve;
-    home.write("data/pelko/topics.json", QJsonDocument(QJsonArray{topic.toJson()}).toJson());
-
-    // Someone listens in the shared temporary folder under the name older versions took there.
-    const QByteArray folder = QDir(home.filePath("data/pelko")).absolutePath().toUtf8();
-    const QString oldName =
-        "pelko-" + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(20));
-    QLocalServer::removeServer(oldName);
-    QLocalServer squatter;
-    ASSERT_TRUE(squatter.listen(oldName));
-
-    QProcess first;
-    first.setProcessEnvironment(environmentFor(home));
-    first.start(pelkoProgram(), {});
-    QByteArray firstLog;
-    ASSERT_TRUE(waitForLine(first, firstLog, "ready")) << firstLog.toStdString();
-
-    // The second one has a temporary folder of its own and no runtime folder at all.
-    QProcess second;
-    QProcessEnvironment env = environmentFor(home);
-    QDir().mkpath(home.filePath("other-tmp"));
-    env.insert("TMPDIR", home.filePath("other-tmp"));
-    env.remove("XDG_RUNTIME_DIR");
-    second.setProcessEnvironment(env);
-    second.start(pelkoProgram(), {"pelko://topic/" + topic.id.toString(QUuid::WithoutBraces)});
-    ASSERT_TRUE(second.waitForFinished(30000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    EXPECT_TRUE(waitForLine(first, firstLog, "main window shows Réserve")) << firstLog.toStdString();
-    EXPECT_FALSE(squatter.hasPendingConnections());
-
-    first.terminate();
-    if (!first.waitForFinished(10000))
-        first.kill();
+        EXPECT_TRUE(waitForLine(first, firstLog, "main window shows Réserve")) << firstLog.toStdString();
+        EXPECT_TRUE(first.state() == QProcess::Running);
+        if (squatter) {
+            EXPECT_FALSE(squatter->hasPendingConnections());
+        }
+        stop(first);
+    }
 }
 
 TEST(TwoProcesses, AProcessStartedToReplaceAnotherWaitsForItInsteadOfHandingItsLinkOver)
@@ -153,9 +152,7 @@ TEST(TwoProcesses, AProcessStartedToReplaceAnotherWaitsForItInsteadOfHandingItsL
     QByteArray log;
     EXPECT_TRUE(waitForLine(replacement, log, "main window shows Programme")) << log.toStdString();
     EXPECT_EQ(replacement.state(), QProcess::Running);
-    replacement.terminate();
-    if (!replacement.waitForFinished(10000))
-        replacement.kill();
+    stop(replacement);
 }
 
 // On a real X desktop: with a tray, closing the main window leaves Pelko running in it; without
@@ -200,9 +197,7 @@ TEST(TwoProcesses, ClosingTheWindowLeavesPelkoRunningInTheTrayWhereThereIsOne)
         if (withTray) {
             EXPECT_FALSE(pelko.waitForFinished(1500)) << "Pelko ended with its window";
             EXPECT_EQ(pelko.state(), QProcess::Running);
-            pelko.terminate();
-            if (!pelko.waitForFinished(10000))
-                pelko.kill();
+            stop(pelko);
         } else {
             EXPECT_TRUE(QTest::qWaitFor([&] { return pelko.state() == QProcess::NotRunning; }, 20000));
             EXPECT_EQ(pelko.exitCode(), 0);

@@ -12,6 +12,7 @@
 
 using namespace pelko;
 using namespace pelko::design;
+using namespace pelko::ui::common;
 
 namespace {
 

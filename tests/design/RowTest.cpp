@@ -13,6 +13,7 @@
 
 using namespace pelko;
 using namespace pelko::design;
+using namespace pelko::ui::common;
 
 namespace {
 

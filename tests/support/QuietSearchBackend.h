@@ -2,16 +2,31 @@
 
 #include "search/SearchBackend.h"
 
+#include <QTimer>
+
+#include <QCoro/QCoroSignal>
+
 namespace pelko::test {
 
 // A search world where the agent is ready and nothing is ever found: every step answers at once
 // with nothing. Screen tests use it when they only need a search engine that behaves; tests of the
-// search itself script their own world.
+// search itself script their own world. Held, its agent's search for candidates waits until it is
+// released: a search stays under way for as long as a test needs.
 class QuietSearchBackend final : public SearchBackend {
 public:
     EngineAgent agent = EngineAgent::Claude;
     EngineAgent::Status status = EngineAgent::Status::Ready;
     int agentCalls = 0;
+
+    QuietSearchBackend() { m_release.setSingleShot(true); }
+
+    void hold() { m_held = true; }
+    // Lets a held search for candidates go on (once the event loop runs).
+    void release()
+    {
+        m_held = false;
+        m_release.start(0);
+    }
 
     EngineAgent currentAgent() const override { return agent; }
     EngineAgent::Status agentStatus(EngineAgent) const override { return status; }
@@ -26,6 +41,8 @@ public:
     QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope, QDateTime, QStringList, QString, int, RunContext) override
     {
         ++agentCalls;
+        while (m_held)
+            co_await qCoro(&m_release, &QTimer::timeout);
         co_return CandidatesAnswer{};
     }
     QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem>, BenchProfile, QStringList, int, RunContext) override
@@ -44,6 +61,10 @@ public:
         ++agentCalls;
         co_return std::pair<QList<Judgment>, double>{};
     }
+
+private:
+    bool m_held = false;
+    QTimer m_release;
 };
 
 } // namespace pelko::test

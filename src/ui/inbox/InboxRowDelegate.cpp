@@ -154,11 +154,11 @@ void InboxRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         rect.setTop(rect.top() + headerHeight(index.row()));
     }
     const bool keyboard = m_hasKeyboard && m_hasKeyboard();
-    const PileRowDelegate::RowState state{bool(option.state & QStyle::State_Selected),
-                                          keyboard && bool(option.state & QStyle::State_Active),
-                                          m_hover.holder() == topic->id, selectionOf(topic->id), hoverOf(topic->id)};
-    PileRowDelegate::paintBackground(*painter, rect, *topic, state, scheme,
-                                     AccentPalette::of(m_env.accent.value()).accent.in(scheme));
+    const common::PileRowDelegate::RowState state{
+        bool(option.state & QStyle::State_Selected), keyboard && bool(option.state & QStyle::State_Active),
+        m_hover.holder() == topic->id, selectionOf(topic->id), hoverOf(topic->id)};
+    common::PileRowDelegate::paintBackground(*painter, rect, *topic, state, scheme,
+                                             AccentPalette::of(m_env.accent.value()).accent.in(scheme));
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     painter->drawPixmap(rect.topLeft(), contentPicture(*topic, rect.size().toSize(), scheme, ratio));
 }
@@ -179,7 +179,7 @@ const QPixmap &InboxRowDelegate::contentPicture(const Topic &topic, const QSize 
     {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        PileRowDelegate::paintContent(painter, QRectF(QPointF(), QSizeF(size)), topic, scheme);
+        common::PileRowDelegate::paintContent(painter, QRectF(QPointF(), QSizeF(size)), topic, scheme);
     }
     return m_pictures.insert(topic.id, Picture{std::move(pixmap), scheme}).value().pixmap;
 }
@@ -197,7 +197,8 @@ QSize InboxRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     const int w = int(width);
     auto found = m_heights.find(topic->id);
     if (found == m_heights.end() || found->width != w)
-        found = m_heights.insert(topic->id, Measured{w, int(std::ceil(PileRowDelegate::rowHeight(*topic, width)))});
+        found =
+            m_heights.insert(topic->id, Measured{w, int(std::ceil(common::PileRowDelegate::rowHeight(*topic, width)))});
     return {w, found->height + headerHeight(index.row())};
 }
 

@@ -94,7 +94,7 @@ public:
             width = list->viewport()->width();
         if (!row->topic)
             return {width, headerHeight(index.row() == 0)};
-        return {width, int(std::ceil(design::PileRowDelegate::rowHeight(*row->topic, width))) + 2};
+        return {width, int(std::ceil(common::PileRowDelegate::rowHeight(*row->topic, width))) + 2};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -113,11 +113,11 @@ public:
             painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom,
                               SearchResultsModel::headerText(row->status, row->count));
         } else {
-            design::PileRowDelegate::RowState state;
+            common::PileRowDelegate::RowState state;
             state.hovered = m_hover.holder() == row->topic->id;
             state.hover = m_hover.amountOf(row->topic->id);
             const QColor accent = design::AccentPalette::of(m_env.accent.value()).accent.in(scheme);
-            design::PileRowDelegate::paintRow(*painter, QRectF(option.rect).adjusted(0, 1, 0, -1), *row->topic, state,
+            common::PileRowDelegate::paintRow(*painter, QRectF(option.rect).adjusted(0, 1, 0, -1), *row->topic, state,
                                               scheme, accent);
         }
         painter->restore();
@@ -359,7 +359,7 @@ void SearchResults::place()
     const int rowWidth = cardWidth - 2 * kCardPadding;
     for (int row = 0; row < m_model->rowCount() && content < available; ++row) {
         const SearchResultsModel::Row *r = m_model->rowAt(row);
-        content += r->topic ? int(std::ceil(design::PileRowDelegate::rowHeight(*r->topic, rowWidth))) + 2
+        content += r->topic ? int(std::ceil(common::PileRowDelegate::rowHeight(*r->topic, rowWidth))) + 2
                             : ResultsDelegate::headerHeight(row == 0);
     }
     m_listCard->setGeometry(32, top, cardWidth, std::min(content, available));

@@ -104,17 +104,17 @@ void ShelfRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (!topic)
         return;
     const ColorScheme scheme = schemeOf(option.palette);
-    const PileRowDelegate::RowState state{bool(option.state & QStyle::State_Selected),
-                                          m_hasKeyboard() && bool(option.state & QStyle::State_Active),
-                                          m_hover.holder() == topic->id, selectionOf(topic->id), hoverOf(topic->id)};
+    const common::PileRowDelegate::RowState state{
+        bool(option.state & QStyle::State_Selected), m_hasKeyboard() && bool(option.state & QStyle::State_Active),
+        m_hover.holder() == topic->id, selectionOf(topic->id), hoverOf(topic->id)};
     const qreal room = badgeRoom(m_kind, *topic);
     const QRectF row = QRectF(option.rect).adjusted(0, 0, -room, 0);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     // The row's card (its selection, its hover) spans the rating chip too; the text gives it room.
-    PileRowDelegate::paintBackground(*painter, QRectF(option.rect), *topic, state, scheme,
-                                     AccentPalette::of(m_env.accent.value()).accent.in(scheme));
-    PileRowDelegate::paintContent(*painter, row, *topic, scheme);
+    common::PileRowDelegate::paintBackground(*painter, QRectF(option.rect), *topic, state, scheme,
+                                             AccentPalette::of(m_env.accent.value()).accent.in(scheme));
+    common::PileRowDelegate::paintContent(*painter, row, *topic, scheme);
     if (const auto text = badgeText(m_kind, *topic)) {
         const bool gem = *topic->worth == Worth::gem;
         const QRectF badge(row.right() + spacing, row.center().y() - badgeHeight / 2, badgeWidth(*text), badgeHeight);
@@ -137,7 +137,7 @@ QSize ShelfRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     if (const auto *list = qobject_cast<const QListView *>(option.widget))
         width = list->viewport()->width() - 2 * list->spacing();
     const qreal rowWidth = width - badgeRoom(m_kind, *topic);
-    return {int(width), int(PileRowDelegate::rowHeight(*topic, rowWidth))};
+    return {int(width), int(common::PileRowDelegate::rowHeight(*topic, rowWidth))};
 }
 
 } // namespace pelko::ui::program

@@ -159,7 +159,7 @@ TEST(BriefPending, writingAndFailedStates)
     ASSERT_NE(writing->outline(), nullptr);
     ASSERT_NE(writing->findChild<design::Spinner *>(), nullptr);
     EXPECT_TRUE(writing->findChild<design::Spinner *>()->isTurning());
-    EXPECT_NE(writing->findChild<design::SourceList *>(), nullptr);
+    EXPECT_NE(writing->findChild<SourceList *>(), nullptr);
 
     EXPECT_EQ(failed->outline(), nullptr);
     EXPECT_EQ(failed->findChild<design::Spinner *>(), nullptr);
@@ -174,7 +174,7 @@ TEST(BriefPending, writingAndFailedStates)
     Topic bare = topic;
     bare.sources.clear();
     BriefPending noSources(ctx.context.design, bare, false, {});
-    EXPECT_EQ(noSources.findChild<design::SourceList *>(), nullptr);
+    EXPECT_EQ(noSources.findChild<SourceList *>(), nullptr);
     EXPECT_NE(noSources.findChild<QWidget *>(QStringLiteral("briefStatus")), nullptr);
 }
 

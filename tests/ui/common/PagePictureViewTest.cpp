@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 using pelko::app::SourceImage;
-using pelko::design::SourcePicture;
 using pelko::test::LoopbackHttpServer;
+using pelko::ui::common::SourcePicture;
 using Form = SourcePicture::Form;
 
 namespace {

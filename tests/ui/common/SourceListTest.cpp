@@ -24,10 +24,10 @@ TEST(SourceRow, OnlyAWebLinkLooksAndActsLikeALink)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.address);
-        design::SourceRow row(env, 1, TopicSource{QStringLiteral("Titre"), QUrl(QString::fromLatin1(c.address))});
+        ui::common::SourceRow row(env, 1, TopicSource{QStringLiteral("Titre"), QUrl(QString::fromLatin1(c.address))});
         row.setOpensLinks(false);
         row.resize(300, row.sizeHint().height());
-        QSignalSpy opened(&row, &design::SourceRow::opened);
+        QSignalSpy opened(&row, &ui::common::SourceRow::opened);
         QTest::mouseClick(&row, Qt::LeftButton);
         EXPECT_EQ(opened.count(), c.opens ? 1 : 0);
         EXPECT_EQ(row.isInert(), !c.opens);

@@ -98,11 +98,11 @@ TEST(TopicInspector, eachTopicShapeShowsItsRows)
     for (const design::Inset *inset : inspector.bodyWidget()->findChildren<design::Inset *>())
         insets << inset->accessibleName();
     EXPECT_EQ(insets.size(), 2) << "both insets, even with an empty why";
-    EXPECT_NE(panel.body<design::SourceList>(), nullptr);
+    EXPECT_NE(panel.body<SourceList>(), nullptr);
 
     inspector.setTopicId(bare.id);
     EXPECT_EQ(inspector.body(), Body::summary);
-    EXPECT_EQ(panel.body<design::SourceList>(), nullptr) << "no sources: no list, no room for one";
+    EXPECT_EQ(panel.body<SourceList>(), nullptr) << "no sources: no list, no room for one";
     EXPECT_EQ(inspector.bodyWidget()->findChildren<design::Inset *>().size(), 2);
 
     inspector.setTopicId(reserved.id);

@@ -77,35 +77,64 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), std::nullopt},
                     KeyCase{Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), std::nullopt}));
 
+// What each decision is to the person, in the order of the bar: the label and key cap of its
+// button (the screen's own texts, written here once), where it sends the topic and the sidebar row
+// that flashes for it.
+struct DecisionCase {
+    Decision decision;
+    const char *label;
+    const char *keyCap;
+    TopicStatus target;
+    std::optional<app::AppSection> pulsed;
+};
+
+const DecisionCase kDecisions[] = {
+    {Decision::keep, "Garder", "G", TopicStatus::program, app::AppSection::program},
+    {Decision::later, "Plus tard", "L", TopicStatus::reserve, app::AppSection::reserve},
+    {Decision::dismiss, "Pas pour moi", "X", TopicStatus::dismissed, std::nullopt},
+};
+
 TEST(TriageDecisions, keysLabelsAndTargets)
 {
-    // Each decision's key cap types the key that makes it.
-    for (const Decision decision : Decisions::all()) {
-        const QString cap = Decisions::keyCap(decision);
+    ASSERT_EQ(Decisions::all().size(), qsizetype(std::size(kDecisions)));
+    for (qsizetype i = 0; i < Decisions::all().size(); ++i) {
+        const DecisionCase &c = kDecisions[i];
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(Decisions::all().at(i), c.decision);
+        EXPECT_EQ(Decisions::label(c.decision), QString::fromUtf8(c.label));
+        // The decision's key cap types the key that makes it.
+        const QString cap = Decisions::keyCap(c.decision);
         ASSERT_EQ(cap.size(), 1);
-        EXPECT_EQ(inboxActionFor(Qt::Key_unknown, Qt::NoModifier, cap.toLower()), actionOf(decision));
-        EXPECT_EQ(decisionOf(actionOf(decision)), decision);
+        EXPECT_EQ(cap, QString::fromUtf8(c.keyCap));
+        EXPECT_EQ(inboxActionFor(Qt::Key_unknown, Qt::NoModifier, cap.toLower()), actionOf(c.decision));
+        EXPECT_EQ(decisionOf(actionOf(c.decision)), c.decision);
+        EXPECT_EQ(Decisions::target(c.decision), c.target);
+        EXPECT_EQ(Decisions::pulsed(c.decision), c.pulsed);
     }
-    EXPECT_EQ(Decisions::keyCap(Decision::keep), QStringLiteral("G"));
-    EXPECT_EQ(Decisions::keyCap(Decision::later), QStringLiteral("L"));
-    EXPECT_EQ(Decisions::keyCap(Decision::dismiss), QStringLiteral("X"));
     for (const QString &typed : {QString(), QStringLiteral("gl"), QStringLiteral(" g")})
         EXPECT_EQ(inboxActionFor(Qt::Key_unknown, Qt::NoModifier, typed), std::nullopt) << typed.toStdString();
-    const QStringList labels{QStringLiteral("Garder"), QStringLiteral("Plus tard"), QStringLiteral("Pas pour moi")};
-    const QList<TopicStatus> targets{TopicStatus::program, TopicStatus::reserve, TopicStatus::dismissed};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Decisions::label(Decisions::all().at(i)), labels.at(i));
-        EXPECT_EQ(Decisions::target(Decisions::all().at(i)), targets.at(i));
+}
+
+// From the key press, the card lifts, then flies (620 ms, 500 ms to set it aside, 200 ms with
+// reduced motion); the sidebar row flashes when 85% of the flight is done, and the decision's
+// sequence ends a settling time after the flash.
+TEST(TriageDecisions, theFlashFallsLateInTheFlightAndTheSequenceSettlesAfterIt)
+{
+    struct Case {
+        Decision decision;
+        bool reduce;
+        int flightMs;
+    };
+    const Case cases[] = {{Decision::keep, false, 620}, {Decision::later, false, 620}, {Decision::dismiss, false, 500},
+                          {Decision::keep, true, 200},  {Decision::later, true, 200},  {Decision::dismiss, true, 200}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << Decisions::label(c.decision).toStdString()
+                                        << (c.reduce ? ", reduced motion" : ", full motion"));
+        EXPECT_EQ(Decisions::flightMs(c.decision, c.reduce), c.flightMs);
+        const int pulse = InboxScreen::pulseMs(c.decision, c.reduce);
+        EXPECT_EQ(pulse, DecisionGhost::liftMs + c.flightMs * 85 / 100);
+        EXPECT_EQ(InboxScreen::sequenceMs(c.decision, c.reduce), pulse + InboxScreen::settleMs);
     }
-    EXPECT_EQ(Decisions::pulsed(Decision::keep), app::AppSection::program);
-    EXPECT_EQ(Decisions::pulsed(Decision::later), app::AppSection::reserve);
-    EXPECT_EQ(Decisions::pulsed(Decision::dismiss), std::nullopt);
-    // From the key press: the flash at 1.007 s, 0.65 s reduced; the end at 1.257, 1.155 and 0.9 s.
-    EXPECT_EQ(InboxScreen::pulseMs(Decision::keep, false), 1007);
-    EXPECT_EQ(InboxScreen::pulseMs(Decision::later, true), 650);
-    EXPECT_EQ(InboxScreen::sequenceMs(Decision::keep, false), 1257);
-    EXPECT_EQ(InboxScreen::sequenceMs(Decision::dismiss, false), 1155);
-    EXPECT_EQ(InboxScreen::sequenceMs(Decision::dismiss, true), 900);
 }
 
 // ---- Navigation ---------------------------------------------------------------------------------
@@ -167,6 +196,16 @@ TEST(DecisionGhostLook, phasesDecisionsAndReducedMotion)
 
 // ---- The screen ---------------------------------------------------------------------------------
 
+// Puts the inbox on an invisible screen of 1300 by 800, with the keyboard.
+void showWithKeys(InboxScreen &screen)
+{
+    screen.setAttribute(Qt::WA_DontShowOnScreen);
+    screen.resize(1300, 800);
+    screen.show();
+    screen.setFocus();
+    QCoreApplication::processEvents();
+}
+
 class InboxScreenTest : public testing::Test {
 protected:
     void SetUp() override
@@ -179,11 +218,7 @@ protected:
     std::unique_ptr<InboxScreen> shown()
     {
         auto screen = std::make_unique<InboxScreen>(ctx);
-        screen->setAttribute(Qt::WA_DontShowOnScreen);
-        screen->resize(1300, 800);
-        screen->show();
-        screen->setFocus();
-        QCoreApplication::processEvents();
+        showWithKeys(*screen);
         return screen;
     }
 
@@ -283,6 +318,11 @@ TEST_F(InboxScreenTest, arrowsSpaceEscapeAndOtherKeys)
 TEST_F(InboxScreenTest, barClicksDecideAndRowsClickSelect)
 {
     auto screen = shown();
+    // Each button of the bar shows its decision's label.
+    for (const Decision decision : Decisions::all()) {
+        ASSERT_NE(screen->bar()->button(decision), nullptr);
+        EXPECT_EQ(screen->bar()->button(decision)->label(), Decisions::label(decision));
+    }
     QTest::mouseClick(screen->bar()->button(Decision::later), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     EXPECT_EQ(stored(0).status, TopicStatus::reserve);
     const QRect row = screen->list()->visualRect(screen->list()->model()->index(2, 0));
@@ -691,11 +731,7 @@ TEST_F(InboxDuringTheReadTest, decisionKeysActAtOnce)
     ctx.preferences.setCalibrated(true);
     ASSERT_FALSE(ctx.store.isComplete());
     InboxScreen screen(ctx);
-    screen.setAttribute(Qt::WA_DontShowOnScreen);
-    screen.resize(1300, 800);
-    screen.show();
-    screen.setFocus();
-    QCoreApplication::processEvents();
+    showWithKeys(screen);
     ASSERT_TRUE(screen.current());
     EXPECT_EQ(screen.current()->id, topics[0].id);
 
@@ -792,11 +828,7 @@ TEST(InboxScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFade)
         many << test::topic(QStringLiteral("Sujet %1").arg(i), 9 - i % 5);
     ctx.addTopics(many);
     InboxScreen screen(ctx);
-    screen.setAttribute(Qt::WA_DontShowOnScreen);
-    screen.resize(1300, 800);
-    screen.show();
-    screen.setFocus();
-    QCoreApplication::processEvents();
+    showWithKeys(screen);
     QListView *list = screen.list();
     for (int i = 0; i < 40; ++i)
         QTest::keyClick(&screen, Qt::Key_Down);

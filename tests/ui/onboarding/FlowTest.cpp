@@ -6,7 +6,6 @@
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "search/LiveSearchBackend.h"
-#include "search/SearchBackend.h"
 #include "search/SearchEngine.h"
 #include "support/FakeAgentTool.h"
 #include "support/LoopbackHttpServer.h"
@@ -33,9 +32,6 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
-
-#include <QCoro/QCoroSignal>
 
 #include <gtest/gtest.h>
 
@@ -286,56 +282,16 @@ TEST(OnboardingFlow, EveryAgentCallFailingShowsTheFailureAndARetry)
     EXPECT_FALSE(run.tc.preferences.onboarded());
 }
 
-// A quiet search world whose agent calls wait until the test lets them go.
-class HeldBackend final : public SearchBackend {
-public:
-    QTimer gate;
-    bool released = false;
-    HeldBackend() { gate.setSingleShot(true); }
-
-    EngineAgent currentAgent() const override { return EngineAgent::Claude; }
-    EngineAgent::Status agentStatus(EngineAgent) const override { return EngineAgent::Status::Ready; }
-    QCoro::Task<QStringList> visibleApps(QSet<QString>, QSet<QString>) override { co_return QStringList{}; }
-    QCoro::Task<Feeds::Lookup> findFeed(QString, AccessGate) override { co_return Feeds::Lookup{}; }
-    QCoro::Task<QList<Feeds::Item>> feedItems(QUrl, QDateTime, int, AccessGate) override
-    {
-        co_return QList<Feeds::Item>{};
-    }
-    QCoro::Task<std::optional<Manifest>> readManifest(QUrl, AccessGate) override { co_return std::nullopt; }
-    QCoro::Task<QList<BenchItem>> read(QList<PageRequest>, AccessGate) override { co_return QList<BenchItem>{}; }
-    QCoro::Task<CandidatesAnswer> candidates(Pipeline::Scope, QDateTime, QStringList, QString, int, RunContext) override
-    {
-        if (!released)
-            co_await qCoro(&gate, &QTimer::timeout);
-        co_return CandidatesAnswer{};
-    }
-    QCoro::Task<CandidatesAnswer> sites(QList<Pipeline::SiteItem>, BenchProfile, QStringList, int, RunContext) override
-    {
-        co_return CandidatesAnswer{};
-    }
-    QCoro::Task<DigAnswer> dig(QList<BenchItem>, AccessGate, RunContext) override { co_return DigAnswer{}; }
-    QString judgeTemplate() override { return {}; }
-    QCoro::Task<std::pair<QList<Judgment>, double>> judgeCall(QString, RunContext) override
-    {
-        co_return std::pair<QList<Judgment>, double>{};
-    }
-};
-
 // A search already running when the flow launches: the flow waits for its end.
 TEST(OnboardingFlow, WaitsForASearchAlreadyRunning)
 {
     test::TestContext tc;
     tc.preferences.setInterests({"Rust"});
-    HeldBackend backend;
-    SearchEngine engine(tc.store, tc.storeFile, tc.preferences, backend, tc.notifier, tc.clock, QStringLiteral("fr"));
-    app::Commands commands(app::DataWriters{tc.store, tc.storeFile, engine, tc.briefs});
-    const app::AppContext context{tc.store, tc.storeFile,  tc.preferences,    engine,      tc.briefs, tc.agent,
-                                  tc.group, tc.appearance, tc.context.design, tc.pictures, tc.clock,  tc.ticker,
-                                  tc.ui,    commands};
-    commands.attach(context);
+    tc.backend.hold();
+    SearchEngine &engine = tc.engine;
     OnboardingFlow::Options options;
     options.installedApps = [] { return QList<Discovery::App>{}; };
-    OnboardingFlow flow(context, options);
+    OnboardingFlow flow(tc, options);
     flow.go(Step::ground);
 
     auto first = engine.run(SearchEngine::Start::byHand);
@@ -344,8 +300,7 @@ TEST(OnboardingFlow, WaitsForASearchAlreadyRunning)
     EXPECT_EQ(flow.step(), Step::searching);
     QCoreApplication::processEvents();
     EXPECT_EQ(flow.step(), Step::searching) << "the flow waits while the first search runs";
-    backend.released = true;
-    backend.gate.start(0);
+    tc.backend.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return flow.step() == Step::ready; }, 10000));
     EXPECT_FALSE(engine.isBusy());
 }

@@ -79,6 +79,53 @@ struct GroundStage {
     }
 };
 
+// Claude's set-up tile on screen, its set-up able neither to open pages nor to install.
+struct TileStage {
+    test::TempHome home;
+    test::TestContext ctx;
+    AgentSetup setup{ctx.agent, options()};
+    AgentSetupTile tile{ctx.context.design, setup, EngineAgent::Claude};
+
+    TileStage()
+    {
+        tile.resize(330, 214);
+        tile.show();
+    }
+
+    static AgentSetup::Options options()
+    {
+        AgentSetup::Options options;
+        options.openUrl = [](const QUrl &) {};
+        options.npm = QStringLiteral("/nonexistent/npm");
+        return options;
+    }
+};
+
+// The line under the triage bar on screen during the first triage, over `topics` in the inbox.
+struct HintStage {
+    test::TestContext ctx;
+    std::unique_ptr<TriageHint> hint;
+
+    explicit HintStage(const QList<Topic> &topics)
+    {
+        ctx.preferences.setCalibrationStart(ctx.clock.now().addDays(-1));
+        ctx.addTopics(topics);
+        hint = std::make_unique<TriageHint>(ctx, QString());
+        hint->resize(640, 30);
+        hint->show();
+    }
+};
+
+// A new chip or row coming in: drawn through its transition, faded, until it ends in place.
+void expectComesIn(QWidget *view)
+{
+    ASSERT_TRUE(view);
+    const auto *effect = design::TransitionEffect::of(*view);
+    ASSERT_TRUE(effect) << "it comes in";
+    EXPECT_LT(effect->opacity(), 1.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inPlace(view); }, kSettle));
+}
+
 } // namespace
 
 TEST(OnboardingMotion, PageDotWidthsOnTheWay)
@@ -118,16 +165,9 @@ TEST(OnboardingMotion, PageDotsKeepTheirSpringInEveryCase)
 // A tile's chosen look, its progress bar and its state area come in and end in place.
 TEST(OnboardingMotion, TileChoiceProgressAndStateArea)
 {
-    test::TempHome home;
-    test::TestContext ctx;
-    AgentSetup::Options options;
-    options.openUrl = [](const QUrl &) {};
-    options.npm = QStringLiteral("/nonexistent/npm");
-    AgentSetup setup(ctx.agent, options);
-    AgentSetupTile tile(ctx.context.design, setup, EngineAgent::Claude);
-    tile.resize(330, 214);
-    tile.show();
-    bothMotions(ctx, [&](bool) {
+    TileStage stage;
+    AgentSetupTile &tile = stage.tile;
+    bothMotions(stage.ctx, [&](bool) {
         tile.setChosen(true);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !tile.settling(); }, kSettle));
         EXPECT_DOUBLE_EQ(tile.shownChoice(), 1.0);
@@ -190,9 +230,8 @@ TEST(OnboardingMotion, InterestChipsComeInAndGo)
         ASSERT_TRUE(chip);
         const auto *effect = design::TransitionEffect::of(*chip);
         ASSERT_TRUE(effect) << "a new chip comes in";
-        EXPECT_LT(effect->opacity(), 1.0);
         EXPECT_LT(effect->scale(), 1.0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return inPlace(chip); }, kSettle));
+        ASSERT_NO_FATAL_FAILURE(expectComesIn(chip));
 
         model.addDraft(second);
         EXPECT_EQ(step.chipOf(first), chip) << "a chip already listed is kept";
@@ -250,11 +289,7 @@ TEST(OnboardingMotion, NewSiteChipComesIn)
         for (auto *c : step.sitesRow()->chips())
             if (c->site().address == address)
                 chip = c;
-        ASSERT_TRUE(chip);
-        const auto *effect = design::TransitionEffect::of(*chip);
-        ASSERT_TRUE(effect) << "a new site comes in";
-        EXPECT_LT(effect->opacity(), 1.0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return inPlace(chip); }, kSettle));
+        ASSERT_NO_FATAL_FAILURE(expectComesIn(chip));
         answer.start(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return model.sites().last().checked; }, kSettle));
     });
@@ -264,14 +299,10 @@ TEST(OnboardingMotion, NewSiteChipComesIn)
 // "Annuler" moves the dots back with its own spring in every case.
 TEST(OnboardingMotion, HintNoteAndUndo)
 {
-    test::TestContext ctx;
-    ctx.preferences.setCalibrationStart(ctx.clock.now().addDays(-1));
     const Topic a = test::topic("A", 5);
-    const Topic b = test::topic("B", 5);
-    ctx.addTopics({a, b});
-    TriageHint hint(ctx, QString());
-    hint.resize(640, 30);
-    hint.show();
+    HintStage stage({a, test::topic("B", 5)});
+    test::TestContext &ctx = stage.ctx;
+    TriageHint &hint = *stage.hint;
     bothMotions(ctx, [&](bool reduce) {
         ctx.commands.triage(a.id, TopicStatus::program);
         ctx.ui.setCalibrationNote(QStringLiteral("Atlas passe devant"));
@@ -317,15 +348,12 @@ int rollDuration(const design::RollingNumber &number)
 // and end.
 TEST(OnboardingMotion, TheCountRollsWithADecisionAndBackWithAnnuler)
 {
-    test::TestContext ctx;
-    ctx.preferences.setCalibrationStart(ctx.clock.now().addDays(-1));
     QList<Topic> topics;
     for (int i = 0; i < 9; ++i)
         topics << test::topic(QStringLiteral("Sujet %1").arg(i), 5);
-    ctx.addTopics(topics);
-    TriageHint hint(ctx, QString());
-    hint.resize(640, 30);
-    hint.show();
+    HintStage stage(topics);
+    test::TestContext &ctx = stage.ctx;
+    TriageHint &hint = *stage.hint;
     int next = 0;
     bothMotions(ctx, [&](bool reduce) {
         design::RollingNumber &done = *hint.doneNumber();
@@ -427,15 +455,8 @@ TEST(OnboardingMotion, ARemovedProjectRowFadesOut)
 // its room to a long message to act on) or back in with it.
 TEST(OnboardingMotion, TileSubtitleAndMonogramCrossFade)
 {
-    test::TempHome home;
-    test::TestContext ctx;
-    AgentSetup::Options options;
-    options.openUrl = [](const QUrl &) {};
-    options.npm = QStringLiteral("/nonexistent/npm");
-    AgentSetup setup(ctx.agent, options);
-    AgentSetupTile tile(ctx.context.design, setup, EngineAgent::Claude);
-    tile.resize(330, 214);
-    tile.show();
+    TileStage stage;
+    AgentSetupTile &tile = stage.tile;
     const AgentTileLook plain =
         AgentTileLook::of(EngineAgent::Claude, std::nullopt, EngineAgent::Status::NotInstalled, false);
     const AgentTileLook failed =
@@ -444,7 +465,7 @@ TEST(OnboardingMotion, TileSubtitleAndMonogramCrossFade)
     ASSERT_NE(plain.subtitle, failed.subtitle);
     const qreal plainMonogram = plain.detailed ? 0.0 : 1.0;
     const qreal failedMonogram = failed.detailed ? 0.0 : 1.0;
-    bothMotions(ctx, [&](bool reduce) {
+    bothMotions(stage.ctx, [&](bool reduce) {
         tile.display(plain);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !tile.settling(); }, kSettle));
         tile.display(failed);

@@ -14,6 +14,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/program/ActionButtons.h"
 #include "ui/program/BudgetGauge.h"
+#include "ui/program/ProgramActions.h"
 #include "ui/program/ProgramScreen.h"
 #include "ui/program/ProgramTimeline.h"
 #include "ui/program/ShelfScreen.h"
@@ -358,7 +359,7 @@ TEST_F(ProgramMotionTest, theDoneButtonsMarkTheTopicDone)
     QAbstractButton *done = screen->findChild<QAbstractButton *>(QStringLiteral("decision-done"));
     ASSERT_NE(done, nullptr);
     ASSERT_TRUE(done->isVisible());
-    EXPECT_EQ(done->accessibleName(), QStringLiteral("✓ Fait"));
+    EXPECT_EQ(done->accessibleName(), ProgramDecisions::label(ProgramDecision::done));
     QTest::mouseClick(done, Qt::LeftButton, Qt::NoModifier, done->rect().center());
     EXPECT_EQ(stored(0).status, TopicStatus::done);
     EXPECT_EQ(stored(0).doneAt, ctx.clock.now());

@@ -13,6 +13,7 @@
 #include "ui/program/ActionButtons.h"
 #include "ui/program/BudgetGauge.h"
 #include "ui/program/NextWeekRow.h"
+#include "ui/program/ProgramActions.h"
 #include "ui/program/ProgramScreen.h"
 #include "ui/program/ProgramTimeline.h"
 #include "ui/program/TimelineRow.h"
@@ -203,7 +204,7 @@ TEST_F(ProgramScreenTest, buttonsClicksAndRequests)
     // The inspector's buttons decide, in the order done, put off, remove.
     const QList<QAbstractButton *> buttons = screen->decisionButtons();
     ASSERT_EQ(buttons.size(), 3);
-    EXPECT_EQ(buttons[1]->accessibleName(), QStringLiteral("Reporter"));
+    EXPECT_EQ(buttons[1]->accessibleName(), ProgramDecisions::label(ProgramDecision::postpone));
     QTest::mouseClick(buttons[1], Qt::LeftButton, Qt::NoModifier, buttons[1]->rect().center());
     EXPECT_EQ(stored(2).status, TopicStatus::reserve);
     EXPECT_EQ(screen->current()->id, id(3)); // the one before it

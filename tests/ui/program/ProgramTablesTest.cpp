@@ -88,28 +88,57 @@ TEST(ShelfKeyTable, reserveMovesAndLibraryRatings)
     }
 }
 
+// A row of buttons as the person reads it: each button's action, its label and key (the screens'
+// own texts, written here once) and where it sends the topic, in the order of the buttons.
+template <typename Action>
+struct ButtonCase {
+    Action action;
+    const char *label;
+    const char *key;
+    TopicStatus target;
+};
+
+// The tables the screens build such a row from.
+template <typename Action>
+struct ButtonTables {
+    const QList<Action> &(*all)();
+    QString (*label)(Action);
+    QString (*key)(Action);
+    TopicStatus (*target)(Action);
+};
+
+template <typename Action>
+void expectButtons(const ButtonTables<Action> &tables, const QList<ButtonCase<Action>> &cases)
+{
+    ASSERT_EQ(tables.all().size(), cases.size());
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const ButtonCase<Action> &c = cases.at(i);
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(tables.all().at(i), c.action);
+        EXPECT_EQ(tables.label(c.action), QString::fromUtf8(c.label));
+        EXPECT_EQ(tables.key(c.action), QString::fromUtf8(c.key));
+        EXPECT_EQ(tables.target(c.action), c.target);
+    }
+}
+
+// The program's decisions, the reserve's moves, the shelves' titles and the ratings' keys.
 TEST(ProgramActions, labelsKeysAndTargets)
 {
-    const QStringList labels{QStringLiteral("✓ Fait"), QStringLiteral("Reporter"), QStringLiteral("Retirer")};
-    const QStringList keys{QStringLiteral("D"), QStringLiteral("R"), QStringLiteral("⌫")};
-    const QList<TopicStatus> targets{TopicStatus::done, TopicStatus::reserve, TopicStatus::dismissed};
-    for (int i = 0; i < 3; ++i) {
-        const ProgramDecision d = ProgramDecisions::all().at(i);
-        EXPECT_EQ(ProgramDecisions::label(d), labels.at(i));
-        EXPECT_EQ(ProgramDecisions::keyLabel(d), keys.at(i));
-        EXPECT_EQ(ProgramDecisions::target(d), targets.at(i));
-    }
-    const QStringList moves{QStringLiteral("Garder au programme"), QStringLiteral("Remettre à trier"),
-                            QStringLiteral("Retirer")};
-    const QList<TopicStatus> moveTargets{TopicStatus::program, TopicStatus::inbox, TopicStatus::dismissed};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ShelfMoves::label(ShelfMoves::all().at(i)), moves.at(i));
-        EXPECT_EQ(ShelfMoves::target(ShelfMoves::all().at(i)), moveTargets.at(i));
-    }
+    expectButtons<ProgramDecision>(
+        {&ProgramDecisions::all, &ProgramDecisions::label, &ProgramDecisions::keyLabel, &ProgramDecisions::target},
+        {{ProgramDecision::done, "✓ Fait", "D", TopicStatus::done},
+         {ProgramDecision::postpone, "Reporter", "R", TopicStatus::reserve},
+         {ProgramDecision::remove, "Retirer", "⌫", TopicStatus::dismissed}});
+    expectButtons<ShelfMove>({&ShelfMoves::all, &ShelfMoves::label, &ShelfMoves::keyLabel, &ShelfMoves::target},
+                             {{ShelfMove::keep, "Garder au programme", "G", TopicStatus::program},
+                              {ShelfMove::toInbox, "Remettre à trier", "T", TopicStatus::inbox},
+                              {ShelfMove::remove, "Retirer", "⌫", TopicStatus::dismissed}});
     EXPECT_EQ(Shelves::kicker(ShelfKind::reserve), QStringLiteral("Mis de côté"));
     EXPECT_EQ(Shelves::kicker(ShelfKind::library), QStringLiteral("Fait"));
-    EXPECT_EQ(Ratings::keyLabel(Worth::meh), QStringLiteral("1"));
-    EXPECT_EQ(Ratings::keyLabel(Worth::gem), QStringLiteral("3"));
+    const char *const ratingKeys[] = {"1", "2", "3"};
+    ASSERT_EQ(Ratings::all().size(), qsizetype(std::size(ratingKeys)));
+    for (qsizetype i = 0; i < Ratings::all().size(); ++i)
+        EXPECT_EQ(Ratings::keyLabel(Ratings::all().at(i)), QString::fromUtf8(ratingKeys[i])) << i;
 }
 
 // ---- Where the selection goes after an action ---------------------------------------------------

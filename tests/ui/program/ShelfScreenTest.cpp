@@ -16,6 +16,7 @@
 #include "ui/common/topic/TopicList.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/common/topic/TriageHint.h"
+#include "ui/program/ProgramActions.h"
 #include "ui/program/ShelfRowDelegate.h"
 #include "ui/program/ShelfScreen.h"
 
@@ -102,7 +103,7 @@ TEST_F(ShelfScreenTest, reserveMovesAdvanceAndUndo)
     // The bar's button acts like the key: the last topic leaves, reading mode ends.
     QAbstractButton *remove = screen->actionButtons().value(2);
     ASSERT_NE(remove, nullptr);
-    EXPECT_EQ(remove->accessibleName(), QStringLiteral("Retirer"));
+    EXPECT_EQ(remove->accessibleName(), ShelfMoves::label(ShelfMove::remove));
     QTest::mouseClick(remove, Qt::LeftButton, Qt::NoModifier, remove->rect().center());
     EXPECT_EQ(stored(reserve[2]).status, TopicStatus::dismissed);
     EXPECT_FALSE(ctx.ui.expanded());

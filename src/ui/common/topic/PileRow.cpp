@@ -15,7 +15,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace pelko::design {
+namespace pelko::ui::common {
+
+using namespace design;
 
 PileRow::PileRow(const Environment &env, const Topic &topic, bool isSelected, bool hasKeyboard, QWidget *parent)
     : SelectableRow(env, parent), m_topic(topic)
@@ -139,4 +141,4 @@ void PostponedTag::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(rect()), Qt::AlignCenter, text());
 }
 
-} // namespace pelko::design
+} // namespace pelko::ui::common

@@ -4,9 +4,12 @@
 #include "model/Topic.h"
 
 namespace pelko::design {
-
 class ElidedLabel;
 class ScoreBadge;
+} // namespace pelko::design
+
+namespace pelko::ui::common {
+
 class PostponedTag;
 
 // The row of a topic in every topic list (inbox, shelves, search results): its score badge, its
@@ -14,7 +17,7 @@ class PostponedTag;
 // comes from · how long it takes, and how often it was put off). The hosting list decides the
 // selection and whether it has the keyboard; a selected row shows a 3-pixel bar of its score's
 // colour on its leading edge.
-class PileRow : public SelectableRow {
+class PileRow : public design::SelectableRow {
     Q_OBJECT
 public:
     static constexpr int spacing = 14;
@@ -28,7 +31,8 @@ public:
     static constexpr int titleLines = 2;
     static constexpr int summaryLines = 2;
 
-    PileRow(const Environment &env, const Topic &topic, bool isSelected, bool hasKeyboard, QWidget *parent = nullptr);
+    PileRow(const design::Environment &env, const Topic &topic, bool isSelected, bool hasKeyboard,
+            QWidget *parent = nullptr);
 
     const Topic &topic() const { return m_topic; }
     void setTopic(const Topic &topic);
@@ -38,10 +42,10 @@ public:
     // The badge's unread state: the read level is exactly "none" (a missing one counts as read).
     static bool isUnread(const Topic &topic);
 
-    ScoreBadge *badge() const { return m_badge; }
-    ElidedLabel *titleLabel() const { return m_title; }
-    ElidedLabel *summaryLabel() const { return m_summary; }
-    ElidedLabel *metaLabel() const { return m_meta; }
+    design::ScoreBadge *badge() const { return m_badge; }
+    design::ElidedLabel *titleLabel() const { return m_title; }
+    design::ElidedLabel *summaryLabel() const { return m_summary; }
+    design::ElidedLabel *metaLabel() const { return m_meta; }
     PostponedTag *postponedTag() const { return m_tag; }
 
 protected:
@@ -51,10 +55,10 @@ private:
     void showTopic();
 
     Topic m_topic;
-    ScoreBadge *m_badge;
-    ElidedLabel *m_title;
-    ElidedLabel *m_summary;
-    ElidedLabel *m_meta;
+    design::ScoreBadge *m_badge;
+    design::ElidedLabel *m_title;
+    design::ElidedLabel *m_summary;
+    design::ElidedLabel *m_meta;
     PostponedTag *m_tag;
 };
 
@@ -80,4 +84,4 @@ private:
     qint64 m_count = 0;
 };
 
-} // namespace pelko::design
+} // namespace pelko::ui::common

@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pelko::design {
+namespace pelko::ui::common {
+
+using namespace design;
 
 namespace {
 
@@ -274,4 +276,4 @@ QSize PileRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
     return {int(width), int(rowHeight(*topic, width))};
 }
 
-} // namespace pelko::design
+} // namespace pelko::ui::common

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-namespace pelko::design {
+namespace pelko::ui::common {
 
 // The topic row painted straight into a list view, for long lists: the same look as PileRow
 // (badge, title on two lines, summary, meta line, postponed tag, selection bar and the
@@ -34,27 +34,27 @@ public:
         std::optional<qreal> hover = std::nullopt;
     };
 
-    PileRowDelegate(const Environment &env, TopicLookup lookup, QObject *parent = nullptr);
+    PileRowDelegate(const design::Environment &env, TopicLookup lookup, QObject *parent = nullptr);
 
     // The height of a row for a topic at a width.
     static qreal rowHeight(const Topic &topic, qreal width);
     // Paints a whole row in a rectangle: its background, then its content.
     static void paintRow(QPainter &painter, const QRectF &rect, const Topic &topic, const RowState &state,
-                         ColorScheme scheme, const QColor &accent);
+                         design::ColorScheme scheme, const QColor &accent);
     // The layer that follows the row's state: the selectable-row fill with its shadow, and the
     // selection bar in the colour of the score.
     static void paintBackground(QPainter &painter, const QRectF &rect, const Topic &topic, const RowState &state,
-                                ColorScheme scheme, const QColor &accent);
+                                design::ColorScheme scheme, const QColor &accent);
     // The layer that shows the topic (badge, title, summary, meta line, postponed tag): the same
     // in every state, so a list may keep it as a picture between paints.
-    static void paintContent(QPainter &painter, const QRectF &rect, const Topic &topic, ColorScheme scheme);
+    static void paintContent(QPainter &painter, const QRectF &rect, const Topic &topic, design::ColorScheme scheme);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    Environment m_env;
+    design::Environment m_env;
     TopicLookup m_lookup;
 };
 
-} // namespace pelko::design
+} // namespace pelko::ui::common

@@ -16,7 +16,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace pelko::design {
+namespace pelko::ui::common {
+
+using namespace design;
 
 namespace {
 
@@ -92,4 +94,4 @@ SourceList::SourceList(const Environment &env, const QList<TopicSource> &sources
     }
 }
 
-} // namespace pelko::design
+} // namespace pelko::ui::common

@@ -6,22 +6,20 @@
 
 #include <QWidget>
 
-namespace pelko::design {
-
-class ElidedLabel;
+namespace pelko::ui::common {
 
 // One numbered source: the number in a small quiet square, then the source's title on one line
 // in the accent's deep colour; the whole address in its tooltip; a click opens the page in the
 // browser. A source that is no web link (a file, a script address) cannot be opened: its row is
 // plain text in the ordinary ink, with nothing to click.
-class SourceRow : public ActionButton {
+class SourceRow : public design::ActionButton {
     Q_OBJECT
 public:
     static constexpr int spacing = 8;
     static constexpr qreal numberSide = 18;
     static constexpr qreal numberRadius = 5;
 
-    SourceRow(const Environment &env, int number, const TopicSource &source, QWidget *parent = nullptr);
+    SourceRow(const design::Environment &env, int number, const TopicSource &source, QWidget *parent = nullptr);
 
     const TopicSource &source() const { return m_source; }
     // Whether a click opens the page (tests turn it off).
@@ -49,7 +47,7 @@ class SourceList : public QWidget {
 public:
     static constexpr int spacing = 10;
 
-    SourceList(const Environment &env, const QList<TopicSource> &sources, QWidget *parent = nullptr);
+    SourceList(const design::Environment &env, const QList<TopicSource> &sources, QWidget *parent = nullptr);
 
     QList<SourceRow *> rows() const { return m_rows; }
 
@@ -57,4 +55,4 @@ private:
     QList<SourceRow *> m_rows;
 };
 
-} // namespace pelko::design
+} // namespace pelko::ui::common

@@ -11,7 +11,9 @@
 
 #include <cmath>
 
-namespace pelko::design {
+namespace pelko::ui::common {
+
+using namespace design;
 
 namespace {
 
@@ -229,4 +231,4 @@ void SourcePicture::paintEvent(QPaintEvent *)
     painter.drawPath(border);
 }
 
-} // namespace pelko::design
+} // namespace pelko::ui::common

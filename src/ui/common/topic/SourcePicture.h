@@ -17,8 +17,10 @@ class Motion;
 }
 
 namespace pelko::design {
-
 class Tween;
+} // namespace pelko::design
+
+namespace pelko::ui::common {
 
 // The picture of a topic's main page (its first source): a wide picture as a rounded banner, a
 // square-ish one (typically a site icon) as a small white tile holding it, nothing at all when
@@ -78,7 +80,7 @@ private:
     QImage m_image;
     QImage m_leaving; // the picture fading out after it went away
     app::PictureCancelPtr m_cancel;
-    Tween *m_appear; // 0 hidden, 1 shown: opacity, and scale from 0.96
+    design::Tween *m_appear; // 0 hidden, 1 shown: opacity, and scale from 0.96
 };
 
-} // namespace pelko::design
+} // namespace pelko::ui::common

@@ -13,13 +13,13 @@ class SourceImage;
 }
 
 namespace pelko::design {
-class SourcePicture;
 class Tween;
 } // namespace pelko::design
 
 namespace pelko::ui::common {
 
 class CoverCache;
+class SourcePicture;
 
 // The banner at the top of a topic card: the score badge, an upper-case kicker (the tier's label
 // unless one is given) and the publication date, the small picture of the main page at the top
@@ -69,7 +69,7 @@ public:
     // The picture behind the header (null: the gradient form).
     QImage cover() const { return m_cover; }
     bool hasCover() const { return !m_cover.isNull(); }
-    design::SourcePicture *picture() const { return m_picture; }
+    SourcePicture *picture() const { return m_picture; }
 
 signals:
     void coverChanged();
@@ -94,7 +94,7 @@ private:
     std::optional<QString> m_kicker;
     bool m_compact;
     qreal m_cornerRadius = 0;
-    design::SourcePicture *m_picture;
+    SourcePicture *m_picture;
 };
 
 } // namespace pelko::ui::common
