@@ -16,14 +16,14 @@ QString drawDetail(QPainter &painter, const QFont &font, const QString &detail, 
 QString fittedDetail(const QString &detail, const QFont &font, qreal width);
 
 // One listed topic of the widget: its score badge (a "?" when nothing could be read), its
-// title on one line, or two when it needs them, and its detail on one line. It keeps a record of
-// the texts it painted.
+// title on one line (cut with an ellipsis: the medium widget then holds three topics) and its
+// detail on one line. It keeps a record of the texts it painted.
 class WidgetRow : public QWidget, public design::PaintedTexts {
     Q_OBJECT
 
 public:
     static constexpr qreal badgeSide = 22;
-    static constexpr int titleLines = 2;
+    static constexpr int titleLines = 1;
 
     explicit WidgetRow(const WidgetSnapshot::Item &item, QWidget *parent = nullptr);
 

@@ -105,11 +105,12 @@ TEST(WidgetView, MediumFamilyByMode)
         int rows;
     };
     const Case cases[] = {
-        // A title wraps rather than lose its end: the third one, on two lines too, has no room left.
+        // A title keeps one line (cut with an ellipsis when it must): three topics are listed.
         {"waiting", busy(),
          strings({"Ta semaine", "2 h 15 / 5 h", "demain 8:00", "5 à trier", "AGP 9.5 : mapping.txt corrigé",
-                  "Kovalo · 30 min", "Blender 4.5 : support des GPU Apple", "brisk-anvil · 30 min"}),
-         2},
+                  "Kovalo · 30 min", "Blender 4.5 : support des GPU Apple", "brisk-anvil · 30 min",
+                  "Swift 6.2 rend la concurrence stricte par défaut", "Suggestion · 30 min"}),
+         3},
         {"waiting, short titles", shortTitles(),
          strings({"Ta semaine", "2 h 15 / 5 h", "demain 8:00", "5 à trier", "Qt 6.8", "Kovalo · 30 min", "Rust 1.90",
                   "brisk-anvil · 30 min", "Zig 0.14", "Suggestion · 30 min"}),
