@@ -136,7 +136,7 @@ TEST_P(MotionFrames, TheHeaderCountsItsDigits)
                               {},
                               0.7};
     const test::MotionSteps steps = test::saveMotionSteps(
-        ctx, QStringLiteral("motion/header"), QStringLiteral("count"), QSize(700, 110),
+        ctx, QStringLiteral("motion/header"), QStringLiteral("digits"), QSize(700, 110),
         [&](QWidget *stage) {
             auto *header = new SectionHeader(ctx, stage);
             header->setContent(before);
