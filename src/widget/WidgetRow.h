@@ -16,8 +16,8 @@ QString drawDetail(QPainter &painter, const QFont &font, const QString &detail, 
 QString fittedDetail(const QString &detail, const QFont &font, qreal width);
 
 // One listed topic of the widget: its score badge (a "?" when nothing could be read), its
-// title and its detail on one line each, cut with an ellipsis when too long. It keeps a record of
-// the texts it painted.
+// title on one line (cut with an ellipsis: the medium widget then holds three topics) and its
+// detail on one line. It keeps a record of the texts it painted.
 class WidgetRow : public QWidget, public design::PaintedTexts {
     Q_OBJECT
 

@@ -2,11 +2,11 @@
 // report period, each settings pane, the panels and sheets, an update's card and its release
 // notes), the capture window, the tray panel and the first run's steps, at the sizes three
 // screens' work areas give the window (1180×740, 1280×800 and 1920×1080, each with a 26 px panel
-// and a window manager's frame) in French, German and Japanese, and at 1280×800 in the seven
-// other languages; and in French on a 1024×600 screen, too small for the window's minimum. Each
-// language and size is a test of its own (they run side by side). In each state it walks what is
-// on screen and prints every fault (support/LayoutFaults.h) with its state, language, size and
-// widget path.
+// and a window manager's frame) in French, German and Japanese, and at 1180×740 and 1280×800 in
+// the seven other languages; and in French on a 1024×600 screen, too small for the window's
+// minimum. Each language and size is a test of its own (they run side by side). In each state it
+// walks what is on screen and prints every fault (support/LayoutFaults.h) with its state,
+// language, size and widget path.
 // It runs in-process on the offscreen platform: the window is given the size the work area
 // leaves it (platform::WindowFit), as a window manager would.
 
@@ -497,9 +497,10 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
 }
 
 const Case kCases[] = {
-    {"fr", kTooSmall}, {"fr", kSmall},    {"fr", kUsual}, {"fr", kLarge},      {"de", kSmall}, {"de", kUsual},
-    {"de", kLarge},    {"ja", kSmall},    {"ja", kUsual}, {"ja", kLarge},      {"en", kUsual}, {"es", kUsual},
-    {"it", kUsual},    {"pt_BR", kUsual}, {"nl", kUsual}, {"zh_Hans", kUsual}, {"ko", kUsual},
+    {"fr", kTooSmall}, {"fr", kSmall}, {"fr", kUsual},      {"fr", kLarge},      {"de", kSmall},    {"de", kUsual},
+    {"de", kLarge},    {"ja", kSmall}, {"ja", kUsual},      {"ja", kLarge},      {"en", kSmall},    {"en", kUsual},
+    {"es", kSmall},    {"es", kUsual}, {"it", kSmall},      {"it", kUsual},      {"pt_BR", kSmall}, {"pt_BR", kUsual},
+    {"nl", kSmall},    {"nl", kUsual}, {"zh_Hans", kSmall}, {"zh_Hans", kUsual}, {"ko", kSmall},    {"ko", kUsual},
 };
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, LayoutCheck, ::testing::ValuesIn(kCases),

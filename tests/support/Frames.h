@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QEasingCurve>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -34,5 +36,35 @@ qreal progressOf(const design::RollingNumber &number);
 QStringList saveMotionFrames(TestContext &context, const QString &area, const QString &name, QSize size,
                              const std::function<QWidget *(QWidget *stage)> &build,
                              const std::function<void(QWidget *built)> &drive);
+
+// Holds every move under `root` (its tweens and picture fades) at `fraction` of its time, as seek.
+void holdEveryMove(QWidget &root, qreal fraction);
+
+// The light pictures of one motion: held at its start, half-way through its time and at its end.
+struct MotionSteps {
+    QImage start, half, end;
+};
+
+// Pictures of a motion held at its start, half-way and at its end, light then dark, as
+// saveMotionFrames: <name>-start, -half and -end, then -full or -reduced as the context's motion
+// setting is, then -light or -dark. `hold` starts the motion on the built screen (each picture is
+// of a screen built anew) and holds it at the fraction of its time given: 0, `halfWay`, 1.
+MotionSteps saveMotionSteps(TestContext &context, const QString &area, const QString &name, QSize size,
+                            const std::function<QWidget *(QWidget *stage)> &build,
+                            const std::function<void(QWidget *built, qreal fraction)> &hold, qreal halfWay = 0.5);
+
+// The part of its time a move of this easing takes to come half its way (a spring comes most of
+// its way early and takes long to settle).
+qreal halfWayTime(const QEasingCurve &easing);
+
+// How many pixels differ between two pictures of one size.
+int changedPixels(const QImage &a, const QImage &b);
+// How many pixels show the same at a motion's start and end but something plainly else half-way
+// (ink where neither end has it): what slides or grows on its way there. A cross-fade or a change
+// of colour shows none.
+int movedPixels(const MotionSteps &steps);
+// How many pixels that change plainly from start to end already show one end half-way: what
+// slides, grows or wipes over them, or changes at once. Everything cross-fading shows none.
+int snappedPixels(const MotionSteps &steps);
 
 } // namespace pelko::test

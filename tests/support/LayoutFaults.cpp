@@ -297,17 +297,14 @@ bool InterfaceTexts::contains(const QString &text) const
                        [&text](const QRegularExpression &pattern) { return pattern.match(text).hasMatch(); });
 }
 
-QStringList layoutFaults(QWidget &window, const InterfaceTexts *interface, const QStringList &content)
+QStringList layoutFaults(QWidget &window, const InterfaceTexts *interface)
 {
-    const auto ofContent = [&content](const QString &text) {
-        return std::any_of(content.cbegin(), content.cend(), [&text](const QString &c) { return c.contains(text); });
-    };
     (void)window.grab();
     QStringList faults;
     const QList<Found> texts = textsOf(window);
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const ShownText &a = texts[i].shown;
-        if (a.elided && holdsFigure(a.text) && !ofContent(a.text))
+        if (a.elided && holdsFigure(a.text))
             faults << QStringLiteral("figure elided \"%1\": %2").arg(a.text, widgetPath(a.widget));
         else if (a.elided && interface && interface->contains(a.text))
             faults << QStringLiteral("interface text elided \"%1\": %2").arg(a.text, widgetPath(a.widget));

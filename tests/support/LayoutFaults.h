@@ -43,8 +43,7 @@ private:
 };
 
 // The layout faults of the window as it is on screen, one line each with the widget's path:
-//   - a text holding a figure cut with an ellipsis, unless it is part of one of `content`, texts
-//     of the person's topics (a title that does not fit loses its end, numbers and all);
+//   - a text holding a figure cut with an ellipsis;
 //   - when `interface` is given: a text of the interface cut with an ellipsis, and a text its
 //     parents cut at their left or right edge without one (a scroll area's content scrolls up
 //     and down: its sides count too);
@@ -58,7 +57,7 @@ private:
 //   - a scroll area's content filling its background over a see-through viewport;
 //   - a platform control where the design system has its own (scroll bar, combo box, spin
 //     box, check box, message box).
-QStringList layoutFaults(QWidget &window, const InterfaceTexts *interface = nullptr, const QStringList &content = {});
+QStringList layoutFaults(QWidget &window, const InterfaceTexts *interface = nullptr);
 
 // The path of a widget from its window: class and object name of each level.
 QString widgetPath(const QWidget *widget);

@@ -84,22 +84,26 @@ TEST_P(WidgetLayout, BothFamiliesInEveryMode)
             }
             // Only what comes from the topics (titles, details) may lose its end: the widget's own
             // words (a count's caption, a heading, a line of its own) show whole in every language.
-            // A title that does not fit loses its end at once, figures and all; a detail cuts its
-            // site and keeps its figure.
-            QStringList fromTopics;
-            QStringList titles;
+            QStringList fromTopics, titles;
             if (state.snapshot)
                 for (const QList<WidgetSnapshot::Item> &items : {state.snapshot->toSort, state.snapshot->program})
                     for (const WidgetSnapshot::Item &item : items) {
                         fromTopics << item.title << item.detail;
                         titles << item.title;
                     }
+            // A title keeps one line and may be cut like any title from outside, a version in it
+            // ("Blender 4.5 : …") too; a detail's duration never is.
+            for (const QString &fault : test::layoutFaults(view)) {
+                const bool titleCut = std::any_of(titles.begin(), titles.end(), [&](const QString &title) {
+                    return fault.startsWith(QStringLiteral("figure elided \"%1\": ").arg(title));
+                });
+                if (!titleCut)
+                    faults << where + QStringLiteral(": ") + fault;
+            }
             const auto fromTopic = [&](const QString &text) {
                 return std::any_of(fromTopics.begin(), fromTopics.end(),
                                    [&](const QString &said) { return said.contains(text); });
             };
-            for (const QString &fault : test::layoutFaults(view, nullptr, titles))
-                faults << where + QStringLiteral(": ") + fault;
             for (const test::ShownText &text : shown)
                 if (text.elided && !fromTopic(text.text))
                     faults << where +

@@ -105,7 +105,7 @@ TEST(WidgetView, MediumFamilyByMode)
         int rows;
     };
     const Case cases[] = {
-        // A title keeps one line, so three topics show, each title cut with an ellipsis if it must.
+        // A title keeps one line (cut with an ellipsis when it must): three topics are listed.
         {"waiting", busy(),
          strings({"Ta semaine", "2 h 15 / 5 h", "demain 8:00", "5 à trier", "AGP 9.5 : mapping.txt corrigé",
                   "Kovalo · 30 min", "Blender 4.5 : support des GPU Apple", "brisk-anvil · 30 min",

@@ -430,11 +430,26 @@ void SectionHeader::paintSubtitle(QPainter &p, const HeaderContent &from, const 
         const QRectF track(x, top + (lineHeight - kBarHeight) / 2, kBarWidth, kBarHeight);
         p.setPen(Qt::NoPen);
         p.fillPath(design::capsule(track), Theme::lineStrong().in(*this));
-        const qreal shown =
-            from.progress ? *from.progress + (*content.progress - *from.progress) * progress : *content.progress;
-        const qreal filled = std::clamp(shown, 0.0, 1.0) * kBarWidth;
-        if (filled > 0)
-            p.fillPath(design::capsule(QRectF(track.topLeft(), QSizeF(filled, kBarHeight))), palette.accent.in(*this));
+        const QColor accent = palette.accent.in(*this);
+        const auto fill = [&](qreal part, qreal opacity) {
+            const qreal filled = std::clamp(part, 0.0, 1.0) * kBarWidth;
+            if (filled <= 0 || opacity <= 0)
+                return;
+            p.save();
+            p.setOpacity(p.opacity() * opacity);
+            p.fillPath(design::capsule(QRectF(track.topLeft(), QSizeF(filled, kBarHeight))), accent);
+            p.restore();
+        };
+        const qreal before = from.progress.value_or(*content.progress);
+        if (m_slides || progress >= 1.0) {
+            fill(before + (*content.progress - before) * progress, 1.0);
+        } else {
+            // With less motion the bar does not grow: the part that changes fades in or out
+            // over the part both bars share.
+            const bool grows = *content.progress > before;
+            fill(std::max(before, *content.progress), grows ? progress : 1 - progress);
+            fill(std::min(before, *content.progress), 1.0);
+        }
         x += kBarWidth + 8;
         counted(QStringLiteral("· ") + partsBefore.mid(1).join(kDot3), QStringLiteral("· ") + parts.mid(1).join(kDot3),
                 secondary);

@@ -169,8 +169,10 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
     rows->setSpacing(design::Space::lines);
     auto *heading = new design::ElidedLabel(tr("Réglages"), Type::sidebarTitle.font(), Theme::ink(), 1, sidebar);
     design::markHeading(heading);
+    // The title starts where the rows' symbols do; on the right it may reach the sidebar's margin
+    // ("Configurações" needs it).
     auto *headingBox = new QVBoxLayout;
-    headingBox->setContentsMargins(design::Space::group, 0, design::Space::group, design::Space::row);
+    headingBox->setContentsMargins(design::Space::group, 0, 0, design::Space::row);
     headingBox->addWidget(heading);
     rows->addLayout(headingBox);
     for (SettingsPane pane : app::SettingsPanes::all()) {

@@ -291,7 +291,10 @@ QRectF RadiusTarget::chipRectInDrawing(int zone) const
     const QFontMetricsF metrics(Type::footnoteStrong.font());
     const qreal width = metrics.horizontalAdvance(label) + 2 * 7;
     const QPointF c = RadiusScale::chipCenter(zone);
-    return {c.x() - width / 2, c.y() - 10, width, 20};
+    // A long name ("Tierras desconocidas") moves its chip in from the drawing's right edge rather
+    // than past it, where the target would cut it.
+    const qreal left = std::max(0.0, std::min(c.x() - width / 2, drawing.width() - width));
+    return {left, c.y() - 10, width, 20};
 }
 
 QRectF RadiusTarget::chipRect(int zone) const

@@ -1,4 +1,5 @@
 #include "design/Theme.h"
+#include "support/Frames.h"
 #include "support/TestContext.h"
 #include "ui/capture/MenuBarPanel.h"
 #include "ui/capture/PanelCard.h"
@@ -10,6 +11,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace pelko;
 using namespace pelko::ui::capture;
@@ -219,6 +222,58 @@ TEST_P(TrayPanelMotion, TheCardGoesBackUpAndItsWindowGoesAfterIt)
     second.clock().setCurrentTime(second.clock().duration());
     EXPECT_EQ(second.look(), PanelDrop::openLook());
     EXPECT_EQ(secondGone, 0);
+}
+
+// Opened again during its close, the card turns back from where it stands: frames of that
+// move where it starts (the card half gone back up, or half faded), half-way and at its end, in
+// both appearances. With less motion the card only fades back in: nothing slides or grows.
+TEST_P(TrayPanelMotion, OpenedAgainWhileGoingItTurnsBackFromWhereItStands)
+{
+    const bool reduce = GetParam();
+    const QString setting = reduce ? "reduced" : "full";
+    context.motion.setReduceMotion(reduce);
+    const QPalette before = QApplication::palette();
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        context.setDark(dark);
+        QApplication::setPalette(design::Theme::palette(dark ? design::ColorScheme::Dark : design::ColorScheme::Light));
+        TrayWindow tray(context);
+        PanelDrop &drop = *tray.card->drop();
+        tray.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tray.window));
+        drop.clock().pause();
+        drop.clock().setCurrentTime(drop.clock().duration());
+        tray.card->leave([] {});
+        drop.clock().pause();
+        drop.clock().setCurrentTime(reduce ? 60 : 90);
+        const PanelDrop::Look turning = drop.look();
+        ASSERT_NE(turning, PanelDrop::openLook());
+
+        drop.open();
+        drop.clock().pause();
+        QImage frames[3];
+        const int middle = reduce ? 75 : 160;
+        for (const auto &[index, ms, step] : {std::tuple{0, 0, "start"}, std::tuple{1, middle, "half"},
+                                              std::tuple{2, drop.clock().duration(), "end"}}) {
+            drop.clock().setCurrentTime(ms);
+            frames[index] = tray.picture();
+            save(frames[index], QStringLiteral("panel-reopening-%1-%2-%3").arg(step, setting, dark ? "dark" : "light"));
+        }
+        EXPECT_EQ(drop.look(), PanelDrop::openLook());
+        const test::MotionSteps steps{frames[0], frames[1], frames[2]};
+        EXPECT_GT(test::changedPixels(steps.half, steps.start), 40) << "under way half-way";
+        EXPECT_GT(test::changedPixels(steps.half, steps.end), 40) << "under way half-way";
+        if (reduce) {
+            EXPECT_DOUBLE_EQ(turning.height, 1.0);
+            EXPECT_LE(test::movedPixels(steps), 12) << "with less motion the card only fades back";
+            EXPECT_LE(test::snappedPixels(steps), 12) << "with less motion the card only fades back";
+        } else {
+            EXPECT_LT(turning.height, 1.0);
+            EXPECT_GT(test::snappedPixels(steps), 40) << "the card lengthens back down";
+        }
+    }
+    context.setDark(false);
+    QApplication::setPalette(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(MotionSettings, TrayPanelMotion, ::testing::Bool(),

@@ -111,6 +111,24 @@ TEST(SettingsPanel, TheMenuCommandOpensAppearanceEscapeClosesAndTheSidebarSwitch
 
 // Changing pane cross-fades the old pane out and the new one in; with less motion the fade is the
 // short ease-in-out. At the end nothing of the old pane is left and the new one draws plainly.
+// The sidebar's title reads whole in every language ("Configurações" is longer than "Réglages").
+TEST(SettingsPanel, TheSidebarTitleReadsWholeInEveryLanguage)
+{
+    for (const QString &code : test::InterfaceLanguage::all()) {
+        SCOPED_TRACE(code.toStdString());
+        test::InterfaceLanguage language(code);
+        ASSERT_TRUE(language.loaded());
+        test::TestContext ctx;
+        Shown shown(ctx);
+        design::ElidedLabel *title = nullptr;
+        for (auto *label : shown.panel->findChildren<design::ElidedLabel *>())
+            if (label->text() == SettingsPanel::tr("Réglages"))
+                title = label;
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->isElided()) << title->text().toStdString() << " in " << title->width();
+    }
+}
+
 TEST(SettingsPanel, PanesCrossFade)
 {
     for (const bool reduce : {true, false}) {

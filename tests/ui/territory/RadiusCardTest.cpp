@@ -1,6 +1,8 @@
 #include "ui/territory/RadiusCard.h"
 #include "design/FocusRing.h"
 #include "design/RollingNumber.h"
+#include "design/Type.h"
+#include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/territory/RadiusScale.h"
@@ -199,6 +201,35 @@ TEST(RadiusCard, TheTargetIsASliderAndTheChipsAreButtonsTabReaches)
     middle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(ctx.preferences.radiusLevel(), RadiusScale::chipLevels[1]);
     EXPECT_TRUE(middle->state().checked);
+}
+
+// In every language each zone chip lies whole inside the target, clear of the others, and holds
+// its whole label: the farthest zone's longer names ("Tierras desconocidas") keep their chip
+// inside the drawing's edge rather than past it.
+TEST(RadiusCard, EveryZoneChipHoldsItsLabelInsideTheTarget)
+{
+    for (const QString &code : test::InterfaceLanguage::all()) {
+        SCOPED_TRACE(code.toStdString());
+        test::InterfaceLanguage language(code);
+        ASSERT_TRUE(language.loaded());
+        test::TestContext ctx;
+        RadiusCard card(ctx);
+        card.resize(420, RadiusCard::height);
+        RadiusTarget *target = card.target();
+        const QFontMetricsF metrics(design::Type::footnoteStrong.font());
+        for (int zone = 0; zone < 3; ++zone) {
+            SCOPED_TRACE(zone);
+            ZoneChip *chip = target->chip(zone);
+            const QRectF drawn = target->chipRect(zone);
+            EXPECT_TRUE(QRectF(target->rect()).contains(drawn))
+                << drawn.left() << ".." << drawn.right() << " in " << target->width();
+            EXPECT_TRUE(target->rect().contains(chip->geometry()));
+            EXPECT_GE(drawn.width() / RadiusTarget::scale, metrics.horizontalAdvance(chip->text()))
+                << chip->text().toStdString();
+            for (int other = zone + 1; other < 3; ++other)
+                EXPECT_FALSE(drawn.intersects(target->chipRect(other))) << other;
+        }
+    }
 }
 
 TEST(RadiusCard, ALevelChangeCrossFadesTheHeadingAndRollsTheCounts)

@@ -103,6 +103,16 @@ TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, 
     refresh();
 }
 
+QString TriageHint::fittedFallback(const QString &fallback, const QFontMetrics &metrics, int width)
+{
+    static const QString separator = QStringLiteral(" · ");
+    QStringList pieces = fallback.split(separator);
+    while (pieces.size() > 1 && metrics.horizontalAdvance(pieces.join(separator)) > width)
+        pieces.removeLast();
+    const QString shown = pieces.join(separator);
+    return metrics.horizontalAdvance(shown) <= width ? shown : metrics.elidedText(shown, Qt::ElideRight, width);
+}
+
 void TriageHint::setFallback(const QString &fallback)
 {
     if (fallback == m_fallback)
@@ -387,11 +397,14 @@ void TriageHint::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    clearPaintedTexts();
     if (!showsProgress()) {
         p.setFont(Theme::captionFont());
         p.setPen(Theme::inkTertiary().in(*this));
-        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(Theme::captionFont()).elidedText(m_fallback, Qt::ElideRight, width()));
+        const QString shown = fittedFallback(m_fallback, QFontMetrics(Theme::captionFont()), width());
+        // Whole pieces dropped from the end leave a shorter hint, not a cut one.
+        design::drawText(p, rect(), Qt::AlignLeft | Qt::AlignVCenter, shown,
+                         m_fallback.startsWith(shown) ? shown : m_fallback);
         return;
     }
     const auto palette = design::AccentPalette::of(m_context.design.accent.value());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/PaintedText.h"
 #include "model/Topic.h"
 #include "model/TopicList.h"
 #include "ui/common/judgment/CalibrationSummary.h"
@@ -31,12 +32,15 @@ namespace pelko::ui::common {
 // "Premier tri", a row of dots, "n sur m", and after a decision the note the inbox wrote with
 // "Annuler", which puts back only that decision, and only while its topic still has the status
 // it was given. An undo made elsewhere (Ctrl+Z) clears the note.
-class TriageHint final : public QWidget {
+class TriageHint final : public QWidget, public design::PaintedTexts {
     Q_OBJECT
 public:
     TriageHint(const app::AppContext &context, const QString &fallback, QWidget *parent = nullptr);
 
     void setFallback(const QString &fallback);
+    // The keyboard hint as it fits `width`: its pieces (between " · ") from the first, as many as
+    // fit whole; the first alone is cut with an ellipsis only when even it does not fit.
+    static QString fittedFallback(const QString &fallback, const QFontMetrics &metrics, int width);
     // The capsule shows: calibration pending and its clock started.
     bool showsProgress() const;
     HintProgress progress() const;
