@@ -2,6 +2,8 @@
 
 #include "model/TopicFileScan.h"
 
+#include <chrono>
+
 namespace pelko {
 
 TopicStartRead::TopicStartRead(const QString &filePath, const Clock &clock) : m_filePath(filePath)
@@ -15,6 +17,11 @@ TopicStartRead::~TopicStartRead()
     giveUp();
     if (m_result.valid())
         m_result.wait();
+}
+
+bool TopicStartRead::isDone() const
+{
+    return !m_result.valid() || m_result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void TopicStartRead::giveUp()

@@ -33,6 +33,8 @@ public:
     TopicStartRead &operator=(const TopicStartRead &) = delete;
 
     QString filePath() const { return m_filePath; }
+    // Whether the reading is over (take() then does not wait).
+    bool isDone() const;
     // Stops reading as soon as the part on its way is done (a process that hands its start to the
     // one already running): take() then gives nothing.
     void giveUp();

@@ -106,11 +106,13 @@ TEST(TopicStartRead, AReadingOfAnotherFileOrGivenUpIsNotTaken)
     {
         auto ahead = readAhead(path, clock);
         ahead->giveUp();
-        ASSERT_TRUE(QFile::remove(TopicStartRecord::pathFor(path)));
         EXPECT_FALSE(ahead->take().record);
-        test::StoreOnFile pair(path, clock, {}, {}, readAhead(path, clock));
-        ASSERT_TRUE(QFile::remove(TopicStartRecord::pathFor(path)) || true);
-        EXPECT_EQ(pair.whole().topics(), topics);
+        auto givenUp = readAhead(path, clock);
+        givenUp->giveUp();
+        ASSERT_TRUE(QFile::remove(TopicStartRecord::pathFor(path)));
+        test::StoreOnFile pair(path, clock, {}, {}, std::move(givenUp));
+        EXPECT_TRUE(pair.store.isComplete()) << "read whole at once, as without a reading ahead";
+        EXPECT_EQ(pair.store.topics(), topics);
     }
 }
 
