@@ -1,15 +1,19 @@
 // The topic store at the sizes a year of triage reaches: loading the file, one decision with
 // its save, and undo. The time measured for a mutation is what the interface thread spends;
 // the write itself happens on the writer thread (BM_MoveWritten includes it).
+#include "BenchHome.h"
 #include "BenchMain.h"
+#include "BenchStore.h"
 #include "model/TopicFile.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "support/StoreOnFile.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -194,7 +198,66 @@ void BM_Undo(benchmark::State &state)
     }
 }
 
+// The store's side of a start, on a person's store (a fifth of it to sort, BenchStore.h): what the
+// interface thread spends before the first frame can show the inbox (the sync made, the list
+// holding the first screens), and when the whole file is in (`whole_ms`, from the same start).
+// From the file as Pelko wrote it, with its start record (by_another=0), and from the same bytes
+// put in place again by another program before each start (by_another=1).
+void BM_StartOfStore(benchmark::State &state)
+{
+    if (bench::CorpusText::instance().isEmpty()) {
+        state.SkipWithError("the corpora's feeds could not be read");
+        return;
+    }
+    const int count = int(state.range(0));
+    const auto writtenBy = bench::StoreWrittenBy(state.range(1));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("topics.json"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(TopicFile::encode(bench::personStore(count, count / 5))) < 0) {
+            state.SkipWithError("cannot write the store's file");
+            return;
+        }
+    }
+    if (writtenBy == bench::StoreWrittenBy::pelko)
+        bench::writtenAgainByPelko(path);
+    state.counters["fileMiB"] = double(QFile(path).size()) / (1024.0 * 1024.0);
+    double wholeMs = 0;
+    qsizetype shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (writtenBy == bench::StoreWrittenBy::another)
+            bench::copiedByAnother(path);
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        auto store = std::make_unique<test::StoreOnFile>(path, SystemClock::instance());
+        shown += store->store.topics().size();
+        state.PauseTiming();
+        if (!QTest::qWaitFor([&] { return store->store.isComplete(); }, 60000)) {
+            state.SkipWithError("the whole file never came in");
+            return;
+        }
+        wholeMs += double(clock.nsecsElapsed()) / 1e6;
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.counters["whole_ms"] = benchmark::Counter(wholeMs, benchmark::Counter::kAvgIterations);
+    state.counters["first_topics"] = benchmark::Counter(double(shown), benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
+
+BENCHMARK(BM_StartOfStore)
+    ->ArgNames({"topics", "by_another"})
+    ->Args({10000, int(bench::StoreWrittenBy::pelko)})
+    ->Args({50000, int(bench::StoreWrittenBy::pelko)})
+    ->Args({10000, int(bench::StoreWrittenBy::another)})
+    ->Args({50000, int(bench::StoreWrittenBy::another)})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // Fixed iteration counts: each iteration waits for a whole-file write outside the timing, so
 // the library's time-based choice would run for minutes.

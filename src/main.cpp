@@ -7,6 +7,8 @@
 #include "base/KeyValueStore.h"
 #include "base/Log.h"
 #include "model/Clock.h"
+#include "model/TopicFileSync.h"
+#include "model/TopicStartRead.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupTrace.h"
@@ -36,6 +38,11 @@ int main(int argc, char **argv)
     mallopt(M_TRIM_THRESHOLD, 16 << 20);
 #endif
     log::installLogFormat();
+    // What the inbox needs of the topic file is read while the application is made; not when this
+    // process takes the place of one still writing it on its way out.
+    std::unique_ptr<TopicStartRead> storeStart;
+    if (!qEnvironmentVariableIsSet("PELKO_RELAUNCHED_FROM"))
+        storeStart = std::make_unique<TopicStartRead>(TopicFileSync::defaultFilePath(), SystemClock::instance());
     QApplication app(argc, argv);
     QApplication::setApplicationName("pelko");
     QApplication::setOrganizationName("pelko");
@@ -51,7 +58,10 @@ int main(int argc, char **argv)
     }
     const QStringList arguments = app.arguments().mid(1);
     platform::SingleInstance instance;
-    switch (instance.start(arguments)) {
+    const platform::SingleInstance::Role role = instance.start(arguments);
+    if (storeStart && role != platform::SingleInstance::Role::primary)
+        storeStart->giveUp(); // another process shows the store
+    switch (role) {
     case platform::SingleInstance::Role::forwarded: return 0;
     case platform::SingleInstance::Role::failed: qCWarning(lcApp, "%s", qPrintable(instance.problem())); return 1;
     case platform::SingleInstance::Role::refused:
@@ -67,7 +77,7 @@ int main(int argc, char **argv)
     auto notifier = std::make_unique<app::Notifier>(
         desktop, SystemClock::instance(), [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; });
     app::Notifier &notifications = *notifier;
-    app::AppServices services(std::move(notifier));
+    app::AppServices services(std::move(notifier), std::move(storeStart));
     ui::shell::ShellScenes scenes;
     const app::AppContext &context = services.context();
     app::WidgetPublisher widget(context.group, context.clock);

@@ -45,12 +45,12 @@ public:
 
 } // namespace
 
-AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier)
+AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier, std::unique_ptr<TopicStartRead> storeStart)
 {
     const Clock &clock = SystemClock::instance();
     m_defaults = std::make_unique<base::IniKeyValueStore>();
     m_store = std::make_unique<TopicList>(clock);
-    m_storeFile = std::make_unique<TopicFileSync>(*m_store, clock);
+    m_storeFile = std::make_unique<TopicFileSync>(*m_store, clock, nullptr, std::move(storeStart));
     m_accent = std::make_unique<AccentState>(AccentState::storedAccent(*m_defaults));
     m_preferences = std::make_unique<Preferences>(*m_defaults, *m_accent);
     m_agentProcesses = std::make_shared<AgentProcesses>();

@@ -96,6 +96,14 @@ Read readOpened(const Opened &opened, qint64 maxBytes)
     qint64 at = 0;
     for (;;) {
         if (at == bytes.size()) {
+            // At its size when opened: one more byte says whether it grew, without making the
+            // whole buffer anew only to find its end.
+            char probe = 0;
+            const ssize_t more = ::pread(opened.descriptor, &probe, 1, off_t(at));
+            if (more < 0 && errno == EINTR)
+                continue;
+            if (more == 0)
+                break;
             if (at > maxBytes) {
                 read.refusal = Refusal::tooLarge;
                 read.reason = QStringLiteral("it grew beyond %1 bytes while read").arg(maxBytes);

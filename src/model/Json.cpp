@@ -39,8 +39,51 @@ JsonError JsonError::underIndex(qsizetype index) const
 
 namespace json {
 
+namespace {
+
+// The digits at [at, at + count) of a text, when all are ASCII digits.
+std::optional<int> asciiNumber(QStringView text, qsizetype at, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + int(c - u'0');
+    }
+    return value;
+}
+
+// The form the store writes ("2026-10-26T08:00:00Z"), read without the pattern; nothing for any
+// other form, which the pattern then reads.
+std::optional<QDateTime> writtenDate(QStringView text)
+{
+    if (text.size() != 20 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':' ||
+        text[16] != u':' || text[19] != u'Z')
+        return std::nullopt;
+    const auto year = asciiNumber(text, 0, 4);
+    const auto month = asciiNumber(text, 5, 2);
+    const auto day = asciiNumber(text, 8, 2);
+    const auto hour = asciiNumber(text, 11, 2);
+    const auto minute = asciiNumber(text, 14, 2);
+    const auto second = asciiNumber(text, 17, 2);
+    if (!year || !month || !day || !hour || !minute || !second)
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    const QTime time(*hour, *minute, *second);
+    // As the pattern's reading below: a real day and time, in years 1 to 9999 (a written date
+    // outside them is refused).
+    if (!date.isValid() || !time.isValid() || *year < 1)
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
+}
+
+} // namespace
+
 std::optional<QDateTime> parseDate(QStringView text)
 {
+    if (const auto written = writtenDate(text))
+        return written->isValid() ? written : std::nullopt;
     static const QRegularExpression pattern(
         QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})(?:(Z)|([+-])(\\d{2}):(\\d{2}))$"));
     const QRegularExpressionMatch match = pattern.match(text);

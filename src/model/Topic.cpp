@@ -1,5 +1,7 @@
 #include "model/Topic.h"
 
+#include "model/Packing.h"
+
 #include <QHash>
 #include <QJsonDocument>
 
@@ -152,7 +154,7 @@ QJsonObject Brief::toJson() const
 
 KeptBrief::KeptBrief(const Brief &brief) : m_kept(QJsonDocument(brief.toJson()).toJson(QJsonDocument::Compact))
 {
-    QByteArray compressed = qCompress(m_kept);
+    QByteArray compressed = pack(m_kept);
     if (double(compressed.size()) < double(m_kept.size()) * kWorthCompressing)
         m_kept = std::move(compressed);
     m_kept.squeeze();
@@ -320,7 +322,7 @@ void Topic::setTexts(const TopicTexts &texts)
         out.add("firstStep", texts.firstStep);
     out.add("changes", texts.changes).add("risks", texts.risks).add("seenText", texts.seenText);
     m_texts = QJsonDocument(out.object()).toJson(QJsonDocument::Compact);
-    QByteArray compressed = qCompress(m_texts, kTextsCompression);
+    QByteArray compressed = pack(m_texts, kTextsCompression);
     if (double(compressed.size()) < double(m_texts.size()) * kWorthCompressing)
         m_texts = std::move(compressed);
     m_texts.squeeze();

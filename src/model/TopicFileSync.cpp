@@ -4,7 +4,7 @@
 #include "base/Paths.h"
 #include "model/DemoData.h"
 #include "model/TopicFile.h"
-#include "model/TopicFileScan.h"
+#include "model/TopicStartRead.h"
 #include "model/TopicStartRecord.h"
 
 #include <QDir>
@@ -84,12 +84,13 @@ std::optional<QString> linkedFile(const QString &path)
 
 } // namespace
 
-TopicFileSync::TopicFileSync(TopicList &list, const Clock &clock, QObject *parent)
-    : TopicFileSync(list, defaultFilePath(), clock, parent, DemoData::sampleFallback(clock))
+TopicFileSync::TopicFileSync(TopicList &list, const Clock &clock, QObject *parent,
+                             std::unique_ptr<TopicStartRead> ahead)
+    : TopicFileSync(list, defaultFilePath(), clock, parent, DemoData::sampleFallback(clock), {}, std::move(ahead))
 {}
 
 TopicFileSync::TopicFileSync(TopicList &list, const QString &filePath, const Clock &clock, QObject *parent,
-                             Fallback fallback, BeforeRead beforeRead)
+                             Fallback fallback, BeforeRead beforeRead, std::unique_ptr<TopicStartRead> ahead)
     : QObject(parent), m_list(list), m_clock(clock), m_fallback(std::move(fallback)), m_filePath(filePath),
       m_writer(std::make_unique<TopicFileWriter>(
           this, [this](const TopicFileWriter::Result &result) { applyResult(result); })),
@@ -105,7 +106,7 @@ TopicFileSync::TopicFileSync(TopicList &list, const QString &filePath, const Clo
     connect(&m_settle, &QTimer::timeout, this, &TopicFileSync::checkFile);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
     connect(m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
-    if (!startFromRecord())
+    if (!startFromRecord(std::move(ahead)))
         load();
 }
 
@@ -219,14 +220,14 @@ TopicFileSync::FileRead TopicFileSync::readFile(const QString &path,
     return read;
 }
 
-bool TopicFileSync::startFromRecord()
+bool TopicFileSync::startFromRecord(std::unique_ptr<TopicStartRead> ahead)
 {
-    std::optional<TopicStartRecord> record = TopicStartRecord::read(m_filePath);
-    // A large file no record answers for (another program wrote or copied it): its first screens
-    // are found by a scan, and the record written once the whole file is in.
-    m_recordWhenLoaded = !record;
-    if (!record)
-        record = TopicFileScan::read(m_filePath, now());
+    TopicStartRead::Result start =
+        ahead && ahead->filePath() == m_filePath ? ahead->take() : TopicStartRead::readNow(m_filePath, now());
+    ahead.reset();
+    // After a scan, the record is written once the whole file is in.
+    m_recordWhenLoaded = start.scanned;
+    std::optional<TopicStartRecord> &record = start.record;
     if (!record)
         return false;
     watchFile();

@@ -4,6 +4,7 @@
 #include "model/TopicFile.h"
 #include "model/TopicFileWriter.h"
 #include "model/TopicList.h"
+#include "model/TopicStartRead.h"
 
 #include <QHash>
 #include <QList>
@@ -69,11 +70,13 @@ public:
     using BeforeRead = std::function<void()>;
 
     // The default file, loaded at once; without a file, the sample topics fill the list when
-    // PELKO_SAMPLE_DATA is set.
-    TopicFileSync(TopicList &list, const Clock &clock, QObject *parent = nullptr);
+    // PELKO_SAMPLE_DATA is set. `ahead`: what was begun reading for the start (TopicStartRead), taken
+    // when it reads the same file.
+    TopicFileSync(TopicList &list, const Clock &clock, QObject *parent = nullptr,
+                  std::unique_ptr<TopicStartRead> ahead = {});
     // `filePath`, loaded at once. `list` must outlive the sync.
     TopicFileSync(TopicList &list, const QString &filePath, const Clock &clock, QObject *parent = nullptr,
-                  Fallback fallback = {}, BeforeRead beforeRead = {});
+                  Fallback fallback = {}, BeforeRead beforeRead = {}, std::unique_ptr<TopicStartRead> ahead = {});
     ~TopicFileSync() override;
 
     // PELKO_STORE when set, else "topics.json" in the data folder (created on the way).
@@ -153,9 +156,10 @@ private:
     // otherwise they are compared with their encoding, on the decoding threads. The list made
     // ready to be taken whole (TopicList::prepare).
     static FileRead readFile(const QString &path, const std::optional<TopicFileWriter::Stamp> &vouched);
-    // Starts the list from the start record when it matches the file, reading the whole file on
-    // another thread; false when there is no usable record.
-    bool startFromRecord();
+    // Starts the list from the start record when it matches the file (or the scan of a file no
+    // record names), reading the whole file on another thread; false when there is no usable
+    // record. Takes what `ahead` read when it read this file.
+    bool startFromRecord(std::unique_ptr<TopicStartRead> ahead);
     // Hands the whole file read off the main thread to the list (waits for it when not yet read).
     void finishLoad();
     // Takes a file that could not be read or decoded: kept aside, the list empty.

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <future>
+
 #include <unistd.h>
 
 namespace pelko {
@@ -120,18 +122,22 @@ std::optional<TopicStartRecord> TopicStartRecord::decode(const QByteArray &bytes
         return std::nullopt;
     record.at = QDateTime::fromMSecsSinceEpoch(*at, Qt::UTC);
     record.format = header.value(QStringLiteral("format")).toString().toLatin1();
-    const QByteArray payload = bytes.mid(newline + 1);
-    if (header.value(QStringLiteral("digest")).toString().toLatin1() != payloadDigest(payload))
-        return std::nullopt;
+    // The topics where they stand in the record's bytes, not copied.
+    const QByteArray payload = QByteArray::fromRawData(bytes.constData() + newline + 1, bytes.size() - newline - 1);
+    // The digest is worked out beside the decoding of the topics, which it then vouches for.
+    std::future<QByteArray> digest = std::async(std::launch::async, [&payload] { return payloadDigest(payload); });
+    const auto digestMatches = [&] {
+        return header.value(QStringLiteral("digest")).toString().toLatin1() == digest.get();
+    };
     const QJsonObject counts = header.value(QStringLiteral("counts")).toObject();
     for (int s = 0; s < statusCount; ++s) {
         const QJsonValue n = counts.value(toText(TopicStatus(s)));
         if (!n.isDouble() || n.toDouble() < 0)
-            return std::nullopt;
+            return std::nullopt; // the digest's thread is waited for on the way out
         record.counts[size_t(s)] = qsizetype(n.toDouble());
     }
     auto topics = TopicFile::decode(payload);
-    if (!topics)
+    if (!digestMatches() || !topics)
         return std::nullopt;
     record.topics = std::move(topics).value();
     // The held topics must agree with the counts, and be all the record holds.

@@ -34,10 +34,22 @@ TEST(Json, DatesAreUtcWithWholeSeconds)
         {"2026-10-26T24:00:00Z", nullptr},
         {"26/10/2026 08:00", nullptr},
         {" 2026-10-26T08:00:00Z", nullptr},
+        {"2028-02-29T23:59:59Z", "2028-02-29T23:59:59Z"},
+        {"2026-02-29T08:00:00Z", nullptr},
+        {"0000-10-26T08:00:00Z", nullptr},
+        {"0001-01-01T00:00:00Z", "0001-01-01T00:00:00Z"},
+        {"9999-12-31T23:59:59Z", "9999-12-31T23:59:59Z"},
+        {"0001-01-01T00:30:00+01:00", nullptr}, // before year 1 in UTC
+        {"2026-13-26T08:00:00Z", nullptr},
+        {"2026-10-26T08:60:00Z", nullptr},
+        {"2026-10-26t08:00:00Z", nullptr},
+        {"2026-10-26T08:00:00z", nullptr},
+        {"2026-1O-26T08:00:00Z", nullptr},
+        {"２026-10-26T08:00:00Z", nullptr}, // a digit of another script
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        const Decoded<QDateTime> date = decodeJson<QDateTime>(QString::fromLatin1(c.text));
+        const Decoded<QDateTime> date = decodeJson<QDateTime>(QString::fromUtf8(c.text));
         ASSERT_EQ(date.ok(), c.utc != nullptr) << date.errorText().toStdString();
         if (c.utc) {
             EXPECT_EQ(*date, test::utc(c.utc));

@@ -42,8 +42,8 @@ inline QList<Topic> topicsInFile(const QString &path)
 // The list starts as the sync reads `path` (from its start record when one matches).
 struct StoreOnFile {
     StoreOnFile(const QString &path, const Clock &clock, TopicFileSync::Fallback fallback = {},
-                TopicFileSync::BeforeRead beforeRead = {})
-        : store(clock), file(store, path, clock, nullptr, std::move(fallback), std::move(beforeRead))
+                TopicFileSync::BeforeRead beforeRead = {}, std::unique_ptr<TopicStartRead> ahead = {})
+        : store(clock), file(store, path, clock, nullptr, std::move(fallback), std::move(beforeRead), std::move(ahead))
     {}
     // On the default file (TopicFileSync::defaultFilePath), the sample data as its fallback.
     explicit StoreOnFile(const Clock &clock) : store(clock), file(store, clock) {}
