@@ -14,7 +14,13 @@ TopicListModel::TopicListModel(const TopicList &store, Query query, QObject *par
     rebuildIndex();
     connect(&store, &TopicList::topicsUpdated, this, &TopicListModel::onStoreChange);
     // The rows of a status a start's part of the list did not hold come in with the whole list.
-    connect(&store, &TopicList::completed, this, [this] { refresh(); });
+    // A status it held keeps its rows (a whole list that differs from the part is told as a
+    // reload): the query is not run again over thousands of topics when the file is in.
+    const bool held = m_query.status && store.holds(*m_query.status);
+    connect(&store, &TopicList::completed, this, [this, held] {
+        if (!held)
+            refresh();
+    });
 }
 
 TopicListModel::Query TopicListModel::Query::sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &))

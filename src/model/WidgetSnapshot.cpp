@@ -11,6 +11,9 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace pelko {
 
@@ -24,6 +27,30 @@ QList<WidgetSnapshot::Item> firstItems(const QList<Topic> &topics)
     for (qsizetype i = 0; i < std::min(topics.size(), WidgetSnapshot::listed); ++i)
         items.append(WidgetSnapshot::Item::fromTopic(topics.at(i)));
     return items;
+}
+
+// The first topics to sort in the inbox's order (ties in stored order) and how many there are,
+// without sorting or copying the others: the widget is written at launch and at every change,
+// and the inbox may hold thousands.
+std::pair<QList<WidgetSnapshot::Item>, qsizetype> firstToSort(const TopicList &store)
+{
+    std::vector<const Topic *> picked;
+    for (const Topic &topic : store.topics()) {
+        if (topic.status == TopicStatus::inbox)
+            picked.push_back(&topic);
+    }
+    // The list holds its topics one after the other: their addresses are their stored order.
+    const auto before = [](const Topic *a, const Topic *b) {
+        if (TopicList::inboxOrder(*a, *b))
+            return true;
+        return !TopicList::inboxOrder(*b, *a) && a < b;
+    };
+    const auto shown = picked.begin() + std::min<qsizetype>(qsizetype(picked.size()), WidgetSnapshot::listed);
+    std::partial_sort(picked.begin(), shown, picked.end(), before);
+    QList<WidgetSnapshot::Item> items;
+    for (auto topic = picked.begin(); topic != shown; ++topic)
+        items.append(WidgetSnapshot::Item::fromTopic(**topic));
+    return {items, qsizetype(picked.size())};
 }
 
 } // namespace
@@ -82,11 +109,9 @@ WidgetSnapshot WidgetSnapshot::compose(const TopicList &store, const Preferences
     const qint64 budget = std::max<qint64>(preferences.weeklyMinutes(), 1);
     const qint64 done = store.doneMinutes(now);
     const QList<Topic> program = store.program();
-    const QList<Topic> inbox = store.inbox();
     const qint64 left = std::max<qint64>(budget - done, 0);
 
-    snapshot.toSort = firstItems(inbox);
-    snapshot.toSortCount = inbox.size();
+    std::tie(snapshot.toSort, snapshot.toSortCount) = firstToSort(store);
     snapshot.program = firstItems(program);
     snapshot.programCount = program.size();
     snapshot.weekDone = done;

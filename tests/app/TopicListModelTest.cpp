@@ -200,3 +200,48 @@ TEST(TopicListModel, AChangeInTheMiddleOfPlacingLeavesTheRowsRight)
     EXPECT_EQ(model.topics(), ctx.store.inbox());
     EXPECT_EQ(model.rowCount(), 5);
 }
+
+// A start shows the lists its part holds at once; the whole list coming in gives the other lists
+// their rows, and the held lists follow it where the file changed between the part and the read
+// (a topic changed, one more to sort), whatever the order the rows were in.
+TEST(TopicListModel, TheWholeListComingInAfterAStartsPartGivesEachListItsRows)
+{
+    for (const bool fileChanged : {false, true}) {
+        SCOPED_TRACE(fileChanged ? "the file changed meanwhile" : "the same file");
+        FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
+        TopicList store(clock);
+        QList<Topic> all;
+        for (int i = 0; i < 6; ++i)
+            all << test::topic(QStringLiteral("À trier %1").arg(i), 3 + i % 4);
+        for (int i = 0; i < 3; ++i) {
+            Topic later = test::topic(QStringLiteral("En réserve %1").arg(i), 5, TopicStatus::reserve);
+            later.triagedAt = test::utc("2026-10-27T10:00:00Z").addSecs(i * 60);
+            all << later;
+        }
+        TopicList::Part part;
+        for (const Topic &topic : all) {
+            ++part.counts[size_t(topic.status)];
+            if (topic.status == TopicStatus::inbox)
+                part.topics << topic;
+        }
+        part.doneSince = clock.now().addDays(-8);
+        store.startWith(part);
+        TopicListModel inbox(store, TopicListModel::inbox());
+        TopicListModel reserve(store, TopicListModel::reserve());
+        QAbstractItemModelTester inboxTester(&inbox, QAbstractItemModelTester::FailureReportingMode::Warning);
+        EXPECT_EQ(rowIds(inbox), ids(store.inbox()));
+        EXPECT_EQ(reserve.rowCount(), 0);
+
+        QList<Topic> whole = all;
+        if (fileChanged) {
+            whole[1].title = QStringLiteral("Changé ailleurs");
+            whole[1].score = 10;
+            whole << test::topic(QStringLiteral("Arrivé entre-temps"), 6);
+        }
+        store.complete(TopicList::prepare(whole));
+        EXPECT_EQ(rowIds(inbox), ids(store.inbox()));
+        EXPECT_EQ(inbox.topicAt(inbox.rowOf(whole[1].id))->title, whole[1].title);
+        EXPECT_EQ(rowIds(reserve), ids(store.reserve()));
+        EXPECT_EQ(reserve.rowCount(), 3);
+    }
+}

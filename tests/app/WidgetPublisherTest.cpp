@@ -380,3 +380,30 @@ TEST(WidgetPublisher, AFailedWriteIsTriedAgainAtTheNextPublish)
     EXPECT_EQ(readFile(f.group.widgetFile()), f.compose().toBytes());
     EXPECT_FALSE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
 }
+
+// The topics to sort it lists are the inbox's first ones, ties (same tier, same score) kept in
+// stored order, and the count is every topic to sort: stores of a few topics and of many, with
+// ties everywhere and the inbox's topics scattered among the others.
+TEST(WidgetSnapshot, TheTopicsToSortAreTheInboxsFirstOnesTiesInStoredOrder)
+{
+    for (const int count : {0, 1, 2, 3, 4, 40, 400}) {
+        QList<Topic> topics;
+        for (int i = 0; i < count; ++i) {
+            const TopicStatus status = i % 4 == 3 ? TopicStatus::reserve : TopicStatus::inbox;
+            Topic t = topic(100 + i, QStringLiteral("Sujet %1").arg(i), 5 + (i * 7) % 3, status, 10);
+            if (i % 5 == 2)
+                t.readLevel = ReadLevel::none;
+            topics.append(t);
+        }
+        Fixture f(topics);
+        const QList<Topic> inbox = f.store->inbox();
+        const WidgetSnapshot s = f.compose();
+        EXPECT_EQ(s.toSortCount, inbox.size()) << count;
+        QList<QUuid> expected, listed;
+        for (qsizetype i = 0; i < std::min(inbox.size(), WidgetSnapshot::listed); ++i)
+            expected.append(inbox.at(i).id);
+        for (const WidgetSnapshot::Item &item : s.toSort)
+            listed.append(item.id);
+        EXPECT_EQ(listed, expected) << count;
+    }
+}

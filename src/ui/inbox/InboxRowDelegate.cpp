@@ -184,22 +184,50 @@ const QPixmap &InboxRowDelegate::contentPicture(const Topic &topic, const QSize 
     return m_pictures.insert(topic.id, Picture{std::move(pixmap), scheme}).value().pixmap;
 }
 
-QSize InboxRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+int InboxRowDelegate::rowWidth() const
+{
+    const auto *list = qobject_cast<const QListView *>(m_view.data());
+    return list ? list->viewport()->width() - 2 * list->spacing() : 0;
+}
+
+bool InboxRowDelegate::isMeasured(int row) const
+{
+    const Topic *topic = m_model.topicAt(row);
+    const auto found = topic ? m_heights.constFind(topic->id) : m_heights.cend();
+    return found != m_heights.cend() && found->width == rowWidth();
+}
+
+bool InboxRowDelegate::measure(int row)
+{
+    const Topic *topic = m_model.topicAt(row);
+    if (!topic || isMeasured(row))
+        return false;
+    const int width = rowWidth();
+    const int height = int(std::ceil(PileRowDelegate::rowHeight(*topic, width)));
+    m_heights.insert(topic->id, Measured{width, height});
+    return height != guessedHeight(*topic);
+}
+
+int InboxRowDelegate::guessedHeight(const Topic &topic) const
+{
+    // Worked out once (a guess needs no more): it only depends on the postponed tag.
+    int &guess = m_guesses[topic.postponedCount >= 1 ? 1 : 0];
+    if (guess < 0)
+        guess = int(std::ceil(PileRowDelegate::estimatedRowHeight(topic)));
+    return guess;
+}
+
+QSize InboxRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     const Topic *topic = m_model.topicAt(index.row());
     if (!topic)
         return {};
-    // Measured at the width the row is painted at: the list asks with several widths (none, the
-    // viewport's, the row's), and a height kept for one of them would be measured again for the next.
-    qreal width = option.rect.width();
-    if (const auto *list = qobject_cast<const QListView *>(option.widget))
-        width = list->viewport()->width() - 2 * list->spacing();
-    const int w = int(width);
-    auto found = m_heights.find(topic->id);
-    if (found == m_heights.end() || found->width != w)
-        found =
-            m_heights.insert(topic->id, Measured{w, int(std::ceil(common::PileRowDelegate::rowHeight(*topic, width)))});
-    return {w, found->height + headerHeight(index.row())};
+    // Placed at the width the row is painted at: the list asks with several widths (none, the
+    // viewport's, the row's).
+    const int width = rowWidth();
+    const auto found = m_heights.constFind(topic->id);
+    const int height = found != m_heights.cend() && found->width == width ? found->height : guessedHeight(*topic);
+    return {width, height + headerHeight(index.row())};
 }
 
 } // namespace pelko::ui::inbox

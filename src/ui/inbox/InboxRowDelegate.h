@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QUuid>
 
+#include <array>
 #include <functional>
 
 class QAbstractItemView;
@@ -71,6 +72,14 @@ public:
     // Recounts the sections (after any change of the rows).
     void recount();
 
+    // A row's height is measured (its texts laid out at the list's width) only once it is on show
+    // or about to be: until then the list places it at a guess, so that a list of thousands of
+    // rows lays out in the time of a screenful. Measures a row; true when its height is not the
+    // one the list last placed it at (the list then lays out again).
+    bool measure(int row);
+    // Whether a row's height was measured at the list's width.
+    bool isMeasured(int row) const;
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -79,6 +88,10 @@ protected:
 
 private:
     void repaintRow(const std::optional<QUuid> &id) const;
+    // The width rows are measured at: the list's, less its spacing on both sides.
+    int rowWidth() const;
+    // The height a row not measured is placed at.
+    int guessedHeight(const Topic &topic) const;
 
     design::Environment m_env;
     QPointer<QAbstractItemView> m_view;
@@ -88,12 +101,13 @@ private:
     std::function<bool()> m_hasKeyboard;
     QHash<int, Section> m_sections;
     // Row heights by topic at the width they were measured for: a list of thousands of rows asks
-    // for every row's height at each change, and measuring means laying out its text.
+    // for every row's height at each change, and measuring means reading and laying out its texts.
     struct Measured {
         int width = 0;
         int height = 0;
     };
-    mutable QHash<QUuid, Measured> m_heights;
+    QHash<QUuid, Measured> m_heights;
+    mutable std::array<int, 2> m_guesses{-1, -1}; // without and with the postponed tag
     // Each row's content (badge and texts) as a picture, drawn over its live background: rows
     // shift at every decision, and laying out and shaping their texts again is most of a paint.
     struct Picture {

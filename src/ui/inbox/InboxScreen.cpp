@@ -91,6 +91,8 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     m_delegate = new InboxRowDelegate(
         context.design, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
+    // Thousands of rows to sort: only the rows on show are measured before a frame.
+    list->measureRowsWhenShown([this](int row) { return m_delegate->measure(row); });
     design::tellRowsByRealFocus(list, this);
     paneLayout->addWidget(m_list);
     connect(list, &common::TopicList::topicPressed, this, [this](const QUuid &id) {
@@ -131,6 +133,11 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
 InboxScreen::~InboxScreen()
 {
     // A leaving card in flight finishes on its own: it is only a picture.
+}
+
+QListView *InboxScreen::list() const
+{
+    return m_list;
 }
 
 DecisionGhost *InboxScreen::ghost() const
@@ -289,6 +296,8 @@ void InboxScreen::scrollListTo(const QModelIndex &index)
 {
     // The least scrolling that brings the row into view whole, clear of the fade at the bottom,
     // animated like a selection.
+    // Measured with the rows around it first: the rows a list has not shown stand at a guess.
+    m_list->measureAround(index);
     QScrollBar *bar = m_list->verticalScrollBar();
     const int from = bar->value();
     m_scroll->setNow(from);

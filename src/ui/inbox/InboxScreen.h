@@ -21,6 +21,7 @@ class Tween;
 } // namespace pelko::design
 
 namespace pelko::ui::common {
+class TopicList;
 class TriageCard;
 class TriageHint;
 } // namespace pelko::ui::common
@@ -61,7 +62,7 @@ public:
     // was quiet for a moment.
     common::TriageCard *spare() const;
     TriageBar *bar() const { return m_bar; }
-    QListView *list() const { return m_list; }
+    QListView *list() const;
     // The card leaving after the latest decision, while it flies.
     DecisionGhost *ghost() const;
     // The line under the bar.
@@ -118,7 +119,7 @@ private:
 
     InboxRowDelegate *m_delegate;
     QWidget *m_pane;
-    QListView *m_list;
+    common::TopicList *m_list;
     QWidget *m_slot;
     common::TriageCard *m_card = nullptr;
     QPointer<common::TriageCard> m_spare;

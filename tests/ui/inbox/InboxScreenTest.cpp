@@ -17,6 +17,7 @@
 #include "support/Topics.h"
 #include "ui/common/controls/PillButton.h"
 #include "ui/common/topic/InboxNavigation.h"
+#include "ui/common/topic/PileRowDelegate.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/common/topic/TriageHint.h"
 #include "ui/inbox/DecisionGhost.h"
@@ -34,6 +35,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
 
 using namespace pelko;
 using namespace pelko::ui::inbox;
@@ -840,3 +844,136 @@ TEST(InboxScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFade)
     EXPECT_GT(list->verticalScrollBar()->value(), 0) << "the list scrolled";
     EXPECT_LT(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum()) << "more lies below";
 }
+
+namespace {
+
+// A long inbox of rows of several heights: short titles alone, and long titles over two lines with
+// a summary (a row apart from the guess the list places unmeasured rows at, either way).
+QList<Topic> longInbox(int count)
+{
+    QList<Topic> many;
+    for (int i = 0; i < count; ++i) {
+        if (i % 3 == 0)
+            many << test::judged(QStringLiteral("Sujet %1 : une version majeure change la façon dont ton service "
+                                                "de paiement se connecte à sa base")
+                                     .arg(i),
+                                 9 - i % 5);
+        else
+            many << test::topic(QStringLiteral("Sujet %1").arg(i), 9 - i % 5);
+    }
+    return many;
+}
+
+InboxRowDelegate &rowsOf(const InboxScreen &screen)
+{
+    return *qobject_cast<InboxRowDelegate *>(screen.list()->itemDelegate());
+}
+
+// The rows reaching into the list's view.
+QList<int> rowsOnShow(const QListView &list)
+{
+    QList<int> rows;
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        const QRect rect = list.visualRect(list.model()->index(row, 0));
+        if (rect.bottom() >= 0 && rect.top() < list.viewport()->height())
+            rows << row;
+    }
+    return rows;
+}
+
+class InboxLongListTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::offline(ctx);
+        ctx.addTopics(longInbox(2000));
+    }
+    std::unique_ptr<InboxScreen> shown()
+    {
+        auto screen = std::make_unique<InboxScreen>(ctx);
+        screen->setAttribute(Qt::WA_DontShowOnScreen);
+        screen->resize(1300, 800);
+        screen->show();
+        screen->setFocus();
+        QCoreApplication::processEvents();
+        return screen;
+    }
+    // Every row on show stands at its measured height.
+    static void expectMeasuredOnShow(const InboxScreen &screen)
+    {
+        const QListView &list = *screen.list();
+        const InboxRowDelegate &rows = rowsOf(screen);
+        const qreal width = list.viewport()->width() - 2 * list.spacing();
+        const QList<int> onShow = rowsOnShow(list);
+        ASSERT_FALSE(onShow.isEmpty());
+        for (const int row : onShow) {
+            const Topic &topic = screen.topics().at(row);
+            EXPECT_TRUE(rows.isMeasured(row)) << row;
+            EXPECT_EQ(list.visualRect(list.model()->index(row, 0)).height(),
+                      int(std::ceil(design::PileRowDelegate::rowHeight(topic, width))) + rows.headerHeight(row))
+                << row;
+        }
+    }
+
+    test::TestContext ctx;
+};
+
+// Two thousand rows to sort: the first layout measures the rows on show (and the rows around the
+// current one), not the whole inbox, and the rows on show stand at their own heights.
+TEST_F(InboxLongListTest, onlyTheRowsOnShowAreMeasured)
+{
+    auto screen = shown();
+    int measured = 0;
+    for (int row = 0; row < 2000; ++row)
+        measured += rowsOf(*screen).isMeasured(row);
+    EXPECT_GT(measured, 0);
+    EXPECT_LT(measured, 100);
+    EXPECT_FALSE(rowsOf(*screen).isMeasured(1999));
+    expectMeasuredOnShow(*screen);
+}
+
+// A row far down, chosen at once (a search result, a link to a topic), shows whole once the list
+// settles, though the rows the scroll passes were only guessed at; so do the rows around it.
+TEST_F(InboxLongListTest, aFarRowChosenAtOnceShowsWhole)
+{
+    for (const bool reduce : {false, true}) {
+        ctx.motion.setReduceMotion(reduce);
+        auto screen = shown();
+        QListView *list = screen->list();
+        screen->select(screen->topics().at(1500).id);
+        EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving(); }));
+        QCoreApplication::processEvents();
+        const QModelIndex current = list->currentIndex();
+        EXPECT_EQ(current.row(), 1500);
+        EXPECT_TRUE(test::hiddenPartOf(*list, list->visualRect(current)).isEmpty())
+            << reduce << " " << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
+        expectMeasuredOnShow(*screen);
+    }
+}
+
+// Scrolling up from there brings in rows never measured: the rows that were on show keep their
+// place, moving exactly as far as the list scrolled, and the rows coming in are measured.
+TEST_F(InboxLongListTest, rowsComingInAboveLeaveTheRowsOnShowInPlace)
+{
+    ctx.motion.setReduceMotion(true);
+    auto screen = shown();
+    QListView *list = screen->list();
+    screen->select(screen->topics().at(1500).id);
+    EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving(); }));
+    QScrollBar *bar = list->verticalScrollBar();
+    int newlyMeasured = 0;
+    for (int step = 0; step < 40; ++step) {
+        const int kept = rowsOnShow(*list).last();
+        const int top = list->visualRect(list->model()->index(kept, 0)).top();
+        const int first = rowsOnShow(*list).first();
+        const bool firstWasMeasured = first > 0 && rowsOf(*screen).isMeasured(first - 1);
+        bar->setValue(bar->value() - 40);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->visualRect(list->model()->index(kept, 0)).top(), top + 40) << step;
+        newlyMeasured += first > 0 && !firstWasMeasured;
+        expectMeasuredOnShow(*screen);
+    }
+    EXPECT_GT(newlyMeasured, 0) << "the scroll brought in rows never measured";
+}
+
+} // namespace

@@ -139,6 +139,11 @@ qreal PileRowDelegate::rowHeight(const Topic &topic, qreal width)
     return rowHeightFor(textHeightFor(titleLines, summaryLines, topic));
 }
 
+qreal PileRowDelegate::estimatedRowHeight(const Topic &topic)
+{
+    return rowHeightFor(textHeightFor(PileRow::titleLines, 1, topic));
+}
+
 void PileRowDelegate::paintRow(QPainter &painter, const QRectF &rect, const Topic &topic, const RowState &state,
                                ColorScheme scheme, const QColor &accent)
 {

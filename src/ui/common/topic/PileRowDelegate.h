@@ -38,6 +38,9 @@ public:
 
     // The height of a row for a topic at a width.
     static qreal rowHeight(const Topic &topic, qreal width);
+    // A guess at that height that reads none of the topic's texts (a title on two lines and a
+    // summary on one): for the rows of a long list that are not on show yet.
+    static qreal estimatedRowHeight(const Topic &topic);
     // Paints a whole row in a rectangle: its background, then its content.
     static void paintRow(QPainter &painter, const QRectF &rect, const Topic &topic, const RowState &state,
                          design::ColorScheme scheme, const QColor &accent);

@@ -6,6 +6,8 @@
 #include "design/MoreBelowHint.h"
 #include "design/SlimScrollBar.h"
 
+#include <QScrollBar>
+
 namespace pelko::ui::common {
 
 TopicList::TopicList(const design::Environment &env, app::TopicListModel *model, const QString &name, QWidget *parent)
@@ -36,6 +38,113 @@ TopicList::TopicList(const design::Environment &env, app::TopicListModel *model,
         if (const Topic *topic = model->topicAt(index.row()))
             emit topicPressed(topic->id);
     });
+}
+
+void TopicList::measureRowsWhenShown(RowMeasure measure)
+{
+    m_measure = std::move(measure);
+    scheduleDelayedItemsLayout();
+}
+
+void TopicList::doItemsLayout()
+{
+    QListView::doItemsLayout();
+    if (!m_measure || m_measuring)
+        return;
+    layOutMeasured(false);
+}
+
+void TopicList::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    measureAround(index);
+    QListView::scrollTo(index, hint);
+}
+
+void TopicList::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    // Scrolling up, the rows coming in at the top may grow or shrink upwards.
+    if (m_measure && !m_measuring)
+        layOutMeasured(dy > 0);
+}
+
+std::pair<int, int> TopicList::shownRows() const
+{
+    const int rows = model()->rowCount();
+    if (rows == 0)
+        return {0, -1};
+    const int height = viewport()->height();
+    const auto rectOf = [this](int row) { return visualRect(model()->index(row, 0)); };
+    // The first row reaching into view (rows stand one under the other).
+    int first = 0;
+    for (int last = rows - 1; first < last;) {
+        const int middle = (first + last) / 2;
+        if (rectOf(middle).bottom() < 0)
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    int last = first;
+    while (last + 1 < rows && rectOf(last + 1).top() < height)
+        ++last;
+    return {first, last};
+}
+
+void TopicList::layOutMeasured(bool keepLowerRows)
+{
+    m_measuring = true;
+    // A row measured shorter than its guess may bring more rows into view: measured in turn.
+    for (int pass = 0; pass < 8; ++pass) {
+        const auto [first, last] = shownRows();
+        // The row held in place on screen: the first one on show, or scrolling up, the first one
+        // that kept its height (the rows that were on show stay put).
+        int anchor = -1;
+        bool passChanged = false;
+        for (int row = first; row <= last; ++row) {
+            const bool moved = m_measure(row);
+            passChanged = moved || passChanged;
+            if (anchor < 0 && (!keepLowerRows || !moved))
+                anchor = row;
+        }
+        if (!passChanged)
+            break;
+        layOutHolding(anchor);
+    }
+    m_measuring = false;
+}
+
+void TopicList::layOutHolding(int anchor)
+{
+    const int before = anchor >= 0 ? visualRect(model()->index(anchor, 0)).top() : 0;
+    QListView::doItemsLayout();
+    if (anchor < 0)
+        return;
+    const int shift = visualRect(model()->index(anchor, 0)).top() - before;
+    if (shift != 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + shift);
+}
+
+void TopicList::measureAround(const QModelIndex &index)
+{
+    if (!m_measure || m_measuring || !index.isValid())
+        return;
+    m_measuring = true;
+    const int shown = shownRows().first;
+    bool changed = m_measure(index.row());
+    const int rows = model()->rowCount();
+    for (const int step : {-1, 1}) {
+        int room = viewport()->height();
+        for (int row = index.row() + step; row >= 0 && row < rows && room > 0; row += step) {
+            changed = m_measure(row) || changed;
+            room -= visualRect(model()->index(row, 0)).height() + spacing();
+        }
+    }
+    // The rows on show stay put until the list scrolls.
+    if (changed)
+        layOutHolding(shown);
+    m_measuring = false;
+    if (changed)
+        layOutMeasured(false);
 }
 
 bool TopicList::takeRequestedTopic(app::UiState &ui, const app::TopicListModel &model, std::optional<QUuid> &selection)

@@ -5,7 +5,9 @@
 #include <QListView>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace pelko::app {
 class TopicListModel;
@@ -19,10 +21,27 @@ namespace pelko::ui::common {
 // one, see-through),
 // scrolled by the pixel, 2 between rows, with the "Suite" hint at the bottom. It never takes the
 // keyboard, the screen walks it; a press on a row tells which topic.
+//
+// A long list may have its rows measured only when they show: its delegate then places the
+// others at a guess, and the list measures the rows on show (after each layout and each scroll)
+// and the rows around one it scrolls to, laying out again when a guess was wrong. The rows
+// already on show keep their place on screen when rows measured above them change height.
 class TopicList : public QListView {
     Q_OBJECT
 public:
+    // Measures a row; true when its height is not the one it was last placed at.
+    using RowMeasure = std::function<bool(int row)>;
+
     TopicList(const design::Environment &env, app::TopicListModel *model, const QString &name, QWidget *parent);
+
+    // From now on, rows are measured when they show, by `measure`.
+    void measureRowsWhenShown(RowMeasure measure);
+    // Measures the rows a scroll to `index` would show: the row and a screenful on either side.
+    void measureAround(const QModelIndex &index);
+
+    void doItemsLayout() override;
+    // Measures the rows around `index` first.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
     // A topic asked for elsewhere (a search result, a link to a topic) that `model` lists becomes
     // `selection` and the request is served: true then. A topic of another list stays asked for.
@@ -32,6 +51,22 @@ signals:
     void topicPressed(const QUuid &id);
     // The rows changed in any way (a decision, an undo, a search adding topics, a field).
     void rowsChanged();
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    // The first and last rows reaching into view (the last before the first when there is none).
+    std::pair<int, int> shownRows() const;
+    // Measures the rows on show and lays the rows out again when some changed height, keeping
+    // the first row on show in its place on screen, or with `keepLowerRows` the first one that
+    // kept its height.
+    void layOutMeasured(bool keepLowerRows);
+    // Lays the rows out again, the row `anchor` (if any) keeping its place on screen.
+    void layOutHolding(int anchor);
+
+    RowMeasure m_measure;
+    bool m_measuring = false;
 };
 
 } // namespace pelko::ui::common
