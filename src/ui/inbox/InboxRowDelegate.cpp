@@ -203,7 +203,7 @@ bool InboxRowDelegate::measure(int row)
     if (!topic || isMeasured(row))
         return false;
     const int width = rowWidth();
-    const int height = int(std::ceil(PileRowDelegate::rowHeight(*topic, width)));
+    const int height = int(std::ceil(common::PileRowDelegate::rowHeight(*topic, width)));
     m_heights.insert(topic->id, Measured{width, height});
     return height != guessedHeight(*topic);
 }
@@ -213,7 +213,7 @@ int InboxRowDelegate::guessedHeight(const Topic &topic) const
     // Worked out once (a guess needs no more): it only depends on the postponed tag.
     int &guess = m_guesses[topic.postponedCount >= 1 ? 1 : 0];
     if (guess < 0)
-        guess = int(std::ceil(PileRowDelegate::estimatedRowHeight(topic)));
+        guess = int(std::ceil(common::PileRowDelegate::estimatedRowHeight(topic)));
     return guess;
 }
 

@@ -910,7 +910,7 @@ protected:
             const Topic &topic = screen.topics().at(row);
             EXPECT_TRUE(rows.isMeasured(row)) << row;
             EXPECT_EQ(list.visualRect(list.model()->index(row, 0)).height(),
-                      int(std::ceil(design::PileRowDelegate::rowHeight(topic, width))) + rows.headerHeight(row))
+                      int(std::ceil(ui::common::PileRowDelegate::rowHeight(topic, width))) + rows.headerHeight(row))
                 << row;
         }
     }
