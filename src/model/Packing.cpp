@@ -56,7 +56,7 @@ QByteArray pack(QByteArrayView data, int level)
         return qCompress(reinterpret_cast<const uchar *>(data.data()), data.size(), level);
     // Kept for the life of the thread.
     thread_local std::array<std::unique_ptr<Compressor>, 11> compressors;
-    std::unique_ptr<Compressor> &compressor = compressors[size_t(level + 1)];
+    std::unique_ptr<Compressor> &compressor = compressors[level < 0 ? 0 : size_t(level) + 1];
     if (!compressor)
         compressor = std::make_unique<Compressor>(level);
     QByteArray out;
