@@ -195,7 +195,9 @@ TEST(WindowFitter, AWindowThatChangesShapeOnScreenIsPlacedAgainInsideTheWorkArea
 
 // A window manager may take a window's new shape and leave it where the old one stood, past the
 // work area's edge (seen with openbox, now and then): while it settles, the window is placed
-// inside again.
+// inside again. The main window is reshaped just before its screens are built, and on a loaded
+// machine that work can outlast the time the window manager is given: the time counts from when
+// the event loop turns again, so a stale place met after the work is still mended.
 TEST(WindowFitter, AWindowLeftPastTheEdgeAfterChangingShapeIsPlacedInsideAgain)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -203,60 +205,33 @@ TEST(WindowFitter, AWindowLeftPastTheEdgeAfterChangingShapeIsPlacedInsideAgain)
     const QRect area = screen->availableGeometry();
     const QSize small(area.width() / 3, area.height() / 3);
     const QSize large(area.width() * 3 / 4, area.height() * 3 / 4);
-    QWidget window;
-    WindowFitter::apply(
-        window,
-        [&] {
-            return WindowFitter::Sizes{small, small};
-        },
-        true);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }));
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "long work right after the reshaping" : "the new shape taken first");
+        QWidget window;
+        WindowFitter::apply(
+            window,
+            [&] {
+                return WindowFitter::Sizes{small, small};
+            },
+            true);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }));
 
-    WindowFitter::apply(window, [&] { return WindowFitter::Sizes{large, small}; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == large && area.contains(window.frameGeometry()); }));
-    // Where the small window stood near the right edge: the large one runs past it.
-    const QPoint stale(area.right() - small.width() - 20, area.top() + 10);
-    window.move(stale);
-    QRect frame;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        frame = window.frameGeometry();
-        return window.pos() != stale && area.contains(frame);
-    })) << "left past the work area's edge: "
-        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-}
-
-// The main window is reshaped before its screens are built: on a loaded machine that work can
-// outlast the time the window manager is given to place the window. The time counts from when the
-// event loop turns again, so a stale place met after the work is still mended.
-TEST(WindowFitter, AWindowReshapedBeforeLongWorkIsStillPlacedInsideAfterIt)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    const QRect area = screen->availableGeometry();
-    const QSize small(area.width() / 3, area.height() / 3);
-    const QSize large(area.width() * 3 / 4, area.height() * 3 / 4);
-    QWidget window;
-    WindowFitter::apply(
-        window,
-        [&] {
-            return WindowFitter::Sizes{small, small};
-        },
-        true);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }));
-
-    WindowFitter::apply(window, [&] { return WindowFitter::Sizes{large, small}; });
-    // The screens being built: longer than the window manager is given.
-    QThread::msleep(3500);
-    const QPoint stale(area.right() - small.width() - 20, area.top() + 10);
-    window.move(stale);
-    QRect frame;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        frame = window.frameGeometry();
-        return window.size() == large && window.pos() != stale && area.contains(frame);
-    })) << "left past the work area's edge: "
-        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        WindowFitter::apply(window, [&] { return WindowFitter::Sizes{large, small}; });
+        if (busy)
+            QThread::msleep(3500); // longer than the window manager is given
+        else
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return window.size() == large && area.contains(window.frameGeometry()); }));
+        // Where the small window stood near the right edge: the large one runs past it.
+        const QPoint stale(area.right() - small.width() - 20, area.top() + 10);
+        window.move(stale);
+        QRect frame;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            frame = window.frameGeometry();
+            return window.size() == large && window.pos() != stale && area.contains(frame);
+        })) << "left past the work area's edge: "
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
 }

@@ -3,6 +3,7 @@
 // search results saying there is more below. Each move is held at its start, half-way and end
 // (test::seek), with motion on and with less motion.
 
+#include "HeaderCounts.h"
 #include "app/UiState.h"
 #include "design/Banner.h"
 #include "design/MoreBelowHint.h"
@@ -191,18 +192,9 @@ TEST_P(MainMotion, AHeaderLineThatChangesRisesIntoPlaceAndTheOtherStays)
 // fill. Half-way, the words are already drawn exactly as at the end.
 TEST_P(MainMotion, AHeaderCountChangesItsDigitsAndKeepsItsWords)
 {
-    const HeaderContent before{QStringLiteral("Cette semaine"),
-                               QStringLiteral("Programme · 3 sujets"),
-                               QStringLiteral("1 h 15 · 45 min restantes"),
-                               {},
-                               {},
-                               0.4};
-    const HeaderContent after{QStringLiteral("Cette semaine"),
-                              QStringLiteral("Programme · 4 sujets"),
-                              QStringLiteral("1 h 45 · 15 min restantes"),
-                              {},
-                              {},
-                              0.7};
+    const auto change = test::headerCountChange();
+    const HeaderContent &before = change.first;
+    const HeaderContent &after = change.second;
     EXPECT_TRUE(SectionHeader::countsOnly(before, after));
     HeaderContent reworded = after;
     reworded.subtitle = QStringLiteral("Rempli à 55 %");

@@ -3,6 +3,7 @@
 // Half-way each stands between its two ends; with less motion nothing slides or grows on its way
 // (a cross-fade or a change of colour), with motion what moves shows half-way where neither end has it.
 
+#include "HeaderCounts.h"
 #include "design/Tween.h"
 #include "platform/Motion.h"
 #include "support/Frames.h"
@@ -123,18 +124,9 @@ TEST_P(MotionFrames, ASearchResultFadesIntoItsHoveredLook)
 // with less motion), the words around them stay.
 TEST_P(MotionFrames, TheHeaderCountsItsDigits)
 {
-    const HeaderContent before{QStringLiteral("Cette semaine"),
-                               QStringLiteral("Programme · 3 sujets"),
-                               QStringLiteral("1 h 15 · 45 min restantes"),
-                               {},
-                               {},
-                               0.4};
-    const HeaderContent after{QStringLiteral("Cette semaine"),
-                              QStringLiteral("Programme · 4 sujets"),
-                              QStringLiteral("1 h 45 · 15 min restantes"),
-                              {},
-                              {},
-                              0.7};
+    const auto change = test::headerCountChange();
+    const HeaderContent &before = change.first;
+    const HeaderContent &after = change.second;
     const test::MotionSteps steps = test::saveMotionSteps(
         ctx, QStringLiteral("motion/header"), QStringLiteral("digits"), QSize(700, 110),
         [&](QWidget *stage) {
