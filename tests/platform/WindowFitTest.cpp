@@ -27,6 +27,21 @@ struct FitCase {
 // A frame as a window manager draws it: a title bar of 21 and borders of 1.
 const QMargins kFrame(1, 21, 1, 1);
 
+// Fits `window` as a fixed window of `size` (the first run's), shows it and waits for the window
+// manager's frame; false if it never came on screen with one.
+bool shownFixedWithFrame(QWidget &window, QSize size)
+{
+    WindowFitter::apply(
+        window,
+        [size] {
+            return WindowFitter::Sizes{size, size};
+        },
+        true);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window) &&
+        QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); });
+}
+
 } // namespace
 
 TEST(WindowFit, TakesTheContentSizeWhereTheWorkAreaHoldsItElseWhatItHolds)
@@ -151,22 +166,10 @@ TEST(WindowFitter, AWindowThatChangesShapeOnScreenIsPlacedAgainInsideTheWorkArea
     const QRect area = screen->availableGeometry();
     const QSize small(area.width() / 3, area.height() / 3);
     const QSize large(area.width() * 3 / 4, area.height() * 3 / 4);
-    const auto frameSettled = [](QWidget &window) {
-        return QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); });
-    };
-
     for (const bool moved : {false, true}) {
         SCOPED_TRACE(moved ? "moved by the person" : "left where it was put");
         QWidget window;
-        WindowFitter::apply(
-            window,
-            [&] {
-                return WindowFitter::Sizes{small, small};
-            },
-            true);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(frameSettled(window));
+        ASSERT_TRUE(shownFixedWithFrame(window, small));
         // Near the right edge, where the larger shape would run off the screen.
         const QPoint movedTo(area.right() - small.width() - 20, area.top() + 10);
         if (moved) {
@@ -208,15 +211,7 @@ TEST(WindowFitter, AWindowLeftPastTheEdgeAfterChangingShapeIsPlacedInsideAgain)
     for (const bool busy : {false, true}) {
         SCOPED_TRACE(busy ? "long work right after the reshaping" : "the new shape taken first");
         QWidget window;
-        WindowFitter::apply(
-            window,
-            [&] {
-                return WindowFitter::Sizes{small, small};
-            },
-            true);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }));
+        ASSERT_TRUE(shownFixedWithFrame(window, small));
 
         WindowFitter::apply(window, [&] { return WindowFitter::Sizes{large, small}; });
         if (busy)
