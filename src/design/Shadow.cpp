@@ -6,6 +6,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace pelko::design {
 
@@ -14,33 +17,54 @@ namespace {
 constexpr int kCacheCost = 64 * 1024 * 1024; // bytes of shadow pictures kept
 constexpr int kBoxPasses = 3;                // three box blurs make a near-Gaussian blur
 
-// Blurs the alpha channel in place with a box of the given half-width, horizontally then
-// vertically.
-void boxBlur(QImage &image, int halfWidth)
+// Blurs an alpha plane of w×h bytes in place with a box of the given half-width, horizontally
+// then vertically, `passes` times. The vertical pass runs along rows (one running sum per column),
+// so that it reads the plane in the order it is laid out.
+void boxBlur(std::vector<uchar> &alpha, int w, int h, int halfWidth, int passes)
 {
-    if (halfWidth <= 0)
+    if (halfWidth <= 0 || w <= 0 || h <= 0)
         return;
-    const int w = image.width(), h = image.height();
-    std::vector<int> line(size_t(std::max(w, h)));
     const int span = 2 * halfWidth + 1;
-    auto blurLine = [&](auto at, int length) {
-        for (int i = 0; i < length; ++i)
-            line[size_t(i)] = qAlpha(at(i));
-        int sum = 0;
-        for (int i = -halfWidth; i <= halfWidth; ++i)
-            sum += (i >= 0 && i < length) ? line[size_t(i)] : 0;
-        for (int i = 0; i < length; ++i) {
-            at(i) = qRgba(0, 0, 0, sum / span);
-            const int out = i - halfWidth, in = i + halfWidth + 1;
-            sum += (in < length ? line[size_t(in)] : 0) - (out >= 0 ? line[size_t(out)] : 0);
+    std::vector<uchar> line(static_cast<size_t>(w));
+    std::vector<uchar> source(alpha.size());
+    std::vector<int> sums(static_cast<size_t>(w));
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            uchar *row = alpha.data() + size_t(y) * size_t(w);
+            std::copy(row, row + w, line.begin());
+            int sum = 0;
+            for (int i = 0; i <= halfWidth && i < w; ++i)
+                sum += line[size_t(i)];
+            for (int i = 0; i < w; ++i) {
+                row[i] = uchar(sum / span);
+                const int out = i - halfWidth, in = i + halfWidth + 1;
+                sum += (in < w ? line[size_t(in)] : 0) - (out >= 0 ? line[size_t(out)] : 0);
+            }
         }
-    };
-    for (int y = 0; y < h; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        blurLine([row](int i) -> QRgb & { return row[i]; }, w);
+        source = alpha;
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int y = 0; y <= halfWidth && y < h; ++y) {
+            const uchar *row = source.data() + size_t(y) * size_t(w);
+            for (int x = 0; x < w; ++x)
+                sums[size_t(x)] += row[x];
+        }
+        for (int y = 0; y < h; ++y) {
+            uchar *row = alpha.data() + size_t(y) * size_t(w);
+            for (int x = 0; x < w; ++x)
+                row[x] = uchar(sums[size_t(x)] / span);
+            const int out = y - halfWidth, in = y + halfWidth + 1;
+            if (in < h) {
+                const uchar *add = source.data() + size_t(in) * size_t(w);
+                for (int x = 0; x < w; ++x)
+                    sums[size_t(x)] += add[x];
+            }
+            if (out >= 0) {
+                const uchar *drop = source.data() + size_t(out) * size_t(w);
+                for (int x = 0; x < w; ++x)
+                    sums[size_t(x)] -= drop[x];
+            }
+        }
     }
-    for (int x = 0; x < w; ++x)
-        blurLine([&image, x](int i) -> QRgb & { return reinterpret_cast<QRgb *>(image.scanLine(i))[x]; }, h);
 }
 
 // Shapes are compared by their outline relative to their bounds, so equal shapes anywhere share.
@@ -55,6 +79,73 @@ size_t shapeKey(const QPainterPath &shape, qreal radius, qreal dpr, QRgb color)
     return seed;
 }
 
+// The longest stretch of equal rows (or columns) of an alpha plane: its first and last.
+std::pair<int, int> longestEqualRun(const std::vector<uchar> &alpha, int w, int h, bool rows)
+{
+    const int count = rows ? h : w;
+    if (count <= 0)
+        return {0, -1};
+    // Whether each row (column) is the same as the one before it, read in the plane's order.
+    std::vector<uchar> sameAsBefore(size_t(count), 1);
+    sameAsBefore[0] = 0;
+    if (rows) {
+        for (int y = 1; y < h; ++y)
+            sameAsBefore[size_t(y)] =
+                std::memcmp(&alpha[size_t(y) * size_t(w)], &alpha[size_t(y - 1) * size_t(w)], size_t(w)) == 0;
+    } else {
+        for (int y = 0; y < h; ++y) {
+            const uchar *row = &alpha[size_t(y) * size_t(w)];
+            for (int x = 1; x < w; ++x)
+                sameAsBefore[size_t(x)] &= uchar(row[x] == row[x - 1]);
+        }
+    }
+    std::pair<int, int> best{0, 0};
+    for (int first = 0, i = 1; i <= count; ++i) {
+        if (i < count && sameAsBefore[size_t(i)])
+            continue;
+        if (i - 1 - first > best.second - best.first)
+            best = {first, i - 1};
+        first = i;
+    }
+    return best;
+}
+
+// Leaves out the middle of the longest stretch of equal rows (or columns) when it is longer than
+// the blur reaches: blurring what is left gives the same rows at each end, and a row from the
+// middle stands for every one left out. Gives, for each row of the whole plane, the row of the
+// smaller one that stands for it.
+std::vector<int> leaveOutEqualMiddle(std::vector<uchar> &alpha, int &w, int &h, int reach, bool rows)
+{
+    const int count = rows ? h : w;
+    std::vector<int> standsFor(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        standsFor[size_t(i)] = i;
+    const auto [first, last] = longestEqualRun(alpha, w, h, rows);
+    const int kept = 2 * reach + 2;
+    const int dropped = last - first + 1 - kept;
+    if (dropped <= 0)
+        return standsFor;
+    const int cut = first + reach + 1; // the first left out; the one before stands for them all
+    for (int i = cut; i < count; ++i)
+        standsFor[size_t(i)] = i < cut + dropped ? cut - 1 : i - dropped;
+    const int newCount = count - dropped;
+    std::vector<uchar> smaller(size_t(rows ? w : newCount) * size_t(rows ? newCount : h));
+    for (int i = 0; i < count; ++i) {
+        if (i >= cut && i < cut + dropped)
+            continue;
+        const int to = standsFor[size_t(i)];
+        if (rows) {
+            std::memcpy(&smaller[size_t(to) * size_t(w)], &alpha[size_t(i) * size_t(w)], size_t(w));
+        } else {
+            for (int y = 0; y < h; ++y)
+                smaller[size_t(y) * size_t(newCount) + size_t(to)] = alpha[size_t(y) * size_t(w) + size_t(i)];
+        }
+    }
+    alpha = std::move(smaller);
+    (rows ? h : w) = newCount;
+    return standsFor;
+}
+
 QImage shadowImage(const QPainterPath &shape, qreal radius, qreal dpr, const QColor &color)
 {
     const QRectF bounds = shape.boundingRect();
@@ -65,23 +156,50 @@ QImage shadowImage(const QPainterPath &shape, qreal radius, qreal dpr, const QCo
 
     const qreal margin = std::ceil(radius * 2);
     const QSize size((QSizeF(bounds.width() + 2 * margin, bounds.height() + 2 * margin) * dpr).toSize());
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // The shape's coverage, drawn at its place in the picture.
+    QImage coverage(size, QImage::Format_Alpha8);
+    coverage.fill(0);
     {
-        QPainter p(&image);
+        QPainter p(&coverage);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(dpr, dpr);
         p.translate(margin - bounds.left(), margin - bounds.top());
         p.fillPath(shape, Qt::black);
     }
+    const int fullWidth = coverage.width(), fullHeight = coverage.height();
+    int w = fullWidth, h = fullHeight;
+    std::vector<uchar> alpha(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&alpha[size_t(y) * size_t(w)], coverage.constScanLine(y), size_t(w));
     // A blur radius r is about two standard deviations; three boxes of half-width ~sigma match it.
+    // A card's straight sides are the same row (or column) over and over: only their ends and one
+    // of them are blurred.
     const int halfWidth = int(std::lround(radius * dpr / 2));
-    for (int pass = 0; pass < kBoxPasses; ++pass)
-        boxBlur(image, halfWidth);
+    const int reach = kBoxPasses * halfWidth;
+    const std::vector<int> rowFor = leaveOutEqualMiddle(alpha, w, h, reach, true);
+    const std::vector<int> columnFor = leaveOutEqualMiddle(alpha, w, h, reach, false);
+    boxBlur(alpha, w, h, halfWidth, kBoxPasses);
+    // The colour at each of the 256 alphas, as painting it over the blurred black with SourceIn
+    // gives.
+    QImage colours(256, 1, QImage::Format_ARGB32_Premultiplied);
+    auto *colour = reinterpret_cast<QRgb *>(colours.scanLine(0));
+    for (int a = 0; a < 256; ++a)
+        colour[a] = qRgba(0, 0, 0, a);
     {
-        QPainter p(&image);
+        QPainter p(&colours);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(image.rect(), color);
+        p.fillRect(colours.rect(), color);
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < fullHeight; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        if (y > 0 && rowFor[size_t(y)] == rowFor[size_t(y - 1)]) {
+            std::memcpy(row, image.constScanLine(y - 1), size_t(fullWidth) * sizeof(QRgb));
+            continue;
+        }
+        const uchar *from = &alpha[size_t(rowFor[size_t(y)]) * size_t(w)];
+        for (int x = 0; x < fullWidth; ++x)
+            row[x] = colour[from[columnFor[size_t(x)]]];
     }
     image.setDevicePixelRatio(dpr);
     cache.insert(key, new QImage(image), int(image.sizeInBytes()));
