@@ -392,6 +392,10 @@ QList<qsizetype> pieceStarts(const QByteArray &bytes, int pieces)
     const qsizetype lineStart = bytes.lastIndexOf('\n', *first) + 1;
     if (lineStart == 0 || bytes[*first] != '{')
         return starts; // on one line: no line to cut it at
+    for (qsizetype i = lineStart; i < *first; ++i) {
+        if (!isSpace(bytes[i]))
+            return starts; // the first topic on the array's own line
+    }
     const QByteArray marker = "\n" + bytes.mid(lineStart, *first - lineStart) + "{";
     for (int k = 1; k < pieces; ++k) {
         const qsizetype limit = bytes.size() * (k + 1) / pieces;

@@ -186,6 +186,7 @@ TEST(TopicFileScan, GivesTheSameRecordWalkedInPieces)
         {"not indented", reindented(ours, 0), true},
         {"on one line", compact, false},
         {"the first topic on the array's line", QByteArray(ours).replace("[\n    {", "[{"), false},
+        {"the first topic on the array's line, after a line", QByteArray(ours).replace("[\n    {", "\n[ {"), false},
         {"odd statuses and finishes",
          replacedOnce(replacedOnce(ours, "\"status\": \"reserve\"", "\"status\": \"res\\u0065rve\""),
                       "\"status\": \"dismissed\"", "\"status\": \"inbox\", \"status\": \"dismissed\"", 4),
