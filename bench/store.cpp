@@ -5,6 +5,7 @@
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "model/TopicFile.h"
+#include "model/TopicFileScan.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "support/StoreOnFile.h"
@@ -248,6 +249,40 @@ void BM_StartOfStore(benchmark::State &state)
     state.counters["first_topics"] = benchmark::Counter(double(shown), benchmark::Counter::kAvgIterations);
 }
 
+// The part of that start from another program's file that comes before the store is made: the
+// scan giving its first screens (TopicFileScan), from the file on disk (read:1, as a start does)
+// and from its bytes already in memory (read:0): the difference is the read.
+void BM_ScanOfAnothersFile(benchmark::State &state)
+{
+    if (bench::CorpusText::instance().isEmpty()) {
+        state.SkipWithError("the corpora's feeds could not be read");
+        return;
+    }
+    const int count = int(state.range(0));
+    const bool fromDisk = state.range(1) != 0;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("topics.json"));
+    const QByteArray bytes = TopicFile::encode(bench::personStore(count, count / 5));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) {
+            state.SkipWithError("cannot write the store's file");
+            return;
+        }
+    }
+    const QDateTime at = QDateTime::currentDateTimeUtc();
+    qsizetype held = 0;
+    for (auto _ : state) {
+        const auto record = fromDisk ? TopicFileScan::read(path, at) : TopicFileScan::scan(bytes, at);
+        if (!record) {
+            state.SkipWithError("the file was not scanned");
+            return;
+        }
+        held += record->topics.size();
+    }
+    state.counters["held"] = benchmark::Counter(double(held), benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
 BENCHMARK(BM_StartOfStore)
@@ -257,6 +292,12 @@ BENCHMARK(BM_StartOfStore)
     ->Args({10000, int(bench::StoreWrittenBy::another)})
     ->Args({50000, int(bench::StoreWrittenBy::another)})
     ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ScanOfAnothersFile)
+    ->ArgNames({"topics", "read"})
+    ->ArgsProduct({{10000, 50000}, {0, 1}})
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 
 // Fixed iteration counts: each iteration waits for a whole-file write outside the timing, so

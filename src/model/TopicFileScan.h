@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,13 @@ namespace pelko {
 // type) is decoded whole to read them. When the bytes are not one array of objects, or a topic it
 // decodes does not decode, there is nothing: the whole file is then read at once, and that read
 // says what is wrong.
+//
+// A large file is read, walked and decoded on all cores. Its walk is cut into pieces where a topic
+// seems to begin a line at the array's own indentation (a raw line break never stands inside a
+// JSON text); each piece is walked on its own, and the walk of the piece before must end exactly
+// where the next one was taken to begin. When one does not, or the file is laid out otherwise (on
+// one line), the file is walked once from its start, as a small file always is: the record is the
+// same either way.
 namespace TopicFileScan {
 
 // Below this size, a file is read whole at once: it takes no longer than the scan.
@@ -32,6 +40,14 @@ std::optional<TopicStartRecord> scan(const QByteArray &bytes, const QDateTime &a
 // Reads the topic file at `path` and scans it; nothing when it is smaller than kWorthScanning, is
 // not a regular file of the person's own, or changed while it was read.
 std::optional<TopicStartRecord> read(const QString &path, const QDateTime &at);
+
+// Where a walk shared out in `pieces` would cut `bytes`: past the first, where each piece's first
+// topic seems to begin (in increasing order; fewer, or none, when no such place is found).
+QList<qsizetype> pieceStarts(const QByteArray &bytes, int pieces);
+// The scan with its walk cut at `starts`, each taken as where a topic begins and checked as such
+// (none: the file is walked once from its start). scan() cuts it at pieceStarts().
+std::optional<TopicStartRecord> scanInPieces(const QByteArray &bytes, const QDateTime &at,
+                                             const TopicFileWriter::Stamp &stamp, const QList<qsizetype> &starts);
 
 } // namespace TopicFileScan
 } // namespace pelko

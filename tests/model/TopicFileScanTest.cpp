@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace pelko;
 using test::utc;
 
@@ -77,6 +79,40 @@ QByteArray replacedOnce(QByteArray bytes, const QByteArray &what, const QByteArr
     return bytes;
 }
 
+// The file with every line's indentation of four spaces a level made `width` spaces a level.
+QByteArray reindented(const QByteArray &bytes, int width)
+{
+    QByteArray out;
+    for (const QByteArray &line : bytes.split('\n')) {
+        qsizetype spaces = 0;
+        while (spaces < line.size() && line[spaces] == ' ')
+            ++spaces;
+        if (!out.isEmpty())
+            out += '\n';
+        out += QByteArray(spaces / 4 * width, ' ') + line.mid(spaces);
+    }
+    return out;
+}
+
+// Where each topic's object begins in the file TopicFile::encode makes of `topics`.
+QList<qsizetype> topicBeginnings(const QList<Topic> &topics)
+{
+    QList<qsizetype> beginnings;
+    qsizetype at = 2; // past "[\n"
+    for (const Topic &topic : topics) {
+        beginnings << at + 4; // past the fragment's indentation
+        at += TopicFile::encodeFragment(topic).size() + 2;
+    }
+    return beginnings;
+}
+
+void expectRecord(const std::optional<TopicStartRecord> &scanned, const Expected &expected)
+{
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(scanned->counts, expected.counts);
+    EXPECT_EQ(scanned->topics, expected.held);
+    EXPECT_EQ(scanned->at, kNow);
+}
 } // namespace
 
 TEST(TopicFileScan, GivesWhatTheWholeReadHoldsWhateverTheFilesForm)
@@ -128,6 +164,110 @@ TEST(TopicFileScan, GivesWhatTheWholeReadHoldsWhateverTheFilesForm)
     }
 }
 
+// A large file's walk is cut into pieces walked at once: wherever the cuts fall, and in whatever
+// layout, the record is the one the whole read makes.
+TEST(TopicFileScan, GivesTheSameRecordWalkedInPieces)
+{
+    const QList<Topic> topics = mixedTopics(90);
+    const QByteArray ours = TopicFile::encode(topics);
+    QByteArray compact = "[";
+    for (qsizetype i = 0; i < topics.size(); ++i)
+        compact += (i ? "," : "") + TopicFile::encodeFragment(topics[i]).simplified();
+    compact += "]";
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool cut; // whether its layout lets the walk be cut at all
+    } cases[] = {
+        {"as Pelko writes it", ours, true},
+        {"with tabs and CRLF", QByteArray(ours).replace("    ", "\t").replace("\n", "\r\n"), true},
+        {"indented by two", reindented(ours, 2), true},
+        // Every object, the topics' own ones included, begins a line as a topic does.
+        {"not indented", reindented(ours, 0), true},
+        {"on one line", compact, false},
+        {"the first topic on the array's line", QByteArray(ours).replace("[\n    {", "[{"), false},
+        {"the first topic on the array's line, after a line", QByteArray(ours).replace("[\n    {", "\n[ {"), false},
+        {"odd statuses and finishes",
+         replacedOnce(replacedOnce(ours, "\"status\": \"reserve\"", "\"status\": \"res\\u0065rve\""),
+                      "\"status\": \"dismissed\"", "\"status\": \"inbox\", \"status\": \"dismissed\"", 4),
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Expected expected = wholeRead(c.bytes);
+        for (const int pieces : {2, 3, 5, 8, 40}) {
+            SCOPED_TRACE(pieces);
+            const QList<qsizetype> starts = TopicFileScan::pieceStarts(c.bytes, pieces);
+            EXPECT_EQ(!starts.isEmpty(), c.cut);
+            EXPECT_TRUE(std::is_sorted(starts.cbegin(), starts.cend()));
+            expectRecord(TopicFileScan::scanInPieces(c.bytes, kNow, {}, starts), expected);
+        }
+    }
+    // In the file as Pelko writes it, every cut falls where a topic begins.
+    const QList<qsizetype> beginnings = topicBeginnings(topics);
+    const QList<qsizetype> starts = TopicFileScan::pieceStarts(ours, 8);
+    EXPECT_EQ(starts.size(), 7);
+    for (const qsizetype start : starts)
+        EXPECT_TRUE(beginnings.contains(start)) << start;
+}
+
+// A cut that is not where a topic begins must not give another record: the piece before it must
+// end exactly at its start, or the file is walked once from its start.
+TEST(TopicFileScan, ChecksWhereEachPieceBegins)
+{
+    QList<Topic> topics = mixedTopics(30);
+    for (Topic &topic : topics)
+        topic.note.reset();
+    topics[10].note = QStringLiteral("{\"x"); // walked from its brace, the rest of the topic reads as one
+    topics[10].status = TopicStatus::reserve;
+    const QByteArray bytes = TopicFile::encode(topics);
+    const Expected expected = wholeRead(bytes);
+    const QList<qsizetype> beginnings = topicBeginnings(topics);
+    ASSERT_EQ(bytes[beginnings[10]], '{');
+    const qsizetype inText = bytes.indexOf("{\\\"x");
+    const qsizetype inTopic = bytes.indexOf("{", beginnings[20] + 1); // an object inside a topic
+    ASSERT_GT(inText, beginnings[10]);
+    ASSERT_LT(inTopic, beginnings[21]);
+    const struct {
+        const char *name;
+        QList<qsizetype> starts;
+    } cases[] = {
+        {"at topics' beginnings", {beginnings[5], beginnings[11], beginnings[29]}},
+        {"inside a text", {beginnings[5], inText}},
+        {"inside a text, then at a beginning", {inText, beginnings[11]}},
+        {"inside a topic's own object", {inTopic}},
+        {"one byte into a topic", {beginnings[3] + 1, beginnings[12]}},
+        {"on the space before a topic", {beginnings[3] - 1}},
+        {"at the first topic and past the end", {beginnings[0], bytes.size() - 1, bytes.size() + 5}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRecord(TopicFileScan::scanInPieces(bytes, kNow, {}, c.starts), expected);
+    }
+}
+
+// A file of several megabytes is read in stretches and walked in pieces at once: the record is
+// still the whole read's, and names the file as it stands.
+TEST(TopicFileScan, ReadsALargeFileAsTheWholeReadDoes)
+{
+    test::TempHome home;
+    const QString path = home.filePath(QStringLiteral("topics.json"));
+    QList<Topic> topics = mixedTopics(900);
+    for (Topic &topic : topics)
+        topic.setWhy(QString(6000, QLatin1Char('w')) + topic.title);
+    const QByteArray bytes = TopicFile::encode(topics);
+    ASSERT_GT(bytes.size(), 4 * TopicFileScan::kWorthScanning);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    ASSERT_FALSE(TopicFileScan::pieceStarts(bytes, 4).isEmpty());
+    const auto scanned = TopicFileScan::read(path, kNow);
+    expectRecord(scanned, wholeRead(bytes));
+    EXPECT_TRUE(scanned && scanned->stamp == TopicFileWriter::Stamp::of(path));
+}
+
 // What the scan cannot read whole is left to the whole read, which says what is wrong.
 TEST(TopicFileScan, LeavesBrokenFilesToTheWholeRead)
 {
@@ -147,6 +287,7 @@ TEST(TopicFileScan, LeavesBrokenFilesToTheWholeRead)
     for (const QByteArray &bytes : cases) {
         SCOPED_TRACE(bytes.left(60).toStdString());
         EXPECT_FALSE(TopicFileScan::scan(bytes, kNow));
+        EXPECT_FALSE(TopicFileScan::scanInPieces(bytes, kNow, {}, TopicFileScan::pieceStarts(bytes, 4)));
     }
 }
 
