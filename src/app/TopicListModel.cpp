@@ -170,12 +170,8 @@ bool TopicListModel::place(const TopicChange &change)
     // that may change the list, and nothing here points into the list itself.
     const QList<Topic> stored = m_store.topics();
     QList<qsizetype> at(named.size(), -1);
-    for (qsizetype i = 0; i < stored.size(); ++i) {
-        for (int k = 0; k < named.size(); ++k) {
-            if (stored[i].id == named[k])
-                at[k] = i;
-        }
-    }
+    for (int k = 0; k < named.size(); ++k)
+        at[k] = m_store.indexOf(named[k]);
 
     for (int k = 0; k < named.size(); ++k) {
         const int row = rowOf(named[k]);

@@ -117,7 +117,7 @@ TopicFileSync::~TopicFileSync()
         const QSignalBlocker quiet(this);
         const QSignalBlocker quietList(&m_list);
         if (m_saveWhenLoaded)
-            finishLoad();
+            takeLoadNow();
         else
             m_pendingLoad.wait();
     }
@@ -135,7 +135,7 @@ void TopicFileSync::setDemo(bool on)
 {
     if (on == m_isDemo)
         return;
-    finishLoad();
+    takeLoadNow();
     // Whatever was written for the list shown so far reaches its own file first.
     m_writer->flush();
     if (on) {
@@ -250,10 +250,33 @@ void TopicFileSync::finishLoad()
 {
     if (!m_pendingLoad.valid())
         return;
+    if (!std::exchange(m_loadCompared, true) && !m_list.isComplete()) {
+        // The whole list is first compared with the part the screens show, on another thread, so
+        // that taking it in here looks again only at the topics that differ or were edited since.
+        m_pendingLoad =
+            std::async(std::launch::async, [this, read = std::move(m_pendingLoad), shown = m_list.topics()]() mutable {
+                FileRead taken = read.get();
+                if (taken.problem.isEmpty())
+                    TopicList::compareWith(taken.whole, shown);
+                shown = {}; // let go here, not on the interface thread
+                QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
+                return taken;
+            });
+        return;
+    }
+    takeLoadNow();
+}
+
+void TopicFileSync::takeLoadNow()
+{
+    if (!m_pendingLoad.valid())
+        return;
     FileRead read = m_pendingLoad.get();
     m_pendingLoad = {};
+    m_loadCompared = false;
     const bool saveNow = std::exchange(m_saveWhenLoaded, false);
     quint64 sequence = m_sequence;
+    bool savedWhole = false;
     if (!read.problem.isEmpty()) {
         // Unreadable since the record was made (it matched the file's stamp, so rarely): as at
         // any load, kept aside and the list empty; the edits made meanwhile met no topic but the
@@ -267,9 +290,11 @@ void TopicFileSync::finishLoad()
             releaseFreedMemory();
         sequence = m_sequence;
         takeWhole(std::move(read.whole), std::move(read.ranges));
+        savedWhole = m_sequence != sequence;
     }
-    // The edits are written with the whole list, and the record with it.
-    if (saveNow)
+    // The edits are written with the whole list (once: taking it in may have written it), and the
+    // record with it.
+    if (saveNow && !savedWhole)
         save();
     // After a scanned start, the next start reads the record of this file (a save just asked for
     // writes its own).
@@ -307,7 +332,7 @@ void TopicFileSync::setAsideUnreadable(const QString &problem)
 
 void TopicFileSync::load()
 {
-    finishLoad();
+    takeLoadNow();
     // A write still on its way would land after this read.
     m_writer->flush();
     watchFile();
@@ -349,10 +374,14 @@ void TopicFileSync::takeWhole(TopicList::Whole whole, QList<TopicFile::Range> ra
     m_touched.clear();
     m_gone.clear();
     m_versions.clear();
-    m_rowIds.clear();
-    m_rowIds.reserve(n);
-    for (const Topic &topic : std::as_const(whole.topics))
-        m_rowIds.append(topic.id);
+    if (whole.order.size() == n) {
+        m_rowIds = std::move(whole.order);
+    } else {
+        m_rowIds.clear();
+        m_rowIds.reserve(n);
+        for (const Topic &topic : std::as_const(whole.topics))
+            m_rowIds.append(topic.id);
+    }
     m_ranges = std::move(ranges);
     m_changedAfter = QList<quint64>(n, m_sequence);
     m_resetAt = m_sequence;
@@ -615,7 +644,7 @@ void TopicFileSync::recordStart(const TopicFileWriter::Stamp &stamp, bool ourLay
 bool TopicFileSync::flush()
 {
     if (m_saveWhenLoaded)
-        finishLoad();
+        takeLoadNow();
     // A result taken in may ask for another write (a write that needs its topics from memory):
     // it is waited for too.
     quint64 asked = 0;

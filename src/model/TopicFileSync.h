@@ -160,8 +160,12 @@ private:
     // record names), reading the whole file on another thread; false when there is no usable
     // record. Takes what `ahead` read when it read this file.
     bool startFromRecord(std::unique_ptr<TopicStartRead> ahead);
-    // Hands the whole file read off the main thread to the list (waits for it when not yet read).
+    // The whole file read off the main thread is in (queued from the reading thread): compared
+    // with the part shown, off this thread too, then handed to the list.
     void finishLoad();
+    // Hands the whole file read off the main thread to the list now (waits for it when not yet
+    // read).
+    void takeLoadNow();
     // Takes a file that could not be read or decoded: kept aside, the list empty.
     void setAsideUnreadable(const QString &problem);
     // Hands a whole list to the list, its topics standing in the file last adopted at `ranges`
@@ -243,6 +247,8 @@ private:
     // waits for it.
     std::future<FileRead> m_pendingLoad;
     bool m_saveWhenLoaded = false;
+    // The read on its way was compared with the part shown (finishLoad's first step).
+    bool m_loadCompared = false;
     // Started from a scan of the file (no record named it): the record is written once it is in.
     bool m_recordWhenLoaded = false;
     BeforeRead m_beforeRead;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,14 @@ void append(TopicChange &to, const TopicChange &from)
     to.reloaded = to.reloaded || from.reloaded;
 }
 
+// Lets go of large lists of topics on a thread of their own: freeing thousands of topics is
+// work the interface thread need not wait for (their texts are shared safely between threads).
+template <typename... Things>
+void letGoElsewhere(Things &&...things)
+{
+    std::thread([](std::decay_t<Things>...) {}, std::forward<Things>(things)...).detach();
+}
+
 } // namespace
 
 TopicList::TopicList(const Clock &clock, QObject *parent) : QObject(parent), m_clock(clock) {}
@@ -48,21 +58,33 @@ QDateTime TopicList::now() const
 TopicList::Whole TopicList::prepare(QList<Topic> topics)
 {
     Whole whole;
-    whole.ids.reserve(topics.size());
+    whole.order.reserve(topics.size());
     whole.at.reserve(topics.size());
     for (qsizetype i = 0; i < topics.size(); ++i) {
         Topic &topic = topics[i];
-        if (whole.ids.contains(topic.id)) {
+        if (whole.at.contains(topic.id)) {
             do {
                 topic.id = QUuid::createUuid();
-            } while (whole.ids.contains(topic.id));
+            } while (whole.at.contains(topic.id));
             whole.renumbered.append(i);
         }
-        whole.ids.insert(topic.id);
+        whole.order.append(topic.id);
         whole.at.insert(topic.id, i);
+        ++whole.counts[size_t(topic.status)];
     }
     whole.topics = std::move(topics);
     return whole;
+}
+
+void TopicList::compareWith(Whole &whole, const QList<Topic> &shown)
+{
+    QSet<QUuid> differing;
+    for (const Topic &topic : shown) {
+        const auto it = whole.at.constFind(topic.id);
+        if (it == whole.at.cend() || !(whole.topics[*it] == topic))
+            differing.insert(topic.id);
+    }
+    whole.differing = std::move(differing);
 }
 
 void TopicList::startWith(Part part)
@@ -75,9 +97,11 @@ void TopicList::startWith(Part part)
     state.doneSince = part.doneSince;
     const bool changed = m_topics != whole.topics;
     m_topics = std::move(whole.topics);
-    m_ids = std::move(whole.ids);
+    m_at = std::move(whole.at);
+    m_placed = true;
     m_part = state;
     m_held.clear();
+    m_partTouched.clear();
     if (!m_history.isEmpty()) {
         m_history.clear();
         emit historyChanged();
@@ -89,7 +113,13 @@ void TopicList::startWith(Part part)
 TopicChange TopicList::complete(Whole whole)
 {
     const bool wasPart = bool(m_part);
-    const QList<Topic> shown = m_topics;
+    QList<Topic> shown = std::exchange(m_topics, {});
+    QHash<QUuid, qsizetype> shownAt = std::exchange(m_at, {});
+    if (!m_placed) {
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            shownAt[shown[i].id] = i;
+    }
+    const QSet<QUuid> partTouched = std::exchange(m_partTouched, {});
     Counts shownCounts{};
     if (wasPart) {
         shownCounts = countsOf(shown);
@@ -101,7 +131,9 @@ TopicChange TopicList::complete(Whole whole)
     m_part.reset();
     m_history.clear();
     m_topics = std::move(whole.topics);
-    m_ids = std::move(whole.ids);
+    m_at = std::move(whole.at);
+    m_placed = true;
+    m_replayedCounts = whole.counts;
 
     // The edits made on the part, again on the whole list, in order: on the same topics, they give
     // what the readers were shown.
@@ -115,18 +147,24 @@ TopicChange TopicList::complete(Whole whole)
     if (wasPart) {
         // The topics shown from the part are the whole list's own: nothing changes for the readers
         // when they are the same (they are, unless the file changed between the part and the read).
-        QHash<QUuid, qsizetype> rebuilt;
-        const bool moved = !touched.added.isEmpty() || !touched.removed.isEmpty();
-        if (moved) {
-            rebuilt.reserve(m_topics.size());
-            for (qsizetype i = 0; i < m_topics.size(); ++i)
-                rebuilt.insert(m_topics[i].id, i);
-        }
-        const QHash<QUuid, qsizetype> &at = moved ? rebuilt : whole.at;
-        same = countsOf(m_topics) == shownCounts;
-        for (qsizetype i = 0; same && i < shown.size(); ++i) {
-            const auto it = at.constFind(shown[i].id);
-            same = it != at.cend() && m_topics[*it] == shown[i];
+        const auto sameTopic = [&](const QUuid &id) {
+            const qsizetype mine = positionOf(id);
+            const qsizetype theirs = shownAt.value(id, -1);
+            return mine < 0 || theirs < 0 ? mine == theirs : m_topics[mine] == std::as_const(shown)[theirs];
+        };
+        same = m_replayedCounts == shownCounts;
+        if (same && whole.differing) {
+            // Compared off this thread with the part as it was then: only the topics that differed,
+            // and the ones edited since (on the part or again on the whole list), are looked at.
+            QSet<QUuid> look = *whole.differing;
+            look.unite(partTouched);
+            for (const QList<QUuid> *ids : {&touched.added, &touched.changed, &touched.removed}) {
+                for (const QUuid &id : *ids)
+                    look.insert(id);
+            }
+            same = std::all_of(look.cbegin(), look.cend(), sameTopic);
+        } else if (same) {
+            same = std::all_of(shown.cbegin(), shown.cend(), [&](const Topic &topic) { return sameTopic(topic.id); });
         }
     } else {
         same = shown == m_topics;
@@ -136,6 +174,8 @@ TopicChange TopicList::complete(Whole whole)
     if (hadHistory || !m_history.isEmpty())
         emit historyChanged();
     emit completed();
+    if (shown.size() > 1000)
+        letGoElsewhere(std::move(shown), std::move(shownAt));
     return touched;
 }
 
@@ -171,8 +211,13 @@ qsizetype TopicList::size() const
 void TopicList::run(Edit edit)
 {
     const Outcome outcome = edit();
-    if (m_part)
+    if (m_part) {
         m_held.append(std::move(edit));
+        for (const QList<QUuid> *ids : {&outcome.change.added, &outcome.change.changed, &outcome.change.removed}) {
+            for (const QUuid &id : *ids)
+                m_partTouched.insert(id);
+        }
+    }
     if (!outcome.change.isEmpty())
         notify(outcome.change);
     // On a part, every edit is kept to be made on the whole list, which is then to be written.
@@ -197,16 +242,20 @@ QUuid TopicList::insertAt(qsizetype index, const Topic &topic)
 {
     index = std::clamp<qsizetype>(index, 0, m_topics.size());
     Topic one = topic;
-    if (m_ids.contains(one.id)) {
+    if (has(one.id)) {
         do {
             one.id = QUuid::createUuid();
-        } while (m_ids.contains(one.id));
+        } while (has(one.id));
         qCWarning(lcStore).noquote() << "store: a topic came with the id of another one," << topic.id.toString()
                                      << "; it was given a new id";
     }
-    m_ids.insert(one.id);
-    m_topics.insert(index, one);
-    return one.id;
+    if (index < m_topics.size())
+        m_placed = false;
+    if (m_replaying)
+        ++m_replayedCounts[size_t(one.status)];
+    m_at.insert(one.id, index);
+    m_topics.insert(index, std::move(one));
+    return m_topics[index].id;
 }
 
 void TopicList::add(const QList<Topic> &topics)
@@ -232,6 +281,10 @@ TopicList::Outcome TopicList::decideNow(const QUuid &id, std::optional<UndoStep:
     changed.id = id; // a topic keeps its id
     if (changed == m_topics[i])
         return {};
+    if (m_replaying) {
+        --m_replayedCounts[size_t(m_topics[i].status)];
+        ++m_replayedCounts[size_t(changed.status)];
+    }
     m_topics[i] = std::move(changed);
     return {TopicChange::of(id), true};
 }
@@ -287,13 +340,15 @@ void TopicList::remove(const QUuid &id)
 {
     run([this, id] {
         UndoStep step{UndoStep::Kind::remove, id, {}, {}};
-        for (qsizetype i = 0; i < m_topics.size(); ++i) {
-            if (m_topics[i].id == id)
-                step.removed.append({i, m_topics[i]});
+        if (const qsizetype i = positionOf(id); i >= 0) {
+            step.removed.append({i, m_topics[i]});
+            if (m_replaying)
+                --m_replayedCounts[size_t(m_topics[i].status)];
+            m_topics.removeAt(i);
+            m_at.remove(id);
+            if (i < m_topics.size())
+                m_placed = false;
         }
-        for (auto it = step.removed.crbegin(); it != step.removed.crend(); ++it)
-            m_topics.removeAt(it->first);
-        m_ids.remove(id);
         Outcome outcome;
         if (!step.removed.isEmpty())
             outcome.change.removed.append(id);
@@ -402,11 +457,18 @@ void TopicList::setSeenText(const QUuid &id, const std::optional<QString> &seenT
 
 qsizetype TopicList::indexOf(const QUuid &id) const
 {
-    for (qsizetype i = 0; i < m_topics.size(); ++i) {
-        if (m_topics[i].id == id)
-            return i;
+    return positionOf(id);
+}
+
+qsizetype TopicList::positionOf(const QUuid &id) const
+{
+    if (!m_placed) {
+        for (qsizetype i = 0; i < m_topics.size(); ++i)
+            m_at[m_topics[i].id] = i;
+        m_placed = true;
     }
-    return -1;
+    const auto it = m_at.constFind(id);
+    return it == m_at.cend() ? -1 : *it;
 }
 
 std::optional<Topic> TopicList::topic(const QUuid &id) const

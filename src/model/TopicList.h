@@ -66,11 +66,16 @@ public:
     };
     // A whole list made ready for complete() off the interface thread (prepare): every topic that
     // repeated the id of an earlier one given a new id, the ids, and where each one stands.
+    // When compared with the part shown meanwhile (compareWith), the ids of the part's topics
+    // that the whole list holds otherwise or not at all: the only ones the hand-over looks at
+    // again, with the ones edited since.
     struct Whole {
         QList<Topic> topics;
-        QSet<QUuid> ids;
+        QList<QUuid> order; // the ids in stored order
         QHash<QUuid, qsizetype> at;
+        Counts counts{};
         QList<qsizetype> renumbered; // the indexes of the topics given a new id
+        std::optional<QSet<QUuid>> differing;
     };
 
     explicit TopicList(const Clock &clock, QObject *parent = nullptr);
@@ -79,6 +84,10 @@ public:
 
     // Makes `topics` ready to be taken whole; safe on any thread.
     static Whole prepare(QList<Topic> topics);
+    // Notes which topics of `shown` (the part as the list holds it, a copy taken on the interface
+    // thread) the whole list does not hold as they are, so that complete() compares only those
+    // and the ones edited since; safe on any thread.
+    static void compareWith(Whole &whole, const QList<Topic> &shown);
     // Holds only a start's part of the topics until complete(); the history is cleared.
     void startWith(Part part);
     // Takes the whole list: the edits made on a part meanwhile are made again on it, in order, and
@@ -214,9 +223,21 @@ private:
         QDateTime doneSince;
     };
 
+    // The position of the topic with that id, from the index while it is right.
+    qsizetype positionOf(const QUuid &id) const;
+    // Whether a topic with that id is in.
+    bool has(const QUuid &id) const { return m_at.contains(id); }
+
     const Clock &m_clock;
     QList<Topic> m_topics;
-    QSet<QUuid> m_ids;
+    // Every id in, with its position; the positions are made again when a topic came in or went
+    // out before the end of the list.
+    mutable QHash<QUuid, qsizetype> m_at;
+    mutable bool m_placed = true;
+    // While only a part is in: the ids its edits touched, and what the edits made again on the
+    // whole list change in the counts.
+    QSet<QUuid> m_partTouched;
+    Counts m_replayedCounts{};
     QList<UndoStep> m_history;
     std::optional<PartState> m_part;
     // The edits made on the part, to make again on the whole list; set while they are.

@@ -183,3 +183,96 @@ TEST(TopicList, EditsOnAPartAreMadeAgainOnTheWholeList)
     EXPECT_EQ(list.topic(sorted.id)->status, TopicStatus::inbox);
     EXPECT_EQ(list.topic(sorted.id)->project, QStringLiteral("Kovalo"));
 }
+
+// The whole list compared off the interface thread with the part as it stood then (compareWith):
+// the edits made on the part before and after that comparison are all made again, in their order,
+// and readers are told a reload exactly when what they were shown is not the whole list's.
+TEST(TopicList, AWholeListComparedAheadKeepsEveryEditInOrder)
+{
+    const QList<Topic> all = mixed();
+    const QUuid sorted = all[0].id, other = all[1].id, later = all[7].id;
+    using Edits = std::function<void(TopicList &)>;
+    struct Case {
+        const char *name;
+        Edits before;                             // on the part, before the comparison
+        Edits after;                              // on the part, after it
+        std::function<void(QList<Topic> &)> file; // what another hand wrote meanwhile
+        bool reload;
+        std::function<void(const TopicList &)> check;
+    };
+    const Edits none = [](TopicList &) {};
+    const std::function<void(QList<Topic> &)> same = [](QList<Topic> &) {};
+    const std::vector<Case> cases{
+        {"nothing edited, nothing differs", none, none, same, false,
+         [&](const TopicList &list) { EXPECT_EQ(list.topics(), all); }},
+        {"a decision before the comparison", [&](TopicList &l) { l.move(sorted, TopicStatus::program); }, none, same,
+         false, [&](const TopicList &list) { EXPECT_EQ(list.topic(sorted)->status, TopicStatus::program); }},
+        {"a decision after it", none, [&](TopicList &l) { l.move(sorted, TopicStatus::reserve); }, same, false,
+         [&](const TopicList &list) {
+             EXPECT_EQ(list.topic(sorted)->status, TopicStatus::reserve);
+             EXPECT_EQ(list.count(TopicStatus::reserve), 4);
+         }},
+        {"two decisions on one topic, one on each side", [&](TopicList &l) { l.move(sorted, TopicStatus::program); },
+         [&](TopicList &l) { l.move(sorted, TopicStatus::done); }, same, false,
+         [&](const TopicList &list) {
+             EXPECT_EQ(list.topic(sorted)->status, TopicStatus::done) << "the later decision last";
+             EXPECT_EQ(list.historySize(), 2);
+         }},
+        {"a decision undone after the comparison", [&](TopicList &l) { l.move(sorted, TopicStatus::program); },
+         [](TopicList &l) { l.undo(); }, same, false,
+         [&](const TopicList &list) {
+             EXPECT_EQ(list.topic(sorted), all[0]);
+             EXPECT_FALSE(list.canUndo());
+         }},
+        {"a removal and an addition after it", none,
+         [&](TopicList &l) {
+             l.remove(other);
+             l.add({test::topic(QStringLiteral("Nouveau"), 3)});
+         },
+         same, false,
+         [&](const TopicList &list) {
+             EXPECT_FALSE(list.topic(other).has_value());
+             EXPECT_EQ(list.topics().last().title, QStringLiteral("Nouveau"));
+             EXPECT_EQ(list.size(), all.size());
+         }},
+        {"a shown topic changed in the file", none, none, [](QList<Topic> &t) { t[2].project = QStringLiteral("K"); },
+         true, [&](const TopicList &list) { EXPECT_EQ(list.topics()[2].project, QStringLiteral("K")); }},
+        {"a shown topic gone from the file", none, none, [](QList<Topic> &t) { t.removeAt(1); }, true,
+         [&](const TopicList &list) { EXPECT_FALSE(list.topic(other).has_value()); }},
+        {"a topic the part lacks moved in the file", none, none,
+         [](QList<Topic> &t) { t[8].status = TopicStatus::program; }, true,
+         [&](const TopicList &list) { EXPECT_EQ(list.count(TopicStatus::program), 3); }},
+        {"a topic the part lacks edited after the comparison", none,
+         [&](TopicList &l) { l.move(later, TopicStatus::program); }, same, true,
+         [&](const TopicList &list) { EXPECT_EQ(list.topic(later)->status, TopicStatus::program); }},
+        {"the file and an edit after the comparison on one topic", none,
+         [&](TopicList &l) { l.move(sorted, TopicStatus::program); },
+         [](QList<Topic> &t) { t[0].note = QStringLiteral("vu"); }, true,
+         [&](const TopicList &list) {
+             EXPECT_EQ(list.topic(sorted)->status, TopicStatus::program);
+             EXPECT_EQ(list.topic(sorted)->note, QStringLiteral("vu"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedClock clock(kNow);
+        TopicList list(clock);
+        list.startWith(partOf(all));
+        c.before(list);
+        QList<Topic> file = all;
+        c.file(file);
+        TopicList::Whole whole = TopicList::prepare(file);
+        TopicList::compareWith(whole, list.topics());
+        c.after(list);
+        Signals told(list);
+        list.complete(std::move(whole));
+        c.check(list);
+        const bool reloaded = std::any_of(told.updated.cbegin(), told.updated.cend(),
+                                          [](const QList<QVariant> &s) { return s[0].value<TopicChange>().reloaded; });
+        EXPECT_EQ(reloaded, c.reload);
+        EXPECT_EQ(told.completed.size(), 1);
+        EXPECT_EQ(list.count(TopicStatus::inbox) + list.count(TopicStatus::program) + list.count(TopicStatus::reserve) +
+                      list.count(TopicStatus::done),
+                  list.topics().size());
+    }
+}
