@@ -263,10 +263,11 @@ void TopicFileSync::finishLoad()
     } else {
         adopt(read.stamp, read.bytes, {}, read.file);
         read.bytes.clear();
-        if (read.stamp.size > kLargeFile)
-            releaseFreedMemory();
         sequence = m_sequence;
         takeWhole(std::move(read.whole), std::move(read.ranges));
+        // Also what the list no longer holds once it has the whole (the start's own copies).
+        if (read.stamp.size > kLargeFile)
+            releaseFreedMemory();
     }
     // The edits are written with the whole list, and the record with it.
     if (saveNow)

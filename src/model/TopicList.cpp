@@ -127,6 +127,9 @@ TopicChange TopicList::complete(Whole whole)
         for (qsizetype i = 0; same && i < shown.size(); ++i) {
             const auto it = at.constFind(shown[i].id);
             same = it != at.cend() && m_topics[*it] == shown[i];
+            // Equal: the list holds the very topic its readers were shown, not a second copy.
+            if (same)
+                m_topics[*it] = shown[i];
         }
     } else {
         same = shown == m_topics;
