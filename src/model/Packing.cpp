@@ -3,7 +3,11 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <new>
 
 #include <zlib.h>
 
@@ -68,6 +72,28 @@ QByteArray pack(QByteArrayView data, int level)
     out[2] = char(size >> 8);
     out[3] = char(size);
     return out;
+}
+
+PackedBytes::PackedBytes(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    // Beyond what a topic file may hold (a gigabyte) many times over.
+    if (bytes.size() > qsizetype(std::numeric_limits<quint32>::max()) - qsizetype(sizeof(Block)))
+        qBadAlloc();
+    void *room = std::malloc(sizeof(Block) + size_t(bytes.size()));
+    Q_CHECK_PTR(room);
+    m_block = new (room) Block{QAtomicInt(1), quint32(bytes.size())};
+    std::memcpy(static_cast<char *>(room) + sizeof(Block), bytes.data(), size_t(bytes.size()));
+}
+
+void PackedBytes::release() noexcept
+{
+    if (m_block && !m_block->ref.deref()) {
+        m_block->~Block();
+        std::free(m_block);
+    }
+    m_block = nullptr;
 }
 
 } // namespace pelko

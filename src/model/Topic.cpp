@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QJsonDocument>
 
+#include <array>
+#include <map>
+
 namespace pelko {
 
 namespace {
@@ -27,11 +30,42 @@ QString sharedText(QString text)
     return text;
 }
 
-std::optional<QString> sharedText(std::optional<QString> text)
+// The one held copy of a short text many topics hold alike, as sharedText(), for a field held
+// apart: the topics share the value itself, not only its characters.
+Seldom<QString> sharedName(std::optional<QString> text)
 {
-    if (text)
-        return sharedText(std::move(*text));
-    return text;
+    constexpr qsizetype longest = 64;
+    constexpr qsizetype tableSize = 4096;
+    thread_local QHash<QString, Seldom<QString>> seen;
+    if (!text)
+        return std::nullopt;
+    if (text->size() > longest)
+        return text;
+    if (const auto it = seen.constFind(*text); it != seen.cend())
+        return *it;
+    if (seen.size() >= tableSize)
+        seen.clear();
+    Seldom<QString> held(std::move(*text));
+    seen.insert(*held, held);
+    return held;
+}
+
+// The judge's criteria, shared as sharedName() shares texts: they take a few values.
+Seldom<Judgment::Criteria> sharedCriteria(std::optional<Judgment::Criteria> criteria)
+{
+    constexpr qsizetype tableSize = 4096;
+    thread_local std::map<std::array<qint64, 5>, Seldom<Judgment::Criteria>> seen;
+    if (!criteria)
+        return std::nullopt;
+    const std::array<qint64, 5> key{criteria->impact, criteria->actionability, criteria->novelty, criteria->reliability,
+                                    criteria->effortMinutes};
+    if (const auto it = seen.find(key); it != seen.end())
+        return it->second;
+    if (qsizetype(seen.size()) >= tableSize)
+        seen.clear();
+    Seldom<Judgment::Criteria> held(std::move(*criteria));
+    seen.emplace(key, held);
+    return held;
 }
 
 // How hard the long texts are compressed: zlib's fastest level, as every topic read from the file
@@ -44,16 +78,13 @@ constexpr double kWorthCompressing = 0.9;
 
 } // namespace
 
-KeptUrl::KeptUrl(const QUrl &url) : m_text(url.toString(QUrl::FullyEncoded).toUtf8())
-{
-    m_text.squeeze();
-}
+KeptUrl::KeptUrl(const QUrl &url) : m_text(url.toString(QUrl::FullyEncoded).toUtf8()) {}
 
 QUrl KeptUrl::toUrl() const
 {
     if (m_text.isEmpty())
         return {};
-    return QUrl(QString::fromUtf8(m_text), QUrl::StrictMode);
+    return QUrl(QString::fromUtf8(m_text.view()), QUrl::StrictMode);
 }
 
 Decoded<KeptUrl> JsonCodec<KeptUrl>::decode(const QJsonValue &value)
@@ -152,19 +183,18 @@ QJsonObject Brief::toJson() const
         .object();
 }
 
-KeptBrief::KeptBrief(const Brief &brief) : m_kept(QJsonDocument(brief.toJson()).toJson(QJsonDocument::Compact))
+KeptBrief::KeptBrief(const Brief &brief)
 {
-    QByteArray compressed = pack(m_kept);
-    if (double(compressed.size()) < double(m_kept.size()) * kWorthCompressing)
-        m_kept = std::move(compressed);
-    m_kept.squeeze();
+    const QByteArray json = QJsonDocument(brief.toJson()).toJson(QJsonDocument::Compact);
+    const QByteArray compressed = pack(json);
+    m_kept = PackedBytes(double(compressed.size()) < double(json.size()) * kWorthCompressing ? compressed : json);
 }
 
 QByteArray KeptBrief::json() const
 {
-    if (m_kept.startsWith('{'))
-        return m_kept;
-    return qUncompress(m_kept);
+    if (m_kept.view().startsWith('{'))
+        return m_kept.raw();
+    return qUncompress(m_kept.raw());
 }
 
 KeptBrief::KeptBrief(const std::optional<Brief> &brief)
@@ -202,10 +232,10 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     t.title = in.required<QString>("title");
     t.score = in.required<qint64>("score");
     t.gallery = in.required<Gallery>("gallery");
-    t.project = sharedText(in.optional<QString>("project"));
-    t.interest = sharedText(in.optional<QString>("interest"));
+    t.project = sharedName(in.optional<QString>("project"));
+    t.interest = sharedName(in.optional<QString>("interest"));
     t.minutes = in.required<qint64>("minutes");
-    t.kind = sharedText(in.optional<QString>("kind"));
+    t.kind = sharedName(in.optional<QString>("kind"));
     TopicTexts texts;
     texts.summary = in.required<QString>("summary");
     texts.why = in.required<QString>("why");
@@ -215,12 +245,12 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     texts.tldr = in.optional<QString>("tldr");
     t.readLevel = in.optional<ReadLevel>("readLevel");
     t.urgency = in.optional<Judgment::Urgency>("urgency");
-    t.criteria = in.optional<Judgment::Criteria>("criteria");
+    t.criteria = sharedCriteria(in.optional<Judgment::Criteria>("criteria"));
     t.correction = in.optional<Correction>("correction");
-    t.dependency = sharedText(in.optional<QString>("dependency"));
-    t.currentVersion = sharedText(in.optional<QString>("currentVersion"));
-    t.newVersion = sharedText(in.optional<QString>("newVersion"));
-    t.publishedOn = sharedText(in.optional<QString>("publishedOn"));
+    t.dependency = sharedName(in.optional<QString>("dependency"));
+    t.currentVersion = sharedName(in.optional<QString>("currentVersion"));
+    t.newVersion = sharedName(in.optional<QString>("newVersion"));
+    t.publishedOn = sharedName(in.optional<QString>("publishedOn"));
     t.sources = in.required<QList<TopicSource>>("sources");
     // A link's title is most often the topic's own (a found page's title) or a name many links
     // share: the one text is held for all of them.
@@ -250,10 +280,10 @@ QJsonObject Topic::toJson() const
                              .add("title", title)
                              .add("score", score)
                              .add("gallery", gallery)
-                             .add("project", project)
-                             .add("interest", interest)
+                             .add("project", std::optional<QString>(project))
+                             .add("interest", std::optional<QString>(interest))
                              .add("minutes", minutes)
-                             .add("kind", kind)
+                             .add("kind", std::optional<QString>(kind))
                              .add("summary", texts.summary)
                              .add("why", texts.why)
                              .add("firstStep", texts.firstStep)
@@ -262,12 +292,12 @@ QJsonObject Topic::toJson() const
                              .add("tldr", texts.tldr)
                              .add("readLevel", readLevel)
                              .add("urgency", std::optional<Judgment::Urgency>(urgency))
-                             .add("criteria", criteria)
+                             .add("criteria", std::optional<Judgment::Criteria>(criteria))
                              .add("correction", std::optional<Correction>(correction))
                              .add("dependency", std::optional<QString>(dependency))
                              .add("currentVersion", std::optional<QString>(currentVersion))
                              .add("newVersion", std::optional<QString>(newVersion))
-                             .add("publishedOn", publishedOn)
+                             .add("publishedOn", std::optional<QString>(publishedOn))
                              .add("sources", sources)
                              .add("status", status)
                              .add("postponedCount", postponedCount)
@@ -291,7 +321,7 @@ TopicTexts Topic::texts() const
     if (m_texts.isEmpty())
         return {};
     const QJsonObject object =
-        QJsonDocument::fromJson(m_texts.startsWith('{') ? m_texts : qUncompress(m_texts)).object();
+        QJsonDocument::fromJson(m_texts.view().startsWith('{') ? m_texts.raw() : qUncompress(m_texts.raw())).object();
     // Written by setTexts: it reads back (the JSON reader's errors cannot occur).
     JsonReader in(object);
     TopicTexts texts;
@@ -308,7 +338,7 @@ TopicTexts Topic::texts() const
 void Topic::setTexts(const TopicTexts &texts)
 {
     if (texts == TopicTexts()) {
-        m_texts = QByteArray();
+        m_texts = PackedBytes();
         return;
     }
     // Empty required texts are left out: they read back as empty.
@@ -321,11 +351,9 @@ void Topic::setTexts(const TopicTexts &texts)
     if (!texts.firstStep.isEmpty())
         out.add("firstStep", texts.firstStep);
     out.add("changes", texts.changes).add("risks", texts.risks).add("seenText", texts.seenText);
-    m_texts = QJsonDocument(out.object()).toJson(QJsonDocument::Compact);
-    QByteArray compressed = pack(m_texts, kTextsCompression);
-    if (double(compressed.size()) < double(m_texts.size()) * kWorthCompressing)
-        m_texts = std::move(compressed);
-    m_texts.squeeze();
+    const QByteArray json = QJsonDocument(out.object()).toJson(QJsonDocument::Compact);
+    const QByteArray compressed = pack(json, kTextsCompression);
+    m_texts = PackedBytes(double(compressed.size()) < double(json.size()) * kWorthCompressing ? compressed : json);
 }
 
 // One of the texts changed: the block is packed again with the others as they are.

@@ -4,12 +4,18 @@
 #include "model/Judgment.h"
 #include "model/Tier.h"
 
+#include "model/Packing.h"
+
+#include <QAtomicInt>
 #include <QDateTime>
 #include <QStringList>
 #include <QUrl>
 #include <QUuid>
 
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace pelko {
 
@@ -62,7 +68,7 @@ public:
     QUrl toUrl() const;
     operator QUrl() const { return toUrl(); }
     // The text, as the file holds it.
-    QString text() const { return QString::fromUtf8(m_text); }
+    QString text() const { return QString::fromUtf8(m_text.view()); }
     bool isEmpty() const { return m_text.isEmpty(); }
     bool isValid() const { return toUrl().isValid(); }
     QString host() const { return toUrl().host(); }
@@ -79,7 +85,7 @@ public:
     bool operator==(const QUrl &url) const { return *this == KeptUrl(url); }
 
 private:
-    QByteArray m_text;
+    PackedBytes m_text;
 };
 
 template <>
@@ -100,58 +106,104 @@ struct TopicSource {
 
 // An optional value held apart from its topic behind one pointer: for the fields most topics
 // lack (an urgency, a correction, a rare text), so that a topic without one does not carry its
-// room.
+// room, and for the values many topics hold alike (a project's or a kind's name, the judge's
+// criteria), so that the topics read from one file share one copy of each.
 // Reads like a std::optional<T>; copies share the value until one of them changes it.
 template <typename T>
 class Seldom {
 public:
     Seldom() = default;
     Seldom(std::nullopt_t) {}
-    Seldom(const T &value) : m_value(std::make_shared<T>(value)) {}
-    Seldom(T &&value) : m_value(std::make_shared<T>(std::move(value))) {}
+    Seldom(const T &value) : m_box(new Box{QAtomicInt(1), value}) {}
+    Seldom(T &&value) : m_box(new Box{QAtomicInt(1), std::move(value)}) {}
+    // From what makes a T ("Atlas" for a text).
+    template <typename U>
+    requires(std::is_constructible_v<T, U &&> && !std::is_same_v<std::remove_cvref_t<U>, T> &&
+             !std::is_same_v<std::remove_cvref_t<U>, Seldom> &&
+             !std::is_same_v<std::remove_cvref_t<U>, std::optional<T>> &&
+             !std::is_same_v<std::remove_cvref_t<U>, std::nullopt_t>) Seldom(U &&value)
+        : m_box(new Box{QAtomicInt(1), T(std::forward<U>(value))})
+    {}
     Seldom(const std::optional<T> &value)
     {
         if (value)
-            m_value = std::make_shared<T>(*value);
+            m_box = new Box{QAtomicInt(1), *value};
     }
+    Seldom(std::optional<T> &&value)
+    {
+        if (value)
+            m_box = new Box{QAtomicInt(1), std::move(*value)};
+    }
+    Seldom(const Seldom &other) noexcept : m_box(other.m_box)
+    {
+        if (m_box)
+            m_box->ref.ref();
+    }
+    Seldom(Seldom &&other) noexcept : m_box(std::exchange(other.m_box, nullptr)) {}
+    Seldom &operator=(const Seldom &other) noexcept
+    {
+        Seldom(other).swap(*this);
+        return *this;
+    }
+    Seldom &operator=(Seldom &&other) noexcept
+    {
+        Seldom(std::move(other)).swap(*this);
+        return *this;
+    }
+    ~Seldom() { reset(); }
+    void swap(Seldom &other) noexcept { std::swap(m_box, other.m_box); }
 
-    bool has_value() const { return m_value != nullptr; }
+    bool has_value() const { return m_box != nullptr; }
     explicit operator bool() const { return has_value(); }
-    void reset() { m_value.reset(); }
+    void reset() noexcept
+    {
+        if (m_box && !m_box->ref.deref())
+            delete m_box;
+        m_box = nullptr;
+    }
     // The value; only when there is one.
-    const T &value() const { return *m_value; }
-    const T &operator*() const { return *m_value; }
-    const T *operator->() const { return m_value.get(); }
+    const T &value() const { return m_box->value; }
+    const T &operator*() const { return m_box->value; }
+    const T *operator->() const { return &m_box->value; }
     // The value to change: this copy's own from then on.
     T &operator*()
     {
         detach();
-        return *m_value;
+        return m_box->value;
     }
     T *operator->()
     {
         detach();
-        return m_value.get();
+        return &m_box->value;
     }
-    T value_or(const T &fallback) const { return m_value ? *m_value : fallback; }
-    operator std::optional<T>() const { return m_value ? std::optional<T>(*m_value) : std::nullopt; }
+    T value_or(const T &fallback) const { return m_box ? m_box->value : fallback; }
+    operator std::optional<T>() const { return m_box ? std::optional<T>(m_box->value) : std::nullopt; }
+    // Whether this copy and `other` share the one value.
+    bool sharesWith(const Seldom &other) const { return m_box && m_box == other.m_box; }
 
     bool operator==(const Seldom &other) const
     {
-        return m_value == other.m_value || (m_value && other.m_value && *m_value == *other.m_value);
+        return m_box == other.m_box || (m_box && other.m_box && m_box->value == other.m_box->value);
     }
-    bool operator==(const std::optional<T> &other) const { return *this == Seldom(other); }
+    bool operator==(const std::optional<T> &other) const
+    {
+        return other ? has_value() && m_box->value == *other : !has_value();
+    }
     bool operator==(std::nullopt_t) const { return !has_value(); }
-    bool operator==(const T &other) const { return m_value && *m_value == other; }
+    bool operator==(const T &other) const { return m_box && m_box->value == other; }
 
 private:
+    struct Box {
+        QAtomicInt ref;
+        T value;
+    };
     void detach()
     {
-        if (m_value && m_value.use_count() > 1)
-            m_value = std::make_shared<T>(*m_value);
+        if (m_box && m_box->ref.loadRelaxed() != 1)
+            *this = Seldom(m_box->value);
     }
 
-    std::shared_ptr<T> m_value;
+    Box *m_box = nullptr;
 };
 
 // The person's correction of the judge's score.
@@ -220,7 +272,7 @@ public:
 
     bool has_value() const { return !m_kept.isEmpty(); }
     explicit operator bool() const { return has_value(); }
-    void reset() { m_kept = QByteArray(); }
+    void reset() { m_kept = PackedBytes(); }
     // The brief (a default one when there is none).
     Brief value() const;
     Brief operator*() const { return value(); }
@@ -248,7 +300,7 @@ private:
 
     // The JSON text as it is ("{..."), or compressed by qCompress (its first byte, the high byte
     // of the text's length, is then 0).
-    QByteArray m_kept;
+    PackedBytes m_kept;
 };
 
 // The long texts of a topic: read when it is shown, searched or briefed, not when it is sorted,
@@ -278,20 +330,20 @@ struct Topic {
     QString title;
     qint64 score = 0; // 0 to 10 as the judge gave it; never clamped
     Gallery gallery = Gallery::stack;
-    std::optional<QString> project;
-    std::optional<QString> interest;
+    Seldom<QString> project;
+    Seldom<QString> interest;
     qint64 minutes = 0;
-    std::optional<QString> kind; // free text: an ItemKind name or a French kind ("faille", "casse"...)
+    Seldom<QString> kind; // free text: an ItemKind name or a French kind ("faille", "casse"...)
     std::optional<ReadLevel> readLevel;
     Seldom<Judgment::Urgency> urgency;
-    std::optional<Judgment::Criteria> criteria;
+    Seldom<Judgment::Criteria> criteria;
     Seldom<Correction> correction;
     // Rare texts (a dependency's name and versions, a capture's note) are held apart.
     Seldom<QString> dependency;
     Seldom<QString> currentVersion;
     Seldom<QString> newVersion;
-    std::optional<QString> publishedOn; // "YYYY-MM-DD"
-    QList<TopicSource> sources;         // the first one is the main link
+    Seldom<QString> publishedOn; // "YYYY-MM-DD"
+    QList<TopicSource> sources;  // the first one is the main link
     TopicStatus status = TopicStatus::inbox;
     qint64 postponedCount = 0;
     QDateTime foundAt = QDateTime::currentDateTimeUtc();
@@ -357,7 +409,7 @@ private:
     // makes it notably smaller (its first byte is then 0, never "{"); empty when every text is
     // empty or absent. One set of texts is always kept as the same bytes, so equal topics compare
     // equal.
-    QByteArray m_texts;
+    PackedBytes m_texts;
 };
 
 } // namespace pelko

@@ -286,11 +286,12 @@ void TopicFileSync::takeLoadNow()
     } else {
         adopt(read.stamp, read.bytes, {}, read.file);
         read.bytes.clear();
-        if (read.stamp.size > kLargeFile)
-            releaseFreedMemory();
         sequence = m_sequence;
         takeWhole(std::move(read.whole), std::move(read.ranges));
         savedWhole = m_sequence != sequence;
+        // Also what the list no longer holds once it has the whole (the start's own copies).
+        if (read.stamp.size > kLargeFile)
+            releaseFreedMemory();
     }
     // The edits are written with the whole list (once: taking it in may have written it), and the
     // record with it.

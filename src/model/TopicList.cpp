@@ -81,8 +81,10 @@ void TopicList::compareWith(Whole &whole, const QList<Topic> &shown)
     QSet<QUuid> differing;
     for (const Topic &topic : shown) {
         const auto it = whole.at.constFind(topic.id);
-        if (it == whole.at.cend() || !(whole.topics[*it] == topic))
+        if (it == whole.at.cend() || !(std::as_const(whole.topics)[*it] == topic))
             differing.insert(topic.id);
+        else
+            whole.topics[*it] = topic; // the very topic the readers hold, not a second copy of it
     }
     whole.differing = std::move(differing);
 }

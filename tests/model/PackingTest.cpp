@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -65,6 +66,54 @@ TEST(Packing, ThreadsPackAlikeAtTheSameTime)
         ASSERT_EQ(one.size(), all.size() * 50);
         for (size_t i = 0; i < one.size(); ++i)
             EXPECT_EQ(one[i], qCompress(all[i % all.size()], 1));
+    }
+}
+
+// Held bytes read back as they were given, whatever they are; copies share one block, which lives
+// while any copy does, also when copies are dropped on several threads at once; two blocks of the
+// same bytes are equal, one byte apart they are not.
+TEST(Packing, PackedBytesReadBackAndLiveWhileACopyDoes)
+{
+    std::vector<QByteArray> all = texts();
+    all.push_back(QByteArray());
+    all.push_back(QByteArray(1, '\0'));
+    all.push_back(QByteArray("caf\xc3\xa9 \xf0\x9f\x94\x92"));
+    for (const QByteArray &text : all) {
+        const PackedBytes held(text);
+        EXPECT_EQ(held.view(), QByteArrayView(text)) << text.size() << " bytes";
+        EXPECT_EQ(held.size(), text.size());
+        EXPECT_EQ(held.isEmpty(), text.isEmpty());
+        EXPECT_EQ(held.toByteArray(), text);
+        EXPECT_EQ(held.raw(), text);
+        EXPECT_EQ(PackedBytes(text), held) << "made apart from the same bytes";
+        if (!text.isEmpty()) {
+            QByteArray other = text;
+            other[other.size() - 1] = char(other.back() ^ 1);
+            EXPECT_NE(PackedBytes(other), held);
+            EXPECT_NE(PackedBytes(text.left(text.size() - 1)), held);
+            EXPECT_NE(PackedBytes(), held);
+        }
+
+        PackedBytes copy = held;
+        EXPECT_EQ(copy.data(), held.data()) << "a copy shares the block";
+        PackedBytes moved = std::move(copy);
+        EXPECT_TRUE(copy.isEmpty());
+        EXPECT_EQ(moved.view(), QByteArrayView(text));
+        std::optional<PackedBytes> last = held;
+        std::vector<std::thread> threads;
+        std::vector<PackedBytes> copies(4, held);
+        for (PackedBytes &one : copies)
+            threads.emplace_back([&one] {
+                for (int i = 0; i < 2000; ++i) {
+                    PackedBytes again = one;
+                    one = std::move(again);
+                }
+                one = PackedBytes();
+            });
+        for (std::thread &thread : threads)
+            thread.join();
+        moved = PackedBytes();
+        EXPECT_EQ(last->view(), QByteArrayView(text)) << "held while a copy is";
     }
 }
 

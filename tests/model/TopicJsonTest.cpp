@@ -400,6 +400,70 @@ TEST(TopicJson, ACorrectionChangedOnACopyLeavesTheOriginalAlone)
     EXPECT_EQ(read->dependency, original.dependency);
 }
 
+// The names and criteria many topics share, held once for the topics read together: each reads
+// back as it was written (absent, empty, non-ASCII, longer than a name is shared at), a topic read
+// from the file equals the same topic made field by field, and a change to one topic's name or
+// criteria leaves the topics that shared it alone.
+TEST(TopicJson, SharedNamesAndCriteriaReadBackAndChangeApart)
+{
+    const QString longName = QStringLiteral("Projet très long ").repeated(12);
+    struct Case {
+        const char *what;
+        std::optional<QString> name;
+        std::optional<Judgment::Criteria> criteria;
+    };
+    const Case cases[] = {
+        {"absent", std::nullopt, std::nullopt},
+        {"empty", QString(), Judgment::Criteria{}},
+        {"non-ASCII", QStringLiteral("Sécurité 🔒 ünïcode"), Judgment::Criteria{5, 0, 3, 1, 90}},
+        {"long", longName, Judgment::Criteria{-1, 7, 2, 5, 1'000'000'000'000}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Topic made;
+        made.title = QStringLiteral("Sujet");
+        made.foundAt = test::utc("2026-10-26T08:00:00Z");
+        made.project = c.name;
+        made.interest = c.name;
+        made.kind = c.name;
+        made.publishedOn = c.name;
+        made.criteria = c.criteria;
+        const QJsonObject object = made.toJson();
+        for (const char *key : {"project", "interest", "kind", "publishedOn"}) {
+            EXPECT_EQ(object.contains(QLatin1String(key)), c.name.has_value()) << key;
+            if (c.name) {
+                EXPECT_EQ(object.value(QLatin1String(key)), QJsonValue(*c.name)) << key;
+            }
+        }
+        EXPECT_EQ(object.contains(QLatin1String("criteria")), c.criteria.has_value());
+
+        const Decoded<Topic> first = Topic::fromJson(object);
+        Decoded<Topic> second = Topic::fromJson(object);
+        ASSERT_TRUE(first.ok() && second.ok()) << first.errorText().toStdString();
+        EXPECT_EQ(*first, made);
+        EXPECT_EQ(made, *first);
+        EXPECT_EQ(first->toJson(), object);
+        EXPECT_EQ(std::optional<QString>(first->project), c.name);
+        EXPECT_EQ(std::optional<QString>(first->publishedOn), c.name);
+        EXPECT_EQ(std::optional<Judgment::Criteria>(first->criteria), c.criteria);
+        if (!c.name)
+            continue;
+        *second->project += QStringLiteral(" bis");
+        second->criteria->impact += 1;
+        EXPECT_EQ(*first->project, *c.name) << "the topic that shared the name keeps it";
+        EXPECT_EQ(*first->criteria, *c.criteria);
+        EXPECT_EQ(*second->project, *c.name + QStringLiteral(" bis"));
+        EXPECT_NE(*second, *first);
+        EXPECT_NE(*second, made);
+        second->project = c.name;
+        second->criteria = c.criteria;
+        EXPECT_EQ(*second, *first);
+        second->kind.reset();
+        EXPECT_NE(*second, *first) << "an absent kind is not an empty one";
+        EXPECT_EQ(second->toJson().contains(QLatin1String("kind")), false);
+    }
+}
+
 TEST(TopicJson, EqualityCoversEveryField)
 {
     const Topic topic = fullTopic();

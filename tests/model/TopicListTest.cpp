@@ -112,6 +112,28 @@ TEST(TopicList, QueriesOnAPartNeitherWaitNorEmit)
     EXPECT_EQ(told.total(), 1);
 }
 
+// The whole list, read apart from the start's part, holds the part's very topics where they are
+// equal (the readers shown the part keep them: one copy, not two); a topic changed since the part,
+// and those after it, are the whole list's own.
+TEST(TopicList, TheWholeListHoldsThePartsOwnTopicsWhereTheyAreEqual)
+{
+    FixedClock clock(kNow);
+    TopicList list(clock);
+    const QList<Topic> all = mixed();
+    list.startWith(partOf(all));
+    QList<Topic> read;
+    for (const Topic &t : all)
+        read << Topic::fromJson(t.toJson()).value();
+    read[4].title += QStringLiteral(" (changé)");
+    list.complete(TopicList::prepare(read));
+    ASSERT_EQ(list.topics(), read);
+    for (qsizetype i = 0; i < 4; ++i)
+        EXPECT_TRUE(list.topics()[i].title.isSharedWith(all[i].title)) << i;
+    EXPECT_FALSE(list.topics()[4].title.isSharedWith(all[4].title));
+    EXPECT_FALSE(list.topics()[5].title.isSharedWith(all[5].title));
+    EXPECT_FALSE(list.topics()[7].title.isSharedWith(all[7].title)) << "not in the part";
+}
+
 // A removal undone puts the topic back where it stood, among the topics as they stand now; so it
 // does for a removal made on a start's part, once the whole list is in.
 TEST(TopicList, ARemovalUndoneGoesBackToItsPlace)
