@@ -165,8 +165,14 @@ TopicChange TopicList::complete(Whole whole)
                     look.insert(id);
             }
             same = std::all_of(look.cbegin(), look.cend(), sameTopic);
-        } else if (same) {
-            same = std::all_of(shown.cbegin(), shown.cend(), [&](const Topic &topic) { return sameTopic(topic.id); });
+        } else {
+            for (qsizetype i = 0; same && i < shown.size(); ++i) {
+                const Topic &topic = std::as_const(shown)[i];
+                same = sameTopic(topic.id);
+                // Equal: the list holds the very topic its readers were shown, not a second copy.
+                if (const qsizetype mine = positionOf(topic.id); same && mine >= 0)
+                    m_topics[mine] = topic;
+            }
         }
     } else {
         same = shown == m_topics;
