@@ -22,7 +22,9 @@ namespace pelko {
 // decodes does not decode, there is nothing: the whole file is then read at once, and that read
 // says what is wrong.
 //
-// A large file is read, walked and decoded on all cores. Its walk is cut into pieces where a topic
+// A large file is read where the system already holds it (mapped, held still by a read lease while
+// it is scanned; into memory of its own when it cannot be held so), then walked and decoded on all
+// cores. Its walk is cut into pieces where a topic
 // seems to begin a line at the array's own indentation (a raw line break never stands inside a
 // JSON text); each piece is walked on its own, and the walk of the piece before must end exactly
 // where the next one was taken to begin. When one does not, or the file is laid out otherwise (on

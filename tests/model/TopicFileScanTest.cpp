@@ -263,9 +263,19 @@ TEST(TopicFileScan, ReadsALargeFileAsTheWholeReadDoes)
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
     ASSERT_FALSE(TopicFileScan::pieceStarts(bytes, 4).isEmpty());
-    const auto scanned = TopicFileScan::read(path, kNow);
-    expectRecord(scanned, wholeRead(bytes));
-    EXPECT_TRUE(scanned && scanned->stamp == TopicFileWriter::Stamp::of(path));
+    const Expected expected = wholeRead(bytes);
+    // Read where the system keeps it, and, while another program holds it open for writing (it
+    // cannot be held still then), into memory of its own.
+    for (const bool heldOpen : {false, true}) {
+        SCOPED_TRACE(heldOpen);
+        QFile writer(path);
+        if (heldOpen) {
+            ASSERT_TRUE(writer.open(QIODevice::ReadWrite));
+        }
+        const auto scanned = TopicFileScan::read(path, kNow);
+        expectRecord(scanned, expected);
+        EXPECT_TRUE(scanned && scanned->stamp == TopicFileWriter::Stamp::of(path));
+    }
 }
 
 // What the scan cannot read whole is left to the whole read, which says what is wrong.
