@@ -16,7 +16,9 @@
 // topic. The iteration's time is the longest the interface thread stayed busy at a stretch from
 // the key until the whole list was in (and the decision written); apart, the key's own handling
 // (key_ms), whether it came while the file was still being read (during_read), and whether the
-// next start starts from the record again (next_from_record).
+// next start starts from the record again (next_from_record). On a busy machine the stretches grow
+// with the time the thread waits for a processor: busy_cpu_ms is the processor time the thread
+// itself spent in its longest stretch by that measure, which the other programs do not change.
 #include "BenchHome.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
@@ -43,6 +45,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -156,18 +159,32 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const double cpu = threadCpuMs();
             m_longest = std::max(m_longest, m_since.nsecsElapsed() / 1e6);
+            m_longestCpu = std::max(m_longestCpu, cpu - m_cpuSince);
             m_since.restart();
+            m_cpuSince = cpu;
         });
         m_since.start();
+        m_cpuSince = threadCpuMs();
         m_timer.start();
     }
     double longestMs() const { return m_longest; }
+    // The most processor time the thread spent between two turns.
+    double longestCpuMs() const { return m_longestCpu; }
 
 private:
+    static double threadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
     QTimer m_timer;
     QElapsedTimer m_since;
     double m_longest = 0;
+    double m_cpuSince = 0;
+    double m_longestCpu = 0;
 };
 
 void BM_KeyAtStart(benchmark::State &state)
@@ -222,6 +239,7 @@ void BM_KeyAtStart(benchmark::State &state)
         // The screens settle after the list came in.
         QTest::qWait(300);
         const double stallMs = meter.longestMs();
+        const double stallCpuMs = meter.longestCpuMs();
         if (!done || (decision && ctx->store.count(TopicStatus::inbox) != toSort - 1)) {
             state.SkipWithError("the decision was not made and written");
             break;
@@ -234,6 +252,7 @@ void BM_KeyAtStart(benchmark::State &state)
         ctx.reset();
         state.SetIterationTime(stallMs / 1000.0);
         state.counters["key_ms"] = keyMs;
+        state.counters["busy_cpu_ms"] = stallCpuMs;
         state.counters["during_read"] = duringRead ? 1 : 0;
         state.counters["next_from_record"] = nextFromRecord ? 1 : 0;
     }
