@@ -63,7 +63,7 @@ Seldom<Judgment::Criteria> sharedCriteria(std::optional<Judgment::Criteria> crit
         return it->second;
     if (qsizetype(seen.size()) >= tableSize)
         seen.clear();
-    Seldom<Judgment::Criteria> held(std::move(*criteria));
+    Seldom<Judgment::Criteria> held(*criteria);
     seen.emplace(key, held);
     return held;
 }

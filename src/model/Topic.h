@@ -116,11 +116,13 @@ public:
     Seldom(std::nullopt_t) {}
     Seldom(const T &value) : m_box(new Box{QAtomicInt(1), value}) {}
     Seldom(T &&value) : m_box(new Box{QAtomicInt(1), std::move(value)}) {}
-    // From what makes a T ("Atlas" for a text).
+    // From what makes a T ("Atlas" for a text). The constraint leaves out Seldom itself, so the
+    // copy and move constructors stay the ones chosen for a Seldom.
     template <typename U>
     requires(std::is_constructible_v<T, U &&> && !std::is_same_v<std::remove_cvref_t<U>, T> &&
              !std::is_same_v<std::remove_cvref_t<U>, Seldom> &&
              !std::is_same_v<std::remove_cvref_t<U>, std::optional<T>> &&
+             // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
              !std::is_same_v<std::remove_cvref_t<U>, std::nullopt_t>) Seldom(U &&value)
         : m_box(new Box{QAtomicInt(1), T(std::forward<U>(value))})
     {}
@@ -142,7 +144,8 @@ public:
     Seldom(Seldom &&other) noexcept : m_box(std::exchange(other.m_box, nullptr)) {}
     Seldom &operator=(const Seldom &other) noexcept
     {
-        Seldom(other).swap(*this);
+        if (this != &other)
+            Seldom(other).swap(*this);
         return *this;
     }
     Seldom &operator=(Seldom &&other) noexcept
