@@ -142,11 +142,91 @@ std::optional<std::vector<std::pair<qsizetype, qsizetype>>> elementRanges(const 
     }
 }
 
-// Decodes `count` topics, the i-th made by `make(i)`, shared out among a few threads. All or
-// nothing: the error reported is the one of the first bad topic. Nothing when `make` found an
-// element that is not JSON at all.
-std::optional<Decoded<QList<Topic>>> decodeAll(qsizetype count,
-                                               const std::function<std::optional<Decoded<Topic>>(qsizetype)> &make)
+} // namespace
+
+namespace {
+
+// Cleans the old label off the summary of a topic just decoded from `element`, read from the
+// element itself (the topic keeps its texts encoded). Returns whether it changed.
+bool cleanOldSummary(Topic &topic, const QJsonValue &element)
+{
+    QString summary = element.toObject().value(QLatin1String("summary")).toString();
+    if (!cleanSummary(summary))
+        return false;
+    topic.setSummary(summary);
+    return true;
+}
+
+// Where the fragment of the element at [begin, end) of a file assembled from fragments stands:
+// its own bytes with the four spaces that indent it, when it stands on lines of its own; none
+// otherwise.
+Range fragmentAt(const QByteArray &bytes, qsizetype begin, qsizetype end)
+{
+    if (begin < 5 || std::memcmp(bytes.constData() + begin - 5, "\n    ", 5) != 0)
+        return {};
+    return Range{begin - 4, end - begin + 4};
+}
+
+Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ranges, bool asWritten)
+{
+    // A large file is shared out among a few threads from its bytes on: each parses and decodes
+    // its own stretch of topics, so no one document of the whole file is ever built.
+    if (const auto elements = elementRanges(bytes)) {
+        if (ranges)
+            ranges->assign(elements->size(), Range{});
+        auto topics = decodeEach(qsizetype(elements->size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
+            const auto [begin, end] = (*elements)[size_t(i)];
+            const Decoded<QJsonValue> element =
+                json::parse(QByteArray::fromRawData(bytes.constData() + begin, end - begin));
+            if (!element)
+                return std::nullopt;
+            Decoded<Topic> topic = Topic::fromJson(*element);
+            if (ranges && topic && cleanOldSummary(*topic, *element))
+                return topic; // no longer what its bytes say: encoded again at the next write
+            if (ranges && topic) {
+                const Range range = fragmentAt(bytes, begin, end);
+                // Bytes this build did not vouch for are compared with the topic's encoding: a
+                // fragment is taken only when it is exactly what a write would make of it.
+                if (range.isValid() &&
+                    (asWritten ||
+                     QByteArrayView(bytes.constData() + range.offset, range.size) == encodeFragment(*topic)))
+                    (*ranges)[size_t(i)] = range;
+            }
+            return topic;
+        });
+        if (topics)
+            return std::move(*topics);
+    }
+    // Not laid out as one array of JSON objects: the whole file goes through the parser, which
+    // reports what is wrong and where.
+    Decoded<QJsonValue> parsed = json::parse(bytes);
+    if (!parsed)
+        return parsed.error();
+    if (!parsed->isArray())
+        return jsonTypeError("a list", *parsed);
+    // Each topic's object is taken out here, so that the threads below never share a
+    // container.
+    const QJsonArray array = parsed->toArray();
+    std::vector<QJsonValue> elements;
+    elements.reserve(array.size());
+    for (const QJsonValue element : array)
+        elements.push_back(element);
+    // Not one topic stands as a fragment of this build's layout: none has a range.
+    if (ranges)
+        ranges->assign(elements.size(), Range{});
+    auto topics = decodeEach(qsizetype(elements.size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
+        Decoded<Topic> topic = Topic::fromJson(elements[size_t(i)]);
+        if (ranges && topic)
+            cleanOldSummary(*topic, elements[size_t(i)]);
+        return topic;
+    });
+    return std::move(*topics);
+}
+
+} // namespace
+
+std::optional<Decoded<QList<Topic>>> decodeEach(qsizetype count,
+                                                const std::function<std::optional<Decoded<Topic>>(qsizetype)> &make)
 {
     constexpr qsizetype perThread = 256;
     const qsizetype threads = std::clamp<qsizetype>(
@@ -193,89 +273,6 @@ std::optional<Decoded<QList<Topic>>> decodeAll(qsizetype count,
         topics.append(std::move(*topic));
     return Decoded<QList<Topic>>(std::move(topics));
 }
-
-} // namespace
-
-namespace {
-
-// Cleans the old label off the summary of a topic just decoded from `element`, read from the
-// element itself (the topic keeps its texts encoded). Returns whether it changed.
-bool cleanOldSummary(Topic &topic, const QJsonValue &element)
-{
-    QString summary = element.toObject().value(QLatin1String("summary")).toString();
-    if (!cleanSummary(summary))
-        return false;
-    topic.setSummary(summary);
-    return true;
-}
-
-// Where the fragment of the element at [begin, end) of a file assembled from fragments stands:
-// its own bytes with the four spaces that indent it, when it stands on lines of its own; none
-// otherwise.
-Range fragmentAt(const QByteArray &bytes, qsizetype begin, qsizetype end)
-{
-    if (begin < 5 || std::memcmp(bytes.constData() + begin - 5, "\n    ", 5) != 0)
-        return {};
-    return Range{begin - 4, end - begin + 4};
-}
-
-Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ranges, bool asWritten)
-{
-    // A large file is shared out among a few threads from its bytes on: each parses and decodes
-    // its own stretch of topics, so no one document of the whole file is ever built.
-    if (const auto elements = elementRanges(bytes)) {
-        if (ranges)
-            ranges->assign(elements->size(), Range{});
-        auto topics = decodeAll(qsizetype(elements->size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
-            const auto [begin, end] = (*elements)[size_t(i)];
-            const Decoded<QJsonValue> element =
-                json::parse(QByteArray::fromRawData(bytes.constData() + begin, end - begin));
-            if (!element)
-                return std::nullopt;
-            Decoded<Topic> topic = Topic::fromJson(*element);
-            if (ranges && topic && cleanOldSummary(*topic, *element))
-                return topic; // no longer what its bytes say: encoded again at the next write
-            if (ranges && topic) {
-                const Range range = fragmentAt(bytes, begin, end);
-                // Bytes this build did not vouch for are compared with the topic's encoding: a
-                // fragment is taken only when it is exactly what a write would make of it.
-                if (range.isValid() &&
-                    (asWritten ||
-                     QByteArrayView(bytes.constData() + range.offset, range.size) == encodeFragment(*topic)))
-                    (*ranges)[size_t(i)] = range;
-            }
-            return topic;
-        });
-        if (topics)
-            return std::move(*topics);
-    }
-    // Not laid out as one array of JSON objects: the whole file goes through the parser, which
-    // reports what is wrong and where.
-    Decoded<QJsonValue> parsed = json::parse(bytes);
-    if (!parsed)
-        return parsed.error();
-    if (!parsed->isArray())
-        return jsonTypeError("a list", *parsed);
-    // Each topic's object is taken out here, so that the threads below never share a
-    // container.
-    const QJsonArray array = parsed->toArray();
-    std::vector<QJsonValue> elements;
-    elements.reserve(array.size());
-    for (const QJsonValue element : array)
-        elements.push_back(element);
-    // Not one topic stands as a fragment of this build's layout: none has a range.
-    if (ranges)
-        ranges->assign(elements.size(), Range{});
-    auto topics = decodeAll(qsizetype(elements.size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
-        Decoded<Topic> topic = Topic::fromJson(elements[size_t(i)]);
-        if (ranges && topic)
-            cleanOldSummary(*topic, elements[size_t(i)]);
-        return topic;
-    });
-    return std::move(*topics);
-}
-
-} // namespace
 
 Decoded<QList<Topic>> decode(const QByteArray &bytes)
 {

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
+#include <optional>
+
 namespace pelko {
 
 // The topic file's format: a JSON array of topics in stored order, pretty-printed with four
@@ -33,6 +36,11 @@ struct Range {
     bool operator==(const Range &) const = default;
 };
 
+// Decodes `count` topics, the i-th made by `make(i)`, shared out among a few threads. All or
+// nothing: the error reported is the one of the first bad topic. Nothing when `make` found an
+// element that is not JSON at all.
+std::optional<Decoded<QList<Topic>>> decodeEach(qsizetype count,
+                                                const std::function<std::optional<Decoded<Topic>>(qsizetype)> &make);
 // Decodes a whole file: one bad topic rejects the whole file.
 Decoded<QList<Topic>> decode(const QByteArray &bytes);
 // Decodes a whole file and gives, in `ranges` (parallel to the topics), where each topic's

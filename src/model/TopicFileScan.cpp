@@ -292,34 +292,20 @@ struct Piece {
 std::optional<QList<Topic>> decodeHeld(const QByteArray &bytes,
                                        const std::vector<std::pair<qsizetype, qsizetype>> &held)
 {
-    const qsizetype count = qsizetype(held.size());
-    const int threads = int(std::clamp<qsizetype>(count / 64, 1, cores()));
-    std::vector<std::optional<Topic>> decoded(held.size());
-    std::atomic<bool> failed = false;
-    inParallel(threads, [&](int part) {
-        const qsizetype from = count * part / threads;
-        const qsizetype to = count * (part + 1) / threads;
-        for (qsizetype i = from; i < to && !failed; ++i) {
-            const auto [begin, end] = held[size_t(i)];
-            const QByteArrayView element(bytes.constData() + begin, end - begin);
-            const Decoded<QJsonValue> parsed = json::parse(QByteArray::fromRawData(element.data(), element.size()));
-            Decoded<Topic> topic = parsed ? Topic::fromJson(*parsed) : Decoded<Topic>(parsed.error());
-            if (!topic) {
-                failed = true;
-                return;
-            }
-            if (mayHoldLabel(element))
-                TopicFile::cleanSummary(*topic);
-            decoded[size_t(i)] = std::move(topic).value();
-        }
+    auto topics = TopicFile::decodeEach(qsizetype(held.size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
+        const auto [begin, end] = held[size_t(i)];
+        const QByteArrayView element(bytes.constData() + begin, end - begin);
+        const Decoded<QJsonValue> parsed = json::parse(QByteArray::fromRawData(element.data(), element.size()));
+        if (!parsed)
+            return std::nullopt;
+        Decoded<Topic> topic = Topic::fromJson(*parsed);
+        if (topic && mayHoldLabel(element))
+            TopicFile::cleanSummary(*topic);
+        return topic;
     });
-    if (failed)
+    if (!topics || !*topics)
         return std::nullopt;
-    QList<Topic> topics;
-    topics.reserve(count);
-    for (std::optional<Topic> &topic : decoded)
-        topics.append(std::move(*topic));
-    return topics;
+    return std::move(*topics).value();
 }
 
 // Where the array's first element begins; nothing when the bytes do not open an array that holds
