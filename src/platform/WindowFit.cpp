@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,6 +25,8 @@ namespace {
 // (on a loaded machine it can take a moment); after that the window is the person's.
 constexpr qint64 kSettleMs = 3000;
 constexpr int kMostReplacings = 3;
+// How often, while a window settles, where the X server has it is looked at.
+constexpr int kLookMs = 150;
 
 // The frame last measured on a window of this program: the estimate for the next window.
 std::optional<QMargins> &measuredFrame()
@@ -142,6 +145,29 @@ public:
         return false;
     }
 
+    // Where the X server has the window's frame (its top-left corner), asked of the server itself.
+    // A window manager may move a frame without a word to the window inside (it owes the window a
+    // configure event, and does not always send it): the toolkit then believes the window stands
+    // where it was last asked to.
+    std::optional<QPoint> shownAt(const QMargins &frame) const
+    {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+        const QWindow *handle = m_fitter.m_window.windowHandle();
+        if (!connection || !handle)
+            return std::nullopt;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, xcb_window_t(handle->winId()), root, 0, 0), nullptr);
+        if (!reply)
+            return std::nullopt;
+        // In device pixels; the fitter's rectangles are too on a desktop without scaling, the only
+        // one where the two can be told apart here.
+        const QPoint inside(reply->dst_x, reply->dst_y);
+        std::free(reply);
+        return inside - QPoint(frame.left(), frame.top());
+    }
+
 private:
     WindowFitter &m_fitter;
     xcb_atom_t m_extents;
@@ -181,6 +207,13 @@ WindowFitter::~WindowFitter() = default;
 void WindowFitter::startSettling()
 {
     m_clock.start();
+    if (m_frameWatch && !m_watchShown) {
+        // The toolkit hears nothing when the window manager moves the frame on its own: while
+        // the window settles, where the server has it is looked at now and then.
+        m_watchShown = new QTimer(this);
+        connect(m_watchShown, &QTimer::timeout, this, &WindowFitter::refit);
+        m_watchShown->start(kLookMs);
+    }
     // The window manager's answer is read only once the event loop turns again, which may be long
     // after a placing made in the middle of heavy work (the main window's screens being built on a
     // loaded machine): the time it has to answer counts from then.
@@ -203,11 +236,13 @@ void WindowFitter::letGo()
 {
     m_window.removeEventFilter(this);
     m_frameWatch.reset();
+    if (m_watchShown)
+        m_watchShown->deleteLater(); // letting go may come from its own tick
 }
 
 void WindowFitter::refit()
 {
-    if (!m_clock.isValid())
+    if (!m_clock.isValid() || m_nudging)
         return;
     if (settled()) {
         letGo();
@@ -225,6 +260,19 @@ void WindowFitter::refit()
     if (m_replacings < kMostReplacings && !fit(frame).available.contains(m_window.frameGeometry())) {
         ++m_replacings;
         place(frame);
+        return;
+    }
+    // The window manager may also have taken the frame back to where it stood, telling the window
+    // nothing: the toolkit, believing it placed, would not ask again for a place it thinks it has.
+    const std::optional<QPoint> shown = m_frameWatch ? m_frameWatch->shownAt(frame) : std::nullopt;
+    if (m_replacings < kMostReplacings && shown && *shown != m_placedAt && m_window.pos() == m_placedAt) {
+        ++m_replacings;
+        // A move to where the toolkit thinks the window is sends nothing: one pixel aside first
+        // (the moves' own events are not answers from the window manager).
+        m_nudging = true;
+        m_window.move(m_placedAt + QPoint(1, 0));
+        m_window.move(m_placedAt);
+        m_nudging = false;
     }
 }
 

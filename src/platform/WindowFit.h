@@ -12,6 +12,7 @@
 #include <optional>
 
 class QScreen;
+class QTimer;
 class QWidget;
 
 namespace pelko::platform {
@@ -99,7 +100,9 @@ private:
     QElapsedTimer m_clock; // from the first turn of the event loop after the first showing
     bool m_looped = false; // the event loop has turned since the clock started
     std::unique_ptr<FrameWatch> m_frameWatch;
-    int m_replacings = 0; // placed again after the window manager left the window past the edge
+    int m_replacings = 0;          // placed again after the window manager left the window past the edge
+    QPointer<QTimer> m_watchShown; // looks at where the window stands while it settles
+    bool m_nudging = false;
 };
 
 } // namespace pelko::platform
