@@ -52,6 +52,15 @@ struct Expected {
     std::array<qsizetype, TopicStartRecord::statusCount> counts{};
     QList<Topic> held;
 };
+// The topics as a file written on one line, without Pelko's layout.
+QByteArray onOneLine(const QList<Topic> &topics)
+{
+    QByteArray compact = "[";
+    for (qsizetype i = 0; i < topics.size(); ++i)
+        compact += (i ? "," : "") + TopicFile::encodeFragment(topics[i]).simplified();
+    return compact + "]";
+}
+
 Expected wholeRead(const QByteArray &bytes)
 {
     QList<TopicFile::Range> ranges;
@@ -119,10 +128,7 @@ TEST(TopicFileScan, GivesWhatTheWholeReadHoldsWhateverTheFilesForm)
 {
     const QList<Topic> topics = mixedTopics(60);
     const QByteArray ours = TopicFile::encode(topics);
-    QByteArray compact = "[";
-    for (qsizetype i = 0; i < topics.size(); ++i)
-        compact += (i ? "," : "") + TopicFile::encodeFragment(topics[i]).simplified();
-    compact += "]";
+    const QByteArray compact = onOneLine(topics);
     QList<Topic> repeated = topics;
     repeated << topics[1] << topics[3]; // the same ids again
     Topic bare;                         // only what a topic must have
@@ -170,10 +176,7 @@ TEST(TopicFileScan, GivesTheSameRecordWalkedInPieces)
 {
     const QList<Topic> topics = mixedTopics(90);
     const QByteArray ours = TopicFile::encode(topics);
-    QByteArray compact = "[";
-    for (qsizetype i = 0; i < topics.size(); ++i)
-        compact += (i ? "," : "") + TopicFile::encodeFragment(topics[i]).simplified();
-    compact += "]";
+    const QByteArray compact = onOneLine(topics);
     const struct {
         const char *name;
         QByteArray bytes;
