@@ -1,5 +1,7 @@
 #include "platform/WindowFit.h"
 
+#include "platform/ShownPlace.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -145,29 +147,6 @@ public:
         return false;
     }
 
-    // Where the X server has the window's frame (its top-left corner), asked of the server itself.
-    // A window manager may move a frame without a word to the window inside (it owes the window a
-    // configure event, and does not always send it): the toolkit then believes the window stands
-    // where it was last asked to.
-    std::optional<QPoint> shownAt(const QMargins &frame) const
-    {
-        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-        const QWindow *handle = m_fitter.m_window.windowHandle();
-        if (!connection || !handle)
-            return std::nullopt;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, xcb_window_t(handle->winId()), root, 0, 0), nullptr);
-        if (!reply)
-            return std::nullopt;
-        // In device pixels; the fitter's rectangles are too on a desktop without scaling, the only
-        // one where the two can be told apart here.
-        const QPoint inside(reply->dst_x, reply->dst_y);
-        std::free(reply);
-        return inside - QPoint(frame.left(), frame.top());
-    }
-
 private:
     WindowFitter &m_fitter;
     xcb_atom_t m_extents;
@@ -242,7 +221,7 @@ void WindowFitter::letGo()
 
 void WindowFitter::refit()
 {
-    if (!m_clock.isValid() || m_nudging)
+    if (!m_clock.isValid() || m_tellingPlace)
         return;
     if (settled()) {
         letGo();
@@ -264,15 +243,15 @@ void WindowFitter::refit()
     }
     // The window manager may also have taken the frame back to where it stood, telling the window
     // nothing: the toolkit, believing it placed, would not ask again for a place it thinks it has.
-    const std::optional<QPoint> shown = m_frameWatch ? m_frameWatch->shownAt(frame) : std::nullopt;
-    if (m_replacings < kMostReplacings && shown && *shown != m_placedAt && m_window.pos() == m_placedAt) {
-        ++m_replacings;
-        // A move to where the toolkit thinks the window is sends nothing: one pixel aside first
-        // (the moves' own events are not answers from the window manager).
-        m_nudging = true;
-        m_window.move(m_placedAt + QPoint(1, 0));
-        m_window.move(m_placedAt);
-        m_nudging = false;
+    // Told where the window is (the moves' own events are not answers from the window manager),
+    // it asks again.
+    if (m_replacings < kMostReplacings && m_window.pos() == m_placedAt) {
+        m_tellingPlace = true;
+        if (takeShownPlace(m_window)) {
+            ++m_replacings;
+            m_window.move(m_placedAt);
+        }
+        m_tellingPlace = false;
     }
 }
 

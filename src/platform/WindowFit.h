@@ -102,7 +102,7 @@ private:
     std::unique_ptr<FrameWatch> m_frameWatch;
     int m_replacings = 0;          // placed again after the window manager left the window past the edge
     QPointer<QTimer> m_watchShown; // looks at where the window stands while it settles
-    bool m_nudging = false;
+    bool m_tellingPlace = false;   // the moves made to tell the toolkit where the window stands
 };
 
 } // namespace pelko::platform

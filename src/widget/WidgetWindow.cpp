@@ -3,6 +3,7 @@
 #include "design/WindowRole.h"
 #include "model/WidgetSettings.h"
 #include "platform/DesktopWindow.h"
+#include "platform/ShownPlace.h"
 #include "widget/SnapshotSource.h"
 #include "widget/WidgetView.h"
 
@@ -63,6 +64,9 @@ WidgetWindow::WidgetWindow(SnapshotSource &source, WidgetSettings &settings, con
     connect(&m_saveTimer, &QTimer::timeout, this, &WidgetWindow::savePosition);
     placeAtStart();
     platform::keepOffTaskbar(*this);
+    // The window manager may place it elsewhere without a word: where it stands is asked of the
+    // X server while it settles, so that the place kept is the one seen.
+    platform::ShownPlaceWatch::keep(*this);
 }
 
 Family WidgetWindow::family() const

@@ -259,7 +259,16 @@ AccessibleTree Desktop::accessible(qint64 pid)
 bool Desktop::clickOn(qint64 pid, const QString &name, const QString &role, int timeoutMs)
 {
     AccessibleTree tree = accessible(pid);
-    const std::optional<AccessibleNode> node = tree.waitFor(name, role, timeoutMs);
+    std::optional<AccessibleNode> node = tree.waitFor(name, role, timeoutMs);
+    // A window just shown may not know yet where the window manager put it (it learns it a moment
+    // later): the place is clicked once two readings a moment apart agree.
+    for (int reading = 0; node && reading < 10; ++reading) {
+        QTest::qWait(200);
+        const std::optional<AccessibleNode> again = tree.waitFor(name, role, timeoutMs);
+        if (again && again->extents == node->extents)
+            break;
+        node = again;
+    }
     return node && click(node->centre());
 }
 

@@ -89,20 +89,45 @@ XWindows::Window XWindows::client(Window frame, int depth)
     return found;
 }
 
-QRect XWindows::framed(Window window)
+XWindows::Window XWindows::frameOf(Window window)
 {
     // The frame is the window's ancestor that is a child of the root.
     Window top = window;
     for (int depth = 0; depth < 8; ++depth) {
         xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, top), nullptr);
         if (!tree)
-            return {};
+            return 0;
         const Window parent = tree->parent;
         std::free(tree);
         if (parent == m_root || parent == 0)
             break;
         top = parent;
     }
+    return top;
+}
+
+bool XWindows::moveFrameUntold(Window window, QPoint at)
+{
+    const Window frame = frameOf(window);
+    if (frame == 0 || frame == window)
+        return false;
+    // Out of the window manager's hands for the move (a request on a child of the root would go
+    // to it), then back in them.
+    const quint32 untended = 1;
+    xcb_change_window_attributes(m_c, frame, XCB_CW_OVERRIDE_REDIRECT, &untended);
+    const qint32 place[] = {at.x(), at.y()};
+    xcb_configure_window(m_c, frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    const quint32 tended = 0;
+    xcb_change_window_attributes(m_c, frame, XCB_CW_OVERRIDE_REDIRECT, &tended);
+    std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); // all of it done
+    return framed(window).topLeft() == at;
+}
+
+QRect XWindows::framed(Window window)
+{
+    const Window top = frameOf(window);
+    if (top == 0)
+        return {};
     xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, top), nullptr);
     QRect rect;
     if (geometry)

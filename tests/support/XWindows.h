@@ -41,6 +41,10 @@ public:
     // included), on the screen; the window's own rectangle when it has no frame; null when it is
     // not on screen.
     QRect framed(Window window);
+    // Moves the frame of `window` so that its top-left corner stands at `at`, as a window manager
+    // that forgets to tell the window would: the window inside hears nothing of it (its place in
+    // the frame is unchanged, and no configure event is sent to it). False when it could not.
+    bool moveFrameUntold(Window window, QPoint at);
 
     // Opens a plain window of this connection (another application's, to the programs under
     // test) over `area` and waits until it is on screen; 0 when it could not.
@@ -78,6 +82,9 @@ public:
 
 private:
     quint32 atom(const char *name);
+    // The window's ancestor that is a child of the root (the window itself when it has no frame);
+    // 0 when it is gone.
+    Window frameOf(Window window);
     QByteArray title(Window window);
     bool holdsState(Window window);
     // The window a window manager manages in `frame` (`frame` itself when it is one), or 0.

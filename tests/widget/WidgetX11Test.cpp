@@ -1,6 +1,8 @@
 #include "base/KeyValueStore.h"
+#include "support/Desktop.h"
 #include "support/PrivateSession.h"
 #include "support/TempHome.h"
+#include "support/XWindows.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -132,4 +134,52 @@ TEST(WidgetOnX11, BelowOtherWindowsOutOfTheTaskBarWhereItWasLeft)
     const QString geometry = run(display.name(), QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
     EXPECT_TRUE(geometry.contains(QStringLiteral("Absolute upper-left X:  120"))) << geometry.toStdString();
     EXPECT_TRUE(geometry.contains(QStringLiteral("Absolute upper-left Y:  240"))) << geometry.toStdString();
+}
+
+// A window manager may move the widget as it places it and not tell it (openbox does, now and
+// then): the widget still learns where it stands, so that the place it keeps for the next start,
+// and what a screen reader is told of where its rows are, is where it is seen.
+TEST(WidgetOnX11, APlaceTheWindowManagerGaveUntoldIsTheOneKept)
+{
+    test::Desktop desktop;
+    if (!desktop.unavailable().isEmpty())
+        GTEST_SKIP() << desktop.unavailable().toStdString();
+    test::TempHome home;
+    QProcessEnvironment environment = desktop.environment(home);
+    environment.remove(QStringLiteral("PELKO_HOME"));
+    test::Program widget(QStringLiteral(PELKO_WIDGET_BINARY), {QStringLiteral("--family"), QStringLiteral("medium")},
+                         environment);
+    test::XWindows &windows = desktop.windows();
+    test::XWindows::Window id = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            id = windows.shown(QByteArrayLiteral("pelko"));
+            return id != 0;
+        },
+        60000))
+        << widget.log().toStdString();
+    // Where the widget stands inside its frame, and where the frame is moved: far from where the
+    // widget put itself (the work area's right side).
+    QRect inside;
+    for (const auto &[window, rect] : windows.mapped())
+        if (window == id)
+            inside = rect;
+    ASSERT_FALSE(inside.isNull());
+    const QPoint offset = inside.topLeft() - windows.framed(id).topLeft();
+    const QPoint movedTo(150, 300);
+    ASSERT_TRUE(windows.moveFrameUntold(id, movedTo));
+
+    const QString settingsFile = home.filePath(QStringLiteral("config/pelko/widget.conf"));
+    QPoint kept;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const base::IniKeyValueStore settings(settingsFile);
+            kept = QPoint(int(settings.integer(QStringLiteral("x-medium")).value_or(-1)),
+                          int(settings.integer(QStringLiteral("y-medium")).value_or(-1)));
+            return kept == movedTo + offset;
+        },
+        15000))
+        << "kept " << kept.x() << "," << kept.y() << " for a widget at " << (movedTo + offset).x() << ","
+        << (movedTo + offset).y();
+    EXPECT_EQ(windows.framed(id).topLeft(), movedTo); // the widget itself moved nothing
 }
