@@ -225,6 +225,8 @@ namespace {
 // How many topics a slice copies for the preparing threads (about a millisecond of this thread),
 // and how many preparing threads fold them.
 constexpr qsizetype kSlice = 1500;
+// How many topics a slice of the entries made ahead looks at (about a millisecond too).
+constexpr qsizetype kEntrySlice = 6000;
 constexpr int kPreparingThreads = 3;
 
 } // namespace
@@ -389,6 +391,8 @@ void TopicSearchIndex::prepareSlice()
     if (m_prepareFrom < topics.size() && m_inFlight <= kPreparingThreads) {
         m_sliceQueued = true;
         QTimer::singleShot(0, this, &TopicSearchIndex::prepareSlice);
+    } else if (!isFolding() && !m_entriesValid) {
+        buildEntriesFromStart(); // every text was folded already
     }
 }
 
@@ -409,6 +413,61 @@ void TopicSearchIndex::takePrepared(Batch batch)
         m_sliceQueued = true;
         QTimer::singleShot(0, this, &TopicSearchIndex::prepareSlice);
     }
+    // Every text folded: the entries are made ahead too, a slice at a time.
+    if (!isFolding() && !m_entriesValid)
+        buildEntriesFromStart();
+}
+
+void TopicSearchIndex::buildEntriesFromStart()
+{
+    m_building.clear();
+    m_building.reserve(size_t(m_store.topics().size()));
+    m_buildFrom = 0;
+    m_buildOf = m_store.topics().constData();
+    m_buildSerial = m_serial;
+    m_buildGeneration = m_generation;
+    if (!m_buildQueued) {
+        m_buildQueued = true;
+        QTimer::singleShot(0, this, &TopicSearchIndex::buildEntriesSlice);
+    }
+}
+
+void TopicSearchIndex::buildEntriesSlice()
+{
+    m_buildQueued = false;
+    const QList<Topic> &topics = m_store.topics();
+    if (m_entriesValid || isFolding()) {
+        m_building = {};
+        return;
+    }
+    // The list changed since the first slice: the entries made so far may point at topics gone.
+    if (m_buildSerial != m_serial || m_buildGeneration != m_generation || m_buildOf != topics.constData()) {
+        buildEntriesFromStart();
+        return;
+    }
+    const QList<TopicStatus> &statuses = searchedStatuses();
+    const qsizetype end = std::min(topics.size(), m_buildFrom + kEntrySlice);
+    for (qsizetype i = m_buildFrom; i < end; ++i) {
+        const Topic &topic = topics[i];
+        const qsizetype slot = statuses.indexOf(topic.status);
+        if (slot < 0)
+            continue;
+        auto found = m_folded.constFind(topic.id);
+        if (found == m_folded.cend())
+            found = m_folded.insert(topic.id, topicSearch::foldedHaystack(topic)); // one the slices passed by
+        m_building.push_back(Entry{&topic, slot, *found});
+    }
+    m_buildFrom = end;
+    if (m_buildFrom < topics.size()) {
+        m_buildQueued = true;
+        QTimer::singleShot(0, this, &TopicSearchIndex::buildEntriesSlice);
+        return;
+    }
+    m_last.reset();
+    m_entries = std::move(m_building);
+    m_building = {};
+    m_entriesOf = topics.constData();
+    m_entriesValid = true;
 }
 
 namespace {

@@ -88,8 +88,8 @@ public:
     // (the whole list coming in, another program's version taken). A search meanwhile folds
     // itself what is not folded yet.
     void prepare();
-    // Whether topics copied ahead are still being folded.
-    bool isPreparing() const { return m_inFlight > 0 || m_sliceQueued; }
+    // Whether topics copied ahead are still being folded, or the entries made ahead.
+    bool isPreparing() const { return isFolding() || m_buildQueued; }
 
     ~TopicSearchIndex() override;
 
@@ -105,11 +105,16 @@ private:
         std::vector<QByteArray> folded;
     };
     class Preparer;
+    bool isFolding() const { return m_inFlight > 0 || m_sliceQueued; }
     // Copies the next slice of the list for the preparing thread, and asks for the next one.
     void prepareSlice();
     void takePrepared(Batch batch);
     // Starts copying the list from its first topic again (when asked to prepare).
     void prepareFromStart();
+    // Once every text is folded ahead, the entries are made ahead too, a slice at a time, and
+    // taken when the list did not change meanwhile (made again from its start otherwise).
+    void buildEntriesFromStart();
+    void buildEntriesSlice();
 
     // A searched topic of the store's list as it stands: its place among the searched
     // statuses and its folded text, in UTF-8 (a word found in it is found at a character).
@@ -148,6 +153,13 @@ private:
     quint64 m_serial = 0;
     QHash<QUuid, quint64> m_changedAt;
     std::unique_ptr<Preparer> m_preparer;
+    // The entries made ahead so far, where the next slice starts, and the list they are made of.
+    std::vector<Entry> m_building;
+    qsizetype m_buildFrom = 0;
+    const Topic *m_buildOf = nullptr;
+    quint64 m_buildSerial = 0;
+    quint64 m_buildGeneration = 0;
+    bool m_buildQueued = false;
 };
 
 } // namespace pelko
