@@ -38,6 +38,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QNetworkProxy>
 #include <QTest>
@@ -46,6 +47,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -187,6 +189,27 @@ private:
     double m_longestCpu = 0;
 };
 
+// Waits until `done` (or `timeoutMs` passed) in an event loop of its own, as the application's
+// runs: QTest's waits sleep up to 10 ms between two looks at the events, which the meter would
+// count as the thread being busy.
+bool waitInLoop(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    look.setTimerType(Qt::PreciseTimer);
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    look.start();
+    loop.exec();
+    return done();
+}
+
 void BM_KeyAtStart(benchmark::State &state)
 {
     const QList<Topic> topics = bench::personStore(int(state.range(0)));
@@ -234,10 +257,9 @@ void BM_KeyAtStart(benchmark::State &state)
         const quint64 request = ctx->storeFile.lastSaveRequest();
         quint64 saved = 0;
         QObject::connect(&ctx->storeFile, &TopicFileSync::saved, [&saved](quint64 sequence) { saved = sequence; });
-        const bool done =
-            QTest::qWaitFor([&] { return ctx->store.isComplete() && (!decision || saved >= request); }, 60000);
+        const bool done = waitInLoop([&] { return ctx->store.isComplete() && (!decision || saved >= request); }, 60000);
         // The screens settle after the list came in.
-        QTest::qWait(300);
+        waitInLoop([] { return false; }, 300);
         const double stallMs = meter.longestMs();
         const double stallCpuMs = meter.longestCpuMs();
         if (!done || (decision && ctx->store.count(TopicStatus::inbox) != toSort - 1)) {

@@ -8,9 +8,12 @@
 #include "support/StoreOnFile.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace pelko;
@@ -104,20 +107,55 @@ void BM_Keystroke(benchmark::State &state)
     }
 }
 
-// The first search after start-up (or after the store was reloaded): every text is folded.
+// The first search after start-up (or after the store was reloaded). Folded ahead 0: nothing
+// was, every text is folded by the search itself. 1: the search field took the keyboard first
+// and the index folded the texts ahead, off this thread (prepare_ms: how long that took, the
+// longest slice this thread spent copying topics for it in slice_ms).
 void BM_FirstSearch(benchmark::State &state)
 {
     Fixture f(int(state.range(0)));
+    const bool ahead = state.range(1) != 0;
+    double prepareMs = 0;
+    double sliceMs = 0;
     for (auto _ : state) {
-        TopicSearchIndex index(*f.store);
-        benchmark::DoNotOptimize(index.results(TopicQuery::parse(QStringLiteral("ecole"))).size());
+        state.PauseTiming();
+        auto index = std::make_unique<TopicSearchIndex>(*f.store);
+        if (ahead) {
+            QElapsedTimer preparing;
+            preparing.start();
+            index->prepare();
+            while (index->isPreparing()) {
+                QElapsedTimer slice;
+                slice.start();
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                sliceMs = std::max(sliceMs, double(slice.nsecsElapsed()) / 1e6);
+                QThread::usleep(200);
+            }
+            prepareMs = std::max(prepareMs, double(preparing.nsecsElapsed()) / 1e6);
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(index->results(TopicQuery::parse(QStringLiteral("ecole"))).size());
+        state.PauseTiming();
+        index.reset();
+        state.ResumeTiming();
+    }
+    if (ahead) {
+        state.counters["prepare_ms"] = prepareMs;
+        state.counters["slice_ms"] = sliceMs;
     }
 }
 
 } // namespace
 
 BENCHMARK(BM_Keystroke)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstSearch)->Arg(10000)->Arg(50000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSearch)
+    ->ArgNames({"topics", "ahead"})
+    ->Args({10000, 0})
+    ->Args({50000, 0})
+    ->Args({10000, 1})
+    ->Args({50000, 1})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

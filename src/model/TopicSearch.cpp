@@ -2,11 +2,18 @@
 
 #include "model/TopicList.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace pelko {
@@ -58,6 +65,38 @@ const std::array<QString, kTableEnd> &latinTable()
     return table;
 }
 
+// The same folded forms in UTF-8.
+const std::array<QByteArray, kTableEnd> &latinUtf8Table()
+{
+    static const std::array<QByteArray, kTableEnd> table = [] {
+        std::array<QByteArray, kTableEnd> t;
+        for (char16_t c = 0; c < kTableEnd; ++c)
+            t[c] = latinTable()[c].toUtf8();
+        return t;
+    }();
+    return table;
+}
+
+// Appends fold(text) in UTF-8: from the table while the text stays within the Latin blocks, the
+// rest the slow way (a character is folded on its own: the two parts join as the whole would).
+void appendFolded(std::string &out, QStringView text)
+{
+    const auto &table = latinUtf8Table();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            out.push_back(char(u >= u'A' && u <= u'Z' ? u + 32 : u));
+        } else if (u < kTableEnd) {
+            const QByteArray &folded = table[u];
+            out.append(folded.constData(), size_t(folded.size()));
+        } else {
+            const QByteArray rest = fold(text.mid(i)).toUtf8();
+            out.append(rest.constData(), size_t(rest.size()));
+            return;
+        }
+    }
+}
+
 } // namespace
 
 QString fold(QStringView text)
@@ -99,6 +138,29 @@ QString haystack(const Topic &topic)
     text += space;
     text += topic.note.value_or(QString());
     return text;
+}
+
+QByteArray foldedHaystack(const Topic &topic)
+{
+    const TopicTexts texts = topic.texts();
+    thread_local std::string out;
+    out.clear();
+    appendFolded(out, topic.title);
+    out.push_back(' ');
+    appendFolded(out, texts.summary);
+    out.push_back(' ');
+    appendFolded(out, texts.why);
+    out.push_back(' ');
+    if (topic.project)
+        appendFolded(out, *topic.project);
+    out.push_back(' ');
+    if (topic.dependency)
+        appendFolded(out, *topic.dependency);
+    out.push_back(' ');
+    if (topic.note)
+        appendFolded(out, *topic.note);
+    // Of its own size: thousands of them are kept.
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 } // namespace topicSearch
@@ -158,12 +220,100 @@ const QList<TopicStatus> &TopicSearchIndex::searchedStatuses()
     return statuses;
 }
 
+namespace {
+
+// How many topics a slice copies for the preparing threads (about a millisecond of this thread),
+// and how many preparing threads fold them.
+constexpr qsizetype kSlice = 1500;
+// How many topics a slice of the entries made ahead looks at (about a millisecond too).
+constexpr qsizetype kEntrySlice = 6000;
+constexpr int kPreparingThreads = 3;
+
+} // namespace
+
+// A few threads of the index's own that fold the topics copied ahead, batch after batch, and hand
+// each batch back to the index on its thread. Stopped and waited for by the index as it goes
+// (a batch is folded in a few milliseconds): nothing is handed to an index that is gone.
+class TopicSearchIndex::Preparer {
+public:
+    explicit Preparer(TopicSearchIndex *index)
+    {
+        for (int i = 0; i < kPreparingThreads; ++i)
+            m_threads.emplace_back([this, index] { run(index); });
+    }
+    ~Preparer()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+            m_queue.clear();
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    Preparer(const Preparer &) = delete;
+    Preparer &operator=(const Preparer &) = delete;
+
+    void submit(Batch batch)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_queue.push_back(std::move(batch));
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void run(TopicSearchIndex *index)
+    {
+        for (;;) {
+            Batch batch;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+                if (m_stop)
+                    return;
+                batch = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            batch.folded.reserve(batch.topics.size());
+            for (const Topic &topic : batch.topics)
+                batch.folded.push_back(topicSearch::foldedHaystack(topic));
+            // The copies go here, not on the interface thread.
+            std::vector<QUuid> ids;
+            ids.reserve(batch.topics.size());
+            for (const Topic &topic : batch.topics)
+                ids.push_back(topic.id);
+            batch.topics.clear();
+            batch.ids = std::move(ids);
+            QMetaObject::invokeMethod(
+                index, [index, batch = std::move(batch)]() mutable { index->takePrepared(std::move(batch)); },
+                Qt::QueuedConnection);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Batch> m_queue;
+    bool m_stop = false;
+    std::vector<std::thread> m_threads;
+};
+
 TopicSearchIndex::TopicSearchIndex(const TopicList &store, QObject *parent) : QObject(parent), m_store(store)
 {
     connect(&store, &TopicList::topicsUpdated, this, &TopicSearchIndex::onChange);
-    // A start's part of the topics grows into the whole list: searched anew.
-    connect(&store, &TopicList::completed, this, [this] { onChange(TopicChange{{}, {}, {}, true}); });
+    // A start's part of the topics grows into the whole list. The list tells a reload when the
+    // whole list holds any topic of the part otherwise: otherwise the part's topics are the whole
+    // list's own, and their folded texts stay (the other topics are folded at the next search).
+    connect(&store, &TopicList::completed, this, [this] {
+        onChange(TopicChange{});
+        if (m_prepareWanted)
+            prepareFromStart();
+    });
 }
+
+TopicSearchIndex::~TopicSearchIndex() = default;
 
 void TopicSearchIndex::onChange(const TopicChange &change)
 {
@@ -172,15 +322,152 @@ void TopicSearchIndex::onChange(const TopicChange &change)
     m_entries.clear();
     if (change.reloaded) {
         m_folded.clear();
+        // What is being folded ahead was copied from the list before: none of it is taken.
+        ++m_generation;
+        m_changedAt.clear();
+        if (m_prepareWanted)
+            prepareFromStart();
         return;
     }
-    for (const QUuid &id : change.removed)
-        m_folded.remove(id);
-    // Added and changed topics are folded again the next time a search reads them.
-    for (const QUuid &id : change.added)
-        m_folded.remove(id);
-    for (const QUuid &id : change.changed)
-        m_folded.remove(id);
+    // Added and changed topics are folded again the next time a search reads them; a copy of
+    // them still being folded ahead is not taken.
+    ++m_serial;
+    // A topic in or out moves the ones after it: the slices may pass one by, and start over once.
+    if (m_prepareWanted && m_prepareFrom > 0 && (!change.added.isEmpty() || !change.removed.isEmpty()))
+        m_movedWhileSliced = true;
+    for (const QList<QUuid> *ids : {&change.removed, &change.added, &change.changed}) {
+        for (const QUuid &id : *ids) {
+            m_folded.remove(id);
+            if (m_inFlight > 0)
+                m_changedAt.insert(id, m_serial);
+        }
+    }
+}
+
+void TopicSearchIndex::prepare()
+{
+    m_prepareWanted = true;
+    if (!m_preparer)
+        m_preparer = std::make_unique<Preparer>(this);
+    prepareFromStart();
+}
+
+void TopicSearchIndex::prepareFromStart()
+{
+    m_prepareFrom = 0;
+    m_movedWhileSliced = false;
+    // Room for every topic at once: growing the table as batches come in would take this thread
+    // a few milliseconds at a time.
+    m_folded.reserve(m_store.topics().size());
+    if (!m_sliceQueued) {
+        m_sliceQueued = true;
+        QTimer::singleShot(0, this, &TopicSearchIndex::prepareSlice);
+    }
+}
+
+void TopicSearchIndex::prepareSlice()
+{
+    m_sliceQueued = false;
+    const QList<Topic> &topics = m_store.topics();
+    const QList<TopicStatus> &statuses = searchedStatuses();
+    Batch batch;
+    batch.generation = m_generation;
+    batch.serial = m_serial;
+    const qsizetype end = std::min(topics.size(), m_prepareFrom + kSlice);
+    batch.topics.reserve(size_t(std::max<qsizetype>(0, end - m_prepareFrom)));
+    for (qsizetype i = m_prepareFrom; i < end; ++i) {
+        const Topic &topic = topics[i];
+        if (statuses.contains(topic.status) && !m_folded.contains(topic.id))
+            batch.topics.push_back(topic);
+    }
+    m_prepareFrom = end;
+    if (m_prepareFrom >= topics.size() && std::exchange(m_movedWhileSliced, false))
+        m_prepareFrom = 0; // what was already folded is passed by quickly
+    if (!batch.topics.empty()) {
+        ++m_inFlight;
+        m_preparer->submit(std::move(batch));
+    }
+    // A few batches ahead of the preparing threads, no more: the copies wait for them otherwise.
+    if (m_prepareFrom < topics.size() && m_inFlight <= kPreparingThreads) {
+        m_sliceQueued = true;
+        QTimer::singleShot(0, this, &TopicSearchIndex::prepareSlice);
+    } else if (!isFolding() && !m_entriesValid) {
+        buildEntriesFromStart(); // every text was folded already
+    }
+}
+
+void TopicSearchIndex::takePrepared(Batch batch)
+{
+    --m_inFlight;
+    if (batch.generation == m_generation) {
+        for (size_t i = 0; i < batch.ids.size(); ++i) {
+            const auto changed = m_changedAt.constFind(batch.ids[i]);
+            if (changed != m_changedAt.cend() && *changed > batch.serial)
+                continue;
+            m_folded.insert(batch.ids[i], batch.folded[i]);
+        }
+    }
+    if (m_inFlight == 0)
+        m_changedAt.clear();
+    if (!m_sliceQueued && m_prepareFrom < m_store.topics().size()) {
+        m_sliceQueued = true;
+        QTimer::singleShot(0, this, &TopicSearchIndex::prepareSlice);
+    }
+    // Every text folded: the entries are made ahead too, a slice at a time.
+    if (!isFolding() && !m_entriesValid)
+        buildEntriesFromStart();
+}
+
+void TopicSearchIndex::buildEntriesFromStart()
+{
+    m_building.clear();
+    m_building.reserve(size_t(m_store.topics().size()));
+    m_buildFrom = 0;
+    m_buildOf = m_store.topics().constData();
+    m_buildSerial = m_serial;
+    m_buildGeneration = m_generation;
+    if (!m_buildQueued) {
+        m_buildQueued = true;
+        QTimer::singleShot(0, this, &TopicSearchIndex::buildEntriesSlice);
+    }
+}
+
+void TopicSearchIndex::buildEntriesSlice()
+{
+    m_buildQueued = false;
+    const QList<Topic> &topics = m_store.topics();
+    if (m_entriesValid || isFolding()) {
+        m_building = {};
+        return;
+    }
+    // The list changed since the first slice: the entries made so far may point at topics gone.
+    if (m_buildSerial != m_serial || m_buildGeneration != m_generation || m_buildOf != topics.constData()) {
+        buildEntriesFromStart();
+        return;
+    }
+    const QList<TopicStatus> &statuses = searchedStatuses();
+    const qsizetype end = std::min(topics.size(), m_buildFrom + kEntrySlice);
+    for (qsizetype i = m_buildFrom; i < end; ++i) {
+        const Topic &topic = topics[i];
+        const qsizetype slot = statuses.indexOf(topic.status);
+        if (slot < 0)
+            continue;
+        auto found = m_folded.constFind(topic.id);
+        if (found == m_folded.cend())
+            found = m_folded.insert(topic.id, topicSearch::foldedHaystack(topic)); // one the slices passed by
+        m_building.push_back(Entry{&topic, slot, *found});
+    }
+    m_buildFrom = end;
+    if (m_buildFrom < topics.size()) {
+        m_buildQueued = true;
+        QTimer::singleShot(0, this, &TopicSearchIndex::buildEntriesSlice);
+        return;
+    }
+    m_last.reset();
+    m_entries = std::move(m_building);
+    m_building = {};
+    m_entriesOf = topics.constData();
+    m_entriesValid = true;
 }
 
 namespace {
@@ -248,7 +535,7 @@ const std::vector<TopicSearchIndex::Entry> &TopicSearchIndex::entries() const
     shareOut(qsizetype(unfolded.size()), [&](qsizetype begin, qsizetype end) {
         for (qsizetype i = begin; i < end; ++i) {
             Entry &entry = m_entries[size_t(unfolded[size_t(i)])];
-            entry.folded = topicSearch::fold(topicSearch::haystack(*entry.topic)).toUtf8();
+            entry.folded = topicSearch::foldedHaystack(*entry.topic);
         }
     });
     for (const qsizetype i : unfolded)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,8 @@ namespace topicSearch {
 QString fold(QStringView text);
 // Title, summary, why, project, dependency and note, joined with one space (absent ones empty).
 QString haystack(const Topic &topic);
+// fold(haystack(topic)) in UTF-8, as the index keeps it.
+QByteArray foldedHaystack(const Topic &topic);
 // Horizontal white space: what trims the text and separates the words.
 bool isSeparator(QChar c);
 
@@ -56,7 +59,12 @@ bool isSeparator(QChar c);
 // the store's change signal for the topics a change touched (all of them after a reload).
 // Dismissed topics are never searched. A keystroke that only narrows the last search (every
 // word of the last one is inside a word of the new one) looks only among the last hits; a
-// search of the whole store shares it out among a few threads. Main thread only.
+// search of the whole store shares it out among a few threads.
+//
+// The texts are folded when a search first needs them, or ahead of it once prepare() asked (the
+// search field takes the keyboard): the topics are then copied a slice at a time on this thread
+// and folded on a thread of the index's own, so that the first keystroke only looks. A topic
+// that changes while its copy is folded keeps no folded text of its older self. Main thread only.
 class TopicSearchIndex final : public QObject {
     Q_OBJECT
 
@@ -74,8 +82,40 @@ public:
     QList<Group> results(const TopicQuery &query) const;
     // The number of topics (any status but dismissed) a query finds.
     qsizetype count(const TopicQuery &query) const;
+    // How many topics' folded texts are kept: the next search folds only the others.
+    qsizetype preparedCount() const { return m_folded.size(); }
+    // Folds ahead, off this thread, the texts of every searched topic, now and after each reload
+    // (the whole list coming in, another program's version taken). A search meanwhile folds
+    // itself what is not folded yet.
+    void prepare();
+    // Whether topics copied ahead are still being folded, or the entries made ahead.
+    bool isPreparing() const { return isFolding() || m_buildQueued; }
+
+    ~TopicSearchIndex() override;
 
 private:
+    // Topics copied ahead, and their folded texts once the preparing thread is done: taken when
+    // the list has not been reloaded since (`generation`) and the topic has not changed since it
+    // was copied (`serial`).
+    struct Batch {
+        quint64 generation = 0;
+        quint64 serial = 0;
+        std::vector<Topic> topics; // let go once folded
+        std::vector<QUuid> ids;
+        std::vector<QByteArray> folded;
+    };
+    class Preparer;
+    bool isFolding() const { return m_inFlight > 0 || m_sliceQueued; }
+    // Copies the next slice of the list for the preparing thread, and asks for the next one.
+    void prepareSlice();
+    void takePrepared(Batch batch);
+    // Starts copying the list from its first topic again (when asked to prepare).
+    void prepareFromStart();
+    // Once every text is folded ahead, the entries are made ahead too, a slice at a time, and
+    // taken when the list did not change meanwhile (made again from its start otherwise).
+    void buildEntriesFromStart();
+    void buildEntriesSlice();
+
     // A searched topic of the store's list as it stands: its place among the searched
     // statuses and its folded text, in UTF-8 (a word found in it is found at a character).
     struct Entry {
@@ -100,6 +140,26 @@ private:
     mutable const Topic *m_entriesOf = nullptr;
     mutable bool m_entriesValid = false;
     mutable std::optional<Last> m_last; // until the store changes
+
+    // Folding ahead: asked for, where the next slice starts, whether it is queued, the batches
+    // on their way, the list's reloads and changes counted, and the changes made while batches
+    // are on their way (by id: the count at the last one).
+    bool m_prepareWanted = false;
+    qsizetype m_prepareFrom = 0;
+    bool m_sliceQueued = false;
+    bool m_movedWhileSliced = false;
+    int m_inFlight = 0;
+    quint64 m_generation = 0;
+    quint64 m_serial = 0;
+    QHash<QUuid, quint64> m_changedAt;
+    std::unique_ptr<Preparer> m_preparer;
+    // The entries made ahead so far, where the next slice starts, and the list they are made of.
+    std::vector<Entry> m_building;
+    qsizetype m_buildFrom = 0;
+    const Topic *m_buildOf = nullptr;
+    quint64 m_buildSerial = 0;
+    quint64 m_buildGeneration = 0;
+    bool m_buildQueued = false;
 };
 
 } // namespace pelko

@@ -1,12 +1,20 @@
 #include "model/TopicSearch.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/TopicStartRecord.h"
+#include "support/HeldRead.h"
 #include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 #include "support/Topics.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
 
 using namespace pelko;
 
@@ -78,6 +86,38 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false}),
     [](const auto &info) { return std::to_string(info.index); });
+
+// The folded text the index keeps is the plain folding of the topic's text, whatever the
+// characters: ASCII, the Latin blocks (read from a table), and anything past them.
+TEST(TopicSearchFolding, TheKeptTextIsThePlainFoldingInUtf8)
+{
+    const QString texts[] = {
+        QStringLiteral("Plain ASCII, UPPER and lower 123 !?"),
+        QStringLiteral("École, CŒUR, déjà, Ångström, Straße, ǅ, ĳ"),
+        QStringLiteral("Ελληνικά ΣΊΣΥΦΟΣ then ASCII"),
+        QStringLiteral("日本語 と ＡＢＣ full width"),
+        QStringLiteral("ﬁ ligature, ① circled, ™ sign"),
+        QString::fromUtf16(u"emoji \U0001F600 and É after"),
+        QString(QChar(0xD800)) + QStringLiteral(" lone high surrogate É"),
+        QStringLiteral("Latin end ɏ then ɐ past the table"),
+        QString(),
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        Topic t = blank();
+        t.title = text;
+        t.setSummary(text + QStringLiteral(" résumé"));
+        t.setWhy(text);
+        t.project = text;
+        t.dependency = QStringLiteral("libÉ");
+        t.note = text;
+        EXPECT_EQ(topicSearch::foldedHaystack(t), topicSearch::fold(topicSearch::haystack(t)).toUtf8());
+        t.project.reset();
+        t.dependency.reset();
+        t.note.reset();
+        EXPECT_EQ(topicSearch::foldedHaystack(t), topicSearch::fold(topicSearch::haystack(t)).toUtf8());
+    }
+}
 
 TEST(TopicQueryParse, TrimsHorizontalSpaceOnlyAndKeepsTheTextAsTyped)
 {
@@ -193,5 +233,239 @@ TEST(TopicSearchIndex, EveryKeystrokeFindsWhatReadingEveryTopicFinds)
     EXPECT_EQ(found(ecoleDe), expected(ecoleDe));
     EXPECT_EQ(found(ecole), expected(ecole));
 }
+
+// The groups a plain reading of every topic of the list finds, by id, in stored order.
+QList<QList<QUuid>> readingEveryTopic(const TopicList &store, const TopicQuery &query)
+{
+    QList<QList<QUuid>> groups;
+    for (const TopicStatus status : TopicSearchIndex::searchedStatuses()) {
+        QList<QUuid> ids;
+        for (const Topic &t : store.topics()) {
+            if (t.status == status && query.matches(t))
+                ids << t.id;
+        }
+        if (!ids.isEmpty())
+            groups << ids;
+    }
+    return groups;
+}
+
+QList<QList<QUuid>> foundBy(const TopicSearchIndex &index, const TopicQuery &query)
+{
+    QList<QList<QUuid>> groups;
+    for (const TopicSearchIndex::Group &group : index.results(query)) {
+        QList<QUuid> ids;
+        for (const Topic *t : group.topics)
+            ids << t->id;
+        groups << ids;
+    }
+    return groups;
+}
+
+// What happens while a start's part of the list is shown and the whole file is still read: the
+// edits made on the list, and the file as another program rewrote it just before the read (none:
+// left as it was). `kept`: the folded texts of the part stay when the whole list comes in.
+struct ArrivalCase {
+    const char *name;
+    std::function<void(TopicList &store, const QList<Topic> &topics)> meanwhile;
+    std::function<void(QList<Topic> &topics)> theirs;
+    bool kept;
+};
+
+class WholeListArrival : public ::testing::TestWithParam<ArrivalCase> {};
+
+// Searched while only the part is in, then again right after the whole list came in: every search
+// finds what a plain reading of every topic finds (the topics of the part, edited or not, and the
+// ones only the whole list holds); the part's folded texts are not thrown away when nothing but
+// the list's own edits changed them.
+TEST_P(WholeListArrival, TheIndexFindsEditedAndUnchangedTopicsRightAway)
+{
+    const ArrivalCase &c = GetParam();
+    test::TempHome home;
+    const QString path = home.filePath("topics.json");
+    FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
+    QList<Topic> topics;
+    const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::reserve, TopicStatus::done,
+                                    TopicStatus::dismissed};
+    for (int i = 0; i < 40; ++i) {
+        // Done long ago: not among the record's topics.
+        Topic t = test::topic(QStringLiteral("Sujet %1 %2").arg(i).arg(i % 3 ? "Éclair" : "Tonnerre"), i % 11,
+                              statuses[i % 4]);
+        if (t.status == TopicStatus::done)
+            t.doneAt = test::utc("2026-03-02T08:00:00Z");
+        topics << t;
+    }
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(TopicFile::encode(topics));
+    }
+    {
+        test::StoreOnFile writer(path, clock);
+        ASSERT_TRUE(writer.file.flush());
+        ASSERT_TRUE(QFile::exists(TopicStartRecord::pathFor(path)));
+    }
+    QList<Topic> theirs = topics;
+    if (c.theirs)
+        c.theirs(theirs);
+
+    test::HeldRead read;
+    if (c.theirs)
+        read.onRead([&] {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(TopicFile::encode(theirs));
+        });
+    test::StoreOnFile pair(path, clock, {}, read.gate());
+    TopicList &store = pair.store;
+    ASSERT_FALSE(store.isComplete());
+    TopicSearchIndex index(store);
+    const TopicQuery eclair = TopicQuery::parse(QStringLiteral("eclair"));
+    EXPECT_EQ(foundBy(index, eclair), readingEveryTopic(store, eclair));
+    const qsizetype foldedFromPart = index.preparedCount();
+    EXPECT_GT(foldedFromPart, 0);
+    if (c.meanwhile)
+        c.meanwhile(store, topics);
+    EXPECT_TRUE(read.holding());
+    const qsizetype keptFromPart = index.preparedCount();
+
+    read.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, 20000));
+    EXPECT_EQ(index.preparedCount(), c.kept ? keptFromPart : 0);
+    for (const QString &text : {QStringLiteral("eclair"), QStringLiteral("TONNERRE"), QStringLiteral("orage"),
+                                QStringLiteral("sujet 1"), QStringLiteral("sujet")}) {
+        SCOPED_TRACE(text.toStdString());
+        const TopicQuery query = TopicQuery::parse(text);
+        const QList<QList<QUuid>> want = readingEveryTopic(store, query);
+        EXPECT_EQ(foundBy(index, query), want);
+        EXPECT_EQ(index.count(query),
+                  std::accumulate(want.cbegin(), want.cend(), qsizetype(0),
+                                  [](qsizetype n, const QList<QUuid> &g) { return n + g.size(); }));
+    }
+    EXPECT_GT(index.count(TopicQuery::parse(QStringLiteral("sujet"))), foldedFromPart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WholeListArrival,
+                         ::testing::Values(ArrivalCase{"nothing meanwhile", nullptr, nullptr, true},
+                                           ArrivalCase{"a topic of the part renamed",
+                                                       [](TopicList &store, const QList<Topic> &topics) {
+                                                           store.setTitle(topics[0].id,
+                                                                          QStringLiteral("Un orage passe"));
+                                                       },
+                                                       nullptr, true},
+                                           ArrivalCase{"a topic of the part decided and one removed",
+                                                       [](TopicList &store, const QList<Topic> &topics) {
+                                                           store.move(topics[4].id, TopicStatus::program);
+                                                           store.remove(topics[8].id);
+                                                       },
+                                                       nullptr, true},
+                                           ArrivalCase{"a topic the part lacks renamed",
+                                                       [](TopicList &store, const QList<Topic> &topics) {
+                                                           store.setTitle(topics[2].id,
+                                                                          QStringLiteral("Un orage ancien"));
+                                                       },
+                                                       nullptr, false},
+                                           ArrivalCase{"a topic added",
+                                                       [](TopicList &store, const QList<Topic> &) {
+                                                           store.add({test::topic(QStringLiteral("Orage nouveau"))});
+                                                       },
+                                                       nullptr, true},
+                                           ArrivalCase{"another program renamed a topic of the part", nullptr,
+                                                       [](QList<Topic> &topics) {
+                                                           topics[4].title = QStringLiteral("Orage venu d’ailleurs");
+                                                       },
+                                                       false}),
+                         [](const ::testing::TestParamInfo<ArrivalCase> &info) {
+                             std::string name = info.param.name;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+                             return name;
+                         });
+
+// A change of the list made while the topics are folded ahead (prepare), and how many topics it
+// touched.
+struct AheadCase {
+    const char *name;
+    std::function<void(test::StoreOnFile &pair, const QList<Topic> &topics, const QString &path)> change;
+    int touched;
+};
+
+class FoldingAhead : public ::testing::TestWithParam<AheadCase> {};
+
+// Asked to prepare, the index folds the texts ahead, off the interface thread, while the list
+// changes under it: once done, the next search has (nearly) nothing left to fold, and every search
+// finds what a plain reading of every topic finds, never what a changed topic held before.
+TEST_P(FoldingAhead, EverySearchFindsTheListAsItIsNow)
+{
+    const AheadCase &c = GetParam();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("topics.json");
+    FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
+    test::StoreOnFile pair(path, clock);
+    const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed,
+                                    TopicStatus::program};
+    QList<Topic> topics;
+    for (int i = 0; i < 9000; ++i)
+        topics << test::topic(QStringLiteral("Sujet %1 %2").arg(i).arg(i % 3 ? "Éclair" : "Tonnerre"), i % 11,
+                              statuses[i % 5]);
+    pair.store.add(topics);
+    ASSERT_TRUE(pair.file.flush());
+    TopicSearchIndex index(pair.store);
+    EXPECT_EQ(index.preparedCount(), 0);
+
+    index.prepare();
+    // The first slice is copied and on its way when the list changes.
+    QCoreApplication::processEvents();
+    c.change(pair, topics, path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
+    const auto searched = std::count_if(pair.store.topics().cbegin(), pair.store.topics().cend(),
+                                        [](const Topic &t) { return t.status != TopicStatus::dismissed; });
+    EXPECT_LE(index.preparedCount(), searched);
+    EXPECT_GE(index.preparedCount(), searched - c.touched);
+    for (const QString &text : {QStringLiteral("eclair"), QStringLiteral("tonnerre"), QStringLiteral("orage"),
+                                QStringLiteral("sujet 7"), QStringLiteral("sujet 12")}) {
+        SCOPED_TRACE(text.toStdString());
+        const TopicQuery query = TopicQuery::parse(text);
+        EXPECT_EQ(foundBy(index, query), readingEveryTopic(pair.store, query));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FoldingAhead,
+    ::testing::Values(AheadCase{"nothing changes", [](test::StoreOnFile &, const QList<Topic> &, const QString &) {},
+                                0},
+                      AheadCase{"a topic renamed",
+                                [](test::StoreOnFile &pair, const QList<Topic> &topics, const QString &) {
+                                    pair.store.setTitle(topics[10].id, QStringLiteral("Un orage passe"));
+                                },
+                                1},
+                      AheadCase{"a topic removed and one set aside",
+                                [](test::StoreOnFile &pair, const QList<Topic> &topics, const QString &) {
+                                    pair.store.remove(topics[15].id);
+                                    pair.store.move(topics[20].id, TopicStatus::dismissed);
+                                },
+                                0},
+                      AheadCase{"a topic added",
+                                [](test::StoreOnFile &pair, const QList<Topic> &, const QString &) {
+                                    pair.store.add({test::topic(QStringLiteral("Orage nouveau"))});
+                                },
+                                1},
+                      AheadCase{"another version of the file read again",
+                                [](test::StoreOnFile &pair, const QList<Topic> &topics, const QString &path) {
+                                    QList<Topic> theirs = topics;
+                                    theirs[25].title = QStringLiteral("Orage venu d’ailleurs");
+                                    QFile file(path);
+                                    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                                        file.write(TopicFile::encode(theirs));
+                                    file.close();
+                                    pair.file.load();
+                                },
+                                0}),
+    [](const ::testing::TestParamInfo<AheadCase> &info) {
+        std::string name = info.param.name;
+        std::replace_if(
+            name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+        return name;
+    });
 
 } // namespace

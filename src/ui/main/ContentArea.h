@@ -87,6 +87,8 @@ public:
     // How many times the content was swapped (a burst of changes counts once).
     int swaps() const { return m_swaps; }
     const TopicSearchIndex &searchIndex() const { return m_index; }
+    // Has the search index fold every topic's text ahead (TopicSearchIndex::prepare).
+    void prepareSearch() { m_index.prepare(); }
 
     // Gives the keyboard to the screen displayed; false when it has nothing to take it.
     bool focusContent();

@@ -202,6 +202,8 @@ void MainWindow::buildToolbar()
     m_searchField = new SearchField(m_context, m_toolbar);
     connect(m_searchField, &SearchField::left, this,
             [this] { restoreFocus(m_lastZone.value_or(FocusArea::sidebar), nullptr); });
+    // A search is likely to follow: the texts of the topics are folded ahead, off this thread.
+    connect(m_searchField, &SearchField::entered, m_content, &ContentArea::prepareSearch);
     tools->addWidget(m_searchField);
 }
 

@@ -36,6 +36,8 @@ public:
 signals:
     // Escape left the field: the window gives the keyboard back.
     void left();
+    // The field took the keyboard: a search is likely to follow.
+    void entered();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
