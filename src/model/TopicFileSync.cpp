@@ -183,7 +183,8 @@ QDateTime TopicFileSync::now() const
 // ---- Reading ------------------------------------------------------------------------------------
 
 TopicFileSync::FileRead TopicFileSync::readFile(const QString &path,
-                                                const std::optional<TopicFileWriter::Stamp> &vouched)
+                                                const std::optional<TopicFileWriter::Stamp> &vouched,
+                                                const QList<Topic> &held)
 {
     FileRead read;
     // Kept open: the writer copies unchanged topics from it at the next save.
@@ -207,7 +208,7 @@ TopicFileSync::FileRead TopicFileSync::readFile(const QString &path,
         vouched && read.stamp == *vouched && read.file->unchanged() && TopicFileWriter::Stamp::of(path) == *vouched;
     // Old summary labels were cleaned while decoding; the file keeps them until the topic is
     // written again.
-    auto decoded = TopicFile::decode(read.bytes, read.ranges, read.asWritten);
+    auto decoded = TopicFile::decode(read.bytes, read.ranges, read.asWritten, held);
     if (!decoded) {
         read.problem = decoded.errorText();
         return read;
@@ -232,17 +233,20 @@ bool TopicFileSync::startFromRecord(std::unique_ptr<TopicStartRead> ahead)
         return false;
     watchFile();
     m_list.startWith({std::move(record->topics), record->counts, TopicStartRecord::doneSince(record->at)});
-    // The whole file is read and decoded on another thread; the list takes it in on this one.
-    m_pendingLoad = std::async(std::launch::async,
-                               [this, path = m_filePath, vouched = record->stamp,
-                                ours = record->format == TopicFile::formatMark(), before = m_beforeRead] {
-                                   if (before)
-                                       before();
-                                   yieldToInterface();
-                                   FileRead read = readFile(path, ours ? std::optional(vouched) : std::nullopt);
-                                   QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
-                                   return read;
-                               });
+    // The whole file is read and decoded on another thread; the list takes it in on this one. The
+    // topics it holds as the part holds them are the part's own from their decoding on.
+    m_pendingLoad =
+        std::async(std::launch::async,
+                   [this, path = m_filePath, vouched = record->stamp, ours = record->format == TopicFile::formatMark(),
+                    before = m_beforeRead, held = m_list.topics()]() mutable {
+                       if (before)
+                           before();
+                       yieldToInterface();
+                       FileRead read = readFile(path, ours ? std::optional(vouched) : std::nullopt, held);
+                       held = {}; // let go here, not on the interface thread
+                       QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
+                       return read;
+                   });
     return true;
 }
 
