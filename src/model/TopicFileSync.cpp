@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Paths.h"
 #include "model/DemoData.h"
+#include "model/FreedMemory.h"
 #include "model/TopicFile.h"
 #include "model/TopicStartRead.h"
 #include "model/TopicStartRecord.h"
@@ -18,16 +19,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #if defined(__linux__)
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -38,17 +35,8 @@ namespace pelko {
 namespace {
 
 // Reading a large topic file leaves its bytes, its parse and the decoding threads' pools freed
-// but still held by the allocator: they go back to the system, rather than staying resident for
-// the life of the process.
+// but still held by the allocator: they go back to the system (releaseFreedMemory).
 constexpr qint64 kLargeFile = 1 << 20;
-
-void releaseFreedMemory()
-{
-#if defined(__GLIBC__)
-    // Off this thread: handing pages back takes a while and nothing waits for it.
-    std::thread([] { malloc_trim(0); }).detach();
-#endif
-}
 
 // Lowers the calling thread's scheduling priority (and that of the threads it starts, which
 // inherit it): the whole read after a quick start leaves the processors to the interface's first
