@@ -1,6 +1,7 @@
 #include "model/Topic.h"
 
 #include "model/Packing.h"
+#include "model/TextPacking.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -186,7 +187,7 @@ QJsonObject Brief::toJson() const
 KeptBrief::KeptBrief(const Brief &brief)
 {
     const QByteArray json = QJsonDocument(brief.toJson()).toJson(QJsonDocument::Compact);
-    const QByteArray compressed = pack(json);
+    const QByteArray compressed = packText(json);
     m_kept = PackedBytes(double(compressed.size()) < double(json.size()) * kWorthCompressing ? compressed : json);
 }
 
@@ -194,7 +195,7 @@ QByteArray KeptBrief::json() const
 {
     if (m_kept.view().startsWith('{'))
         return m_kept.raw();
-    return qUncompress(m_kept.raw());
+    return unpackText(m_kept.view()).value_or(QByteArray());
 }
 
 KeptBrief::KeptBrief(const std::optional<Brief> &brief)
@@ -321,7 +322,9 @@ TopicTexts Topic::texts() const
     if (m_texts.isEmpty())
         return {};
     const QJsonObject object =
-        QJsonDocument::fromJson(m_texts.view().startsWith('{') ? m_texts.raw() : qUncompress(m_texts.raw())).object();
+        QJsonDocument::fromJson(m_texts.view().startsWith('{') ? m_texts.raw()
+                                                               : unpackText(m_texts.view()).value_or(QByteArray()))
+            .object();
     // Written by setTexts: it reads back (the JSON reader's errors cannot occur).
     JsonReader in(object);
     TopicTexts texts;
@@ -352,7 +355,7 @@ void Topic::setTexts(const TopicTexts &texts)
         out.add("firstStep", texts.firstStep);
     out.add("changes", texts.changes).add("risks", texts.risks).add("seenText", texts.seenText);
     const QByteArray json = QJsonDocument(out.object()).toJson(QJsonDocument::Compact);
-    const QByteArray compressed = pack(json, kTextsCompression);
+    const QByteArray compressed = packText(json, kTextsCompression);
     m_texts = PackedBytes(double(compressed.size()) < double(json.size()) * kWorthCompressing ? compressed : json);
 }
 
