@@ -10,8 +10,13 @@ namespace pelko {
 
 void releaseFreedMemory()
 {
+    std::thread(releaseFreedMemoryHere).detach();
+}
+
+void releaseFreedMemoryHere()
+{
 #if defined(__GLIBC__)
-    std::thread([] { malloc_trim(0); }).detach();
+    malloc_trim(0);
 #endif
 }
 
