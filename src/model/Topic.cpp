@@ -77,6 +77,12 @@ constexpr int kTextsCompression = 1;
 // reading it back costs more than it saves.
 constexpr double kWorthCompressing = 0.9;
 
+// Whether a JSON text is kept packed (never when packing failed).
+bool worthPacking(const QByteArray &packed, const QByteArray &json)
+{
+    return !packed.isEmpty() && double(packed.size()) < double(json.size()) * kWorthCompressing;
+}
+
 } // namespace
 
 KeptUrl::KeptUrl(const QUrl &url) : m_text(url.toString(QUrl::FullyEncoded).toUtf8()) {}
@@ -187,8 +193,8 @@ QJsonObject Brief::toJson() const
 KeptBrief::KeptBrief(const Brief &brief)
 {
     const QByteArray json = QJsonDocument(brief.toJson()).toJson(QJsonDocument::Compact);
-    const QByteArray compressed = packText(json);
-    m_kept = PackedBytes(double(compressed.size()) < double(json.size()) * kWorthCompressing ? compressed : json);
+    const QByteArray packed = packText(json);
+    m_kept = PackedBytes(worthPacking(packed, json) ? packed : json);
 }
 
 QByteArray KeptBrief::json() const
@@ -355,8 +361,8 @@ void Topic::setTexts(const TopicTexts &texts)
         out.add("firstStep", texts.firstStep);
     out.add("changes", texts.changes).add("risks", texts.risks).add("seenText", texts.seenText);
     const QByteArray json = QJsonDocument(out.object()).toJson(QJsonDocument::Compact);
-    const QByteArray compressed = packText(json, kTextsCompression);
-    m_texts = PackedBytes(double(compressed.size()) < double(json.size()) * kWorthCompressing ? compressed : json);
+    const QByteArray packed = packText(json, kTextsCompression);
+    m_texts = PackedBytes(worthPacking(packed, json) ? packed : json);
 }
 
 // One of the texts changed: the block is packed again with the others as they are.
