@@ -1,6 +1,7 @@
 #include "model/Topic.h"
 
 #include "model/Packing.h"
+#include "model/TextPacking.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -75,6 +76,12 @@ constexpr int kTextsCompression = 1;
 // A compressed JSON text is kept only when it saves at least this share of the bytes: below that,
 // reading it back costs more than it saves.
 constexpr double kWorthCompressing = 0.9;
+
+// Whether a JSON text is kept packed (never when packing failed).
+bool worthPacking(const QByteArray &packed, const QByteArray &json)
+{
+    return !packed.isEmpty() && double(packed.size()) < double(json.size()) * kWorthCompressing;
+}
 
 } // namespace
 
@@ -186,15 +193,15 @@ QJsonObject Brief::toJson() const
 KeptBrief::KeptBrief(const Brief &brief)
 {
     const QByteArray json = QJsonDocument(brief.toJson()).toJson(QJsonDocument::Compact);
-    const QByteArray compressed = pack(json);
-    m_kept = PackedBytes(double(compressed.size()) < double(json.size()) * kWorthCompressing ? compressed : json);
+    const QByteArray packed = packText(json);
+    m_kept = PackedBytes(worthPacking(packed, json) ? packed : json);
 }
 
 QByteArray KeptBrief::json() const
 {
     if (m_kept.view().startsWith('{'))
         return m_kept.raw();
-    return qUncompress(m_kept.raw());
+    return unpackText(m_kept.view()).value_or(QByteArray());
 }
 
 KeptBrief::KeptBrief(const std::optional<Brief> &brief)
@@ -321,7 +328,9 @@ TopicTexts Topic::texts() const
     if (m_texts.isEmpty())
         return {};
     const QJsonObject object =
-        QJsonDocument::fromJson(m_texts.view().startsWith('{') ? m_texts.raw() : qUncompress(m_texts.raw())).object();
+        QJsonDocument::fromJson(m_texts.view().startsWith('{') ? m_texts.raw()
+                                                               : unpackText(m_texts.view()).value_or(QByteArray()))
+            .object();
     // Written by setTexts: it reads back (the JSON reader's errors cannot occur).
     JsonReader in(object);
     TopicTexts texts;
@@ -352,8 +361,8 @@ void Topic::setTexts(const TopicTexts &texts)
         out.add("firstStep", texts.firstStep);
     out.add("changes", texts.changes).add("risks", texts.risks).add("seenText", texts.seenText);
     const QByteArray json = QJsonDocument(out.object()).toJson(QJsonDocument::Compact);
-    const QByteArray compressed = pack(json, kTextsCompression);
-    m_texts = PackedBytes(double(compressed.size()) < double(json.size()) * kWorthCompressing ? compressed : json);
+    const QByteArray packed = packText(json, kTextsCompression);
+    m_texts = PackedBytes(worthPacking(packed, json) ? packed : json);
 }
 
 // One of the texts changed: the block is packed again with the others as they are.

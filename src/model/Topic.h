@@ -301,8 +301,8 @@ private:
     // Its JSON text, whether it is kept compressed or not.
     QByteArray json() const;
 
-    // The JSON text as it is ("{..."), or compressed by qCompress (its first byte, the high byte
-    // of the text's length, is then 0).
+    // The JSON text as it is ("{..."), or packed by packText (its first byte is then never "{"),
+    // whichever is notably smaller.
     PackedBytes m_kept;
 };
 
@@ -408,8 +408,8 @@ struct Topic {
 private:
     template <typename Value>
     void setText(Value TopicTexts::*field, const Value &value);
-    // The long texts' JSON object (the file's keys), compact, compressed by qCompress when that
-    // makes it notably smaller (its first byte is then 0, never "{"); empty when every text is
+    // The long texts' JSON object (the file's keys), compact, packed by packText when that makes
+    // it notably smaller (its first byte is then never "{"); empty when every text is
     // empty or absent. One set of texts is always kept as the same bytes, so equal topics compare
     // equal.
     PackedBytes m_texts;

@@ -1,6 +1,7 @@
 #include "model/TopicFile.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -167,8 +168,21 @@ Range fragmentAt(const QByteArray &bytes, qsizetype begin, qsizetype end)
     return Range{begin - 4, end - begin + 4};
 }
 
-Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ranges, bool asWritten)
+Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ranges, bool asWritten,
+                                 const QList<Topic> &held)
 {
+    // A topic decoded equal to one held already becomes that one on its decoding thread, at once:
+    // the copy just made is let go before the next topic is decoded, which takes its room.
+    QHash<QUuid, qsizetype> heldAt;
+    heldAt.reserve(held.size());
+    for (qsizetype i = 0; i < held.size(); ++i)
+        heldAt.insert(held[i].id, i);
+    const auto takeHeld = [&](Decoded<Topic> &topic) {
+        if (!topic || heldAt.isEmpty())
+            return;
+        if (const auto it = heldAt.constFind(topic->id); it != heldAt.cend() && held[*it] == *topic)
+            *topic = held[*it];
+    };
     // A large file is shared out among a few threads from its bytes on: each parses and decodes
     // its own stretch of topics, so no one document of the whole file is ever built.
     if (const auto elements = elementRanges(bytes)) {
@@ -181,8 +195,10 @@ Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ra
             if (!element)
                 return std::nullopt;
             Decoded<Topic> topic = Topic::fromJson(*element);
-            if (ranges && topic && cleanOldSummary(*topic, *element))
+            if (ranges && topic && cleanOldSummary(*topic, *element)) {
+                takeHeld(topic);
                 return topic; // no longer what its bytes say: encoded again at the next write
+            }
             if (ranges && topic) {
                 const Range range = fragmentAt(bytes, begin, end);
                 // Bytes this build did not vouch for are compared with the topic's encoding: a
@@ -192,6 +208,7 @@ Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ra
                      QByteArrayView(bytes.constData() + range.offset, range.size) == encodeFragment(*topic)))
                     (*ranges)[size_t(i)] = range;
             }
+            takeHeld(topic);
             return topic;
         });
         if (topics)
@@ -218,6 +235,7 @@ Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ra
         Decoded<Topic> topic = Topic::fromJson(elements[size_t(i)]);
         if (ranges && topic)
             cleanOldSummary(*topic, elements[size_t(i)]);
+        takeHeld(topic);
         return topic;
     });
     return std::move(*topics);
@@ -276,13 +294,13 @@ std::optional<Decoded<QList<Topic>>> decodeEach(qsizetype count,
 
 Decoded<QList<Topic>> decode(const QByteArray &bytes)
 {
-    return decodeFile(bytes, nullptr, false);
+    return decodeFile(bytes, nullptr, false, {});
 }
 
-Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<Range> &ranges, bool asWritten)
+Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<Range> &ranges, bool asWritten, const QList<Topic> &held)
 {
     std::vector<Range> found;
-    Decoded<QList<Topic>> topics = decodeFile(bytes, &found, asWritten);
+    Decoded<QList<Topic>> topics = decodeFile(bytes, &found, asWritten, held);
     ranges.clear();
     if (topics)
         ranges = QList<Range>(found.cbegin(), found.cend());

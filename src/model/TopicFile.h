@@ -51,7 +51,11 @@ Decoded<QList<Topic>> decode(const QByteArray &bytes);
 // When `asWritten` (the file is known to be exactly what this build assembled from its
 // fragments) a topic standing on lines of its own as a fragment does is taken as it is;
 // otherwise its bytes are compared, on the decoding threads, with its encoding.
-Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<Range> &ranges, bool asWritten);
+// A decoded topic equal to one of `held` (topics already in memory, as the part a start shows) is
+// that very one in the list, taken on its decoding thread: the list holds one copy of it, and the
+// copy decoded is let go at once rather than once the whole file is in.
+Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<Range> &ranges, bool asWritten,
+                             const QList<Topic> &held = {});
 // Whether `bytes` look like a fragment: the first line indented, one object, nothing after it.
 bool looksLikeFragment(QByteArrayView bytes);
 

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Paths.h"
 #include "model/DemoData.h"
+#include "model/FreedMemory.h"
 #include "model/TopicFile.h"
 #include "model/TopicStartRead.h"
 #include "model/TopicStartRecord.h"
@@ -18,16 +19,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #if defined(__linux__)
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -38,17 +35,8 @@ namespace pelko {
 namespace {
 
 // Reading a large topic file leaves its bytes, its parse and the decoding threads' pools freed
-// but still held by the allocator: they go back to the system, rather than staying resident for
-// the life of the process.
+// but still held by the allocator: they go back to the system (releaseFreedMemory).
 constexpr qint64 kLargeFile = 1 << 20;
-
-void releaseFreedMemory()
-{
-#if defined(__GLIBC__)
-    // Off this thread: handing pages back takes a while and nothing waits for it.
-    std::thread([] { malloc_trim(0); }).detach();
-#endif
-}
 
 // Lowers the calling thread's scheduling priority (and that of the threads it starts, which
 // inherit it): the whole read after a quick start leaves the processors to the interface's first
@@ -183,7 +171,8 @@ QDateTime TopicFileSync::now() const
 // ---- Reading ------------------------------------------------------------------------------------
 
 TopicFileSync::FileRead TopicFileSync::readFile(const QString &path,
-                                                const std::optional<TopicFileWriter::Stamp> &vouched)
+                                                const std::optional<TopicFileWriter::Stamp> &vouched,
+                                                const QList<Topic> &held)
 {
     FileRead read;
     // Kept open: the writer copies unchanged topics from it at the next save.
@@ -207,7 +196,7 @@ TopicFileSync::FileRead TopicFileSync::readFile(const QString &path,
         vouched && read.stamp == *vouched && read.file->unchanged() && TopicFileWriter::Stamp::of(path) == *vouched;
     // Old summary labels were cleaned while decoding; the file keeps them until the topic is
     // written again.
-    auto decoded = TopicFile::decode(read.bytes, read.ranges, read.asWritten);
+    auto decoded = TopicFile::decode(read.bytes, read.ranges, read.asWritten, held);
     if (!decoded) {
         read.problem = decoded.errorText();
         return read;
@@ -232,17 +221,20 @@ bool TopicFileSync::startFromRecord(std::unique_ptr<TopicStartRead> ahead)
         return false;
     watchFile();
     m_list.startWith({std::move(record->topics), record->counts, TopicStartRecord::doneSince(record->at)});
-    // The whole file is read and decoded on another thread; the list takes it in on this one.
-    m_pendingLoad = std::async(std::launch::async,
-                               [this, path = m_filePath, vouched = record->stamp,
-                                ours = record->format == TopicFile::formatMark(), before = m_beforeRead] {
-                                   if (before)
-                                       before();
-                                   yieldToInterface();
-                                   FileRead read = readFile(path, ours ? std::optional(vouched) : std::nullopt);
-                                   QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
-                                   return read;
-                               });
+    // The whole file is read and decoded on another thread; the list takes it in on this one. The
+    // topics it holds as the part holds them are the part's own from their decoding on.
+    m_pendingLoad =
+        std::async(std::launch::async,
+                   [this, path = m_filePath, vouched = record->stamp, ours = record->format == TopicFile::formatMark(),
+                    before = m_beforeRead, held = m_list.topics()]() mutable {
+                       if (before)
+                           before();
+                       yieldToInterface();
+                       FileRead read = readFile(path, ours ? std::optional(vouched) : std::nullopt, held);
+                       held = {}; // let go here, not on the interface thread
+                       QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
+                       return read;
+                   });
     return true;
 }
 

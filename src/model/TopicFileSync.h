@@ -154,8 +154,10 @@ private:
     // Reads and decodes the file. When it still has the `vouched` stamp (TopicStartRecord::
     // vouchedStamp) before and after the read, its topics' own bytes are taken as their fragments;
     // otherwise they are compared with their encoding, on the decoding threads. The list made
-    // ready to be taken whole (TopicList::prepare).
-    static FileRead readFile(const QString &path, const std::optional<TopicFileWriter::Stamp> &vouched);
+    // ready to be taken whole (TopicList::prepare). A topic equal to one of `held` (the part shown
+    // meanwhile) is that one (see TopicFile::decode).
+    static FileRead readFile(const QString &path, const std::optional<TopicFileWriter::Stamp> &vouched,
+                             const QList<Topic> &held = {});
     // Starts the list from the start record when it matches the file (or the scan of a file no
     // record names), reading the whole file on another thread; false when there is no usable
     // record. Takes what `ahead` read when it read this file.

@@ -3,6 +3,7 @@
 #include "base/FileWrite.h"
 #include "base/Log.h"
 #include "base/OwnFile.h"
+#include "model/FreedMemory.h"
 #include "model/TopicFile.h"
 #include "model/TopicStartRecord.h"
 
@@ -28,6 +29,9 @@
 namespace pelko {
 
 namespace {
+
+// A store from this many topics on leaves megabytes freed at each write.
+constexpr qsizetype kManyTopics = 1000;
 
 qint64 nanoseconds(const timespec &time)
 {
@@ -406,7 +410,12 @@ void TopicFileWriter::Core::run()
         m_busy = true;
         lock.unlock();
 
+        // Writing a store of many topics, or its start record, leaves the whole file's bytes and
+        // the record's freed behind it: handed back once the job is done.
+        const bool large = job.ranges.size() + job.topics.size() >= kManyTopics;
         Result result = perform(std::move(job));
+        if (large)
+            releaseFreedMemory();
 
         lock.lock();
         if (result.kind != Job::Kind::adopt && result.kind != Job::Kind::record && result.kind != Job::Kind::discard)

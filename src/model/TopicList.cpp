@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "model/Bounds.h"
+#include "model/FreedMemory.h"
 
 #include <algorithm>
 #include <limits>
@@ -37,10 +38,17 @@ void append(TopicChange &to, const TopicChange &from)
 
 // Lets go of large lists of topics on a thread of their own: freeing thousands of topics is
 // work the interface thread need not wait for (their texts are shared safely between threads).
+// What they held then goes back to the system.
 template <typename... Things>
 void letGoElsewhere(Things &&...things)
 {
-    std::thread([](std::decay_t<Things>...) {}, std::forward<Things>(things)...).detach();
+    std::thread(
+        [](std::decay_t<Things>... held) {
+            ((void)std::decay_t<Things>(std::move(held)), ...);
+            releaseFreedMemoryHere();
+        },
+        std::forward<Things>(things)...)
+        .detach();
 }
 
 } // namespace

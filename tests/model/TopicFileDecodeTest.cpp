@@ -1,6 +1,10 @@
 #include "model/TopicFile.h"
 #include "support/Topics.h"
 
+#include <QUuid>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -146,4 +150,61 @@ TEST(TopicFileDecode, GivesTheRangeOfEachTopicWrittenInTheFilesFormat)
     QList<TopicFile::Range> none{TopicFile::Range{0, 1}};
     EXPECT_FALSE(TopicFile::decode("[{]", none, true));
     EXPECT_TRUE(none.isEmpty());
+}
+
+// Topics already held (a start's part) are taken for the decoded ones they equal: the list holds
+// those very topics, sharing their texts, and the file's version of any other; whatever is held,
+// the list is the file's.
+TEST(TopicFileDecode, TakesTheHeldTopicsItEquals)
+{
+    for (int count : {3, 600}) {
+        SCOPED_TRACE(count);
+        const QList<Topic> topics = trickyTopics(count);
+        const QByteArray compact = [&] {
+            QByteArray bytes = "[";
+            for (int i = 0; i < count; ++i)
+                bytes += (i ? "," : "") + TopicFile::encodeFragment(topics[i]).simplified();
+            return bytes + "]";
+        }();
+        // Held as decoded from the file (not the list the file was written from): each held topic
+        // has texts of its own, so sharing them says which one the list holds.
+        const QList<Topic> decodedAlone = TopicFile::decode(TopicFile::encode(topics)).value();
+        Topic changed = decodedAlone[1];
+        changed.score += 1;
+        Topic elsewhere = decodedAlone[2];
+        elsewhere.id = QUuid::createUuid();
+        const struct {
+            const char *name;
+            QList<Topic> held;
+            QList<qsizetype> shared; // the indexes of the file's topics that are held ones
+        } cases[] = {
+            {"none held", {}, {}},
+            {"first and last", {decodedAlone.first(), decodedAlone.last()}, {0, count - 1}},
+            {"all", decodedAlone,
+             [&] {
+                 QList<qsizetype> all;
+                 for (qsizetype i = 0; i < count; ++i)
+                     all << i;
+                 return all;
+             }()},
+            {"changed since", {changed}, {}},
+            {"not in the file", {elsewhere}, {}},
+        };
+        for (const QByteArray &bytes : {TopicFile::encode(topics), compact}) {
+            for (const auto &c : cases) {
+                SCOPED_TRACE(c.name);
+                QList<TopicFile::Range> ranges;
+                const auto decoded = TopicFile::decode(bytes, ranges, false, c.held);
+                ASSERT_TRUE(decoded) << decoded.errorText().toStdString();
+                EXPECT_EQ(decoded.value(), topics);
+                for (qsizetype i = 0; i < count; ++i) {
+                    const auto held = std::find_if(c.held.cbegin(), c.held.cend(),
+                                                   [&](const Topic &t) { return t.id == topics[i].id; });
+                    const bool sharesTitle =
+                        held != c.held.cend() && decoded.value()[i].title.constData() == held->title.constData();
+                    EXPECT_EQ(sharesTitle, c.shared.contains(i)) << i;
+                }
+            }
+        }
+    }
 }

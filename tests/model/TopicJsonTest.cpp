@@ -365,6 +365,51 @@ TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
     EXPECT_FALSE(topic.toJson().contains(QLatin1String("tldr")));
 }
 
+// Odd texts read back exactly as they were set, whatever field holds them and however they are
+// kept (as they are, or packed): nothing, non-ASCII, JSON's own characters, a text that starts
+// like JSON, a very long one, lone surrogate halves.
+TEST(TopicJson, OddTextsReadBackExactly)
+{
+    const struct {
+        const char *name;
+        QString text;
+    } cases[] = {
+        {"empty", QString()},
+        {"one character", QStringLiteral("x")},
+        {"non-ASCII", QStringLiteral("café 🔒 中文 עברית — « guillemets » ’")},
+        {"JSON's own characters", QStringLiteral("\"quoted\" \\ back\\slash\n\ttab \x01 {\"why\":\"x\"}")},
+        {"starts like JSON", QStringLiteral("{\"summary\":\"not a text\"}")},
+        {"very long", QStringLiteral("la version 4 corrige une faille de sécurité ; ").repeated(8000)},
+        {"lone surrogate halves", QString(QChar(0xd83d)) + QStringLiteral(" haut, bas ") + QChar(0xdd12)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Topic topic;
+        topic.setSummary(c.text);
+        topic.setWhy(c.text + QStringLiteral(" pourquoi"));
+        topic.setTldr(c.text);
+        topic.setChanges(QStringList{c.text, c.text});
+        topic.setSeenText(c.text);
+        EXPECT_EQ(topic.summary(), c.text);
+        EXPECT_EQ(topic.why(), c.text + QStringLiteral(" pourquoi"));
+        EXPECT_EQ(topic.tldr(), c.text);
+        EXPECT_EQ(topic.changes(), (QStringList{c.text, c.text}));
+        EXPECT_EQ(topic.seenText(), c.text);
+        Brief brief;
+        brief.essentials = {c.text};
+        brief.details = {Brief::Part{c.text, c.text}};
+        brief.code = c.text;
+        brief.writtenAt = test::utc("2026-10-26T08:00:00Z");
+        topic.brief = brief;
+        EXPECT_EQ(topic.brief.value(), brief);
+        // Kept alike when set again: equal topics compare equal.
+        Topic again = topic;
+        again.setSummary(c.text);
+        again.brief = brief;
+        EXPECT_EQ(again, topic);
+    }
+}
+
 // A correction, an urgency or a rare text held apart reads like an optional: a copy of the topic
 // has it too, and changing it on the copy leaves the original's as it was; equal values are equal
 // wherever they are held.
