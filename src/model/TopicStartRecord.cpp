@@ -87,7 +87,7 @@ Key keyOf(QByteArrayView bytes)
     return {size, mixed(first), mixed(second ^ first)};
 }
 
-constexpr qsizetype kKeySize = 3 * 8;
+constexpr qsizetype kKeySize = 24; // its three numbers of eight bytes
 
 // After the header line: the number of entries, then each entry's key, its length and its bytes
 // (numbers little-endian).
@@ -307,7 +307,8 @@ std::optional<TopicStartRecord> TopicStartRecord::decode(const QByteArray &bytes
     const auto parts = headerOf(bytes);
     if (!parts)
         return std::nullopt;
-    const auto &[header, payload] = *parts;
+    const QJsonObject &header = parts->first;
+    const QByteArrayView payload = parts->second;
     TopicStartRecord record;
     const auto stamp = stampIn(header);
     const auto at = numberIn(header, "at");
