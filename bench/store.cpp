@@ -8,6 +8,7 @@
 #include "model/TopicFileScan.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/TopicStartRecord.h"
 #include "support/StoreOnFile.h"
 
 #include <QCoreApplication>
@@ -283,6 +284,40 @@ void BM_ScanOfAnothersFile(benchmark::State &state)
     state.counters["held"] = benchmark::Counter(double(held), benchmark::Counter::kAvgIterations);
 }
 
+// The part of a start from Pelko's own store the window waits for: the start record beside the
+// file read and decoded (the topics to sort, in the program and done this week), as the store's
+// own writer left it. The file holds `topics`, a fifth of them to sort.
+void BM_StartRecordRead(benchmark::State &state)
+{
+    if (bench::CorpusText::instance().isEmpty()) {
+        state.SkipWithError("the corpora's feeds could not be read");
+        return;
+    }
+    const int count = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("topics.json"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(TopicFile::encode(bench::personStore(count, count / 5))) < 0) {
+            state.SkipWithError("cannot write the store's file");
+            return;
+        }
+    }
+    bench::writtenAgainByPelko(path);
+    state.counters["recordMiB"] = double(QFile(TopicStartRecord::pathFor(path)).size()) / (1024.0 * 1024.0);
+    qsizetype held = 0;
+    for (auto _ : state) {
+        const auto record = TopicStartRecord::read(path);
+        if (!record) {
+            state.SkipWithError("the record was not taken");
+            return;
+        }
+        held += record->topics.size();
+    }
+    state.counters["held"] = benchmark::Counter(double(held), benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
 BENCHMARK(BM_StartOfStore)
@@ -292,6 +327,13 @@ BENCHMARK(BM_StartOfStore)
     ->Args({10000, int(bench::StoreWrittenBy::another)})
     ->Args({50000, int(bench::StoreWrittenBy::another)})
     ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_StartRecordRead)
+    ->ArgNames({"topics"})
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ScanOfAnothersFile)

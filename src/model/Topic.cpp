@@ -2,6 +2,7 @@
 
 #include "model/Packing.h"
 #include "model/TextPacking.h"
+#include "model/TopicSharing.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -10,8 +11,6 @@
 #include <map>
 
 namespace pelko {
-
-namespace {
 
 // The one copy of a short text that many topics hold alike (a project's, an interest's or a
 // kind's name, a date, a version), shared by the topics a thread decodes rather than held once
@@ -68,6 +67,8 @@ Seldom<Judgment::Criteria> sharedCriteria(std::optional<Judgment::Criteria> crit
     seen.emplace(key, held);
     return held;
 }
+
+namespace {
 
 // How hard the long texts are compressed: zlib's fastest level, as every topic read from the file
 // is compressed once while the file is decoded.

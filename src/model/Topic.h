@@ -19,6 +19,8 @@
 
 namespace pelko {
 
+struct TopicEntry;
+
 // Where a topic stands in the triage.
 //   pending: a captured link waiting to be studied at the next search
 //   inbox: judged, waiting to be sorted ("À trier")
@@ -85,6 +87,7 @@ public:
     bool operator==(const QUrl &url) const { return *this == KeptUrl(url); }
 
 private:
+    friend struct TopicEntry; // the start record keeps the text as it stands
     PackedBytes m_text;
 };
 
@@ -298,6 +301,7 @@ public:
     bool operator==(std::nullopt_t) const { return !has_value(); }
 
 private:
+    friend struct TopicEntry; // the start record keeps the bytes as they stand
     // Its JSON text, whether it is kept compressed or not.
     QByteArray json() const;
 
@@ -406,6 +410,7 @@ struct Topic {
     static std::optional<QString> kindLabel(const std::optional<QString> &kind);
 
 private:
+    friend struct TopicEntry; // the start record keeps the bytes as they stand
     template <typename Value>
     void setText(Value TopicTexts::*field, const Value &value);
     // The long texts' JSON object (the file's keys), compact, packed by packText when that makes

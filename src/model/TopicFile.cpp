@@ -312,58 +312,62 @@ bool looksLikeFragment(QByteArrayView bytes)
     return bytes.size() >= 6 && bytes.startsWith("    {") && bytes.endsWith('}');
 }
 
+Topic sampleWithEveryField()
+{
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
+    Topic t;
+    t.id = QUuid(QStringLiteral("{00000000-0000-4000-8000-000000000001}"));
+    t.title = QStringLiteral("Titre « échappé » \"\\\t");
+    t.score = 7;
+    t.gallery = Gallery::suggestion;
+    t.project = QStringLiteral("projet");
+    t.interest = QStringLiteral("intérêt");
+    t.minutes = 12;
+    t.kind = QStringLiteral("faille");
+    t.setSummary(QStringLiteral("résumé"));
+    t.setWhy(QStringLiteral("pourquoi"));
+    t.setFirstStep(QStringLiteral("premier pas"));
+    t.setChanges(QStringList{QStringLiteral("un"), QStringLiteral("deux")});
+    t.setRisks(QStringLiteral("risques"));
+    t.setTldr(QStringLiteral("en bref"));
+    t.readLevel = ReadLevel::full;
+    t.urgency =
+        Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-02-01"), QStringLiteral("raison")};
+    t.criteria = Judgment::Criteria{4, 3, 2, 5, 20};
+    t.correction = Correction{6, {QStringLiteral("déjà vu")}, QStringLiteral("texte"), at};
+    t.dependency = QStringLiteral("io.example:lib");
+    t.currentVersion = QStringLiteral("1.0");
+    t.newVersion = QStringLiteral("2.0");
+    t.publishedOn = QStringLiteral("2026-01-01");
+    t.sources = {TopicSource{QStringLiteral("Annonce"), QUrl(QStringLiteral("https://example.org/a?b=c&d"))}};
+    t.status = TopicStatus::done;
+    t.postponedCount = 2;
+    t.foundAt = at;
+    t.triagedAt = at.addSecs(60);
+    t.doneAt = at.addSecs(120);
+    t.keptAt = at.addSecs(90);
+    t.worth = Worth::gem;
+    t.capturedURL = QUrl(QStringLiteral("https://example.org/capture"));
+    t.note = QStringLiteral("note");
+    t.setSeenText(QStringLiteral("texte vu"));
+    Brief brief;
+    brief.essentials = {QStringLiteral("essentiel")};
+    brief.details = {Brief::Part{QStringLiteral("partie"), QStringLiteral("corps")}};
+    brief.code = QStringLiteral("code()");
+    brief.forProject = QStringLiteral("pour le projet");
+    brief.unclear = QStringLiteral("flou");
+    brief.sources = {Brief::Source{QStringLiteral("source"), QUrl(QStringLiteral("https://example.org/s")),
+                                   QStringLiteral("apport")}};
+    brief.minutes = 9;
+    brief.writtenAt = at.addSecs(30);
+    t.brief = brief;
+    return t;
+}
+
 QByteArray formatMark()
 {
-    static const QByteArray mark = [] {
-        const QDateTime at = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
-        Topic t;
-        t.id = QUuid(QStringLiteral("{00000000-0000-4000-8000-000000000001}"));
-        t.title = QStringLiteral("Titre « échappé » \"\\\t");
-        t.score = 7;
-        t.gallery = Gallery::suggestion;
-        t.project = QStringLiteral("projet");
-        t.interest = QStringLiteral("intérêt");
-        t.minutes = 12;
-        t.kind = QStringLiteral("faille");
-        t.setSummary(QStringLiteral("résumé"));
-        t.setWhy(QStringLiteral("pourquoi"));
-        t.setFirstStep(QStringLiteral("premier pas"));
-        t.setChanges(QStringList{QStringLiteral("un"), QStringLiteral("deux")});
-        t.setRisks(QStringLiteral("risques"));
-        t.setTldr(QStringLiteral("en bref"));
-        t.readLevel = ReadLevel::full;
-        t.urgency =
-            Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-02-01"), QStringLiteral("raison")};
-        t.criteria = Judgment::Criteria{4, 3, 2, 5, 20};
-        t.correction = Correction{6, {QStringLiteral("déjà vu")}, QStringLiteral("texte"), at};
-        t.dependency = QStringLiteral("io.example:lib");
-        t.currentVersion = QStringLiteral("1.0");
-        t.newVersion = QStringLiteral("2.0");
-        t.publishedOn = QStringLiteral("2026-01-01");
-        t.sources = {TopicSource{QStringLiteral("Annonce"), QUrl(QStringLiteral("https://example.org/a?b=c&d"))}};
-        t.status = TopicStatus::done;
-        t.postponedCount = 2;
-        t.foundAt = at;
-        t.triagedAt = at.addSecs(60);
-        t.doneAt = at.addSecs(120);
-        t.keptAt = at.addSecs(90);
-        t.worth = Worth::gem;
-        t.capturedURL = QUrl(QStringLiteral("https://example.org/capture"));
-        t.note = QStringLiteral("note");
-        t.setSeenText(QStringLiteral("texte vu"));
-        Brief brief;
-        brief.essentials = {QStringLiteral("essentiel")};
-        brief.details = {Brief::Part{QStringLiteral("partie"), QStringLiteral("corps")}};
-        brief.code = QStringLiteral("code()");
-        brief.forProject = QStringLiteral("pour le projet");
-        brief.unclear = QStringLiteral("flou");
-        brief.sources = {Brief::Source{QStringLiteral("source"), QUrl(QStringLiteral("https://example.org/s")),
-                                       QStringLiteral("apport")}};
-        brief.minutes = 9;
-        brief.writtenAt = at.addSecs(30);
-        t.brief = brief;
-        return QCryptographicHash::hash(encodeFragment(t), QCryptographicHash::Sha1).toHex().left(16);
-    }();
+    static const QByteArray mark =
+        QCryptographicHash::hash(encodeFragment(sampleWithEveryField()), QCryptographicHash::Sha1).toHex().left(16);
     return mark;
 }
 

@@ -59,6 +59,9 @@ Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<Range> &ranges, bool
 // Whether `bytes` look like a fragment: the first line indented, one object, nothing after it.
 bool looksLikeFragment(QByteArrayView bytes);
 
+// A topic with every field filled, the same in every build: what the marks of the encodings are
+// made from.
+Topic sampleWithEveryField();
 // A short mark of how this build encodes a topic: the digest of the fragment of a topic with
 // every field filled. Two builds that encode alike have the same mark.
 QByteArray formatMark();

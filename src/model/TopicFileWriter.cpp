@@ -457,11 +457,11 @@ TopicFileWriter::Result TopicFileWriter::Core::perform(Job job)
     case Job::Kind::record: {
         // Only for the file as it was read: one changed since has no record until written.
         if (Stamp::of(job.path) == job.stamp) {
-            QList<QByteArray> fragments;
-            fragments.reserve(job.topics.size());
+            QList<QByteArray> encoded;
+            encoded.reserve(job.topics.size());
             for (const Topic &topic : std::as_const(job.topics))
-                fragments.append(TopicFile::encodeFragment(topic));
-            writeStartRecord(job, job.stamp, fragments);
+                encoded.append(TopicFile::encodeFragment(topic));
+            writeStartRecord(job, job.stamp, QList<QByteArrayView>(encoded.cbegin(), encoded.cend()), job.topics);
         }
         Result result;
         result.kind = Job::Kind::record;
@@ -538,11 +538,12 @@ TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
             result.ranges = written;
         }
         if (job.startRecord) {
-            QList<QByteArray> held;
+            QList<QByteArrayView> held;
             held.reserve(job.held.size());
             for (const qsizetype i : std::as_const(job.held))
-                held.append(bytes.mid(qsizetype(written.at(i).offset), qsizetype(written.at(i).size)));
-            writeStartRecord(job, stamp, held);
+                held.append(
+                    QByteArrayView(bytes).sliced(qsizetype(written.at(i).offset), qsizetype(written.at(i).size)));
+            writeStartRecord(job, stamp, held, {});
         }
     }
     return result;
@@ -924,11 +925,20 @@ TopicFileWriter::Result TopicFileWriter::Core::check(const Job &job)
     return result;
 }
 
-void TopicFileWriter::writeStartRecord(const Job &job, const Stamp &stamp, const QList<QByteArray> &fragments)
+void TopicFileWriter::writeStartRecord(const Job &job, const Stamp &stamp, const QList<QByteArrayView> &fragments,
+                                       const QList<Topic> &topics)
 {
     const QString path = TopicStartRecord::pathFor(job.path);
     const bool ourLayout = job.kind == Job::Kind::write || job.ourLayout;
-    const QString error = writeFile(path, TopicStartRecord::encode(stamp, job.at, job.counts, fragments, ourLayout));
+    // The record it replaces gives the entries of the topics unchanged since.
+    const QByteArray previous = TopicStartRecord::bytesBeside(job.path).value_or(QByteArray());
+    const QByteArray record =
+        TopicStartRecord::encode(stamp, job.at, job.counts, fragments, topics, previous, ourLayout);
+    if (record.isEmpty()) {
+        qCInfo(lcStore).noquote() << "store: no start record beside" << job.path << ": a topic would not decode";
+        return;
+    }
+    const QString error = writeFile(path, record);
     if (!error.isEmpty())
         qCInfo(lcStore).noquote() << "store: no start record beside" << job.path << ":" << error;
 }

@@ -196,7 +196,10 @@ private:
     };
     static Assembly assembleFile(const Job &job, const OpenFile *source);
     // Keeps the start record of the file beside it; a failure only costs the next start its speed.
-    static void writeStartRecord(const Job &job, const Stamp &stamp, const QList<QByteArray> &fragments);
+    // `fragments`: the held topics' as the file holds them; `topics`: the topics themselves when
+    // at hand (parallel), or none.
+    static void writeStartRecord(const Job &job, const Stamp &stamp, const QList<QByteArrayView> &fragments,
+                                 const QList<Topic> &topics);
 
     // What the writer's thread works on, shared with it: a thread that cannot finish (a disk that
     // stopped answering) keeps it on its own once the writer is gone, so that quitting never

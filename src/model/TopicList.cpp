@@ -578,7 +578,26 @@ QList<Topic> TopicList::sorted(TopicStatus status, bool (*order)(const Topic &, 
 
 QList<Topic> TopicList::inbox() const
 {
-    return sorted(TopicStatus::inbox, inboxOrder);
+    // In inboxOrder, each topic's tier worked out once rather than at each comparison: the inbox
+    // of a large store holds thousands of topics, and a start sorts it before its first frame.
+    struct Placed {
+        int tier;
+        qint64 score;
+        const Topic *topic;
+    };
+    std::vector<Placed> picked;
+    for (const Topic &topic : m_topics) {
+        if (topic.status == TopicStatus::inbox)
+            picked.push_back({int(topic.tier()), topic.score, &topic});
+    }
+    std::stable_sort(picked.begin(), picked.end(), [](const Placed &a, const Placed &b) {
+        return a.tier != b.tier ? a.tier < b.tier : a.score > b.score;
+    });
+    QList<Topic> list;
+    list.reserve(qsizetype(picked.size()));
+    for (const Placed &placed : picked)
+        list.append(*placed.topic);
+    return list;
 }
 
 QList<Topic> TopicList::program() const

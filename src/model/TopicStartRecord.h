@@ -4,6 +4,7 @@
 #include "model/TopicFileWriter.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -18,10 +19,14 @@ namespace pelko {
 // the first screens themselves (to sort, pending, in the program, done in the last eight days:
 // the week's minutes come from them). The store writes it after each of its own writes.
 //
-// It names the file it was made from (device, inode, size, modification and change times) and
-// carries a digest of its own contents and the mark of the topic encoding that wrote the file: a record that does not match the file as it is now, or
-// that is damaged, is ignored and the file is read whole, as without one. The topic file itself
-// never depends on it.
+// It is Pelko's own, laid out for a quick start: a line of JSON (its version, the file it was made
+// from: device, inode, size, modification and change times; the counts, a checksum of what
+// follows, the marks of the encodings) and then its topics as TopicEntry keeps them, each under
+// the key of its fragment in the file, so that taking it in copies their packed texts rather than
+// compressing them again, and the next record takes the entries of unchanged topics as they are.
+// A record that does not match the file as it is now, that is damaged, of another version or
+// made by another encoding is ignored and the file is read whole, as without one. The topic file
+// itself never depends on it.
 struct TopicStartRecord {
     // How far back the record keeps done topics: a week and a day covers the current week of
     // any start, whatever day the week starts on.
@@ -43,13 +48,19 @@ struct TopicStartRecord {
     static QDateTime doneSince(const QDateTime &at) { return at.addDays(-doneDays); }
     // Whether a record holds `topic` (done topics: finished at `since` or later).
     static bool holds(const Topic &topic, const QDateTime &since);
-    // The record for a file of that stamp, made at `at`: the counts and the held topics' encoded
-    // fragments (TopicFile::encodeFragment), in the file's order. `ourLayout` when the file's bytes
-    // are this build's fragments (it wrote them, or read them as such): the record then carries the
-    // mark of this build's encoding, and vouches for the file (vouchedStamp).
+    // The record for a file of that stamp, made at `at`: the counts and the held topics, in the
+    // file's order, given by their fragments as the file holds them (TopicFile::encodeFragment) and,
+    // when at hand, by the topics themselves (`topics`, parallel to them, or none). The entry of a
+    // fragment that `previous` (the record it replaces, as read) holds is taken from it as it
+    // stands; the others are made from the topic, or from the fragment decoded. `ourLayout` when
+    // the file's bytes are this build's fragments (it wrote them, or read them as such): the
+    // record then carries the mark of this build's encoding, and vouches for the file
+    // (vouchedStamp). Nothing when a fragment does not decode.
     static QByteArray encode(const TopicFileWriter::Stamp &stamp, const QDateTime &at,
-                             const std::array<qsizetype, statusCount> &counts, const QList<QByteArray> &fragments,
-                             bool ourLayout = true);
+                             const std::array<qsizetype, statusCount> &counts, const QList<QByteArrayView> &fragments,
+                             const QList<Topic> &topics = {}, QByteArrayView previous = {}, bool ourLayout = true);
+    // The bytes of the record beside `topicFile`, as they are (for encode's `previous`).
+    static std::optional<QByteArray> bytesBeside(const QString &topicFile);
     // The record in `bytes` when it is whole and made from the file as `current` stamps it.
     static std::optional<TopicStartRecord> decode(const QByteArray &bytes, const TopicFileWriter::Stamp &current);
     // Reads and decodes the record beside `topicFile` against the file as it is now.

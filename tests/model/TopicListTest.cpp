@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <vector>
 
 using namespace pelko;
@@ -297,4 +299,40 @@ TEST(TopicList, AWholeListComparedAheadKeepsEveryEditInOrder)
                       list.count(TopicStatus::done),
                   list.topics().size());
     }
+}
+
+// The inbox is in inboxOrder, stable: tier first, then higher score, ties in stored order, whatever
+// sets a topic's tier (nothing read, an urgency, a flaw's kind with a high score).
+TEST(TopicList, TheInboxIsInItsOrderWithTiesInStoredOrder)
+{
+    QList<Topic> topics;
+    const qint64 scores[] = {5, 9, 7, 9, 10, 0, -3, 8, 6, 5, 9, 11, 7, 2};
+    for (int i = 0; i < int(std::size(scores)); ++i) {
+        Topic t = test::topic(QStringLiteral("Sujet %1").arg(i), scores[i]);
+        if (i % 4 == 1)
+            t.kind = QStringLiteral("faille");
+        if (i % 5 == 2)
+            t.urgency = Judgment::Urgency{Judgment::Urgency::Level::now, std::nullopt, std::nullopt};
+        if (i % 6 == 3)
+            t.readLevel = ReadLevel::none;
+        if (i % 7 == 4)
+            t.status = TopicStatus::program;
+        topics << t;
+    }
+    FixedClock clock{kNow};
+    TopicList list(clock);
+    list.complete(TopicList::prepare(topics));
+    QList<Topic> expected;
+    for (const Topic &t : std::as_const(topics)) {
+        if (t.status == TopicStatus::inbox)
+            expected << t;
+    }
+    std::stable_sort(expected.begin(), expected.end(), TopicList::inboxOrder);
+    // Every tier is met, so the order is not the scores' alone.
+    std::set<Tier> tiers;
+    for (const Topic &t : std::as_const(expected))
+        tiers.insert(t.tier());
+    ASSERT_EQ(tiers.size(), 5u);
+    EXPECT_EQ(ids(list.inbox()), ids(expected));
+    EXPECT_EQ(list.inbox(), expected);
 }
