@@ -10,6 +10,7 @@
 #include "model/TopicFileSync.h"
 #include "model/TopicStartRead.h"
 #include "platform/DesktopNotifications.h"
+#include "platform/FontConfigWarmup.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupTrace.h"
 #include "search/SearchEngine.h"
@@ -41,6 +42,8 @@ int main(int argc, char **argv)
     // What the inbox needs of the topic file is read while the application is made; not when this
     // process takes the place of one still writing it on its way out.
     std::unique_ptr<TopicStartRead> storeStart;
+    // The font configuration is read meanwhile too, before the window measures its first text.
+    const platform::FontConfigWarmup fontConfig;
     if (!qEnvironmentVariableIsSet("PELKO_RELAUNCHED_FROM"))
         storeStart = std::make_unique<TopicStartRead>(TopicFileSync::defaultFilePath(), SystemClock::instance());
     QApplication app(argc, argv);
