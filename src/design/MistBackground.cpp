@@ -3,8 +3,13 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
+
+#include <cmath>
+#include <thread>
+#include <utility>
 
 namespace pelko::design {
 
@@ -63,10 +68,42 @@ void MistBackground::paintPanel(QPainter &painter, const QWidget &panel, qreal r
     painter.restore();
 }
 
+void MistBackground::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const qreal ratio = devicePixelRatioF();
+    // Only for the first paint, and only where the picture's pixels fall one to one on the
+    // window's (a whole ratio): it then looks exactly as when drawn in place.
+    if (m_painted || size().isEmpty() || ratio != std::floor(ratio)) {
+        m_prepared.reset();
+        return;
+    }
+    const QSize size = this->size();
+    const bool dark = schemeOf(*this) == ColorScheme::Dark;
+    std::packaged_task<QImage()> draw([size, ratio, dark] {
+        QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        QPainter painter(&picture);
+        paint(painter, QRectF(QPointF(0, 0), size), dark);
+        return picture;
+    });
+    m_prepared = Prepared{size, ratio, dark, draw.get_future().share()};
+    // A thread of its own (the shared pool may be busy reading the topics), left to end on its
+    // own: a picture no longer wanted (a new size before the first paint) is not waited for.
+    std::thread(std::move(draw)).detach();
+}
+
 void MistBackground::paintEvent(QPaintEvent *)
 {
+    m_painted = true;
+    const bool dark = schemeOf(*this) == ColorScheme::Dark;
+    std::optional<Prepared> prepared = std::exchange(m_prepared, std::nullopt);
     QPainter painter(this);
-    paint(painter, rect(), schemeOf(*this) == ColorScheme::Dark);
+    if (prepared && prepared->size == size() && prepared->ratio == devicePixelRatioF() && prepared->dark == dark) {
+        painter.drawImage(QPointF(0, 0), prepared->picture.get());
+        return;
+    }
+    paint(painter, rect(), dark);
 }
 
 } // namespace pelko::design
