@@ -6,6 +6,7 @@
 #include "app/WidgetPublisher.h"
 #include "base/KeyValueStore.h"
 #include "base/Log.h"
+#include "design/DeferredIconStyle.h"
 #include "model/Clock.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicStartRead.h"
@@ -50,6 +51,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("pelko");
     QApplication::setOrganizationName("pelko");
     QApplication::setDesktopFileName("pelko");
+    // The platform's style, but the menu bar's overflow arrows are read only if ever shown.
+    QApplication::setStyle(new design::DeferredIconStyle);
 
     // Started to take the place of a process that is quitting (a language change): wait for it
     // to be gone before asking who runs, or the link would be handed to the one leaving.
