@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <sys/mman.h>
 #include <thread>
 #include <utility>
 
@@ -22,6 +23,31 @@ struct Blob {
 
 constexpr qreal kLightOpacity = 0.85;
 constexpr qreal kDarkOpacity = 0.45;
+
+// A picture whose pixels are memory of its own, handed back to the system when it goes: drawn on
+// another thread, a picture from the allocator would leave its few megabytes held in that
+// thread's heap for the rest of the process.
+QImage mappedPicture(QSize pixels)
+{
+    struct Mapping {
+        void *memory;
+        size_t bytes;
+    };
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(pixels.height());
+    void *memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return {};
+    return QImage(
+        static_cast<uchar *>(memory), pixels.width(), pixels.height(), bytesPerLine,
+        QImage::Format_ARGB32_Premultiplied,
+        [](void *info) {
+            const auto *mapping = static_cast<Mapping *>(info);
+            munmap(mapping->memory, mapping->bytes);
+            delete mapping;
+        },
+        new Mapping{memory, bytes});
+}
 
 } // namespace
 
@@ -81,7 +107,9 @@ void MistBackground::resizeEvent(QResizeEvent *event)
     const QSize size = this->size();
     const bool dark = schemeOf(*this) == ColorScheme::Dark;
     std::packaged_task<QImage()> draw([size, ratio, dark] {
-        QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        QImage picture = mappedPicture(size * ratio);
+        if (picture.isNull())
+            return picture;
         picture.setDevicePixelRatio(ratio);
         QPainter painter(&picture);
         paint(painter, QRectF(QPointF(0, 0), size), dark);
@@ -100,8 +128,10 @@ void MistBackground::paintEvent(QPaintEvent *)
     std::optional<Prepared> prepared = std::exchange(m_prepared, std::nullopt);
     QPainter painter(this);
     if (prepared && prepared->size == size() && prepared->ratio == devicePixelRatioF() && prepared->dark == dark) {
-        painter.drawImage(QPointF(0, 0), prepared->picture.get());
-        return;
+        if (const QImage &picture = prepared->picture.get(); !picture.isNull()) {
+            painter.drawImage(QPointF(0, 0), picture);
+            return;
+        }
     }
     paint(painter, rect(), dark);
 }
