@@ -56,6 +56,12 @@ MistBackground::MistBackground(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+MistBackground::~MistBackground()
+{
+    for (std::thread &drawing : m_drawing)
+        drawing.join();
+}
+
 void MistBackground::paint(QPainter &painter, const QRectF &rect, bool dark)
 {
     static const Blob blobs[] = {
@@ -116,9 +122,8 @@ void MistBackground::resizeEvent(QResizeEvent *event)
         return picture;
     });
     m_prepared = Prepared{size, ratio, dark, draw.get_future().share()};
-    // A thread of its own (the shared pool may be busy reading the topics), left to end on its
-    // own: a picture no longer wanted (a new size before the first paint) is not waited for.
-    std::thread(std::move(draw)).detach();
+    // A thread of its own: the shared pool may be busy reading the topics.
+    m_drawing.emplace_back(std::move(draw));
 }
 
 void MistBackground::paintEvent(QPaintEvent *)

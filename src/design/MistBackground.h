@@ -5,6 +5,8 @@
 
 #include <future>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace pelko::design {
 
@@ -19,6 +21,8 @@ public:
     static constexpr qreal blobRadius = 900;
 
     explicit MistBackground(QWidget *parent = nullptr);
+    // Waits for a picture still being drawn (a few milliseconds at most).
+    ~MistBackground() override;
     // Paints the backdrop into a rectangle (for windows that draw it themselves).
     static void paint(QPainter &painter, const QRectF &rect, bool dark);
     // The chrome of a floating panel inside a window: the window's own backdrop (base colour and
@@ -41,6 +45,9 @@ private:
         std::shared_future<QImage> picture;
     };
     std::optional<Prepared> m_prepared;
+    // The threads drawing a first picture; a picture no longer wanted (a new size before the
+    // first paint) is not waited for, only when the backdrop goes.
+    std::vector<std::thread> m_drawing;
     bool m_painted = false;
 };
 
