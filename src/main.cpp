@@ -6,10 +6,12 @@
 #include "app/WidgetPublisher.h"
 #include "base/KeyValueStore.h"
 #include "base/Log.h"
+#include "design/DeferredIconStyle.h"
 #include "model/Clock.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicStartRead.h"
 #include "platform/DesktopNotifications.h"
+#include "platform/FontConfigWarmup.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupTrace.h"
 #include "search/SearchEngine.h"
@@ -41,12 +43,16 @@ int main(int argc, char **argv)
     // What the inbox needs of the topic file is read while the application is made; not when this
     // process takes the place of one still writing it on its way out.
     std::unique_ptr<TopicStartRead> storeStart;
+    // The font configuration is read meanwhile too, before the window measures its first text.
+    const platform::FontConfigWarmup fontConfig;
     if (!qEnvironmentVariableIsSet("PELKO_RELAUNCHED_FROM"))
         storeStart = std::make_unique<TopicStartRead>(TopicFileSync::defaultFilePath(), SystemClock::instance());
     QApplication app(argc, argv);
     QApplication::setApplicationName("pelko");
     QApplication::setOrganizationName("pelko");
     QApplication::setDesktopFileName("pelko");
+    // The platform's style, but the menu bar's overflow arrows are read only if ever shown.
+    QApplication::setStyle(new design::DeferredIconStyle);
 
     // Started to take the place of a process that is quitting (a language change): wait for it
     // to be gone before asking who runs, or the link would be handed to the one leaving.

@@ -3,8 +3,14 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
+
+#include <cmath>
+#include <sys/mman.h>
+#include <thread>
+#include <utility>
 
 namespace pelko::design {
 
@@ -18,11 +24,42 @@ struct Blob {
 constexpr qreal kLightOpacity = 0.85;
 constexpr qreal kDarkOpacity = 0.45;
 
+// A picture whose pixels are memory of its own, handed back to the system when it goes: drawn on
+// another thread, a picture from the allocator would leave its few megabytes held in that
+// thread's heap for the rest of the process.
+QImage mappedPicture(QSize pixels)
+{
+    struct Mapping {
+        void *memory;
+        size_t bytes;
+    };
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(pixels.height());
+    void *memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return {};
+    return QImage(
+        static_cast<uchar *>(memory), pixels.width(), pixels.height(), bytesPerLine,
+        QImage::Format_ARGB32_Premultiplied,
+        [](void *info) {
+            const auto *mapping = static_cast<Mapping *>(info);
+            munmap(mapping->memory, mapping->bytes);
+            delete mapping;
+        },
+        new Mapping{memory, bytes});
+}
+
 } // namespace
 
 MistBackground::MistBackground(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+MistBackground::~MistBackground()
+{
+    for (std::thread &drawing : m_drawing)
+        drawing.join();
 }
 
 void MistBackground::paint(QPainter &painter, const QRectF &rect, bool dark)
@@ -63,10 +100,45 @@ void MistBackground::paintPanel(QPainter &painter, const QWidget &panel, qreal r
     painter.restore();
 }
 
+void MistBackground::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const qreal ratio = devicePixelRatioF();
+    // Only for the first paint, and only where the picture's pixels fall one to one on the
+    // window's (a whole ratio): it then looks exactly as when drawn in place.
+    if (m_painted || size().isEmpty() || ratio != std::floor(ratio)) {
+        m_prepared.reset();
+        return;
+    }
+    const QSize size = this->size();
+    const bool dark = schemeOf(*this) == ColorScheme::Dark;
+    std::packaged_task<QImage()> draw([size, ratio, dark] {
+        QImage picture = mappedPicture(size * ratio);
+        if (picture.isNull())
+            return picture;
+        picture.setDevicePixelRatio(ratio);
+        QPainter painter(&picture);
+        paint(painter, QRectF(QPointF(0, 0), size), dark);
+        return picture;
+    });
+    m_prepared = Prepared{size, ratio, dark, draw.get_future().share()};
+    // A thread of its own: the shared pool may be busy reading the topics.
+    m_drawing.emplace_back(std::move(draw));
+}
+
 void MistBackground::paintEvent(QPaintEvent *)
 {
+    m_painted = true;
+    const bool dark = schemeOf(*this) == ColorScheme::Dark;
+    std::optional<Prepared> prepared = std::exchange(m_prepared, std::nullopt);
     QPainter painter(this);
-    paint(painter, rect(), schemeOf(*this) == ColorScheme::Dark);
+    if (prepared && prepared->size == size() && prepared->ratio == devicePixelRatioF() && prepared->dark == dark) {
+        if (const QImage &picture = prepared->picture.get(); !picture.isNull()) {
+            painter.drawImage(QPointF(0, 0), picture);
+            return;
+        }
+    }
+    paint(painter, rect(), dark);
 }
 
 } // namespace pelko::design

@@ -66,11 +66,21 @@ double Spring::position(double seconds) const
 
 double Spring::settlingSeconds() const
 {
-    // The last moment the spring is farther than the tolerance from its target.
+    // The last moment the spring is farther than the tolerance from its target. The walk stops
+    // once no later moment can be: an overshooting spring swings within a shrinking envelope
+    // (e^(-ζωt) times the largest swing of its cosine and sine), one that does not overshoot only
+    // comes closer.
+    const double omega = 2 * std::numbers::pi / response;
+    const double zeta = dampingFraction;
+    const bool swings = zeta < 1;
+    const double swing = swings ? std::hypot(1.0, zeta / std::sqrt(1 - zeta * zeta)) : 1.0;
     double last = 0;
     for (double t = 0; t < kLongestSettleSeconds; t += kSettleStepSeconds) {
-        if (std::abs(1 - position(t)) > kSettleTolerance)
+        const double distance = std::abs(1 - position(t));
+        if (distance > kSettleTolerance)
             last = t;
+        else if ((swings ? swing * std::exp(-zeta * omega * t) : distance) <= kSettleTolerance)
+            break;
     }
     return last + kSettleStepSeconds;
 }

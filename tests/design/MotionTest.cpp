@@ -3,6 +3,8 @@
 #include "support/TempHome.h"
 
 #include <QSignalSpy>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -36,6 +38,27 @@ TEST(Spring, StartsAtRestEndsOnTargetAndOvershootsOnlyWhenUnderdamped)
     EXPECT_LT(Motion::controlSpring.durationMs(), Motion::panelSpring.durationMs());
     EXPECT_GT(Motion::controlSpring.durationMs(), 200);
     EXPECT_LT(Motion::controlSpring.durationMs(), 500);
+}
+
+TEST(Spring, SettlesAtTheLastMomentItIsFartherThanAThousandthFromItsTarget)
+{
+    // Every spring of the interface, and a few more: overshooting a little, much, not at all.
+    const Spring springs[] = {Motion::controlSpring,  Motion::undoSpring, Motion::panelSpring, Motion::pressSpring,
+                              Motion::entranceSpring, Motion::stepSpring, Spring{0.3, 0.5},    Spring{0.6, 0.15},
+                              Spring{0.25, 0.999},    Spring{0.4, 1.6},   Spring{1.2, 3.0}};
+    constexpr double tolerance = 1e-3;
+    constexpr double step = 1e-3;
+    for (const Spring &spring : springs) {
+        const double settle = spring.settlingSeconds();
+        const auto distance = [&](double t) { return std::abs(1 - spring.position(t)); };
+        // Farther than the tolerance one step before; never again from there to the longest wait.
+        EXPECT_GT(distance(settle - step), tolerance) << spring.response << " " << spring.dampingFraction;
+        double farthest = 0;
+        for (int i = int(std::lround(settle / step)); i < 10000; ++i)
+            farthest = std::max(farthest, distance(i * step));
+        EXPECT_LE(farthest, tolerance) << spring.response << " " << spring.dampingFraction;
+        EXPECT_EQ(spring.durationMs(), int(std::lround(settle * 1000)));
+    }
 }
 
 TEST(Motion, ReducedFormsAreShortEasesAndTheSheenDisappears)
