@@ -525,6 +525,18 @@ void InboxScreen::paintEvent(QPaintEvent *)
     // The pane paints its own ground.
     if (m_pane->isVisible() && m_model->rowCount() > 0)
         platform::tracePainted("inbox", m_model->rowCount());
+    // Once the screen's first frame is out, the next card is made at the next pass of the event
+    // loop rather than after the quiet time: a key pressed right after the window opens finds it
+    // ready instead of making it while the key is handled.
+    if (!m_paintedOnce) {
+        m_paintedOnce = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_spareTimer->isActive())
+                return;
+            m_spareTimer->stop();
+            prepareSpare();
+        });
+    }
 }
 
 void InboxScreen::keyPressEvent(QKeyEvent *event)

@@ -59,7 +59,7 @@ public:
 
     common::TriageCard *card() const { return m_card; }
     // The card made ahead for the topic a decision (or Down) would show next, once the screen
-    // was quiet for a moment.
+    // was quiet for a moment (right after its first frame the first time).
     common::TriageCard *spare() const;
     TriageBar *bar() const { return m_bar; }
     QListView *list() const;
@@ -132,6 +132,7 @@ private:
     std::optional<Layout> m_switchFrom;
     design::Tween *m_scroll; // the list's scroll position while it moves to the current row
     qsizetype m_count = 0;
+    bool m_paintedOnce = false;
 };
 
 } // namespace pelko::ui::inbox

@@ -412,6 +412,27 @@ TEST_F(InboxScreenTest, theLeavingCardIsOnlyAPictureOfADecisionAlreadyMade)
     EXPECT_TRUE(test::waitFor([&] { return bool(screen->ghost() == nullptr); }));
 }
 
+// A key pressed right after the screen's first frame finds the next card made ahead: it is not
+// made while the key is handled.
+TEST_F(InboxScreenTest, theNextCardIsMadeAheadRightAfterTheFirstFrame)
+{
+    auto screen = std::make_unique<InboxScreen>(ctx);
+    screen->resize(1300, 800);
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    screen->setFocus();
+    // A pass of the event loop after the frame, well within the quiet time later cards wait for.
+    QCoreApplication::processEvents();
+    TriageCard *spare = screen->spare();
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(spare->topic().id, topics[1].id);
+    EXPECT_FALSE(spare->isVisible());
+    QTest::keyClick(screen.get(), Qt::Key_G);
+    EXPECT_EQ(stored(0).status, TopicStatus::program);
+    EXPECT_EQ(screen->card(), spare);
+    EXPECT_EQ(screen->card()->topic().id, topics[1].id);
+}
+
 // ---- Motion ------------------------------------------------------------------------------------
 
 // Another topic's card grows in from 97 % while it fades in (it only fades with reduced motion),
