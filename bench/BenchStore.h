@@ -2,6 +2,9 @@
 
 #include "BenchText.h"
 #include "model/Topic.h"
+#include "model/TopicFile.h"
+
+#include <QFile>
 
 namespace pelko::bench {
 
@@ -87,6 +90,13 @@ inline QList<Topic> personStore(int total, int toSort = 40)
         topics << t;
     }
     return topics;
+}
+
+// Writes `topics` as the topic file at `path`, as Pelko encodes it; false when it could not.
+inline bool writeStoreFile(const QString &path, const QList<Topic> &topics)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(TopicFile::encode(topics)) >= 0;
 }
 
 } // namespace pelko::bench

@@ -49,12 +49,9 @@ void BM_StoreHeld(benchmark::State &state)
     const int count = int(state.range(0));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("topics.json"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(TopicFile::encode(bench::personStore(count))) < 0) {
-            state.SkipWithError("cannot write the store's file");
-            return;
-        }
+    if (!bench::writeStoreFile(path, bench::personStore(count))) {
+        state.SkipWithError("cannot write the store's file");
+        return;
     }
     const FixedClock clock(QDateTime::currentDateTimeUtc());
     for (auto _ : state) {

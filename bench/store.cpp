@@ -215,13 +215,9 @@ void BM_StartOfStore(benchmark::State &state)
     const auto writtenBy = bench::StoreWrittenBy(state.range(1));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("topics.json"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(TopicFile::encode(bench::personStore(count, count / 5))) < 0) {
-            state.SkipWithError("cannot write the store's file");
-            return;
-        }
+    if (!bench::writeStoreFile(path, bench::personStore(count, count / 5))) {
+        state.SkipWithError("cannot write the store's file");
+        return;
     }
     if (writtenBy == bench::StoreWrittenBy::pelko)
         bench::writtenAgainByPelko(path);
@@ -296,13 +292,9 @@ void BM_StartRecordRead(benchmark::State &state)
     const int count = int(state.range(0));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("topics.json"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(TopicFile::encode(bench::personStore(count, count / 5))) < 0) {
-            state.SkipWithError("cannot write the store's file");
-            return;
-        }
+    if (!bench::writeStoreFile(path, bench::personStore(count, count / 5))) {
+        state.SkipWithError("cannot write the store's file");
+        return;
     }
     bench::writtenAgainByPelko(path);
     state.counters["recordMiB"] = double(QFile(TopicStartRecord::pathFor(path)).size()) / (1024.0 * 1024.0);

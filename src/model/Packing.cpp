@@ -1,5 +1,7 @@
 #include "model/Packing.h"
 
+#include "model/Deflater.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -9,47 +11,7 @@
 #include <memory>
 #include <new>
 
-#include <zlib.h>
-
 namespace pelko {
-
-namespace {
-
-// One zlib compressor for each level a thread uses, made at its first text and kept.
-class Compressor {
-public:
-    explicit Compressor(int level) { m_ok = deflateInit(&m_stream, level) == Z_OK; }
-    ~Compressor()
-    {
-        if (m_ok)
-            deflateEnd(&m_stream);
-    }
-    Compressor(const Compressor &) = delete;
-    Compressor &operator=(const Compressor &) = delete;
-
-    // The whole zlib stream of `data` after `header` bytes left free; nothing when zlib failed.
-    bool compress(QByteArrayView data, QByteArray &out, qsizetype header)
-    {
-        if (!m_ok || deflateReset(&m_stream) != Z_OK)
-            return false;
-        const uLong bound = deflateBound(&m_stream, uLong(data.size()));
-        out.resize(header + qsizetype(bound));
-        m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
-        m_stream.avail_in = uInt(data.size());
-        m_stream.next_out = reinterpret_cast<Bytef *>(out.data() + header);
-        m_stream.avail_out = uInt(bound);
-        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END)
-            return false;
-        out.resize(header + qsizetype(m_stream.total_out));
-        return true;
-    }
-
-private:
-    z_stream m_stream{};
-    bool m_ok = false;
-};
-
-} // namespace
 
 QByteArray pack(QByteArrayView data, int level)
 {
@@ -59,10 +21,10 @@ QByteArray pack(QByteArrayView data, int level)
     if (data.isEmpty() || data.size() > qsizetype(0x7fffffff))
         return qCompress(reinterpret_cast<const uchar *>(data.data()), data.size(), level);
     // Kept for the life of the thread.
-    thread_local std::array<std::unique_ptr<Compressor>, 11> compressors;
-    std::unique_ptr<Compressor> &compressor = compressors[level < 0 ? 0 : size_t(level) + 1];
+    thread_local std::array<std::unique_ptr<Deflater>, 11> compressors;
+    std::unique_ptr<Deflater> &compressor = compressors[level < 0 ? 0 : size_t(level) + 1];
     if (!compressor)
-        compressor = std::make_unique<Compressor>(level);
+        compressor = std::make_unique<Deflater>(level);
     QByteArray out;
     if (!compressor->compress(data, out, 4))
         return qCompress(reinterpret_cast<const uchar *>(data.data()), data.size(), level);

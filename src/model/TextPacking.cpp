@@ -1,5 +1,7 @@
 #include "model/TextPacking.h"
 
+#include "model/Deflater.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -51,44 +53,6 @@ const Bytef *dictionaryBytes()
     return reinterpret_cast<const Bytef *>(kTextDictionary);
 }
 constexpr uInt kDictionarySize = sizeof(kTextDictionary) - 1;
-
-// One raw deflate compressor primed with the dictionary, for each level a thread uses.
-class TextCompressor {
-public:
-    explicit TextCompressor(int level)
-    {
-        m_ok = deflateInit2(&m_stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
-    }
-    ~TextCompressor()
-    {
-        if (m_ok)
-            deflateEnd(&m_stream);
-    }
-    TextCompressor(const TextCompressor &) = delete;
-    TextCompressor &operator=(const TextCompressor &) = delete;
-
-    // The raw stream of `data` after the `header` bytes of `out`; false when zlib failed.
-    bool compress(QByteArrayView data, QByteArray &out, qsizetype header)
-    {
-        if (!m_ok || deflateReset(&m_stream) != Z_OK ||
-            deflateSetDictionary(&m_stream, dictionaryBytes(), kDictionarySize) != Z_OK)
-            return false;
-        const uLong bound = deflateBound(&m_stream, uLong(data.size()));
-        out.resize(header + qsizetype(bound));
-        m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
-        m_stream.avail_in = uInt(data.size());
-        m_stream.next_out = reinterpret_cast<Bytef *>(out.data() + header);
-        m_stream.avail_out = uInt(bound);
-        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END)
-            return false;
-        out.resize(header + qsizetype(m_stream.total_out));
-        return true;
-    }
-
-private:
-    z_stream m_stream{};
-    bool m_ok = false;
-};
 
 // One raw inflater primed with the dictionary, kept by each thread that reads packed texts.
 class TextDecompressor {
@@ -142,10 +106,10 @@ QByteArray packText(QByteArrayView text, int level)
         }
         header += char((size & 0x7f) | 0x80);
     }
-    thread_local std::array<std::unique_ptr<TextCompressor>, 11> compressors;
-    std::unique_ptr<TextCompressor> &compressor = compressors[level < 0 ? 0 : size_t(level) + 1];
+    thread_local std::array<std::unique_ptr<Deflater>, 11> compressors;
+    std::unique_ptr<Deflater> &compressor = compressors[level < 0 ? 0 : size_t(level) + 1];
     if (!compressor)
-        compressor = std::make_unique<TextCompressor>(level);
+        compressor = std::make_unique<Deflater>(level, QByteArrayView(kTextDictionary, kDictionarySize));
     QByteArray out = header;
     if (!compressor->compress(text, out, header.size()))
         return {};

@@ -163,77 +163,6 @@ TEST(TopicSearchIndex, GroupsHitsByWhereTheyLiveAndFollowsTheStore)
     EXPECT_EQ(index.count(TopicQuery::parse("python")), 1);
 }
 
-// Keystroke after keystroke, over a store large enough to be searched on several threads, the
-// hits are always those a plain reading of every topic finds, in stored order, whether the
-// search narrows the last one (looked for among its hits), widens it or starts anew; and a
-// change of the store between two keystrokes is seen by the next one.
-TEST(TopicSearchIndex, EveryKeystrokeFindsWhatReadingEveryTopicFinds)
-{
-    QTemporaryDir folder;
-    FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    test::StoreOnFile storePair(folder.filePath("topics.json"), clock);
-    auto &[store, storeFile] = storePair;
-    const QString words[] = {QStringLiteral("École"), QStringLiteral("mémoire"), QStringLiteral("réseau"),
-                             QStringLiteral("Cœur"),  QStringLiteral("ktor"),    QStringLiteral("日本語"),
-                             QStringLiteral("cache"), QStringLiteral("faille")};
-    const TopicStatus statuses[] = {TopicStatus::inbox,   TopicStatus::pending, TopicStatus::program,
-                                    TopicStatus::reserve, TopicStatus::done,    TopicStatus::dismissed};
-    QList<Topic> topics;
-    for (int i = 0; i < 9000; ++i) {
-        Topic t = test::topic(QStringLiteral("Sujet %1 %2").arg(i).arg(words[i % 8]), i % 11, statuses[i % 6]);
-        t.setSummary(words[(i / 8) % 8] + QStringLiteral(" et ") + words[(i / 64) % 8]);
-        if (i % 5 == 0)
-            t.note = QStringLiteral("note %1").arg(words[(i * 3) % 8]);
-        topics << t;
-    }
-    store.add(topics);
-    TopicSearchIndex index(store);
-    const auto expected = [&store](const TopicQuery &query) {
-        QList<QList<QUuid>> groups;
-        for (const TopicStatus status : TopicSearchIndex::searchedStatuses()) {
-            QList<QUuid> ids;
-            for (const Topic &t : store.topics()) {
-                if (t.status == status && query.matches(t))
-                    ids << t.id;
-            }
-            if (!ids.isEmpty())
-                groups << ids;
-        }
-        return groups;
-    };
-    const auto found = [&index](const TopicQuery &query) {
-        QList<QList<QUuid>> groups;
-        for (const TopicSearchIndex::Group &group : index.results(query)) {
-            QList<QUuid> ids;
-            for (const Topic *t : group.topics)
-                ids << t->id;
-            groups << ids;
-        }
-        return groups;
-    };
-    const QStringList typed{"e",       "ec",   "eco",      "ecole",   "ecole m",  "ÉCOLE MÉMOIRE", "ecole",    "coeur",
-                            "cœur",    "日本", "日本語 5", "sujet 1", "sujet 12", "sujet 123",     "ujet 12",  "note",
-                            "note ca", "",     "   ",      "zzz",     "zzz e",    "reseau ktor",   "ktor res", "ktor"};
-    for (const QString &text : typed) {
-        SCOPED_TRACE(text.toStdString());
-        const TopicQuery query = TopicQuery::parse(text);
-        const auto want = expected(query);
-        EXPECT_EQ(found(query), want);
-        qsizetype total = 0;
-        for (const auto &group : want)
-            total += group.size();
-        EXPECT_EQ(index.count(query), total);
-    }
-    // A change between two keystrokes of a narrowing search.
-    const TopicQuery ecole = TopicQuery::parse("ecole");
-    ASSERT_FALSE(found(ecole).isEmpty());
-    store.setTitle(topics[1].id, QStringLiteral("Une école de plus"));
-    store.setTitle(topics[0].id, QStringLiteral("Plus rien"));
-    const TopicQuery ecoleDe = TopicQuery::parse("ecole de");
-    EXPECT_EQ(found(ecoleDe), expected(ecoleDe));
-    EXPECT_EQ(found(ecole), expected(ecole));
-}
-
 // The groups a plain reading of every topic of the list finds, by id, in stored order.
 QList<QList<QUuid>> readingEveryTopic(const TopicList &store, const TopicQuery &query)
 {
@@ -260,6 +189,56 @@ QList<QList<QUuid>> foundBy(const TopicSearchIndex &index, const TopicQuery &que
         groups << ids;
     }
     return groups;
+}
+
+// Keystroke after keystroke, over a store large enough to be searched on several threads, the
+// hits are always those a plain reading of every topic finds, in stored order, whether the
+// search narrows the last one (looked for among its hits), widens it or starts anew; and a
+// change of the store between two keystrokes is seen by the next one.
+TEST(TopicSearchIndex, EveryKeystrokeFindsWhatReadingEveryTopicFinds)
+{
+    QTemporaryDir folder;
+    FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
+    test::StoreOnFile storePair(folder.filePath("topics.json"), clock);
+    auto &[store, storeFile] = storePair;
+    const QString words[] = {QStringLiteral("École"), QStringLiteral("mémoire"), QStringLiteral("réseau"),
+                             QStringLiteral("Cœur"),  QStringLiteral("ktor"),    QStringLiteral("日本語"),
+                             QStringLiteral("cache"), QStringLiteral("faille")};
+    const TopicStatus statuses[] = {TopicStatus::inbox,   TopicStatus::pending, TopicStatus::program,
+                                    TopicStatus::reserve, TopicStatus::done,    TopicStatus::dismissed};
+    QList<Topic> topics;
+    for (int i = 0; i < 9000; ++i) {
+        Topic t = test::topic(QStringLiteral("Sujet %1 %2").arg(i).arg(words[i % 8]), i % 11, statuses[i % 6]);
+        t.setSummary(words[(i / 8) % 8] + QStringLiteral(" et ") + words[(i / 64) % 8]);
+        if (i % 5 == 0)
+            t.note = QStringLiteral("note %1").arg(words[(i * 3) % 8]);
+        topics << t;
+    }
+    store.add(topics);
+    TopicSearchIndex index(store);
+    const auto expected = [&store](const TopicQuery &query) { return readingEveryTopic(store, query); };
+    const auto found = [&index](const TopicQuery &query) { return foundBy(index, query); };
+    const QStringList typed{"e",       "ec",   "eco",      "ecole",   "ecole m",  "ÉCOLE MÉMOIRE", "ecole",    "coeur",
+                            "cœur",    "日本", "日本語 5", "sujet 1", "sujet 12", "sujet 123",     "ujet 12",  "note",
+                            "note ca", "",     "   ",      "zzz",     "zzz e",    "reseau ktor",   "ktor res", "ktor"};
+    for (const QString &text : typed) {
+        SCOPED_TRACE(text.toStdString());
+        const TopicQuery query = TopicQuery::parse(text);
+        const auto want = expected(query);
+        EXPECT_EQ(found(query), want);
+        qsizetype total = 0;
+        for (const auto &group : want)
+            total += group.size();
+        EXPECT_EQ(index.count(query), total);
+    }
+    // A change between two keystrokes of a narrowing search.
+    const TopicQuery ecole = TopicQuery::parse("ecole");
+    ASSERT_FALSE(found(ecole).isEmpty());
+    store.setTitle(topics[1].id, QStringLiteral("Une école de plus"));
+    store.setTitle(topics[0].id, QStringLiteral("Plus rien"));
+    const TopicQuery ecoleDe = TopicQuery::parse("ecole de");
+    EXPECT_EQ(found(ecoleDe), expected(ecoleDe));
+    EXPECT_EQ(found(ecole), expected(ecole));
 }
 
 // What happens while a start's part of the list is shown and the whole file is still read: the
