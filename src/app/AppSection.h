@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace pelko {
-enum class TopicStatus;
+enum class TopicStatus : quint8;
 }
 
 namespace pelko::app {

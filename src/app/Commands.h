@@ -14,8 +14,8 @@
 
 namespace pelko {
 enum class AccentTheme;
-enum class TopicStatus;
-enum class Worth;
+enum class TopicStatus : quint8;
+enum class Worth : quint8;
 struct Correction;
 struct Topic;
 } // namespace pelko

@@ -88,7 +88,7 @@ QVariant TopicListModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return topic->title;
+    case Qt::AccessibleTextRole: return topic->title.toString();
     case TopicIdRole: return topic->id;
     case ScoreRole: return topic->score;
     case StatusRole: return int(topic->status);

@@ -9,7 +9,7 @@ namespace pelko {
 //   suggestion: comes from one of the person's interests
 //   list:       a link the person captured or shared, once studied
 //   surface:    anything else worth a look
-enum class Gallery { stack, suggestion, list, surface };
+enum class Gallery : quint8 { stack, suggestion, list, surface };
 
 template <>
 struct EnumTable<Gallery> {

@@ -26,7 +26,7 @@ struct EnumTable<ItemKind> {
 // How much of an item's page could be read.
 //   full: the page's own text (600 characters or more); meta: only its description or a short
 //   text; none: nothing; seen: the text the person already saw when capturing it.
-enum class ReadLevel { full, seen, meta, none };
+enum class ReadLevel : quint8 { full, seen, meta, none };
 
 template <>
 struct EnumTable<ReadLevel> {

@@ -50,6 +50,9 @@ public:
     QByteArray raw() const { return QByteArray::fromRawData(data(), size()); }
     QByteArray toByteArray() const { return QByteArray(data(), size()); }
 
+    // Whether this copy and `other` hold the one block.
+    bool sharesWith(const PackedBytes &other) const { return m_block && m_block == other.m_block; }
+
     bool operator==(const PackedBytes &other) const { return m_block == other.m_block || view() == other.view(); }
 
 private:

@@ -12,26 +12,10 @@
 
 namespace pelko {
 
-// The one copy of a short text that many topics hold alike (a project's, an interest's or a
+// The one held copy of a short text many topics hold alike (a project's, an interest's or a
 // kind's name, a date, a version), shared by the topics a thread decodes rather than held once
-// per topic. Longer texts, and any text once the table is full, are kept as they come.
-QString sharedText(QString text)
-{
-    constexpr qsizetype longest = 64;
-    constexpr qsizetype tableSize = 4096;
-    thread_local QHash<QString, QString> seen;
-    if (text.size() > longest)
-        return text;
-    if (const auto it = seen.constFind(text); it != seen.cend())
-        return *it;
-    if (seen.size() >= tableSize)
-        seen.clear();
-    seen.insert(text, text);
-    return text;
-}
-
-// The one held copy of a short text many topics hold alike, as sharedText(), for a field held
-// apart: the topics share the value itself, not only its characters.
+// per topic: the topics share the value itself, not only its characters. Longer texts, and any
+// text once the table is full, are kept as they come.
 Seldom<QString> sharedName(std::optional<QString> text)
 {
     constexpr qsizetype longest = 64;
@@ -85,37 +69,6 @@ bool worthPacking(const QByteArray &packed, const QByteArray &json)
 }
 
 } // namespace
-
-KeptUrl::KeptUrl(const QUrl &url) : m_text(url.toString(QUrl::FullyEncoded).toUtf8()) {}
-
-QUrl KeptUrl::toUrl() const
-{
-    if (m_text.isEmpty())
-        return {};
-    return QUrl(QString::fromUtf8(m_text.view()), QUrl::StrictMode);
-}
-
-Decoded<KeptUrl> JsonCodec<KeptUrl>::decode(const QJsonValue &value)
-{
-    Decoded<QUrl> url = JsonCodec<QUrl>::decode(value);
-    if (!url)
-        return url.error();
-    return KeptUrl(*url);
-}
-
-Decoded<TopicSource> TopicSource::fromJson(const QJsonValue &value)
-{
-    JsonReader in(value);
-    TopicSource s;
-    s.title = in.required<QString>("title");
-    s.url = in.required<KeptUrl>("url");
-    return in.finish(std::move(s));
-}
-
-QJsonObject TopicSource::toJson() const
-{
-    return JsonWriter().add("title", title).add("url", url).object();
-}
 
 Decoded<Correction> Correction::fromJson(const QJsonValue &value)
 {
@@ -259,11 +212,8 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     t.currentVersion = sharedName(in.optional<QString>("currentVersion"));
     t.newVersion = sharedName(in.optional<QString>("newVersion"));
     t.publishedOn = sharedName(in.optional<QString>("publishedOn"));
-    t.sources = in.required<QList<TopicSource>>("sources");
-    // A link's title is most often the topic's own (a found page's title) or a name many links
-    // share: the one text is held for all of them.
-    for (TopicSource &source : t.sources)
-        source.title = source.title == t.title ? t.title : sharedText(std::move(source.title));
+    // A link's title is most often the topic's own (a found page's title): held once.
+    t.sources = KeptSources(in.required<QList<TopicSource>>("sources"), t.title);
     t.status = in.required<TopicStatus>("status");
     t.postponedCount = in.required<qint64>("postponedCount");
     t.foundAt = in.required<QDateTime>("foundAt");
@@ -285,7 +235,7 @@ QJsonObject Topic::toJson() const
     const TopicTexts texts = this->texts();
     QJsonObject object = JsonWriter()
                              .add("id", id)
-                             .add("title", title)
+                             .add("title", title.toString())
                              .add("score", score)
                              .add("gallery", gallery)
                              .add("project", std::optional<QString>(project))
@@ -306,15 +256,15 @@ QJsonObject Topic::toJson() const
                              .add("currentVersion", std::optional<QString>(currentVersion))
                              .add("newVersion", std::optional<QString>(newVersion))
                              .add("publishedOn", std::optional<QString>(publishedOn))
-                             .add("sources", sources)
+                             .add("sources", sources.toList())
                              .add("status", status)
                              .add("postponedCount", postponedCount)
                              .add("foundAt", foundAt)
-                             .add("triagedAt", triagedAt)
-                             .add("doneAt", doneAt)
-                             .add("keptAt", keptAt)
+                             .add("triagedAt", std::optional<QDateTime>(triagedAt))
+                             .add("doneAt", std::optional<QDateTime>(doneAt))
+                             .add("keptAt", std::optional<QDateTime>(keptAt))
                              .add("worth", worth)
-                             .add("capturedURL", capturedURL)
+                             .add("capturedURL", std::optional<QUrl>(capturedURL))
                              .add("note", std::optional<QString>(note))
                              .add("seenText", texts.seenText)
                              .object();

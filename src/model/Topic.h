@@ -4,7 +4,10 @@
 #include "model/Judgment.h"
 #include "model/Tier.h"
 
+#include "model/KeptText.h"
+#include "model/OptionalDateTime.h"
 #include "model/Packing.h"
+#include "model/TopicSources.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -28,7 +31,7 @@ struct TopicEntry;
 //   reserve: put off to the reserve
 //   done: finished, in the library, may be rated
 //   dismissed: set aside
-enum class TopicStatus { pending, inbox, program, reserve, done, dismissed };
+enum class TopicStatus : quint8 { pending, inbox, program, reserve, done, dismissed };
 
 template <>
 struct EnumTable<TopicStatus> {
@@ -43,7 +46,7 @@ struct EnumTable<TopicStatus> {
 };
 
 // The person's rating of a done topic.
-enum class Worth { meh, useful, gem };
+enum class Worth : quint8 { meh, useful, gem };
 
 template <>
 struct EnumTable<Worth> {
@@ -56,56 +59,6 @@ struct EnumTable<Worth> {
 
 // "Bof", "Utile", "Pépite".
 QString worthLabel(Worth worth);
-
-// A link kept as the text the topic file holds (UTF-8), read back as a QUrl where it is used: a
-// QUrl holds each of its parts apart, several times the bytes of its text, and the store holds
-// every topic's links at once. It keeps the text the file would hold for the QUrl it was given
-// (fully encoded), so it reads back as that link read from a file Pelko wrote, and two kept links
-// are equal when their texts are.
-class KeptUrl {
-public:
-    KeptUrl() = default;
-    KeptUrl(const QUrl &url);
-
-    QUrl toUrl() const;
-    operator QUrl() const { return toUrl(); }
-    // The text, as the file holds it.
-    QString text() const { return QString::fromUtf8(m_text.view()); }
-    bool isEmpty() const { return m_text.isEmpty(); }
-    bool isValid() const { return toUrl().isValid(); }
-    QString host() const { return toUrl().host(); }
-    QString toString(QUrl::FormattingOptions options = QUrl::FormattingOptions(QUrl::PrettyDecoded)) const
-    {
-        return toUrl().toString(options);
-    }
-    QString toDisplayString(QUrl::FormattingOptions options = QUrl::FormattingOptions(QUrl::PrettyDecoded)) const
-    {
-        return toUrl().toDisplayString(options);
-    }
-
-    bool operator==(const KeptUrl &) const = default;
-    bool operator==(const QUrl &url) const { return *this == KeptUrl(url); }
-
-private:
-    friend struct TopicEntry; // the start record keeps the text as it stands
-    PackedBytes m_text;
-};
-
-template <>
-struct JsonCodec<KeptUrl> {
-    static Decoded<KeptUrl> decode(const QJsonValue &value);
-    static QJsonValue encode(const KeptUrl &value) { return value.text(); }
-};
-
-// A link of a topic.
-struct TopicSource {
-    QString title;
-    KeptUrl url;
-
-    static Decoded<TopicSource> fromJson(const QJsonValue &value);
-    QJsonObject toJson() const;
-    bool operator==(const TopicSource &) const = default;
-};
 
 // An optional value held apart from its topic behind one pointer: for the fields most topics
 // lack (an urgency, a correction, a rare text), so that a topic without one does not carry its
@@ -334,14 +287,18 @@ struct TopicTexts {
 // and decoded when read: the store holds every topic at once, most of them never shown.
 struct Topic {
     QUuid id = QUuid::createUuid();
-    QString title;
+    KeptText title;   // UTF-8: read as a QString where it is shown
     qint64 score = 0; // 0 to 10 as the judge gave it; never clamped
+    qint64 minutes = 0;
+    qint64 postponedCount = 0;
+    // The small values side by side, in the room of one number.
     Gallery gallery = Gallery::stack;
+    TopicStatus status = TopicStatus::inbox;
+    std::optional<ReadLevel> readLevel;
+    std::optional<Worth> worth;
     Seldom<QString> project;
     Seldom<QString> interest;
-    qint64 minutes = 0;
     Seldom<QString> kind; // free text: an ItemKind name or a French kind ("faille", "casse"...)
-    std::optional<ReadLevel> readLevel;
     Seldom<Judgment::Urgency> urgency;
     Seldom<Judgment::Criteria> criteria;
     Seldom<Correction> correction;
@@ -350,18 +307,15 @@ struct Topic {
     Seldom<QString> currentVersion;
     Seldom<QString> newVersion;
     Seldom<QString> publishedOn; // "YYYY-MM-DD"
-    QList<TopicSource> sources;  // the first one is the main link
-    TopicStatus status = TopicStatus::inbox;
-    qint64 postponedCount = 0;
+    KeptSources sources;         // the first one is the main link
     QDateTime foundAt = QDateTime::currentDateTimeUtc();
-    std::optional<QDateTime> triagedAt;
-    std::optional<QDateTime> doneAt;
+    OptionalDateTime triagedAt;
+    OptionalDateTime doneAt;
     // When the person decided to keep it (moved into the program or done from elsewhere);
     // unlike triagedAt, marking it done later leaves this date alone. Absent in files written
     // before it was recorded, and while the topic is neither in the program nor done.
-    std::optional<QDateTime> keptAt;
-    std::optional<Worth> worth;
-    std::optional<QUrl> capturedURL;
+    OptionalDateTime keptAt;
+    Seldom<QUrl> capturedURL; // a capture's own link
     Seldom<QString> note;
     KeptBrief brief;
 

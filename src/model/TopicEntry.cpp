@@ -172,7 +172,7 @@ void TopicEntry::append(QByteArray &bytes, const Topic &t)
     Writer out(bytes);
     out.u32(has);
     out.bytes(t.id.toRfc4122());
-    out.text(t.title);
+    out.text(t.title.toString());
     out.i64(t.score);
     out.enumValue(t.gallery);
     out.i64(t.minutes);
@@ -255,7 +255,7 @@ std::optional<Topic> TopicEntry::read(QByteArrayView entry)
     if (id.size() != 16)
         return std::nullopt;
     t.id = QUuid::fromRfc4122(id);
-    t.title = in.text();
+    t.title = KeptText::fromUtf8(in.bytes());
     t.score = in.i64();
     t.gallery = in.enumValue<Gallery>();
     t.minutes = in.i64();
@@ -323,17 +323,20 @@ std::optional<Topic> TopicEntry::read(QByteArrayView entry)
     // Each link takes at least five bytes.
     if (sources > quint32(entry.size()) / 5)
         return std::nullopt;
-    t.sources.reserve(sources);
+    // A link's title most often is the topic's own: held once.
+    KeptSources::Builder links(t.title);
     for (quint32 i = 0; i < sources && in.ok(); ++i) {
-        TopicSource source;
         const quint8 sameTitle = in.byte();
         if (sameTitle > 1)
             return std::nullopt;
-        // A link's title most often is the topic's own or one many links share: held once.
-        source.title = sameTitle ? t.title : sharedText(in.text());
-        source.url.m_text = PackedBytes(in.bytes());
-        t.sources.append(std::move(source));
+        if (sameTitle) {
+            links.addTitledAsTopic(in.bytes());
+        } else {
+            const QByteArrayView title = in.bytes();
+            links.addUtf8Titled(title, in.bytes());
+        }
     }
+    t.sources = links.take();
     t.brief.m_kept = PackedBytes(in.bytes());
     t.m_texts = PackedBytes(in.bytes());
     if (!in.ok() || !in.atEnd())

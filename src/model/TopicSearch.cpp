@@ -124,9 +124,10 @@ QString haystack(const Topic &topic)
 {
     const QChar space(u' ');
     const TopicTexts texts = topic.texts();
+    const QString title = topic.title;
     QString text;
-    text.reserve(topic.title.size() + texts.summary.size() + texts.why.size() + 64);
-    text += topic.title;
+    text.reserve(title.size() + texts.summary.size() + texts.why.size() + 64);
+    text += title;
     text += space;
     text += texts.summary;
     text += space;
@@ -145,7 +146,7 @@ QByteArray foldedHaystack(const Topic &topic)
     const TopicTexts texts = topic.texts();
     thread_local std::string out;
     out.clear();
-    appendFolded(out, topic.title);
+    appendFolded(out, topic.title.toString());
     out.push_back(' ');
     appendFolded(out, texts.summary);
     out.push_back(' ');

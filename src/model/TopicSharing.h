@@ -13,8 +13,6 @@ namespace pelko {
 // per topic (Topic::fromJson, and the start record's entries: TopicEntry). Each thread keeps its
 // own table of them.
 
-// The one copy of a short text (a link's title); a longer text is kept as it comes.
-QString sharedText(QString text);
 // The one held copy of a short text for a field held apart (a project's, an interest's or a kind's
 // name, a date, a version): the topics share the value itself, not only its characters.
 Seldom<QString> sharedName(std::optional<QString> text);

@@ -36,7 +36,7 @@ bool isNewLink(const WorkItem &item, QSet<QString> &seen, const QList<Topic> &st
         seen.insert(key);
     }
     for (const Topic &topic : stored) {
-        if (topic.title.compare(item.title, Qt::CaseInsensitive) == 0)
+        if (topic.title.equals(item.title, Qt::CaseInsensitive))
             return false;
     }
     return true;

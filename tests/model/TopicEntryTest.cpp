@@ -119,7 +119,7 @@ const Case kCases[] = {
          t.gallery = Gallery::surface;
          t.status = TopicStatus::dismissed;
          for (int i = 0; i < 40; ++i)
-             t.sources << TopicSource{i % 2 ? t.title : QStringLiteral("Lien %1").arg(i),
+             t.sources << TopicSource{i % 2 ? t.title.toString() : QStringLiteral("Lien %1").arg(i),
                                       QUrl(QStringLiteral("https://example.org/%1").arg(i))};
          t.capturedURL = QUrl();
          return t;
@@ -166,7 +166,7 @@ TEST(TopicEntry, AValueOutOfItsRangeIsRefused)
     const Topic topic = asTheFileHasIt(test::topic(QStringLiteral("Hors limites")));
     const QByteArray entry = entryOf(topic);
     // The fields after the mask of optional fields and the id: the title, the score, the gallery.
-    const qsizetype gallery = 4 + 4 + 16 + 4 + topic.title.toUtf8().size() + 8;
+    const qsizetype gallery = 4 + 4 + 16 + 4 + topic.title.keptSize() + 8;
     ASSERT_EQ(quint8(entry[gallery]), quint8(topic.gallery));
     const struct {
         const char *name;

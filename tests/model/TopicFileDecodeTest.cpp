@@ -200,8 +200,7 @@ TEST(TopicFileDecode, TakesTheHeldTopicsItEquals)
                 for (qsizetype i = 0; i < count; ++i) {
                     const auto held = std::find_if(c.held.cbegin(), c.held.cend(),
                                                    [&](const Topic &t) { return t.id == topics[i].id; });
-                    const bool sharesTitle =
-                        held != c.held.cend() && decoded.value()[i].title.constData() == held->title.constData();
+                    const bool sharesTitle = held != c.held.cend() && decoded.value()[i].title.sharesWith(held->title);
                     EXPECT_EQ(sharesTitle, c.shared.contains(i)) << i;
                 }
             }

@@ -280,8 +280,7 @@ TEST(TopicJson, KeptLinksReadBackAsTheirLinks)
               KeptUrl(QUrl(QStringLiteral("https://example.org/b"))));
 }
 
-// The short names many topics share (project, interest, kind, dates, versions, a link's title)
-// are held once, however many topics read them from the file; a link titled like its topic holds
+// The short names many topics share (project, interest, kind, dates, versions) are held once, however many topics read them from the file; a link titled like its topic holds
 // the topic's title. Each still reads back as it was written.
 TEST(TopicJson, NamesReadFromTheFileAreHeldOnce)
 {
@@ -297,8 +296,10 @@ TEST(TopicJson, NamesReadFromTheFileAreHeldOnce)
     EXPECT_TRUE(first->interest->isSharedWith(*second->interest));
     EXPECT_TRUE(first->kind->isSharedWith(*second->kind));
     EXPECT_TRUE(first->publishedOn->isSharedWith(*second->publishedOn));
-    EXPECT_TRUE(first->sources[0].title.isSharedWith(second->sources[0].title));
-    EXPECT_TRUE(first->sources[1].title.isSharedWith(first->title));
+    // The link titled like its topic holds none of the title's bytes.
+    EXPECT_LE(first->sources.keptSize(),
+              KeptSources(first->sources.toList()).keptSize() - topic.title.toString().toUtf8().size());
+    EXPECT_EQ(first->sources[1].title, topic.title);
     EXPECT_EQ(first->sources[2].title, longTitle);
     EXPECT_EQ(*first, topic);
     EXPECT_EQ(first->toJson(), object);

@@ -126,14 +126,14 @@ TEST(TopicList, TheWholeListHoldsThePartsOwnTopicsWhereTheyAreEqual)
     QList<Topic> read;
     for (const Topic &t : all)
         read << Topic::fromJson(t.toJson()).value();
-    read[4].title += QStringLiteral(" (changé)");
+    read[4].title = read[4].title.toString() + QStringLiteral(" (changé)");
     list.complete(TopicList::prepare(read));
     ASSERT_EQ(list.topics(), read);
     for (qsizetype i = 0; i < 4; ++i)
-        EXPECT_TRUE(list.topics()[i].title.isSharedWith(all[i].title)) << i;
-    EXPECT_FALSE(list.topics()[4].title.isSharedWith(all[4].title));
-    EXPECT_FALSE(list.topics()[5].title.isSharedWith(all[5].title));
-    EXPECT_FALSE(list.topics()[7].title.isSharedWith(all[7].title)) << "not in the part";
+        EXPECT_TRUE(list.topics()[i].title.sharesWith(all[i].title)) << i;
+    EXPECT_FALSE(list.topics()[4].title.sharesWith(all[4].title));
+    EXPECT_FALSE(list.topics()[5].title.sharesWith(all[5].title));
+    EXPECT_FALSE(list.topics()[7].title.sharesWith(all[7].title)) << "not in the part";
 }
 
 // A removal undone puts the topic back where it stood, among the topics as they stand now; so it

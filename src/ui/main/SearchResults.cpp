@@ -203,7 +203,7 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
     const Row *row = rowAt(index.row());
     if (!row || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return {};
-    return row->topic ? row->topic->title : headerText(row->status, row->count);
+    return row->topic ? row->topic->title.toString() : headerText(row->status, row->count);
 }
 
 Qt::ItemFlags SearchResultsModel::flags(const QModelIndex &index) const
