@@ -15,6 +15,13 @@ AnimationView::AnimationView(AnimationCache &cache, QWidget *parent) : QWidget(p
     connect(&m_timer, &QTimer::timeout, this, &AnimationView::tick);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    connect(&m_cache, &AnimationCache::framesRendered, this, &AnimationView::onFramesRendered);
+}
+
+AnimationView::~AnimationView()
+{
+    if (m_holding)
+        m_cache.stopPlaying(m_heldName, m_heldSize);
 }
 
 int AnimationView::frameAt(qint64 elapsedMs, double frameRate, int frameCount, Playback playback)
@@ -44,6 +51,8 @@ void AnimationView::restart()
     m_timer.stop();
     m_frame = 0;
     m_elapsedBefore = 0;
+    m_shown = QImage();
+    m_shownFrame = -1;
     updateTimer();
     update();
 }
@@ -59,6 +68,47 @@ void AnimationView::updateTimer()
         m_elapsedBefore += m_clock.elapsed();
         m_timer.stop();
     }
+    holdFrames();
+}
+
+QSize AnimationView::pixelSize() const
+{
+    const int side = std::min(width(), height());
+    if (side <= 0)
+        return {};
+    const int pixels = static_cast<int>(std::ceil(side * devicePixelRatioF()));
+    return {pixels, pixels};
+}
+
+void AnimationView::holdFrames()
+{
+    const QSize pixels = pixelSize();
+    const bool wanted = m_timer.isActive() && !pixels.isEmpty();
+    if (m_holding && (!wanted || m_heldName != m_name || m_heldSize != pixels)) {
+        m_cache.stopPlaying(m_heldName, m_heldSize);
+        m_holding = false;
+    }
+    if (wanted && !m_holding) {
+        m_cache.startPlaying(m_name, pixels);
+        m_heldName = m_name;
+        m_heldSize = pixels;
+        m_holding = true;
+    }
+}
+
+void AnimationView::takeFrame(bool now)
+{
+    const QSize pixels = pixelSize();
+    if (!hasAnimation() || pixels.isEmpty())
+        return;
+    if (m_cache.frameInto(m_name, m_frame, pixels, m_shown, now || m_shown.size() != pixels))
+        m_shownFrame = m_frame;
+}
+
+void AnimationView::onFramesRendered()
+{
+    if (m_shownFrame != m_frame && isVisible())
+        update();
 }
 
 void AnimationView::tick()
@@ -71,6 +121,9 @@ void AnimationView::tick()
     if (m_playback == Playback::Once && m_frame >= m_frameCount - 1) {
         m_elapsedBefore += m_clock.elapsed();
         m_timer.stop();
+        // The last frame is taken before the cache lets go of the play's frames.
+        takeFrame(true);
+        holdFrames();
         emit finished();
     }
 }
@@ -85,6 +138,16 @@ void AnimationView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     updateTimer();
+    if (!isVisible()) {
+        m_shown = QImage();
+        m_shownFrame = -1;
+    }
+}
+
+void AnimationView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    holdFrames();
 }
 
 void AnimationView::paintEvent(QPaintEvent *)
@@ -94,16 +157,18 @@ void AnimationView::paintEvent(QPaintEvent *)
     const int side = std::min(width(), height());
     if (side <= 0)
         return;
-    const qreal ratio = devicePixelRatioF();
-    const int pixels = static_cast<int>(std::ceil(side * ratio));
-    QImage image = m_cache.frame(m_name, m_frame, QSize(pixels, pixels));
-    if (image.isNull())
+    holdFrames();
+    const QSize pixels = pixelSize();
+    // While the clock runs, a frame not rendered yet waits for the thread rendering ahead.
+    if (m_shownFrame != m_frame || m_shown.size() != pixels)
+        takeFrame(!m_timer.isActive());
+    if (m_shown.isNull())
         return;
-    image.setDevicePixelRatio(ratio);
+    m_shown.setDevicePixelRatio(devicePixelRatioF());
     const QRect square((width() - side) / 2, (height() - side) / 2, side, side);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(square, image);
+    painter.drawImage(square, m_shown);
 }
 
 } // namespace pelko::design
