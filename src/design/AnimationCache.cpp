@@ -278,9 +278,22 @@ void AnimationCache::wakeWorker()
     if (m_workPending || !nextAhead())
         return;
     m_workPending = true;
-    if (!m_worker.joinable())
-        m_worker = std::thread([this] { work(); });
-    m_wake.notify_one();
+    if (m_worker.joinable()) {
+        m_wake.notify_one();
+        return;
+    }
+    if (m_startPosted)
+        return;
+    // The thread starts once the frame being painted is on its way: not on the first frame's path.
+    m_startPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            std::lock_guard lock(m_mutex);
+            if (!m_worker.joinable() && !m_stopping)
+                m_worker = std::thread([this] { work(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void AnimationCache::work()

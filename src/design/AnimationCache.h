@@ -119,6 +119,7 @@ private:
     bool m_workPending = false;
     bool m_stopping = false;
     bool m_notifyPosted = false;
+    bool m_startPosted = false;
     std::condition_variable m_wake;
     std::thread m_worker;
 };
