@@ -123,12 +123,18 @@ QImage AnimationCache::render(Loaded &loaded, int frame, QSize pixelSize, QImage
 
 QImage AnimationCache::frame(const QString &name, int frame, QSize pixelSize)
 {
-    QImage image;
-    frameInto(name, frame, pixelSize, image, true);
-    return image;
+    QImage whole;
+    take(name, frame, pixelSize, whole, Shape::Whole, true);
+    return whole;
 }
 
 bool AnimationCache::frameInto(const QString &name, int frame, QSize pixelSize, QImage &into, bool renderIfMissing)
+{
+    return take(name, frame, pixelSize, into, Shape::Box, renderIfMissing);
+}
+
+bool AnimationCache::take(const QString &name, int frame, QSize pixelSize, QImage &into, Shape shape,
+                          bool renderIfMissing)
 {
     if (pixelSize.isEmpty())
         return false;
@@ -145,8 +151,12 @@ bool AnimationCache::frameInto(const QString &name, int frame, QSize pixelSize, 
         shown->lastUse = ++m_useClock;
         const PackedFrame &kept = shown->frames[static_cast<size_t>(frame)];
         const bool found = !kept.isNull();
-        if (found)
-            kept.unpackInto(into);
+        if (found) {
+            if (shape == Shape::Whole)
+                into = kept.unpack();
+            else
+                kept.unpackBoxInto(into);
+        }
         if (found || !renderIfMissing) {
             if (shown->players > 0)
                 wakeWorker();
@@ -155,8 +165,12 @@ bool AnimationCache::frameInto(const QString &name, int frame, QSize pixelSize, 
     }
     // Rendered here, before the thread is woken for the frames after it: the first frame of a
     // play does not wait for theirs.
-    into = render(*loaded, frame, pixelSize, std::move(into));
-    PackedFrame packed = PackedFrame::pack(into);
+    QImage rendered = render(*loaded, frame, pixelSize, QImage());
+    PackedFrame packed = PackedFrame::pack(rendered);
+    if (shape == Shape::Whole)
+        into = std::move(rendered);
+    else
+        packed.unpackBoxInto(into);
     std::lock_guard lock(m_mutex);
     keep(*shown, frame, std::move(packed));
     if (shown->players > 0)

@@ -62,9 +62,10 @@ public:
     void startPlaying(const QString &name, QSize pixelSize);
     void stopPlaying(const QString &name, QSize pixelSize);
 
-    // Writes frame `frame` (clamped) into `into`, reusing its pixels, and says whether it did.
-    // A frame not rendered yet is rendered now when `renderIfMissing`; else `into` stays as it
-    // was and framesRendered() tells when more frames are ready.
+    // Writes into `into` the part of frame `frame` (clamped) that is not transparent, its
+    // offset() its place in the frame (a null image: nothing to draw), reusing its pixels, and
+    // says whether it did. A frame not rendered yet is rendered now when `renderIfMissing`; else
+    // `into` stays as it was and framesRendered() tells when more frames are ready.
     bool frameInto(const QString &name, int frame, QSize pixelSize, QImage &into, bool renderIfMissing);
 
     // How many times an animation file was read; a name asked again is not read again.
@@ -94,7 +95,10 @@ private:
         return qHashMulti(seed, key.name, key.size.width(), key.size.height());
     }
 
+    enum class Shape { Whole, Box };
+
     std::shared_ptr<Loaded> load(const QString &name);
+    bool take(const QString &name, int frame, QSize pixelSize, QImage &into, Shape shape, bool renderIfMissing);
     std::shared_ptr<Reel> reel(const ReelKey &key, const std::shared_ptr<Loaded> &loaded); // under m_mutex
     QImage render(Loaded &loaded, int frame, QSize pixelSize, QImage into);
     void keep(Reel &reel, int frame, PackedFrame packed);             // under m_mutex

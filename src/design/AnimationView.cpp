@@ -53,6 +53,7 @@ void AnimationView::restart()
     m_elapsedBefore = 0;
     m_shown = QImage();
     m_shownFrame = -1;
+    m_shownSize = QSize();
     updateTimer();
     update();
 }
@@ -101,8 +102,10 @@ void AnimationView::takeFrame(bool now)
     const QSize pixels = pixelSize();
     if (!hasAnimation() || pixels.isEmpty())
         return;
-    if (m_cache.frameInto(m_name, m_frame, pixels, m_shown, now || m_shown.size() != pixels))
+    if (m_cache.frameInto(m_name, m_frame, pixels, m_shown, now || m_shownSize != pixels)) {
         m_shownFrame = m_frame;
+        m_shownSize = pixels;
+    }
 }
 
 void AnimationView::onFramesRendered()
@@ -141,6 +144,7 @@ void AnimationView::hideEvent(QHideEvent *event)
     if (!isVisible()) {
         m_shown = QImage();
         m_shownFrame = -1;
+        m_shownSize = QSize();
     }
 }
 
@@ -160,15 +164,19 @@ void AnimationView::paintEvent(QPaintEvent *)
     holdFrames();
     const QSize pixels = pixelSize();
     // While the clock runs, a frame not rendered yet waits for the thread rendering ahead.
-    if (m_shownFrame != m_frame || m_shown.size() != pixels)
+    if (m_shownFrame != m_frame || m_shownSize != pixels)
         takeFrame(!m_timer.isActive());
-    if (m_shown.isNull())
+    if (m_shown.isNull() || m_shownSize.isEmpty())
         return;
-    m_shown.setDevicePixelRatio(devicePixelRatioF());
-    const QRect square((width() - side) / 2, (height() - side) / 2, side, side);
+    // The frame's square of pixels fills the widget's centred square; only its part that is not
+    // transparent is drawn, at its place in that square.
+    const qreal scale = qreal(side) / m_shownSize.width();
+    const QPoint at = m_shown.offset();
+    const QRectF part(QPointF((width() - side) / 2 + at.x() * scale, (height() - side) / 2 + at.y() * scale),
+                      QSizeF(m_shown.width() * scale, m_shown.height() * scale));
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(square, m_shown);
+    painter.drawImage(part, m_shown);
 }
 
 } // namespace pelko::design

@@ -68,8 +68,9 @@ private:
     qint64 m_elapsedBefore = 0; // playback time accumulated before the last hide
     QElapsedTimer m_clock;
     QTimer m_timer;
-    QImage m_shown; // the picture of frame m_shownFrame, its pixels reused from frame to frame
+    QImage m_shown; // what frame m_shownFrame has to draw, its pixels reused from frame to frame
     int m_shownFrame = -1;
+    QSize m_shownSize;  // the pixel square it was taken for
     QString m_heldName; // what the cache keeps playing for this view, when m_holding
     QSize m_heldSize;
     bool m_holding = false;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,10 +57,26 @@ QImage renderAlone(QWidget &widget)
     return image;
 }
 
-// Asks frame `frame` of a playing animation until the thread rendering ahead has it.
+// The whole frame a part given by frameInto() belongs to: the part at its offset, transparent around.
+QImage whole(const QImage &part, QSize size)
+{
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    for (int y = 0; y < part.height(); ++y)
+        std::memcpy(frame.scanLine(part.offset().y() + y) + part.offset().x() * 4, part.constScanLine(y),
+                    size_t(part.width()) * 4);
+    return frame;
+}
+
+// Asks frame `frame` of a playing animation until the thread rendering ahead has it; the whole
+// frame in `into`.
 bool awaitFrame(AnimationCache &cache, const QString &name, int frame, QSize size, QImage &into)
 {
-    return QTest::qWaitFor([&] { return cache.frameInto(name, frame, size, into, false); }, 5000);
+    QImage part;
+    if (!QTest::qWaitFor([&] { return cache.frameInto(name, frame, size, part, false); }, 5000))
+        return false;
+    into = whole(part, size);
+    return true;
 }
 
 } // namespace
@@ -95,7 +112,8 @@ TEST(AnimationCache, FramesAreThoseOfADirectRenderAtEverySize)
         playing.startPlaying(name, size);
         QImage shown;
         ASSERT_TRUE(playing.frameInto(name, 0, size, shown, true));
-        EXPECT_EQ(shown, direct.frame(0, c.side));
+        EXPECT_EQ(whole(shown, size), direct.frame(0, c.side));
+        EXPECT_LT(shown.width() * shown.height(), c.side * c.side) << "the transparent surround is left out";
         for (int frame = 1; frame <= std::min(last, 12); ++frame) {
             SCOPED_TRACE(frame);
             ASSERT_TRUE(awaitFrame(playing, name, frame, size, shown));
@@ -146,9 +164,11 @@ TEST(AnimationCache, ALoopStaysWithinItsBudgetAndEveryFrameIsTheOneAsked)
         for (int step = 0; step < 2 * count + 10; step += c.step) {
             const int frame = step % count;
             SCOPED_TRACE(frame);
-            if (step == 0)
-                ASSERT_TRUE(cache.frameInto(name, frame, size, shown, true));
-            else
+            if (step == 0) {
+                QImage part;
+                ASSERT_TRUE(cache.frameInto(name, frame, size, part, true));
+                shown = whole(part, size);
+            } else
                 ASSERT_TRUE(awaitFrame(cache, name, frame, size, shown));
             ASSERT_EQ(shown, expected[size_t(frame)]);
             mostHeld = std::max(mostHeld, cache.heldBytes());

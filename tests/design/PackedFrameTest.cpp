@@ -124,6 +124,18 @@ TEST(PackedFrame, GivesBackEveryPixelOfAnyPicture)
         const QImage unpacked = packed.unpack();
         ASSERT_EQ(unpacked.format(), QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(unpacked, expected);
+
+        // The box holds every pixel not transparent; what it gives is the picture's part there.
+        QImage part;
+        packed.unpackBoxInto(part);
+        EXPECT_TRUE(expected.rect().contains(packed.box()) || packed.box().isEmpty());
+        if (packed.box().isEmpty()) {
+            EXPECT_TRUE(part.isNull());
+            EXPECT_EQ(expected, premultiplied(expected.size())) << "nothing but transparent pixels";
+        } else {
+            EXPECT_EQ(part, expected.copy(packed.box()));
+            EXPECT_EQ(part.offset(), packed.box().topLeft());
+        }
         // Never much more than the pixels themselves, whatever they are.
         EXPECT_LE(packed.byteSize(), expected.width() * expected.height() * 4 * 2 + 8);
     }
@@ -133,26 +145,32 @@ TEST(PackedFrame, GivesBackEveryPixelOfAnyPicture)
 
 TEST(PackedFrame, UnpacksIntoTheSamePixelsAndLeavesSharedCopiesAlone)
 {
-    const PackedFrame first = PackedFrame::pack(drawing(QSize(96, 96)));
-    const PackedFrame second = PackedFrame::pack(noise(QSize(96, 96)));
+    const QImage drawn = drawing(QSize(96, 96));
+    const PackedFrame first = PackedFrame::pack(drawn);
+    QImage moved(QSize(96, 96), QImage::Format_ARGB32_Premultiplied);
+    moved.fill(Qt::transparent);
+    QPainter(&moved).drawImage(QPoint(3, 2), drawn.copy(0, 0, 90, 90));
+    const PackedFrame second = PackedFrame::pack(moved);
+    ASSERT_NE(first.box(), second.box());
 
-    QImage target = premultiplied(QSize(96, 96));
+    QImage target;
+    first.unpackBoxInto(target);
     const uchar *pixels = target.constBits();
-    first.unpackInto(target);
-    EXPECT_EQ(target.constBits(), pixels) << "a picture of the same size keeps its pixels";
-    EXPECT_EQ(target, first.unpack());
+    first.unpackBoxInto(target);
+    EXPECT_EQ(target.constBits(), pixels) << "a picture of the box's size keeps its pixels";
+    EXPECT_EQ(target, drawn.copy(first.box()));
 
-    const QImage held = target; // someone still shows the first frame
-    second.unpackInto(target);
-    EXPECT_EQ(target, second.unpack());
-    EXPECT_EQ(held, first.unpack()) << "a shared copy is not written over";
+    const QImage held = target; // someone still draws the first frame
+    first.unpackBoxInto(target);
+    EXPECT_EQ(held, drawn.copy(first.box())) << "a shared copy is not written over";
+    second.unpackBoxInto(target);
+    EXPECT_EQ(target, moved.copy(second.box()));
+    EXPECT_EQ(target.offset(), second.box().topLeft());
+    EXPECT_EQ(held, drawn.copy(first.box()));
 
-    QImage wrongSize = premultiplied(QSize(10, 10));
-    first.unpackInto(wrongSize);
-    EXPECT_EQ(wrongSize, first.unpack());
-    QImage wrongFormat(QSize(96, 96), QImage::Format_RGB32);
-    second.unpackInto(wrongFormat);
-    EXPECT_EQ(wrongFormat, second.unpack());
+    QImage wrongFormat(second.box().size(), QImage::Format_RGB32);
+    second.unpackBoxInto(wrongFormat);
+    EXPECT_EQ(wrongFormat, moved.copy(second.box()));
 }
 
 TEST(PackedFrame, AFrameOfFlatShapesTakesAFractionOfItsPixels)
@@ -167,5 +185,7 @@ TEST(PackedFrame, AFrameOfFlatShapesTakesAFractionOfItsPixels)
         const QImage source = drawing(QSize(c.side, c.side));
         const PackedFrame packed = PackedFrame::pack(source);
         EXPECT_LT(packed.byteSize(), source.sizeInBytes() / c.shareAtMost);
+        EXPECT_LT(packed.box().width() * packed.box().height(), c.side * c.side * 3 / 4)
+            << "the transparent surround is left out";
     }
 }
