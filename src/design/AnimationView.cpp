@@ -15,6 +15,13 @@ AnimationView::AnimationView(AnimationCache &cache, QWidget *parent) : QWidget(p
     connect(&m_timer, &QTimer::timeout, this, &AnimationView::tick);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    connect(&m_cache, &AnimationCache::framesRendered, this, &AnimationView::onFramesRendered);
+}
+
+AnimationView::~AnimationView()
+{
+    if (m_holding)
+        m_cache.stopPlaying(m_heldName, m_heldSize);
 }
 
 int AnimationView::frameAt(qint64 elapsedMs, double frameRate, int frameCount, Playback playback)
@@ -44,6 +51,9 @@ void AnimationView::restart()
     m_timer.stop();
     m_frame = 0;
     m_elapsedBefore = 0;
+    m_shown = QImage();
+    m_shownFrame = -1;
+    m_shownSize = QSize();
     updateTimer();
     update();
 }
@@ -59,6 +69,49 @@ void AnimationView::updateTimer()
         m_elapsedBefore += m_clock.elapsed();
         m_timer.stop();
     }
+    holdFrames();
+}
+
+QSize AnimationView::pixelSize() const
+{
+    const int side = std::min(width(), height());
+    if (side <= 0)
+        return {};
+    const int pixels = static_cast<int>(std::ceil(side * devicePixelRatioF()));
+    return {pixels, pixels};
+}
+
+void AnimationView::holdFrames()
+{
+    const QSize pixels = pixelSize();
+    const bool wanted = m_timer.isActive() && !pixels.isEmpty();
+    if (m_holding && (!wanted || m_heldName != m_name || m_heldSize != pixels)) {
+        m_cache.stopPlaying(m_heldName, m_heldSize);
+        m_holding = false;
+    }
+    if (wanted && !m_holding) {
+        m_cache.startPlaying(m_name, pixels);
+        m_heldName = m_name;
+        m_heldSize = pixels;
+        m_holding = true;
+    }
+}
+
+void AnimationView::takeFrame(bool now)
+{
+    const QSize pixels = pixelSize();
+    if (!hasAnimation() || pixels.isEmpty())
+        return;
+    if (m_cache.frameInto(m_name, m_frame, pixels, m_shown, now || m_shownSize != pixels)) {
+        m_shownFrame = m_frame;
+        m_shownSize = pixels;
+    }
+}
+
+void AnimationView::onFramesRendered()
+{
+    if (m_shownFrame != m_frame && isVisible())
+        update();
 }
 
 void AnimationView::tick()
@@ -71,6 +124,9 @@ void AnimationView::tick()
     if (m_playback == Playback::Once && m_frame >= m_frameCount - 1) {
         m_elapsedBefore += m_clock.elapsed();
         m_timer.stop();
+        // The last frame is taken before the cache lets go of the play's frames.
+        takeFrame(true);
+        holdFrames();
         emit finished();
     }
 }
@@ -85,6 +141,17 @@ void AnimationView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     updateTimer();
+    if (!isVisible()) {
+        m_shown = QImage();
+        m_shownFrame = -1;
+        m_shownSize = QSize();
+    }
+}
+
+void AnimationView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    holdFrames();
 }
 
 void AnimationView::paintEvent(QPaintEvent *)
@@ -94,16 +161,22 @@ void AnimationView::paintEvent(QPaintEvent *)
     const int side = std::min(width(), height());
     if (side <= 0)
         return;
-    const qreal ratio = devicePixelRatioF();
-    const int pixels = static_cast<int>(std::ceil(side * ratio));
-    QImage image = m_cache.frame(m_name, m_frame, QSize(pixels, pixels));
-    if (image.isNull())
+    holdFrames();
+    const QSize pixels = pixelSize();
+    // While the clock runs, a frame not rendered yet waits for the thread rendering ahead.
+    if (m_shownFrame != m_frame || m_shownSize != pixels)
+        takeFrame(!m_timer.isActive());
+    if (m_shown.isNull() || m_shownSize.isEmpty())
         return;
-    image.setDevicePixelRatio(ratio);
-    const QRect square((width() - side) / 2, (height() - side) / 2, side, side);
+    // The frame's square of pixels fills the widget's centred square; only its part that is not
+    // transparent is drawn, at its place in that square.
+    const qreal scale = qreal(side) / m_shownSize.width();
+    const QPoint at = m_shown.offset();
+    const QRectF part(QPointF((width() - side) / 2 + at.x() * scale, (height() - side) / 2 + at.y() * scale),
+                      QSizeF(m_shown.width() * scale, m_shown.height() * scale));
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(square, image);
+    painter.drawImage(part, m_shown);
 }
 
 } // namespace pelko::design

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,7 +11,8 @@ class AnimationCache;
 
 // Plays one named Lottie animation from an AnimationCache, drawn as a square centred in the
 // widget. It loops, plays once and stays on its last frame, or stays paused on its first frame.
-// The clock runs only while the widget is visible.
+// The clock runs only while the widget is visible. While it runs the cache renders its frames
+// ahead; a frame not ready when its time comes leaves the one shown in place a moment longer.
 class AnimationView : public QWidget {
     Q_OBJECT
 
@@ -18,6 +20,7 @@ public:
     enum class Playback { Loop, Once, Paused };
 
     explicit AnimationView(AnimationCache &cache, QWidget *parent = nullptr);
+    ~AnimationView() override;
 
     // Shows `name` with `playback`, from its first frame; setting the same pair again changes nothing.
     void play(const QString &name, Playback playback);
@@ -42,11 +45,19 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void restart();
     void tick();
     void updateTimer();
+    // The frame's pixel square: the widget's shorter side on its screen; empty when it has none.
+    QSize pixelSize() const;
+    // Tells the cache this view plays (its frames rendered ahead and kept) while the clock runs.
+    void holdFrames();
+    // Takes the current frame into the shown picture; waits for the frames rendered ahead unless `now`.
+    void takeFrame(bool now);
+    void onFramesRendered();
 
     AnimationCache &m_cache;
     QString m_name;
@@ -57,6 +68,12 @@ private:
     qint64 m_elapsedBefore = 0; // playback time accumulated before the last hide
     QElapsedTimer m_clock;
     QTimer m_timer;
+    QImage m_shown; // what frame m_shownFrame has to draw, its pixels reused from frame to frame
+    int m_shownFrame = -1;
+    QSize m_shownSize;  // the pixel square it was taken for
+    QString m_heldName; // what the cache keeps playing for this view, when m_holding
+    QSize m_heldSize;
+    bool m_holding = false;
 };
 
 } // namespace pelko::design

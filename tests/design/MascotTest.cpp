@@ -232,8 +232,10 @@ TEST(MascotCache, AnAnimationIsReadOnceAndItsFramesRenderedOncePerSize)
     EXPECT_EQ(cache.fileReads(), 3) << "a failure is remembered too";
 
     const QImage once = cache.frame(QStringLiteral("pelko-patient"), 10, QSize(64, 64));
+    const int renders = cache.renders();
     const QImage again = cache.frame(QStringLiteral("pelko-patient"), 10, QSize(64, 64));
-    EXPECT_EQ(once.cacheKey(), again.cacheKey()) << "the second request comes from the frame cache";
+    EXPECT_EQ(cache.renders(), renders) << "the second request comes from the kept frames";
+    EXPECT_EQ(once, again);
     EXPECT_EQ(cache.frame(QStringLiteral("pelko-patient"), 10, QSize(32, 32)).size(), QSize(32, 32));
     EXPECT_EQ(cache.frame(QStringLiteral("pelko-patient"), 100000, QSize(32, 32)),
               cache.frame(QStringLiteral("pelko-patient"), a.frameCount() - 1, QSize(32, 32)))
