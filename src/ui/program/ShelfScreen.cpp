@@ -68,6 +68,8 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     m_delegate = new ShelfRowDelegate(
         context.design, kind, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
+    // A shelf of thousands of topics: only the rows on show are measured before a frame.
+    m_list->measureRowsWhenShown([this](int row) { return m_delegate->measure(row); });
     design::tellRowsByRealFocus(m_list, this);
     paneLayout->addWidget(m_list);
     // While a start's part of the topics lacks this shelf's, the pane shows that they are on
@@ -176,7 +178,8 @@ void ShelfScreen::syncList()
     const QModelIndex index = m_model->index(int(*row));
     if (selection->currentIndex() != index || !selection->isSelected(index)) {
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        // The row shows whole, clear of the fade at the bottom.
+        // The row shows whole, clear of the fade at the bottom (the rows around it measured first).
+        m_list->measureAround(index);
         if (isVisible())
             m_list->verticalScrollBar()->setValue(design::MoreBelowHint::clearValue(m_list, m_list->visualRect(index)));
     }
