@@ -32,6 +32,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pelko::ui::program {
@@ -80,12 +81,18 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
         waiting->setObjectName(QStringLiteral("shelfWaiting"));
         paneLayout->addWidget(waiting, 1, Qt::AlignCenter);
         m_list->hide();
+        m_waiting = true;
         connect(
             &context.store, &pelko::TopicList::completed, waiting,
             [this, waiting] {
                 waiting->deleteLater();
+                m_waiting = false;
                 m_list->show();
-                refresh();
+                syncList();
+                placeChildren();
+                // The rows show first; the topic on show comes in the next turn, so that the whole
+                // list's arrival and the making of its inspector are not one long stretch.
+                QTimer::singleShot(0, this, &ShelfScreen::refresh);
             },
             Qt::SingleShotConnection);
     }
@@ -160,7 +167,9 @@ void ShelfScreen::rate(Worth worth, bool advance)
 void ShelfScreen::refresh()
 {
     syncList();
-    showTopic(current());
+    // While the shelf waits for the whole list, no topic is on show.
+    if (!m_waiting)
+        showTopic(current());
     placeChildren();
 }
 

@@ -402,36 +402,64 @@ TEST(ShelfScreenLongList, onlyTheRowsOnShowAreMeasured)
 }
 
 // While a start holds only its part of the topics, the reserve shows that its topics are on their
-// way, without waiting for them; they come on the shelf with the whole list.
+// way, without waiting for them; they come on the shelf with the whole list, the inspector of the
+// first one a turn later: then the shelf shows the rows, in the same order, and the topic that a
+// shelf made at once shows, also when a topic left the shelf as the list came in.
 TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
 {
-    test::HeldRead read;
-    QList<Topic> all;
-    for (int i = 0; i < 3; ++i)
-        all << test::topic(QStringLiteral("Plus tard %1").arg(i), 5, TopicStatus::reserve);
-    all << test::topic(QStringLiteral("À trier"), 6);
-    const auto prepare = [&all](const QString &path) {
-        FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-        test::StoreOnFile writer(path, clock);
-        writer.store.add(all);
-        writer.file.flush();
-    };
-    test::TestContext ctx{{prepare, read.gate()}};
-    test::offline(ctx);
-    ASSERT_FALSE(ctx.store.isComplete());
+    for (const bool leftMeanwhile : {false, true}) {
+        SCOPED_TRACE(leftMeanwhile);
+        test::HeldRead read;
+        QList<Topic> all;
+        for (int i = 0; i < 3; ++i) {
+            Topic t = test::topic(QStringLiteral("Plus tard %1").arg(i), 5, TopicStatus::reserve);
+            t.triagedAt = test::utc("2026-10-27T10:00:00Z").addSecs(-qint64(i) * 3600);
+            all << t;
+        }
+        all << test::topic(QStringLiteral("À trier"), 6);
+        const auto prepare = [&all](const QString &path) {
+            FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
+            test::StoreOnFile writer(path, clock);
+            writer.store.add(all);
+            writer.file.flush();
+        };
+        test::TestContext ctx{{prepare, read.gate()}};
+        test::offline(ctx);
+        ASSERT_FALSE(ctx.store.isComplete());
 
-    auto screen = test::shownScreen<ShelfScreen>(ctx, ShelfKind::reserve);
-    auto *waiting = screen->findChild<QWidget *>(QStringLiteral("shelfWaiting"));
-    ASSERT_TRUE(waiting);
-    EXPECT_TRUE(waiting->isVisible());
-    EXPECT_FALSE(screen->list()->isVisible());
-    EXPECT_TRUE(screen->topics().isEmpty());
-    EXPECT_TRUE(read.holding()) << "the screen did not wait for the file";
+        auto screen = test::shownScreen<ShelfScreen>(ctx, ShelfKind::reserve);
+        auto *waiting = screen->findChild<QWidget *>(QStringLiteral("shelfWaiting"));
+        ASSERT_TRUE(waiting);
+        EXPECT_TRUE(waiting->isVisible());
+        EXPECT_FALSE(screen->list()->isVisible());
+        EXPECT_TRUE(screen->topics().isEmpty());
+        EXPECT_FALSE(screen->inspector());
+        EXPECT_TRUE(read.holding()) << "the screen did not wait for the file";
 
-    read.release();
-    ASSERT_TRUE(test::waitFor([&] { return ctx.store.isComplete(); }, 20000));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(screen->topics().size(), 3);
-    EXPECT_TRUE(screen->list()->isVisible());
-    EXPECT_FALSE(screen->findChild<QWidget *>(QStringLiteral("shelfWaiting")));
+        if (leftMeanwhile) {
+            QObject::connect(
+                &ctx.store, &TopicList::completed, &ctx.store,
+                [&ctx, &all] { ctx.commands.triage(all[0].id, TopicStatus::inbox); }, Qt::SingleShotConnection);
+        }
+        read.release();
+        ASSERT_TRUE(test::waitFor([&] { return ctx.store.isComplete(); }, 20000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(screen->list()->isVisible());
+        EXPECT_FALSE(screen->findChild<QWidget *>(QStringLiteral("shelfWaiting")));
+
+        const auto atOnce = test::shownScreen<ShelfScreen>(ctx, ShelfKind::reserve);
+        const auto ids = [](const QList<Topic> &topics) {
+            QList<QUuid> out;
+            for (const Topic &t : topics)
+                out << t.id;
+            return out;
+        };
+        EXPECT_EQ(screen->topics().size(), leftMeanwhile ? 2 : 3);
+        EXPECT_EQ(ids(screen->topics()), ids(atOnce->topics()));
+        ASSERT_TRUE(screen->inspector());
+        ASSERT_TRUE(atOnce->inspector());
+        EXPECT_EQ(screen->inspector()->topicId(), atOnce->inspector()->topicId());
+        EXPECT_EQ(screen->inspector()->topicId(), all[leftMeanwhile ? 1 : 0].id);
+        EXPECT_EQ(screen->list()->currentIndex().row(), 0);
+    }
 }
