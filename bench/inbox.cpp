@@ -19,6 +19,9 @@
 // next start starts from the record again (next_from_record). On a busy machine the stretches grow
 // with the time the thread waits for a processor: busy_cpu_ms is the processor time the thread
 // itself spent in its longest stretch by that measure, which the other programs do not change.
+//
+// A section later: Ctrl+1..Ctrl+6 once the whole file is in and the screens settled, measured by
+// the same longest stretch, from the key until the new section faded in and settled.
 #include "BenchHome.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
@@ -210,14 +213,12 @@ bool waitInLoop(const std::function<bool()> &done, int timeoutMs)
     return done();
 }
 
-void BM_KeyAtStart(benchmark::State &state)
-{
-    const QList<Topic> topics = bench::personStore(int(state.range(0)));
-    const bool decision = state.range(1) == 0;
-    const QByteArray bytes = TopicFile::encode(topics);
-    for (auto _ : state) {
-        QString path;
-        const auto prepare = [&bytes, &path](const QString &file) {
+// Pelko started on a store file written by Pelko with its start record, the main window shown
+// and exposed: the store begins reading its file as it is made, the window comes after.
+struct StartedWindow {
+    explicit StartedWindow(const QByteArray &bytes)
+    {
+        const auto prepare = [&bytes, this](const QString &file) {
             QFile out(file);
             if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
                 qFatal("cannot write the store's file");
@@ -225,19 +226,41 @@ void BM_KeyAtStart(benchmark::State &state)
             bench::writtenAgainByPelko(file);
             path = file;
         };
-        // The start: the store begins reading its file as it is made, the window comes after.
-        auto ctx = std::make_unique<test::TestContext>(test::TestContext::StoreStart{prepare, {}});
+        ctx = std::make_unique<test::TestContext>(test::TestContext::StoreStart{prepare, {}});
         // The store's record was made now: the week's topics are in it.
         ctx->clock.set(QDateTime::currentDateTimeUtc());
         ctx->network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
         ctx->preferences.setOnboarded(true);
         ctx->preferences.setCalibrationStart(ctx->clock.now().addYears(-1));
         ctx->preferences.setCalibrated(true);
-        const qsizetype toSort = ctx->store.count(TopicStatus::inbox);
-        auto window = std::make_unique<ui::main::MainWindow>(*ctx);
+        window = std::make_unique<ui::main::MainWindow>(*ctx);
         window->show();
         window->activateWindow();
-        if (!QTest::qWaitForWindowExposed(window.get())) {
+        exposed = QTest::qWaitForWindowExposed(window.get());
+    }
+    ~StartedWindow()
+    {
+        window.reset();
+        if (ctx)
+            ctx->storeFile.flush();
+    }
+    QString path;
+    std::unique_ptr<test::TestContext> ctx;
+    std::unique_ptr<ui::main::MainWindow> window;
+    bool exposed = false;
+};
+
+void BM_KeyAtStart(benchmark::State &state)
+{
+    const QList<Topic> topics = bench::personStore(int(state.range(0)));
+    const bool decision = state.range(1) == 0;
+    const QByteArray bytes = TopicFile::encode(topics);
+    for (auto _ : state) {
+        auto started = std::make_unique<StartedWindow>(bytes);
+        auto &ctx = started->ctx;
+        auto &window = started->window;
+        const qsizetype toSort = ctx->store.count(TopicStatus::inbox);
+        if (!started->exposed) {
             state.SkipWithError("the window never showed");
             break;
         }
@@ -270,13 +293,47 @@ void BM_KeyAtStart(benchmark::State &state)
         ctx->storeFile.flush();
         // The next start starts from the record written with the decision.
         FixedClock clock(QDateTime::currentDateTimeUtc());
-        const bool nextFromRecord = !test::StoreOnFile(path, clock).store.isComplete();
-        ctx.reset();
+        const bool nextFromRecord = !test::StoreOnFile(started->path, clock).store.isComplete();
+        started.reset();
         state.SetIterationTime(stallMs / 1000.0);
         state.counters["key_ms"] = keyMs;
         state.counters["busy_cpu_ms"] = stallCpuMs;
         state.counters["during_read"] = duringRead ? 1 : 0;
         state.counters["next_from_record"] = nextFromRecord ? 1 : 0;
+    }
+    state.counters["topics"] = double(state.range(0));
+    state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
+}
+
+// A section change once the whole file is in and the screens settled: Ctrl+N to section
+// state.range(1) (from the inbox; to the inbox, from the reserve), measured as at start, the
+// longest stretch the interface thread stayed busy from the key until the new screen faded in
+// and settled.
+void BM_SectionAfterRead(benchmark::State &state)
+{
+    const QList<Topic> topics = bench::personStore(int(state.range(0)));
+    const QByteArray bytes = TopicFile::encode(topics);
+    const auto section = app::AppSection(state.range(1));
+    for (auto _ : state) {
+        StartedWindow started(bytes);
+        auto &ctx = *started.ctx;
+        if (!started.exposed || !waitInLoop([&ctx] { return ctx.store.isComplete(); }, 60000)) {
+            state.SkipWithError("the window never showed with the whole list");
+            break;
+        }
+        if (section == app::AppSection::inbox)
+            ctx.commands.openSection(app::AppSection::reserve);
+        waitInLoop([] { return false; }, 600);
+
+        StallMeter meter;
+        QElapsedTimer key;
+        key.start();
+        ctx.commands.openSection(section);
+        const double keyMs = double(key.nsecsElapsed()) / 1e6;
+        waitInLoop([] { return false; }, 600);
+        state.SetIterationTime(meter.longestMs() / 1000.0);
+        state.counters["key_ms"] = keyMs;
+        state.counters["busy_cpu_ms"] = meter.longestCpuMs();
     }
     state.counters["topics"] = double(state.range(0));
     state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
@@ -292,6 +349,15 @@ BENCHMARK(BM_KeyAtStart)
     ->Args({50000, 1})
     ->Iterations(1)
     ->Repetitions(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
+
+BENCHMARK(BM_SectionAfterRead)
+    ->ArgNames({"topics", "section"})
+    ->ArgsProduct({{50000}, {0, 1, 2, 3, 4, 5}})
+    ->Iterations(1)
+    ->Repetitions(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });

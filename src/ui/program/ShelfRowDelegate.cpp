@@ -40,6 +40,14 @@ ShelfRowDelegate::ShelfRowDelegate(const Environment &env, ShelfKind kind, const
         view->viewport()->setMouseTracking(true);
         view->viewport()->installEventFilter(this);
     }
+    // A topic changed in place may need another height (its texts, its rating); the others keep theirs.
+    connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        for (int row = from.row(); row <= to.row(); ++row) {
+            if (const Topic *topic = m_model.topicAt(row))
+                m_heights.remove(topic->id);
+        }
+    });
+    connect(&model, &QAbstractItemModel::modelReset, this, [this] { m_heights.clear(); });
 }
 
 void ShelfRowDelegate::setCurrent(const std::optional<QUuid> &id, bool animated)
@@ -126,18 +134,50 @@ void ShelfRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->restore();
 }
 
-QSize ShelfRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+int ShelfRowDelegate::rowWidth() const
+{
+    const auto *list = qobject_cast<const QListView *>(m_view.data());
+    return list ? list->viewport()->width() - 2 * list->spacing() : 0;
+}
+
+bool ShelfRowDelegate::isMeasured(int row) const
+{
+    const Topic *topic = m_model.topicAt(row);
+    const auto found = topic ? m_heights.constFind(topic->id) : m_heights.cend();
+    return found != m_heights.cend() && found->width == rowWidth();
+}
+
+bool ShelfRowDelegate::measure(int row)
+{
+    const Topic *topic = m_model.topicAt(row);
+    if (!topic || isMeasured(row))
+        return false;
+    // Measured at the width the row is painted at (the list's), less the rating's badge.
+    const int width = rowWidth();
+    const int height = int(common::PileRowDelegate::rowHeight(*topic, width - badgeRoom(m_kind, *topic)));
+    m_heights.insert(topic->id, Measured{width, height});
+    return height != guessedHeight(*topic);
+}
+
+int ShelfRowDelegate::guessedHeight(const Topic &topic) const
+{
+    // Worked out once (a guess needs no more): it only depends on the postponed tag.
+    int &guess = m_guesses[topic.postponedCount >= 1 ? 1 : 0];
+    if (guess < 0)
+        guess = int(common::PileRowDelegate::estimatedRowHeight(topic));
+    return guess;
+}
+
+QSize ShelfRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     const Topic *topic = m_model.topicAt(index.row());
     if (!topic)
         return {};
-    // Measured at the width the row is painted at (the list's), not at a width the list asked
-    // with before it was laid out: there a one-line title would be measured on two lines.
-    qreal width = option.rect.width();
-    if (const auto *list = qobject_cast<const QListView *>(option.widget))
-        width = list->viewport()->width() - 2 * list->spacing();
-    const qreal rowWidth = width - badgeRoom(m_kind, *topic);
-    return {int(width), int(common::PileRowDelegate::rowHeight(*topic, rowWidth))};
+    // Placed at the width the row is painted at: the list asks with several widths (none, the
+    // viewport's, the row's).
+    const int width = rowWidth();
+    const auto found = m_heights.constFind(topic->id);
+    return {width, found != m_heights.cend() && found->width == width ? found->height : guessedHeight(*topic)};
 }
 
 } // namespace pelko::ui::program

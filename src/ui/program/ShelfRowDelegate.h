@@ -5,10 +5,12 @@
 #include "model/Topic.h"
 #include "ui/program/ProgramActions.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QUuid>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -63,6 +65,14 @@ public:
     // The badge's text: the rating's label, none outside the library or without a rating.
     static std::optional<QString> badgeText(ShelfKind kind, const Topic &topic);
 
+    // A row's height is measured (its texts laid out at the list's width) only once it is on show
+    // or about to be: until then the list places it at a guess, so that a shelf of thousands of
+    // rows lays out in the time of a screenful. Measures a row; true when its height is not the
+    // one the list last placed it at (the list then lays out again).
+    bool measure(int row);
+    // Whether a row's height was measured at the list's width.
+    bool isMeasured(int row) const;
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -71,6 +81,10 @@ protected:
 
 private:
     void repaintRow(const std::optional<QUuid> &id) const;
+    // The width rows are measured at: the list's, less its spacing on both sides.
+    int rowWidth() const;
+    // The height a row not measured is placed at.
+    int guessedHeight(const Topic &topic) const;
 
     design::Environment m_env;
     QPointer<QAbstractItemView> m_view;
@@ -79,6 +93,14 @@ private:
     ShelfKind m_kind;
     const app::TopicListModel &m_model;
     std::function<bool()> m_hasKeyboard;
+    // Row heights by topic at the width they were measured for: a list asks for every row's
+    // height at each change, and measuring means reading and laying out a row's texts.
+    struct Measured {
+        int width = 0;
+        int height = 0;
+    };
+    QHash<QUuid, Measured> m_heights;
+    mutable std::array<int, 2> m_guesses{-1, -1}; // without and with the postponed tag
 };
 
 } // namespace pelko::ui::program

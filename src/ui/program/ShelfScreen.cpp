@@ -32,6 +32,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pelko::ui::program {
@@ -68,6 +69,8 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     m_delegate = new ShelfRowDelegate(
         context.design, kind, *m_model, [this] { return hasFocus(); }, m_list);
     m_list->setItemDelegate(m_delegate);
+    // A shelf of thousands of topics: only the rows on show are measured before a frame.
+    m_list->measureRowsWhenShown([this](int row) { return m_delegate->measure(row); });
     design::tellRowsByRealFocus(m_list, this);
     paneLayout->addWidget(m_list);
     // While a start's part of the topics lacks this shelf's, the pane shows that they are on
@@ -78,12 +81,18 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
         waiting->setObjectName(QStringLiteral("shelfWaiting"));
         paneLayout->addWidget(waiting, 1, Qt::AlignCenter);
         m_list->hide();
+        m_waiting = true;
         connect(
             &context.store, &pelko::TopicList::completed, waiting,
             [this, waiting] {
                 waiting->deleteLater();
+                m_waiting = false;
                 m_list->show();
-                refresh();
+                syncList();
+                placeChildren();
+                // The rows show first; the topic on show comes in the next turn, so that the whole
+                // list's arrival and the making of its inspector are not one long stretch.
+                QTimer::singleShot(0, this, &ShelfScreen::refresh);
             },
             Qt::SingleShotConnection);
     }
@@ -158,7 +167,9 @@ void ShelfScreen::rate(Worth worth, bool advance)
 void ShelfScreen::refresh()
 {
     syncList();
-    showTopic(current());
+    // While the shelf waits for the whole list, no topic is on show.
+    if (!m_waiting)
+        showTopic(current());
     placeChildren();
 }
 
@@ -176,7 +187,8 @@ void ShelfScreen::syncList()
     const QModelIndex index = m_model->index(int(*row));
     if (selection->currentIndex() != index || !selection->isSelected(index)) {
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        // The row shows whole, clear of the fade at the bottom.
+        // The row shows whole, clear of the fade at the bottom (the rows around it measured first).
+        m_list->measureAround(index);
         if (isVisible())
             m_list->verticalScrollBar()->setValue(design::MoreBelowHint::clearValue(m_list, m_list->visualRect(index)));
     }

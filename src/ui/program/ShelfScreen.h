@@ -60,6 +60,8 @@ private:
     QWidget *m_pane;
     common::TopicList *m_list;
     common::TriageHint *m_hint;
+    // The start's part of the topics lacks this shelf's: the rows come with the whole list.
+    bool m_waiting = false;
 };
 
 // The screens the main window makes for the two shelves.

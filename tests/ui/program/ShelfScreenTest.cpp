@@ -12,6 +12,7 @@
 #include "support/HeldRead.h"
 #include "support/Screens.h"
 #include "support/StoreOnFile.h"
+#include "ui/common/topic/PileRowDelegate.h"
 #include "ui/common/topic/TopicInspector.h"
 #include "ui/common/topic/TopicList.h"
 #include "ui/common/topic/TriageCard.h"
@@ -28,6 +29,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace pelko;
 using namespace pelko::ui::program;
@@ -297,37 +300,166 @@ TEST(ShelfScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFade)
     EXPECT_GT(list->verticalScrollBar()->value(), 0) << "the list scrolled";
 }
 
+namespace {
+
+// A long shelf of rows of several heights: titles of 40 to 110 characters (one line or two), every
+// third with a one-line summary; in the library the even rows rated (narrowed by the rating's
+// badge), their titles a character longer every two rows, so that some end within a badge's width
+// of a line's end.
+QList<Topic> longShelf(ShelfKind kind, int count)
+{
+    const QString words = QStringLiteral("une version majeure change la façon dont ton service de paiement se connecte "
+                                         "à sa base de données et à ses files de messages");
+    QList<Topic> many;
+    const TopicStatus status = kind == ShelfKind::reserve ? TopicStatus::reserve : TopicStatus::done;
+    for (int i = 0; i < count; ++i) {
+        const QString title = (QStringLiteral("Sujet %1 : ").arg(i) + words).left(40 + (i / 2) % 70).trimmed();
+        Topic t = i % 3 == 0 ? test::judged(title, 5 + i % 4) : test::topic(title, 5 + i % 4);
+        t.status = status;
+        t.triagedAt = test::utc("2026-10-20T10:00:00Z").addSecs(-qint64(i) * 60);
+        if (status == TopicStatus::done) {
+            t.keptAt = t.triagedAt;
+            t.doneAt = t.triagedAt;
+            if (i % 2 == 0)
+                t.worth = Worth(i % 3);
+        }
+        many << t;
+    }
+    return many;
+}
+
+// The rows reaching into the list's view.
+QList<int> rowsOnShow(const QListView &list)
+{
+    QList<int> rows;
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        const QRect rect = list.visualRect(list.model()->index(row, 0));
+        if (rect.bottom() >= 0 && rect.top() < list.viewport()->height())
+            rows << row;
+    }
+    return rows;
+}
+
+// Every row on show stands at its height measured at the list's width, less its badge.
+void expectMeasuredOnShow(const ShelfScreen &screen)
+{
+    const QListView &list = *screen.list();
+    const auto &rows = *qobject_cast<ShelfRowDelegate *>(list.itemDelegate());
+    const qreal width = list.viewport()->width() - 2 * list.spacing();
+    const QList<int> onShow = rowsOnShow(list);
+    ASSERT_FALSE(onShow.isEmpty());
+    for (const int row : onShow) {
+        const Topic &topic = screen.topics().at(row);
+        EXPECT_TRUE(rows.isMeasured(row)) << row;
+        const qreal rowWidth = width - ShelfRowDelegate::badgeRoom(screen.kind(), topic);
+        EXPECT_EQ(list.visualRect(list.model()->index(row, 0)).height(),
+                  int(std::ceil(ui::common::PileRowDelegate::rowHeight(topic, rowWidth))))
+            << row;
+    }
+}
+
+} // namespace
+
+// Two thousand topics on a shelf: the first layout measures the rows on show, not the whole shelf,
+// and the rows on show stand at their own heights; so do they around rows far down chosen at once
+// (a search result, a link to a topic), which show whole (the ones from 1000 on bring every title
+// length on show).
+TEST(ShelfScreenLongList, onlyTheRowsOnShowAreMeasured)
+{
+    for (const ShelfKind kind : {ShelfKind::reserve, ShelfKind::library}) {
+        SCOPED_TRACE(int(kind));
+        test::TestContext ctx;
+        test::offline(ctx);
+        ctx.preferences.setCalibrated(true);
+        ctx.motion.setReduceMotion(true);
+        ctx.addTopics(longShelf(kind, 2000));
+        auto screen = test::shownScreen<ShelfScreen>(ctx, kind);
+        const auto &rows = *qobject_cast<ShelfRowDelegate *>(screen->list()->itemDelegate());
+        ASSERT_EQ(screen->topics().size(), 2000);
+        int measured = 0;
+        for (int row = 0; row < 2000; ++row)
+            measured += rows.isMeasured(row);
+        EXPECT_GT(measured, 0);
+        EXPECT_LT(measured, 100);
+        EXPECT_FALSE(rows.isMeasured(1999));
+        expectMeasuredOnShow(*screen);
+
+        QListView *list = screen->list();
+        QList<int> far{1950};
+        for (int row = 1000; row < 1140; row += 10)
+            far << row;
+        for (const int row : far) {
+            screen->select(screen->topics().at(row).id);
+            QCoreApplication::processEvents();
+            const QModelIndex current = list->currentIndex();
+            EXPECT_EQ(current.row(), row);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); }, 5000))
+                << row << " " << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
+            expectMeasuredOnShow(*screen);
+        }
+    }
+}
+
 // While a start holds only its part of the topics, the reserve shows that its topics are on their
-// way, without waiting for them; they come on the shelf with the whole list.
+// way, without waiting for them; they come on the shelf with the whole list, the inspector of the
+// first one a turn later: then the shelf shows the rows, in the same order, and the topic that a
+// shelf made at once shows, also when a topic left the shelf as the list came in.
 TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
 {
-    test::HeldRead read;
-    QList<Topic> all;
-    for (int i = 0; i < 3; ++i)
-        all << test::topic(QStringLiteral("Plus tard %1").arg(i), 5, TopicStatus::reserve);
-    all << test::topic(QStringLiteral("À trier"), 6);
-    const auto prepare = [&all](const QString &path) {
-        FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-        test::StoreOnFile writer(path, clock);
-        writer.store.add(all);
-        writer.file.flush();
-    };
-    test::TestContext ctx{{prepare, read.gate()}};
-    test::offline(ctx);
-    ASSERT_FALSE(ctx.store.isComplete());
+    for (const bool leftMeanwhile : {false, true}) {
+        SCOPED_TRACE(leftMeanwhile);
+        test::HeldRead read;
+        QList<Topic> all;
+        for (int i = 0; i < 3; ++i) {
+            Topic t = test::topic(QStringLiteral("Plus tard %1").arg(i), 5, TopicStatus::reserve);
+            t.triagedAt = test::utc("2026-10-27T10:00:00Z").addSecs(-qint64(i) * 3600);
+            all << t;
+        }
+        all << test::topic(QStringLiteral("À trier"), 6);
+        const auto prepare = [&all](const QString &path) {
+            FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
+            test::StoreOnFile writer(path, clock);
+            writer.store.add(all);
+            writer.file.flush();
+        };
+        test::TestContext ctx{{prepare, read.gate()}};
+        test::offline(ctx);
+        ASSERT_FALSE(ctx.store.isComplete());
 
-    auto screen = test::shownScreen<ShelfScreen>(ctx, ShelfKind::reserve);
-    auto *waiting = screen->findChild<QWidget *>(QStringLiteral("shelfWaiting"));
-    ASSERT_TRUE(waiting);
-    EXPECT_TRUE(waiting->isVisible());
-    EXPECT_FALSE(screen->list()->isVisible());
-    EXPECT_TRUE(screen->topics().isEmpty());
-    EXPECT_TRUE(read.holding()) << "the screen did not wait for the file";
+        auto screen = test::shownScreen<ShelfScreen>(ctx, ShelfKind::reserve);
+        auto *waiting = screen->findChild<QWidget *>(QStringLiteral("shelfWaiting"));
+        ASSERT_TRUE(waiting);
+        EXPECT_TRUE(waiting->isVisible());
+        EXPECT_FALSE(screen->list()->isVisible());
+        EXPECT_TRUE(screen->topics().isEmpty());
+        EXPECT_FALSE(screen->inspector());
+        EXPECT_TRUE(read.holding()) << "the screen did not wait for the file";
 
-    read.release();
-    ASSERT_TRUE(test::waitFor([&] { return ctx.store.isComplete(); }, 20000));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(screen->topics().size(), 3);
-    EXPECT_TRUE(screen->list()->isVisible());
-    EXPECT_FALSE(screen->findChild<QWidget *>(QStringLiteral("shelfWaiting")));
+        if (leftMeanwhile) {
+            QObject::connect(
+                &ctx.store, &TopicList::completed, &ctx.store,
+                [&ctx, &all] { ctx.commands.triage(all[0].id, TopicStatus::inbox); }, Qt::SingleShotConnection);
+        }
+        read.release();
+        ASSERT_TRUE(test::waitFor([&] { return ctx.store.isComplete(); }, 20000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(screen->list()->isVisible());
+        EXPECT_FALSE(screen->findChild<QWidget *>(QStringLiteral("shelfWaiting")));
+
+        const auto atOnce = test::shownScreen<ShelfScreen>(ctx, ShelfKind::reserve);
+        const auto ids = [](const QList<Topic> &topics) {
+            QList<QUuid> out;
+            for (const Topic &t : topics)
+                out << t.id;
+            return out;
+        };
+        EXPECT_EQ(screen->topics().size(), leftMeanwhile ? 2 : 3);
+        EXPECT_EQ(ids(screen->topics()), ids(atOnce->topics()));
+        ASSERT_TRUE(screen->inspector());
+        ASSERT_TRUE(atOnce->inspector());
+        EXPECT_EQ(screen->inspector()->topicId(), atOnce->inspector()->topicId());
+        EXPECT_EQ(screen->inspector()->topicId(), all[leftMeanwhile ? 1 : 0].id);
+        EXPECT_EQ(screen->list()->currentIndex().row(), 0);
+    }
 }
