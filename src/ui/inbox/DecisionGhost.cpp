@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <utility>
+
 namespace pelko::ui::inbox {
 
 using namespace design;
@@ -94,29 +96,36 @@ DecisionGhost::DecisionGhost(const Environment &env, QWidget *card, Decision dec
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(window->rect());
     window->installEventFilter(this);
-    if (card) {
+    if (card)
         m_frame = QRectF(QRect(card->mapTo(window, QPoint(0, 0)), card->size()));
+    // Only where it draws: the window around it is not painted again for it.
+    setGeometry(paintedRect());
+    if (card) {
         card->setParent(this);
-        card->setGeometry(m_frame.toRect());
+        card->setGeometry(m_frame.toRect().translated(-pos()));
         card->show();
     }
     show();
     raise();
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 
-    // The picture is taken once the next card is on screen, then the lift starts.
-    QTimer::singleShot(0, this, [this] {
-        capture();
-        setPhase(1);
-    });
+    // The first frame after the key shows the card itself, as it was: its picture is taken after
+    // that frame, on a turn of its own (the frame and the picture each fit in one), then the lift
+    // starts. A ghost that is never painted (its window hidden) takes it a little later.
+    QTimer::singleShot(captureLateMs, this, &DecisionGhost::captureAndLift);
     QTimer::singleShot(liftMs, this, [this] { setPhase(2); });
+}
+
+void DecisionGhost::captureAndLift()
+{
+    capture();
+    setPhase(1);
 }
 
 void DecisionGhost::capture()
 {
-    if (!m_card)
+    if (!m_card || !m_picture.isNull())
         return;
     m_picture = design::pictureOf(*m_card); // its rounded corners stay see-through
     m_card->hide();
@@ -178,10 +187,12 @@ QRect DecisionGhost::paintedRect() const
 
 void DecisionGhost::refresh()
 {
-    // Only where the card was and is now: the window under the rest stays as it is.
+    // It covers only where it draws now: where it was and where it is are painted again, the
+    // window under the rest stays as it is.
     const QRect now = paintedRect();
-    update(m_painted.united(now));
-    m_painted = now;
+    if (now != geometry())
+        setGeometry(now);
+    update();
 }
 
 DecisionGhost::Look DecisionGhost::look() const
@@ -192,20 +203,25 @@ DecisionGhost::Look DecisionGhost::look() const
 bool DecisionGhost::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+        refresh();
     return QWidget::eventFilter(watched, event);
 }
 
 void DecisionGhost::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
+    if (m_picture.isNull()) {
+        // The card paints itself this frame; its picture is taken after it.
+        if (m_card && !std::exchange(m_captureQueued, true))
+            QTimer::singleShot(0, this, &DecisionGhost::captureAndLift);
         return;
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const Look now = look();
     const QRectF card(QPointF(0, 0), m_frame.size());
     painter.setOpacity(now.opacity);
+    painter.translate(-pos()); // drawn in the window's coordinates
     painter.setTransform(transformFor(now), true);
     painter.drawPixmap(card, m_picture, QRectF(m_picture.rect()));
 
