@@ -3,6 +3,7 @@
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
 #include "design/Shadow.h"
+#include "design/ShadowHalo.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -105,6 +106,9 @@ DecisionGhost::DecisionGhost(const Environment &env, QWidget *card, Decision dec
         card->setParent(this);
         card->setGeometry(m_frame.toRect().translated(-pos()));
         card->show();
+        // Its shadow follows it here: the card leaves without it, as its picture does.
+        for (ShadowHalo *halo : findChildren<ShadowHalo *>(Qt::FindDirectChildrenOnly))
+            halo->setShadow(Shadow{});
     }
     show();
     raise();

@@ -2,6 +2,7 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/PictureFade.h"
+#include "design/ShadowHalo.h"
 #include "design/WidgetPicture.h"
 #include "model/Preferences.h"
 #include "model/TopicFile.h"
@@ -434,8 +435,11 @@ TEST_F(InboxScreenTest, theLeavingCardsPictureIsTheCardAsShown)
         QTest::keyClick(screen.get(), c.key);
         ASSERT_NE(screen->ghost(), nullptr);
         EXPECT_EQ(screen->ghost()->decision(), c.decision);
-        // Not taken while the key is handled: the first frame shows the card itself.
+        // Not taken while the key is handled: the first frame shows the card itself, without its
+        // shadow, as its picture will be.
         EXPECT_TRUE(screen->ghost()->picture().isNull());
+        const auto halos = screen->ghost()->findChildren<design::ShadowHalo *>();
+        EXPECT_TRUE(std::none_of(halos.cbegin(), halos.cend(), [](const QWidget *halo) { return halo->isVisible(); }));
         EXPECT_TRUE(test::waitFor([&] { return screen->ghost() && screen->ghost()->phase() >= 1; }));
         ASSERT_NE(screen->ghost(), nullptr);
         const QImage taken = screen->ghost()->picture().toImage();
