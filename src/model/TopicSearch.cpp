@@ -359,8 +359,10 @@ bool TopicSearchIndex::isReady() const
 {
     if (entriesCurrent())
         return true;
-    if (isPreparing())
+    // The entries are being made ahead, a slice at a time: ready() comes within a frame or two.
+    if (m_buildQueued)
         return false;
+    // Texts on their way are not kept yet: while many are folded ahead, many are missing.
     // Changed and dismissed topics leave the folded texts: those kept are of searched topics.
     const QList<Topic> &topics = m_store.topics();
     const auto searched = std::count_if(topics.cbegin(), topics.cend(),

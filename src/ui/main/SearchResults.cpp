@@ -294,7 +294,12 @@ SearchResults::SearchResults(const app::AppContext &context, TopicSearchIndex &i
     connect(&context.ui, &app::UiState::queryChanged, this, &SearchResults::refresh);
     connect(&context.store, &TopicList::topicsChanged, this, &SearchResults::refresh);
     connect(&context.store, &TopicList::completed, this, &SearchResults::refresh);
-    connect(&index, &TopicSearchIndex::ready, this, &SearchResults::refresh);
+    // Only a search that waited is shown again: the hits on show stay as they are (and where
+    // they are scrolled) when the index prepared itself for nothing new.
+    connect(&index, &TopicSearchIndex::ready, this, [this] {
+        if (m_waiting)
+            refresh();
+    });
     connect(&context.commands, &app::Commands::searchSubmitted, this, &SearchResults::openFirst);
     refresh();
 }
@@ -313,7 +318,8 @@ void SearchResults::refresh()
 {
     const TopicQuery query = TopicQuery::parse(m_context.ui.query());
     m_query = query;
-    if (!m_index.isReady()) {
+    m_waiting = !m_index.isReady();
+    if (m_waiting) {
         // Right after a start, or as the whole list comes in, the texts are still being folded
         // off this thread: the results come once they are (ready()), the field stays live.
         // Nothing is shown meanwhile, neither an older query's hits nor "no topic".
@@ -345,7 +351,7 @@ void SearchResults::openFirst()
 {
     if (!isVisible())
         return;
-    if (!m_index.isReady()) {
+    if (m_waiting) {
         m_openWhenShown = true;
         return;
     }

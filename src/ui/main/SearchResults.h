@@ -88,6 +88,8 @@ private:
     TopicSearchIndex &m_index;
     // Return was pressed while the search waited for its texts: the first result opens once shown.
     bool m_openWhenShown = false;
+    // The search shown waits for its texts to be folded (the index's ready()).
+    bool m_waiting = false;
     Open m_open;
     TopicQuery m_query;
     SearchResultsModel *m_model;

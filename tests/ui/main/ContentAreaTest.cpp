@@ -496,6 +496,15 @@ TEST_F(ContentAreaTest, AWaitingSearchShowsTheLastQueryTypedOnceFolded)
     EXPECT_EQ(hits, expected);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], results.model().groups().first().topics.first()->id);
+
+    // The field taking the keyboard again prepares the index for nothing new: the hits on show
+    // stay as they are.
+    QSignalSpy resets(&results.model(), &QAbstractItemModel::modelReset);
+    index.prepare();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_TRUE(results.showsResults());
 }
 
 TEST_F(ContentAreaTest, ABurstOfSectionChangesSwapsOnceToTheLast)
