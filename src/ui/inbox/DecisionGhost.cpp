@@ -3,7 +3,6 @@
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
 #include "design/Shadow.h"
-#include "design/ShadowHalo.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -102,28 +101,30 @@ DecisionGhost::DecisionGhost(const Environment &env, QWidget *card, Decision dec
         m_frame = QRectF(QRect(card->mapTo(window, QPoint(0, 0)), card->size()));
     // Only where it draws: the window around it is not painted again for it.
     setGeometry(paintedRect());
-    if (card) {
-        card->setParent(this);
-        card->setGeometry(m_frame.toRect().translated(-pos()));
-        card->show();
-        // Its shadow follows it here: the card leaves without it, as its picture does.
-        for (ShadowHalo *halo : findChildren<ShadowHalo *>(Qt::FindDirectChildrenOnly))
-            halo->setShadow(Shadow{});
-    }
-    show();
-    raise();
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 
-    // The first frame after the key shows the card itself, as it was: its picture is taken after
-    // that frame, on a turn of its own (the frame and the picture each fit in one), then the lift
-    // starts. A ghost that is never painted (its window hidden) takes it a little later.
+    // The card stays where it is, as it is, through the frame that follows the key (nothing is
+    // painted again there). Its picture is taken after that frame, on a turn of its own (the
+    // frame and the picture each fit in one), then the ghost shows in its place and the lift
+    // starts. A window that paints no frame has it taken a little later.
     QTimer::singleShot(captureLateMs, this, &DecisionGhost::captureAndLift);
     QTimer::singleShot(liftMs, this, [this] { setPhase(2); });
+}
+
+DecisionGhost::~DecisionGhost()
+{
+    // Gone before its picture was taken (another decision came at once): the card goes too.
+    if (m_card) {
+        m_card->hide();
+        m_card->deleteLater();
+    }
 }
 
 void DecisionGhost::captureAndLift()
 {
     capture();
+    show();
+    raise();
     setPhase(1);
 }
 
@@ -157,6 +158,8 @@ void DecisionGhost::setPhase(int phase)
 void DecisionGhost::holdAt(int phase)
 {
     capture();
+    show();
+    raise();
     m_held = true;
     m_phase = phase;
     m_lift->setNow(phase >= 1 ? 1.0 : 0.0);
@@ -208,17 +211,17 @@ bool DecisionGhost::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         refresh();
+    // The window paints the frame that follows the key: the picture is taken right after it.
+    if (watched == parentWidget() && event->type() == QEvent::UpdateRequest && m_card && m_picture.isNull() &&
+        !std::exchange(m_captureQueued, true))
+        QTimer::singleShot(0, this, &DecisionGhost::captureAndLift);
     return QWidget::eventFilter(watched, event);
 }
 
 void DecisionGhost::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull()) {
-        // The card paints itself this frame; its picture is taken after it.
-        if (m_card && !std::exchange(m_captureQueued, true))
-            QTimer::singleShot(0, this, &DecisionGhost::captureAndLift);
+    if (m_picture.isNull())
         return;
-    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

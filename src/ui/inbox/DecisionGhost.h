@@ -49,8 +49,9 @@ public:
     static constexpr int captureLateMs = 50;
     static constexpr qreal cornerRadius = 24;
 
-    // Takes the decided card (reparented into the ghost, shown as it is until its picture is taken).
+    // Takes the decided card (left where it is, as it is, until its picture is taken; then deleted).
     DecisionGhost(const design::Environment &env, QWidget *card, Decision decision, QWidget *window);
+    ~DecisionGhost() override;
 
     Decision decision() const { return m_decision; }
     QUuid id() const { return m_id; }
@@ -58,6 +59,9 @@ public:
     Look look() const;
     // The card's frame in the window's coordinates.
     QRectF frame() const { return m_frame; }
+    // Takes the card's picture now and starts the lift, before the card's place changes (its
+    // layout switches).
+    void takePictureNow() { captureAndLift(); }
     // Paints the ghost as it is now at `phase` (screenshots of a card mid-flight).
     void holdAt(int phase);
     // The card's picture, once taken (from phase 1 on): what the ghost transforms.

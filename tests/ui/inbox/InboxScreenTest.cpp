@@ -2,7 +2,6 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/PictureFade.h"
-#include "design/ShadowHalo.h"
 #include "design/WidgetPicture.h"
 #include "model/Preferences.h"
 #include "model/TopicFile.h"
@@ -32,6 +31,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -430,18 +430,20 @@ TEST_F(InboxScreenTest, theLeavingCardsPictureIsTheCardAsShown)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
         screen->setFocus();
         ASSERT_TRUE(test::waitFor([&] { return screen->card() != nullptr && !screen->isMoving(); }));
-        TriageCard *decided = screen->card();
+        QPointer<TriageCard> decided = screen->card();
         const QImage before = design::pictureOf(*decided).toImage();
         QTest::keyClick(screen.get(), c.key);
         ASSERT_NE(screen->ghost(), nullptr);
         EXPECT_EQ(screen->ghost()->decision(), c.decision);
-        // Not taken while the key is handled: the first frame shows the card itself, without its
-        // shadow, as its picture will be.
+        // Not taken while the key is handled: the frame that follows shows the card where it was,
+        // as it was, and the ghost only once the picture is taken.
         EXPECT_TRUE(screen->ghost()->picture().isNull());
-        const auto halos = screen->ghost()->findChildren<design::ShadowHalo *>();
-        EXPECT_TRUE(std::none_of(halos.cbegin(), halos.cend(), [](const QWidget *halo) { return halo->isVisible(); }));
+        EXPECT_TRUE(decided->isVisible());
+        EXPECT_FALSE(screen->ghost()->isVisible());
         EXPECT_TRUE(test::waitFor([&] { return screen->ghost() && screen->ghost()->phase() >= 1; }));
         ASSERT_NE(screen->ghost(), nullptr);
+        EXPECT_TRUE(screen->ghost()->isVisible());
+        EXPECT_TRUE(decided.isNull() || !decided->isVisible());
         const QImage taken = screen->ghost()->picture().toImage();
         EXPECT_EQ(taken.size(), before.size());
         EXPECT_TRUE(taken == before);
