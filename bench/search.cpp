@@ -1,6 +1,8 @@
 // The search of the main window over the store of a year and of a few years (10,000 and 50,000
 // topics): what one keystroke costs the interface thread (the header's count and the grouped
-// results), and the first search after start-up, which folds every topic's text once.
+// results), the first search after start-up, which folds every topic's text once, and a search
+// typed while the texts are still folded ahead.
+#include "BenchHome.h"
 #include "BenchMain.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
@@ -9,11 +11,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 using namespace pelko;
@@ -145,7 +150,112 @@ void BM_FirstSearch(benchmark::State &state)
     }
 }
 
+// The longest stretch this thread spent away from its event loop since it was made: a timer due
+// every millisecond notes how late each of its turns comes; the stretch running when asked counts.
+class Stretches {
+public:
+    Stretches()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { turn(); });
+        m_since.start();
+        m_timer.start();
+    }
+    double longestMs() const { return std::max(m_longest, double(m_since.nsecsElapsed()) / 1e6); }
+    // The most processor time the thread spent in one stretch: what other programs do not change.
+    double longestCpuMs() const { return std::max(m_longestCpu, threadCpuMs() - m_cpuSince); }
+
+private:
+    static double threadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+    void turn()
+    {
+        const double cpu = threadCpuMs();
+        m_longest = std::max(m_longest, double(m_since.nsecsElapsed()) / 1e6);
+        m_longestCpu = std::max(m_longestCpu, cpu - m_cpuSince);
+        m_since.restart();
+        m_cpuSince = cpu;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    double m_longest = 0;
+    double m_cpuSince = threadCpuMs();
+    double m_longestCpu = 0;
+};
+
+// A search typed soon after the search field took the keyboard (after_ms: 50, while the texts
+// are still folded ahead; 150, while the entries are made), the event loop running meanwhile as
+// the application's does. The iteration's time is the longest stretch the interface thread spent
+// away from its loop from the keystroke until the results are there. Waits 0: the keystroke
+// searches at once, folding itself what is not folded yet; 1: it searches at once only when the
+// index is ready, else the results come with ready(). shown_ms: from the keystroke to the results
+// (the longest of the iterations), busy_cpu_ms: the processor time of the longest stretch.
+void BM_EarlySearch(benchmark::State &state)
+{
+    Fixture f(int(state.range(0)));
+    const int afterMs = int(state.range(1));
+    const bool waits = state.range(2) != 0;
+    const TopicQuery query = TopicQuery::parse(QStringLiteral("ecole"));
+    double shownMs = 0;
+    double busyCpuMs = 0;
+    qsizetype found = -1;
+    for (auto _ : state) {
+        auto index = std::make_unique<TopicSearchIndex>(*f.store);
+        index->prepare(); // the field takes the keyboard
+        {
+            QEventLoop loop;
+            QTimer::singleShot(afterMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        QEventLoop loop;
+        bool shown = false;
+        const auto show = [&] {
+            found = index->count(query);
+            shown = true;
+            loop.quit();
+        };
+        QObject::connect(index.get(), &TopicSearchIndex::ready, &loop, show);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        Stretches stretches;
+        QElapsedTimer key;
+        key.start();
+        if (!waits || index->isReady())
+            show();
+        if (!shown)
+            loop.exec();
+        const double longest = stretches.longestMs();
+        busyCpuMs = std::max(busyCpuMs, stretches.longestCpuMs());
+        shownMs = std::max(shownMs, double(key.nsecsElapsed()) / 1e6);
+        if (!shown) {
+            state.SkipWithError("the results never came");
+            break;
+        }
+        state.SetIterationTime(longest / 1000.0);
+    }
+    state.counters["shown_ms"] = shownMs;
+    state.counters["busy_cpu_ms"] = busyCpuMs;
+    state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
+    state.counters["found"] = double(found);
+}
+
 } // namespace
+
+BENCHMARK(BM_EarlySearch)
+    ->ArgNames({"topics", "after_ms", "waits"})
+    ->Args({10000, 50, 0})
+    ->Args({10000, 50, 1})
+    ->Args({50000, 50, 0})
+    ->Args({50000, 50, 1})
+    ->Args({50000, 150, 0})
+    ->Args({50000, 150, 1})
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Keystroke)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSearch)

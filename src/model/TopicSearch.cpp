@@ -350,7 +350,31 @@ void TopicSearchIndex::prepare()
     m_prepareWanted = true;
     if (!m_preparer)
         m_preparer = std::make_unique<Preparer>(this);
+    // Already on its way: starting over would copy again the topics being folded.
+    if (isPreparing())
+        return;
     prepareFromStart();
+}
+
+bool TopicSearchIndex::isReady() const
+{
+    if (entriesCurrent())
+        return true;
+    // The entries are being made ahead, a slice at a time: ready() comes within a frame or two.
+    if (m_buildQueued)
+        return false;
+    // Texts on their way are not kept yet: while many are folded ahead, many are missing.
+    // Changed and dismissed topics leave the folded texts: those kept are of searched topics.
+    const QList<Topic> &topics = m_store.topics();
+    const auto searched = std::count_if(topics.cbegin(), topics.cend(),
+                                        [](const Topic &topic) { return topic.status != TopicStatus::dismissed; });
+    return qsizetype(searched) - m_folded.size() <= foldedBySearch;
+}
+
+void TopicSearchIndex::tellIfReady()
+{
+    if (!isPreparing() && isReady())
+        emit ready();
 }
 
 void TopicSearchIndex::prepareFromStart()
@@ -394,6 +418,8 @@ void TopicSearchIndex::prepareSlice()
         QTimer::singleShot(0, this, &TopicSearchIndex::prepareSlice);
     } else if (!isFolding() && !m_entriesValid) {
         buildEntriesFromStart(); // every text was folded already
+    } else {
+        tellIfReady();
     }
 }
 
@@ -417,6 +443,8 @@ void TopicSearchIndex::takePrepared(Batch batch)
     // Every text folded: the entries are made ahead too, a slice at a time.
     if (!isFolding() && !m_entriesValid)
         buildEntriesFromStart();
+    else
+        tellIfReady();
 }
 
 void TopicSearchIndex::buildEntriesFromStart()
@@ -439,6 +467,7 @@ void TopicSearchIndex::buildEntriesSlice()
     const QList<Topic> &topics = m_store.topics();
     if (m_entriesValid || isFolding()) {
         m_building = {};
+        tellIfReady();
         return;
     }
     // The list changed since the first slice: the entries made so far may point at topics gone.
@@ -469,6 +498,7 @@ void TopicSearchIndex::buildEntriesSlice()
     m_building = {};
     m_entriesOf = topics.constData();
     m_entriesValid = true;
+    tellIfReady();
 }
 
 namespace {
@@ -513,10 +543,16 @@ bool narrows(const QStringList &words, const QStringList &last)
 
 } // namespace
 
+bool TopicSearchIndex::entriesCurrent() const
+{
+    const QList<Topic> &topics = m_store.topics();
+    return m_entriesValid && m_entriesOf == topics.constData() && qsizetype(m_entries.size()) <= topics.size();
+}
+
 const std::vector<TopicSearchIndex::Entry> &TopicSearchIndex::entries() const
 {
     const QList<Topic> &topics = m_store.topics();
-    if (m_entriesValid && m_entriesOf == topics.constData() && qsizetype(m_entries.size()) <= topics.size())
+    if (entriesCurrent())
         return m_entries;
     m_last.reset();
     const QList<TopicStatus> &statuses = searchedStatuses();

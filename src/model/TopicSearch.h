@@ -64,7 +64,10 @@ bool isSeparator(QChar c);
 // The texts are folded when a search first needs them, or ahead of it once prepare() asked (the
 // search field takes the keyboard): the topics are then copied a slice at a time on this thread
 // and folded on a thread of the index's own, so that the first keystroke only looks. A topic
-// that changes while its copy is folded keeps no folded text of its older self. Main thread only.
+// that changes while its copy is folded keeps no folded text of its older self. A search that
+// must stay within a frame asks isReady() first: while many texts are still to be folded (right
+// after a start, or the whole list coming in) it waits for ready() instead of folding them on
+// this thread. Main thread only.
 class TopicSearchIndex final : public QObject {
     Q_OBJECT
 
@@ -90,7 +93,18 @@ public:
     void prepare();
     // Whether topics copied ahead are still being folded, or the entries made ahead.
     bool isPreparing() const { return isFolding() || m_buildQueued; }
+    // Whether a search now only looks, or folds no more than a few texts: otherwise prepare() and
+    // wait for ready().
+    bool isReady() const;
+    // How many searched topics may be left unfolded for a search to fold them itself and still
+    // fit in a frame.
+    static constexpr qsizetype foldedBySearch = 256;
 
+signals:
+    // Folding ahead is over and a search only looks (isReady()).
+    void ready();
+
+public:
     ~TopicSearchIndex() override;
 
 private:
@@ -124,6 +138,10 @@ private:
         QByteArray folded;
     };
     const std::vector<Entry> &entries() const;
+    // Whether the entries made are those of the list as it stands.
+    bool entriesCurrent() const;
+    // Says ready() once folding ahead is over.
+    void tellIfReady();
     void onChange(const TopicChange &change);
 
     struct Last {

@@ -8,6 +8,7 @@
 #include "support/Topics.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -441,6 +442,101 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 0}),
     [](const ::testing::TestParamInfo<AheadCase> &info) {
+        std::string name = info.param.name;
+        std::replace_if(
+            name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+        return name;
+    });
+
+// What comes before a search over a list of `count` topics, and whether the search may then fold
+// on its own (the index ready at once) or waits for the texts folded ahead.
+struct WaitCase {
+    const char *name;
+    int count;
+    std::function<void(test::StoreOnFile &pair, TopicSearchIndex &index, const QList<Topic> &topics,
+                       const QString &path)>
+        before;
+    bool readyAtOnce;
+};
+
+class SearchWaiting : public ::testing::TestWithParam<WaitCase> {};
+
+// A search that would fold many texts waits for the folding ahead instead (ready() tells when),
+// and then finds exactly what a search typed once everything was folded finds, and what a plain
+// reading of every topic finds. A search with few texts left to fold does them itself at once.
+TEST_P(SearchWaiting, AWaitingSearchFindsWhatALaterOneFinds)
+{
+    const WaitCase &c = GetParam();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("topics.json");
+    FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
+    test::StoreOnFile pair(path, clock);
+    const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed,
+                                    TopicStatus::program};
+    QList<Topic> topics;
+    for (int i = 0; i < c.count; ++i)
+        topics << test::topic(QStringLiteral("Sujet %1 %2").arg(i).arg(i % 3 ? "Éclair" : "Tonnerre"), i % 11,
+                              statuses[i % 5]);
+    pair.store.add(topics);
+    ASSERT_TRUE(pair.file.flush());
+    TopicSearchIndex index(pair.store);
+    QSignalSpy ready(&index, &TopicSearchIndex::ready);
+
+    c.before(pair, index, topics, path);
+    ready.clear(); // what was ready before counts for nothing
+    EXPECT_EQ(index.isReady(), c.readyAtOnce);
+    if (!c.readyAtOnce) {
+        index.prepare(); // as a waiting search asks
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ready.isEmpty(); }, 20000));
+        EXPECT_TRUE(index.isReady());
+    }
+    const qsizetype folded = index.preparedCount();
+    TopicSearchIndex later(pair.store);
+    for (const QString &text : {QStringLiteral("eclair"), QStringLiteral("tonnerre"), QStringLiteral("orage"),
+                                QStringLiteral("sujet 7"), QStringLiteral("sujet 12")}) {
+        SCOPED_TRACE(text.toStdString());
+        const TopicQuery query = TopicQuery::parse(text);
+        EXPECT_EQ(foundBy(index, query), readingEveryTopic(pair.store, query));
+        EXPECT_EQ(foundBy(index, query), foundBy(later, query));
+    }
+    // Once ready, the search folded at most a few texts itself.
+    EXPECT_LE(index.preparedCount() - folded, TopicSearchIndex::foldedBySearch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SearchWaiting,
+    ::testing::Values(
+        WaitCase{"nothing folded yet, preparing", 9000,
+                 [](test::StoreOnFile &, TopicSearchIndex &index, const QList<Topic> &, const QString &) {
+                     index.prepare();
+                     QCoreApplication::processEvents();
+                 },
+                 false},
+        WaitCase{"nothing folded and nothing asked", 9000,
+                 [](test::StoreOnFile &, TopicSearchIndex &, const QList<Topic> &, const QString &) {}, false},
+        WaitCase{"a small list, nothing folded", 200,
+                 [](test::StoreOnFile &, TopicSearchIndex &, const QList<Topic> &, const QString &) {}, true},
+        WaitCase{"everything folded, then a topic renamed", 9000,
+                 [](test::StoreOnFile &pair, TopicSearchIndex &index, const QList<Topic> &topics, const QString &) {
+                     index.prepare();
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
+                     pair.store.setTitle(topics[10].id, QStringLiteral("Un orage passe"));
+                 },
+                 true},
+        WaitCase{"everything folded, then another version of the file read", 9000,
+                 [](test::StoreOnFile &pair, TopicSearchIndex &index, const QList<Topic> &topics, const QString &path) {
+                     index.prepare();
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
+                     QList<Topic> theirs = topics;
+                     theirs[25].title = QStringLiteral("Orage venu d’ailleurs");
+                     QFile file(path);
+                     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                         file.write(TopicFile::encode(theirs));
+                     file.close();
+                     pair.file.load();
+                 },
+                 false}),
+    [](const ::testing::TestParamInfo<WaitCase> &info) {
         std::string name = info.param.name;
         std::replace_if(
             name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');

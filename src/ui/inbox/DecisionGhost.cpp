@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <utility>
+
 namespace pelko::ui::inbox {
 
 using namespace design;
@@ -94,29 +96,41 @@ DecisionGhost::DecisionGhost(const Environment &env, QWidget *card, Decision dec
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(window->rect());
     window->installEventFilter(this);
-    if (card) {
+    if (card)
         m_frame = QRectF(QRect(card->mapTo(window, QPoint(0, 0)), card->size()));
-        card->setParent(this);
-        card->setGeometry(m_frame.toRect());
-        card->show();
-    }
-    show();
-    raise();
+    // Only where it draws: the window around it is not painted again for it.
+    setGeometry(paintedRect());
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 
-    // The picture is taken once the next card is on screen, then the lift starts.
-    QTimer::singleShot(0, this, [this] {
-        capture();
-        setPhase(1);
-    });
+    // The card stays where it is, as it is, through the frame that follows the key (nothing is
+    // painted again there). Its picture is taken after that frame, on a turn of its own (the
+    // frame and the picture each fit in one), then the ghost shows in its place and the lift
+    // starts. A window that paints no frame has it taken a little later.
+    QTimer::singleShot(captureLateMs, this, &DecisionGhost::captureAndLift);
     QTimer::singleShot(liftMs, this, [this] { setPhase(2); });
+}
+
+DecisionGhost::~DecisionGhost()
+{
+    // Gone before its picture was taken (another decision came at once): the card goes too.
+    if (m_card) {
+        m_card->hide();
+        m_card->deleteLater();
+    }
+}
+
+void DecisionGhost::captureAndLift()
+{
+    capture();
+    show();
+    raise();
+    setPhase(1);
 }
 
 void DecisionGhost::capture()
 {
-    if (!m_card)
+    if (!m_card || !m_picture.isNull())
         return;
     m_picture = design::pictureOf(*m_card); // its rounded corners stay see-through
     m_card->hide();
@@ -144,6 +158,8 @@ void DecisionGhost::setPhase(int phase)
 void DecisionGhost::holdAt(int phase)
 {
     capture();
+    show();
+    raise();
     m_held = true;
     m_phase = phase;
     m_lift->setNow(phase >= 1 ? 1.0 : 0.0);
@@ -178,10 +194,12 @@ QRect DecisionGhost::paintedRect() const
 
 void DecisionGhost::refresh()
 {
-    // Only where the card was and is now: the window under the rest stays as it is.
+    // It covers only where it draws now: where it was and where it is are painted again, the
+    // window under the rest stays as it is.
     const QRect now = paintedRect();
-    update(m_painted.united(now));
-    m_painted = now;
+    if (now != geometry())
+        setGeometry(now);
+    update();
 }
 
 DecisionGhost::Look DecisionGhost::look() const
@@ -192,7 +210,11 @@ DecisionGhost::Look DecisionGhost::look() const
 bool DecisionGhost::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+        refresh();
+    // The window paints the frame that follows the key: the picture is taken right after it.
+    if (watched == parentWidget() && event->type() == QEvent::UpdateRequest && m_card && m_picture.isNull() &&
+        !std::exchange(m_captureQueued, true))
+        QTimer::singleShot(0, this, &DecisionGhost::captureAndLift);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -206,6 +228,7 @@ void DecisionGhost::paintEvent(QPaintEvent *)
     const Look now = look();
     const QRectF card(QPointF(0, 0), m_frame.size());
     painter.setOpacity(now.opacity);
+    painter.translate(-pos()); // drawn in the window's coordinates
     painter.setTransform(transformFor(now), true);
     painter.drawPixmap(card, m_picture, QRectF(m_picture.rect()));
 

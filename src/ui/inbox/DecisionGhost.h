@@ -20,7 +20,8 @@ namespace pelko::ui::inbox {
 // and then flies off and fades: kept topics shrink towards the window point (110, 138), put-off
 // topics drop by 140, dismissed ones are thrown to the right with a 12° tilt. With reduced motion
 // the flight only shrinks and fades. It is only a picture: it takes no clicks and the decision it
-// shows is already in the store. It lies over the whole window and deletes itself at the end.
+// shows is already in the store. It lies over the window where it draws, and deletes itself at
+// the end.
 class DecisionGhost : public QWidget {
     Q_OBJECT
 public:
@@ -44,10 +45,13 @@ public:
     static platform::MotionCurve flightCurve(int durationMs);
 
     static constexpr int liftMs = 480; // from the decision to the flight
+    // When the card's picture is taken at the latest, should no frame show the ghost before.
+    static constexpr int captureLateMs = 50;
     static constexpr qreal cornerRadius = 24;
 
-    // Takes the decided card (reparented into the ghost, shown as it is until its picture is taken).
+    // Takes the decided card (left where it is, as it is, until its picture is taken; then deleted).
     DecisionGhost(const design::Environment &env, QWidget *card, Decision decision, QWidget *window);
+    ~DecisionGhost() override;
 
     Decision decision() const { return m_decision; }
     QUuid id() const { return m_id; }
@@ -55,8 +59,13 @@ public:
     Look look() const;
     // The card's frame in the window's coordinates.
     QRectF frame() const { return m_frame; }
+    // Takes the card's picture now and starts the lift, before the card's place changes (its
+    // layout switches).
+    void takePictureNow() { captureAndLift(); }
     // Paints the ghost as it is now at `phase` (screenshots of a card mid-flight).
     void holdAt(int phase);
+    // The card's picture, once taken (from phase 1 on): what the ghost transforms.
+    const QPixmap &picture() const { return m_picture; }
 
 signals:
     void phaseChanged(int phase);
@@ -67,8 +76,9 @@ protected:
 
 private:
     void capture();
+    void captureAndLift();
     QTransform transformFor(const Look &look) const;
-    // Where the ghost draws now, in its own coordinates.
+    // Where the ghost draws now, in the window's coordinates: its geometry.
     QRect paintedRect() const;
     void refresh();
     void setPhase(int phase);
@@ -79,9 +89,9 @@ private:
     QPointer<QWidget> m_card;
     QPixmap m_picture;
     QRectF m_frame;
-    QRect m_painted; // where the last drawing went
     int m_phase = 0;
     bool m_held = false;
+    bool m_captureQueued = false;
     design::Tween *m_lift;
     design::Tween *m_flight;
 };

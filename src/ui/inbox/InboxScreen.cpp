@@ -132,7 +132,10 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
 
 InboxScreen::~InboxScreen()
 {
-    // A leaving card in flight finishes on its own: it is only a picture.
+    // A leaving card in flight finishes on its own: it is only a picture. Deleted with the window
+    // it lies over (this screen, when it is one), it has no card of this screen to show.
+    if (m_ghost)
+        m_ghost->disconnect(this);
 }
 
 QListView *InboxScreen::list() const
@@ -208,8 +211,13 @@ void InboxScreen::decide(Decision decision)
     // The store first: the decision is made, whatever the picture does afterwards.
     m_selection = next;
     m_context.commands.decide(topic.id, Decisions::target(decision));
-    if (!next && ui.expanded())
+    if (!next && ui.expanded()) {
+        // The decided card stays in its place until its picture is taken: taken now, the place
+        // changes with the layout.
+        if (m_ghost)
+            m_ghost->takePictureNow();
         ui.setExpanded(false);
+    }
 
     // The rest of the sequence acts on shared state only, so it runs to its end even when the
     // main window replaces this screen by its empty state meanwhile.

@@ -85,6 +85,11 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
         keyMayHaveChanged();
         refreshHeader();
     });
+    // A search that waited for its texts counts its topics once they are folded.
+    connect(&m_index, &TopicSearchIndex::ready, this, [this] {
+        if (shownSearch())
+            refreshHeader();
+    });
     connect(&context.ui, &app::UiState::reportPeriodChanged, this, &ContentArea::refreshHeader);
     connect(&context.ui, &app::UiState::reportOffsetChanged, this, &ContentArea::refreshHeader);
     connect(&context.ui, &app::UiState::expandedChanged, this, &ContentArea::place);
@@ -301,7 +306,8 @@ HeaderContent ContentArea::headerContent() const
 {
     if (shownSearch()) {
         const TopicQuery query = TopicQuery::parse(m_context.ui.query());
-        return HeaderContent::forSearch(query.text, m_index.count(query));
+        return HeaderContent::forSearch(query.text,
+                                        m_index.isReady() ? std::optional(m_index.count(query)) : std::nullopt);
     }
     return HeaderContent::forSection(shownSection(), m_context);
 }

@@ -30,6 +30,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace pelko::ui::main {
 
 using app::AppSection;
@@ -216,7 +218,7 @@ Qt::ItemFlags SearchResultsModel::flags(const QModelIndex &index) const
 
 // ---- SearchResults ---------------------------------------------------------------------------
 
-SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIndex &index, Open open, QWidget *parent)
+SearchResults::SearchResults(const app::AppContext &context, TopicSearchIndex &index, Open open, QWidget *parent)
     : QWidget(parent), m_context(context), m_index(index), m_open(std::move(open)),
       m_model(new SearchResultsModel(this))
 {
@@ -292,6 +294,12 @@ SearchResults::SearchResults(const app::AppContext &context, const TopicSearchIn
     connect(&context.ui, &app::UiState::queryChanged, this, &SearchResults::refresh);
     connect(&context.store, &TopicList::topicsChanged, this, &SearchResults::refresh);
     connect(&context.store, &TopicList::completed, this, &SearchResults::refresh);
+    // Only a search that waited is shown again: the hits on show stay as they are (and where
+    // they are scrolled) when the index prepared itself for nothing new.
+    connect(&index, &TopicSearchIndex::ready, this, [this] {
+        if (m_waiting)
+            refresh();
+    });
     connect(&context.commands, &app::Commands::searchSubmitted, this, &SearchResults::openFirst);
     refresh();
 }
@@ -310,6 +318,18 @@ void SearchResults::refresh()
 {
     const TopicQuery query = TopicQuery::parse(m_context.ui.query());
     m_query = query;
+    m_waiting = !m_index.isReady();
+    if (m_waiting) {
+        // Right after a start, or as the whole list comes in, the texts are still being folded
+        // off this thread: the results come once they are (ready()), the field stays live.
+        // Nothing is shown meanwhile, neither an older query's hits nor "no topic".
+        m_index.prepare();
+        m_model->setGroups({});
+        m_listCard->setVisible(false);
+        m_empty->setVisible(false);
+        place();
+        return;
+    }
     m_model->setGroups(m_index.results(query));
     const bool results = showsResults();
     m_listCard->setVisible(results);
@@ -323,11 +343,19 @@ void SearchResults::refresh()
         m_add->updateGeometry();
     }
     place();
+    if (std::exchange(m_openWhenShown, false))
+        openFirst();
 }
 
 void SearchResults::openFirst()
 {
-    if (!isVisible() || !showsResults())
+    if (!isVisible())
+        return;
+    if (m_waiting) {
+        m_openWhenShown = true;
+        return;
+    }
+    if (!showsResults())
         return;
     const TopicSearchIndex::Group &first = m_model->groups().first();
     m_open(sectionOfSearchGroup(first.status), first.topics.first()->id);

@@ -64,7 +64,7 @@ public:
     // `open` is called with the section and the topic chosen.
     using Open = std::function<void(app::AppSection, const QUuid &)>;
 
-    SearchResults(const app::AppContext &context, const TopicSearchIndex &index, Open open, QWidget *parent = nullptr);
+    SearchResults(const app::AppContext &context, TopicSearchIndex &index, Open open, QWidget *parent = nullptr);
 
     const TopicQuery &query() const { return m_query; }
     const SearchResultsModel &model() const { return *m_model; }
@@ -85,7 +85,11 @@ private:
     void place();
 
     const app::AppContext &m_context;
-    const TopicSearchIndex &m_index;
+    TopicSearchIndex &m_index;
+    // Return was pressed while the search waited for its texts: the first result opens once shown.
+    bool m_openWhenShown = false;
+    // The search shown waits for its texts to be folded (the index's ready()).
+    bool m_waiting = false;
     Open m_open;
     TopicQuery m_query;
     SearchResultsModel *m_model;

@@ -51,12 +51,13 @@ struct Strings {
 
 } // namespace
 
-HeaderContent HeaderContent::forSearch(const QString &text, qsizetype count)
+HeaderContent HeaderContent::forSearch(const QString &text, std::optional<qsizetype> count)
 {
     HeaderContent header;
     header.kicker = Strings::tr("Recherche");
     header.title = QStringLiteral("« %1 »").arg(text);
-    header.subtitle = count == 0 ? Strings::tr("Aucun sujet") : Strings::tr("%n sujets", nullptr, int(count));
+    if (count)
+        header.subtitle = *count == 0 ? Strings::tr("Aucun sujet") : Strings::tr("%n sujets", nullptr, int(*count));
     return header;
 }
 

@@ -34,8 +34,9 @@ struct HeaderContent {
     std::optional<QString> forward; // "suivant ›": one period forward
     std::optional<double> progress;
 
-    // The header of a search: "Recherche", « text », "<n> sujets" or "Aucun sujet".
-    static HeaderContent forSearch(const QString &text, qsizetype count);
+    // The header of a search: "Recherche", « text », "<n> sujets" or "Aucun sujet"; no count yet
+    // while the search waits for its texts to be folded.
+    static HeaderContent forSearch(const QString &text, std::optional<qsizetype> count);
     // The header of a section, from the live state of the context.
     static HeaderContent forSection(app::AppSection section, const app::AppContext &context);
     // The inbox's kicker: the running search, else the date of the last one, else the first to come.

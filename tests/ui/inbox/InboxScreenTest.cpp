@@ -2,6 +2,7 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/PictureFade.h"
+#include "design/WidgetPicture.h"
 #include "model/Preferences.h"
 #include "model/TopicFile.h"
 #include "model/TopicFileSync.h"
@@ -30,6 +31,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -410,6 +412,45 @@ TEST_F(InboxScreenTest, theLeavingCardIsOnlyAPictureOfADecisionAlreadyMade)
     // It comes out as its picture (or is already there).
     EXPECT_TRUE(screen->cardArrival() != nullptr || screen->card()->isVisible());
     EXPECT_TRUE(test::waitFor([&] { return bool(screen->ghost() == nullptr); }));
+}
+
+// The leaving card's picture is taken after the frame that follows the key, on a window really
+// painted: it is still the decided card as it was shown, pixel for pixel, for each decision.
+TEST_F(InboxScreenTest, theLeavingCardsPictureIsTheCardAsShown)
+{
+    const struct {
+        Qt::Key key;
+        Decision decision;
+    } cases[] = {{Qt::Key_G, Decision::keep}, {Qt::Key_L, Decision::later}, {Qt::Key_X, Decision::dismiss}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.decision));
+        auto screen = std::make_unique<InboxScreen>(ctx);
+        screen->resize(1300, 800);
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        screen->setFocus();
+        ASSERT_TRUE(test::waitFor([&] { return screen->card() != nullptr && !screen->isMoving(); }));
+        QPointer<TriageCard> decided = screen->card();
+        const QImage before = design::pictureOf(*decided).toImage();
+        QTest::keyClick(screen.get(), c.key);
+        ASSERT_NE(screen->ghost(), nullptr);
+        EXPECT_EQ(screen->ghost()->decision(), c.decision);
+        // Not taken while the key is handled: the frame that follows shows the card where it was,
+        // as it was, and the ghost only once the picture is taken.
+        EXPECT_TRUE(screen->ghost()->picture().isNull());
+        EXPECT_TRUE(decided->isVisible());
+        EXPECT_FALSE(screen->ghost()->isVisible());
+        EXPECT_TRUE(test::waitFor([&] { return screen->ghost() && screen->ghost()->phase() >= 1; }));
+        ASSERT_NE(screen->ghost(), nullptr);
+        EXPECT_TRUE(screen->ghost()->isVisible());
+        EXPECT_TRUE(decided.isNull() || !decided->isVisible());
+        const QImage taken = screen->ghost()->picture().toImage();
+        EXPECT_EQ(taken.size(), before.size());
+        EXPECT_TRUE(taken == before);
+        EXPECT_TRUE(test::waitFor([&] { return !screen->ghost(); }));
+        ctx.commands.undo();
+        QCoreApplication::processEvents();
+    }
 }
 
 // A key pressed right after the screen's first frame finds the next card made ahead: it is not

@@ -363,6 +363,8 @@ TEST(SearchHeader, CountsWithTheSameReadingAsTheResults)
     EXPECT_EQ(h.kicker, QStringLiteral("Recherche"));
     EXPECT_EQ(h.title, QStringLiteral("« rust »"));
     EXPECT_EQ(h.subtitle, QStringLiteral("3 sujets"));
+    // No count while the search waits for its texts.
+    EXPECT_TRUE(HeaderContent::forSearch(QStringLiteral("rust"), std::nullopt).subtitle.isEmpty());
 }
 
 // ---- The content area, driven -----------------------------------------------------------------
@@ -442,6 +444,67 @@ TEST_F(ContentAreaTest, NothingFoundOffersToKeepTheWordsForTheNextSearch)
     ctx.ui.setQuery(QStringLiteral(" \t "));
     QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
     EXPECT_EQ(a.searchResults(), nullptr);
+}
+
+// Queries typed while the texts are still folded ahead (a store of thousands of topics) show
+// nothing until they are, neither hits nor "no topic"; then the hits of the last query typed,
+// never those of an older one. Return pressed meanwhile opens the first of them once shown.
+TEST_F(ContentAreaTest, AWaitingSearchShowsTheLastQueryTypedOnceFolded)
+{
+    QList<Topic> topics;
+    for (int i = 0; i < 9000; ++i)
+        topics << test::topic(QStringLiteral("Sujet %1 %2").arg(i).arg(i % 3 ? "Éclair" : "Tonnerre"), i % 11,
+                              i % 2 ? TopicStatus::inbox : TopicStatus::done);
+    ctx.addTopics(topics);
+    TopicSearchIndex index(ctx.store);
+    QList<QUuid> opened;
+    SearchResults results(ctx, index, [&opened](AppSection, const QUuid &id) { opened << id; });
+    results.resize(900, 700);
+    results.show();
+    // Each time hits are shown: the query typed then, and whether every hit matches it.
+    QList<std::pair<QString, bool>> shown;
+    QObject::connect(&results.model(), &QAbstractItemModel::modelReset, [&] {
+        if (!results.showsResults())
+            return;
+        const TopicQuery query = TopicQuery::parse(ctx.ui.query());
+        bool all = true;
+        for (const auto &group : results.model().groups())
+            all = all && std::all_of(group.topics.cbegin(), group.topics.cend(), [&](const Topic *topic) {
+                      return query.matches(*topic);
+                  });
+        shown.append({ctx.ui.query(), all});
+    });
+
+    for (const QString &typed : {QStringLiteral("tonnerre"), QStringLiteral("eclair")}) {
+        ctx.ui.setQuery(typed);
+        EXPECT_FALSE(index.isReady());
+        EXPECT_FALSE(results.showsResults());
+        EXPECT_TRUE(results.emptyTitle().isEmpty()); // no "no topic" either
+    }
+    ctx.commands.submitSearch();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results.showsResults(); }, 20000));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].first, QStringLiteral("eclair"));
+    EXPECT_TRUE(shown[0].second);
+    const TopicQuery eclair = TopicQuery::parse(QStringLiteral("eclair"));
+    const auto expected = std::count_if(ctx.store.topics().cbegin(), ctx.store.topics().cend(),
+                                        [&](const Topic &topic) { return eclair.matches(topic); });
+    qsizetype hits = 0;
+    for (const auto &group : results.model().groups())
+        hits += group.topics.size();
+    EXPECT_EQ(hits, expected);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], results.model().groups().first().topics.first()->id);
+
+    // The field taking the keyboard again prepares the index for nothing new: the hits on show
+    // stay as they are.
+    QSignalSpy resets(&results.model(), &QAbstractItemModel::modelReset);
+    index.prepare();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_TRUE(results.showsResults());
 }
 
 TEST_F(ContentAreaTest, ABurstOfSectionChangesSwapsOnceToTheLast)
