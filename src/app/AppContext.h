@@ -25,6 +25,7 @@ class Appearance;
 namespace pelko::app {
 
 class Commands;
+class ReportFigures;
 class SourceImage;
 class TimeTicker;
 class UiState;
@@ -52,6 +53,9 @@ struct AppContext {
     // Installs the agents' tools and signs in (the settings' agent tiles); none in contexts that
     // do not set agents up, where a screen that needs one makes its own.
     AgentSetup *agentSetup = nullptr;
+    // The report's figures, kept between two shows of the report; none in contexts that keep
+    // none, where the report makes its own.
+    ReportFigures *reportFigures = nullptr;
 };
 
 } // namespace pelko::app

@@ -6,6 +6,7 @@
 #include "app/AppVersion.h"
 #include "app/Commands.h"
 #include "app/FeedUpdateFramework.h"
+#include "app/ReportFigures.h"
 #include "app/SourceImage.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
@@ -92,6 +93,8 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier, std::unique_p
     setupOptions.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     m_agentSetup = std::make_unique<AgentSetup>(*m_agent, setupOptions);
     m_context->agentSetup = m_agentSetup.get();
+    m_reportFigures = std::make_unique<ReportFigures>(*m_store, *m_ui, *m_preferences, clock, *m_ticker);
+    m_context->reportFigures = m_reportFigures.get();
     m_commands->attach(*m_context);
 }
 

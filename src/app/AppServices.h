@@ -72,6 +72,7 @@ private:
     std::unique_ptr<design::AnimationCache> m_animations;
     std::unique_ptr<SourceImage> m_pictures;
     std::unique_ptr<Commands> m_commands;
+    std::unique_ptr<ReportFigures> m_reportFigures;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<AgentSetup> m_agentSetup;
 };

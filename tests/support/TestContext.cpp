@@ -28,11 +28,13 @@ TestContext::TestContext(const StoreStart &start)
       group(folder.filePath(QStringLiteral("group"))),
       pictures(&network, folder.filePath(QStringLiteral("images")), [this] { return AccessGate::of(preferences); }),
       commands(app::DataWriters{store, storeFile, engine, briefs}),
-      context{store,    storeFile,  preferences,
-              engine,   briefs,     agent,
-              group,    appearance, design::Environment{motion, accent, animations},
-              pictures, clock,      ticker,
-              ui,       commands}
+      reportFigures(store, ui, preferences, clock, ticker),
+      context{store,    storeFile,     preferences,
+              engine,   briefs,        agent,
+              group,    appearance,    design::Environment{motion, accent, animations},
+              pictures, clock,         ticker,
+              ui,       commands,      nullptr,
+              nullptr,  &reportFigures}
 {
     motion.setReduceMotion(true);
     appearance.setChoice(platform::Appearance::Choice::Light);

@@ -3,6 +3,7 @@
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/ReportFigures.h"
 #include "app/SourceImage.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
@@ -82,6 +83,7 @@ public:
     design::AnimationCache animations;
     app::SourceImage pictures;
     app::Commands commands;
+    app::ReportFigures reportFigures;
     const app::AppContext context;
 };
 

@@ -3,6 +3,7 @@
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/ReportFigures.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/Banner.h"
@@ -92,6 +93,11 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
     });
     connect(&context.ui, &app::UiState::reportPeriodChanged, this, &ContentArea::refreshHeader);
     connect(&context.ui, &app::UiState::reportOffsetChanged, this, &ContentArea::refreshHeader);
+    // The report's figures computed on another thread come into its header when they land (on
+    // the next turn: figures computed in place land while the header reads them).
+    if (context.reportFigures)
+        connect(context.reportFigures, &app::ReportFigures::landed, this, &ContentArea::refreshHeader,
+                Qt::QueuedConnection);
     connect(&context.ui, &app::UiState::expandedChanged, this, &ContentArea::place);
 
     m_lastKey = changeKey();

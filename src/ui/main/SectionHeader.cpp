@@ -1,6 +1,7 @@
 #include "ui/main/SectionHeader.h"
 
 #include "app/AppContext.h"
+#include "app/ReportFigures.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/AccessibleHeading.h"
@@ -26,6 +27,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTimeZone>
+
+#include <optional>
 
 #include <tuple>
 
@@ -142,11 +145,20 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
         if (count(TopicStatus::done) < 5)
             break;
         const qint64 offset = context.ui.reportOffset();
-        const Insights insights =
-            Insights::compute(store.topics(), context.ui.reportPeriod(), context.preferences.weeklyMinutes(),
-                              int(offset), context.clock.now());
-        if (insights.doneEver < 5)
+        // The figures kept for the report, which may still be on their way: the plain title then.
+        std::optional<Insights> own;
+        const Insights *figures = nullptr;
+        if (context.reportFigures) {
+            context.reportFigures->request();
+            figures = context.reportFigures->shown();
+        } else {
+            own = Insights::compute(store.topics(), context.ui.reportPeriod(), context.preferences.weeklyMinutes(),
+                                    int(offset), context.clock.now());
+            figures = &*own;
+        }
+        if (!figures || figures->doneEver < 5)
             break;
+        const Insights &insights = *figures;
         header.title = app::Sections::title(AppSection::report) + kDot3 + insights.label;
         header.subtitle =
             Strings::tr("%1 sur %2").arg(durationText(insights.doneMinutes), durationText(insights.budgetMinutes)) +

@@ -3,7 +3,7 @@
 #include "app/AppContext.h"
 #include "app/AppSection.h"
 #include "app/Commands.h"
-#include "app/TimeTicker.h"
+#include "app/ReportFigures.h"
 #include "app/UiState.h"
 #include "design/ContentInsets.h"
 #include "design/Metrics.h"
@@ -60,8 +60,21 @@ ReportHeader ReportHeader::of(const Insights &insights, qint64 offset)
     return out;
 }
 
+namespace {
+
+std::unique_ptr<app::ReportFigures> ownFigures(const app::AppContext &context)
+{
+    if (context.reportFigures)
+        return nullptr;
+    return std::make_unique<app::ReportFigures>(context.store, context.ui, context.preferences, context.clock,
+                                                context.ticker);
+}
+
+} // namespace
+
 ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
-    : QWidget(parent), m_context(context), m_stack(new QStackedLayout(this)),
+    : QWidget(parent), m_context(context), m_ownFigures(ownFigures(context)),
+      m_figures(context.reportFigures ? *context.reportFigures : *m_ownFigures), m_stack(new QStackedLayout(this)),
       m_view(new ReportView(context.design, QLocale(), this)), m_pending(new ReportPending(context.design, this))
 {
     setAccessibleName(Strings::tr("Bilan"));
@@ -74,7 +87,8 @@ ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
     pendingLayout->setContentsMargins(0, pendingTop, 0, pendingBottom);
     pendingLayout->addWidget(m_pending);
     m_stack->addWidget(pendingFrame);
-    // The figures of every topic wait for the whole list when a start holds only a part of it.
+    // The figures of every topic wait for the whole list when a start holds only a part of it,
+    // and for their computing on another thread over a large list.
     auto *waitingFrame = new QWidget(this);
     auto *waitingLayout = new QVBoxLayout(waitingFrame);
     auto *waiting = new design::Spinner(design::SpinnerStyle::line(), design::Theme::inkSecondary(),
@@ -83,14 +97,12 @@ ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
     waitingLayout->addWidget(waiting, 0, Qt::AlignCenter);
     m_stack->addWidget(waitingFrame);
 
-    connect(&context.store, &TopicList::topicsChanged, this, &ReportScreen::invalidate);
-    connect(&context.store, &TopicList::completed, this, &ReportScreen::invalidate);
-    connect(&context.ui, &app::UiState::reportPeriodChanged, this, &ReportScreen::invalidate);
-    connect(&context.ui, &app::UiState::reportOffsetChanged, this, &ReportScreen::invalidate);
-    connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ReportScreen::invalidate);
-    // Periods begin at local midnight: a new day may begin a new week, month or year, which the
-    // header (on the same turn of the clock) shows at once.
-    connect(&context.ticker, &app::TimeTicker::day, this, &ReportScreen::invalidate);
+    // The figures follow the store, the period, the offset, the budget and the day.
+    connect(&m_figures, &app::ReportFigures::invalidated, this, &ReportScreen::invalidate);
+    connect(&m_figures, &app::ReportFigures::landed, this, [this] {
+        if (!m_dirty)
+            showFigures();
+    });
     connect(&context.preferences, &Preferences::interestsChanged, this, &ReportScreen::interestsChanged);
     connect(&context.preferences, &Preferences::interestWeightsChanged, this, &ReportScreen::interestsChanged);
 
@@ -157,16 +169,34 @@ void ReportScreen::recompute()
         m_stack->setCurrentIndex(2);
         return;
     }
-    m_insights =
-        Insights::compute(m_context.store.topics(), m_context.ui.reportPeriod(), m_context.preferences.weeklyMinutes(),
-                          int(std::max<qint64>(m_context.ui.reportOffset(), 0)), m_context.clock.now());
+    m_figures.request();
+    showFigures();
+}
+
+void ReportScreen::showFigures()
+{
+    if (!m_context.store.isComplete())
+        return;
+    const Insights *figures = m_figures.shown();
+    // Nothing of this period yet: the spinner until its figures come in.
+    if (!figures) {
+        m_stack->setCurrentIndex(2);
+        return;
+    }
+    // Figures of this period held before the store changed stay on show until the new ones come.
+    const bool fresh = m_figures.serial() != m_shownSerial;
+    if (fresh) {
+        m_shownSerial = m_figures.serial();
+        m_insights = *figures;
+    }
     const bool report = m_insights.doneEver >= ReportHeader::threshold;
-    if (report)
+    if (fresh && report)
         m_view->setInsights(m_insights);
-    else
+    else if (fresh)
         m_pending->setDone(m_insights.doneEver);
     m_stack->setCurrentIndex(report ? 0 : 1);
-    emit insightsChanged();
+    if (fresh)
+        emit insightsChanged();
 }
 
 } // namespace pelko::ui::report

@@ -4,11 +4,14 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QStackedLayout;
 
 namespace pelko::app {
 struct AppContext;
-}
+class ReportFigures;
+} // namespace pelko::app
 
 namespace pelko::ui::report {
 
@@ -30,9 +33,10 @@ struct ReportHeader {
 };
 
 // The report section ("Bilan"): the two-column report once 5 topics are done, the pending
-// screen before. It computes the report from the store, the period and offset of the interface
-// state and the weekly budget whenever one of them changes (while hidden, when shown again),
-// and leaves the section only through the interface state's requested section.
+// screen before. It shows the report's figures (ReportFigures) of the store, the period and
+// offset of the interface state and the weekly budget, asks for them again whenever one of those
+// changes (while hidden, when shown again) and shows a spinner while the figures of its period
+// are on their way; it leaves the section only through the interface state's requested section.
 class ReportScreen final : public QWidget {
     Q_OBJECT
 public:
@@ -60,10 +64,14 @@ protected:
 private:
     void invalidate();
     void recompute();
+    void showFigures();
     void interestsChanged();
 
     const app::AppContext &m_context;
+    std::unique_ptr<app::ReportFigures> m_ownFigures; // when the context keeps none
+    app::ReportFigures &m_figures;
     Insights m_insights;
+    quint64 m_shownSerial = 0; // of the figures shown, 0 before any
     bool m_dirty = true;
     QStackedLayout *m_stack;
     ReportView *m_view;

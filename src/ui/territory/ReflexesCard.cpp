@@ -117,8 +117,11 @@ void ReflexesCard::rebuild()
     design::syncKeyedViews(
         *m_rows, keys, [&](int index) { return new ReflexRow(m_env, *m_model, shown.at(index), m_rowsBox); },
         m_env.motion.control());
-    m_rowsBox->setVisible(!reflexes.isEmpty());
-    m_empty->setVisible(reflexes.isEmpty());
+    // A large list's reflexes come from another thread: the card shows only its title until then.
+    const bool ready = m_model->isReady();
+    m_rowsBox->setVisible(ready && !reflexes.isEmpty());
+    m_empty->setVisible(ready && reflexes.isEmpty());
+    m_seeAll->setVisible(ready);
     m_progress->setDecisions(m_model->decisions());
     fitEmptyState();
     fitHeader();

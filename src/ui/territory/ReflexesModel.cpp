@@ -26,11 +26,37 @@ ReflexesModel::ReflexesModel(const TopicList &store, Preferences &preferences, c
     refresh();
 }
 
+ReflexesModel::Learned ReflexesModel::learn(const QList<Topic> &topics, const std::optional<QDateTime> &since,
+                                            const QDateTime &now)
+{
+    return {Reflex::derive(topics, since, now), decisionCount(topics, since)};
+}
+
+void ReflexesModel::setInPlaceLimit(qsizetype limit)
+{
+    m_inPlaceLimit = limit;
+    refresh();
+}
+
 void ReflexesModel::refresh()
 {
-    const auto &since = m_preferences.reflexesSince();
-    m_reflexes = Reflex::derive(m_store.topics(), since, m_clock.now());
-    m_decisions = decisionCount(m_store.topics(), since);
+    const std::optional<QDateTime> since = m_preferences.reflexesSince();
+    const QList<Topic> topics = m_store.topics();
+    const QDateTime now = m_clock.now();
+    if (topics.size() <= m_inPlaceLimit) {
+        m_work.drop();
+        take(learn(topics, since, now));
+        return;
+    }
+    m_work.start([topics, since, now] { return learn(topics, since, now); },
+                 [this](Learned learned) { take(std::move(learned)); });
+}
+
+void ReflexesModel::take(Learned learned)
+{
+    m_reflexes = std::move(learned.reflexes);
+    m_decisions = learned.decisions;
+    m_ready = true;
     emit changed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LatestResult.h"
 #include "judging/Reflex.h"
 
 #include <QDateTime>
@@ -19,13 +20,16 @@ class TopicList;
 namespace pelko::ui::territory {
 
 // What the reflexes card and sheet show and change: the reflexes learned from the store's
-// decisions (derived again at every change of the topics or of the learning start), the number of
+// decisions (derived again at every change of the topics or of the learning start: in place for a
+// small list, on another thread for a larger one, the last ones readable meanwhile), the number of
 // decisions that count, and the switches, kept in the settings.
 class ReflexesModel final : public QObject {
     Q_OBJECT
 public:
     // Decisions needed before triage teaches anything; also the number of progress marks.
     static constexpr int kThreshold = 10;
+    // Lists of at most this many topics are read in place.
+    static constexpr qsizetype kInPlaceLimit = 4000;
     // The sheet's filter: every reflex, those switched on, those switched off.
     enum class Filter { all = 0, active = 1, off = 2 };
     // The colour family of an arrow: green going up, red going down, quiet otherwise.
@@ -43,6 +47,13 @@ public:
 
     const QList<Reflex> &reflexes() const { return m_reflexes; }
     int decisions() const { return m_decisions; }
+    // Reflexes were derived at least once (a large list's first ones come from another thread).
+    bool isReady() const { return m_ready; }
+    // The reflexes of the present list are on their way.
+    bool isDeriving() const { return m_work.isRunning(); }
+    // How many topics a list may hold to be read in place; derives again with the new limit
+    // (tests set it to run both ways).
+    void setInPlaceLimit(qsizetype limit);
     int activeCount() const;
     bool isOn(const QString &id) const;
     // Switches one reflex on or off; it stays learned either way.
@@ -79,13 +90,23 @@ signals:
     void changed();
 
 private:
+    // The reflexes and the count of decisions of one state of the list.
+    struct Learned {
+        QList<Reflex> reflexes;
+        int decisions = 0;
+    };
+    static Learned learn(const QList<Topic> &topics, const std::optional<QDateTime> &since, const QDateTime &now);
     void refresh();
+    void take(Learned learned);
 
     const TopicList &m_store;
     Preferences &m_preferences;
     const Clock &m_clock;
     QList<Reflex> m_reflexes;
     int m_decisions = 0;
+    bool m_ready = false;
+    qsizetype m_inPlaceLimit = kInPlaceLimit;
+    app::LatestResult<Learned> m_work{this};
 };
 
 } // namespace pelko::ui::territory

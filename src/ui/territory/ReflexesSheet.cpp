@@ -236,6 +236,13 @@ int ReflexesSheet::leavingCount() const
 
 void ReflexesSheet::rebuild()
 {
+    // A large list's reflexes come from another thread: the list stays empty until they land.
+    if (!m_model.isReady()) {
+        clearList();
+        m_showsEmpty = false;
+        m_count->setText(QString());
+        return;
+    }
     const QList<Reflex> &reflexes = m_model.reflexes();
     m_count->setText(ReflexesModel::sheetCountText(int(reflexes.size()), m_model.activeCount()));
     if (reflexes.isEmpty())

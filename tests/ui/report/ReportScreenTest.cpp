@@ -3,6 +3,7 @@
 #include "app/UiState.h"
 #include "base/Paths.h"
 #include "design/TextAction.h"
+#include "support/LearnedStore.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/report/DomainTimeCard.h"
@@ -157,3 +158,31 @@ TEST(ReportScreen, Screenshots)
 }
 
 } // namespace
+
+// Over a list whose figures come from another thread, the screen shows its spinner until they
+// land, then the report; a change of the list keeps the report on show until the newer figures
+// come, and a change of period brings the spinner back until its own.
+TEST(ReportScreen, WaitsForFiguresFromAnotherThread)
+{
+    test::TestContext ctx;
+    ctx.reportFigures.setInPlaceLimit(-1);
+    ctx.addTopics(test::learnedStore(800, 4, ctx.clock.now()));
+    ReportScreen screen(ctx);
+    screen.resize(1100, 700);
+    screen.show();
+    const auto waiting = [&screen] { return !screen.showsReport() && !screen.pendingView()->isVisible(); };
+    EXPECT_TRUE(waiting());
+    ASSERT_TRUE(QTest::qWaitFor([&screen] { return screen.showsReport(); }, 10000));
+    const int doneEver = screen.insights().doneEver;
+    EXPECT_EQ(doneEver, int(ctx.store.count(TopicStatus::done)));
+
+    ctx.addTopics(doneLongAgo(3));
+    EXPECT_TRUE(screen.showsReport());
+    EXPECT_EQ(screen.insights().doneEver, doneEver);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.insights().doneEver == doneEver + 3; }, 10000));
+
+    ctx.ui.setReportPeriod(ReportPeriod::year);
+    EXPECT_TRUE(waiting());
+    ASSERT_TRUE(QTest::qWaitFor([&screen] { return screen.showsReport(); }, 10000));
+    EXPECT_EQ(screen.insights().period, ReportPeriod::year);
+}

@@ -1,10 +1,12 @@
 #include "ui/territory/ReflexesModel.h"
 #include "model/Preferences.h"
 #include "support/InterfaceLanguage.h"
+#include "support/LearnedStore.h"
 #include "support/TestContext.h"
 #include "ui/territory/ReflexFixtures.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -200,4 +202,88 @@ TEST(ReflexesModel, TheForgetWarningCountsWhatGoesInEveryLanguageEvenNothing)
     ASSERT_TRUE(french.loaded());
     EXPECT_TRUE(ReflexesModel::forgetMessage(0).contains(QStringLiteral("0 réflexe appris disparaît")));
     EXPECT_TRUE(ReflexesModel::forgetMessage(4).contains(QStringLiteral("les 4 réflexes appris disparaissent")));
+}
+
+// Reflexes derived on another thread are those derived in place, over stores of every size.
+TEST(ReflexesModel, OffTheThreadEqualsInPlace)
+{
+    struct Case {
+        const char *name;
+        int count;
+        int seed;
+        bool since; // learning started again ten days ago
+    } cases[] = {
+        {"an empty store", 0, 1, false},
+        {"a few decisions", 9, 2, false},
+        {"a few hundred", 300, 3, false},
+        {"two thousand", 2000, 4, false},
+        {"two thousand, learning started again", 2000, 5, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestContext ctx;
+        ctx.addTopics(test::learnedStore(c.count, c.seed, ctx.clock.now(), 50));
+        if (c.since)
+            ctx.preferences.setReflexesSince(ctx.clock.now().addDays(-10));
+        ReflexesModel model(ctx.store, ctx.preferences, ctx.clock);
+        ASSERT_TRUE(model.isReady());
+        const QList<Reflex> inPlace = model.reflexes();
+        const int decisions = model.decisions();
+        EXPECT_EQ(decisions, ReflexesModel::decisionCount(ctx.store.topics(), ctx.preferences.reflexesSince()));
+
+        ReflexesModel far(ctx.store, ctx.preferences, ctx.clock);
+        QSignalSpy changed(&far, &ReflexesModel::changed);
+        far.setInPlaceLimit(-1);
+        EXPECT_TRUE(far.isDeriving());
+        ASSERT_TRUE(QTest::qWaitFor([&far] { return !far.isDeriving(); }, 10000));
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(far.reflexes(), inPlace);
+        EXPECT_EQ(far.decisions(), decisions);
+    }
+}
+
+// A large list's first reflexes come later: the model says it is not ready until then.
+TEST(ReflexesModel, NotReadyUntilTheFirstReflexesLand)
+{
+    test::TestContext ctx;
+    ctx.addTopics(test::learnedStore(ReflexesModel::kInPlaceLimit + 1, 6, ctx.clock.now(), 50));
+    ReflexesModel model(ctx.store, ctx.preferences, ctx.clock);
+    EXPECT_FALSE(model.isReady());
+    EXPECT_TRUE(model.reflexes().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&model] { return model.isReady(); }, 10000));
+    EXPECT_EQ(model.decisions(), ReflexesModel::decisionCount(ctx.store.topics(), std::nullopt));
+}
+
+// A change of the list or of the learning start while reflexes are on their way: only those of
+// the changed state land.
+TEST(ReflexesModel, AChangeMeanwhileLandsTheNewerReflexes)
+{
+    struct Change {
+        const char *name;
+        std::function<void(test::TestContext &)> make;
+    } changes[] = {
+        {"decisions added",
+         [](test::TestContext &ctx) { ctx.addTopics(test::learnedStore(600, 9, ctx.clock.now(), 20)); }},
+        {"learning started again",
+         [](test::TestContext &ctx) { ctx.preferences.setReflexesSince(ctx.clock.now().addDays(-5)); }},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        test::TestContext ctx;
+        ctx.addTopics(test::learnedStore(1500, 7, ctx.clock.now(), 50));
+        ReflexesModel model(ctx.store, ctx.preferences, ctx.clock);
+        const int decisionsBefore = model.decisions();
+        model.setInPlaceLimit(-1);
+        ASSERT_TRUE(model.isDeriving());
+        change.make(ctx);
+        QSignalSpy changed(&model, &ReflexesModel::changed);
+        ASSERT_TRUE(QTest::qWaitFor([&model] { return !model.isDeriving(); }, 10000));
+        QTest::qWait(50);
+        EXPECT_EQ(changed.count(), 1);
+
+        ReflexesModel fresh(ctx.store, ctx.preferences, ctx.clock);
+        EXPECT_EQ(model.reflexes(), fresh.reflexes());
+        EXPECT_EQ(model.decisions(), fresh.decisions());
+        EXPECT_NE(model.decisions(), decisionsBefore);
+    }
 }
