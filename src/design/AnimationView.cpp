@@ -172,7 +172,8 @@ void AnimationView::paintEvent(QPaintEvent *)
     // transparent is drawn, at its place in that square.
     const qreal scale = qreal(side) / m_shownSize.width();
     const QPoint at = m_shown.offset();
-    const QRectF part(QPointF((width() - side) / 2 + at.x() * scale, (height() - side) / 2 + at.y() * scale),
+    const QPoint corner((width() - side) / 2, (height() - side) / 2); // whole pixels, as the square always stood
+    const QRectF part(QPointF(corner.x() + at.x() * scale, corner.y() + at.y() * scale),
                       QSizeF(m_shown.width() * scale, m_shown.height() * scale));
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

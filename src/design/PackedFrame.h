@@ -24,7 +24,7 @@ public:
     // Where the kept pixels sit in the frame; empty when the whole frame is transparent.
     QRect box() const { return m_box; }
     // The bytes the packed pixels take.
-    qsizetype byteSize() const { return static_cast<qsizetype>(m_words.size() * sizeof(quint32)); }
+    qsizetype byteSize() const { return qsizetype(m_words.size()) * qsizetype(sizeof(quint32)); }
 
     // Writes the box's pixels into `image`, its offset() the box's place in the frame; `image`
     // keeps its pixel buffer when it already has the box's size and is not shared. A null image
