@@ -21,6 +21,19 @@ using namespace pelko;
 
 namespace {
 
+// `count` topics across five statuses, one in three about thunder ("Tonnerre"), the others about
+// lightning ("Éclair").
+QList<Topic> stormTopics(int count)
+{
+    const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed,
+                                    TopicStatus::program};
+    QList<Topic> topics;
+    for (int i = 0; i < count; ++i)
+        topics << test::topic(QStringLiteral("Sujet %1 %2").arg(i).arg(i % 3 ? "Éclair" : "Tonnerre"), i % 11,
+                              statuses[i % 5]);
+    return topics;
+}
+
 struct MatchCase {
     const char *name;
     QString query;
@@ -382,12 +395,7 @@ TEST_P(FoldingAhead, EverySearchFindsTheListAsItIsNow)
     const QString path = folder.filePath("topics.json");
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
     test::StoreOnFile pair(path, clock);
-    const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed,
-                                    TopicStatus::program};
-    QList<Topic> topics;
-    for (int i = 0; i < 9000; ++i)
-        topics << test::topic(QStringLiteral("Sujet %1 %2").arg(i).arg(i % 3 ? "Éclair" : "Tonnerre"), i % 11,
-                              statuses[i % 5]);
+    const QList<Topic> topics = stormTopics(9000);
     pair.store.add(topics);
     ASSERT_TRUE(pair.file.flush());
     TopicSearchIndex index(pair.store);
@@ -471,12 +479,7 @@ TEST_P(SearchWaiting, AWaitingSearchFindsWhatALaterOneFinds)
     const QString path = folder.filePath("topics.json");
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
     test::StoreOnFile pair(path, clock);
-    const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed,
-                                    TopicStatus::program};
-    QList<Topic> topics;
-    for (int i = 0; i < c.count; ++i)
-        topics << test::topic(QStringLiteral("Sujet %1 %2").arg(i).arg(i % 3 ? "Éclair" : "Tonnerre"), i % 11,
-                              statuses[i % 5]);
+    const QList<Topic> topics = stormTopics(c.count);
     pair.store.add(topics);
     ASSERT_TRUE(pair.file.flush());
     TopicSearchIndex index(pair.store);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QListView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -71,6 +72,17 @@ QStringList saveScreens(TestContext &context, const QString &area, const QString
     context.setDark(false);
     QApplication::setPalette(before);
     return saved;
+}
+
+QList<int> rowsOnShow(const QListView &list)
+{
+    QList<int> rows;
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        const QRect rect = list.visualRect(list.model()->index(row, 0));
+        if (rect.bottom() >= 0 && rect.top() < list.viewport()->height())
+            rows << row;
+    }
+    return rows;
 }
 
 } // namespace pelko::test

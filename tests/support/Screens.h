@@ -2,6 +2,7 @@
 
 #include "support/Pictures.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <functional>
 
 class QImage;
+class QListView;
 class QWidget;
 
 namespace pelko::test {
@@ -27,5 +29,8 @@ void settle(QWidget &widget);
 QStringList saveScreens(TestContext &context, const QString &area, const QString &name, QSize size,
                         const std::function<QWidget *(QWidget *stage)> &build,
                         const std::function<void(QWidget *built)> &drive = {});
+
+// The rows of `list` reaching into its view.
+QList<int> rowsOnShow(const QListView &list);
 
 } // namespace pelko::test

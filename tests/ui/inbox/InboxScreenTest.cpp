@@ -931,18 +931,6 @@ InboxRowDelegate &rowsOf(const InboxScreen &screen)
     return *qobject_cast<InboxRowDelegate *>(screen.list()->itemDelegate());
 }
 
-// The rows reaching into the list's view.
-QList<int> rowsOnShow(const QListView &list)
-{
-    QList<int> rows;
-    for (int row = 0; row < list.model()->rowCount(); ++row) {
-        const QRect rect = list.visualRect(list.model()->index(row, 0));
-        if (rect.bottom() >= 0 && rect.top() < list.viewport()->height())
-            rows << row;
-    }
-    return rows;
-}
-
 class InboxLongListTest : public testing::Test {
 protected:
     void SetUp() override
@@ -966,7 +954,7 @@ protected:
         const QListView &list = *screen.list();
         const InboxRowDelegate &rows = rowsOf(screen);
         const qreal width = list.viewport()->width() - 2 * list.spacing();
-        const QList<int> onShow = rowsOnShow(list);
+        const QList<int> onShow = test::rowsOnShow(list);
         ASSERT_FALSE(onShow.isEmpty());
         for (const int row : onShow) {
             const Topic &topic = screen.topics().at(row);
@@ -1025,9 +1013,9 @@ TEST_F(InboxLongListTest, rowsComingInAboveLeaveTheRowsOnShowInPlace)
     QScrollBar *bar = list->verticalScrollBar();
     int newlyMeasured = 0;
     for (int step = 0; step < 40; ++step) {
-        const int kept = rowsOnShow(*list).last();
+        const int kept = test::rowsOnShow(*list).last();
         const int top = list->visualRect(list->model()->index(kept, 0)).top();
-        const int first = rowsOnShow(*list).first();
+        const int first = test::rowsOnShow(*list).first();
         const bool firstWasMeasured = first > 0 && rowsOf(*screen).isMeasured(first - 1);
         bar->setValue(bar->value() - 40);
         QCoreApplication::processEvents();

@@ -328,25 +328,13 @@ QList<Topic> longShelf(ShelfKind kind, int count)
     return many;
 }
 
-// The rows reaching into the list's view.
-QList<int> rowsOnShow(const QListView &list)
-{
-    QList<int> rows;
-    for (int row = 0; row < list.model()->rowCount(); ++row) {
-        const QRect rect = list.visualRect(list.model()->index(row, 0));
-        if (rect.bottom() >= 0 && rect.top() < list.viewport()->height())
-            rows << row;
-    }
-    return rows;
-}
-
 // Every row on show stands at its height measured at the list's width, less its badge.
 void expectMeasuredOnShow(const ShelfScreen &screen)
 {
     const QListView &list = *screen.list();
     const auto &rows = *qobject_cast<ShelfRowDelegate *>(list.itemDelegate());
     const qreal width = list.viewport()->width() - 2 * list.spacing();
-    const QList<int> onShow = rowsOnShow(list);
+    const QList<int> onShow = test::rowsOnShow(list);
     ASSERT_FALSE(onShow.isEmpty());
     for (const int row : onShow) {
         const Topic &topic = screen.topics().at(row);
