@@ -36,7 +36,7 @@ InboxRowDelegate::InboxRowDelegate(const Environment &env, const app::TopicListM
     connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
         for (int row = from.row(); row <= to.row(); ++row) {
             if (const Topic *topic = m_model.topicAt(row)) {
-                m_heights.remove(topic->id);
+                m_heights.forget(topic->id);
                 m_pictures.remove(topic->id);
             }
         }
@@ -193,8 +193,7 @@ int InboxRowDelegate::rowWidth() const
 bool InboxRowDelegate::isMeasured(int row) const
 {
     const Topic *topic = m_model.topicAt(row);
-    const auto found = topic ? m_heights.constFind(topic->id) : m_heights.cend();
-    return found != m_heights.cend() && found->width == rowWidth();
+    return topic && m_heights.at(topic->id, rowWidth());
 }
 
 bool InboxRowDelegate::measure(int row)
@@ -204,17 +203,14 @@ bool InboxRowDelegate::measure(int row)
         return false;
     const int width = rowWidth();
     const int height = int(std::ceil(common::PileRowDelegate::rowHeight(*topic, width)));
-    m_heights.insert(topic->id, Measured{width, height});
+    m_heights.keep(topic->id, width, height);
     return height != guessedHeight(*topic);
 }
 
 int InboxRowDelegate::guessedHeight(const Topic &topic) const
 {
-    // Worked out once (a guess needs no more): it only depends on the postponed tag.
-    int &guess = m_guesses[topic.postponedCount >= 1 ? 1 : 0];
-    if (guess < 0)
-        guess = int(std::ceil(common::PileRowDelegate::estimatedRowHeight(topic)));
-    return guess;
+    return m_heights.guess(
+        topic, [](const Topic &t) { return int(std::ceil(common::PileRowDelegate::estimatedRowHeight(t))); });
 }
 
 QSize InboxRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
@@ -225,8 +221,7 @@ QSize InboxRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex
     // Placed at the width the row is painted at: the list asks with several widths (none, the
     // viewport's, the row's).
     const int width = rowWidth();
-    const auto found = m_heights.constFind(topic->id);
-    const int height = found != m_heights.cend() && found->width == width ? found->height : guessedHeight(*topic);
+    const int height = m_heights.at(topic->id, width).value_or(guessedHeight(*topic));
     return {width, height + headerHeight(index.row())};
 }
 

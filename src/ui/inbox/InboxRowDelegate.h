@@ -5,6 +5,7 @@
 #include "design/RowHandover.h"
 #include "model/Tier.h"
 #include "model/Topic.h"
+#include "ui/common/topic/RowHeights.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -12,7 +13,6 @@
 #include <QStyledItemDelegate>
 #include <QUuid>
 
-#include <array>
 #include <functional>
 
 class QAbstractItemView;
@@ -100,14 +100,7 @@ private:
     const app::TopicListModel &m_model;
     std::function<bool()> m_hasKeyboard;
     QHash<int, Section> m_sections;
-    // Row heights by topic at the width they were measured for: a list of thousands of rows asks
-    // for every row's height at each change, and measuring means reading and laying out its texts.
-    struct Measured {
-        int width = 0;
-        int height = 0;
-    };
-    QHash<QUuid, Measured> m_heights;
-    mutable std::array<int, 2> m_guesses{-1, -1}; // without and with the postponed tag
+    common::RowHeights m_heights;
     // Each row's content (badge and texts) as a picture, drawn over its live background: rows
     // shift at every decision, and laying out and shaping their texts again is most of a paint.
     struct Picture {

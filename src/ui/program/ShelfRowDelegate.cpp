@@ -44,7 +44,7 @@ ShelfRowDelegate::ShelfRowDelegate(const Environment &env, ShelfKind kind, const
     connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
         for (int row = from.row(); row <= to.row(); ++row) {
             if (const Topic *topic = m_model.topicAt(row))
-                m_heights.remove(topic->id);
+                m_heights.forget(topic->id);
         }
     });
     connect(&model, &QAbstractItemModel::modelReset, this, [this] { m_heights.clear(); });
@@ -143,8 +143,7 @@ int ShelfRowDelegate::rowWidth() const
 bool ShelfRowDelegate::isMeasured(int row) const
 {
     const Topic *topic = m_model.topicAt(row);
-    const auto found = topic ? m_heights.constFind(topic->id) : m_heights.cend();
-    return found != m_heights.cend() && found->width == rowWidth();
+    return topic && m_heights.at(topic->id, rowWidth());
 }
 
 bool ShelfRowDelegate::measure(int row)
@@ -155,17 +154,13 @@ bool ShelfRowDelegate::measure(int row)
     // Measured at the width the row is painted at (the list's), less the rating's badge.
     const int width = rowWidth();
     const int height = int(common::PileRowDelegate::rowHeight(*topic, width - badgeRoom(m_kind, *topic)));
-    m_heights.insert(topic->id, Measured{width, height});
+    m_heights.keep(topic->id, width, height);
     return height != guessedHeight(*topic);
 }
 
 int ShelfRowDelegate::guessedHeight(const Topic &topic) const
 {
-    // Worked out once (a guess needs no more): it only depends on the postponed tag.
-    int &guess = m_guesses[topic.postponedCount >= 1 ? 1 : 0];
-    if (guess < 0)
-        guess = int(common::PileRowDelegate::estimatedRowHeight(topic));
-    return guess;
+    return m_heights.guess(topic, [](const Topic &t) { return int(common::PileRowDelegate::estimatedRowHeight(t)); });
 }
 
 QSize ShelfRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
@@ -176,8 +171,7 @@ QSize ShelfRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex
     // Placed at the width the row is painted at: the list asks with several widths (none, the
     // viewport's, the row's).
     const int width = rowWidth();
-    const auto found = m_heights.constFind(topic->id);
-    return {width, found != m_heights.cend() && found->width == width ? found->height : guessedHeight(*topic)};
+    return {width, m_heights.at(topic->id, width).value_or(guessedHeight(*topic))};
 }
 
 } // namespace pelko::ui::program

@@ -3,6 +3,7 @@
 #include "design/Environment.h"
 #include "design/RowHandover.h"
 #include "model/Topic.h"
+#include "ui/common/topic/RowHeights.h"
 #include "ui/program/ProgramActions.h"
 
 #include <QHash>
@@ -10,7 +11,6 @@
 #include <QStyledItemDelegate>
 #include <QUuid>
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -93,14 +93,7 @@ private:
     ShelfKind m_kind;
     const app::TopicListModel &m_model;
     std::function<bool()> m_hasKeyboard;
-    // Row heights by topic at the width they were measured for: a list asks for every row's
-    // height at each change, and measuring means reading and laying out a row's texts.
-    struct Measured {
-        int width = 0;
-        int height = 0;
-    };
-    QHash<QUuid, Measured> m_heights;
-    mutable std::array<int, 2> m_guesses{-1, -1}; // without and with the postponed tag
+    common::RowHeights m_heights;
 };
 
 } // namespace pelko::ui::program
