@@ -21,7 +21,9 @@
 // itself spent in its longest stretch by that measure, which the other programs do not change.
 //
 // A section later: Ctrl+1..Ctrl+6 once the whole file is in and the screens settled, measured by
-// the same longest stretch, from the key until the new section faded in and settled.
+// the same longest stretch, from the key until the new section faded in and settled; apart, the
+// longest stretch while the content fades out (out_ms), the stretch in which the new screen is
+// swapped in (swap_ms, swap_cpu_ms) and the longest after it, while it fades in (in_ms).
 #include "BenchHome.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
@@ -38,6 +40,7 @@
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/inbox/InboxScreen.h"
+#include "ui/main/ContentArea.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
@@ -269,14 +272,31 @@ void BM_SectionAfterRead(benchmark::State &state)
         waitInLoop([] { return false; }, 600);
 
         StallMeter meter;
+        auto *content = started.window->findChild<ui::main::ContentArea *>();
+        double swapAt = -1;
+        QObject::connect(content, &ui::main::ContentArea::swapped, [&] { swapAt = meter.nowMs(); });
         QElapsedTimer key;
         key.start();
         ctx.commands.openSection(section);
         const double keyMs = double(key.nsecsElapsed()) / 1e6;
         waitInLoop([] { return false; }, 600);
+        if (swapAt < 0) {
+            state.SkipWithError("the section was never swapped in");
+            break;
+        }
+        // The stretch the swap fell in, and the longest before it (the fade-out) and after it (the
+        // fade-in and what settles then).
+        const StallMeter::Stretch swapTurn =
+            meter.longestWhere([swapAt](const auto &s) { return s.startMs <= swapAt && swapAt <= s.endMs; });
+        const double swapStart = swapTurn.ms() > 0 ? swapTurn.startMs : swapAt;
+        const double swapEnd = swapTurn.ms() > 0 ? swapTurn.endMs : swapAt;
         state.SetIterationTime(meter.longestMs() / 1000.0);
         state.counters["key_ms"] = keyMs;
         state.counters["busy_cpu_ms"] = meter.longestCpuMs();
+        state.counters["out_ms"] = meter.longestWhere([swapStart](const auto &s) { return s.endMs <= swapStart; }).ms();
+        state.counters["swap_ms"] = swapTurn.ms();
+        state.counters["swap_cpu_ms"] = swapTurn.cpuMs;
+        state.counters["in_ms"] = meter.longestWhere([swapEnd](const auto &s) { return s.startMs >= swapEnd; }).ms();
     }
     state.counters["topics"] = double(state.range(0));
     state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());

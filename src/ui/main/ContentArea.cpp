@@ -24,6 +24,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QImage>
+#include <QLayout>
 #include <QUrl>
 
 namespace pelko::ui::main {
@@ -56,6 +58,9 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
     m_pending.setSingleShot(true);
     m_pending.setInterval(swapDelayMs);
     connect(&m_pending, &QTimer::timeout, this, &ContentArea::swap);
+    m_aheadTimer.setSingleShot(true);
+    m_aheadTimer.setInterval(aheadDelayMs);
+    connect(&m_aheadTimer, &QTimer::timeout, this, &ContentArea::makeAhead);
 
     const TopicList &store = context.store;
     connect(&store, &TopicList::topicsChanged, this, [this] {
@@ -98,7 +103,11 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
     if (context.reportFigures)
         connect(context.reportFigures, &app::ReportFigures::landed, this, &ContentArea::refreshHeader,
                 Qt::QueuedConnection);
-    connect(&context.ui, &app::UiState::expandedChanged, this, &ContentArea::place);
+    connect(&context.ui, &app::UiState::expandedChanged, this, [this] {
+        // A screen made ahead read the reading mode as it was then.
+        dropAhead();
+        place();
+    });
 
     m_lastKey = changeKey();
     // First appearance: what is asked for now is shown at once.
@@ -159,6 +168,9 @@ void ContentArea::keyMayHaveChanged()
     out.durationMs = 100;
     m_opacity->animateTo(0.0, out);
     m_pending.start();
+    // What was made ahead was for another change.
+    dropAhead();
+    m_aheadTimer.start();
 }
 
 void ContentArea::swap()
@@ -167,7 +179,10 @@ void ContentArea::swap()
     m_shownSection = m_section;
     m_shownSearch = app::UiState::hasQuery(m_context.ui.query());
     ++m_swaps;
+    m_aheadTimer.stop();
     evaluate();
+    // Made ahead for a choice that no longer holds.
+    dropAhead();
     // Another section's header, not a change of this one's lines: it comes in with the content.
     replaceHeader();
     place();
@@ -180,10 +195,10 @@ void ContentArea::swap()
     });
 }
 
-SwitchInputs ContentArea::switchInputs() const
+SwitchInputs ContentArea::switchInputs(AppSection section) const
 {
     SwitchInputs in;
-    in.section = shownSection();
+    in.section = section;
     const TopicList &store = m_context.store;
     in.inbox = store.count(TopicStatus::inbox);
     in.program = store.count(TopicStatus::program);
@@ -237,36 +252,22 @@ void ContentArea::evaluateScreens()
     if (search) {
         if (!m_screenIsSearch || !m_screen) {
             retire(m_screen);
-            m_screen = new SearchResults(
-                m_context, m_index,
-                [this](AppSection section, const QUuid &topic) {
-                    m_context.ui.setRequestedSection(section);
-                    m_context.ui.setQuery(QString());
-                    m_context.ui.setRequestedTopic(topic);
-                },
-                m_contentLayer);
+            const SwitchChoice none = m_choice;
+            QWidget *ahead = takeAhead(true, none);
+            m_screen = ahead ? ahead : makeScreen(true, shownSection(), none);
             m_screenIsSearch = true;
             m_screen->show();
         }
     } else {
-        const SwitchChoice choice = SwitchChoice::choose(switchInputs());
+        const SwitchChoice choice = SwitchChoice::choose(switchInputs(shownSection()));
         const bool same =
             !m_screenIsSearch && m_screen && choice.screen == m_choice.screen && choice.empty == m_choice.empty;
         if (!same) {
             retire(m_screen);
             m_screenIsSearch = false;
             m_choice = choice;
-            if (choice.empty) {
-                auto *empty = new design::EmptyState(m_context.design, *choice.empty, m_contentLayer);
-                empty->setOnPrimary([this, action = choice.onPrimary] { runEmptyAction(action); });
-                empty->setOnLink([this, action = choice.onLink] { runEmptyAction(action); });
-                m_screen = empty;
-            } else if (choice.screen == SwitchScreen::territory) {
-                m_screen = new QWidget(m_contentLayer);
-                m_screen->setAttribute(Qt::WA_TransparentForMouseEvents);
-            } else {
-                m_screen = ScreenRegistry::section(shownSection())(m_context, m_contentLayer);
-            }
+            QWidget *ahead = takeAhead(false, choice);
+            m_screen = ahead ? ahead : makeScreen(false, shownSection(), choice);
             m_screen->show();
         }
     }
@@ -280,6 +281,108 @@ void ContentArea::evaluateScreens()
         m_territory->hide();
     applyInsets();
     place();
+}
+
+QWidget *ContentArea::makeScreen(bool search, AppSection section, const SwitchChoice &choice)
+{
+    if (search) {
+        return new SearchResults(
+            m_context, m_index,
+            [this](AppSection section, const QUuid &topic) {
+                m_context.ui.setRequestedSection(section);
+                m_context.ui.setQuery(QString());
+                m_context.ui.setRequestedTopic(topic);
+            },
+            m_contentLayer);
+    }
+    if (choice.empty) {
+        auto *empty = new design::EmptyState(m_context.design, *choice.empty, m_contentLayer);
+        empty->setOnPrimary([this, action = choice.onPrimary] { runEmptyAction(action); });
+        empty->setOnLink([this, action = choice.onLink] { runEmptyAction(action); });
+        return empty;
+    }
+    if (choice.screen == SwitchScreen::territory) {
+        auto *stand = new QWidget(m_contentLayer);
+        stand->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return stand;
+    }
+    return ScreenRegistry::section(section)(m_context, m_contentLayer);
+}
+
+QRect ContentArea::screenRect(const QWidget *screen) const
+{
+    // Empty states stand below the header and keep clear of the bottom.
+    const bool empty = qobject_cast<const design::EmptyState *>(screen) != nullptr;
+    return empty ? m_contentLayer->rect().adjusted(0, design::ContentInsets::defaultTop, 0, -72)
+                 : m_contentLayer->rect();
+}
+
+QWidget *ContentArea::aheadScreen() const
+{
+    return m_ahead ? m_ahead->screen.data() : nullptr;
+}
+
+QWidget *ContentArea::takeAhead(bool search, const SwitchChoice &choice)
+{
+    if (!m_ahead || !m_ahead->screen || m_ahead->search != search ||
+        (!search && (m_ahead->choice.screen != choice.screen || m_ahead->choice.empty != choice.empty)))
+        return nullptr;
+    QWidget *screen = m_ahead->screen;
+    m_ahead.reset();
+    return screen;
+}
+
+void ContentArea::makeAhead()
+{
+    // A screen made while a card is enlarged would read the reading mode that the swap ends.
+    if (m_ahead || !m_pending.isActive() || m_context.ui.expanded())
+        return;
+    const bool search = app::UiState::hasQuery(m_context.ui.query());
+    const SwitchChoice choice = SwitchChoice::choose(switchInputs(m_section));
+    if (search ? (m_screenIsSearch && m_screen)
+               : (!m_screenIsSearch && m_screen && choice.screen == m_choice.screen && choice.empty == m_choice.empty))
+        return; // the swap keeps the screen on show
+    QWidget *screen = makeScreen(search, m_section, choice);
+    m_ahead = Ahead{search, choice, screen};
+    ++m_madeAhead;
+    if (!search && m_section == AppSection::territory)
+        territory();
+    applyInsets();
+    place();
+    emit madeAhead(screen);
+    // Laid out and drawn once on a turn of its own (a timer, so that the fade's frames due
+    // meanwhile come first).
+    QTimer::singleShot(1, this, &ContentArea::settleAhead);
+}
+
+void ContentArea::settleAhead()
+{
+    QWidget *screen = aheadScreen();
+    if (!screen)
+        return;
+    // Drawn once where nobody sees it: its children get their sizes, its lists lay out their rows
+    // and its texts are shaped, so that the swap only shows it and its first paint finds all
+    // that done.
+    const auto settle = [](QWidget *widget) {
+        const qreal ratio = widget->devicePixelRatioF();
+        QImage scratch(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        if (scratch.isNull())
+            return;
+        scratch.setDevicePixelRatio(ratio);
+        scratch.fill(Qt::transparent);
+        widget->render(&scratch, QPoint(), QRegion(), QWidget::DrawChildren);
+    };
+    settle(screen);
+    if (m_territory && m_territory->isHidden() && m_section == AppSection::territory)
+        settle(m_territory);
+}
+
+void ContentArea::dropAhead()
+{
+    if (!m_ahead)
+        return;
+    retire(m_ahead->screen);
+    m_ahead.reset();
 }
 
 QWidget *ContentArea::territory()
@@ -480,6 +583,8 @@ void ContentArea::applyInsets()
     design::ContentInsets::apply(m_contentLayer, in);
     if (m_screen)
         design::ContentInsets::apply(m_screen, in);
+    if (QWidget *ahead = aheadScreen())
+        design::ContentInsets::apply(ahead, in);
     if (m_territory)
         design::ContentInsets::apply(m_territory, in);
 }
@@ -562,12 +667,10 @@ void ContentArea::place()
     const int slide = m_context.design.motion.reduceMotion() ? 0 : int(std::round((1.0 - opacity) * kSlide));
     const QRect full(0, slide, width(), height());
     m_contentLayer->setGeometry(full);
-    if (m_screen) {
-        // Empty states stand below the header and keep clear of the bottom.
-        const bool empty = qobject_cast<design::EmptyState *>(m_screen.data()) != nullptr;
-        m_screen->setGeometry(empty ? m_contentLayer->rect().adjusted(0, design::ContentInsets::defaultTop, 0, -72)
-                                    : m_contentLayer->rect());
-    }
+    if (m_screen)
+        m_screen->setGeometry(screenRect(m_screen));
+    if (QWidget *ahead = aheadScreen())
+        ahead->setGeometry(screenRect(ahead));
     if (m_territory)
         m_territory->setGeometry(full);
     const int trailing = narrowHeader() ? kNarrowTrailing : kHeaderTrailing;

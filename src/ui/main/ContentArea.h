@@ -37,11 +37,19 @@ class SearchResults;
 // one another, and a burst of changes swaps once. The fade is a picture of the backdrop laid
 // over the live layers (the content, the header, the territory), so their scroll areas never
 // come out dark and the new screen takes the keyboard as soon as it is in.
+//
+// The screen to come is made ahead, hidden, while the content fades out (once the burst has been
+// quiet for a while): it is made on one turn of the event loop, laid out and drawn once out of
+// sight on another, and the swap only shows it. A screen made ahead for what is no longer chosen is
+// dropped; one whose choice still holds at the swap is taken as it stands (it follows the store
+// like any screen).
 class ContentArea final : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int swapDelayMs = 85;
+    // How long a burst stays quiet before the screen to come is made ahead.
+    static constexpr int aheadDelayMs = 40;
 
     // Shows `section` at once.
     ContentArea(const app::AppContext &context, app::AppSection section, QWidget *parent = nullptr);
@@ -86,6 +94,10 @@ public:
     bool swapPending() const { return m_pending.isActive(); }
     // How many times the content was swapped (a burst of changes counts once).
     int swaps() const { return m_swaps; }
+    // The screen made ahead for the swap to come (hidden); none when nothing waits.
+    QWidget *aheadScreen() const;
+    // How many screens were made ahead so far.
+    int screensMadeAhead() const { return m_madeAhead; }
     const TopicSearchIndex &searchIndex() const { return m_index; }
     // Has the search index fold every topic's text ahead (TopicSearchIndex::prepare).
     void prepareSearch() { m_index.prepare(); }
@@ -97,6 +109,8 @@ public:
 
 signals:
     void swapped();
+    // A screen was made ahead, hidden, for the swap to come.
+    void madeAhead(QWidget *screen);
     // The screen shown was replaced while it (or the territory) held the keyboard.
     void screenReplaced(bool hadKeyboard);
 
@@ -109,6 +123,15 @@ private:
     void swap();
     void evaluate();
     void evaluateScreens();
+    // A new screen, hidden, for a search or a section's choice.
+    QWidget *makeScreen(bool search, app::AppSection section, const SwitchChoice &choice);
+    QRect screenRect(const QWidget *screen) const;
+    // The screen made ahead when it is the one for this search or choice (it leaves the ahead
+    // slot); else none.
+    QWidget *takeAhead(bool search, const SwitchChoice &choice);
+    void makeAhead();
+    void settleAhead();
+    void dropAhead();
     static bool holdsKeyboard(const QWidget *screen);
     static void retire(QWidget *screen);
     void refreshHeader();
@@ -121,7 +144,7 @@ private:
     void setLayersOpacity(qreal opacity);
     void bannerMoved();
     static void retireBanner(design::Banner *banner);
-    SwitchInputs switchInputs() const;
+    SwitchInputs switchInputs(app::AppSection section) const;
     void runEmptyAction(EmptyAction action);
     QWidget *territory();
 
@@ -134,6 +157,16 @@ private:
     QString m_lastKey;
     QTimer m_pending;
     int m_swaps = 0;
+
+    // The screen made ahead and what it was made for.
+    struct Ahead {
+        bool search = false;
+        SwitchChoice choice{SwitchScreen::inboxList, std::nullopt, EmptyAction::none, EmptyAction::none};
+        QPointer<QWidget> screen;
+    };
+    std::optional<Ahead> m_ahead;
+    QTimer m_aheadTimer;
+    int m_madeAhead = 0;
 
     QWidget *m_territory = nullptr;
     QWidget *m_contentLayer;

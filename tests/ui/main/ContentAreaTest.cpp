@@ -523,6 +523,90 @@ TEST_F(ContentAreaTest, ABurstOfSectionChangesSwapsOnceToTheLast)
     EXPECT_EQ(a.shownScreen(), SwitchScreen::libraryEmpty);
 }
 
+// The screen to come is made ahead while the content fades out. A change of section after it
+// was made drops it, and the swap shows the one made for the last section chosen.
+TEST_F(ContentAreaTest, AScreenMadeAheadForASectionLeftIsDropped)
+{
+    ctx.addTopics({test::topic("Rust", 7), test::topic("Prévu", 6, TopicStatus::program),
+                   test::topic("Plus tard", 5, TopicStatus::reserve)});
+    ContentArea &a = open(AppSection::inbox);
+    QSignalSpy swapped(&a, &ContentArea::swapped);
+    QList<QPointer<QWidget>> made;
+    QObject::connect(&a, &ContentArea::madeAhead, &a, [&](QWidget *screen) {
+        made << screen;
+        // The next key of the burst, right as the program's screen is made.
+        if (made.size() == 1)
+            a.setSection(AppSection::reserve);
+    });
+    a.setSection(AppSection::program);
+    ASSERT_TRUE(swapped.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
+    EXPECT_EQ(swapped.count(), 1);
+    ASSERT_EQ(made.size(), 2);
+    EXPECT_EQ(a.screensMadeAhead(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(made[0].isNull(), 5000); // the program's, never shown
+    EXPECT_EQ(a.shownSection(), AppSection::reserve);
+    EXPECT_EQ(a.shownScreen(), SwitchScreen::reserveList);
+    ASSERT_FALSE(made[1].isNull());
+    EXPECT_EQ(a.shownWidget(), made[1].data());
+    EXPECT_TRUE(a.shownWidget()->isVisible());
+    EXPECT_EQ(a.aheadScreen(), nullptr);
+}
+
+// What the store does between the making ahead and the swap: a screen whose choice still holds is
+// the one shown, made once, and lists the store as it is at the swap; one whose section emptied
+// meanwhile gives way to the empty state.
+TEST_F(ContentAreaTest, AScreenMadeAheadFollowsTheStoreUntilTheSwap)
+{
+    struct Case {
+        const char *name;
+        int reserved;    // topics in the reserve at first
+        bool aheadShown; // the screen made ahead is the one shown
+        SwitchScreen shown;
+        int rows; // rows listed once shown (screens with a list)
+    };
+    const Case cases[] = {
+        {"one of three decided", 3, true, SwitchScreen::reserveList, 2},
+        {"the last one decided", 1, false, SwitchScreen::reserveEmpty, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestContext local;
+        QList<Topic> topics{test::topic("Rust", 7)};
+        for (int i = 0; i < c.reserved; ++i)
+            topics << test::topic(QStringLiteral("Plus tard %1").arg(i), 5, TopicStatus::reserve);
+        local.addTopics(topics);
+        ContentArea a(local, AppSection::inbox);
+        a.resize(1044, 788);
+        a.show();
+        QSignalSpy swapped(&a, &ContentArea::swapped);
+        QPointer<QWidget> ahead;
+        QObject::connect(&a, &ContentArea::madeAhead, &a, [&](QWidget *screen) {
+            ahead = screen;
+            // Decided elsewhere (the widget, a shortcut) before the swap.
+            local.store.move(topics[1].id, TopicStatus::dismissed);
+        });
+        a.setSection(AppSection::reserve);
+        ASSERT_TRUE(swapped.wait(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
+        EXPECT_EQ(a.screensMadeAhead(), 1);
+        EXPECT_EQ(a.shownScreen(), c.shown);
+        EXPECT_EQ(a.shownWidget() == ahead.data(), c.aheadShown);
+        if (!c.aheadShown) {
+            EXPECT_NE(a.emptyState(), nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(ahead.isNull(), 5000);
+            continue;
+        }
+        auto *list = a.shownWidget()->findChild<QListView *>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->model()->rowCount(), c.rows);
+        // Nothing more is made ahead once the swap is done, whatever the store does.
+        local.store.move(topics[2].id, TopicStatus::dismissed);
+        QTest::qWait(2 * ContentArea::swapDelayMs);
+        EXPECT_EQ(a.screensMadeAhead(), 1);
+    }
+}
+
 TEST_F(ContentAreaTest, InsetsFollowTheBannerAndTheSidebar)
 {
     ContentArea &a = open();
