@@ -54,6 +54,12 @@ QImage mappedPicture(QSize pixels)
 MistBackground::MistBackground(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_release.setSingleShot(true);
+    m_release.setInterval(holdMs);
+    connect(&m_release, &QTimer::timeout, this, [this] {
+        m_held = {};
+        m_largeAt = QSize();
+    });
 }
 
 MistBackground::~MistBackground()
@@ -103,6 +109,7 @@ void MistBackground::paintPanel(QPainter &painter, const QWidget &panel, qreal r
 void MistBackground::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_held = {};
     const qreal ratio = devicePixelRatioF();
     // Only for the first paint, and only where the picture's pixels fall one to one on the
     // window's (a whole ratio): it then looks exactly as when drawn in place.
@@ -126,17 +133,49 @@ void MistBackground::resizeEvent(QResizeEvent *event)
     m_drawing.emplace_back(std::move(draw));
 }
 
-void MistBackground::paintEvent(QPaintEvent *)
+void MistBackground::paintEvent(QPaintEvent *event)
 {
     m_painted = true;
     const bool dark = schemeOf(*this) == ColorScheme::Dark;
+    const qreal ratio = devicePixelRatioF();
     std::optional<Prepared> prepared = std::exchange(m_prepared, std::nullopt);
     QPainter painter(this);
-    if (prepared && prepared->size == size() && prepared->ratio == devicePixelRatioF() && prepared->dark == dark) {
+    if (prepared && prepared->size == size() && prepared->ratio == ratio && prepared->dark == dark) {
         if (const QImage &picture = prepared->picture.get(); !picture.isNull()) {
             painter.drawImage(QPointF(0, 0), picture);
+            // Held for the paints that follow the first look.
+            m_held = Held{picture, ratio, dark};
+            m_release.start();
             return;
         }
+    }
+    const auto holds = [&] {
+        return !m_held.picture.isNull() && m_held.picture.size() == size() * ratio && m_held.ratio == ratio &&
+            m_held.dark == dark;
+    };
+    // A small paint (a row under the pointer) draws its part in place. The second of a run of
+    // large ones at the same size (the frames of a fade, not of a resize) draws a picture that
+    // the run then copies, where its pixels fall one to one on the window's (a whole ratio).
+    const QRect area = event->region().boundingRect();
+    const bool large = qint64(area.width()) * area.height() * 4 >= qint64(width()) * height();
+    const bool run = large && m_largeAt == size();
+    if (large) {
+        m_largeAt = size();
+        m_release.start();
+    }
+    if (!holds() && run && ratio == std::floor(ratio)) {
+        QImage picture = mappedPicture(size() * ratio);
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(ratio);
+            QPainter onPicture(&picture);
+            paint(onPicture, QRectF(QPointF(0, 0), size()), dark);
+            m_held = Held{picture, ratio, dark};
+        }
+    }
+    if (holds()) {
+        // Only what the paint asks for is copied (the painter clips to it).
+        painter.drawImage(QPointF(0, 0), m_held.picture);
+        return;
     }
     paint(painter, rect(), dark);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <future>
@@ -14,7 +15,10 @@ namespace pelko::design {
 // large blurred blobs of colour (peach top-left, lilac right, sky bottom), per appearance.
 // Its first picture is drawn on a thread of its own as soon as its size is known, while the
 // window is laid out and mapped: the first paint only copies it (the blobs take a few
-// milliseconds to fill a window). Later paints draw it as they come.
+// milliseconds to fill a window). Later paints draw it as they come, except while a run of large
+// paints goes on (a fade over the window, a scroll): then it is drawn once into a picture that
+// they copy, given back a second after the last of them (a picture the size of the window,
+// about 3 MB at 1044×788).
 class MistBackground : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +36,10 @@ public:
 
     // Whether a picture for the first paint is being drawn or waits to be shown.
     bool hasPreparedPicture() const { return m_prepared.has_value(); }
+    // Whether a picture is held for the paints to come.
+    bool holdsPicture() const { return !m_held.picture.isNull(); }
+    // How long a picture is held after the last paint that used it.
+    static constexpr int holdMs = 1000;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -49,6 +57,14 @@ private:
     // first paint) is not waited for, only when the backdrop goes.
     std::vector<std::thread> m_drawing;
     bool m_painted = false;
+    struct Held {
+        QImage picture;
+        qreal ratio = 1;
+        bool dark = false;
+    };
+    Held m_held;
+    QSize m_largeAt; // the size of the last large paint, while a run of them goes on
+    QTimer m_release;
 };
 
 } // namespace pelko::design

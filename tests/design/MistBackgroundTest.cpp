@@ -2,7 +2,10 @@
 #include "design/Theme.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QSize>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -11,6 +14,23 @@ using namespace pelko::design;
 using platform::ColorScheme;
 
 namespace {
+
+// The backdrop drawn in place, at a size, as every paint without a picture does.
+QImage drawnInPlace(QSize size, ColorScheme scheme)
+{
+    QPixmap picture(size);
+    QPainter painter(&picture);
+    MistBackground::paint(painter, QRectF(QPointF(0, 0), size), scheme == ColorScheme::Dark);
+    painter.end();
+    return picture.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage shot(MistBackground &mist, const QRect &part = QRect())
+{
+    return mist.grab(part.isNull() ? QRect(QPoint(0, 0), QSize(-1, -1)) : part)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
 
 // The backdrop's first paint copies a picture drawn on a thread once its size was known; it
 // looks exactly as the backdrop drawn in place, which every later paint does.
@@ -38,14 +58,53 @@ TEST(MistBackground, FirstPaintFromItsPreparedPictureLooksAsDrawnInPlace)
         mist.show();
         EXPECT_TRUE(mist.hasPreparedPicture()) << "its size is known: its picture is on its way";
         mist.setPalette(Theme::palette(c.scheme));
-        const QImage first = mist.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage first = shot(mist);
         EXPECT_FALSE(mist.hasPreparedPicture()) << "the first paint took it";
-        const QImage inPlace = mist.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage inPlace = drawnInPlace(c.size, c.scheme);
         ASSERT_EQ(first.size(), c.size);
         EXPECT_TRUE(first == inPlace);
         // And it is the backdrop of that appearance.
         const int light = qGray(first.pixel(c.size.width() / 2, c.size.height() / 3));
         EXPECT_EQ(light > 128, c.scheme == ColorScheme::Light);
+    }
+}
+
+// A run of large paints (the frames of a fade over the window) copies a picture drawn once,
+// which looks exactly as the backdrop drawn in place; small paints start none, a resize drops it,
+// and it goes a while after the run.
+TEST(MistBackground, ARunOfLargePaintsCopiesAPictureThatLooksAsDrawnInPlace)
+{
+    const struct Case {
+        QSize size;
+        ColorScheme scheme;
+    } cases[] = {{{1017, 731}, ColorScheme::Light}, {{640, 480}, ColorScheme::Dark}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
+        MistBackground mist;
+        mist.setAttribute(Qt::WA_DontShowOnScreen);
+        mist.setPalette(Theme::palette(c.scheme));
+        mist.resize(c.size);
+        mist.show();
+        const QImage inPlace = drawnInPlace(c.size, c.scheme);
+        EXPECT_TRUE(shot(mist) == inPlace);
+        EXPECT_TRUE(mist.holdsPicture()) << "the first look's picture is held for what follows";
+        EXPECT_TRUE(shot(mist) == inPlace);
+        QTRY_VERIFY_WITH_TIMEOUT(!mist.holdsPicture(), MistBackground::holdMs * 5);
+
+        const QRect corner(0, 0, 40, 30);
+        EXPECT_TRUE(shot(mist, corner) == inPlace.copy(corner));
+        EXPECT_FALSE(mist.holdsPicture()) << "a small paint";
+        EXPECT_TRUE(shot(mist) == inPlace);
+        EXPECT_FALSE(mist.holdsPicture()) << "the first large paint of a run";
+        EXPECT_TRUE(shot(mist) == inPlace);
+        ASSERT_TRUE(mist.holdsPicture()) << "the second";
+        EXPECT_TRUE(shot(mist) == inPlace);
+        EXPECT_TRUE(shot(mist, corner) == inPlace.copy(corner));
+
+        const QSize wider = c.size + QSize(30, 0);
+        mist.resize(wider);
+        EXPECT_FALSE(mist.holdsPicture()) << "a resize";
+        EXPECT_TRUE(shot(mist) == drawnInPlace(wider, c.scheme));
     }
 }
 
