@@ -135,6 +135,24 @@ void TopicListModel::reindex(int from, int to)
         m_rows.insert(m_topics[row].id, row);
 }
 
+void TopicListModel::shiftRows(int from, int to, int by)
+{
+    if (from > to)
+        return;
+    // A few rows are found by their ids; many (a row leaving the top of a long list) are moved
+    // in one walk over the index rather than looked up one by one.
+    if (qsizetype(to - from + 1) * 4 < m_rows.size()) {
+        reindex(from, to);
+        return;
+    }
+    const int oldFrom = from - by;
+    const int oldTo = to - by;
+    for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
+        if (*it >= oldFrom && *it <= oldTo)
+            *it += by;
+    }
+}
+
 bool TopicListModel::before(const Topic &a, const Topic &b) const
 {
     return m_query.order && m_query.order(a, b);
@@ -182,7 +200,7 @@ bool TopicListModel::place(const TopicChange &change)
                 m_topics.remove(row);
                 m_rows.remove(named[k]);
                 endRemoveRows();
-                reindex(row, int(m_topics.size()) - 1);
+                shiftRows(row, int(m_topics.size()) - 1, -1);
             }
             continue;
         }
@@ -220,14 +238,19 @@ bool TopicListModel::place(const TopicChange &change)
             beginInsertRows({}, place, place);
             m_topics.insert(place, topic);
             endInsertRows();
-            reindex(place, int(m_topics.size()) - 1);
+            shiftRows(place + 1, int(m_topics.size()) - 1, 1);
+            m_rows.insert(topic.id, place);
             continue;
         }
         if (place != row) {
             beginMoveRows({}, row, row, {}, place > row ? place + 1 : place);
             m_topics.move(row, place);
             endMoveRows();
-            reindex(std::min(row, place), std::max(row, place));
+            if (place > row)
+                shiftRows(row, place - 1, -1);
+            else
+                shiftRows(place + 1, row, 1);
+            m_rows.insert(named[k], place);
         }
         if (!(m_topics[place] == topic)) {
             m_topics[place] = topic;

@@ -81,6 +81,9 @@ private:
     bool before(const Topic &a, const Topic &b) const;
     void rebuildIndex();
     void reindex(int from, int to);
+    // Indexes the rows from `from` to `to`, each `by` rows from the row it had (the others keep
+    // theirs).
+    void shiftRows(int from, int to, int by);
 
     const TopicList &m_store;
     Query m_query;

@@ -378,6 +378,7 @@ void TopicFileSync::takeWhole(TopicList::Whole whole, QList<TopicFile::Range> ra
     m_ranges = std::move(ranges);
     m_changedAfter = QList<quint64>(n, m_sequence);
     m_resetAt = m_sequence;
+    m_rowFacts.clear(); // read from the list by the first save that asks for them
     m_keys.clear();
     m_keys.reserve(n);
     for (qsizetype i = 0; i < n; ++i)
@@ -426,11 +427,17 @@ void TopicFileSync::follow(const TopicChange &change)
         resetRows();
         return;
     }
-    auto dropRow = [this](qsizetype i) {
+    // The rows' facts follow the rows when they are known (read once by a save).
+    const bool facts = m_rowFacts.size() == m_rowIds.size();
+    if (!facts)
+        m_rowFacts.clear();
+    auto dropRow = [this, facts](qsizetype i) {
         m_rowIds.removeAt(i);
         m_ranges.removeAt(i);
         m_changedAfter.removeAt(i);
         m_keys.removeAt(i);
+        if (facts)
+            m_rowFacts.removeAt(i);
     };
     for (const QUuid &id : change.removed) {
         if (const qsizetype i = m_rowIds.indexOf(id); i >= 0)
@@ -455,14 +462,19 @@ void TopicFileSync::follow(const TopicChange &change)
             m_ranges.insert(i, TopicFile::Range{}); // encoded by the writer
             m_changedAfter.insert(i, m_sequence);
             m_keys.insert(i, m_nextKey++);
+            if (facts)
+                m_rowFacts.insert(i, RowFacts::of(topics[at]));
         }
     }
     for (const QUuid &id : change.changed) {
         if (const qsizetype i = m_rowIds.indexOf(id); i >= 0) {
             m_ranges[i] = {};
             m_changedAfter[i] = m_sequence;
-            if (i < topics.size() && topics[i].id == id)
+            if (i < topics.size() && topics[i].id == id) {
                 keepVersion(topics[i]);
+                if (facts)
+                    m_rowFacts[i] = RowFacts::of(topics[i]);
+            }
         }
     }
     // The rows follow the list exactly; should they not, every topic is encoded again.
@@ -496,6 +508,21 @@ void TopicFileSync::resetRows()
     m_keys.reserve(topics.size());
     for (qsizetype i = 0; i < topics.size(); ++i)
         m_keys.append(m_nextKey++);
+    m_rowFacts.clear();
+}
+
+void TopicFileSync::takeRowFacts()
+{
+    const QList<Topic> &topics = m_list.topics();
+    m_rowFacts.clear();
+    m_rowFacts.reserve(topics.size());
+    for (const Topic &topic : topics)
+        m_rowFacts.append(RowFacts::of(topic));
+}
+
+TopicFileSync::RowFacts TopicFileSync::RowFacts::of(const Topic &topic)
+{
+    return {TopicStartRecord::finishedAt(topic), topic.status};
 }
 
 void TopicFileSync::adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest,
@@ -590,25 +617,35 @@ void TopicFileSync::save()
     job.origin = m_origin;
     planStartRecord(job);
     // Only the topics without a range are copied for the writer (a few changed ones): sharing
-    // the whole list would make the next change copy every topic on this thread.
+    // the whole list would make the next change copy every topic on this thread. The ranges are
+    // read through the job's copy: reading the shared list as one that may change would copy it.
     const QList<Topic> &topics = m_list.topics();
-    for (qsizetype i = 0; i < m_ranges.size(); ++i) {
-        if (!m_ranges[i].isValid())
+    const QList<TopicFile::Range> &ranges = job.ranges;
+    for (qsizetype i = 0; i < ranges.size(); ++i) {
+        if (!ranges[i].isValid())
             job.topics.append(topics[i]);
     }
     m_writer->submit(std::move(job));
 }
 
-void TopicFileSync::planStartRecord(TopicFileWriter::Job &job) const
+void TopicFileSync::planStartRecord(TopicFileWriter::Job &job)
 {
     job.startRecord = true;
-    // Run at every save: one pass, the date limit worked out once.
-    const QDateTime since = TopicStartRecord::doneSince(job.at);
-    const QList<Topic> &topics = m_list.topics();
-    for (qsizetype i = 0; i < topics.size(); ++i) {
-        const Topic &topic = topics[i];
-        ++job.counts[size_t(topic.status)];
-        if (TopicStartRecord::holds(topic, since))
+    // Run at every save: from the rows' facts, the date limit worked out once. The facts are read
+    // from the list when not known yet (or should they not follow it).
+    if (m_rowFacts.size() != m_list.topics().size())
+        takeRowFacts();
+    const qint64 since = TopicStartRecord::doneSince(job.at).toMSecsSinceEpoch();
+    const QList<RowFacts> &facts = m_rowFacts;
+    for (const RowFacts &row : facts)
+        ++job.counts[size_t(row.status)];
+    // The held rows are at most those of the statuses a record may hold.
+    qsizetype most = 0;
+    for (const TopicStatus status : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program, TopicStatus::done})
+        most += job.counts[size_t(status)];
+    job.held.reserve(most);
+    for (qsizetype i = 0; i < facts.size(); ++i) {
+        if (TopicStartRecord::holds(facts[i].status, facts[i].finished, since))
             job.held.append(i);
     }
 }

@@ -177,7 +177,9 @@ private:
     void follow(const TopicChange &change);
     // Gives every topic of the list a row without a range.
     void resetRows();
-    void planStartRecord(TopicFileWriter::Job &job) const;
+    // Reads each row's facts from the list (the rows follow it).
+    void takeRowFacts();
+    void planStartRecord(TopicFileWriter::Job &job);
     // Writes the start record of the file as just read (the writer checks it is still that file).
     // `ourLayout`: the file's bytes were taken as this build's fragments (FileRead::asWritten).
     void recordStart(const TopicFileWriter::Stamp &stamp, bool ourLayout);
@@ -215,6 +217,15 @@ private:
     QList<TopicFile::Range> m_ranges;
     QList<quint64> m_changedAfter;
     QList<quint64> m_keys;
+    // What the start record asks of each row's topic, side by side: each save reads every row's,
+    // and reading them from the topics themselves would go through the whole list's memory. Empty
+    // until a save reads them from the list; they then follow the rows.
+    struct RowFacts {
+        qint64 finished = 0; // TopicStartRecord::finishedAt
+        TopicStatus status = TopicStatus::inbox;
+        static RowFacts of(const Topic &topic);
+    };
+    QList<RowFacts> m_rowFacts;
     quint64 m_nextKey = 1;
     quint64 m_source = 0;
     quint64 m_nextSource = 0;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <vector>
 
 #include <unistd.h>
@@ -204,15 +205,25 @@ QString TopicStartRecord::pathFor(const QString &topicFile)
 
 bool TopicStartRecord::holds(const Topic &topic, const QDateTime &since)
 {
-    switch (topic.status) {
+    return holds(topic.status, finishedAt(topic), since.toMSecsSinceEpoch());
+}
+
+bool TopicStartRecord::holds(TopicStatus status, qint64 finished, qint64 since)
+{
+    switch (status) {
     case TopicStatus::pending:
     case TopicStatus::inbox:
     case TopicStatus::program: return true;
-    case TopicStatus::done: return topic.doneAt && *topic.doneAt >= since;
+    case TopicStatus::done: return finished >= since;
     case TopicStatus::reserve:
     case TopicStatus::dismissed: return false;
     }
     return false;
+}
+
+qint64 TopicStartRecord::finishedAt(const Topic &topic)
+{
+    return topic.doneAt ? topic.doneAt->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }
 
 QByteArray TopicStartRecord::encode(const TopicFileWriter::Stamp &stamp, const QDateTime &at,

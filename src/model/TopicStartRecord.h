@@ -48,6 +48,11 @@ struct TopicStartRecord {
     static QDateTime doneSince(const QDateTime &at) { return at.addDays(-doneDays); }
     // Whether a record holds `topic` (done topics: finished at `since` or later).
     static bool holds(const Topic &topic, const QDateTime &since);
+    // The same from what it reads of the topic: its status and when it was finished
+    // (finishedAt), against `since` in milliseconds since the epoch.
+    static bool holds(TopicStatus status, qint64 finished, qint64 since);
+    // When a topic was finished, in milliseconds since the epoch; before every date when never.
+    static qint64 finishedAt(const Topic &topic);
     // The record for a file of that stamp, made at `at`: the counts and the held topics, in the
     // file's order, given by their fragments as the file holds them (TopicFile::encodeFragment) and,
     // when at hand, by the topics themselves (`topics`, parallel to them, or none). The entry of a

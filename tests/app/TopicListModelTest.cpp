@@ -27,6 +27,23 @@ QList<QUuid> rowIds(const TopicListModel &model)
     return ids;
 }
 
+// The rows each topic is found at by its id, which should be the rows it shows at.
+QList<int> foundRows(const TopicListModel &model)
+{
+    QList<int> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows.append(model.rowOf(model.topicAt(row)->id));
+    return rows;
+}
+
+QList<int> shownRows(const TopicListModel &model)
+{
+    QList<int> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows.append(row);
+    return rows;
+}
+
 QList<QUuid> ids(const QList<Topic> &topics)
 {
     QList<QUuid> result;
@@ -131,6 +148,10 @@ TEST(TopicListModel, RowsFollowTheQueryThroughRandomChanges)
             ASSERT_EQ(rowIds(*lists[k]), ids((ctx.store.*others[k].second)()))
                 << "list " << k << " after step " << step;
         ASSERT_EQ(rowIds(unsorted), ids(ctx.store.topicsIn(TopicStatus::inbox))) << "after step " << step;
+        // Every list finds each topic at its row by its id (a row leaving, coming or moving
+        // renumbers the rows after it).
+        for (const TopicListModel *list : {&model, &unsorted, lists[0].get(), lists[1].get(), lists[2].get()})
+            ASSERT_EQ(foundRows(*list), shownRows(*list)) << "after step " << step;
         ASSERT_EQ(model.topics(), ctx.store.inbox()) << "rows carry the topics as stored, after step " << step;
     }
     // Many topics changing order at once go through one layout change, never a reset.

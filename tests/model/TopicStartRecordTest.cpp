@@ -656,3 +656,56 @@ TEST(TopicStartRecord, DecisionsDuringTheReadMeetTheFileAsAnotherProgramLeftIt)
     EXPECT_EQ(store.topic(noted.id)->note, QStringLiteral("Noté ailleurs"));
     EXPECT_EQ(store.topics().size(), theirs.size());
 }
+
+// Every save writes the record of the list as it stands after the changes since the last one: the
+// topics of the statuses it holds, the done ones finished within its days, and the counts.
+TEST(TopicStartRecord, EachSaveHoldsTheListAsItStandsAfterItsChanges)
+{
+    RecordHome h;
+    h.saved();
+    test::StoreOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, 20000));
+    ASSERT_TRUE(storeFile.flush());
+
+    const QUuid toSort = nth(h.topics, TopicStatus::inbox, 0).id;
+    const QUuid kept = nth(h.topics, TopicStatus::reserve, 0).id;
+    const QUuid planned = nth(h.topics, TopicStatus::program, 0).id;
+    const QUuid finishedLongAgo = nth(h.topics, TopicStatus::done, 4).id;
+    const QUuid finishedYesterday = nth(h.topics, TopicStatus::done, 0).id;
+    const QUuid dropped = nth(h.topics, TopicStatus::inbox, 1).id;
+    const Topic found = made(100, TopicStatus::inbox);
+    const struct {
+        const char *change;
+        std::function<void()> make;
+    } steps[] = {
+        {"an inbox topic set aside", [&] { store.move(toSort, TopicStatus::reserve); }},
+        {"a reserve topic planned", [&] { store.move(kept, TopicStatus::program); }},
+        {"a planned topic done now", [&] { store.move(planned, TopicStatus::done); }},
+        {"a topic done long ago back in the inbox", [&] { store.move(finishedLongAgo, TopicStatus::inbox); }},
+        {"that decision undone", [&] { store.undo(); }},
+        {"a topic found", [&] { store.add({found}); }},
+        {"a topic removed", [&] { store.remove(dropped); }},
+        {"a done topic's finish moved back a month",
+         [&] { store.modify(finishedYesterday, [](Topic &t) { t.doneAt = kNow.addMonths(-1); }); }},
+        {"the latest found topic set aside", [&] { store.move(found.id, TopicStatus::reserve); }},
+    };
+    for (const auto &step : steps) {
+        step.make();
+        ASSERT_TRUE(storeFile.flush()) << step.change;
+        const auto record = TopicStartRecord::read(h.path);
+        ASSERT_TRUE(record) << step.change;
+        const QDateTime since = record->at.addDays(-TopicStartRecord::doneDays);
+        QList<Topic> held;
+        for (const Topic &topic : store.topics()) {
+            const bool open = topic.status == TopicStatus::pending || topic.status == TopicStatus::inbox ||
+                topic.status == TopicStatus::program;
+            if (open || (topic.status == TopicStatus::done && topic.doneAt && *topic.doneAt >= since))
+                held << topic;
+        }
+        EXPECT_EQ(ids(record->topics), ids(held)) << step.change;
+        for (const TopicStatus s : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program,
+                                    TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed})
+            EXPECT_EQ(record->count(s), store.count(s)) << step.change << ", " << toText(s).toStdString();
+    }
+}
