@@ -64,8 +64,7 @@ void InspectorScreen::showTopic(const std::optional<Topic> &topic)
         m_bar->row()->addWidget(actionsFor(*topic, true, m_bar));
         m_bar->show();
     } else {
-        m_inspector = new common::TopicInspector(m_context, topic->id, this);
-        m_inspector->setKicker(kickerFor(*topic));
+        m_inspector = new common::TopicInspector(m_context, topic->id, kickerFor(*topic), this);
         m_inspector->setActions(actionsFor(*topic, false, nullptr));
         m_inspector->show();
     }

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -66,7 +67,7 @@ struct Panel {
         ctx.addTopics(topics);
         auto *layout = new QHBoxLayout(&window);
         layout->setContentsMargins(20, 20, 20, 40);
-        inspector = new TopicInspector(ctx, topics.first().id, &window);
+        inspector = new TopicInspector(ctx, topics.first().id, std::nullopt, &window);
         layout->addWidget(inspector);
         window.resize(size);
         window.show();
@@ -199,6 +200,36 @@ TEST(TopicInspector, takesTheActionAreaItIsGiven)
     EXPECT_EQ(inspector.actions(), nullptr);
 }
 
+// A kicker given after the panel was made shows as one given at once, with the body left as it is
+// (no second reading of the topic's texts), and the header stays on top.
+TEST(TopicInspector, aKickerGivenLaterOnlyRemakesTheHeader)
+{
+    const Topic kept = test::judgedTopic(QStringLiteral("Mis de côté"), 7, TopicStatus::reserve);
+    const QString kicker = QStringLiteral("En réserve · 2 semaines");
+    Panel later({kept});
+    Panel atOnce({kept});
+    delete atOnce.inspector;
+    atOnce.inspector = new TopicInspector(atOnce.ctx, kept.id, kicker, &atOnce.window);
+    atOnce.window.layout()->addWidget(atOnce.inspector);
+    test::settle(atOnce.window);
+
+    const QPointer<QWidget> body = later.inspector->bodyWidget();
+    QSignalSpy rebuilt(later.inspector, &TopicInspector::bodyChanged);
+    later.inspector->setKicker(kicker);
+    test::settle(later.window);
+    EXPECT_EQ(later.inspector->bodyWidget(), body.data());
+    EXPECT_EQ(rebuilt.count(), 0);
+    for (TopicInspector *inspector : {later.inspector, atOnce.inspector}) {
+        ASSERT_TRUE(inspector->header());
+        EXPECT_TRUE(inspector->header()->isVisible());
+        EXPECT_EQ(inspector->header()->y(), 0);
+    }
+    EXPECT_EQ(later.inspector->header()->grab().toImage(), atOnce.inspector->header()->grab().toImage());
+    later.inspector->setKicker(std::nullopt);
+    test::settle(later.window);
+    EXPECT_NE(later.inspector->header()->grab().toImage(), atOnce.inspector->header()->grab().toImage());
+}
+
 QWidget *actionsFor(const app::AppContext &context)
 {
     auto *area = new QWidget;
@@ -228,8 +259,7 @@ TEST(TopicInspectorScreens, summaryBriefWritingAndFailed)
             auto *holder = new QWidget(stage);
             auto *layout = new QHBoxLayout(holder);
             layout->setContentsMargins(20, 20, 20, 44);
-            auto *inspector = new TopicInspector(ctx, id, holder);
-            inspector->setKicker(kicker);
+            auto *inspector = new TopicInspector(ctx, id, kicker, holder);
             inspector->setActions(actionsFor(ctx));
             layout->addWidget(inspector);
             return holder;

@@ -73,8 +73,9 @@ TopicInspector::Body TopicInspector::bodyFor(const Topic &topic, bool failed)
     return Body::summary;
 }
 
-TopicInspector::TopicInspector(const app::AppContext &context, const QUuid &id, QWidget *parent)
-    : QWidget(parent), m_context(context), m_id(id)
+TopicInspector::TopicInspector(const app::AppContext &context, const QUuid &id, std::optional<QString> kicker,
+                               QWidget *parent)
+    : QWidget(parent), m_context(context), m_id(id), m_kicker(std::move(kicker))
 {
     setAttribute(Qt::WA_StyledBackground, false);
     auto *panel = new QVBoxLayout(this);
@@ -144,14 +145,21 @@ void TopicInspector::setKicker(std::optional<QString> kicker)
     if (kicker == m_kicker)
         return;
     m_kicker = std::move(kicker);
-    if (m_header) {
-        // The header takes its kicker when made: make it anew.
-        m_header->hide();
-        m_header->deleteLater();
-        m_header = nullptr;
-        m_topic.reset();
-    }
-    refresh();
+    if (!m_header)
+        return;
+    // The header takes its kicker when made: made anew in its place, the body left as it is.
+    m_header->hide();
+    m_header->deleteLater();
+    m_header = nullptr;
+    if (m_topic)
+        makeHeader(*m_topic);
+}
+
+void TopicInspector::makeHeader(const Topic &topic)
+{
+    m_header = new TopicHeader(m_context.design, m_context.pictures, topic, m_kicker, true, this);
+    m_header->setTopCornerRadius(CardBackground::cornerRadius);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_header);
 }
 
 void TopicInspector::setActions(QWidget *actions)
@@ -185,14 +193,11 @@ void TopicInspector::refresh()
     m_topic = topic;
     m_body = body;
 
-    auto *panel = static_cast<QVBoxLayout *>(layout());
     if (!topic) {
         if (m_header)
             m_header->hide();
     } else if (!m_header) {
-        m_header = new TopicHeader(m_context.design, m_context.pictures, *topic, m_kicker, true, this);
-        m_header->setTopCornerRadius(CardBackground::cornerRadius);
-        panel->insertWidget(0, m_header);
+        makeHeader(*topic);
     } else {
         m_header->setTopic(*topic);
         m_header->show();
@@ -222,7 +227,11 @@ void TopicInspector::rebuildBody(bool fromTop)
         padding->addWidget(makeBody(*m_topic, m_body));
         padding->addStretch(1);
         m_scroll->setWidget(holder);
-        holder->adjustSize();
+        // Back to the reading position: the body sized first so that the bar reaches that far. A
+        // body read from the top is left for the scroll area to size at its own width, its texts
+        // laid out once.
+        if (position > 0)
+            holder->adjustSize();
         bar->setValue(position);
     }
     placeFade();

@@ -42,7 +42,9 @@ public:
     static constexpr int fadeHeight = 24;
     static constexpr int actionPadding = 18;
 
-    TopicInspector(const app::AppContext &context, const QUuid &id, QWidget *parent = nullptr);
+    // `kicker`: the header's small title (nothing: the tier's label).
+    TopicInspector(const app::AppContext &context, const QUuid &id, std::optional<QString> kicker = std::nullopt,
+                   QWidget *parent = nullptr);
 
     // Shows another topic (an unknown or null identifier shows an empty panel).
     void setTopicId(const QUuid &id);
@@ -74,6 +76,7 @@ protected:
 
 private:
     void placeFade();
+    void makeHeader(const Topic &topic);
     void refresh();
     void rebuildBody(bool fromTop);
     QWidget *makeBody(const Topic &topic, Body body);
