@@ -48,10 +48,10 @@ QString hintFallback()
 
 } // namespace
 
-ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent)
+ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent, qsizetype inPlaceLimit)
     : InspectorScreen(context, Shelves::query(kind),
                       kind == ShelfKind::reserve ? QStringLiteral("reserveScreen") : QStringLiteral("libraryScreen"),
-                      parent),
+                      parent, inPlaceLimit),
       m_kind(kind)
 {
     // The screen holds the keyboard for its list: a screen reader names it by its section.
@@ -82,17 +82,19 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
         paneLayout->addWidget(waiting, 1, Qt::AlignCenter);
         m_list->hide();
         m_waiting = true;
+        // The topic arriving with the whole list fades in.
+        m_firstTopicQuiet = false;
         connect(
             &context.store, &pelko::TopicList::completed, waiting,
             [this, waiting] {
                 waiting->deleteLater();
                 m_waiting = false;
                 m_list->show();
-                syncList();
-                placeChildren();
                 // The rows show first; the topic on show comes in the next turn, so that the whole
                 // list's arrival and the making of its inspector are not one long stretch.
-                QTimer::singleShot(0, this, &ShelfScreen::refresh);
+                showTopicNextTurn();
+                syncList();
+                placeChildren();
             },
             Qt::SingleShotConnection);
     }
@@ -106,7 +108,19 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     m_hint->setFont(Theme::captionFont());
 
     connect(m_list, &common::TopicList::rowsChanged, this, &ShelfScreen::refresh);
+    // The screen and its rows first, the inspector of the topic on show in the next turn: the two
+    // together take longer than a frame.
+    showTopicNextTurn();
     start();
+}
+
+void ShelfScreen::showTopicNextTurn()
+{
+    m_topicDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_topicDue = false;
+        refresh();
+    });
 }
 
 QAbstractButton *ShelfScreen::ringedButton() const
@@ -167,9 +181,12 @@ void ShelfScreen::rate(Worth worth, bool advance)
 void ShelfScreen::refresh()
 {
     syncList();
-    // While the shelf waits for the whole list, no topic is on show.
-    if (!m_waiting)
-        showTopic(current());
+    // While the shelf waits for the whole list, no topic is on show; the one due next turn comes then.
+    if (!m_waiting && !m_topicDue) {
+        showTopic(current(), !m_firstTopicQuiet);
+        if (inspector() || card())
+            m_firstTopicQuiet = false;
+    }
     placeChildren();
 }
 
@@ -192,6 +209,11 @@ void ShelfScreen::syncList()
         if (isVisible())
             m_list->verticalScrollBar()->setValue(design::MoreBelowHint::clearValue(m_list, m_list->visualRect(index)));
     }
+}
+
+bool ShelfScreen::inspectorComing() const
+{
+    return m_topicDue && !m_waiting && !topics().isEmpty();
 }
 
 QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *parent)

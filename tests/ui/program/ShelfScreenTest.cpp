@@ -31,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 using namespace pelko;
 using namespace pelko::ui::program;
@@ -165,6 +167,49 @@ TEST_F(ShelfScreenTest, libraryRatesInPlaceAndAdvancesFromTheReadingCard)
 
     ctx.commands.undo();
     EXPECT_EQ(stored(library[2]).worth, std::nullopt);
+}
+
+// A shelf made in several turns (its rows put in order on another thread, the inspector of the
+// topic on show in a turn of its own) ends up as one made at once: the same rows in the same order,
+// the same topic on show and selected, also when the store changed between the turns.
+TEST_F(ShelfScreenTest, aShelfMadeInSeveralTurnsShowsWhatOneMadeAtOnceShows)
+{
+    struct Case {
+        const char *name;
+        ShelfKind kind;
+        std::function<void()> meanwhile;
+    };
+    const Case cases[] = {
+        {"reserve", ShelfKind::reserve, [] {}},
+        {"library", ShelfKind::library, [] {}},
+        {"reserve, its first back to the program", ShelfKind::reserve,
+         [this] { ctx.commands.triage(reserve[0].id, TopicStatus::program); }},
+        {"library, a topic done now", ShelfKind::library,
+         [this] { ctx.commands.triage(reserve[2].id, TopicStatus::done); }},
+        {"library, its first rated", ShelfKind::library, [this] { ctx.commands.rate(library[0].id, Worth::useful); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = std::make_unique<ShelfScreen>(ctx, c.kind, nullptr, 0);
+        screen->setAttribute(Qt::WA_DontShowOnScreen);
+        screen->resize(1300, 820);
+        screen->show();
+        EXPECT_TRUE(screen->topics().isEmpty()) << "the rows come in a later turn";
+        EXPECT_FALSE(screen->inspector()) << "the inspector comes in a later turn";
+        c.meanwhile();
+        ASSERT_TRUE(test::waitFor([&] { return screen->inspector() != nullptr; }));
+
+        const auto atOnce = shown(c.kind);
+        ASSERT_FALSE(atOnce->topics().isEmpty());
+        EXPECT_EQ(screen->topics(), atOnce->topics());
+        EXPECT_EQ(screen->current()->id, atOnce->current()->id);
+        ASSERT_TRUE(atOnce->inspector());
+        EXPECT_EQ(screen->inspector()->topicId(), atOnce->inspector()->topicId());
+        EXPECT_EQ(screen->inspector()->topic(), atOnce->inspector()->topic());
+        EXPECT_EQ(screen->list()->currentIndex().row(), 0);
+        EXPECT_TRUE(screen->fades().isEmpty()) << "the first topic is in place, not fading in";
+        EXPECT_EQ(screen->list()->width(), atOnce->list()->width());
+    }
 }
 
 TEST_F(ShelfScreenTest, arrowsEscapeClicksAndRequests)
