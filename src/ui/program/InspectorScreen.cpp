@@ -208,6 +208,10 @@ bool InspectorScreen::navigate(Navigation key)
     case Navigation::toSidebar: return false; // the main window gives the keyboard to the sidebar
     case Navigation::up: moveSelection(-1); return true;
     case Navigation::down: moveSelection(1); return true;
+    case Navigation::pageUp: moveSelection(-pageRows(-1)); return true;
+    case Navigation::pageDown: moveSelection(pageRows(1)); return true;
+    case Navigation::first: moveSelection(-int(topics().size())); return true;
+    case Navigation::last: moveSelection(int(topics().size())); return true;
     case Navigation::toggleExpanded:
         if (!current())
             return false;

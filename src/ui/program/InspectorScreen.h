@@ -68,6 +68,12 @@ protected:
     // Browse mode shows the list column and the inspector; reading mode the card, its bar and the
     // hint line under it.
     void placeChildren() override;
+    // How many topics Page Up (`direction` -1) and Page Down (1) move by: a screenful of the list.
+    virtual int pageRows(int direction) const
+    {
+        Q_UNUSED(direction);
+        return 1;
+    }
     // The size of the hint line under the reading bar.
     virtual QSize readingHintSize() const = 0;
     // The keyboard came to the screen or left it.

@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pelko::ui::program {
 
 using namespace design;
@@ -209,6 +211,25 @@ void ShelfScreen::syncList()
         if (isVisible())
             m_list->verticalScrollBar()->setValue(design::MoreBelowHint::clearValue(m_list, m_list->visualRect(index)));
     }
+}
+
+int ShelfScreen::pageRows(int direction) const
+{
+    // The rows that stand whole in the list's height from the topic on show on (at their measured
+    // heights, or their guesses): Page Down or Up brings the last of them, at least the next.
+    const auto row = common::InboxNavigation::currentRow(topics(), m_selection);
+    if (!row)
+        return 1;
+    const int height = m_list->viewport()->height();
+    int used = 0;
+    int rows = 0;
+    for (int r = int(*row); r >= 0 && r < topics().size(); r += direction) {
+        used += m_list->visualRect(m_model->index(r)).height() + (rows > 0 ? m_list->spacing() : 0);
+        if (used > height)
+            break;
+        ++rows;
+    }
+    return std::max(1, rows - 1);
 }
 
 bool ShelfScreen::inspectorComing() const

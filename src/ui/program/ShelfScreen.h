@@ -56,6 +56,7 @@ protected:
     QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent) override;
     void refresh() override;
     bool inspectorComing() const override;
+    int pageRows(int direction) const override;
 
 private:
     void syncList();

@@ -434,6 +434,64 @@ TEST(ShelfScreenLongList, onlyTheRowsOnShowAreMeasured)
     }
 }
 
+// On either shelf, Page Down brings the last row standing whole in the list, then a screenful
+// further; Page Up a screenful back; Home and End the first and the last topic; none moves past an
+// end. The arrows' neighbours: the list scrolls to the topic on show.
+TEST(ShelfScreenLongList, pagingKeysMoveTheSelectionAScreenfulOrToAnEnd)
+{
+    for (const ShelfKind kind : {ShelfKind::reserve, ShelfKind::library}) {
+        SCOPED_TRACE(int(kind));
+        test::TestContext ctx;
+        test::offline(ctx);
+        ctx.preferences.setCalibrated(true);
+        ctx.motion.setReduceMotion(true);
+        const TopicStatus status = kind == ShelfKind::reserve ? TopicStatus::reserve : TopicStatus::done;
+        QList<Topic> many;
+        for (int i = 0; i < 60; ++i) {
+            Topic t = test::topic(QStringLiteral("Sujet %1 sur les files").arg(i, 2, 10, QLatin1Char('0')), 5, status);
+            t.triagedAt = test::utc("2026-10-20T10:00:00Z").addSecs(-qint64(i) * 60);
+            t.doneAt = t.triagedAt;
+            many << t;
+        }
+        ctx.addTopics(many);
+        auto screen = test::shownScreen<ShelfScreen>(ctx, kind);
+        ASSERT_TRUE(test::waitFor([&] { return screen->inspector() != nullptr; }));
+        QListView *list = screen->list();
+        const int last = int(screen->topics().size()) - 1;
+        // The rows standing whole in the list, from the top.
+        int whole = 0;
+        while (whole <= last && list->visualRect(list->model()->index(whole, 0)).bottom() < list->viewport()->height())
+            ++whole;
+        ASSERT_GT(whole, 2);
+        ASSERT_LT(2 * whole, last) << "the list holds more than two screenfuls";
+        const int page = whole - 1;
+
+        struct Step {
+            int key;
+            int row;
+        };
+        const Step steps[] = {
+            {Qt::Key_PageDown, page}, {Qt::Key_PageDown, 2 * page},
+            {Qt::Key_PageUp, page},   {Qt::Key_PageUp, 0},
+            {Qt::Key_PageUp, 0},      {Qt::Key_End, last},
+            {Qt::Key_PageDown, last}, {Qt::Key_PageUp, last - page},
+            {Qt::Key_Home, 0},        {Qt::Key_End, last},
+            {Qt::Key_Home, 0},
+        };
+        for (const Step &step : steps) {
+            QTest::keyClick(screen.get(), Qt::Key(step.key));
+            SCOPED_TRACE(step.key);
+            ASSERT_TRUE(screen->current());
+            EXPECT_EQ(screen->current()->id, screen->topics().at(step.row).id) << step.row;
+            EXPECT_EQ(list->currentIndex().row(), step.row);
+            const QRect shown = list->visualRect(list->currentIndex());
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return test::hiddenPartOf(*list, list->visualRect(list->currentIndex())).isEmpty(); }, 5000))
+                << step.row << " " << shown.top();
+        }
+    }
+}
+
 // While a start holds only its part of the topics, the reserve shows that its topics are on their
 // way, without waiting for them; they come on the shelf with the whole list, the inspector of the
 // first one a turn later: then the shelf shows the rows, in the same order, and the topic that a
