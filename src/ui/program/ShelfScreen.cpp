@@ -111,8 +111,14 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
 
     connect(m_list, &common::TopicList::rowsChanged, this, &ShelfScreen::refresh);
     // The screen and its rows first, the inspector of the topic on show in the next turn: the two
-    // together take longer than a frame.
-    showTopicNextTurn();
+    // together take longer than a frame. Rows put in order on another thread come in a turn of
+    // their own, the inspector in the turn after.
+    if (m_model->isFilled()) {
+        showTopicNextTurn();
+    } else {
+        m_topicDue = true;
+        connect(m_model, &app::TopicListModel::filled, this, &ShelfScreen::showTopicNextTurn, Qt::SingleShotConnection);
+    }
     start();
 }
 
