@@ -67,6 +67,8 @@ void InspectorScreen::showTopic(const std::optional<Topic> &topic, bool animated
     } else {
         m_inspector = new common::TopicInspector(m_context, topic->id, kickerFor(*topic), this);
         m_inspector->setActions(actionsFor(*topic, false, nullptr));
+        // Placed before it shows: its body is laid out at its own width, once.
+        placeChildren();
         m_inspector->show();
     }
     placeChildren();

@@ -54,8 +54,14 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     : InspectorScreen(context, Shelves::query(kind),
                       kind == ShelfKind::reserve ? QStringLiteral("reserveScreen") : QStringLiteral("libraryScreen"),
                       parent, inPlaceLimit),
-      m_kind(kind)
+      m_kind(kind), m_topicTimer(new QTimer(this))
 {
+    m_topicTimer->setSingleShot(true);
+    m_topicTimer->setInterval(0);
+    connect(m_topicTimer, &QTimer::timeout, this, [this] {
+        m_topicDue = false;
+        refresh();
+    });
     // The screen holds the keyboard for its list: a screen reader names it by its section.
     setAccessibleName(
         app::Sections::title(kind == ShelfKind::reserve ? app::AppSection::reserve : app::AppSection::library));
@@ -125,10 +131,7 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
 void ShelfScreen::showTopicNextTurn()
 {
     m_topicDue = true;
-    QTimer::singleShot(0, this, [this] {
-        m_topicDue = false;
-        refresh();
-    });
+    m_topicTimer->start();
 }
 
 QAbstractButton *ShelfScreen::ringedButton() const

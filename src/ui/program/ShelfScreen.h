@@ -4,6 +4,8 @@
 #include "ui/program/InspectorScreen.h"
 #include "ui/program/ProgramActions.h"
 
+class QTimer;
+
 namespace pelko::ui::common {
 class TopicList;
 class TriageHint;
@@ -71,8 +73,10 @@ private:
     common::TriageHint *m_hint;
     // The start's part of the topics lacks this shelf's: the rows come with the whole list.
     bool m_waiting = false;
-    // The topic on show is made in the next turn.
+    // The topic on show is made in the next turn: on a timer, so that the frames of running
+    // animations come between (what is posted to the loop runs ahead of its timers).
     bool m_topicDue = false;
+    QTimer *m_topicTimer;
     // The first topic on show comes in place, without its move: the screen showed it from the start.
     bool m_firstTopicQuiet = true;
 };

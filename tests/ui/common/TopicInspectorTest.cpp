@@ -230,6 +230,38 @@ TEST(TopicInspector, aKickerGivenLaterOnlyRemakesTheHeader)
     EXPECT_NE(later.inspector->header()->grab().toImage(), atOnce.inspector->header()->grab().toImage());
 }
 
+// A panel made before it shows makes its body once it shows, at its own width, once: the changes
+// of its topic meanwhile are in it, and a panel shown later shows what one shown at once shows.
+TEST(TopicInspector, aPanelMadeHiddenMakesItsBodyOnceItShows)
+{
+    const Topic kept = test::judgedTopic(QStringLiteral("Mis de côté"), 7, TopicStatus::reserve);
+    Panel atOnce({kept});
+    test::TestContext ctx;
+    test::offline(ctx);
+    ctx.addTopics({kept});
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(20, 20, 20, 40);
+    auto *inspector = new TopicInspector(ctx, kept.id, std::nullopt, &window);
+    layout->addWidget(inspector);
+    window.resize(atOnce.window.size());
+    QSignalSpy made(inspector, &TopicInspector::bodyChanged);
+    EXPECT_EQ(inspector->bodyWidget(), nullptr);
+    ctx.store.modify(kept.id, [](Topic &t) { t.score = 9; });
+    ctx.store.modify(kept.id, [](Topic &t) { t.score = 8; });
+    EXPECT_EQ(made.count(), 0);
+    window.show();
+    test::settle(window);
+    EXPECT_EQ(made.count(), 1);
+    ASSERT_TRUE(inspector->bodyWidget());
+    EXPECT_EQ(inspector->bodyWidget()->width(), inspector->scrollArea()->viewport()->width());
+    EXPECT_EQ(inspector->topic()->score, 8);
+    ctx.store.modify(kept.id, [](Topic &t) { t.score = 7; });
+    test::settle(window);
+    EXPECT_EQ(made.count(), 2) << "once on show, a change makes the body again at once";
+    EXPECT_EQ(inspector->grab().toImage(), atOnce.inspector->grab().toImage());
+}
+
 QWidget *actionsFor(const app::AppContext &context)
 {
     auto *area = new QWidget;

@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace pelko::ui::common {
 
 using namespace design;
@@ -209,6 +211,11 @@ void TopicInspector::refresh()
 
 void TopicInspector::rebuildBody(bool fromTop)
 {
+    if (!isVisible()) {
+        m_bodyDueFromTop = (m_bodyDue && m_bodyDueFromTop) || fromTop;
+        m_bodyDue = true;
+        return;
+    }
     QScrollBar *bar = m_scroll->verticalScrollBar();
     const int position = fromTop ? 0 : bar->value();
     if (QWidget *old = m_scroll->takeWidget()) {
@@ -293,6 +300,15 @@ void TopicInspector::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     CardBackground::paint(painter, *this);
+}
+
+void TopicInspector::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_bodyDue) {
+        m_bodyDue = false;
+        rebuildBody(std::exchange(m_bodyDueFromTop, false));
+    }
 }
 
 void TopicInspector::changeEvent(QEvent *event)

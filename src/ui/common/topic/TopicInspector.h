@@ -72,6 +72,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -94,6 +95,10 @@ private:
     QWidget *m_divider = nullptr;
     QWidget *m_actionArea = nullptr;
     QPointer<QWidget> m_actions;
+    // The body is made once the panel shows, at its width: its texts laid out once, not first at
+    // a width it never has. From the top when any of the changes meanwhile asked for it.
+    bool m_bodyDue = false;
+    bool m_bodyDueFromTop = false;
 };
 
 } // namespace pelko::ui::common
