@@ -8,9 +8,14 @@
 
 namespace pelko::app {
 
-TopicListModel::TopicListModel(const TopicList &store, Query query, QObject *parent)
-    : QAbstractListModel(parent), m_store(store), m_query(std::move(query)), m_topics(m_query.run(store))
+TopicListModel::TopicListModel(const TopicList &store, Query query, QObject *parent,
+                               std::optional<qsizetype> inPlaceLimit)
+    : QAbstractListModel(parent), m_store(store), m_query(std::move(query))
 {
+    if (inPlaceLimit && m_query.status && store.holds(*m_query.status) && store.count(*m_query.status) > *inPlaceLimit)
+        fillOffThread();
+    else
+        m_topics = m_query.run(store);
     rebuildIndex();
     connect(&store, &TopicList::topicsUpdated, this, &TopicListModel::onStoreChange);
     // The rows of a status a start's part of the list did not hold come in with the whole list.
@@ -22,6 +27,8 @@ TopicListModel::TopicListModel(const TopicList &store, Query query, QObject *par
             refresh();
     });
 }
+
+TopicListModel::~TopicListModel() = default;
 
 TopicListModel::Query TopicListModel::Query::sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &))
 {
@@ -115,8 +122,38 @@ int TopicListModel::rowOf(const QUuid &id) const
     return m_rows.value(id, -1);
 }
 
+void TopicListModel::fillOffThread()
+{
+    // A copy of the list as it stands (shared, not copied topic by topic): the store's edits
+    // meanwhile go to a list of its own.
+    const QList<Topic> all = m_store.topics();
+    const TopicStatus status = *m_query.status;
+    const auto order = m_query.order;
+    m_fill.start([all, status, order] { return TopicList::ordered(all, status, order); },
+                 [this](QList<Topic> rows) { land(std::move(rows)); });
+}
+
+void TopicListModel::land(QList<Topic> rows)
+{
+    if (!rows.isEmpty()) {
+        beginInsertRows({}, 0, int(rows.size()) - 1);
+        m_topics = std::move(rows);
+        rebuildIndex();
+        endInsertRows();
+    }
+    // The rows are those of the list as it stood: the changes since place the topics they name.
+    const QList<TopicChange> missed = std::exchange(m_missed, {});
+    for (const TopicChange &change : missed)
+        onStoreChange(change);
+    emit filled();
+}
+
 void TopicListModel::onStoreChange(const TopicChange &change)
 {
+    if (m_fill.isRunning()) {
+        m_missed.append(change);
+        return;
+    }
     if (!place(change))
         refresh(change.changed, change.reloaded);
 }
@@ -262,6 +299,12 @@ bool TopicListModel::place(const TopicChange &change)
 
 void TopicListModel::refresh(const QList<QUuid> &changed, bool allChanged)
 {
+    // Asked for the rows now: those on their way would be older.
+    const bool wasFilling = m_fill.isRunning();
+    if (wasFilling) {
+        m_fill.drop();
+        m_missed.clear();
+    }
     const QList<Topic> next = m_query.run(m_store);
     QHash<QUuid, int> nextRows;
     nextRows.reserve(next.size());
@@ -358,6 +401,8 @@ void TopicListModel::refresh(const QList<QUuid> &changed, bool allChanged)
         for (const QUuid &id : changed)
             refreshRow(rowOf(id));
     }
+    if (wasFilling)
+        emit filled();
 }
 
 } // namespace pelko::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LatestResult.h"
 #include "model/Topic.h"
 
 #include <QAbstractListModel>
@@ -42,8 +43,13 @@ public:
 
     enum Role { TopicIdRole = Qt::UserRole + 1, ScoreRole, StatusRole };
 
-    // `store` must outlive the model.
-    TopicListModel(const TopicList &store, Query query, QObject *parent = nullptr);
+    // `store` must outlive the model. With `inPlaceLimit`, a query of one status whose status
+    // holds more topics than that has its rows put in order on another thread: the model starts
+    // empty and they come in one insert (filled()), the store's changes meanwhile applied after
+    // them. Otherwise, and without a limit, the rows are there at once.
+    TopicListModel(const TopicList &store, Query query, QObject *parent = nullptr,
+                   std::optional<qsizetype> inPlaceLimit = std::nullopt);
+    ~TopicListModel() override;
 
     // The query's topics as the store holds them (for example the inbox, in its order).
     static Query inbox();
@@ -62,6 +68,8 @@ public:
     int rowOf(const QUuid &id) const;
     QModelIndex indexOf(const QUuid &id) const { return index(rowOf(id)); }
     const QList<Topic> &topics() const { return m_topics; }
+    // The rows are in (false while they are put in order on another thread).
+    bool isFilled() const { return !m_fill.isRunning(); }
 
     // Runs the query again and applies the difference (the store's changes do it themselves).
     void refresh(const QList<QUuid> &changed = {}, bool allChanged = false);
@@ -72,7 +80,14 @@ public:
     // A change naming more topics than this runs the query again.
     static constexpr int maxPlacedTopics = 16;
 
+signals:
+    // The rows put in order on another thread came in, with the store's changes since.
+    void filled();
+
 private:
+    // Puts the query's rows in order over a copy of the store's list on another thread.
+    void fillOffThread();
+    void land(QList<Topic> rows);
     void onStoreChange(const TopicChange &change);
     // Applies a change by placing the topics it names; false when it cannot (the query is not
     // of one status, the store was reloaded, or the change is too broad), and nothing was done.
@@ -89,6 +104,9 @@ private:
     Query m_query;
     QList<Topic> m_topics;
     QHash<QUuid, int> m_rows;
+    LatestResult<QList<Topic>> m_fill{this};
+    // The store's changes while the rows are put in order, applied once they are in.
+    QList<TopicChange> m_missed;
 };
 
 } // namespace pelko::app

@@ -559,16 +559,81 @@ bool TopicList::recentlyDoneFirst(const Topic &a, const Topic &b)
     return secondsOrDistantPast(a.doneAt) > secondsOrDistantPast(b.doneAt);
 }
 
-QList<Topic> TopicList::sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &)) const
+namespace {
+
+// A topic picked for a list, with what its order reads worked out once: comparing QDateTimes or
+// working out tiers at each comparison is what costs when sorting thousands of topics.
+struct Picked {
+    qint64 first;  // the tier (ascending), or the urgency (urgent first), or a date's seconds
+    qint64 second; // the score
+    qint64 third;  // a date's seconds
+    const Topic *topic;
+};
+
+template <typename Key, typename Before>
+QList<Topic> pickAndSort(const QList<Topic> &topics, TopicStatus status, Key key, Before before)
 {
-    // Sorted by address, then copied once: moving whole topics around in the sort is what costs
-    // with thousands of them (the inbox list runs this at every change).
+    // Sorted by address, then copied once: moving whole topics around in the sort is what costs.
+    std::vector<Picked> picked;
+    for (const Topic &topic : topics) {
+        if (topic.status == status)
+            picked.push_back(key(topic));
+    }
+    std::stable_sort(picked.begin(), picked.end(), before);
+    QList<Topic> list;
+    list.reserve(qsizetype(picked.size()));
+    for (const Picked &one : picked)
+        list.append(*one.topic);
+    return list;
+}
+
+} // namespace
+
+QList<Topic> TopicList::ordered(const QList<Topic> &topics, TopicStatus status,
+                                bool (*order)(const Topic &, const Topic &))
+{
+    if (order == &inboxOrder) {
+        return pickAndSort(
+            topics, status,
+            [](const Topic &t) {
+                return Picked{int(t.tier()), t.score, 0, &t};
+            },
+            [](const Picked &a, const Picked &b) {
+                return a.first != b.first ? a.first < b.first : a.second > b.second;
+            });
+    }
+    if (order == &programOrder) {
+        return pickAndSort(
+            topics, status,
+            [](const Topic &t) {
+                return Picked{t.isUrgent() ? 0 : 1, t.score, secondsOrDistantPast(t.triagedAt), &t};
+            },
+            [](const Picked &a, const Picked &b) {
+                if (a.first != b.first)
+                    return a.first < b.first;
+                if (a.second != b.second)
+                    return a.second > b.second;
+                return a.third < b.third;
+            });
+    }
+    if (order == &recentlyTriagedFirst || order == &recentlyDoneFirst) {
+        const bool triaged = order == &recentlyTriagedFirst;
+        return pickAndSort(
+            topics, status,
+            [triaged](const Topic &t) {
+                return Picked{secondsOrDistantPast(triaged ? t.triagedAt : t.doneAt), 0, 0, &t};
+            },
+            [](const Picked &a, const Picked &b) { return a.first > b.first; });
+    }
+    // Any other order: compared as it is.
     std::vector<const Topic *> picked;
-    for (const Topic &topic : m_topics) {
+    for (const Topic &topic : topics) {
         if (topic.status == status)
             picked.push_back(&topic);
     }
-    std::stable_sort(picked.begin(), picked.end(), [order](const Topic *a, const Topic *b) { return order(*a, *b); });
+    if (order)
+        std::stable_sort(picked.begin(), picked.end(),
+                         [order](const Topic *a, const Topic *b) { return order(*a, *b); });
     QList<Topic> list;
     list.reserve(qsizetype(picked.size()));
     for (const Topic *topic : picked)
@@ -578,41 +643,24 @@ QList<Topic> TopicList::sorted(TopicStatus status, bool (*order)(const Topic &, 
 
 QList<Topic> TopicList::inbox() const
 {
-    // In inboxOrder, each topic's tier worked out once rather than at each comparison: the inbox
-    // of a large store holds thousands of topics, and a start sorts it before its first frame.
-    struct Placed {
-        int tier;
-        qint64 score;
-        const Topic *topic;
-    };
-    std::vector<Placed> picked;
-    for (const Topic &topic : m_topics) {
-        if (topic.status == TopicStatus::inbox)
-            picked.push_back({int(topic.tier()), topic.score, &topic});
-    }
-    std::stable_sort(picked.begin(), picked.end(), [](const Placed &a, const Placed &b) {
-        return a.tier != b.tier ? a.tier < b.tier : a.score > b.score;
-    });
-    QList<Topic> list;
-    list.reserve(qsizetype(picked.size()));
-    for (const Placed &placed : picked)
-        list.append(*placed.topic);
-    return list;
+    // Each topic's tier worked out once: the inbox of a large store holds thousands of topics,
+    // and a start sorts it before its first frame.
+    return ordered(m_topics, TopicStatus::inbox, inboxOrder);
 }
 
 QList<Topic> TopicList::program() const
 {
-    return sorted(TopicStatus::program, programOrder);
+    return ordered(m_topics, TopicStatus::program, programOrder);
 }
 
 QList<Topic> TopicList::reserve() const
 {
-    return sorted(TopicStatus::reserve, recentlyTriagedFirst);
+    return ordered(m_topics, TopicStatus::reserve, recentlyTriagedFirst);
 }
 
 QList<Topic> TopicList::library() const
 {
-    return sorted(TopicStatus::done, recentlyDoneFirst);
+    return ordered(m_topics, TopicStatus::done, recentlyDoneFirst);
 }
 
 } // namespace pelko

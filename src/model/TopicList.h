@@ -173,6 +173,11 @@ public:
     static bool programOrder(const Topic &a, const Topic &b);
     static bool recentlyTriagedFirst(const Topic &a, const Topic &b);
     static bool recentlyDoneFirst(const Topic &a, const Topic &b);
+    // The topics of `status` among `topics` in the order of `order`, ties in their order in
+    // `topics`: the same list as a stable sort with `order`, each topic's key read once (the
+    // shelves hold thousands of topics). `order` is one of the four above.
+    static QList<Topic> ordered(const QList<Topic> &topics, TopicStatus status,
+                                bool (*order)(const Topic &, const Topic &));
 
 signals:
     // Every change of the list: first what changed, by id, then the plain notice.
@@ -213,7 +218,6 @@ private:
     QUuid insertAt(qsizetype index, const Topic &topic);
     void notify(const TopicChange &change);
     void pushHistory(UndoStep step);
-    QList<Topic> sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &)) const;
     QDateTime now() const;
 
     // While only a start's part is in: how many topics of each status are not, and the done ones

@@ -9,8 +9,10 @@
 #include <QListView>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -265,4 +267,98 @@ TEST(TopicListModel, TheWholeListComingInAfterAStartsPartGivesEachListItsRows)
         EXPECT_EQ(rowIds(reserve), ids(store.reserve()));
         EXPECT_EQ(reserve.rowCount(), 3);
     }
+}
+
+// A list longer than the model's in-place limit has its rows put in order on another thread: the
+// model starts empty, and once they come in the rows are the query's over the store as it is, in
+// its order, whatever the store did in the meantime.
+TEST(TopicListModel, RowsPutInOrderOnAnotherThreadTakeTheChangesMadeMeanwhile)
+{
+    struct Case {
+        const char *name;
+        std::function<void(test::TestContext &, const QList<Topic> &)> meanwhile;
+    };
+    const Case cases[] = {
+        {"nothing", [](test::TestContext &, const QList<Topic> &) {}},
+        {"the first leaves",
+         [](test::TestContext &ctx, const QList<Topic> &t) { ctx.store.move(t[0].id, TopicStatus::inbox); }},
+        {"one comes back to the top",
+         [](test::TestContext &ctx, const QList<Topic> &t) {
+             ctx.store.move(t[7].id, TopicStatus::inbox);
+             ctx.store.move(t[7].id, TopicStatus::done);
+         }},
+        {"a date changes",
+         [](test::TestContext &ctx, const QList<Topic> &t) {
+             ctx.store.modify(t[2].id, [](Topic &topic) { topic.doneAt = test::utc("2020-01-01T00:00:00Z"); });
+         }},
+        {"a new one",
+         [](test::TestContext &ctx, const QList<Topic> &) {
+             Topic extra = test::topic(QStringLiteral("Nouveau"), 6, TopicStatus::done);
+             extra.doneAt = test::utc("2026-10-25T12:00:00Z");
+             ctx.store.add({extra});
+         }},
+        {"many change",
+         [](test::TestContext &ctx, const QList<Topic> &t) {
+             for (int i = 0; i < TopicListModel::maxPlacedTopics + 4; ++i)
+                 ctx.store.modify(t[i].id,
+                                  [i](Topic &topic) { topic.doneAt = test::utc("2026-01-01T00:00:00Z").addDays(i); });
+         }},
+        {"undone",
+         [](test::TestContext &ctx, const QList<Topic> &t) {
+             ctx.store.move(t[3].id, TopicStatus::reserve);
+             ctx.store.remove(t[4].id);
+             ctx.store.undo();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestContext ctx;
+        QList<Topic> done;
+        for (int i = 0; i < 40; ++i) {
+            Topic t = test::topic(QStringLiteral("Fini %1").arg(i), 5, TopicStatus::done);
+            // Ties and undated topics, so the stored order counts too.
+            if (i % 5 != 4)
+                t.doneAt = test::utc("2026-10-20T10:00:00Z").addSecs(-qint64(i / 2) * 3600);
+            done << t;
+        }
+        ctx.addTopics(done);
+        ctx.addTopics({test::topic(QStringLiteral("À trier"), 7)});
+
+        TopicListModel model(ctx.store, TopicListModel::library(), nullptr, 10);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy filled(&model, &TopicListModel::filled);
+        EXPECT_FALSE(model.isFilled());
+        EXPECT_EQ(model.rowCount(), 0);
+        c.meanwhile(ctx, done);
+        ASSERT_TRUE(filled.wait(5000));
+        EXPECT_TRUE(model.isFilled());
+        EXPECT_EQ(rowIds(model), ids(ctx.store.library()));
+        EXPECT_EQ(model.topics(), ctx.store.library());
+        EXPECT_EQ(filled.count(), 1);
+
+        // From then on it follows the store as one made at once.
+        ctx.store.move(model.topics().first().id, TopicStatus::reserve);
+        EXPECT_EQ(rowIds(model), ids(ctx.store.library()));
+    }
+
+    // Within the limit, or asked to run the query again meanwhile, the rows are there at once.
+    test::TestContext ctx;
+    QList<Topic> few;
+    for (int i = 0; i < 12; ++i)
+        few << test::topic(QStringLiteral("En réserve %1").arg(i), 5, TopicStatus::reserve);
+    ctx.addTopics(few);
+    TopicListModel within(ctx.store, TopicListModel::reserve(), nullptr, 12);
+    EXPECT_TRUE(within.isFilled());
+    EXPECT_EQ(rowIds(within), ids(ctx.store.reserve()));
+    TopicListModel beyond(ctx.store, TopicListModel::reserve(), nullptr, 11);
+    QSignalSpy filled(&beyond, &TopicListModel::filled);
+    EXPECT_FALSE(beyond.isFilled());
+    beyond.refresh();
+    EXPECT_TRUE(beyond.isFilled());
+    EXPECT_EQ(rowIds(beyond), ids(ctx.store.reserve()));
+    EXPECT_EQ(filled.count(), 1);
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    EXPECT_EQ(filled.count(), 1) << "the rows on their way never land after the refresh";
+    EXPECT_EQ(rowIds(beyond), ids(ctx.store.reserve()));
 }

@@ -336,3 +336,60 @@ TEST(TopicList, TheInboxIsInItsOrderWithTiesInStoredOrder)
     EXPECT_EQ(ids(list.inbox()), ids(expected));
     EXPECT_EQ(list.inbox(), expected);
 }
+
+// Each shelf's list is its order's stable sort: dates equal to the second, missing dates (last on
+// the shelves, first among the program's equal scores), urgent topics and equal scores keep their
+// stored order among themselves.
+TEST(TopicList, EachListIsItsOrdersStableSort)
+{
+    QList<Topic> topics;
+    const char *dates[] = {"2026-10-27T10:00:00Z", "", "2026-10-20T10:00:00Z", "2026-10-27T10:00:00Z",
+                           "2025-01-01T00:00:00Z", "", "2026-10-20T10:00:00Z", "2026-10-27T10:00:00.400Z"};
+    const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve, TopicStatus::done};
+    for (int i = 0; i < 32; ++i) {
+        Topic t = test::topic(QStringLiteral("Sujet %1").arg(i), 4 + (i * 7) % 3, statuses[(i / 2) % 4]);
+        const char *date = dates[i % int(std::size(dates))];
+        if (*date) {
+            t.triagedAt = utc(date);
+            t.doneAt = utc(date).addDays(i % 3 == 0 ? 0 : 1);
+        }
+        if (i % 5 == 1)
+            t.urgency = Judgment::Urgency{Judgment::Urgency::Level::now, std::nullopt, std::nullopt};
+        topics << t;
+    }
+    FixedClock clock{kNow};
+    TopicList list(clock);
+    list.complete(TopicList::prepare(topics));
+
+    struct Case {
+        const char *name;
+        TopicStatus status;
+        bool (*order)(const Topic &, const Topic &);
+        QList<Topic> shown;
+    };
+    const Case cases[] = {
+        {"inbox", TopicStatus::inbox, TopicList::inboxOrder, list.inbox()},
+        {"program", TopicStatus::program, TopicList::programOrder, list.program()},
+        {"reserve", TopicStatus::reserve, TopicList::recentlyTriagedFirst, list.reserve()},
+        {"library", TopicStatus::done, TopicList::recentlyDoneFirst, list.library()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<Topic> expected;
+        for (const Topic &t : std::as_const(topics)) {
+            if (t.status == c.status)
+                expected << t;
+        }
+        ASSERT_GE(expected.size(), 6);
+        std::stable_sort(expected.begin(), expected.end(), c.order);
+        EXPECT_EQ(ids(c.shown), ids(expected));
+        EXPECT_EQ(ids(TopicList::ordered(topics, c.status, c.order)), ids(expected));
+        // The fixture has ties and reversals: the order is neither the stored one nor its reverse.
+        QList<Topic> stored;
+        for (const Topic &t : std::as_const(topics)) {
+            if (t.status == c.status)
+                stored << t;
+        }
+        EXPECT_NE(ids(expected), ids(stored));
+    }
+}

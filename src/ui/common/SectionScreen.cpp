@@ -11,12 +11,14 @@
 namespace pelko::ui::common {
 
 SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicListModel::Query &query,
-                             const QString &name, QWidget *parent)
-    : QWidget(parent), m_context(context), m_model(new app::TopicListModel(context.store, query, this))
+                             const QString &name, QWidget *parent, std::optional<qsizetype> inPlaceLimit)
+    : QWidget(parent), m_context(context), m_model(new app::TopicListModel(context.store, query, this, inPlaceLimit))
 {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
     connect(&context.ui, &app::UiState::requestedTopicChanged, this, &SectionScreen::serveRequestedTopic);
+    // A topic asked for before the rows came in is served once they are.
+    connect(m_model, &app::TopicListModel::filled, this, &SectionScreen::serveRequestedTopic);
 }
 
 const QList<Topic> &SectionScreen::topics() const

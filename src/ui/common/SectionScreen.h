@@ -40,8 +40,9 @@ public:
     virtual void moveSelection(int step) = 0;
 
 protected:
+    // `inPlaceLimit`: see TopicListModel (the rows of a long list may come a few turns later).
     SectionScreen(const app::AppContext &context, const app::TopicListModel::Query &query, const QString &name,
-                  QWidget *parent);
+                  QWidget *parent, std::optional<qsizetype> inPlaceLimit = std::nullopt);
 
     virtual void placeChildren() = 0;
     // Shows the list and the topic on show as they are now.

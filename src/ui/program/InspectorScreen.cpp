@@ -18,8 +18,8 @@
 namespace pelko::ui::program {
 
 InspectorScreen::InspectorScreen(const app::AppContext &context, const app::TopicListModel::Query &query,
-                                 const QString &name, QWidget *parent)
-    : common::SectionScreen(context, query, name, parent), m_slot(new QWidget(this))
+                                 const QString &name, QWidget *parent, std::optional<qsizetype> inPlaceLimit)
+    : common::SectionScreen(context, query, name, parent, inPlaceLimit), m_slot(new QWidget(this))
 {
     // Entering or leaving reading mode, from anywhere, brings the keyboard back here.
     app::UiState &ui = context.ui;
@@ -29,7 +29,7 @@ InspectorScreen::InspectorScreen(const app::AppContext &context, const app::Topi
     });
 }
 
-void InspectorScreen::showTopic(const std::optional<Topic> &topic)
+void InspectorScreen::showTopic(const std::optional<Topic> &topic, bool animated)
 {
     const bool reading = m_context.ui.expanded() && topic;
     if (topic == m_shownTopic && reading == m_shownReading)
@@ -39,10 +39,11 @@ void InspectorScreen::showTopic(const std::optional<Topic> &topic)
         (m_shownTopic ? std::optional<QUuid>(m_shownTopic->id) : std::nullopt);
     // The same topic with new stored fields is made again in place; a new topic or the other mode
     // comes with its move.
-    const std::optional<Move> move = switching ? std::optional(Move::switching)
-        : anotherTopic                         ? std::optional(Move::topic)
-                                               : std::nullopt;
-    if (move && isVisible())
+    const std::optional<Move> move = !animated || !isVisible() ? std::nullopt
+        : switching                                            ? std::optional(Move::switching)
+        : anotherTopic                                         ? std::optional(Move::topic)
+                                                               : std::nullopt;
+    if (move)
         leave(*move);
 
     m_buttons.clear();
@@ -64,13 +65,14 @@ void InspectorScreen::showTopic(const std::optional<Topic> &topic)
         m_bar->row()->addWidget(actionsFor(*topic, true, m_bar));
         m_bar->show();
     } else {
-        m_inspector = new common::TopicInspector(m_context, topic->id, this);
-        m_inspector->setKicker(kickerFor(*topic));
+        m_inspector = new common::TopicInspector(m_context, topic->id, kickerFor(*topic), this);
         m_inspector->setActions(actionsFor(*topic, false, nullptr));
+        // Placed before it shows: its body is laid out at its own width, once.
+        placeChildren();
         m_inspector->show();
     }
     placeChildren();
-    if (move && isVisible())
+    if (move)
         arrive(*move);
 }
 
@@ -169,7 +171,8 @@ void InspectorScreen::placeBrowse(QWidget *list, QWidget *inspector)
 {
     const QRect content = contentRect();
     const int top = contentTop();
-    const int listWidth = std::max(0, content.width() - (inspector ? columnSpacing + inspectorWidth : 0));
+    const bool room = inspector || inspectorComing();
+    const int listWidth = std::max(0, content.width() - (room ? columnSpacing + inspectorWidth : 0));
     list->setGeometry(content.left(), content.top() + top, listWidth, std::max(0, content.height() - top));
     if (inspector) {
         const int inspectorTop = content.top() + (hasBanner() ? top : inspectorTopWithoutBanner);
@@ -207,6 +210,10 @@ bool InspectorScreen::navigate(Navigation key)
     case Navigation::toSidebar: return false; // the main window gives the keyboard to the sidebar
     case Navigation::up: moveSelection(-1); return true;
     case Navigation::down: moveSelection(1); return true;
+    case Navigation::pageUp: moveSelection(-pageRows(-1)); return true;
+    case Navigation::pageDown: moveSelection(pageRows(1)); return true;
+    case Navigation::first: moveSelection(-int(topics().size())); return true;
+    case Navigation::last: moveSelection(int(topics().size())); return true;
     case Navigation::toggleExpanded:
         if (!current())
             return false;

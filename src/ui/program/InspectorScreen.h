@@ -63,11 +63,17 @@ public:
 
 protected:
     InspectorScreen(const app::AppContext &context, const app::TopicListModel::Query &query, const QString &name,
-                    QWidget *parent);
+                    QWidget *parent, std::optional<qsizetype> inPlaceLimit = std::nullopt);
 
     // Browse mode shows the list column and the inspector; reading mode the card, its bar and the
     // hint line under it.
     void placeChildren() override;
+    // How many topics Page Up (`direction` -1) and Page Down (1) move by: a screenful of the list.
+    virtual int pageRows(int direction) const
+    {
+        Q_UNUSED(direction);
+        return 1;
+    }
     // The size of the hint line under the reading bar.
     virtual QSize readingHintSize() const = 0;
     // The keyboard came to the screen or left it.
@@ -82,7 +88,10 @@ protected:
     // shown fades out, the inspector and the reading card morphing into each other (with less
     // motion, they only fade), and another topic cross-fades in the inspector or grows in from
     // 97 % as the reading card; the pieces are laid out on return.
-    void showTopic(const std::optional<Topic> &topic);
+    // `animated` false: it comes in place as if it had been there when the screen showed.
+    void showTopic(const std::optional<Topic> &topic, bool animated = true);
+    // The inspector of a topic comes in a later turn: the list leaves it its room already.
+    virtual bool inspectorComing() const { return false; }
 
     // Browse mode: `list` takes the width the inspector leaves; the inspector starts at the content
     // top under a banner, 60 from the top otherwise.

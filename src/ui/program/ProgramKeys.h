@@ -13,9 +13,9 @@
 
 namespace pelko::ui::program {
 
-// What a key asks of the program screen or of a shelf: a move through the list, a mode change,
-// or an action on the topic on show.
-enum class Navigation { toSidebar, up, down, toggleExpanded, collapse };
+// What a key asks of the program screen or of a shelf: a move through the list (a row, a
+// screenful, to either end), a mode change, or an action on the topic on show.
+enum class Navigation { toSidebar, up, down, toggleExpanded, collapse, pageUp, pageDown, first, last };
 
 using ProgramKey = std::variant<Navigation, ProgramDecision>;
 using ShelfKey = std::variant<Navigation, ShelfMove, Worth>;
@@ -25,8 +25,9 @@ using ShelfKey = std::variant<Navigation, ShelfMove, Worth>;
 // never the screen's, so Ctrl+Z reaches the application's undo.
 const design::KeyTable<ProgramKey> &programKeys();
 std::optional<ProgramKey> programKeyFor(int key, Qt::KeyboardModifiers modifiers, const QString &text);
-// A shelf's key table: the same navigation, then G, T and Backspace or Delete on the reserve,
-// 1, 2 and 3 (the ratings) in the library.
+// A shelf's key table: the same navigation and Page Up, Page Down, Home and End (a screenful up
+// or down, the first or the last topic), then G, T and Backspace or Delete on the reserve, 1, 2
+// and 3 (the ratings) in the library.
 const design::KeyTable<ShelfKey> &shelfKeys(ShelfKind kind);
 std::optional<ShelfKey> shelfKeyFor(ShelfKind kind, int key, Qt::KeyboardModifiers modifiers, const QString &text);
 

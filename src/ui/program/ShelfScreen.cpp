@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pelko::ui::program {
 
 using namespace design;
@@ -48,12 +50,18 @@ QString hintFallback()
 
 } // namespace
 
-ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent)
+ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent, qsizetype inPlaceLimit)
     : InspectorScreen(context, Shelves::query(kind),
                       kind == ShelfKind::reserve ? QStringLiteral("reserveScreen") : QStringLiteral("libraryScreen"),
-                      parent),
-      m_kind(kind)
+                      parent, inPlaceLimit),
+      m_kind(kind), m_topicTimer(new QTimer(this))
 {
+    m_topicTimer->setSingleShot(true);
+    m_topicTimer->setInterval(0);
+    connect(m_topicTimer, &QTimer::timeout, this, [this] {
+        m_topicDue = false;
+        refresh();
+    });
     // The screen holds the keyboard for its list: a screen reader names it by its section.
     setAccessibleName(
         app::Sections::title(kind == ShelfKind::reserve ? app::AppSection::reserve : app::AppSection::library));
@@ -82,17 +90,19 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
         paneLayout->addWidget(waiting, 1, Qt::AlignCenter);
         m_list->hide();
         m_waiting = true;
+        // The topic arriving with the whole list fades in.
+        m_firstTopicQuiet = false;
         connect(
             &context.store, &pelko::TopicList::completed, waiting,
             [this, waiting] {
                 waiting->deleteLater();
                 m_waiting = false;
                 m_list->show();
-                syncList();
-                placeChildren();
                 // The rows show first; the topic on show comes in the next turn, so that the whole
                 // list's arrival and the making of its inspector are not one long stretch.
-                QTimer::singleShot(0, this, &ShelfScreen::refresh);
+                showTopicNextTurn();
+                syncList();
+                placeChildren();
             },
             Qt::SingleShotConnection);
     }
@@ -106,7 +116,22 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     m_hint->setFont(Theme::captionFont());
 
     connect(m_list, &common::TopicList::rowsChanged, this, &ShelfScreen::refresh);
+    // The screen and its rows first, the inspector of the topic on show in the next turn: the two
+    // together take longer than a frame. Rows put in order on another thread come in a turn of
+    // their own, the inspector in the turn after.
+    if (m_model->isFilled()) {
+        showTopicNextTurn();
+    } else {
+        m_topicDue = true;
+        connect(m_model, &app::TopicListModel::filled, this, &ShelfScreen::showTopicNextTurn, Qt::SingleShotConnection);
+    }
     start();
+}
+
+void ShelfScreen::showTopicNextTurn()
+{
+    m_topicDue = true;
+    m_topicTimer->start();
 }
 
 QAbstractButton *ShelfScreen::ringedButton() const
@@ -167,9 +192,12 @@ void ShelfScreen::rate(Worth worth, bool advance)
 void ShelfScreen::refresh()
 {
     syncList();
-    // While the shelf waits for the whole list, no topic is on show.
-    if (!m_waiting)
-        showTopic(current());
+    // While the shelf waits for the whole list, no topic is on show; the one due next turn comes then.
+    if (!m_waiting && !m_topicDue) {
+        showTopic(current(), !m_firstTopicQuiet);
+        if (inspector() || card())
+            m_firstTopicQuiet = false;
+    }
     placeChildren();
 }
 
@@ -192,6 +220,30 @@ void ShelfScreen::syncList()
         if (isVisible())
             m_list->verticalScrollBar()->setValue(design::MoreBelowHint::clearValue(m_list, m_list->visualRect(index)));
     }
+}
+
+int ShelfScreen::pageRows(int direction) const
+{
+    // The rows that stand whole in the list's height from the topic on show on (at their measured
+    // heights, or their guesses): Page Down or Up brings the last of them, at least the next.
+    const auto row = common::InboxNavigation::currentRow(topics(), m_selection);
+    if (!row)
+        return 1;
+    const int height = m_list->viewport()->height();
+    int used = 0;
+    int rows = 0;
+    for (int r = int(*row); r >= 0 && r < topics().size(); r += direction) {
+        used += m_list->visualRect(m_model->index(r)).height() + (rows > 0 ? m_list->spacing() : 0);
+        if (used > height)
+            break;
+        ++rows;
+    }
+    return std::max(1, rows - 1);
+}
+
+bool ShelfScreen::inspectorComing() const
+{
+    return m_topicDue && !m_waiting && !topics().isEmpty();
 }
 
 QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *parent)

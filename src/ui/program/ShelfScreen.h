@@ -4,6 +4,8 @@
 #include "ui/program/InspectorScreen.h"
 #include "ui/program/ProgramActions.h"
 
+class QTimer;
+
 namespace pelko::ui::common {
 class TopicList;
 class TriageHint;
@@ -24,8 +26,13 @@ class ShelfScreen : public InspectorScreen {
     Q_OBJECT
 public:
     static constexpr qreal listRadius = 24;
+    // A shelf of more topics than this has them put in order on another thread: the screen comes
+    // at once, its rows a few turns later (thousands of topics take longer than a frame to copy).
+    static constexpr qsizetype rowsInPlace = 2000;
 
-    ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent = nullptr);
+    // `inPlaceLimit`: see rowsInPlace.
+    ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget *parent = nullptr,
+                qsizetype inPlaceLimit = rowsInPlace);
 
     ShelfKind kind() const { return m_kind; }
     // topics(): the shelf as shown, in its order; current(): the selected topic while it is on the
@@ -50,9 +57,13 @@ protected:
     QString kickerFor(const Topic &topic) const override;
     QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent) override;
     void refresh() override;
+    bool inspectorComing() const override;
+    int pageRows(int direction) const override;
 
 private:
     void syncList();
+    // The topic on show comes in the next turn, not in the one that makes the rows.
+    void showTopicNextTurn();
 
     ShelfKind m_kind;
     ShelfRowDelegate *m_delegate;
@@ -62,6 +73,12 @@ private:
     common::TriageHint *m_hint;
     // The start's part of the topics lacks this shelf's: the rows come with the whole list.
     bool m_waiting = false;
+    // The topic on show is made in the next turn: on a timer, so that the frames of running
+    // animations come between (what is posted to the loop runs ahead of its timers).
+    bool m_topicDue = false;
+    QTimer *m_topicTimer;
+    // The first topic on show comes in place, without its move: the screen showed it from the start.
+    bool m_firstTopicQuiet = true;
 };
 
 // The screens the main window makes for the two shelves.

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -66,7 +67,7 @@ struct Panel {
         ctx.addTopics(topics);
         auto *layout = new QHBoxLayout(&window);
         layout->setContentsMargins(20, 20, 20, 40);
-        inspector = new TopicInspector(ctx, topics.first().id, &window);
+        inspector = new TopicInspector(ctx, topics.first().id, std::nullopt, &window);
         layout->addWidget(inspector);
         window.resize(size);
         window.show();
@@ -199,6 +200,68 @@ TEST(TopicInspector, takesTheActionAreaItIsGiven)
     EXPECT_EQ(inspector.actions(), nullptr);
 }
 
+// A kicker given after the panel was made shows as one given at once, with the body left as it is
+// (no second reading of the topic's texts), and the header stays on top.
+TEST(TopicInspector, aKickerGivenLaterOnlyRemakesTheHeader)
+{
+    const Topic kept = test::judgedTopic(QStringLiteral("Mis de côté"), 7, TopicStatus::reserve);
+    const QString kicker = QStringLiteral("En réserve · 2 semaines");
+    Panel later({kept});
+    Panel atOnce({kept});
+    delete atOnce.inspector;
+    atOnce.inspector = new TopicInspector(atOnce.ctx, kept.id, kicker, &atOnce.window);
+    atOnce.window.layout()->addWidget(atOnce.inspector);
+    test::settle(atOnce.window);
+
+    const QPointer<QWidget> body = later.inspector->bodyWidget();
+    QSignalSpy rebuilt(later.inspector, &TopicInspector::bodyChanged);
+    later.inspector->setKicker(kicker);
+    test::settle(later.window);
+    EXPECT_EQ(later.inspector->bodyWidget(), body.data());
+    EXPECT_EQ(rebuilt.count(), 0);
+    for (TopicInspector *inspector : {later.inspector, atOnce.inspector}) {
+        ASSERT_TRUE(inspector->header());
+        EXPECT_TRUE(inspector->header()->isVisible());
+        EXPECT_EQ(inspector->header()->y(), 0);
+    }
+    EXPECT_EQ(later.inspector->header()->grab().toImage(), atOnce.inspector->header()->grab().toImage());
+    later.inspector->setKicker(std::nullopt);
+    test::settle(later.window);
+    EXPECT_NE(later.inspector->header()->grab().toImage(), atOnce.inspector->header()->grab().toImage());
+}
+
+// A panel made before it shows makes its body once it shows, at its own width, once: the changes
+// of its topic meanwhile are in it, and a panel shown later shows what one shown at once shows.
+TEST(TopicInspector, aPanelMadeHiddenMakesItsBodyOnceItShows)
+{
+    const Topic kept = test::judgedTopic(QStringLiteral("Mis de côté"), 7, TopicStatus::reserve);
+    Panel atOnce({kept});
+    test::TestContext ctx;
+    test::offline(ctx);
+    ctx.addTopics({kept});
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(20, 20, 20, 40);
+    auto *inspector = new TopicInspector(ctx, kept.id, std::nullopt, &window);
+    layout->addWidget(inspector);
+    window.resize(atOnce.window.size());
+    QSignalSpy made(inspector, &TopicInspector::bodyChanged);
+    EXPECT_EQ(inspector->bodyWidget(), nullptr);
+    ctx.store.modify(kept.id, [](Topic &t) { t.score = 9; });
+    ctx.store.modify(kept.id, [](Topic &t) { t.score = 8; });
+    EXPECT_EQ(made.count(), 0);
+    window.show();
+    test::settle(window);
+    EXPECT_EQ(made.count(), 1);
+    ASSERT_TRUE(inspector->bodyWidget());
+    EXPECT_EQ(inspector->bodyWidget()->width(), inspector->scrollArea()->viewport()->width());
+    EXPECT_EQ(inspector->topic()->score, 8);
+    ctx.store.modify(kept.id, [](Topic &t) { t.score = 7; });
+    test::settle(window);
+    EXPECT_EQ(made.count(), 2) << "once on show, a change makes the body again at once";
+    EXPECT_EQ(inspector->grab().toImage(), atOnce.inspector->grab().toImage());
+}
+
 QWidget *actionsFor(const app::AppContext &context)
 {
     auto *area = new QWidget;
@@ -228,8 +291,7 @@ TEST(TopicInspectorScreens, summaryBriefWritingAndFailed)
             auto *holder = new QWidget(stage);
             auto *layout = new QHBoxLayout(holder);
             layout->setContentsMargins(20, 20, 20, 44);
-            auto *inspector = new TopicInspector(ctx, id, holder);
-            inspector->setKicker(kicker);
+            auto *inspector = new TopicInspector(ctx, id, kicker, holder);
             inspector->setActions(actionsFor(ctx));
             layout->addWidget(inspector);
             return holder;

@@ -83,6 +83,14 @@ TEST(ShelfKeyTable, reserveMovesAndLibraryRatings)
     for (const ShelfKind kind : {ShelfKind::reserve, ShelfKind::library}) {
         EXPECT_EQ(shelfKeyFor(kind, Qt::Key_Down, Qt::NoModifier, {}), K(Navigation::down));
         EXPECT_EQ(shelfKeyFor(kind, Qt::Key_Escape, Qt::NoModifier, {}), K(Navigation::collapse));
+        const std::pair<int, Navigation> paging[] = {{Qt::Key_PageUp, Navigation::pageUp},
+                                                     {Qt::Key_PageDown, Navigation::pageDown},
+                                                     {Qt::Key_Home, Navigation::first},
+                                                     {Qt::Key_End, Navigation::last}};
+        for (const auto &[key, navigation] : paging) {
+            EXPECT_EQ(shelfKeyFor(kind, key, Qt::NoModifier, {}), K(navigation)) << key;
+            EXPECT_EQ(shelfKeyFor(kind, key, Qt::ControlModifier, {}), K()) << key;
+        }
         EXPECT_EQ(shelfKeyFor(kind, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a")), K());
         EXPECT_EQ(shelfKeyFor(kind, Qt::Key_3, Qt::AltModifier, QStringLiteral("3")), K());
     }

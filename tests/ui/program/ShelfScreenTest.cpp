@@ -31,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 using namespace pelko;
 using namespace pelko::ui::program;
@@ -165,6 +167,49 @@ TEST_F(ShelfScreenTest, libraryRatesInPlaceAndAdvancesFromTheReadingCard)
 
     ctx.commands.undo();
     EXPECT_EQ(stored(library[2]).worth, std::nullopt);
+}
+
+// A shelf made in several turns (its rows put in order on another thread, the inspector of the
+// topic on show in a turn of its own) ends up as one made at once: the same rows in the same order,
+// the same topic on show and selected, also when the store changed between the turns.
+TEST_F(ShelfScreenTest, aShelfMadeInSeveralTurnsShowsWhatOneMadeAtOnceShows)
+{
+    struct Case {
+        const char *name;
+        ShelfKind kind;
+        std::function<void()> meanwhile;
+    };
+    const Case cases[] = {
+        {"reserve", ShelfKind::reserve, [] {}},
+        {"library", ShelfKind::library, [] {}},
+        {"reserve, its first back to the program", ShelfKind::reserve,
+         [this] { ctx.commands.triage(reserve[0].id, TopicStatus::program); }},
+        {"library, a topic done now", ShelfKind::library,
+         [this] { ctx.commands.triage(reserve[2].id, TopicStatus::done); }},
+        {"library, its first rated", ShelfKind::library, [this] { ctx.commands.rate(library[0].id, Worth::useful); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = std::make_unique<ShelfScreen>(ctx, c.kind, nullptr, 0);
+        screen->setAttribute(Qt::WA_DontShowOnScreen);
+        screen->resize(1300, 820);
+        screen->show();
+        EXPECT_TRUE(screen->topics().isEmpty()) << "the rows come in a later turn";
+        EXPECT_FALSE(screen->inspector()) << "the inspector comes in a later turn";
+        c.meanwhile();
+        ASSERT_TRUE(test::waitFor([&] { return screen->inspector() != nullptr; }));
+
+        const auto atOnce = shown(c.kind);
+        ASSERT_FALSE(atOnce->topics().isEmpty());
+        EXPECT_EQ(screen->topics(), atOnce->topics());
+        EXPECT_EQ(screen->current()->id, atOnce->current()->id);
+        ASSERT_TRUE(atOnce->inspector());
+        EXPECT_EQ(screen->inspector()->topicId(), atOnce->inspector()->topicId());
+        EXPECT_EQ(screen->inspector()->topic(), atOnce->inspector()->topic());
+        EXPECT_EQ(screen->list()->currentIndex().row(), 0);
+        EXPECT_TRUE(screen->fades().isEmpty()) << "the first topic is in place, not fading in";
+        EXPECT_EQ(screen->list()->width(), atOnce->list()->width());
+    }
 }
 
 TEST_F(ShelfScreenTest, arrowsEscapeClicksAndRequests)
@@ -385,6 +430,64 @@ TEST(ShelfScreenLongList, onlyTheRowsOnShowAreMeasured)
                 QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); }, 5000))
                 << row << " " << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
             expectMeasuredOnShow(*screen);
+        }
+    }
+}
+
+// On either shelf, Page Down brings the last row standing whole in the list, then a screenful
+// further; Page Up a screenful back; Home and End the first and the last topic; none moves past an
+// end. The arrows' neighbours: the list scrolls to the topic on show.
+TEST(ShelfScreenLongList, pagingKeysMoveTheSelectionAScreenfulOrToAnEnd)
+{
+    for (const ShelfKind kind : {ShelfKind::reserve, ShelfKind::library}) {
+        SCOPED_TRACE(int(kind));
+        test::TestContext ctx;
+        test::offline(ctx);
+        ctx.preferences.setCalibrated(true);
+        ctx.motion.setReduceMotion(true);
+        const TopicStatus status = kind == ShelfKind::reserve ? TopicStatus::reserve : TopicStatus::done;
+        QList<Topic> many;
+        for (int i = 0; i < 60; ++i) {
+            Topic t = test::topic(QStringLiteral("Sujet %1 sur les files").arg(i, 2, 10, QLatin1Char('0')), 5, status);
+            t.triagedAt = test::utc("2026-10-20T10:00:00Z").addSecs(-qint64(i) * 60);
+            t.doneAt = t.triagedAt;
+            many << t;
+        }
+        ctx.addTopics(many);
+        auto screen = test::shownScreen<ShelfScreen>(ctx, kind);
+        ASSERT_TRUE(test::waitFor([&] { return screen->inspector() != nullptr; }));
+        QListView *list = screen->list();
+        const int last = int(screen->topics().size()) - 1;
+        // The rows standing whole in the list, from the top.
+        int whole = 0;
+        while (whole <= last && list->visualRect(list->model()->index(whole, 0)).bottom() < list->viewport()->height())
+            ++whole;
+        ASSERT_GT(whole, 2);
+        ASSERT_LT(2 * whole, last) << "the list holds more than two screenfuls";
+        const int page = whole - 1;
+
+        struct Step {
+            int key;
+            int row;
+        };
+        const Step steps[] = {
+            {Qt::Key_PageDown, page}, {Qt::Key_PageDown, 2 * page},
+            {Qt::Key_PageUp, page},   {Qt::Key_PageUp, 0},
+            {Qt::Key_PageUp, 0},      {Qt::Key_End, last},
+            {Qt::Key_PageDown, last}, {Qt::Key_PageUp, last - page},
+            {Qt::Key_Home, 0},        {Qt::Key_End, last},
+            {Qt::Key_Home, 0},
+        };
+        for (const Step &step : steps) {
+            QTest::keyClick(screen.get(), Qt::Key(step.key));
+            SCOPED_TRACE(step.key);
+            ASSERT_TRUE(screen->current());
+            EXPECT_EQ(screen->current()->id, screen->topics().at(step.row).id) << step.row;
+            EXPECT_EQ(list->currentIndex().row(), step.row);
+            const QRect shown = list->visualRect(list->currentIndex());
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return test::hiddenPartOf(*list, list->visualRect(list->currentIndex())).isEmpty(); }, 5000))
+                << step.row << " " << shown.top();
         }
     }
 }

@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace pelko::ui::common {
 
 using namespace design;
@@ -73,8 +75,9 @@ TopicInspector::Body TopicInspector::bodyFor(const Topic &topic, bool failed)
     return Body::summary;
 }
 
-TopicInspector::TopicInspector(const app::AppContext &context, const QUuid &id, QWidget *parent)
-    : QWidget(parent), m_context(context), m_id(id)
+TopicInspector::TopicInspector(const app::AppContext &context, const QUuid &id, std::optional<QString> kicker,
+                               QWidget *parent)
+    : QWidget(parent), m_context(context), m_id(id), m_kicker(std::move(kicker))
 {
     setAttribute(Qt::WA_StyledBackground, false);
     auto *panel = new QVBoxLayout(this);
@@ -144,14 +147,21 @@ void TopicInspector::setKicker(std::optional<QString> kicker)
     if (kicker == m_kicker)
         return;
     m_kicker = std::move(kicker);
-    if (m_header) {
-        // The header takes its kicker when made: make it anew.
-        m_header->hide();
-        m_header->deleteLater();
-        m_header = nullptr;
-        m_topic.reset();
-    }
-    refresh();
+    if (!m_header)
+        return;
+    // The header takes its kicker when made: made anew in its place, the body left as it is.
+    m_header->hide();
+    m_header->deleteLater();
+    m_header = nullptr;
+    if (m_topic)
+        makeHeader(*m_topic);
+}
+
+void TopicInspector::makeHeader(const Topic &topic)
+{
+    m_header = new TopicHeader(m_context.design, m_context.pictures, topic, m_kicker, true, this);
+    m_header->setTopCornerRadius(CardBackground::cornerRadius);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_header);
 }
 
 void TopicInspector::setActions(QWidget *actions)
@@ -185,14 +195,11 @@ void TopicInspector::refresh()
     m_topic = topic;
     m_body = body;
 
-    auto *panel = static_cast<QVBoxLayout *>(layout());
     if (!topic) {
         if (m_header)
             m_header->hide();
     } else if (!m_header) {
-        m_header = new TopicHeader(m_context.design, m_context.pictures, *topic, m_kicker, true, this);
-        m_header->setTopCornerRadius(CardBackground::cornerRadius);
-        panel->insertWidget(0, m_header);
+        makeHeader(*topic);
     } else {
         m_header->setTopic(*topic);
         m_header->show();
@@ -204,6 +211,11 @@ void TopicInspector::refresh()
 
 void TopicInspector::rebuildBody(bool fromTop)
 {
+    if (!isVisible()) {
+        m_bodyDueFromTop = (m_bodyDue && m_bodyDueFromTop) || fromTop;
+        m_bodyDue = true;
+        return;
+    }
     QScrollBar *bar = m_scroll->verticalScrollBar();
     const int position = fromTop ? 0 : bar->value();
     if (QWidget *old = m_scroll->takeWidget()) {
@@ -222,7 +234,11 @@ void TopicInspector::rebuildBody(bool fromTop)
         padding->addWidget(makeBody(*m_topic, m_body));
         padding->addStretch(1);
         m_scroll->setWidget(holder);
-        holder->adjustSize();
+        // Back to the reading position: the body sized first so that the bar reaches that far. A
+        // body read from the top is left for the scroll area to size at its own width, its texts
+        // laid out once.
+        if (position > 0)
+            holder->adjustSize();
         bar->setValue(position);
     }
     placeFade();
@@ -284,6 +300,15 @@ void TopicInspector::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     CardBackground::paint(painter, *this);
+}
+
+void TopicInspector::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_bodyDue) {
+        m_bodyDue = false;
+        rebuildBody(std::exchange(m_bodyDueFromTop, false));
+    }
 }
 
 void TopicInspector::changeEvent(QEvent *event)

@@ -42,7 +42,9 @@ public:
     static constexpr int fadeHeight = 24;
     static constexpr int actionPadding = 18;
 
-    TopicInspector(const app::AppContext &context, const QUuid &id, QWidget *parent = nullptr);
+    // `kicker`: the header's small title (nothing: the tier's label).
+    TopicInspector(const app::AppContext &context, const QUuid &id, std::optional<QString> kicker = std::nullopt,
+                   QWidget *parent = nullptr);
 
     // Shows another topic (an unknown or null identifier shows an empty panel).
     void setTopicId(const QUuid &id);
@@ -70,10 +72,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeFade();
+    void makeHeader(const Topic &topic);
     void refresh();
     void rebuildBody(bool fromTop);
     QWidget *makeBody(const Topic &topic, Body body);
@@ -91,6 +95,10 @@ private:
     QWidget *m_divider = nullptr;
     QWidget *m_actionArea = nullptr;
     QPointer<QWidget> m_actions;
+    // The body is made once the panel shows, at its width: its texts laid out once, not first at
+    // a width it never has. From the top when any of the changes meanwhile asked for it.
+    bool m_bodyDue = false;
+    bool m_bodyDueFromTop = false;
 };
 
 } // namespace pelko::ui::common
