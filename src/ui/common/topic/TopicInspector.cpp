@@ -144,13 +144,22 @@ void TopicInspector::setKicker(std::optional<QString> kicker)
     if (kicker == m_kicker)
         return;
     m_kicker = std::move(kicker);
-    if (m_header) {
-        // The header takes its kicker when made: make it anew.
-        m_header->hide();
-        m_header->deleteLater();
-        m_header = nullptr;
-        m_topic.reset();
+    if (!m_header) {
+        refresh();
+        return;
     }
+    // The header takes its kicker when made: the header alone is made anew, in its place; the
+    // body below it stays as it is.
+    TopicHeader *old = m_header;
+    if (m_topic) {
+        m_header = new TopicHeader(m_context.design, m_context.pictures, *m_topic, m_kicker, true, this);
+        m_header->setTopCornerRadius(CardBackground::cornerRadius);
+        static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_header);
+    } else {
+        m_header = nullptr;
+    }
+    old->hide();
+    old->deleteLater();
     refresh();
 }
 
