@@ -29,7 +29,7 @@ InspectorScreen::InspectorScreen(const app::AppContext &context, const app::Topi
     });
 }
 
-void InspectorScreen::showTopic(const std::optional<Topic> &topic)
+void InspectorScreen::showTopic(const std::optional<Topic> &topic, bool moves)
 {
     const bool reading = m_context.ui.expanded() && topic;
     if (topic == m_shownTopic && reading == m_shownReading)
@@ -42,7 +42,8 @@ void InspectorScreen::showTopic(const std::optional<Topic> &topic)
     const std::optional<Move> move = switching ? std::optional(Move::switching)
         : anotherTopic                         ? std::optional(Move::topic)
                                                : std::nullopt;
-    if (move && isVisible())
+    const bool animate = move && moves && isVisible();
+    if (animate)
         leave(*move);
 
     m_buttons.clear();
@@ -70,7 +71,7 @@ void InspectorScreen::showTopic(const std::optional<Topic> &topic)
         m_inspector->show();
     }
     placeChildren();
-    if (move && isVisible())
+    if (animate)
         arrive(*move);
 }
 
@@ -169,7 +170,8 @@ void InspectorScreen::placeBrowse(QWidget *list, QWidget *inspector)
 {
     const QRect content = contentRect();
     const int top = contentTop();
-    const int listWidth = std::max(0, content.width() - (inspector ? columnSpacing + inspectorWidth : 0));
+    const bool room = inspector || m_topicComing;
+    const int listWidth = std::max(0, content.width() - (room ? columnSpacing + inspectorWidth : 0));
     list->setGeometry(content.left(), content.top() + top, listWidth, std::max(0, content.height() - top));
     if (inspector) {
         const int inspectorTop = content.top() + (hasBanner() ? top : inspectorTopWithoutBanner);

@@ -81,8 +81,9 @@ protected:
     // topic, its stored fields or the mode changed. On screen, the other mode fades in as the one
     // shown fades out, the inspector and the reading card morphing into each other (with less
     // motion, they only fade), and another topic cross-fades in the inspector or grows in from
-    // 97 % as the reading card; the pieces are laid out on return.
-    void showTopic(const std::optional<Topic> &topic);
+    // 97 % as the reading card; the pieces are laid out on return. Without `moves`, the topic
+    // comes at once, as when the screen is made.
+    void showTopic(const std::optional<Topic> &topic, bool moves = true);
 
     // Browse mode: `list` takes the width the inspector leaves; the inspector starts at the content
     // top under a banner, 60 from the top otherwise.
@@ -103,6 +104,9 @@ protected:
     // subclass makes them).
     QWidget *m_column = nullptr;
     QWidget *m_readingHint = nullptr;
+    // The topic on show is on its way (made at a later turn): the browse layout keeps the
+    // inspector's room meanwhile.
+    bool m_topicComing = false;
     QWidget *m_slot;
     common::TriageCard *m_card = nullptr;
     ActionCapsule *m_bar = nullptr;

@@ -62,6 +62,9 @@ private:
     Plan m_plan;
     QList<Topic> m_planned; // the topics the timeline was laid out from
     qint64 m_plannedBudget = -1;
+    // The screen is new: its topic on show waits for the next turn, and comes without motion.
+    bool m_inspectorLater = false;
+    bool m_topicMoves = false;
 
     QWidget *m_left;
     BudgetGauge *m_gauge;
