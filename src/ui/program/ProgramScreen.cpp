@@ -84,10 +84,17 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
     connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ProgramScreen::refresh);
     // This week's minutes start again when the week turns.
     connect(&context.ticker, &app::TimeTicker::week, this, &ProgramScreen::refresh);
-    // The topic on show (its inspector is most of the screen's making) comes at the next turn:
-    // the screen's first frame is not one long stretch with it.
-    m_inspectorLater = true;
+    // Made into a window on show (a section change, under its veil), the screen shows its topic
+    // (the inspector is most of its making and painting) at the turn after its first frame.
+    m_inspectorLater = parent && parent->isVisible();
     start();
+}
+
+void ProgramScreen::paintEvent(QPaintEvent *)
+{
+    if (!m_inspectorLater || m_inspectorAsked)
+        return;
+    m_inspectorAsked = true;
     QTimer::singleShot(0, this, [this] {
         m_inspectorLater = false;
         refresh();

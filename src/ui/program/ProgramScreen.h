@@ -48,6 +48,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     QSize readingHintSize() const override;
     void keyboardMoved() override;
     QString kickerFor(const Topic &topic) const override;
@@ -62,9 +63,11 @@ private:
     Plan m_plan;
     QList<Topic> m_planned; // the topics the timeline was laid out from
     qint64 m_plannedBudget = -1;
-    // The screen is new: its topic on show waits for the next turn, and comes without motion.
+    // The screen is new: its topic on show waits for the turn after its first frame, and comes
+    // without motion.
     bool m_inspectorLater = false;
-    bool m_topicMoves = false;
+    bool m_inspectorAsked = false;
+    bool m_topicMoves = true;
 
     QWidget *m_left;
     BudgetGauge *m_gauge;

@@ -266,8 +266,8 @@ Shown shownBy(const ProgramScreen &screen)
     return shown;
 }
 
-// A new screen shows its topic at the next turn, in its place, without motion, and as a screen
-// made at once would show it, whatever happened in between.
+// A screen made into a window on show shows its topic at the turn after its first frame, in its
+// place, without motion, and as a screen made at once would show it, whatever happened meanwhile.
 TEST(ProgramScreenTurns, theTopicOnShowComesAtTheNextTurnAsIfMadeAtOnce)
 {
     struct Case {
@@ -296,15 +296,18 @@ TEST(ProgramScreenTurns, theTopicOnShowComesAtTheNextTurnAsIfMadeAtOnce)
         const QList<Topic> topics = test::fourKept();
         ctx.addTopics(topics);
 
-        auto screen = std::make_unique<ProgramScreen>(ctx);
-        screen->setAttribute(Qt::WA_DontShowOnScreen);
-        screen->resize(1300, 820);
+        // Made into a window on show, as at a section change.
+        QWidget stage;
+        stage.resize(1300, 820);
+        stage.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
+        auto *screen = new ProgramScreen(ctx, &stage);
+        screen->setGeometry(stage.rect());
         screen->show();
-        EXPECT_EQ(screen->inspector(), nullptr) << "the inspector waits for the next turn";
+        EXPECT_EQ(screen->inspector(), nullptr) << "the inspector waits for the screen's first frame";
         const QRect column = screen->findChild<QWidget *>(QStringLiteral("programColumn"))->geometry();
         c.meanwhile(*screen, ctx, topics);
-        QCoreApplication::processEvents();
-        ASSERT_NE(screen->inspector(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->inspector() != nullptr; }, 5000));
         EXPECT_TRUE(screen->fades().isEmpty()) << "the first topic comes without motion";
 
         // Made at once, with the same topic chosen.
