@@ -127,6 +127,10 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     context.commands.startFirstTriage();
 
     m_count = m_model->rowCount();
+    // Made into a window already on show (a section change, under its veil), the screen shows its
+    // rows first and its card at the turn after its first frame: the card is most of its making
+    // and painting.
+    m_cardLater = parent && parent->isVisible();
     start();
 }
 
@@ -234,8 +238,16 @@ void InboxScreen::refresh()
     m_delegate->recount();
     const std::optional<Topic> topic = current();
     const bool changedTopic = (topic ? std::optional<QUuid>(topic->id) : std::nullopt) != m_shownId;
-    showCard(topic);
-    syncList(changedTopic);
+    // The card coming a turn after the screen was made comes as it would have come then: it
+    // neither grows in nor scrolls the list.
+    const bool moves = m_cardMoves;
+    m_cardComing = m_cardLater && topic;
+    if (m_cardLater)
+        placeChildren();
+    else
+        showCard(topic, moves);
+    m_cardMoves = !m_cardLater;
+    syncList(changedTopic && moves);
     const qsizetype count = m_model->rowCount();
     if (count != m_count) {
         m_count = count;
@@ -405,7 +417,7 @@ qreal InboxScreen::paneOpacity() const
     return m_pane->isVisible() ? 1.0 : 0.0;
 }
 
-void InboxScreen::showCard(const std::optional<Topic> &topic)
+void InboxScreen::showCard(const std::optional<Topic> &topic, bool moves)
 {
     const bool reading = m_context.ui.expanded();
     if (topic && m_card && m_shownId == topic->id && m_card->topic() == *topic && m_card->isReading() == reading)
@@ -433,7 +445,7 @@ void InboxScreen::showCard(const std::optional<Topic> &topic)
     placeChildren();
     // Another topic's card grows in from 97 % as it fades in (only fades with reduced motion).
     // The same topic made again (another mode, new data) stays as it is.
-    if (!underGhost && before != topic->id && isVisible()) {
+    if (moves && !underGhost && before != topic->id && isVisible()) {
         const bool reduced = m_context.design.motion.reduceMotion();
         arrive(reduced ? 1.0 : cardHiddenScale, m_context.design.motion.control());
     }
@@ -476,7 +488,7 @@ InboxScreen::Layout InboxScreen::layoutFor(bool expanded) const
     const QRect content = contentRect();
     const int top = contentTop();
     const QSize barSize = m_bar->sizeHint();
-    const bool withCard = m_card != nullptr;
+    const bool withCard = m_card || m_cardComing;
     const int hintWidth = m_hint->sizeHint().width();
     Layout layout;
     // The list keeps its place in both layouts; it is only hidden under the enlarged card.
@@ -538,8 +550,16 @@ void InboxScreen::paintEvent(QPaintEvent *)
     // ready instead of making it while the key is handled.
     if (!m_paintedOnce) {
         m_paintedOnce = true;
-        QTimer::singleShot(0, this, [this] {
-            if (!m_spareTimer->isActive())
+        // A card waiting for this frame comes at the next pass.
+        if (m_cardLater) {
+            QTimer::singleShot(0, this, [this] {
+                m_cardLater = false;
+                refresh();
+            });
+        }
+        // A card coming at that pass takes it: the next one waits for the quiet time.
+        QTimer::singleShot(0, this, [this, cardComing = m_cardLater] {
+            if (!m_spareTimer->isActive() || cardComing)
                 return;
             m_spareTimer->stop();
             prepareSpare();

@@ -115,7 +115,8 @@ private:
     common::TriageCard *takeSpare(const Topic &topic, bool reading);
     void refresh() override;
     void syncList(bool scroll);
-    void showCard(const std::optional<Topic> &topic);
+    // Shows a topic's card (none: no card); without `moves` it comes at once, as when made.
+    void showCard(const std::optional<Topic> &topic, bool moves = true);
 
     InboxRowDelegate *m_delegate;
     QWidget *m_pane;
@@ -133,6 +134,11 @@ private:
     design::Tween *m_scroll; // the list's scroll position while it moves to the current row
     qsizetype m_count = 0;
     bool m_paintedOnce = false;
+    // A screen made into a window on show: its card waits for the next turn, the layout keeping
+    // its room meanwhile, and comes without motion.
+    bool m_cardLater = false;
+    bool m_cardComing = false;
+    bool m_cardMoves = true;
 };
 
 } // namespace pelko::ui::inbox

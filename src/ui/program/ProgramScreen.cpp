@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pelko::ui::program {
@@ -83,7 +84,21 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
     connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ProgramScreen::refresh);
     // This week's minutes start again when the week turns.
     connect(&context.ticker, &app::TimeTicker::week, this, &ProgramScreen::refresh);
+    // Made into a window on show (a section change, under its veil), the screen shows its topic
+    // (the inspector is most of its making and painting) at the turn after its first frame.
+    m_inspectorLater = parent && parent->isVisible();
     start();
+}
+
+void ProgramScreen::paintEvent(QPaintEvent *)
+{
+    if (!m_inspectorLater || m_inspectorAsked)
+        return;
+    m_inspectorAsked = true;
+    QTimer::singleShot(0, this, [this] {
+        m_inspectorLater = false;
+        refresh();
+    });
 }
 
 ProgramScreen::~ProgramScreen() = default;
@@ -164,7 +179,11 @@ void ProgramScreen::refresh()
     }
     m_gauge->setWeek(m_plan, m_context.store.doneThisWeek(m_context.clock.now()), budget);
     markCurrent();
-    showTopic(current());
+    const std::optional<Topic> topic = current();
+    m_topicComing = m_inspectorLater && topic;
+    if (!m_inspectorLater)
+        showTopic(topic, m_topicMoves);
+    m_topicMoves = !m_inspectorLater;
     placeChildren();
 }
 

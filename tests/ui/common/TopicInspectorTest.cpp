@@ -12,6 +12,7 @@
 #include "ui/common/brief/BriefPending.h"
 #include "ui/common/brief/BriefView.h"
 #include "ui/common/controls/KeyedButton.h"
+#include "ui/common/topic/CardBackground.h"
 #include "ui/common/topic/SourceList.h"
 #include "ui/common/topic/TopicHeader.h"
 
@@ -157,6 +158,61 @@ TEST(TopicInspector, theBottomFadeSitsOnTheViewportsLastPixelsAtEverySize)
         const QRect fade = inspector.bottomFade()->geometry();
         EXPECT_EQ(fade.bottom(), viewport.bottom()) << size.height();
         EXPECT_EQ(fade.width(), viewport.width()) << size.width();
+    }
+}
+
+// A kicker given once the inspector is made changes its header only: the body the person reads
+// (and where it stands) stays, and the header is the one made with that kicker from the start.
+TEST(TopicInspector, aKickerGivenLaterReplacesTheHeaderAndKeepsTheBody)
+{
+    struct Case {
+        const char *name;
+        std::optional<QString> kicker;
+        int scrolled;
+    };
+    const Case cases[] = {
+        {"a kicker", QStringLiteral("Programme"), 0},
+        {"a kicker, the body scrolled", QStringLiteral("Mis de côté"), 40},
+        {"back to the tier's label", std::nullopt, 40},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Topic kept = test::judgedTopic(QStringLiteral("Gardé"), 8, TopicStatus::program);
+        kept.setSummary(QString(40, QLatin1Char('x')).repeated(30)); // long enough to scroll
+        Panel panel({kept}, QSize(420, 460));
+        TopicInspector &inspector = *panel.inspector;
+        if (!c.kicker)
+            inspector.setKicker(QStringLiteral("Autre chose")); // so that nothing is a change
+        test::settle(panel.window);
+        QWidget *body = inspector.bodyWidget();
+        ASSERT_NE(body, nullptr);
+        inspector.scrollArea()->verticalScrollBar()->setValue(c.scrolled);
+
+        inspector.setKicker(c.kicker);
+        test::settle(panel.window);
+        EXPECT_EQ(inspector.bodyWidget(), body) << "the body is not made again";
+        EXPECT_EQ(inspector.scrollArea()->verticalScrollBar()->value(), c.scrolled);
+        TopicHeader *header = inspector.header();
+        ASSERT_NE(header, nullptr);
+        ASSERT_TRUE(header->isVisible());
+        EXPECT_EQ(header->geometry().top(), 0) << "the header stays at the top";
+        EXPECT_LT(header->geometry().bottom(), inspector.scrollArea()->geometry().top());
+        int headers = 0;
+        for (const TopicHeader *child : inspector.findChildren<TopicHeader *>())
+            headers += child->isVisible() ? 1 : 0;
+        EXPECT_EQ(headers, 1);
+
+        // Drawn as a header made with that kicker.
+        TopicHeader made(panel.ctx.context.design, panel.ctx.pictures, *panel.ctx.store.topic(kept.id), c.kicker, true);
+        made.setTopCornerRadius(CardBackground::cornerRadius);
+        made.resize(header->size());
+        const auto picture = [](QWidget &widget) {
+            QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        EXPECT_EQ(picture(*header), picture(made));
     }
 }
 

@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace pelko;
@@ -472,6 +473,88 @@ TEST_F(InboxScreenTest, theNextCardIsMadeAheadRightAfterTheFirstFrame)
     EXPECT_EQ(stored(0).status, TopicStatus::program);
     EXPECT_EQ(screen->card(), spare);
     EXPECT_EQ(screen->card()->topic().id, topics[1].id);
+}
+
+// What an inbox screen shows: the card's topic and place, the pane's, the bar's and the hint's
+// places, the list's current row.
+struct InboxShown {
+    QUuid card;
+    QRect pane;
+    QRect slot;
+    QRect bar;
+    QRect hint;
+    int row = -1;
+    bool operator==(const InboxShown &) const = default;
+};
+
+InboxShown shownBy(const InboxScreen &screen)
+{
+    InboxShown shown;
+    if (const TriageCard *card = screen.card()) {
+        shown.card = card->topic().id;
+        shown.slot = card->parentWidget()->geometry();
+    }
+    shown.pane = screen.list()->parentWidget()->geometry();
+    shown.bar = screen.bar()->geometry();
+    shown.hint = screen.hint()->geometry();
+    shown.row = screen.list()->currentIndex().row();
+    return shown;
+}
+
+// Made into a window on show (a section change), the screen shows its rows first and its card at
+// the turn after its first frame, without motion, and as a screen made at once would, whatever
+// happened meanwhile.
+TEST(InboxScreenTurns, theCardComesAfterTheFirstFrameAsIfMadeAtOnce)
+{
+    struct Case {
+        const char *name;
+        std::function<void(InboxScreen &, test::TestContext &, const QList<Topic> &)> meanwhile;
+    };
+    const Case cases[] = {
+        {"nothing", [](InboxScreen &, test::TestContext &, const QList<Topic> &) {}},
+        {"a decision key",
+         [](InboxScreen &screen, test::TestContext &, const QList<Topic> &) { screen.decide(Decision::later); }},
+        {"Down", [](InboxScreen &screen, test::TestContext &, const QList<Topic> &) { screen.moveSelection(1); }},
+        {"the first topic kept elsewhere",
+         [](InboxScreen &, test::TestContext &ctx, const QList<Topic> &topics) {
+             ctx.commands.decide(topics[0].id, TopicStatus::program);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestContext ctx;
+        test::offline(ctx);
+        ctx.preferences.setCalibrated(true);
+        const QList<Topic> topics = test::fiveTopics();
+        ctx.addTopics(topics);
+
+        QWidget stage;
+        stage.resize(1300, 800);
+        stage.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
+        auto *screen = new InboxScreen(ctx, &stage);
+        screen->setGeometry(stage.rect());
+        screen->show();
+        EXPECT_EQ(screen->card(), nullptr) << "the card waits for the screen's first frame";
+        const QRect pane = screen->list()->parentWidget()->geometry();
+        c.meanwhile(*screen, ctx, topics);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->card() != nullptr; }, 5000));
+        EXPECT_EQ(screen->cardArrival(), nullptr) << "the first card comes without motion";
+        EXPECT_EQ(screen->spare(), nullptr) << "the next card waits for the quiet time";
+
+        auto atOnce = std::make_unique<InboxScreen>(ctx);
+        if (const auto chosen = screen->selection())
+            atOnce->select(*chosen);
+        atOnce->setAttribute(Qt::WA_DontShowOnScreen);
+        atOnce->resize(1300, 800);
+        atOnce->show();
+        QCoreApplication::processEvents();
+        const InboxShown two = shownBy(*screen);
+        EXPECT_EQ(two, shownBy(*atOnce));
+        EXPECT_EQ(two.card, screen->current()->id);
+        EXPECT_EQ(two.pane, pane) << "the pane kept the card's room";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screen->spare() != nullptr; }, 5000)) << "made in the quiet time";
+    }
 }
 
 // ---- Motion ------------------------------------------------------------------------------------

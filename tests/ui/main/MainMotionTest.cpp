@@ -352,7 +352,8 @@ TEST_P(MainMotion, ASectionSwitchFadesUnderAPictureOfTheBackdrop)
     ASSERT_TRUE(QTest::qWaitFor([&] { return a.shownSection() == AppSection::inbox && presence.running(); }, 5000));
     auto *inbox = qobject_cast<ui::inbox::InboxScreen *>(a.shownWidget());
     ASSERT_NE(inbox, nullptr);
-    ASSERT_NE(inbox->card(), nullptr);
+    // The card comes at the pass after the screen's first frame, under the picture.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inbox->card() != nullptr; }, 5000));
     // The inbox's header comes in whole with its content: no line rises out of the program's.
     EXPECT_FALSE(a.header()->titleChange()->running());
     EXPECT_FALSE(a.header()->subtitleChange()->running());

@@ -25,6 +25,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace pelko;
 using namespace pelko::ui::program;
 
@@ -234,6 +236,91 @@ TEST_F(ProgramScreenTest, theDotTellsWhereTheTopicComesFrom)
     EXPECT_EQ(static_cast<DotTip *>(row->tip())->text(), QStringLiteral("En surface"));
     row->setDotHovered(false);
     EXPECT_TRUE(test::waitFor([&] { return row->tip() == nullptr; }));
+}
+
+// ---- Made in two turns ---------------------------------------------------------------------------
+
+// What a program screen shows: the timeline's rows, the column's and the inspector's places, the
+// topic in the inspector and the decisions under it.
+struct Shown {
+    QList<QUuid> rows;
+    QRect column;
+    QRect inspector;
+    QUuid inspected;
+    QStringList decisions;
+    bool operator==(const Shown &) const = default;
+};
+
+Shown shownBy(const ProgramScreen &screen)
+{
+    Shown shown;
+    for (const Topic &topic : screen.navigationOrder())
+        shown.rows << topic.id;
+    shown.column = screen.findChild<QWidget *>(QStringLiteral("programColumn"))->geometry();
+    if (const auto *inspector = screen.inspector()) {
+        shown.inspector = inspector->geometry();
+        shown.inspected = inspector->topicId();
+    }
+    for (const QAbstractButton *button : screen.decisionButtons())
+        shown.decisions << button->objectName();
+    return shown;
+}
+
+// A screen made into a window on show shows its topic at the turn after its first frame, in its
+// place, without motion, and as a screen made at once would show it, whatever happened meanwhile.
+TEST(ProgramScreenTurns, theTopicOnShowComesAtTheNextTurnAsIfMadeAtOnce)
+{
+    struct Case {
+        const char *name;
+        std::function<void(ProgramScreen &, test::TestContext &, const QList<Topic> &)> meanwhile;
+    };
+    const Case cases[] = {
+        {"nothing", [](ProgramScreen &, test::TestContext &, const QList<Topic> &) {}},
+        {"the first topic decided",
+         [](ProgramScreen &screen, test::TestContext &, const QList<Topic> &) {
+             screen.decide(ProgramDecision::done);
+         }},
+        {"the selection moved",
+         [](ProgramScreen &screen, test::TestContext &, const QList<Topic> &) { screen.moveSelection(1); }},
+        {"a topic sent back from elsewhere",
+         [](ProgramScreen &, test::TestContext &ctx, const QList<Topic> &topics) {
+             ctx.commands.triage(topics[0].id, TopicStatus::reserve);
+         }},
+        {"another budget",
+         [](ProgramScreen &, test::TestContext &ctx, const QList<Topic> &) { ctx.preferences.setWeeklyMinutes(60); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestContext ctx;
+        test::offline(ctx);
+        const QList<Topic> topics = test::fourKept();
+        ctx.addTopics(topics);
+
+        // Made into a window on show, as at a section change.
+        QWidget stage;
+        stage.resize(1300, 820);
+        stage.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
+        auto *screen = new ProgramScreen(ctx, &stage);
+        screen->setGeometry(stage.rect());
+        screen->show();
+        EXPECT_EQ(screen->inspector(), nullptr) << "the inspector waits for the screen's first frame";
+        const QRect column = screen->findChild<QWidget *>(QStringLiteral("programColumn"))->geometry();
+        c.meanwhile(*screen, ctx, topics);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->inspector() != nullptr; }, 5000));
+        EXPECT_TRUE(screen->fades().isEmpty()) << "the first topic comes without motion";
+
+        // Made at once, with the same topic chosen.
+        const auto atOnce = test::shownScreen<ProgramScreen>(ctx);
+        if (const auto chosen = screen->selection()) {
+            atOnce->select(*chosen);
+            QCoreApplication::processEvents();
+        }
+        const Shown two = shownBy(*screen);
+        EXPECT_EQ(two, shownBy(*atOnce));
+        EXPECT_EQ(two.inspected, screen->current()->id);
+        EXPECT_EQ(two.column, column) << "the column kept the inspector's room";
+    }
 }
 
 // ---- Screenshots -------------------------------------------------------------------------------
