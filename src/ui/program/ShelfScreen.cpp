@@ -243,7 +243,8 @@ int ShelfScreen::pageRows(int direction) const
 
 bool ShelfScreen::inspectorComing() const
 {
-    return m_topicDue && !m_waiting && !topics().isEmpty();
+    // Rows on their way from another thread find the list at the width they are shown at.
+    return m_topicDue && !m_waiting && (!topics().isEmpty() || !m_model->isFilled());
 }
 
 QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *parent)

@@ -7,6 +7,7 @@
 #include "design/Tween.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "support/Await.h"
 #include "support/Screens.h"
 #include "support/StoreOnFile.h"
 #include "support/TestContext.h"
@@ -660,8 +661,12 @@ TEST_F(ContentAreaTest, TheLastTopicDecidedByItsOwnButtonLeavesForTheEmptyState)
         ContentArea &a = open(section);
         QPointer<QWidget> screen = a.shownWidget();
         ASSERT_TRUE(screen);
-        auto *decide = screen->findChild<QAbstractButton *>(QString::fromLatin1(button));
-        ASSERT_NE(decide, nullptr) << button;
+        // A shelf's inspector, with its buttons, comes a turn after the screen.
+        QAbstractButton *decide = nullptr;
+        ASSERT_TRUE(test::waitFor([&] {
+            decide = screen->findChild<QAbstractButton *>(QString::fromLatin1(button));
+            return decide != nullptr;
+        })) << button;
         QTest::mouseClick(decide, Qt::LeftButton);
         EXPECT_EQ(ctx.store.topic(id)->status, status) << button;
         ASSERT_NE(a.emptyState(), nullptr) << button;

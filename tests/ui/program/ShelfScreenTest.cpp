@@ -209,6 +209,15 @@ TEST_F(ShelfScreenTest, aShelfMadeInSeveralTurnsShowsWhatOneMadeAtOnceShows)
         EXPECT_EQ(screen->list()->currentIndex().row(), 0);
         EXPECT_TRUE(screen->fades().isEmpty()) << "the first topic is in place, not fading in";
         EXPECT_EQ(screen->list()->width(), atOnce->list()->width());
+        // The rows stand where they stand on the shelf made at once (measured at the list's width).
+        const auto rowRects = [](const ShelfScreen &shelf) {
+            QList<QRect> rects;
+            for (int row = 0; row < shelf.topics().size(); ++row)
+                rects << shelf.list()->visualRect(shelf.list()->model()->index(row, 0));
+            return rects;
+        };
+        QTest::qWait(150); // past the list's delayed layout after a resize
+        EXPECT_EQ(rowRects(*screen), rowRects(*atOnce));
     }
 }
 
