@@ -49,6 +49,16 @@ public:
     // Ms since the meter began (to tell which stretch a moment fell in).
     double nowMs() const { return double(m_clock.nsecsElapsed()) / 1e6; }
     const std::vector<Stretch> &stretches() const { return m_stretches; }
+    // The most processor time the thread spent in a kept stretch for which `in` holds.
+    template <class Predicate>
+    double mostCpuWhere(Predicate in) const
+    {
+        double most = 0;
+        for (const Stretch &s : m_stretches)
+            if (in(s))
+                most = std::max(most, s.cpuMs);
+        return most;
+    }
     // The longest kept stretch for which `in` holds (none: 0).
     template <class Predicate>
     Stretch longestWhere(Predicate in) const

@@ -23,7 +23,8 @@
 // A section later: Ctrl+1..Ctrl+6 once the whole file is in and the screens settled, measured by
 // the same longest stretch, from the key until the new section faded in and settled; apart, the
 // longest stretch while the content fades out (out_ms), the stretch in which the new screen is
-// swapped in (swap_ms, swap_cpu_ms) and the longest after it, while it fades in (in_ms).
+// swapped in (swap_ms) and the longest after it, while it fades in (in_ms); each with the most
+// processor time the thread spent in one stretch of that part (*_cpu_ms).
 #include "BenchHome.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
@@ -293,10 +294,14 @@ void BM_SectionAfterRead(benchmark::State &state)
         state.SetIterationTime(meter.longestMs() / 1000.0);
         state.counters["key_ms"] = keyMs;
         state.counters["busy_cpu_ms"] = meter.longestCpuMs();
-        state.counters["out_ms"] = meter.longestWhere([swapStart](const auto &s) { return s.endMs <= swapStart; }).ms();
+        const auto before = [swapStart](const auto &s) { return s.endMs <= swapStart; };
+        const auto after = [swapEnd](const auto &s) { return s.startMs >= swapEnd; };
+        state.counters["out_ms"] = meter.longestWhere(before).ms();
+        state.counters["out_cpu_ms"] = meter.mostCpuWhere(before);
         state.counters["swap_ms"] = swapTurn.ms();
         state.counters["swap_cpu_ms"] = swapTurn.cpuMs;
-        state.counters["in_ms"] = meter.longestWhere([swapEnd](const auto &s) { return s.startMs >= swapEnd; }).ms();
+        state.counters["in_ms"] = meter.longestWhere(after).ms();
+        state.counters["in_cpu_ms"] = meter.mostCpuWhere(after);
     }
     state.counters["topics"] = double(state.range(0));
     state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
