@@ -637,17 +637,15 @@ void TopicFileSync::planStartRecord(TopicFileWriter::Job &job)
         takeRowFacts();
     const qint64 since = TopicStartRecord::doneSince(job.at).toMSecsSinceEpoch();
     const QList<RowFacts> &facts = m_rowFacts;
-    for (const RowFacts &row : facts)
-        ++job.counts[size_t(row.status)];
-    // The held rows are at most those of the statuses a record may hold.
-    qsizetype most = 0;
-    for (const TopicStatus status : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program, TopicStatus::done})
-        most += job.counts[size_t(status)];
-    job.held.reserve(most);
+    // Room for as many as the last record held, and a few more.
+    job.held.reserve(m_heldBefore + 64);
     for (qsizetype i = 0; i < facts.size(); ++i) {
-        if (TopicStartRecord::holds(facts[i].status, facts[i].finished, since))
+        const RowFacts &row = facts[i];
+        ++job.counts[size_t(row.status)];
+        if (TopicStartRecord::holds(row.status, row.finished, since))
             job.held.append(i);
     }
+    m_heldBefore = job.held.size();
 }
 
 void TopicFileSync::recordStart(const TopicFileWriter::Stamp &stamp, bool ourLayout)

@@ -226,6 +226,7 @@ private:
         static RowFacts of(const Topic &topic);
     };
     QList<RowFacts> m_rowFacts;
+    qsizetype m_heldBefore = 0; // the topics the last record asked for held
     quint64 m_nextKey = 1;
     quint64 m_source = 0;
     quint64 m_nextSource = 0;

@@ -208,19 +208,6 @@ bool TopicStartRecord::holds(const Topic &topic, const QDateTime &since)
     return holds(topic.status, finishedAt(topic), since.toMSecsSinceEpoch());
 }
 
-bool TopicStartRecord::holds(TopicStatus status, qint64 finished, qint64 since)
-{
-    switch (status) {
-    case TopicStatus::pending:
-    case TopicStatus::inbox:
-    case TopicStatus::program: return true;
-    case TopicStatus::done: return finished >= since;
-    case TopicStatus::reserve:
-    case TopicStatus::dismissed: return false;
-    }
-    return false;
-}
-
 qint64 TopicStartRecord::finishedAt(const Topic &topic)
 {
     return topic.doneAt ? topic.doneAt->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();

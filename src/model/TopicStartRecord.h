@@ -50,7 +50,18 @@ struct TopicStartRecord {
     static bool holds(const Topic &topic, const QDateTime &since);
     // The same from what it reads of the topic: its status and when it was finished
     // (finishedAt), against `since` in milliseconds since the epoch.
-    static bool holds(TopicStatus status, qint64 finished, qint64 since);
+    static bool holds(TopicStatus status, qint64 finished, qint64 since)
+    {
+        switch (status) {
+        case TopicStatus::pending:
+        case TopicStatus::inbox:
+        case TopicStatus::program: return true;
+        case TopicStatus::done: return finished >= since;
+        case TopicStatus::reserve:
+        case TopicStatus::dismissed: return false;
+        }
+        return false;
+    }
     // When a topic was finished, in milliseconds since the epoch; before every date when never.
     static qint64 finishedAt(const Topic &topic);
     // The record for a file of that stamp, made at `at`: the counts and the held topics, in the

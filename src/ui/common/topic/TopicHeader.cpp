@@ -79,11 +79,11 @@ QList<TopicHeader::Tag> TopicHeader::tags(const Topic &topic, bool compact)
     return tags;
 }
 
-QList<TopicHeader::Tag> TopicHeader::visibleTags(const Topic &topic, bool compact, qreal room)
+QList<TopicHeader::Tag> TopicHeader::visibleTags(const Topic &topic, bool compact, qreal room, const QString &source)
 {
     // The source label keeps some room; tags that do not fit go from the end of the row, so the
     // urgency and how much was read stay longest.
-    const qreal label = QFontMetricsF(design::Type::bodyStrong.font()).horizontalAdvance(topic.sourceLabel());
+    const qreal label = QFontMetricsF(design::Type::bodyStrong.font()).horizontalAdvance(source);
     const qreal forTags = room - std::min<qreal>(label, minimumSourceRoom) - 6;
     QList<Tag> shown;
     qreal used = 0;
@@ -302,7 +302,7 @@ void TopicHeader::paintEvent(QPaintEvent *)
     const QRectF monogram(content.left(), rowCenter - 10, 20, 20);
     const QFont sourceFont = design::Type::bodyStrong.font();
     const qreal sourceLeft = monogram.right() + 8;
-    const QList<Tag> all = visibleTags(m_topic, m_compact, content.right() - sourceLeft);
+    const QList<Tag> all = visibleTags(m_topic, m_compact, content.right() - sourceLeft, source);
     qreal tagsWidth = 0;
     for (const Tag &tag : all)
         tagsWidth += tagWidth(tag) + 8;

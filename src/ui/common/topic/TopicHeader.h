@@ -50,7 +50,12 @@ public:
     static QList<Tag> tags(const Topic &topic, bool compact);
     // The leading tags that fit in `room` (the bottom row's width after the monogram) while the
     // source label keeps up to `minimumSourceRoom`.
-    static QList<Tag> visibleTags(const Topic &topic, bool compact, qreal room);
+    static QList<Tag> visibleTags(const Topic &topic, bool compact, qreal room)
+    {
+        return visibleTags(topic, compact, room, topic.sourceLabel());
+    }
+    // The same for a paint that read the source label already (`source`, Topic::sourceLabel).
+    static QList<Tag> visibleTags(const Topic &topic, bool compact, qreal room, const QString &source);
     static constexpr qreal minimumSourceRoom = 80;
     // The kicker: the given text or the tier's label, upper-cased.
     static QString kicker(const Topic &topic, const std::optional<QString> &given);
