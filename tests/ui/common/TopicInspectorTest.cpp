@@ -318,6 +318,35 @@ TEST(TopicInspector, aPanelMadeHiddenMakesItsBodyOnceItShows)
     EXPECT_EQ(inspector->grab().toImage(), atOnce.inspector->grab().toImage());
 }
 
+// A panel shown inside a window still hidden (a screen made ahead of its turn) makes its body
+// when it is shown, at its width, and the window showing later makes nothing again.
+TEST(TopicInspector, aPanelShownInAHiddenWindowMakesItsBodyThenNotAgain)
+{
+    const Topic kept = test::judgedTopic(QStringLiteral("Mis de côté"), 7, TopicStatus::reserve);
+    Panel atOnce({kept});
+    test::TestContext ctx;
+    test::offline(ctx);
+    ctx.addTopics({kept});
+    QWidget window;
+    window.resize(atOnce.window.size());
+    auto *inspector = new TopicInspector(ctx, kept.id, std::nullopt, &window);
+    inspector->setGeometry(atOnce.inspector->geometry());
+    QSignalSpy made(inspector, &TopicInspector::bodyChanged);
+    EXPECT_EQ(inspector->bodyWidget(), nullptr);
+    inspector->show();
+    EXPECT_FALSE(inspector->isVisible());
+    EXPECT_EQ(made.count(), 1) << "made when shown, though its window is not";
+    ASSERT_TRUE(inspector->bodyWidget());
+    ctx.store.modify(kept.id, [](Topic &t) { t.score = 9; });
+    EXPECT_EQ(made.count(), 2) << "a change while the window is hidden makes it again at once";
+    ctx.store.modify(kept.id, [](Topic &t) { t.score = 7; });
+    window.show();
+    test::settle(window);
+    EXPECT_EQ(made.count(), 3) << "the window showing makes nothing more";
+    EXPECT_EQ(inspector->bodyWidget()->width(), inspector->scrollArea()->viewport()->width());
+    EXPECT_EQ(inspector->grab().toImage(), atOnce.inspector->grab().toImage());
+}
+
 QWidget *actionsFor(const app::AppContext &context)
 {
     auto *area = new QWidget;

@@ -209,9 +209,15 @@ void TopicInspector::refresh()
     rebuildBody(otherTopic || briefArrived);
 }
 
+bool TopicInspector::bodyCanBeMade() const
+{
+    // Visible, or shown itself inside a window still hidden: either way placed at its width.
+    return isVisible() || (testAttribute(Qt::WA_WState_ExplicitShowHide) && !isHidden());
+}
+
 void TopicInspector::rebuildBody(bool fromTop)
 {
-    if (!isVisible()) {
+    if (!bodyCanBeMade()) {
         m_bodyDueFromTop = (m_bodyDue && m_bodyDueFromTop) || fromTop;
         m_bodyDue = true;
         return;
@@ -305,10 +311,24 @@ void TopicInspector::paintEvent(QPaintEvent *)
 void TopicInspector::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_bodyDue) {
-        m_bodyDue = false;
-        rebuildBody(std::exchange(m_bodyDueFromTop, false));
-    }
+    makeDueBody();
+}
+
+bool TopicInspector::event(QEvent *event)
+{
+    // Shown inside a screen that is itself still hidden (a screen made ahead of its section's
+    // turn): placed already, the panel makes its body now rather than in the turn the screen shows.
+    if (event->type() == QEvent::ShowToParent)
+        makeDueBody();
+    return QWidget::event(event);
+}
+
+void TopicInspector::makeDueBody()
+{
+    if (!m_bodyDue || !bodyCanBeMade())
+        return;
+    m_bodyDue = false;
+    rebuildBody(std::exchange(m_bodyDueFromTop, false));
 }
 
 void TopicInspector::changeEvent(QEvent *event)

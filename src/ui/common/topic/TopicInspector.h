@@ -73,6 +73,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -80,6 +81,9 @@ private:
     void makeHeader(const Topic &topic);
     void refresh();
     void rebuildBody(bool fromTop);
+    // Makes the body put off while the panel was hidden, once it no longer is.
+    void makeDueBody();
+    bool bodyCanBeMade() const;
     QWidget *makeBody(const Topic &topic, Body body);
     QWidget *makeSummary(const Topic &topic);
     void makeScrollArea();
