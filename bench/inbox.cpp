@@ -29,6 +29,7 @@
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "StallMeter.h"
+#include "StartedWindow.h"
 #include "app/AppContext.h"
 #include "app/AppSection.h"
 #include "app/Commands.h"
@@ -160,42 +161,7 @@ void BM_NextRow(benchmark::State &state)
 using bench::StallMeter;
 using bench::waitInLoop;
 
-// Pelko started on a store file written by Pelko with its start record, the main window shown
-// and exposed: the store begins reading its file as it is made, the window comes after.
-struct StartedWindow {
-    explicit StartedWindow(const QByteArray &bytes)
-    {
-        const auto prepare = [&bytes, this](const QString &file) {
-            QFile out(file);
-            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-                qFatal("cannot write the store's file");
-            out.close();
-            bench::writtenAgainByPelko(file);
-            path = file;
-        };
-        ctx = std::make_unique<test::TestContext>(test::TestContext::StoreStart{prepare, {}});
-        // The store's record was made now: the week's topics are in it.
-        ctx->clock.set(QDateTime::currentDateTimeUtc());
-        ctx->network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
-        ctx->preferences.setOnboarded(true);
-        ctx->preferences.setCalibrationStart(ctx->clock.now().addYears(-1));
-        ctx->preferences.setCalibrated(true);
-        window = std::make_unique<ui::main::MainWindow>(*ctx);
-        window->show();
-        window->activateWindow();
-        exposed = QTest::qWaitForWindowExposed(window.get());
-    }
-    ~StartedWindow()
-    {
-        window.reset();
-        if (ctx)
-            ctx->storeFile.flush();
-    }
-    QString path;
-    std::unique_ptr<test::TestContext> ctx;
-    std::unique_ptr<ui::main::MainWindow> window;
-    bool exposed = false;
-};
+using bench::StartedWindow;
 
 void BM_KeyAtStart(benchmark::State &state)
 {

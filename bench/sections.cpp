@@ -12,6 +12,7 @@
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "StallMeter.h"
+#include "StartedWindow.h"
 #include "app/AppContext.h"
 #include "app/AppSection.h"
 #include "app/Commands.h"
@@ -36,33 +37,10 @@ namespace {
 using namespace pelko;
 
 // The main window started on the store file `bytes`, shown, with the whole file in.
-struct StartedWindow {
-    explicit StartedWindow(const QByteArray &bytes)
+struct StartedWindow : bench::StartedWindow {
+    explicit StartedWindow(const QByteArray &bytes) : bench::StartedWindow(bytes)
     {
-        const auto prepare = [&bytes](const QString &file) {
-            QFile out(file);
-            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-                qFatal("cannot write the store's file");
-            out.close();
-            bench::writtenAgainByPelko(file);
-        };
-        ctx = std::make_unique<test::TestContext>(test::TestContext::StoreStart{prepare, {}});
-        ctx->clock.set(QDateTime::currentDateTimeUtc());
-        ctx->network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
-        ctx->preferences.setOnboarded(true);
-        ctx->preferences.setCalibrationStart(ctx->clock.now().addYears(-1));
-        ctx->preferences.setCalibrated(true);
-        window = std::make_unique<ui::main::MainWindow>(*ctx);
-        window->show();
-        window->activateWindow();
-        ready = QTest::qWaitForWindowExposed(window.get()) &&
-            bench::waitInLoop([this] { return ctx->store.isComplete(); }, 60000);
-    }
-    ~StartedWindow()
-    {
-        window.reset();
-        if (ctx)
-            ctx->storeFile.flush();
+        ready = exposed && bench::waitInLoop([this] { return ctx->store.isComplete(); }, 60000);
     }
     // Opens `section` and lets it settle.
     void open(app::AppSection section) const
@@ -83,8 +61,6 @@ struct StartedWindow {
         return true;
     }
 
-    std::unique_ptr<test::TestContext> ctx;
-    std::unique_ptr<ui::main::MainWindow> window;
     bool ready = false;
 };
 
